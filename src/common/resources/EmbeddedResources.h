@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common::resources {
+
+namespace detail {
+struct ResourceEntry {
+    const char8_t* name;
+    const char* begin;
+    const char* end;
+};
+extern const ResourceEntry kResourceTable[];
+extern const std::size_t kResourceCount;
+}  // namespace detail
+
+// Embedded files under their resource names ("application.yaml", "schema/xsd/...").
+// The bytes live for the whole process.
+std::optional<std::string_view> find(std::string_view name);
+
+// The bytes of a resource; throws std::runtime_error when it is not embedded.
+std::string_view get(std::string_view name);
+
+// Names of all embedded resources, sorted.
+std::vector<std::string_view> names();
+
+}  // namespace common::resources
