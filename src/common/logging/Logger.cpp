@@ -1,0 +1,115 @@
+#include "common/logging/Logger.h"
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace common::logging {
+
+namespace {
+
+// Before the logging configuration is installed: warnings and errors to standard error.
+class BootstrapBackend final : public LogBackend {
+public:
+    bool isEnabled(std::string_view, Level level) const override { return level >= Level::WARN; }
+    void append(const LogEvent& e) override {
+        std::string line = fmt::format("{:<5} {} - {}\n", levelName(e.level), e.loggerName, e.message);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+};
+
+std::shared_ptr<LogBackend>& backendSlot() {
+    static std::shared_ptr<LogBackend> slot = std::make_shared<BootstrapBackend>();
+    return slot;
+}
+
+thread_local std::string tlThreadName;
+
+}  // namespace
+
+std::string_view levelName(Level level) {
+    switch (level) {
+        case Level::TRACE: return "TRACE";
+        case Level::DEBUG: return "DEBUG";
+        case Level::INFO: return "INFO";
+        case Level::WARN: return "WARN";
+        case Level::ERROR: return "ERROR";
+    }
+    return "INFO";
+}
+
+void installBackend(std::shared_ptr<LogBackend> backend) {
+    std::atomic_store(&backendSlot(), std::move(backend));
+}
+
+std::shared_ptr<LogBackend> currentBackend() { return std::atomic_load(&backendSlot()); }
+
+void setThreadName(std::string name) { tlThreadName = std::move(name); }
+
+const std::string& threadName() {
+    if (tlThreadName.empty()) {
+        static std::atomic<unsigned> counter{0};
+        static const std::thread::id mainId = std::this_thread::get_id();
+        tlThreadName = std::this_thread::get_id() == mainId ? std::string("main")
+                                                            : fmt::format("thread-{}", ++counter);
+    }
+    return tlThreadName;
+}
+
+bool Logger::isEnabled(Level level) const {
+    auto backend = currentBackend();
+    return backend && backend->isEnabled(name_, level);
+}
+
+void Logger::log(Level level, std::string_view message, const std::exception* cause) const {
+    auto backend = currentBackend();
+    if (!backend || !backend->isEnabled(name_, level)) return;
+    backend->append(LogEvent{std::chrono::system_clock::now(), level, name_, message, cause, threadName()});
+}
+
+class ScopedLogCapture::Recorder final : public LogBackend {
+public:
+    explicit Recorder(std::shared_ptr<LogBackend> next) : next_(std::move(next)) {}
+    bool isEnabled(std::string_view, Level) const override { return true; }
+    void append(const LogEvent& e) override {
+        {
+            std::lock_guard lock(mutex_);
+            events_.push_back({e.level, std::string(e.loggerName), std::string(e.message),
+                               e.cause ? std::string(e.cause->what()) : std::string()});
+        }
+        if (next_ && next_->isEnabled(e.loggerName, e.level)) next_->append(e);
+    }
+    std::vector<Event> snapshot() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+
+private:
+    std::shared_ptr<LogBackend> next_;
+    mutable std::mutex mutex_;
+    std::vector<Event> events_;
+};
+
+ScopedLogCapture::ScopedLogCapture() : previous_(currentBackend()) {
+    recorder_ = std::make_shared<Recorder>(previous_);
+    installBackend(recorder_);
+}
+
+ScopedLogCapture::~ScopedLogCapture() { installBackend(previous_); }
+
+std::vector<ScopedLogCapture::Event> ScopedLogCapture::events() const { return recorder_->snapshot(); }
+
+std::vector<std::string> ScopedLogCapture::messages() const {
+    std::vector<std::string> out;
+    for (auto& e : recorder_->snapshot()) out.push_back(e.message);
+    return out;
+}
+
+std::vector<std::string> ScopedLogCapture::messages(Level level) const {
+    std::vector<std::string> out;
+    for (auto& e : recorder_->snapshot())
+        if (e.level == level) out.push_back(e.message);
+    return out;
+}
+
+}  // namespace common::logging
