@@ -26,15 +26,15 @@ const common::logging::Logger kLog{"mirt.cli.command.CheckCommand"};
 
 enum class OptionKind { HELP, VERSION, INPUT, INPUT_DIRECTORY, OUTPUT, OUTPUT_DIRECTORY, INTERACTIVE };
 
-struct OptionSpec {
+struct OptionDeclaration {
     std::vector<std::string_view> names;
     OptionKind kind;
     std::string_view label;  // value label, empty for a flag
     std::string_view description;
 };
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs{
+const std::vector<OptionDeclaration>& declaredOptions() {
+    static const std::vector<OptionDeclaration> declarations{
         {{"-h", "--help"}, OptionKind::HELP, "", "Показать справку и завершить работу."},
         {{"-V", "--version"}, OptionKind::VERSION, "", "Показать версию приложения и завершить работу."},
         {{"-i", "-in", "--in"}, OptionKind::INPUT, "<input>", "Входной XML-файл ЕФС-1."},
@@ -44,12 +44,12 @@ const std::vector<OptionSpec>& optionSpecs() {
          "Папка для сохранения XML-файлов УПП при batch-обработке."},
         {{"--interactive"}, OptionKind::INTERACTIVE, "", ""},
     };
-    return specs;
+    return declarations;
 }
 
-const OptionSpec* findOption(std::string_view name) {
-    for (const auto& spec : optionSpecs())
-        if (std::find(spec.names.begin(), spec.names.end(), name) != spec.names.end()) return &spec;
+const OptionDeclaration* findOption(std::string_view name) {
+    for (const auto& option : declaredOptions())
+        if (std::find(option.names.begin(), option.names.end(), name) != option.names.end()) return &option;
     return nullptr;
 }
 
@@ -129,25 +129,25 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
         const std::string& token = arguments[i];
         std::string name = token;
         std::optional<std::string> inlineValue;
-        const OptionSpec* spec = findOption(token);
-        if (!spec) {
+        const OptionDeclaration* option = findOption(token);
+        if (!option) {
             if (const std::size_t eq = token.find('='); eq != std::string::npos && findOption(token.substr(0, eq))) {
                 name = token.substr(0, eq);
                 inlineValue = token.substr(eq + 1);
-                spec = findOption(name);
+                option = findOption(name);
             }
         }
-        if (!spec && isFlagCluster(token)) {
+        if (!option && isFlagCluster(token)) {
             for (char c : token.substr(1)) (c == 'h' ? o.usageHelpRequested : o.versionHelpRequested) = true;
             continue;
         }
-        if (!spec) {
+        if (!option) {
             if (!token.empty() && token[0] == '-') return fail("Неизвестный параметр: '" + token + "'");
             return fail("Лишний аргумент: '" + token + "'");
         }
-        if (spec->label.empty()) {
+        if (option->label.empty()) {
             if (inlineValue) return fail("Параметр '" + name + "' не принимает значение: '" + token + "'");
-            switch (spec->kind) {
+            switch (option->kind) {
                 case OptionKind::HELP: o.usageHelpRequested = true; break;
                 case OptionKind::VERSION: o.versionHelpRequested = true; break;
                 default: o.interactive = true; break;
@@ -157,11 +157,11 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
         std::optional<std::string> value = inlineValue;
         if (!value && i + 1 < arguments.size() && !looksLikeOption(arguments[i + 1])) value = arguments[++i];
         if (!value) {
-            if (spec->kind != OptionKind::OUTPUT)
-                return fail("Не указано значение параметра '" + name + "' (" + std::string(spec->label) + ")");
+            if (option->kind != OptionKind::OUTPUT)
+                return fail("Не указано значение параметра '" + name + "' (" + std::string(option->label) + ")");
             value = std::string();
         }
-        const bool isPath = spec->kind != OptionKind::OUTPUT;
+        const bool isPath = option->kind != OptionKind::OUTPUT;
         if (isPath && !isValidPathText(*value))
             return fail("Некорректный путь в параметре '" + name + "': '" + *value + "'");
         auto assign = [&](auto& field, auto v) {
@@ -173,7 +173,7 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
             return true;
         };
         bool ok = true;
-        switch (spec->kind) {
+        switch (option->kind) {
             case OptionKind::INPUT: ok = assign(o.input, pathFromText(*value)); break;
             case OptionKind::INPUT_DIRECTORY: ok = assign(o.inputDirectory, pathFromText(*value)); break;
             case OptionKind::OUTPUT_DIRECTORY: ok = assign(o.outputDirectory, pathFromText(*value)); break;
@@ -195,18 +195,18 @@ std::string CheckCommand::usageText() {
         return n;
     };
     std::vector<std::pair<std::string, std::string_view>> rows;
-    for (const auto& spec : optionSpecs()) {
-        std::string left = spec.names.front().size() == 2 ? "  " : "      ";
-        for (std::size_t k = 0; k < spec.names.size(); ++k) {
+    for (const auto& option : declaredOptions()) {
+        std::string left = option.names.front().size() == 2 ? "  " : "      ";
+        for (std::size_t k = 0; k < option.names.size(); ++k) {
             if (k) left += ", ";
-            left += spec.names[k];
+            left += option.names[k];
         }
-        if (!spec.label.empty()) {
-            left += spec.kind == OptionKind::OUTPUT ? "[=" : "=";
-            left += spec.label;
-            if (spec.kind == OptionKind::OUTPUT) left += "]";
+        if (!option.label.empty()) {
+            left += option.kind == OptionKind::OUTPUT ? "[=" : "=";
+            left += option.label;
+            if (option.kind == OptionKind::OUTPUT) left += "]";
         }
-        rows.emplace_back(std::move(left), spec.description);
+        rows.emplace_back(std::move(left), option.description);
     }
     std::size_t column = 0;
     for (const auto& [left, _] : rows) column = std::max(column, width(left));
