@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace upp::process::engine::service::xml::dto::uppAf2 {
+
+// "НалоговыйНомер" of the AF-2 counterparty.
+struct TaxNumberXml {
+    std::optional<std::string> inn;  // "ИНН"
+    std::optional<std::string> kpp;  // "КПП"
+
+    bool operator==(const TaxNumberXml&) const = default;
+};
+
+// "Контрагент" of the AF-2 protocol; every child in the "УТ" namespace.
+struct OrganizationXml {
+    std::optional<TaxNumberXml> taxNumber;  // "НалоговыйНомер"
+    std::optional<std::string> egrip;       // "КодЕГРИП"
+    std::optional<std::string> egrul;       // "КодЕГРЮЛ"
+    std::optional<std::string> form;        // "Форма"
+    std::optional<std::string> fullName;    // "НаименованиеОрганизации"
+    std::optional<std::string> regNum;      // "РегистрационныйНомер"
+
+    bool operator==(const OrganizationXml&) const = default;
+};
+
+}  // namespace upp::process::engine::service::xml::dto::uppAf2
