@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upp/process/engine/service/adapter/OffsetDateTimeAdapter.h"
+#include "common/time/DateTime.h"
 
 namespace upp::test {
 
@@ -8,15 +8,15 @@ struct DateTimeParts {
     int year;
     unsigned month, day;
     int hour, minute, second;
-    long nano;
+    int nano;
     int offsetMinutes;
 };
 
-inline process::engine::service::adapter::OffsetDateTime dateTime(const DateTimeParts& p) {
-    using namespace std::chrono;
-    const auto days = local_days(year_month_day{year{p.year}, month{p.month}, day{p.day}});
-    return {.local = days + hours(p.hour) + minutes(p.minute) + seconds(p.second) + nanoseconds(p.nano),
-            .offset = minutes(p.offsetMinutes)};
+inline common::time::OffsetDateTime dateTime(const DateTimeParts& p) {
+    return {.dateTime = {.date = common::time::makeDate(p.year, p.month, p.day),
+                         .time = {static_cast<std::int8_t>(p.hour), static_cast<std::int8_t>(p.minute),
+                                  static_cast<std::int8_t>(p.second), p.nano}},
+            .offsetSeconds = p.offsetMinutes * 60};
 }
 
 }  // namespace upp::test

@@ -25,7 +25,7 @@ const std::array<IpuTypeDocumentGroupName, 9>& IpuTypeDocumentGroupName::values(
 const IpuTypeDocumentGroupName& IpuTypeDocumentGroupName::fromDocumentType(DocumentType documentType) {
     for (const auto& v : values())
         if (v.documentType == documentType) return v;
-    throw std::invalid_argument("Unknown documentType: " + std::string(reg::documentTypeName(documentType)));
+    throw std::invalid_argument("Unknown documentType: " + std::string(common::name(documentType)));
 }
 
 }  // namespace upp::process::engine::service

@@ -1,0 +1,46 @@
+#include "mirt/process/UppProcessService.h"
+
+#include "common/UppStatus.h"
+#include "upp/process/engine/service/UppProcessUtils.h"
+
+#include <algorithm>
+
+namespace mirt::process {
+
+using upp::register_::dto::ValidationGroupDto;
+
+std::int32_t UppProcessService::getMaxResultCode(const std::vector<ValidationGroupDto>& groups) {
+    std::int32_t max = 0;
+    for (const auto& group : groups) {
+        if (!group.validationResults) continue;
+        for (const auto& result : *group.validationResults)
+            if (result.validationErrors && !result.validationErrors->empty())
+                max = std::max(max, result.resultCode.value_or(0));
+    }
+    return max;
+}
+
+std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
+    using common::UppStatus;
+    if (maxResultCode == 50) return common::getValue(UppStatus::NEGATIVE);
+    if (maxResultCode >= 30) return common::getValue(UppStatus::CRITICAL);
+    if (maxResultCode < 10) return common::getValue(UppStatus::POSITIVE);
+    return common::getValue(UppStatus::WITH_WARNINGS);
+}
+
+std::string UppProcessService::assemble(const upp::process::engine::service::EfsDocumentInfo& info,
+                                        const upp::register_::dto::response::ValidationDocumentResponseDto& response,
+                                        upp::register_::dto::UppDto uppDto, bool af2,
+                                        std::vector<ValidationGroupDto> groups) const {
+    using upp::process::engine::service::UppProcessUtils;
+    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&info, response, groups);
+    const std::int32_t maxResultCode = getMaxResultCode(groups);
+    uppDto.status = statusFor(maxResultCode);
+    if (auto notification = UppProcessUtils::getUppNotificationStatus(uppDto))
+        uppDto.notificationStatus = common::getValue(*notification);
+    const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(common::DocumentType::EFS1, std::move(groups),
+                                                                               std::int64_t{1}, info.formatVersion);
+    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode, af2);
+}
+
+}  // namespace mirt::process

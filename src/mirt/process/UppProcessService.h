@@ -1,0 +1,64 @@
+#pragma once
+
+#include "mirt/process/UppMapper.h"
+#include "upp/process/engine/mapper/DocumentInfoMapper.h"
+#include "upp/process/engine/service/EmptyCheckByTypeService.h"
+#include "upp/process/engine/service/ProtocolDataPreparer.h"
+#include "upp/process/engine/service/XmlGenerationService.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirt::process {
+
+// Stage 3 of a check: from the stored report header and its check blocks to the protocol
+// bytes (the check list completed from the catalogue, status, verdict, variant).
+class UppProcessService {
+public:
+    UppProcessService(const upp::process::engine::service::XmlGenerationService& xmlGenerationService,
+                      const upp::process::engine::service::ProtocolDataPreparer& protocolDataPreparer,
+                      const upp::process::engine::service::EmptyCheckByTypeService& emptyCheckByTypeService,
+                      const UppMapper& uppMapper, const upp::process::engine::mapper::DocumentInfoMapper& documentInfoMapper)
+        : xmlGenerationService_(xmlGenerationService),
+          protocolDataPreparer_(protocolDataPreparer),
+          emptyCheckByTypeService_(emptyCheckByTypeService),
+          uppMapper_(uppMapper),
+          documentInfoMapper_(documentInfoMapper) {}
+
+    // The protocol of one report. header is the stored report header (Efs1Dto, or any
+    // record with its field names); its personsCount is set to personCount. groups are the
+    // check blocks of validation, or the one block of a reading failure; absent counts as
+    // empty. fileName is the bare input file name. Throws on failure.
+    template <class Header>
+    std::string generateUpp(Header& header, std::int32_t personCount,
+                            std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
+                            const std::string& fileName) const {
+        header.personsCount = personCount;
+        const auto response = uppMapper_.toValidationDocumentResponseDto(header);
+        const auto info = documentInfoMapper_.toDto(&header);
+        auto uppDto = uppMapper_.toUppDto(header, fileName);
+        const bool af2 = header.isAf2Format.value_or(false);
+        return assemble(*info, response, std::move(uppDto), af2, groups ? std::move(*groups) : decltype(groups)::value_type{});
+    }
+
+    // Highest result code of the checks that found errors; 0 when none did.
+    static std::int32_t getMaxResultCode(const std::vector<upp::register_::dto::ValidationGroupDto>& groups);
+    // The protocol status (a UppStatus value) for a highest result code.
+    static std::int32_t statusFor(std::int32_t maxResultCode);
+
+private:
+    std::string assemble(const upp::process::engine::service::EfsDocumentInfo& info,
+                         const upp::register_::dto::response::ValidationDocumentResponseDto& response,
+                         upp::register_::dto::UppDto uppDto, bool af2,
+                         std::vector<upp::register_::dto::ValidationGroupDto> groups) const;
+
+    const upp::process::engine::service::XmlGenerationService& xmlGenerationService_;
+    const upp::process::engine::service::ProtocolDataPreparer& protocolDataPreparer_;
+    const upp::process::engine::service::EmptyCheckByTypeService& emptyCheckByTypeService_;
+    const UppMapper& uppMapper_;
+    const upp::process::engine::mapper::DocumentInfoMapper& documentInfoMapper_;
+};
+
+}  // namespace mirt::process
