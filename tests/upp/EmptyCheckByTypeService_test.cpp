@@ -78,7 +78,7 @@ class EmptyCheckByTypeServiceTest : public testing::TestWithParam<CompletionCase
 
 TEST_P(EmptyCheckByTypeServiceTest, CompletesInCatalogueOrder) {
     FakeCatalogue catalogue;
-    upp::process::engine::mapper::DictionaryMapper mapper;
+    upp::process::engine::service::mdm::DictionaryMapper mapper;
     svc::EmptyCheckByTypeService service(catalogue, mapper);
     const auto blocks = service.getAllGroupsByDocumentType(DocumentType::EFS1, GetParam().given, 1, GetParam().formatVersion);
     EXPECT_EQ(layout(blocks), GetParam().expected);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyCheckByTypeServiceTest, testing::ValuesIn(k
 
 TEST(EmptyCheckByTypeService, KeptCheckHasItsOwnCleanedDescriptionAndFreshOnesTheCatalogueText) {
     FakeCatalogue catalogue;
-    upp::process::engine::mapper::DictionaryMapper mapper;
+    upp::process::engine::service::mdm::DictionaryMapper mapper;
     svc::EmptyCheckByTypeService service(catalogue, mapper);
     const auto blocks = service.getAllGroupsByDocumentType(
         DocumentType::EFS1, {block(kTitle, {failed("ВС.ЕФС-1.1.2", " a<b>c\u00a0 ")})}, std::nullopt, std::nullopt);
@@ -106,7 +106,7 @@ TEST(EmptyCheckByTypeService, KeptCheckHasItsOwnCleanedDescriptionAndFreshOnesTh
 
 TEST(EmptyCheckByTypeService, OtherDocumentKindsAndFailures) {
     FakeCatalogue catalogue;
-    upp::process::engine::mapper::DictionaryMapper mapper;
+    upp::process::engine::service::mdm::DictionaryMapper mapper;
     svc::EmptyCheckByTypeService service(catalogue, mapper);
     EXPECT_EQ(layout(service.getAllGroupsByDocumentType(DocumentType::SZVM, {}, 1, "2026-01-01")),
               (std::vector<std::string>{kWf, "Проверки по БД сведений о ЗЛ: ВСЗЛ.Б-СЗВ-М.1.1(0)"}));

@@ -28,6 +28,7 @@ public:
             if (r.documentList && r.documentList->find(groupName) != std::string::npos) out.push_back(r);
         return out;
     }
+    void requireRaschOpsChecks() const override { throw std::runtime_error("Ошибка при получении кэша по запросу РасчОПС"); }
 
 private:
     std::vector<svc::CheckCatalogueRow> rows_;
@@ -45,26 +46,7 @@ inline FakeCatalogue::FakeCatalogue()
           {"ВСЗЛ.Б-СЗВ-М.1.1", "Только СЗВ-М", "Проверки по БД сведений о ЗЛ", "СЗВ-М"},
       }) {}
 
-// The fields of the report header that protocol assembly reads, under their names.
-struct TestHeader {
-    std::optional<std::int64_t> id;
-    std::optional<std::int32_t> tlkStatus;
-    std::optional<std::string> currentDocumentUuid;
-    std::optional<std::int64_t> uppId;
-    std::optional<std::string> employerOrganizationName;
-    std::optional<std::string> employerRegNumber;
-    std::optional<std::string> employerInn;
-    std::optional<std::string> employerKpp;
-    std::optional<std::string> formatVersion;
-    std::optional<common::time::LocalDate> fillingDate;
-    std::optional<common::time::OffsetDateTime> applicationDate;
-    std::optional<common::time::OffsetDateTime> registrationDate;
-    std::optional<bool> isAf2Format;
-    std::optional<bool> isOssExists;
-    std::optional<bool> isDsv3Exists;
-    std::optional<std::int32_t> personsCount;
-    std::optional<std::string> processId;
-};
+using TestHeader = efs1::register_::dto::Efs1Dto;
 
 inline TestHeader sampleHeader() {
     TestHeader h;
@@ -97,7 +79,7 @@ struct ProtocolStack {
           uppMapper(FrozenClock{}, [] { return std::string("0b7c9a2e-4f1d-4c3a-9e2b-5d6f7a8b9c0d"); }),
           service(generation, preparer, completion, uppMapper, documentInfoMapper) {}
 
-    process::engine::mapper::DictionaryMapper dictionaryMapper;
+    process::engine::service::mdm::DictionaryMapper dictionaryMapper;
     svc::EmptyCheckByTypeService completion;
     process::engine::mapper::XmlMapper xmlMapper;
     process::engine::mapper::XmlUppAf2Mapper xmlUppAf2Mapper;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "efs1/register/dto/Efs1WithOssInfoDto.h"
 #include "mirt/process/ProtocolClock.h"
 #include "upp/register/dto/UppDto.h"
 #include "upp/register/dto/response/ValidationDocumentResponseDto.h"
@@ -8,47 +9,19 @@
 
 namespace mirt::process {
 
-// The stored report header to the protocol header and the document response. Works on any
-// header record with the report header's field names.
+// The stored report header to the protocol header, the document response and the header
+// variant of the protocol stage.
 class UppMapper {
 public:
     UppMapper(ProtocolClock clock = systemNow, ProtocolIdSource ids = randomUuid)
         : clock_(std::move(clock)), ids_(std::move(ids)) {}
 
     // Reads the clock three times: creation, start and end of the check.
-    template <class Header>
-    upp::register_::dto::UppDto toUppDto(const Header& header, const std::string& fileName) const {
-        upp::register_::dto::UppDto dto;
-        dto.id = header.id;
-        dto.guid = ids_();
-        dto.originalGuid = header.processId;
-        dto.documentCreateTime = clock_();
-        dto.fileName = fileName;
-        dto.formCode = "ЕФС-1";
-        dto.validationStart = clock_();
-        dto.validationEnd = clock_();
-        dto.validationModule = "ТЛК";
-        dto.processId = header.processId;
-        return dto;
-    }
-
-    template <class Header>
-    upp::register_::dto::response::ValidationDocumentResponseDto toValidationDocumentResponseDto(const Header& header) const {
-        upp::register_::dto::response::ValidationDocumentResponseDto r;
-        r.id = header.id;
-        r.processId = header.processId;
-        r.insurerRegNum = header.employerRegNumber;
-        r.insurerShortName = header.employerOrganizationName;
-        r.insurerOrganizationFullName = header.employerOrganizationName;
-        r.insurerInn = header.employerInn;
-        r.insurerKpp = header.employerKpp;
-        r.personCount = header.personsCount;
-        r.packageInn = header.employerInn;
-        r.packageKpp = header.employerKpp;
-        r.packageRegNumber = header.employerRegNumber;
-        r.registrationDate = header.registrationDate;
-        return r;
-    }
+    upp::register_::dto::UppDto toUppDto(const efs1::register_::dto::Efs1Dto& header, const std::string& fileName) const;
+    upp::register_::dto::response::ValidationDocumentResponseDto toValidationDocumentResponseDto(
+        const efs1::register_::dto::Efs1Dto& header) const;
+    // A copy of the header; the payment-record list is a new list of the same records.
+    efs1::register_::dto::Efs1WithOssInfoDto toEfs1WithOssInfoDto(const efs1::register_::dto::Efs1Dto& header) const;
 
 private:
     ProtocolClock clock_;

@@ -28,19 +28,25 @@ std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
     return common::getValue(UppStatus::WITH_WARNINGS);
 }
 
-std::string UppProcessService::assemble(const upp::process::engine::service::EfsDocumentInfo& info,
-                                        const upp::register_::dto::response::ValidationDocumentResponseDto& response,
-                                        upp::register_::dto::UppDto uppDto, bool af2,
-                                        std::vector<ValidationGroupDto> groups) const {
+std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header, std::int32_t personCount,
+                                           std::optional<std::vector<ValidationGroupDto>> givenGroups,
+                                           const std::string& fileName) const {
     using upp::process::engine::service::UppProcessUtils;
-    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&info, response, groups);
+    std::vector<ValidationGroupDto> groups = givenGroups ? std::move(*givenGroups) : std::vector<ValidationGroupDto>{};
+    header.personsCount = personCount;
+    const auto response = uppMapper_.toValidationDocumentResponseDto(header);
+    const auto withOssInfo = uppMapper_.toEfs1WithOssInfoDto(header);
+    const auto info = documentInfoMapper_.toDto(&withOssInfo);
+    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&*info, response, groups);
     const std::int32_t maxResultCode = getMaxResultCode(groups);
+    auto uppDto = uppMapper_.toUppDto(header, fileName);
     uppDto.status = statusFor(maxResultCode);
     if (auto notification = UppProcessUtils::getUppNotificationStatus(uppDto))
         uppDto.notificationStatus = common::getValue(*notification);
     const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(common::DocumentType::EFS1, std::move(groups),
-                                                                               std::int64_t{1}, info.formatVersion);
-    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode, af2);
+                                                                               std::int64_t{1}, info->formatVersion);
+    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode,
+                                                header.isAf2Format.value_or(false));
 }
 
 }  // namespace mirt::process

@@ -27,21 +27,13 @@ public:
           uppMapper_(uppMapper),
           documentInfoMapper_(documentInfoMapper) {}
 
-    // The protocol of one report. header is the stored report header (Efs1Dto, or any
-    // record with its field names); its personsCount is set to personCount. groups are the
-    // check blocks of validation, or the one block of a reading failure; absent counts as
-    // empty. fileName is the bare input file name. Throws on failure.
-    template <class Header>
-    std::string generateUpp(Header& header, std::int32_t personCount,
+    // The protocol of one report. header is the stored report header; its personsCount is
+    // set to personCount. groups are the check blocks of validation, or the one block of a
+    // reading failure; absent counts as empty. fileName is the bare input file name.
+    // Throws on failure (the writer logs a serialisation failure first).
+    std::string generateUpp(efs1::register_::dto::Efs1Dto& header, std::int32_t personCount,
                             std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
-                            const std::string& fileName) const {
-        header.personsCount = personCount;
-        const auto response = uppMapper_.toValidationDocumentResponseDto(header);
-        const auto info = documentInfoMapper_.toDto(&header);
-        auto uppDto = uppMapper_.toUppDto(header, fileName);
-        const bool af2 = header.isAf2Format.value_or(false);
-        return assemble(*info, response, std::move(uppDto), af2, groups ? std::move(*groups) : decltype(groups)::value_type{});
-    }
+                            const std::string& fileName) const;
 
     // Highest result code of the checks that found errors; 0 when none did.
     static std::int32_t getMaxResultCode(const std::vector<upp::register_::dto::ValidationGroupDto>& groups);
@@ -49,11 +41,6 @@ public:
     static std::int32_t statusFor(std::int32_t maxResultCode);
 
 private:
-    std::string assemble(const upp::process::engine::service::EfsDocumentInfo& info,
-                         const upp::register_::dto::response::ValidationDocumentResponseDto& response,
-                         upp::register_::dto::UppDto uppDto, bool af2,
-                         std::vector<upp::register_::dto::ValidationGroupDto> groups) const;
-
     const upp::process::engine::service::XmlGenerationService& xmlGenerationService_;
     const upp::process::engine::service::ProtocolDataPreparer& protocolDataPreparer_;
     const upp::process::engine::service::EmptyCheckByTypeService& emptyCheckByTypeService_;

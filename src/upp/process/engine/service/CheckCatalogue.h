@@ -24,6 +24,9 @@ public:
     virtual ~CheckCatalogue() = default;
     // Throws when the catalogue cannot be read.
     virtual std::vector<CheckCatalogueRow> rowsForDocumentGroup(std::string_view groupName) const = 0;
+    // The uploading checks of the contribution calculation (РасчОПС); throws when the
+    // catalogue holds none.
+    virtual void requireRaschOpsChecks() const = 0;
 };
 
 }  // namespace upp::process::engine::service

@@ -53,8 +53,10 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
         }
     }
 
-    if (documentType == reg::DocumentType::RASCH_OPS)
-        throw std::runtime_error("Ошибка при получении кэша по запросу DirchecksxmlRaschOPSSvedUpl");
+    if (documentType == reg::DocumentType::RASCH_OPS) {
+        catalogue_.requireRaschOpsChecks();
+        throw std::runtime_error("Проверки РасчОПС не поддерживаются");
+    }
 
     if (documentType == reg::DocumentType::EFS1) {
         auto rows = catalogue_.rowsForDocumentGroup(IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName);
@@ -108,7 +110,7 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std
                     if (!claimed[g->second][k] && results[k].validationCode == row.verificationCode) {
                         claimed[g->second][k] = true;
                         entry = std::move(results[k]);
-                        entry->description = mapper::DictionaryMapper::clearCheckCondition(entry->description);
+                        entry->description = mdm::DictionaryMapper::clearCheckCondition(entry->description);
                         break;
                     }
                 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upp/process/engine/mapper/DictionaryMapper.h"
+#include "upp/process/engine/service/mdm/DictionaryMapper.h"
 #include "upp/process/engine/service/CheckCatalogue.h"
 #include "upp/process/engine/service/RegisterRecords.h"
 
@@ -22,7 +22,7 @@ namespace upp::process::engine::service {
 // always shown.
 class EmptyCheckByTypeService {
 public:
-    EmptyCheckByTypeService(const CheckCatalogue& catalogue, const mapper::DictionaryMapper& dictionaryMapper)
+    EmptyCheckByTypeService(const CheckCatalogue& catalogue, const mdm::DictionaryMapper& dictionaryMapper)
         : catalogue_(catalogue), dictionaryMapper_(dictionaryMapper) {}
 
     // Throws std::logic_error for two given blocks of one name, std::invalid_argument for a
@@ -38,7 +38,7 @@ private:
                                                   std::optional<std::int64_t> uppId) const;
 
     const CheckCatalogue& catalogue_;
-    const mapper::DictionaryMapper& dictionaryMapper_;
+    const mdm::DictionaryMapper& dictionaryMapper_;
 };
 
 }  // namespace upp::process::engine::service

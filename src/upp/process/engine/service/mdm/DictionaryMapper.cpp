@@ -1,6 +1,6 @@
-#include "upp/process/engine/mapper/DictionaryMapper.h"
+#include "upp/process/engine/service/mdm/DictionaryMapper.h"
 
-namespace upp::process::engine::mapper {
+namespace upp::process::engine::service::mdm {
 
 std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
     std::string out;
@@ -30,12 +30,12 @@ std::optional<std::string> DictionaryMapper::clearCheckCondition(const std::opti
     return clearCheckCondition(std::string_view(*text));
 }
 
-service::reg::ValidationResultDto DictionaryMapper::toValidationResult(const service::CheckCatalogueRow& row) const {
-    service::reg::ValidationResultDto r;
+reg::ValidationResultDto DictionaryMapper::toValidationResult(const CheckCatalogueRow& row) const {
+    reg::ValidationResultDto r;
     r.validationCode = row.verificationCode;
     r.description = clearCheckCondition(row.condition);
     r.resultCode = 0;
     return r;
 }
 
-}  // namespace upp::process::engine::mapper
+}  // namespace upp::process::engine::service::mdm

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace upp::process::engine::mapper {
+namespace upp::process::engine::service::mdm {
 
 // Catalogue rows to protocol checks. Stateless.
 class DictionaryMapper {
@@ -19,7 +19,7 @@ public:
 
     // A fresh check for a row: the row's code and cleaned condition, result code 0,
     // everything else absent.
-    service::reg::ValidationResultDto toValidationResult(const service::CheckCatalogueRow& row) const;
+    reg::ValidationResultDto toValidationResult(const CheckCatalogueRow& row) const;
 };
 
-}  // namespace upp::process::engine::mapper
+}  // namespace upp::process::engine::service::mdm
