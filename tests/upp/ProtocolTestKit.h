@@ -1,7 +1,6 @@
 #pragma once
 
-#include "mirt/process/ProtocolDataPreparerImpl.h"
-#include "mirt/process/UppProcessService.h"
+#include "mirt/process/ProtocolGeneration.h"
 #include "mirt/process/XmlXsdErrorCreator.h"
 #include "upp/TestDateTimes.h"
 
@@ -73,22 +72,14 @@ struct FrozenClock {
 // The whole generation stack over a catalogue, with a frozen clock and id.
 struct ProtocolStack {
     explicit ProtocolStack(const svc::CheckCatalogue& catalogue, bool afVgnMarshallerOnlyUse = false)
-        : completion(catalogue, dictionaryMapper),
-          generatedDocument(xmlMapper, xmlUppAf2Mapper),
-          generation(afVgnMarshallerOnlyUse, generatedDocument, svc::xml::ProtocolMarshaller("http://efs1.invalid")),
-          uppMapper(FrozenClock{}, [] { return std::string("0b7c9a2e-4f1d-4c3a-9e2b-5d6f7a8b9c0d"); }),
-          service(generation, preparer, completion, uppMapper, documentInfoMapper) {}
+        : generation(catalogue, {.afVgnMarshallerOnlyUse = afVgnMarshallerOnlyUse,
+                                 .namespaceBase = "http://efs1.invalid",
+                                 .clock = FrozenClock{},
+                                 .ids = [] { return std::string("0b7c9a2e-4f1d-4c3a-9e2b-5d6f7a8b9c0d"); }}),
+          service(generation.uppProcessService()) {}
 
-    process::engine::service::mdm::DictionaryMapper dictionaryMapper;
-    svc::EmptyCheckByTypeService completion;
-    process::engine::mapper::XmlMapper xmlMapper;
-    process::engine::mapper::XmlUppAf2Mapper xmlUppAf2Mapper;
-    svc::GeneratedDocumentEdZmt generatedDocument;
-    svc::XmlGenerationService generation;
-    mirt::process::ProtocolDataPreparerImpl preparer;
-    mirt::process::UppMapper uppMapper;
-    process::engine::mapper::DocumentInfoMapper documentInfoMapper;
-    mirt::process::UppProcessService service;
+    mirt::process::ProtocolGeneration generation;
+    const mirt::process::UppProcessService& service;
 };
 
 inline std::string readFile(const std::string& path) {
