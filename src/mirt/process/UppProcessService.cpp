@@ -35,8 +35,9 @@ std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header
     std::vector<ValidationGroupDto> groups = givenGroups ? std::move(*givenGroups) : std::vector<ValidationGroupDto>{};
     header.personsCount = personCount;
     const auto response = uppMapper_.toValidationDocumentResponseDto(header);
-    const auto withOssInfo = uppMapper_.toEfs1WithOssInfoDto(header);
-    const auto info = documentInfoMapper_.toDto(&withOssInfo);
+    // The summary reads no field of the Efs1WithOssInfoDto variant, so the header (with
+    // its payment records) is not copied into one.
+    const auto info = documentInfoMapper_.toDto(&header);
     const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&*info, response, groups);
     const std::int32_t maxResultCode = getMaxResultCode(groups);
     auto uppDto = uppMapper_.toUppDto(header, fileName);

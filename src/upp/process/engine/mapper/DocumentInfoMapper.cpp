@@ -2,7 +2,7 @@
 
 namespace upp::process::engine::mapper {
 
-std::optional<service::EfsDocumentInfo> DocumentInfoMapper::toDto(const efs1::register_::dto::Efs1WithOssInfoDto* header) const {
+std::optional<service::EfsDocumentInfo> DocumentInfoMapper::toDto(const efs1::register_::dto::Efs1Dto* header) const {
     if (!header) return std::nullopt;
     service::EfsDocumentInfo info;
     info.id = header->id;
