@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace upp::process::engine::service {
@@ -45,10 +47,9 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
     reg::DocumentType documentType, std::vector<reg::ValidationGroupDto> groups, std::optional<std::int64_t> uppId,
     const std::optional<std::string>& formatVersion) const {
     {
-        std::unordered_map<std::string_view, std::size_t> seen;
+        std::set<std::optional<std::string>> seen;
         for (std::size_t i = 0; i < groups.size(); ++i) {
-            const std::string_view name = groups[i].name ? std::string_view(*groups[i].name) : std::string_view("\0null", 5);
-            if (!seen.emplace(name, i).second)
+            if (!seen.insert(groups[i].name).second)
                 throw std::logic_error("Duplicate key " + groups[i].name.value_or("null"));
         }
     }
@@ -87,10 +88,9 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std
         claimed[i].assign(groups[i].validationResults ? groups[i].validationResults->size() : 0, false);
 
     std::vector<reg::ValidationGroupDto> blocks;
-    std::unordered_map<std::string, std::size_t> blockIndex;
+    std::map<std::optional<std::string>, std::size_t> blockIndex;
     auto blockFor = [&](const std::optional<std::string>& name) -> reg::ValidationGroupDto& {
-        const std::string key = name.value_or(std::string("\0null", 5));
-        auto [it, inserted] = blockIndex.emplace(key, blocks.size());
+        auto [it, inserted] = blockIndex.emplace(name, blocks.size());
         if (inserted) {
             reg::ValidationGroupDto block;
             block.uppId = uppId;

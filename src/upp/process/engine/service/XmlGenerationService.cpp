@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace upp::process::engine::service {
@@ -22,7 +23,7 @@ std::string serialise(const xml::ProtocolMarshaller& marshaller, const Document&
         throw;
     } catch (const std::exception& e) {
         log().error(e, "Ошибка при сериализации УПП!");
-        throw std::runtime_error(std::string("Ошибка при сериализации УПП: ") + e.what());
+        std::throw_with_nested(std::runtime_error(std::string("Ошибка при сериализации УПП: ") + e.what()));
     }
     return bytes;
 }
