@@ -21,7 +21,9 @@ MdmGenerateBuilder whole(const d::DictionaryClass& type) {
 }  // namespace
 
 MdmGenerateBuilder CacheConfig::buildIpuMdmGenerateBuilder(std::string_view documentType) {
-    const std::string value = "%" + std::string(documentType) + "%";
+    std::string value;
+    value.reserve(documentType.size() + 2);
+    value.append("%").append(documentType).append("%");
     ::mdm::core::request::Query query{.field = "DocumentsList", .operator_ = "LIKE", .value = value};
     MdmGenerateBuilder::OrderByFields order{.filed = "Code", .asc = true, .isSystem = false};
     return {.targetMdmClass = &d::DictionaryVerificationCodes::dictionaryClass(),
