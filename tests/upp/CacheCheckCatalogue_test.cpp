@@ -57,7 +57,6 @@ TEST(CacheCheckCatalogue, EfsRowsInCodeOrderFromTheCache) {
 
 // The embedded catalogue completes the empty ЕФС-1 check list block by block.
 TEST(CacheCheckCatalogue, EmbeddedCatalogueBlocksPerFormat) {
-    if (!common::resources::find("dictionary/VerificationCodes.json")) GTEST_SKIP() << "no embedded rule catalogue";
     Cache c;
     svc::mdm::CacheCheckCatalogue catalogue(c.cache);
     svc::mdm::DictionaryMapper mapper;
@@ -110,6 +109,95 @@ TEST(CacheCheckCatalogue, EmbeddedCatalogueBlocksPerFormat) {
             for (const auto& r : *b.validationResults) EXPECT_EQ(r.resultCode, 0);
         }
         EXPECT_EQ(actual, expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST(CacheCheckCatalogue, ReadingFailureProtocolOverTheEmbeddedCatalogue) {
+    Cache c;
+    mirt::process::ProtocolGeneration generation(c.cache, {.afVgnMarshallerOnlyUse = false,
+                                                           .namespaceBase = "http://efs1.invalid",
+                                                           .clock = FrozenClock{},
+                                                           .ids = [] { return std::string("id"); }});
+    rdto::ValidationErrorDto error;
+    error.lineNumber = 1;
+    error.path = "/";
+    error.objectValue = "XML";
+    efs1::register_::dto::Efs1Dto header;  // the minimal header of an unreadable report
+    header.processId = "mirt-1";
+    header.isAf2Format = false;
+    const auto bytes = generation.uppProcessService().generateUpp(
+        header, 0, std::vector{generation.xmlXsdErrorCreator().createValidationGroup(error)}, "bad.xml");
+    EXPECT_EQ(count(bytes, "<УПП:Проверка ID="), 322u) << "blank format version: every ЕФС-1 check";
+    EXPECT_EQ(count(bytes, "<УПП:БлокПроверок "), 29u);
+    EXPECT_EQ(count(bytes, "<УПП:Ошибка>"), 1u);
+    const auto check = bytes.find("<УПП:Проверка ID=\"АФ.КСФ.1.1\">");
+    ASSERT_NE(check, std::string::npos);
+    EXPECT_LT(check, bytes.find("<УПП:Ошибка>"));
+    EXPECT_NE(bytes.find("<УПП:КодРезультата>50</УПП:КодРезультата>", check), std::string::npos);
+    EXPECT_NE(bytes.find("<РезультатПроверки>Документ не принят</РезультатПроверки>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CacheCheckCatalogue, EmbeddedCatalogueOrderAndCleanedConditions) {
+    Cache c;
+    svc::mdm::CacheCheckCatalogue catalogue(c.cache);
+    svc::mdm::DictionaryMapper mapper;
+    svc::EmptyCheckByTypeService service(catalogue, mapper);
+    rdto::ValidationResultDto old;
+    old.validationCode = "ВС.ЕФС-СЗВ-СТАЖ.1.46";
+    old.description = "своё";
+    old.resultCode = 30;
+    old.validationErrors = std::vector<rdto::ValidationErrorDto>(1);
+    rdto::ValidationGroupDto given;
+    given.name = "Блок проверок информации подраздела 1.2 ЕФС-1";
+    given.validationResults = std::vector{old};
+
+    auto find = [](const auto& blocks, std::string_view name) {
+        for (const auto& b : blocks)
+            if (b.name == std::optional<std::string>(name)) return *b.validationResults;
+        ADD_FAILURE() << "no block " << name;
+        return std::vector<rdto::ValidationResultDto>{};
+    };
+    for (const char* format : {"2026-06-01", "2024-01-01"}) {
+        SCOPED_TRACE(format);
+        const auto blocks = service.getAllGroupsByDocumentType(common::DocumentType::EFS1, {given}, 1, std::string(format));
+        const auto events = find(blocks, "Проверки по БД сведений о мероприятии кадрового учета");
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[events.size() - 2].validationCode, "ВС.Б-МП.1.5");
+        EXPECT_EQ(events.back().validationCode, "ВС.Б-СТРАХОВАТЕЛЬ.1.5");
+        const auto oss = find(blocks, "Блок проверок ОСС документа ЕФС-1");
+        ASSERT_GE(oss.size(), 3u);
+        EXPECT_EQ(oss[0].validationCode, "ВС.ЕФС-ОСС.1.1");
+        EXPECT_EQ(oss[1].validationCode, "ВС.ЕФС-ОСС.1.10");
+        EXPECT_EQ(oss[2].validationCode, "ВС.ЕФС-ОСС.1.100");
+        EXPECT_EQ(oss.back().validationCode, "ВС.ЕФС-ОСС.1.99");
+        for (const auto& b : blocks)
+            for (const auto& r : *b.validationResults) {
+                ASSERT_TRUE(r.description) << *r.validationCode;
+                if (r.description->empty()) continue;
+                EXPECT_EQ(r.description->find("\u00a0"), std::string::npos) << *r.validationCode;
+                EXPECT_NE(r.description->back(), ' ') << *r.validationCode;
+            }
+        // the older-format check with errors: in place for 2024, kept at the block end for 2026
+        const auto staj = find(blocks, "Блок проверок информации подраздела 1.2 ЕФС-1");
+        const auto it = std::find_if(staj.begin(), staj.end(),
+                                     [](const auto& r) { return r.validationCode == "ВС.ЕФС-СЗВ-СТАЖ.1.46"; });
+        ASSERT_NE(it, staj.end());
+        EXPECT_EQ(it->resultCode, 30);
+        EXPECT_EQ(std::string(format) == "2026-06-01", it == staj.end() - 1);
     }
 }
 
