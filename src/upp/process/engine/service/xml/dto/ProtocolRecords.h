@@ -2,6 +2,7 @@
 
 #include "upp/process/engine/service/adapter/OffsetDateTimeAdapter.h"
 #include "upp/process/engine/service/xml/dto/Forms.h"
+#include "upp/process/engine/service/xml/dto/RecordText.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,13 @@ struct ObjectXmlT {
     std::optional<std::string> objectValue;  // "Значение"
 
     bool operator==(const ObjectXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("objectName", objectName);
+        v("objectValue", objectValue);
+    }
+    MIRT_PROTOCOL_RECORD(ObjectXml)
 };
 
 // "Ошибка"
@@ -32,6 +40,15 @@ struct ValidationErrorXmlT {
     std::optional<ObjectXmlT<Form>> objectXml;  // "Объект"
 
     bool operator==(const ValidationErrorXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("lineNumber", lineNumber);
+        v("path", path);
+        v("expectedValue", expectedValue);
+        v("objectXml", objectXml);
+    }
+    MIRT_PROTOCOL_RECORD(ValidationErrorXml)
 };
 
 // "Проверка"
@@ -44,6 +61,15 @@ struct ValidationResultXmlT {
     std::optional<std::vector<ValidationErrorXmlT<Form>>> validationErrorXmlList;
 
     bool operator==(const ValidationResultXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("validationCode", validationCode);
+        v("description", description);
+        v("resultCode", resultCode);
+        v("validationErrorXmlList", validationErrorXmlList);
+    }
+    MIRT_PROTOCOL_RECORD(ValidationResultXml)
 };
 
 // "БлокПроверок"
@@ -53,6 +79,13 @@ struct BlockValidationXmlT {
     std::optional<std::vector<ValidationResultXmlT<Form>>> validationResultXmlList;  // "Проверка" each
 
     bool operator==(const BlockValidationXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("name", name);
+        v("validationResultXmlList", validationResultXmlList);
+    }
+    MIRT_PROTOCOL_RECORD(BlockValidationXml)
 };
 
 // "Результат"
@@ -61,6 +94,12 @@ struct ResultXmlT {
     std::optional<std::vector<BlockValidationXmlT<Form>>> blockValidationXmlList;  // "БлокПроверок" each
 
     bool operator==(const ResultXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("blockValidationXmlList", blockValidationXmlList);
+    }
+    MIRT_PROTOCOL_RECORD(ResultXml)
 };
 
 // "Файл"
@@ -70,6 +109,13 @@ struct FileXmlT {
     std::optional<ResultXmlT<Form>> resultXml;  // "Результат"
 
     bool operator==(const FileXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("fileName", fileName);
+        v("resultXml", resultXml);
+    }
+    MIRT_PROTOCOL_RECORD(FileXml)
 };
 
 // "ПроверкаФайлов"
@@ -78,6 +124,12 @@ struct ValidationFileXmlT {
     std::optional<FileXmlT<Form>> fileXml;  // "Файл"
 
     bool operator==(const ValidationFileXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("fileXml", fileXml);
+    }
+    MIRT_PROTOCOL_RECORD(ValidationFileXml)
 };
 
 // "ПроверяемыйДокумент"
@@ -87,6 +139,13 @@ struct ValidationDocumentXmlT {
     std::optional<FileXmlT<Form>> fileXml;  // "Файл"
 
     bool operator==(const ValidationDocumentXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("formCode", formCode);
+        v("fileXml", fileXml);
+    }
+    MIRT_PROTOCOL_RECORD(ValidationDocumentXml)
 };
 
 // "ПроверочныйМодуль"
@@ -98,6 +157,15 @@ struct ValidationModuleXmlT {
     std::optional<ValidationFileXmlT<Form>> validationFileXml;    // "ПроверкаФайлов"
 
     bool operator==(const ValidationModuleXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("name", name);
+        v("validationStart", validationStart);
+        v("validationEnd", validationEnd);
+        v("validationFileXml", validationFileXml);
+    }
+    MIRT_PROTOCOL_RECORD(ValidationModuleXml)
 };
 
 // "УПП"
@@ -107,6 +175,13 @@ struct UppXmlT {
     std::optional<ValidationModuleXmlT<Form>> validationModule;      // "ПроверочныйМодуль"
 
     bool operator==(const UppXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("validationDocument", validationDocument);
+        v("validationModule", validationModule);
+    }
+    MIRT_PROTOCOL_RECORD(UppXml)
 };
 
 // "СлужебнаяИнформация"
@@ -124,6 +199,21 @@ struct ServiceInformationUppXmlT {
     std::optional<std::string> validationResult;                  // "РезультатПроверки"
 
     bool operator==(const ServiceInformationUppXmlT&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("guid", guid);
+        v("originalDocumentUuid", originalDocumentUuid);
+        v("documentCreationDate", documentCreationDate);
+        v("organization", organization);
+        v("reportingYear", reportingYear);
+        v("reportingMonth", reportingMonth);
+        v("reportingPeriodType", reportingPeriodType);
+        v("correctNumber", correctNumber);
+        v("insuredPersonCount", insuredPersonCount);
+        v("validationResult", validationResult);
+    }
+    MIRT_PROTOCOL_RECORD(ServiceInformationUppXml)
 };
 
 // Root "ЭДКДЛ" / "ЭДЗМТ".

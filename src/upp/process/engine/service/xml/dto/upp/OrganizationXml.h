@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upp/process/engine/service/xml/dto/RecordText.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,18 @@ struct OrganizationXml {
     std::optional<std::string> regNum;    // "РегНомер"
 
     bool operator==(const OrganizationXml&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("inn", inn);
+        v("kpp", kpp);
+        v("egrip", egrip);
+        v("egrul", egrul);
+        v("form", form);
+        v("fullName", fullName);
+        v("regNum", regNum);
+    }
+    MIRT_PROTOCOL_RECORD(OrganizationXml)
 };
 
 }  // namespace upp::process::engine::service::xml::dto::upp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upp/process/engine/service/xml/dto/RecordText.h"
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,13 @@ struct TaxNumberXml {
     std::optional<std::string> kpp;  // "КПП"
 
     bool operator==(const TaxNumberXml&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("inn", inn);
+        v("kpp", kpp);
+    }
+    MIRT_PROTOCOL_RECORD(TaxNumberXml)
 };
 
 // "Контрагент" of the AF-2 protocol; every child in the "УТ" namespace.
@@ -23,6 +32,17 @@ struct OrganizationXml {
     std::optional<std::string> regNum;      // "РегистрационныйНомер"
 
     bool operator==(const OrganizationXml&) const = default;
+
+    template <class V>
+    void visitFields(V&& v) const {
+        v("taxNumber", taxNumber);
+        v("egrip", egrip);
+        v("egrul", egrul);
+        v("form", form);
+        v("fullName", fullName);
+        v("regNum", regNum);
+    }
+    MIRT_PROTOCOL_RECORD(OrganizationXml)
 };
 
 }  // namespace upp::process::engine::service::xml::dto::uppAf2
