@@ -9,10 +9,10 @@ namespace upp::process::engine::service {
 
 // The part of a rule catalogue row that the check list needs.
 struct CheckCatalogueRow {
-    std::optional<std::string> verificationCode;
-    std::optional<std::string> condition;
-    std::optional<std::string> group;
-    std::optional<std::string> documentList;
+    std::optional<std::string> verificationCode{};
+    std::optional<std::string> condition{};
+    std::optional<std::string> group{};
+    std::optional<std::string> documentList{};
 
     bool operator==(const CheckCatalogueRow&) const = default;
 };

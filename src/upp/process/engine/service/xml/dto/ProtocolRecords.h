@@ -18,8 +18,8 @@ namespace upp::process::engine::service::xml::dto {
 // "Объект"
 template <class Form>
 struct ObjectXmlT {
-    std::optional<std::string> objectName;   // "Наименование"
-    std::optional<std::string> objectValue;  // "Значение"
+    std::optional<std::string> objectName{};   // "Наименование"
+    std::optional<std::string> objectValue{};  // "Значение"
 
     bool operator==(const ObjectXmlT&) const = default;
 
@@ -34,10 +34,10 @@ struct ObjectXmlT {
 // "Ошибка"
 template <class Form>
 struct ValidationErrorXmlT {
-    std::optional<std::int64_t> lineNumber;     // "Строка"
-    std::optional<std::string> path;            // "ПутьДоЭлемента"
-    std::optional<std::string> expectedValue;   // "ОжидаемоеЗначение"
-    std::optional<ObjectXmlT<Form>> objectXml;  // "Объект"
+    std::optional<std::int64_t> lineNumber{};     // "Строка"
+    std::optional<std::string> path{};            // "ПутьДоЭлемента"
+    std::optional<std::string> expectedValue{};   // "ОжидаемоеЗначение"
+    std::optional<ObjectXmlT<Form>> objectXml{};  // "Объект"
 
     bool operator==(const ValidationErrorXmlT&) const = default;
 
@@ -54,11 +54,11 @@ struct ValidationErrorXmlT {
 // "Проверка"
 template <class Form>
 struct ValidationResultXmlT {
-    std::optional<std::string> validationCode;  // attribute "ID"
-    std::optional<std::string> description;     // "ОписаниеПроверки"
-    std::optional<std::string> resultCode;      // "КодРезультата"
+    std::optional<std::string> validationCode{};  // attribute "ID"
+    std::optional<std::string> description{};     // "ОписаниеПроверки"
+    std::optional<std::string> resultCode{};      // "КодРезультата"
     // wrapper "Ошибки" (written, empty, for an empty list), one "Ошибка" per item
-    std::optional<std::vector<ValidationErrorXmlT<Form>>> validationErrorXmlList;
+    std::optional<std::vector<ValidationErrorXmlT<Form>>> validationErrorXmlList{};
 
     bool operator==(const ValidationResultXmlT&) const = default;
 
@@ -75,8 +75,8 @@ struct ValidationResultXmlT {
 // "БлокПроверок"
 template <class Form>
 struct BlockValidationXmlT {
-    std::optional<std::string> name;  // attribute "Название"
-    std::optional<std::vector<ValidationResultXmlT<Form>>> validationResultXmlList;  // "Проверка" each
+    std::optional<std::string> name{};  // attribute "Название"
+    std::optional<std::vector<ValidationResultXmlT<Form>>> validationResultXmlList{};  // "Проверка" each
 
     bool operator==(const BlockValidationXmlT&) const = default;
 
@@ -91,7 +91,7 @@ struct BlockValidationXmlT {
 // "Результат"
 template <class Form>
 struct ResultXmlT {
-    std::optional<std::vector<BlockValidationXmlT<Form>>> blockValidationXmlList;  // "БлокПроверок" each
+    std::optional<std::vector<BlockValidationXmlT<Form>>> blockValidationXmlList{};  // "БлокПроверок" each
 
     bool operator==(const ResultXmlT&) const = default;
 
@@ -105,8 +105,8 @@ struct ResultXmlT {
 // "Файл"
 template <class Form>
 struct FileXmlT {
-    std::optional<std::string> fileName;        // attribute "ИмяФайла"
-    std::optional<ResultXmlT<Form>> resultXml;  // "Результат"
+    std::optional<std::string> fileName{};        // attribute "ИмяФайла"
+    std::optional<ResultXmlT<Form>> resultXml{};  // "Результат"
 
     bool operator==(const FileXmlT&) const = default;
 
@@ -121,7 +121,7 @@ struct FileXmlT {
 // "ПроверкаФайлов"
 template <class Form>
 struct ValidationFileXmlT {
-    std::optional<FileXmlT<Form>> fileXml;  // "Файл"
+    std::optional<FileXmlT<Form>> fileXml{};  // "Файл"
 
     bool operator==(const ValidationFileXmlT&) const = default;
 
@@ -135,8 +135,8 @@ struct ValidationFileXmlT {
 // "ПроверяемыйДокумент"
 template <class Form>
 struct ValidationDocumentXmlT {
-    std::optional<std::string> formCode;    // attribute "КодФормы"
-    std::optional<FileXmlT<Form>> fileXml;  // "Файл"
+    std::optional<std::string> formCode{};    // attribute "КодФормы"
+    std::optional<FileXmlT<Form>> fileXml{};  // "Файл"
 
     bool operator==(const ValidationDocumentXmlT&) const = default;
 
@@ -151,10 +151,10 @@ struct ValidationDocumentXmlT {
 // "ПроверочныйМодуль"
 template <class Form>
 struct ValidationModuleXmlT {
-    std::optional<std::string> name;                              // attribute "Наименование"
-    std::optional<adapter::OffsetDateTime> validationStart;       // attribute "ДатаВремяНачала"
-    std::optional<adapter::OffsetDateTime> validationEnd;         // attribute "ДатаВремяОкончания"
-    std::optional<ValidationFileXmlT<Form>> validationFileXml;    // "ПроверкаФайлов"
+    std::optional<std::string> name{};                              // attribute "Наименование"
+    std::optional<adapter::OffsetDateTime> validationStart{};       // attribute "ДатаВремяНачала"
+    std::optional<adapter::OffsetDateTime> validationEnd{};         // attribute "ДатаВремяОкончания"
+    std::optional<ValidationFileXmlT<Form>> validationFileXml{};    // "ПроверкаФайлов"
 
     bool operator==(const ValidationModuleXmlT&) const = default;
 
@@ -171,8 +171,8 @@ struct ValidationModuleXmlT {
 // "УПП"
 template <class Form>
 struct UppXmlT {
-    std::optional<ValidationDocumentXmlT<Form>> validationDocument;  // "ПроверяемыйДокумент"
-    std::optional<ValidationModuleXmlT<Form>> validationModule;      // "ПроверочныйМодуль"
+    std::optional<ValidationDocumentXmlT<Form>> validationDocument{};  // "ПроверяемыйДокумент"
+    std::optional<ValidationModuleXmlT<Form>> validationModule{};      // "ПроверочныйМодуль"
 
     bool operator==(const UppXmlT&) const = default;
 
@@ -187,16 +187,16 @@ struct UppXmlT {
 // "СлужебнаяИнформация"
 template <class Form>
 struct ServiceInformationUppXmlT {
-    std::optional<std::string> guid;                              // "АФ:GUID"
-    std::optional<std::string> originalDocumentUuid;              // "АФ:ВОтветНа"
-    std::optional<adapter::OffsetDateTime> documentCreationDate;  // "АФ:ДатаВремя"
-    std::optional<typename FormTraits<Form>::Organization> organization;  // "Контрагент"
-    std::optional<std::string> reportingYear;                     // "ОтчетныйГод"
-    std::optional<std::int32_t> reportingMonth;                   // "ОтчетныйМесяц"
-    std::optional<std::string> reportingPeriodType;               // "ОтчетныйПериод"
-    std::optional<std::int32_t> correctNumber;                    // "НомерКорректировки"
-    std::optional<std::int32_t> insuredPersonCount;               // "КоличествоЗЛ"
-    std::optional<std::string> validationResult;                  // "РезультатПроверки"
+    std::optional<std::string> guid{};                              // "АФ:GUID"
+    std::optional<std::string> originalDocumentUuid{};              // "АФ:ВОтветНа"
+    std::optional<adapter::OffsetDateTime> documentCreationDate{};  // "АФ:ДатаВремя"
+    std::optional<typename FormTraits<Form>::Organization> organization{};  // "Контрагент"
+    std::optional<std::string> reportingYear{};                     // "ОтчетныйГод"
+    std::optional<std::int32_t> reportingMonth{};                   // "ОтчетныйМесяц"
+    std::optional<std::string> reportingPeriodType{};               // "ОтчетныйПериод"
+    std::optional<std::int32_t> correctNumber{};                    // "НомерКорректировки"
+    std::optional<std::int32_t> insuredPersonCount{};               // "КоличествоЗЛ"
+    std::optional<std::string> validationResult{};                  // "РезультатПроверки"
 
     bool operator==(const ServiceInformationUppXmlT&) const = default;
 
@@ -219,8 +219,8 @@ struct ServiceInformationUppXmlT {
 // Root "ЭДКДЛ" / "ЭДЗМТ".
 template <class Form>
 struct UppDocumentXmlT {
-    std::optional<UppXmlT<Form>> uppXml;                                       // "УПП"
-    std::optional<ServiceInformationUppXmlT<Form>> serviceInformationUppXml;  // "СлужебнаяИнформация"
+    std::optional<UppXmlT<Form>> uppXml{};                                       // "УПП"
+    std::optional<ServiceInformationUppXmlT<Form>> serviceInformationUppXml{};  // "СлужебнаяИнформация"
 
     // The file name under "ПроверяемыйДокумент"; throws when a link on the way is missing.
     const std::optional<std::string>& getFileName() const;

@@ -9,8 +9,8 @@ namespace upp::process::engine::service::xml::dto::uppAf2 {
 
 // "НалоговыйНомер" of the AF-2 counterparty.
 struct TaxNumberXml {
-    std::optional<std::string> inn;  // "ИНН"
-    std::optional<std::string> kpp;  // "КПП"
+    std::optional<std::string> inn{};  // "ИНН"
+    std::optional<std::string> kpp{};  // "КПП"
 
     bool operator==(const TaxNumberXml&) const = default;
 
@@ -24,12 +24,12 @@ struct TaxNumberXml {
 
 // "Контрагент" of the AF-2 protocol; every child in the "УТ" namespace.
 struct OrganizationXml {
-    std::optional<TaxNumberXml> taxNumber;  // "НалоговыйНомер"
-    std::optional<std::string> egrip;       // "КодЕГРИП"
-    std::optional<std::string> egrul;       // "КодЕГРЮЛ"
-    std::optional<std::string> form;        // "Форма"
-    std::optional<std::string> fullName;    // "НаименованиеОрганизации"
-    std::optional<std::string> regNum;      // "РегистрационныйНомер"
+    std::optional<TaxNumberXml> taxNumber{};  // "НалоговыйНомер"
+    std::optional<std::string> egrip{};       // "КодЕГРИП"
+    std::optional<std::string> egrul{};       // "КодЕГРЮЛ"
+    std::optional<std::string> form{};        // "Форма"
+    std::optional<std::string> fullName{};    // "НаименованиеОрганизации"
+    std::optional<std::string> regNum{};      // "РегистрационныйНомер"
 
     bool operator==(const OrganizationXml&) const = default;
 
