@@ -1,5 +1,6 @@
 #include "mirt/process/UppProcessService.h"
 
+#include "common/IllegalStateException.h"
 #include "common/UppStatus.h"
 #include "upp/process/engine/service/UppProcessUtils.h"
 
@@ -26,6 +27,16 @@ std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
     if (maxResultCode >= 30) return common::getValue(UppStatus::CRITICAL);
     if (maxResultCode < 10) return common::getValue(UppStatus::POSITIVE);
     return common::getValue(UppStatus::WITH_WARNINGS);
+}
+
+std::string UppProcessService::generateUpp(const offline::ReportInMemoryStorage* storage,
+                                           std::optional<std::vector<ValidationGroupDto>> groups,
+                                           const std::string& fileName) const {
+    const auto report = storage ? storage->getCurrentReport() : nullptr;
+    if (!report) throw common::IllegalStateException("Нет данных EFS-1 для формирования УПП");
+    if (!report->efs1Dto) throw common::IllegalStateException("EFS-1 DTO не сформирован");
+    // Stage 3 runs alone on the check's thread; the stored header takes the person count.
+    return generateUpp(*report->efs1Dto, static_cast<std::int32_t>(report->persons.size()), std::move(groups), fileName);
 }
 
 std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header, std::int32_t personCount,

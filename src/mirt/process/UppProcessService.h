@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/UppMapper.h"
 #include "upp/process/engine/mapper/DocumentInfoMapper.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
@@ -26,6 +27,14 @@ public:
           emptyCheckByTypeService_(emptyCheckByTypeService),
           uppMapper_(uppMapper),
           documentInfoMapper_(documentInfoMapper) {}
+
+    // The protocol of the report held in the store: its header (whose personsCount becomes
+    // the number of stored persons) and the given check blocks. Throws
+    // common::IllegalStateException "Нет данных EFS-1 для формирования УПП" without a store
+    // or current report, "EFS-1 DTO не сформирован" without a header.
+    std::string generateUpp(const offline::ReportInMemoryStorage* storage,
+                            std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
+                            const std::string& fileName) const;
 
     // The protocol of one report. header is the stored report header; its personsCount is
     // set to personCount. groups are the check blocks of validation, or the one block of a
