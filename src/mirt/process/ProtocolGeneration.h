@@ -20,6 +20,11 @@ namespace mirt::process {
 
 // The protocol-generation components, each once, connected in start order. Not movable:
 // the services hold references to their neighbours.
+//
+//   validated report:  uppProcessService().generateUpp(&storage, storedGroups, fileName)
+//   reading failure:   uppProcessService().generateUpp(&storage,
+//                          std::vector{xmlXsdErrorCreator().createValidationGroup(error)}, fileName)
+// Both return the protocol bytes; failures are thrown.
 class ProtocolGeneration {
 public:
     struct Options {
