@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +27,7 @@ public:
         return it == rows_.end() ? mdm::core::cache::RecordList{} : it->second;
     }
 
-    mutable int calls = 0;
+    mutable std::atomic<int> calls{0};
 
 private:
     std::map<const mdm::core::dictionary::DictionaryClass*, mdm::core::cache::RecordList> rows_;

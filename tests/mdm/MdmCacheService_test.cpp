@@ -156,7 +156,7 @@ TEST_F(MdmCacheServiceTest, ScheduledRefreshFollowsTheSetting) {
     {
         MdmCacheService off(nsi, config, "0 0 21 * * *", false);
         off.initCache();
-        const int calls = source.calls;
+        const int calls = source.calls.load();
         ScopedLogCapture capture;
         off.cacheAutoUpdate();
         EXPECT_EQ(source.calls, calls);
@@ -167,6 +167,23 @@ TEST_F(MdmCacheServiceTest, ScheduledRefreshFollowsTheSetting) {
     ScopedLogCapture capture;
     on.cacheAutoUpdate();
     EXPECT_EQ(capture.messages(Level::INFO), (std::vector<std::string>{"Данные кэша автоматически обновлены"}));
+}
+
+TEST_F(MdmCacheServiceTest, ScheduleFiresOnItsOwnThreadAndStopsWithTheService) {
+    ScopedLogCapture capture;
+    {
+        MdmCacheService service(nsi, config, "* * * * * *", true);
+        service.initCache();
+        const auto fired = [&] {
+            auto info = capture.messages(Level::INFO);
+            return std::find(info.begin(), info.end(), "Данные кэша автоматически обновлены") != info.end();
+        };
+        for (int i = 0; i < 300 && !fired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(fired());
+    }  // the destructor wakes and joins the schedule thread
+    const int calls = source.calls.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(source.calls, calls);
 }
 
 TEST_F(MdmCacheServiceTest, MalformedScheduleFailsConstruction) {
