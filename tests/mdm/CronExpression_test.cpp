@@ -28,6 +28,8 @@ TEST(CronExpression, NextFireTime) {
         {"question mark for day of month", "0 0 12 ? * SUN", {2026, 3, 10, 0, 0, 0}, {2026, 3, 15, 12, 0, 0}},
         {"day of month and week must both match", "0 0 0 13 * FRI", {2026, 1, 1, 0, 0, 0}, {2026, 2, 13, 0, 0, 0}},
         {"29 February waits for a leap year", "0 0 0 29 2 *", {2026, 3, 1, 0, 0, 0}, {2028, 2, 29, 0, 0, 0}},
+        {"macro @daily", "@daily", {2026, 3, 10, 12, 0, 0}, {2026, 3, 11, 0, 0, 0}},
+        {"macro @weekly fires on Sunday", "@weekly", {2026, 3, 10, 12, 0, 0}, {2026, 3, 15, 0, 0, 0}},
         {"month by name, 31st skips short months", "0 0 0 31 JAN-DEC *", {2026, 4, 1, 0, 0, 0}, {2026, 5, 31, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -45,7 +47,7 @@ TEST(CronExpression, ImpossibleDateNeverFires) {
 TEST(CronExpression, MalformedExpressionsAreRejected) {
     for (const char* bad : {"", "0 0 21 * *", "0 0 21 * * * *", "60 0 21 * * *", "0 0 24 * * *", "0 0 0 0 * *",
                             "0 0 0 * 13 *", "0 0 0 * * 8", "a 0 0 * * *", "*/0 0 0 * * *", "0 0 5-3 * * *",
-                            "? 0 0 * * *", "0 0 0 L * *"}) {
+                            "? 0 0 * * *", "0 0 0 L * *", "@often"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(CronExpression::parse(bad), std::invalid_argument);
     }

@@ -68,13 +68,14 @@ TEST(EmbeddedCatalogue, ResultCodeDistribution) {
 TEST(EmbeddedCatalogue, FirstRowAndKeyedEntry) {
     auto byCode = started().service.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
     EXPECT_EQ(byCode->size(), 322u);
-    const auto& first = std::get<DictionaryVerificationCodes>(*std::get<cache::RecordPtr>(*byCode->find("АФ.КСФ.1.1")));
+    ASSERT_NE(cache::findRecord<DictionaryVerificationCodes>(*byCode, "АФ.КСФ.1.1"), nullptr);
+    const auto& first = *cache::findRecord<DictionaryVerificationCodes>(*byCode, "АФ.КСФ.1.1");
     EXPECT_EQ(first.code, "1");
     EXPECT_EQ(first.resultCode, "50");
     EXPECT_EQ(first.group, "Проверка файла на well-formed");
     EXPECT_EQ(first.isEfs2026, true);
-    const auto& ensi = std::get<DictionaryVerificationCodes>(*std::get<cache::RecordPtr>(*byCode->find("ВС.Б-ЕНСИ.1.2")));
-    EXPECT_TRUE(ensi.condition->ends_with("управления "));
+    EXPECT_TRUE(cache::findRecord<DictionaryVerificationCodes>(*byCode, "ВС.Б-ЕНСИ.1.2")->condition->ends_with("управления "));
+    EXPECT_EQ(cache::findRecord<DictionaryOKVED>(*byCode, "АФ.КСФ.1.1"), nullptr);  // another record type
     for (const auto& r : efs1Rows()) {
         EXPECT_EQ(r.condition->find_first_of("<>\n"), std::string::npos) << *r.verificationCode;
         EXPECT_FALSE(r.group->empty());
@@ -160,7 +161,7 @@ TEST(EmbeddedDictionaries, MedicalConditionCodesGiveTheAllowedValues) {
     auto shortNames = service.getMap("code", "shortname", DictionaryConempmedorganiz::dictionaryClass());
     std::map<std::string, std::set<std::string>> allowed;
     for (const auto& r : service.getObjectCollection<DictionaryCodconditempmedicorg>()) {
-        if (const auto* s = shortNames->find(*r.kindOfConditions)) allowed[std::get<std::string>(*s)].insert(*r.codeOfConditions);
+        if (auto s = cache::findText(*shortNames, *r.kindOfConditions)) allowed[*s].insert(*r.codeOfConditions);
     }
     const std::map<std::string, std::set<std::string>> expected{
         {"ВМП", {"0", "1", "2", "3", "4"}}, {"УОМП", {"0", "1", "2", "3"}}, {"ПС", {"0", "1", "2"}},
