@@ -61,8 +61,11 @@ TEST(EmbeddedCatalogue, ResultCodeDistribution) {
     std::map<std::string, int> counts;
     for (const auto& r : efs1Rows()) counts[*r.resultCode]++;
     EXPECT_EQ(counts, (std::map<std::string, int>{{"10", 2}, {"20", 47}, {"30", 259}, {"50", 14}}));
-    for (const auto& r : efs1Rows())
-        if (r.verificationCode->starts_with("АФ.")) EXPECT_EQ(r.resultCode, "50") << *r.verificationCode;
+    for (const auto& r : efs1Rows()) {
+        if (r.verificationCode->starts_with("АФ.")) {
+            EXPECT_EQ(r.resultCode, "50") << *r.verificationCode;
+        }
+    }
 }
 
 TEST(EmbeddedCatalogue, FirstRowAndKeyedEntry) {
