@@ -99,7 +99,11 @@ std::string resourceListText(std::span<const std::string_view> resourceNames) {
 }
 
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(SchemaSet set) {
-    const auto resources = schemaResources(set);
+    return createValidationService(schemaResources(set));
+}
+
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
+    std::span<const std::string_view> resources) {
     try {
         return std::make_unique<ResourceAccessXmlValidationService>(
             ResourceAccessXmlValidationService::createSchema(resources));

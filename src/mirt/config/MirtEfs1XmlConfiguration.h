@@ -41,6 +41,8 @@ std::string resourceListText(std::span<const std::string_view> resourceNames);
 // The schema-check component of one set, compiled now. Any failure to read or compile it fails
 // with std::invalid_argument "Не удалось получить доступ к xsd схеме [...]", the cause nested.
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(SchemaSet set);
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
+    std::span<const std::string_view> resourceNames);
 
 // The schema-check components of all formats, made once at start. A set whose resources are not
 // all embedded yet is skipped with a WARN line (its format is still recognised, but has no schema
