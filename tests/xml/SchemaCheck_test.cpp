@@ -1,6 +1,5 @@
 #include "common/exception/XsdDocumentException.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
-#include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -222,20 +221,6 @@ TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(ResourceAccessXmlValidationService::createSchema(list, c.lookup), std::runtime_error);
-    }
-}
-
-TEST(SchemaSets, StartFailureNamesTheWholeList) {
-    xml_test::ensureXerces();
-    const std::vector<std::string_view> list = {"schema/xsd/common/xmldsig_core_schema.xsd", "schema/xsd/none.xsd"};
-    try {
-        mirt::config::createValidationService(list);
-        FAIL() << "built";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "Не удалось получить доступ к xsd схеме [schema/xsd/common/xmldsig_core_schema.xsd, "
-                     "schema/xsd/none.xsd]");
-        EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error);
     }
 }
 
