@@ -214,6 +214,10 @@ TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
         {"relative location that is not embedded", with(bad, importing("y.xsd"))},
         {"schema error", with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e" type="nope"/></xs:schema>)")},
         {"not well-formed schema", with(bad, "<xs:schema")},
+        {"ambiguous content model",
+         with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e"><xs:complexType><xs:choice>
+           <xs:element name="a"/><xs:sequence><xs:element name="a"/><xs:element name="b"/></xs:sequence>
+         </xs:choice></xs:complexType></xs:element></xs:schema>)")},
         {"schema with an external DTD",
          with(bad, R"(<!DOCTYPE xs:schema SYSTEM "http://www.w3.org/2001/XMLSchema.dtd"><xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"/>)")},
     };

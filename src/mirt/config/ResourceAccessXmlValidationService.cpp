@@ -187,6 +187,10 @@ std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccess
     {
         auto loader = makeReader(pool.get());
         loader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        // validation on while loading runs the checks of the whole set (particle attribution and
+        // derivation included) and builds every content model now, so the locked set is read-only
+        loader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+        loader->setFeature(XMLUni::fgXercesDynamic, false);
         loader->setFeature(XMLUni::fgXercesSchema, true);
         loader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
         loader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
