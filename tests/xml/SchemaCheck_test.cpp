@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,31 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
         EXPECT_EQ(lines, (std::vector<std::int32_t>{2, 3, 4}));
     }
     EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
+}
+
+// One locked set serves several checks at once; each keeps its own problems.
+TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
+    std::string items;
+    for (int i = 0; i < 2000; ++i) items += "<item id=\"" + std::to_string(i) + "\"/>";
+    const std::string valid = doc("<kind>A</kind><reg>123</reg><n>1</n>" + items);
+    const std::string invalid = doc("<kind>C</kind><reg>12</reg><n>1</n>" + items);
+    std::vector<int> problems(8, -1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < problems.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                int count = 0;
+                try {
+                    service_->validate(t % 2 == 0 ? valid : invalid);
+                } catch (const XmlDocumentValidationException& e) {
+                    count = static_cast<int>(e.errors().size());
+                }
+                if (round == 0 || problems[t] == count) problems[t] = count; else problems[t] = -2;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(problems, (std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2}));
 }
 
 TEST_F(SchemaCheck, EntityBombIsStoppedNotExpanded) {

@@ -5,6 +5,7 @@
 #include "xml/XercesTestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,7 @@ TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
          "Внешний ресурс не загружается: "},
         {"entity bomb", bomb, "entity expansions"},
     };
+    EXPECT_EQ(xercesc::XMLPlatformUtils::fgNetAccessor, nullptr);  // no parser can open a URL
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
