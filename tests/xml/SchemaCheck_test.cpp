@@ -2,6 +2,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,14 @@ TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(problems, (std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2}));
+}
+
+TEST_F(SchemaCheck, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
+    std::string items;
+    for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) {
+        items += "<item id=\"" + std::to_string(i) + "&amp;&#1060;\"/>";
+    }
+    EXPECT_NO_THROW(service_->validate(doc("<kind>A</kind><reg>123</reg><n>1</n>" + items)));
 }
 
 TEST_F(SchemaCheck, EntityBombIsStoppedNotExpanded) {
