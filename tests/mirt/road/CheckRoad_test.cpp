@@ -87,13 +87,17 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">&x;</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+        {"external document type by network address", "dtd.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"http://127.0.0.1:9/efs.dtd\">"
+         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("invalid-"))
             cases.push_back({"schema failure", entry.path().string(), "", "АФ.СХ.1.1", schema.c_str(), "XSD"});
     }
-    ASSERT_GE(cases.size(), 9u);
+    ASSERT_GE(cases.size(), 10u);
     TempDir dir("road");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.file);
@@ -115,24 +119,46 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     }
 }
 
+std::string withSchemaLocation(std::string report) {
+    const std::string root = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"";
+    report.replace(report.find(root), root.size(),
+                   root + " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
+                       "http://efs1.invalid/ЕФС-1/2026-01-01 http://127.0.0.1:9/EFS-1.xsd\"");
+    return report;
+}
+
 // A report that passes recognition and its schema: the complete check list of its format, in
 // catalogue order, nothing found, and the verdict; the log says that no rule ran.
-TEST(CheckRoad, ValidReportGetsTheFullCheckListAndItsVerdict) {
+TEST(CheckRoad, ValidReportsGetTheFullCheckListAndTheirVerdict) {
     TempDir dir("road");
-    const auto r = runChecker(dir.path(), {"--in", (kFixtures / "valid-report.xml").string(), "--out", "p.xml"});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    const std::string protocol = slurp(dir / "p.xml");
-    std::vector<std::string> ids;
-    for (const auto& c : checksOf(protocol)) {
-        ids.push_back(c.id);
-        EXPECT_EQ(c.resultCode, "00") << c.id;
+    writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
+    const std::vector<std::string> expected = catalogueChecks("2026-01-01");
+    ASSERT_GT(expected.size(), 300u);
+    const struct {
+        const char* name;
+        fs::path input;
+    } cases[] = {
+        {"valid report", kFixtures / "valid-report.xml"},
+        {"required elements only", kFixtures / "minimal-report.xml"},
+        {"signed", kFixtures / "signed-report.xml"},
+        {"own schema location, not followed", dir / "located.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runChecker(dir.path(), {"--in", c.input.string(), "--out", "p.xml"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string protocol = slurp(dir / "p.xml");
+        std::vector<std::string> ids;
+        for (const auto& check : checksOf(protocol)) {
+            ids.push_back(check.id);
+            EXPECT_EQ(check.resultCode, "00") << check.id;
+        }
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(verdictOf(protocol), "Документ принят");
+        EXPECT_NE(protocol.find("<УПП:Файл ИмяФайла=\"" + c.input.filename().string() + "\"/>"), std::string::npos);
+        EXPECT_NE(r.out.find("WARN  - Чтение содержимого отчёта не подключено"), std::string::npos);
+        EXPECT_NE(r.out.find("WARN  - Правила проверки не подключены"), std::string::npos);
     }
-    EXPECT_EQ(ids, catalogueChecks("2026-01-01"));
-    EXPECT_GT(ids.size(), 300u);
-    EXPECT_EQ(verdictOf(protocol), "Документ принят");
-    EXPECT_NE(protocol.find("<УПП:Файл ИмяФайла=\"valid-report.xml\"/>"), std::string::npos);
-    EXPECT_NE(r.out.find("WARN  - Чтение содержимого отчёта не подключено"), std::string::npos);
-    EXPECT_NE(r.out.find("WARN  - Правила проверки не подключены"), std::string::npos);
 }
 
 // With the debug logs the stage lines come in their order, for both roads.
