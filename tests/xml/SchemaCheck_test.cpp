@@ -2,6 +2,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,39 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
     EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
 }
 
+// One locked set serves several checks at once; each keeps its own problems.
+TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
+    std::string items;
+    for (int i = 0; i < 2000; ++i) items += "<item id=\"" + std::to_string(i) + "\"/>";
+    const std::string valid = doc("<kind>A</kind><reg>123</reg><n>1</n>" + items);
+    const std::string invalid = doc("<kind>C</kind><reg>12</reg><n>1</n>" + items);
+    std::vector<int> problems(8, -1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < problems.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                int count = 0;
+                try {
+                    service_->validate(t % 2 == 0 ? valid : invalid);
+                } catch (const XmlDocumentValidationException& e) {
+                    count = static_cast<int>(e.errors().size());
+                }
+                if (round == 0 || problems[t] == count) problems[t] = count; else problems[t] = -2;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(problems, (std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2}));
+}
+
+TEST_F(SchemaCheck, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
+    std::string items;
+    for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) {
+        items += "<item id=\"" + std::to_string(i) + "&amp;&#1060;\"/>";
+    }
+    EXPECT_NO_THROW(service_->validate(doc("<kind>A</kind><reg>123</reg><n>1</n>" + items)));
+}
+
 TEST_F(SchemaCheck, EntityBombIsStoppedNotExpanded) {
     std::string dtd = "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">";
     std::string previous = "a";
@@ -214,6 +249,10 @@ TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
         {"relative location that is not embedded", with(bad, importing("y.xsd"))},
         {"schema error", with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e" type="nope"/></xs:schema>)")},
         {"not well-formed schema", with(bad, "<xs:schema")},
+        {"ambiguous content model",
+         with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e"><xs:complexType><xs:choice>
+           <xs:element name="a"/><xs:sequence><xs:element name="a"/><xs:element name="b"/></xs:sequence>
+         </xs:choice></xs:complexType></xs:element></xs:schema>)")},
         {"schema with an external DTD",
          with(bad, R"(<!DOCTYPE xs:schema SYSTEM "http://www.w3.org/2001/XMLSchema.dtd"><xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"/>)")},
     };

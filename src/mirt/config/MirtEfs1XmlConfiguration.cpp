@@ -128,6 +128,12 @@ const ResourceAccessXmlValidationService* Efs1ValidationServices::find(DocumentF
     return services_[static_cast<std::size_t>(schemaSetOf(format))].get();
 }
 
+const ResourceAccessXmlValidationService& Efs1ValidationServices::require(DocumentFormat format) const {
+    const auto* service = find(format);
+    if (service == nullptr) throw std::logic_error("Не существует сервиса для формата!");
+    return *service;
+}
+
 std::vector<SchemaSet> Efs1ValidationServices::skipped() const {
     std::vector<SchemaSet> out;
     for (SchemaSet set : kSchemaSets) {

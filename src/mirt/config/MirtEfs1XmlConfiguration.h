@@ -54,6 +54,10 @@ public:
     // The component of the format, or null when its set was skipped.
     const ResourceAccessXmlValidationService* find(efs1::xml::engine::xml::DocumentFormat format) const;
 
+    // The component of the format; std::logic_error "Не существует сервиса для формата!" when its
+    // set was skipped (the check of that report then ends as failed, not as a reading failure).
+    const ResourceAccessXmlValidationService& require(efs1::xml::engine::xml::DocumentFormat format) const;
+
     std::vector<SchemaSet> skipped() const;
 
 private:

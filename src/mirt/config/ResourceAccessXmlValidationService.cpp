@@ -45,7 +45,7 @@ namespace {
 
 constexpr std::string_view kSchemaRoot = "schema/xsd/";
 
-std::int32_t clampLine(XMLFileLoc value) {
+std::int32_t clampToInt32(XMLFileLoc value) {
     return value > static_cast<XMLFileLoc>(std::numeric_limits<std::int32_t>::max())
                ? std::numeric_limits<std::int32_t>::max()
                : static_cast<std::int32_t>(value);
@@ -157,8 +157,8 @@ public:
 
 private:
     void add(const xercesc::SAXParseException& e) {
-        errors_.push_back(XmlValidationError{.lineNumber = clampLine(e.getLineNumber()),
-                                             .columnNumber = clampLine(e.getColumnNumber()),
+        errors_.push_back(XmlValidationError{.lineNumber = clampToInt32(e.getLineNumber()),
+                                             .columnNumber = clampToInt32(e.getColumnNumber()),
                                              .message = toUtf8(e.getMessage())});
     }
 
@@ -187,6 +187,10 @@ std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccess
     {
         auto loader = makeReader(pool.get());
         loader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        // validation on while loading runs the checks of the whole set (particle attribution and
+        // derivation included) and builds every content model now, so the locked set is read-only
+        loader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+        loader->setFeature(XMLUni::fgXercesDynamic, false);
         loader->setFeature(XMLUni::fgXercesSchema, true);
         loader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
         loader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);

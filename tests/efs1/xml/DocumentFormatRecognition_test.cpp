@@ -3,8 +3,10 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/DocumentFormatSelection.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +158,7 @@ TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
          "Внешний ресурс не загружается: "},
         {"entity bomb", bomb, "entity expansions"},
     };
+    EXPECT_EQ(xercesc::XMLPlatformUtils::fgNetAccessor, nullptr);  // no parser can open a URL
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
@@ -165,6 +168,16 @@ TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
+}
+
+// Predefined entities and character references are not expansions of the bound: a report full of
+// them is recognised however many it holds.
+TEST_F(DocumentFormatRecognition, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
+    std::string body = "<ЕФС-1>";
+    for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) body += "<Н а=\"&quot;\">&amp;&#1060;</Н>";
+    body += "</ЕФС-1>";
+    EXPECT_EQ(efs1::xml::engine::process::getDocumentFormat(report("ЭДКДЛ", "2026-01-01", body)),
+              DocumentFormat::FORMAT_2026_01_01);
 }
 
 TEST_F(DocumentFormatRecognition, DateAloneWhenTheRootIsNotChecked) {

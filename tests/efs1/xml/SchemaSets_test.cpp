@@ -44,8 +44,10 @@ TEST_F(SchemaSets, CompleteSetsCompileAndIncompleteOnesAreSkipped) {
         SCOPED_TRACE(std::string(mirt::config::name(set)));
         if (mirt::config::isComplete(set)) {
             EXPECT_NE(services_->find(format), nullptr);
+            EXPECT_NO_THROW(services_->require(format));
         } else {
             EXPECT_EQ(services_->find(format), nullptr);
+            EXPECT_THROW(services_->require(format), std::logic_error);
             ++skipped;
         }
     }
