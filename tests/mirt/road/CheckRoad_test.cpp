@@ -205,6 +205,14 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
+        const std::string protocol = slurp(dir / "out.xml");
+        EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
+        // one process id throughout, the one the protocol answers
+        const std::string processId = between(r.out, "processId=", ",");
+        ASSERT_TRUE(processId.starts_with("mirt-")) << r.out;
+        for (auto p = r.out.find("processId="); p != std::string::npos; p = r.out.find("processId=", p + 1))
+            EXPECT_EQ(r.out.substr(p + 10, r.out.find_first_of(",\n", p) - p - 10), processId);
+        EXPECT_EQ(between(protocol, "<АФ:ВОтветНа>", "</АФ:ВОтветНа>"), processId);
     }
 }
 
