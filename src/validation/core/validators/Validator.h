@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "validation/core/validators/ValidationResult.h"
+#include "validation/engine/port/integration/AdditionalDataRequest.h"
 
 namespace validation::core::validators {
 
-// Outside-data request and answer of a rule; offline only passed through.
-struct AdditionalDataRequest {
-    virtual ~AdditionalDataRequest() = default;
-};
-struct AdditionalDataResponse {
-    virtual ~AdditionalDataResponse() = default;
-};
+using engine::port::integration::AdditionalDataRequest;
+using engine::port::integration::AdditionalDataResponse;
 
 using AdditionalDataRequests = std::vector<std::shared_ptr<const AdditionalDataRequest>>;
 using AdditionalDataResponses = std::vector<std::shared_ptr<const AdditionalDataResponse>>;
