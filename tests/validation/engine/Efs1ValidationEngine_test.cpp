@@ -32,7 +32,7 @@ public:
         : code_(std::move(code)), group_(std::move(group)), value_(std::move(value)) {}
     std::vector<ValidationResultPtr> validate(const core::validators::AdditionalDataResponses&) override {
         auto r = std::make_shared<ValidationResult>();
-        r->info = {.verificationCode = code_, .condition = "условие " + code_, .group = core::validators::ValidationGroup{group_}, .resultCode = 30};
+        r->info = {.verificationCode = code_, .condition = "условие " + code_, .group = core::validators::ValidationGroup{group_, std::nullopt}, .resultCode = 30};
         core::validators::ValidationError e;
         e.objectValue = value_;
         r->errors.emplace().push_back(e);
