@@ -35,7 +35,9 @@ ValidationResultPtr withErrors(int n) {
 
 TEST(Efs1Document, PrepareDropsRequestRulesWhenOutsideDataIsOff) {
     for (bool enabled : {false, true}) {
-        document::efs1::Efs1Document d({.integrationValidationEnabled = enabled});
+        document::efs1::Efs1DocumentFields fields;
+        fields.integrationValidationEnabled = enabled;
+        document::efs1::Efs1Document d(fields);
         d.addValidator(std::make_shared<Rule>(true, std::vector<ValidationResultPtr>{}));
         d.addValidator(std::make_shared<Rule>(false, std::vector<ValidationResultPtr>{}));
         d.addValidator(std::make_shared<Rule>(true, std::vector<ValidationResultPtr>{}));

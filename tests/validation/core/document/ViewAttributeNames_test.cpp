@@ -66,7 +66,9 @@ TEST(ViewAttributeNames, EveryNameAViewAsksIsInThePathTable) {
     }
     ASSERT_GT(asked.size(), 80u);
     for (const auto& name : asked)
-        if (!kFragments.count(name)) EXPECT_TRUE(table.count(name)) << name;
+        if (!kFragments.count(name)) {
+            EXPECT_TRUE(table.count(name)) << name;
+        }
     for (const auto& name : composedNames()) EXPECT_TRUE(table.count(name)) << name;
 }
 

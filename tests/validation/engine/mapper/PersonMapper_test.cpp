@@ -184,7 +184,9 @@ TEST(Efs1PersonMapper, ServiceDetailLines) {
             if (e->sout) blocks += 's';
         });
         EXPECT_EQ(failure, r.failure) << r.name;
-        if (r.failure.empty()) EXPECT_EQ(blocks, r.blocks) << r.name;
+        if (r.failure.empty()) {
+            EXPECT_EQ(blocks, r.blocks) << r.name;
+        }
     }
 }
 

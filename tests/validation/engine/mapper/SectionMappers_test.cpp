@@ -200,7 +200,9 @@ TEST(Efs1Mapper, RegistryRequests) {
         EXPECT_EQ(q.zmtRegNumber.has_value(), !r.single) << r.name;
         EXPECT_EQ(q.startReportingDateDate, common::time::makeDate(2025, 4, 1)) << r.name;
         EXPECT_EQ(q.endReportingDateDate, common::time::makeDate(2025, 4, 1)) << r.name;
-        if (r.name == std::string("blank category")) EXPECT_EQ(f.dictionary.calls, 0);
+        if (r.name == std::string("blank category")) {
+            EXPECT_EQ(f.dictionary.calls, 0);
+        }
     }
     HeaderFixture f;
     auto h = HeaderFixture::header();
