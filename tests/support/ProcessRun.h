@@ -1,5 +1,8 @@
 #pragma once
 
+// GCC 12 reports false -Wrestrict warnings for string concatenation in tests
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,11 @@ inline std::string shellQuote(const std::string& s) {
 inline std::string slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeFile(const std::filesystem::path& p, const std::string& bytes) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
 }
 
 // Runs the checker binary in `workDir` with a clean set of its own environment variables plus

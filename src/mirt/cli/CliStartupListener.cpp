@@ -1,31 +1,19 @@
 #include "mirt/cli/CliStartupListener.h"
 
 #include "common/logging/Logger.h"
+#include "mirt/cli/command/CheckCommand.h"
 
-#include <cstdio>
+#include <iostream>
 #include <new>
 
 namespace mirt::cli {
 
 namespace {
-
 const common::logging::Logger kLog{"mirt.cli.CliStartupListener"};
-
-// Stand-in until the command line lands: help and version only.
-int runCommand(const std::vector<std::string>& arguments) {
-    for (const std::string& a : arguments) {
-        if (a == "-V" || a == "--version") {
-            std::fputs("mirt-checker 0.1.2-SNAPSHOT\n", stdout);
-            return 0;
-        }
-    }
-    std::fputs("Usage: mirt-checker [-hV]\n", stdout);
-    return 0;
 }
 
-}  // namespace
-
-CliStartupListener::CliStartupListener(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
+    : arguments_(std::move(arguments)), useCase_(useCase) {}
 
 std::optional<int> CliStartupListener::onApplicationEvent() {
     if (executed_) return std::nullopt;
@@ -35,7 +23,8 @@ std::optional<int> CliStartupListener::onApplicationEvent() {
 
 int CliStartupListener::execute() {
     try {
-        return runCommand(arguments_);
+        command::CheckCommand command(useCase_, std::cin);
+        return command.execute(arguments_, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mirt/app/MirtCheckUseCase.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,16 +11,18 @@ namespace mirt::cli {
 // Runs the command once when every component exists.
 class CliStartupListener {
 public:
-    explicit CliStartupListener(std::vector<std::string> arguments);
+    CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase);
 
     // The ready signal: runs the command and gives its exit code; nothing on a second signal.
     std::optional<int> onApplicationEvent();
-    // Runs the command; a failure out of it is logged ("Ошибка выполнения CLI-команды") as 2.
+    // Runs the command through the option parser; a failure the parser does not handle is
+    // logged ("Ошибка выполнения CLI-команды") and gives 2.
     int execute();
 
 private:
     bool executed_ = false;
     std::vector<std::string> arguments_;
+    app::MirtCheckUseCase& useCase_;
 };
 
 }  // namespace mirt::cli

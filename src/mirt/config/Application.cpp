@@ -65,7 +65,10 @@ Application::Application(StartOptions options)
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
-      cliStartupListener_(options_.arguments) {}
+      uppOutputService_(fileOutputWriter_),
+      mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
+                        parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
+      cliStartupListener_(options_.arguments, mirtCheckUseCase_) {}
 
 int Application::run() { return cliStartupListener_.onApplicationEvent().value_or(0); }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
+#include "mirt/adapter/FileOutputWriter.h"
+#include "mirt/app/MirtCheckUseCase.h"
+#include "mirt/app/service/PendingStages.h"
+#include "mirt/app/service/UppOutputService.h"
 #include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtSettings.h"
@@ -44,6 +48,17 @@ private:
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
+    // store and ports
+    app::service::EmptyReportStore reportInMemoryStorage_;
+    // stages: stand-ins until the reading, validation and protocol engines are wired in
+    app::service::PendingParsingService efs1ParsingService_;
+    app::service::PendingValidationService efs1ValidationService_;
+    app::service::PendingStandardUppGenerationService standardUppGenerationService_;
+    app::service::PendingParseErrorUppGenerationService parseErrorUppGenerationService_;
+    adapter::FileOutputWriter fileOutputWriter_;
+    app::service::UppOutputService uppOutputService_;
+    app::MirtCheckUseCase mirtCheckUseCase_;
+    // command
     cli::CliStartupListener cliStartupListener_;
 };
 

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 12> kMonths{"JAN", "FEB", "MAR", "APR", "
                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<std::string_view, 7> kDays{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
-struct FieldSpec {
+struct FieldRange {
     int min;
     int max;
     const std::string_view* names;  // names[i] stands for min + i (months) or i (days)
@@ -25,21 +25,21 @@ struct FieldSpec {
     int nameBase;
 };
 
-bool parseValue(std::string_view token, const FieldSpec& spec, int& value) {
+bool parseValue(std::string_view token, const FieldRange& range, int& value) {
     if (token.empty()) return false;
     if (std::isalpha(static_cast<unsigned char>(token.front()))) {
         std::string upper(token);
         std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-        for (int i = 0; i < spec.nameCount; ++i)
-            if (spec.names[i] == upper) return value = spec.nameBase + i, true;
+        for (int i = 0; i < range.nameCount; ++i)
+            if (range.names[i] == upper) return value = range.nameBase + i, true;
         return false;
     }
     auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    return ec == std::errc() && ptr == token.data() + token.size() && value >= spec.min && value <= spec.max;
+    return ec == std::errc() && ptr == token.data() + token.size() && value >= range.min && value <= range.max;
 }
 
 template <std::size_t N>
-bool parseField(std::string_view field, const FieldSpec& spec, std::bitset<N>& bits, bool weekday) {
+bool parseField(std::string_view field, const FieldRange& range, std::bitset<N>& bits, bool weekday) {
     while (true) {
         const std::size_t comma = field.find(',');
         std::string_view part = field.substr(0, comma);
@@ -52,14 +52,14 @@ bool parseField(std::string_view field, const FieldSpec& spec, std::bitset<N>& b
             part = part.substr(0, slash);
             hasStep = true;
         }
-        int from = spec.min, to = spec.max;
+        int from = range.min, to = range.max;
         if (part == "*" || part == "?") {
         } else if (const std::size_t dash = part.find('-'); dash != std::string_view::npos) {
-            if (!parseValue(part.substr(0, dash), spec, from) || !parseValue(part.substr(dash + 1), spec, to) ||
+            if (!parseValue(part.substr(0, dash), range, from) || !parseValue(part.substr(dash + 1), range, to) ||
                 from > to)
                 return false;
         } else {
-            if (!parseValue(part, spec, from)) return false;
+            if (!parseValue(part, range, from)) return false;
             if (!hasStep) to = from;
         }
         for (int v = from; v <= to; v += step) bits.set(weekday ? v % 7 : v);
@@ -84,7 +84,7 @@ ScheduleExpression ScheduleExpression::parse(std::string_view text) {
 
     ScheduleExpression e;
     e.text = std::string(text);
-    const FieldSpec second{0, 59, nullptr, 0, 0}, minute{0, 59, nullptr, 0, 0}, hour{0, 23, nullptr, 0, 0},
+    const FieldRange second{0, 59, nullptr, 0, 0}, minute{0, 59, nullptr, 0, 0}, hour{0, 23, nullptr, 0, 0},
         dom{1, 31, nullptr, 0, 0}, month{1, 12, kMonths.data(), 12, 1}, dow{0, 7, kDays.data(), 7, 0};
     const bool ok = fields.size() == 6 && parseField(fields[0], second, e.seconds, false) &&
                     parseField(fields[1], minute, e.minutes, false) && parseField(fields[2], hour, e.hours, false) &&

@@ -44,7 +44,9 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
         EXPECT_EQ(file.find("\xDD\xF2\xE0\xEF 1/3") != std::string::npos, c.stageInfoWritten);  // "Этап" in cp1251
         EXPECT_NE(file.find("std::runtime_error: \xED\xE5\xF2 \xEC\xE5\xF1\xF2\xE0\n"), std::string::npos)
             << "file carries the cause";
-        if (c.stageInfoWritten) EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);
+        if (c.stageInfoWritten) {
+            EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);
+        }
     }
 }
 

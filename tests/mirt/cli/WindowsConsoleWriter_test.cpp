@@ -82,7 +82,9 @@ TEST(WindowsConsoleWriter, ChoosesTheRoadOnce) {
             EXPECT_TRUE(api->writes.empty());
             EXPECT_EQ(streamed, "Ошибка\n");
         }
-        if (!c.windows) EXPECT_EQ(api->handleCalls, 0);
+        if (!c.windows) {
+            EXPECT_EQ(api->handleCalls, 0);
+        }
     }
 }
 
