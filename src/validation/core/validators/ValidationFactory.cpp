@@ -52,12 +52,12 @@ ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) con
     auto it = allReferenceChecks_->find(code);
     if (it == allReferenceChecks_->end()) {
         factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
-        return ValidationInfo{.code = code};
+        return ValidationInfo{.verificationCode = code};
     }
     const auto& row = it->second;
     ValidationInfo info;
-    info.code = row.verificationCode.value_or(code);
-    info.description = row.condition;
+    info.verificationCode = row.verificationCode.value_or(code);
+    info.condition = row.condition;
     info.group = ValidationGroup{.name = row.group};
     info.resultCode = parseResultCode(row.resultCode);
     return info;

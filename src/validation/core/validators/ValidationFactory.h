@@ -44,7 +44,7 @@ protected:
     template <class Rule, class... Args>
     std::optional<ValidatorPtr> make(const ValidationInfo& info, bool precondition, Args&&... args) {
         if (!precondition) return std::nullopt;
-        std::string id = getNextValidatorId(info.code);
+        std::string id = getNextValidatorId(info.verificationCode.value_or(std::string{}));
         return std::make_shared<Rule>(std::move(id), info, std::forward<Args>(args)...);
     }
 

@@ -8,10 +8,20 @@
 
 namespace validation::core::validators {
 
-// One check block of the protocol; the parent is never set.
+struct ValidationGroup;
+
+// The parent of a group; no part of the system sets one.
+struct ValidationGroupParent : std::shared_ptr<const ValidationGroup> {
+    ValidationGroupParent() = default;
+    ValidationGroupParent(std::nullopt_t) {}
+    explicit ValidationGroupParent(std::shared_ptr<const ValidationGroup> p)
+        : std::shared_ptr<const ValidationGroup>(std::move(p)) {}
+};
+
+// One check block of the protocol.
 struct ValidationGroup {
     std::optional<std::string> name;
-    std::shared_ptr<const ValidationGroup> parent;
+    ValidationGroupParent parent;
 
     bool operator==(const ValidationGroup& other) const;
     // (59 + h(name)) * 59 + h(parent), 43 for an absent part.

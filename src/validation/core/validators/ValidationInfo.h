@@ -8,10 +8,10 @@
 
 namespace validation::core::validators {
 
-// A rule's catalogue row as the rules see it. Without a row only the code is set and resultCode is 0.
+// A rule's catalogue row as the rules see it: verification code, condition, block, result code. Without a row only the code is set and resultCode is 0.
 struct ValidationInfo {
-    std::string code;
-    std::optional<std::string> description;
+    std::optional<std::string> verificationCode;
+    std::optional<std::string> condition;
     std::optional<ValidationGroup> group;
     std::int32_t resultCode = 0;
 };

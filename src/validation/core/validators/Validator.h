@@ -44,6 +44,7 @@ using ValidatorPtr = std::shared_ptr<Validator>;
 // State of every rule: the instance name and the catalogue description.
 class BasicValidator : public Validator {
 public:
+    BasicValidator() = default;
     BasicValidator(std::string id, ValidationInfo info) : id_(std::move(id)), info_(std::move(info)) {}
     const std::string& id() const { return id_; }
     const ValidationInfo& info() const { return info_; }
@@ -60,8 +61,8 @@ public:
     AdditionalDataRequests prepareValidation() override;
     ValidationResults validate(const AdditionalDataResponses&) override { return validate(); }
     bool isStatic() const final { return true; }
-    // The rule's own check.
-    virtual ValidationResults validate() = 0;
+    // The rule's own check; a rule that overrides the form with answers may leave it.
+    virtual ValidationResults validate() { return {}; }
 };
 
 // A rule that asks outside registers and pairs each answer with its request.

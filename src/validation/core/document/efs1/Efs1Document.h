@@ -16,10 +16,12 @@
 #include "validation/core/validators/QvRequest.h"
 #include "validation/core/validators/Validator.h"
 
-namespace validation::engine::port {
+namespace validation::engine::port::mdm {
 class MdmCachePort;
+}
+namespace common::context {
 class WkbTxContextPropagationAdapter;
-}  // namespace validation::engine::port
+}
 
 namespace validation::core::document::efs1::metaImpl {
 class Efs1MetaImpl;
@@ -54,12 +56,12 @@ public:
 };
 
 struct Efs1DocumentFields {
-    engine::port::MdmCachePort* mdmCacheService = nullptr;
+    engine::port::mdm::MdmCachePort* mdmCacheService = nullptr;
     std::optional<bool> createArtificialError;
     std::optional<bool> integrationValidationEnabled;
     std::optional<validators::QvRequest> requestBuilderToQvService;
     std::optional<validators::QvRequest> requestBuilderToQvServiceEmployerForWhom;
-    engine::port::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter = nullptr;
+    common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter = nullptr;
     std::shared_ptr<metaImpl::Efs1MetaImpl> efs1Meta;
     Ref<structure::Efs1> efs1;
     std::shared_ptr<Efs1RuleAssembly> ruleAssembly;

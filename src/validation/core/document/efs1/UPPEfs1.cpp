@@ -8,7 +8,7 @@ UPPEfs1 UPPEfs1::build(const std::vector<validators::ValidationResultPtr>& resul
     UPPEfs1 upp;
     std::unordered_map<std::string, validators::ValidationResultPtr> byCode;
     for (const auto& r : results) {
-        const std::string& key = r->info.code;
+        const std::string key = r->info.verificationCode.value_or(std::string{});
         auto [it, inserted] = byCode.try_emplace(key, r);
         if (inserted) {
             upp.validationResults.push_back(r);
