@@ -188,7 +188,6 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
                 document.addValidator(factories_->commonDoc.firstAndLastName(
                     ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
             }
-            page.clearByIdInDoc();
         }
     }
     notYetBuilt("ВС.ЕФС-ДСВ.1.6");
@@ -216,8 +215,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 
     for (const auto& person : persons) {
         if (!person) continue;
-        const auto personView = std::make_shared<const metaImpl::ZlEfsMetaImpl>(
-            batchView.cloneAndOffset(person->position.value_or(0)));
+        const auto personView =
+            std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
         notYetBuilt("ВС.ЕФС-1.1.9");
         append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
                                                    person));
@@ -271,8 +270,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         data->addedEventMapVO = std::move(addedEventMapVO);
         data->szpgosMapVO = std::move(szpgosMapVO);
         positionPersonDataMap[person->position.value_or(0)] = std::move(data);
+        personView->clearByIdInDoc();
     }
-    batchView.clearByIdInDoc();
 
     BatchValidatorsData result;
     result.additionalDataRequests = document.preparePersonsValidators(list);
