@@ -74,10 +74,26 @@ struct Report {
     Ref<Efs1> root;
     std::int64_t lineOfRenamingEvent = 0;
 
-    explicit Report(std::string formatVersion = "2024-01-01") {
+    explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false) {
         store.create({});
         Tree t;
         const auto efs1 = t.add("efs1", 1, std::nullopt);
+        if (withOss) {
+            t.add("fillingDate", 1, efs1);
+            const auto oss = t.add("oss", 1, efs1);
+            const auto rssv = t.add("RSSV", 1, oss);
+            const auto paid = t.add("paymentAmount", 1, rssv);
+            for (const char* n : {"paymentAmountFromBegin", "paymentAmountFirstMonth", "paymentAmountSecondMonth",
+                                  "paymentAmountThirdMonth"})
+                t.add(n, 1, paid);
+            const auto base = t.add("baseCalculus", 1, rssv);
+            t.add("baseCalculusFromBegin", 1, base);
+            const auto free = t.add("amountsNontaxable", 1, rssv);
+            t.add("amountsNontaxableBegin", 1, free);
+            const auto rpo = t.add("rpo", 1, oss);
+            const auto result = t.add("result", 1, rpo);
+            t.add("totalNumberJobsRPO", 1, result);
+        }
         const auto employer = t.add("employer", 1, efs1);
         t.add("employerRegNumber", 1, employer);
         t.add("employerInn", 1, employer);
@@ -174,6 +190,22 @@ struct Report {
                                                  .taxNumberGroup = make<document::TaxNumberGroup>(
                                                      document::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
         r.szv = make<SzvEfs>(SzvEfs{});
+        if (withOss) {
+            using common::math::Decimal;
+            Rssv rssv;
+            rssv.paymentAmountOther = make<AmountForPeriods>(AmountForPeriods{
+                .totalFromBegin = Decimal::parse("-0.01"), .firstMonth = Decimal::parse("100.00"),
+                .secondMonth = Decimal::parse("50"), .thirdMonth = Decimal::parse("1")});
+            rssv.nonRefundableAmounts = make<AmountForPeriods>(AmountForPeriods{
+                .totalFromBegin = Decimal::parse("0"), .firstMonth = Decimal::parse("40"), .secondMonth = Decimal::parse("10")});
+            rssv.baseCalculus = make<AmountForPeriods>(AmountForPeriods{
+                .totalFromBegin = Decimal::parse("5"), .firstMonth = Decimal::parse("60.0"), .secondMonth = Decimal::parse("30")});
+            OssEfs oss;
+            oss.rssv = make<Rssv>(rssv);
+            oss.rpo = make<Rpo>(Rpo{.result = make<Result>(Result{.totalNumberJobs = 3,
+                                                                   .valuations = make<Valuations>(Valuations{.valuationsTotal = 4})})});
+            r.oss = make<OssEfs>(oss);
+        }
         root = make<Efs1>(r);
     }
 
@@ -289,6 +321,19 @@ TEST(Efs1Assembly, UsedCodesHaveCatalogueRows) {
     common::logging::ScopedLogCapture capture;
     run(report, *doc);
     EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});
+}
+
+TEST(Efs1Assembly, ContributionAmountRules) {
+    Report report("2026-01-01", true);
+    auto doc = report.document(catalogueRows());
+    doc->initValidators();
+    EXPECT_EQ(doc->validatorCount(), 11u);  // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules
+    auto doc2 = report.document(catalogueRows());
+    std::vector<std::string> oss;
+    for (const auto& code : codesOf(run(report, *doc2)))
+        if (code.rfind("ВС.ЕФС-ОСС", 0) == 0) oss.push_back(code);
+    // 1.17 has no non-taxable third month: no result; 1.128 is a register rule, removed offline.
+    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.116"}));
 }
 
 TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "validation/core/document/efs1/PendingRules.h"
+#include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/document/staj/CommonStajValidations.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
@@ -16,6 +17,7 @@ namespace {
 using validators::OptionalValidator;
 using validators::ValidationObject;
 using MetaPtr = std::shared_ptr<const DocumentElementMetadata>;
+namespace model = structure;
 
 template <class V>
 MetaPtr share(const V& view) {
@@ -151,10 +153,75 @@ void Efs1Common::addEfs1Validators(Efs1Document& document) {
     }
 }
 
-void Efs1Common::addOssValidators(Efs1Document&) {
-    // The walk of the contributions section with its views comes with the section's rules;
-    // the rule classes of ВС.ЕФС-ОСС.1.9, 1.15 to 1.18, 1.21, 1.116 and 1.128 are in place.
-    notYetBuilt("ВС.ЕФС-ОСС.1.1 to 1.131");
+void Efs1Common::addOssValidators(Efs1Document& document) {
+    auto& f = *factories_;
+    const auto& efs1 = *document.efs1();
+    const auto& oss = *efs1.oss;
+    const auto version = efs1.formatVersion;
+    const auto section = document.efs1Meta()->oss();
+    // Amount rules over a missing amount report nothing, so its element is not looked up.
+    auto amount = [](const std::optional<common::math::Decimal>& value, auto&& meta) -> std::optional<ValidationObject> {
+        if (!value) return std::nullopt;
+        return ValidationObject{*value, meta(), false};
+    };
+    const model::Rssv* rssv = oss.rssv.get();
+    if (rssv) {
+        const auto rssvView = section->rssv();
+        notYetBuilt("ВС.ЕФС-ОСС.1.3");
+        if (rssv->oblBase) notYetBuilt("ВС.ЕФС-ОСС.1.1, 1.2");
+        if (is2024Or2026(version)) {
+            notYetBuilt("ВС.ЕФС-ОСС.1.120, 1.119, 1.4, 1.5, 1.6, 1.8, 1.123, 1.108, 1.125, 1.126");
+            if (const auto& h = rssv->paymentAmountOther) {
+                const auto view = rssvView.paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_9_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.10, 1.11, 1.12, 1.104, 1.106, 1.107, 1.13, 1.14, 1.105");
+                if (auto vo = amount(h->firstMonth, [&] { return view.firstMonth(); }))
+                    append(document, f.oss.efs_oss_1_15_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.52");
+                if (auto vo = amount(h->secondMonth, [&] { return view.secondMonth(); }))
+                    append(document, f.oss.efs_oss_1_16_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.53");
+                if (auto vo = amount(h->thirdMonth, [&] { return view.thirdMonth(); }))
+                    append(document, f.oss.efs_oss_1_17_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.54");
+            }
+            if (const auto& h = rssv->baseCalculus) {
+                const auto view = rssvView.baseCalculus().paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_21_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.22 to 1.33, 1.37 to 1.40, 1.104 to 1.107");
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.61 to 1.79 (ИсчислСтрахВзн), 1.34 to 1.51 (СуммаИнв)");
+            if (const auto& h = rssv->nonRefundableAmounts) {
+                const auto view = rssvView.nonRefundableAmounts().paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_18_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.19, 1.20, 1.55 to 1.59, 1.104 to 1.107");
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.80 to 1.103, 1.109 to 1.113, 1.118, 1.129, 1.130 (ОблБаза)");
+            notYetBuilt("ВС.ЕФС-ОСС.1.60, 1.63, 1.64, 1.131 (тарифы)");
+            notYetBuilt("ВС.ЕФС-ОСС.1.114, 1.115, 1.124, 1.117");
+            if (oss.rpo && oss.rpo->result && oss.rpo->result->totalNumberJobs) {
+                const auto& result = *oss.rpo->result;
+                const auto resultView = section->rpo().result();
+                append(document, f.oss.efs_oss_1_116_Validator(
+                                     ValidationObject{*result.totalNumberJobs, resultView.totalNumberJobs(), false},
+                                     result.valuations ? result.valuations->valuationsTotal : std::nullopt));
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.122");
+        }
+    }
+    if (is2026(version)) {
+        notYetBuilt("ВС.ЕФС-ОСС.1.121");
+        const auto& fields = document.fields();
+        const bool forWhom = efs1.employerForWhom && efs1.employerForWhom->regNum;
+        const auto& builder =
+            forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
+        append(document, f.oss.efs_oss_1_128_Validator(
+                             ValidationObject{anyOf(efs1.fillingDate), document.efs1Meta()->fillingDate(), false},
+                             builder));
+    }
 }
 
 void Efs1Common::addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp) {
