@@ -54,6 +54,19 @@ bool is2026(const std::optional<std::string>& version) {
 
 const std::set<std::string, std::less<>> Efs1Common::FORMATS_2026{"2026-01-01", "2026-06-01"};
 
+Efs1Common::CatalogueSource Efs1Common::fromCache(const mdm::core::cache::AbstractCacheService& cache) {
+    return [&cache] {
+        using mdm::core::dictionary::DictionaryVerificationCodes;
+        const auto entry = cache.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
+        auto map = std::make_shared<validators::CatalogueMap>();
+        if (entry)
+            for (const auto& [code, value] : *entry)
+                if (const auto* row = mdm::core::cache::findRecord<DictionaryVerificationCodes>(*entry, code))
+                    map->emplace(code, *row);
+        return validators::CataloguePtr(std::move(map));
+    };
+}
+
 void Efs1Common::initializeFactories() {
     auto catalogue = catalogue_ ? catalogue_() : nullptr;
     if (!catalogue) throw std::runtime_error("Справочник кодов проверок не загружен");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mdm/core/cache/AbstractCacheService.h"
 #include "validation/core/document/efs1/Efs1Document.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/core/validators/ValidationFactory.h"
@@ -49,6 +50,8 @@ public:
     static const std::set<std::string, std::less<>> FORMATS_2026;
 
     explicit Efs1Common(CatalogueSource catalogue) : catalogue_(std::move(catalogue)) {}
+    // The catalogue rows of the dictionary cache, read anew for every report.
+    static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
 
     void initValidators(Efs1Document& document) override;
     BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document& document,
