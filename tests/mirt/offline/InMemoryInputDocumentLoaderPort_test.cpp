@@ -47,7 +47,9 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
     int n = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        auto path = write("f" + std::to_string(n++) + ".xml", r.bytes);
+        std::string name = std::to_string(n++);
+        name += ".xml";
+        auto path = write(name, r.bytes);
         if (r.valid) {
             EXPECT_EQ(loader.loadFile(path).data, r.bytes);
         } else {

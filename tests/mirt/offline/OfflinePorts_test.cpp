@@ -81,8 +81,9 @@ TEST(OfflinePersonsBatchLoaderPort, SlicesAtEveryOffset) {
         EXPECT_EQ(batch.nextPosition, expected ? to : from);
         EXPECT_EQ(batch.hasNext, expected && to < 25);
         EXPECT_EQ(capture.messages().size(), expected ? 1u : 0u);
-        if (from == 20)
+        if (from == 20) {
             EXPECT_EQ(capture.messages()[0], "Загружен батч ЗЛ из памяти: efsId=1, from=20, to=25, batchSize=5");
+        }
     }
     // A held batch outlives clear().
     auto batch = loader.loadBatch(1, 0, 10);

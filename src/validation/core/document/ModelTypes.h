@@ -20,10 +20,14 @@ using Ref = std::shared_ptr<const T>;
 template <class T>
 using RefList = std::optional<std::vector<Ref<T>>>;
 
+// Builds a record from its leading fields in declaration order; the rest stay absent.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
     return std::make_shared<const T>(T{std::forward<Args>(args)...});
 }
+#pragma GCC diagnostic pop
 
 // Compares by identity: two names are equal only when they are one object.
 struct Fio {

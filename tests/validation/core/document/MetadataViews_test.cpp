@@ -213,4 +213,30 @@ TEST(MetadataViews, RootWithoutRecordStillAnswersTheFillingDate) {
     EXPECT_EQ(root->fillingDate(), nullptr);
 }
 
+// Fails every query.
+struct BrokenService : xml::metadata::register_::XmlElementMetaDataAggregateService {
+    using One = xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataResponseDto;
+    using All = xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto;
+    One getOne(const xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
+    One getOneFromRoots(const xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
+    All getAll(const xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
+    All getAllPageable(const xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
+    All getAllPageableByPositions(const xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto&) const override { throw std::runtime_error("x"); }
+};
+
+TEST(MetadataViews, RootLookupFailureLogsTwiceAndFailsWithoutMessage) {
+    BrokenService service;
+    validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
+    common::logging::ScopedLogCapture capture;
+    try {
+        Efs1MetaImpl::create(&service, 1, &mapper);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "");
+    }
+    auto errors = capture.messages(common::logging::Level::ERROR);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], "Ошибка при получении мета данных efs1 из агрегата!");
+}
+
 }  // namespace
