@@ -25,8 +25,12 @@ struct Started {
     service::NsiRequestServiceImpl nsi{source};
     mirt::mdm::CacheConfig config;
     cache::MdmCacheService service{nsi, config, "0 0 21 * * *", true};
-    common::logging::ScopedLogCapture capture;
-    Started() { mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(service).afterSingletonsInstantiated(); }
+    std::vector<std::string> warnings;
+    Started() {
+        common::logging::ScopedLogCapture capture;
+        mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(service).afterSingletonsInstantiated();
+        warnings = capture.messages(Level::WARN);
+    }
 };
 
 Started& started() {
@@ -197,7 +201,7 @@ TEST(EmbeddedDictionaries, EmptyDictionariesTurnTheirChecksOffWithOneWarning) {
     auto& s = started();
     EXPECT_EQ(mirt::mdm::checksOffForEmptyDictionaries(s.service),
               (std::set<std::string>{"ВС.ЕФС-СЗВ-СТАЖ.1.32", "ВС.Б-ЕНСИ.1.5"}));
-    EXPECT_EQ(s.capture.messages(Level::WARN),
+    EXPECT_EQ(s.warnings,
               (std::vector<std::string>{"Справочник ProfessionCode пуст: проверки ВС.ЕФС-СЗВ-СТАЖ.1.32 не выполняются",
                                         "Справочник Profemstatemunicins пуст: проверки ВС.Б-ЕНСИ.1.5 не выполняются"}));
 }
