@@ -2,6 +2,9 @@
 
 // Small builders for rule tests: element metadata by line, persons, rule descriptions.
 
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <memory>
 #include <optional>
 #include <string>

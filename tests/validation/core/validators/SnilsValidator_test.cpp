@@ -1,3 +1,6 @@
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include "validation/core/validators/validator/SnilsValidator.h"
 
 #include <gtest/gtest.h>
