@@ -23,8 +23,11 @@ using validators::ValidationResults;
 using PersonPtr = std::shared_ptr<const document::efs1::structure::PersonInfoEfs>;
 
 inline std::shared_ptr<const document::DocumentElementMetadata> meta(std::int64_t line) {
-    return std::make_shared<document::DocumentElementMetadataImpl>(line, "/e[" + std::to_string(line) + "]",
-                                                                   "e" + std::to_string(line));
+    std::string number = std::to_string(line);
+    std::string path = "/e[";
+    path += number;
+    path += ']';
+    return std::make_shared<document::DocumentElementMetadataImpl>(line, std::move(path), "e" + number);
 }
 
 template <class T>
