@@ -77,7 +77,9 @@ struct Report {
     Ref<Efs1> root;
     std::int64_t lineOfRenamingEvent = 0;
 
-    explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false) {
+    std::vector<std::int64_t> dsvFioLines;  // block position 1 persons 1, 2, then block position 2 person 1
+
+    explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false, bool withDsv = false) {
         store.create({});
         Tree t;
         const auto efs1 = t.add("efs1", 1, std::nullopt);
@@ -101,6 +103,16 @@ struct Report {
         t.add("employerRegNumber", 1, employer);
         t.add("employerInn", 1, employer);
         const auto szv = t.add("szv", 1, efs1);
+        if (withDsv) {
+            for (std::int32_t d = 1; d <= 2; ++d) {
+                const auto dsv = t.add("dsv", d, szv);
+                const auto registry = t.add("dsvRegistry", d, dsv);
+                for (std::int32_t p = 1; p <= 3 - d; ++p) {
+                    const auto zl = t.add("dsvZl", p, registry);
+                    dsvFioLines.push_back(1000 + t.add("dsvZlFio", p, zl));
+                }
+            }
+        }
         // person 1
         const auto zl1 = t.add("ZL", 1, szv);
         t.add("snils", 1, zl1);
@@ -193,6 +205,21 @@ struct Report {
                                                  .taxNumberGroup = make<document::TaxNumberGroup>(
                                                      document::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
         r.szv = make<SzvEfs>(SzvEfs{});
+        if (withDsv) {
+            auto registry = [](std::vector<bool> named) {
+                RegistryDsv reg;
+                reg.zlDsvList.emplace();
+                for (bool n : named)
+                    reg.zlDsvList->push_back(make<ZlDsv>(ZlDsv{
+                        .fio = n ? make<document::Fio>(std::string("Сидоров"), std::nullopt, std::nullopt)
+                                 : make<document::Fio>()}));
+                return make<RegistryDsv>(reg);
+            };
+            // list order: position 2 first
+            r.szv = make<SzvEfs>(SzvEfs{.dsvList = std::vector<Ref<DsvEfs>>{
+                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({false}), .position = 2}),
+                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({true, false}), .position = 1})}});
+        }
         if (withOss) {
             using common::math::Decimal;
             Rssv rssv;
@@ -337,6 +364,18 @@ TEST(Efs1Assembly, ContributionAmountRules) {
         if (code.rfind("ВС.ЕФС-ОСС", 0) == 0) oss.push_back(code);
     // 1.17 has no non-taxable third month: no result; 1.128 is a register rule, removed offline.
     EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.116"}));
+}
+
+TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {
+    Report report("2024-01-01", false, true);
+    auto doc = report.document(catalogueRows());
+    std::vector<std::int64_t> lines;
+    for (const auto& r : run(report, *doc))
+        if (r->info.verificationCode == "ВСЗЛ.ФИО.1.1")
+            for (const auto& e : *r->errors)
+                if (!e.personId) lines.push_back(*e.validationObject.meta->getLine());
+    // block of position 1: its second person; block of position 2: its only person
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{report.dsvFioLines[1], report.dsvFioLines[2]}));
 }
 
 TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {
