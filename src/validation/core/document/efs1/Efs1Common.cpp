@@ -263,10 +263,11 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
             for (std::int32_t i = first; i <= last; ++i) {
                 const auto& p = persons[static_cast<std::size_t>(i - 1)];
                 if (!p) continue;
-                const auto personView = page.cloneAndOffset(i);
+                auto personView = page.cloneAndOffset(i);
                 notYetBuilt("ВС.ЕФС-ДСВ.1.5");
                 document.addValidator(factories_->commonDoc.firstAndLastName(
                     ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
+                personView.clearByIdInDoc();
             }
         }
     }
