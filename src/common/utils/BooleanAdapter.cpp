@@ -1,5 +1,6 @@
 #include "common/utils/BooleanAdapter.h"
 
+#include "common/text/Trim.h"
 #include "common/utils/DateTimeText.h"
 
 #include <stdexcept>
@@ -21,7 +22,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool BooleanAdapter::unmarshal(std::optional<std::string_view> text) {
-    std::string_view t = datetext::trimControl(text.value_or(std::string_view{}));
+    std::string_view t = common::text::trimControl(text.value_or(std::string_view{}));
     if (equalsIgnoreCase(t, "true") || t == "1") return true;
     if (equalsIgnoreCase(t, "false") || t == "0") return false;
     throw std::invalid_argument("String must be valid xs:boolean string");

@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
+#include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
@@ -77,12 +78,7 @@ bool isValidPathText(std::string_view text) {
     return true;
 }
 
-std::string trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-    return std::string(s.substr(b, e - b));
-}
+std::string trim(std::string_view s) { return std::string(common::text::trimControl(s)); }
 
 std::string rtrim(std::string s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
