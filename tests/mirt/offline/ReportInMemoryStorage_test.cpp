@@ -165,6 +165,10 @@ TEST(MirtEfs1Mapper, MergeRules) {
     Efs1Dto target{.isAf2Format = true};
     mapper.updateEfs(Efs1Dto{.dsvList = std::vector{DsvDto{.id = 1}}}, target);
     EXPECT_EQ(target.dsvList->size(), 1u);
+    const auto* list = &*target.dsvList;
+    mapper.updateEfs(Efs1Dto{.dsvList = std::vector{DsvDto{.id = 2}, DsvDto{.id = 3}}}, target);
+    EXPECT_EQ(&*target.dsvList, list);  // the same list object with the new contents
+    EXPECT_EQ(target.dsvList->size(), 2u);
     EXPECT_EQ(target.isAf2Format, true);
     mapper.updateEfs(Efs1Dto{.isAf2Format = false}, target);
     EXPECT_EQ(target.isAf2Format, false);
