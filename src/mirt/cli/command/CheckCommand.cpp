@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
+#include "common/text/AsciiCase.h"
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
@@ -83,12 +84,6 @@ std::string trim(std::string_view s) { return std::string(common::text::trimCont
 std::string rtrim(std::string s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
     return s;
-}
-
-bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string protocolName(const fs::path& input) { return "УПП_" + pathText(input.filename()); }
@@ -375,7 +370,7 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         std::string line;
         if (!std::getline(input_, line)) throw EndOfInput{};
         line = trim(line);
-        if (equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
+        if (common::text::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
         if (line.empty()) {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
             continue;
