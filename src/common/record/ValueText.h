@@ -52,6 +52,14 @@ void appendValue(std::string& out, const std::optional<T>& v) {
     else out += "null";
 }
 
+// The text form of one value.
+template <class T>
+std::string valueText(const T& value) {
+    std::string out;
+    appendValue(out, value);
+    return out;
+}
+
 class TextWriter {
 public:
     TextWriter(std::string& out, std::string_view name) : out_(out) {
