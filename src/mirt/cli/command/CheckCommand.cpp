@@ -267,12 +267,8 @@ bool CheckCommand::endsWithDirectorySeparator(std::string_view text) {
 }
 
 bool CheckCommand::isXmlFile(const fs::path& path) {
-    std::string name = pathText(path.filename());
-    if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
-    return tail == ".xml";
+    const std::string name = pathText(path.filename());
+    return name.size() >= 4 && common::text::equalsIgnoreAsciiCase(std::string_view(name).substr(name.size() - 4), ".xml");
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
