@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
 #include "common/text/AsciiCase.h"
+#include "common/text/CharacterCount.h"
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
@@ -180,11 +181,6 @@ std::string CheckCommand::usageText() {
                        "[-o=<output> | --outdir=<outputDir>]\n";
     text += kDescription;
     text += "\n";
-    const auto width = [](std::string_view s) {
-        std::size_t n = 0;
-        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-        return n;
-    };
     std::vector<std::pair<std::string, std::string_view>> rows;
     for (const auto& option : declaredOptions()) {
         std::string left = option.names.front().size() == 2 ? "  " : "      ";
@@ -200,10 +196,10 @@ std::string CheckCommand::usageText() {
         rows.emplace_back(std::move(left), option.description);
     }
     std::size_t column = 0;
-    for (const auto& [left, _] : rows) column = std::max(column, width(left));
+    for (const auto& [left, _] : rows) column = std::max(column, common::text::characterCount(left));
     for (const auto& [left, description] : rows) {
         text += left;
-        if (!description.empty()) text += std::string(column + 2 - width(left), ' ') + std::string(description);
+        if (!description.empty()) text += std::string(column + 2 - common::text::characterCount(left), ' ') + std::string(description);
         text += "\n";
     }
     return text;

@@ -1,7 +1,7 @@
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
 
+#include "common/text/Blank.h"
 #include "upp/process/engine/service/IpuTypeDocumentGroupName.h"
-#include "upp/process/engine/service/RegNumberFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +32,7 @@ bool contains(const std::array<std::string_view, N>& set, const std::optional<st
 }
 
 // Blank as the format filter sees it: ASCII white space only; a no-break space is not.
-bool isBlank(const std::optional<std::string>& text) { return !text || regnum::isBlank(*text); }
+bool isBlank(const std::optional<std::string>& text) { return !text || common::text::isAsciiBlank(*text); }
 
 bool hasErrors(const reg::ValidationResultDto& r) { return r.validationErrors && !r.validationErrors->empty(); }
 
