@@ -1,12 +1,7 @@
 #include "upp/ProtocolTestKit.h"
 
 #include "common/resources/EmbeddedResources.h"
-#include "mdm/core/cache/MdmCacheService.h"
-#include "mdm/core/dictionary/DictionaryJsonReader.h"
-#include "mdm/core/service/NsiRequestService.h"
-#include "mirt/mdm/CacheConfig.h"
-#include "mirt/mdm/CacheSourceOfflinePort.h"
-#include "mirt/mdm/JsonLoader.h"
+#include "support/DictionaryCacheStack.h"
 #include "support/EmbeddedCatalogueBlocks.h"
 
 #include <gtest/gtest.h>
@@ -20,26 +15,17 @@ using namespace upp::test;
 // The dictionary cache over the embedded files, or over one rule catalogue given as JSON.
 struct Cache {
     explicit Cache(std::optional<std::string> catalogueJson = std::nullopt)
-        : json(std::move(catalogueJson)),
-          loader(reader,
-                 [this](std::string_view name) -> std::optional<std::string_view> {
-                     if (!json) return common::resources::find(name);
-                     if (name == "dictionary/VerificationCodes.json") return std::string_view(*json);
-                     return std::string_view("[]");
-                 }),
-          source(loader),
-          nsi(source),
-          cache(nsi, config, "0 0 21 * * *", false) {
+        : json(std::move(catalogueJson)), stack([this](std::string_view name) -> std::optional<std::string_view> {
+              if (!json) return common::resources::find(name);
+              if (name == "dictionary/VerificationCodes.json") return std::string_view(*json);
+              return std::string_view("[]");
+          }) {
         cache.initCache();
     }
 
     std::optional<std::string> json;
-    mdm::core::dictionary::DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader;
-    mirt::mdm::CacheSourceOfflinePort source;
-    mdm::core::service::NsiRequestServiceImpl nsi;
-    mirt::mdm::CacheConfig config;
-    mdm::core::cache::MdmCacheService cache;
+    mirt::testing::DictionaryCacheStack stack;
+    mdm::core::cache::MdmCacheService& cache = stack.cache;
 };
 
 TEST(CacheCheckCatalogue, EfsRowsInCodeOrderFromTheCache) {

@@ -11,6 +11,7 @@
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/DictionaryBackedChecks.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "support/DictionaryCacheStack.h"
 #include "support/EmbeddedCatalogueBlocks.h"
 
 namespace {
@@ -20,12 +21,8 @@ using namespace mdm::core::dictionary;
 using common::logging::Level;
 
 struct Started {
-    DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader{reader};
-    mirt::mdm::CacheSourceOfflinePort source{loader};
-    service::NsiRequestServiceImpl nsi{source};
-    mirt::mdm::CacheConfig config;
-    cache::MdmCacheService service{nsi, config, "0 0 21 * * *", true};
+    mirt::testing::DictionaryCacheStack stack{{}, true};
+    cache::MdmCacheService& service = stack.cache;
     std::vector<std::string> warnings;
     Started() {
         common::logging::ScopedLogCapture capture;
