@@ -1,6 +1,7 @@
 #include "mirt/offline/ReportInMemoryStorage.h"
 
 #include "common/IllegalStateException.h"
+#include "support/FailureMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ PersonDto personWith(int events, std::optional<int> stajs, std::optional<int> go
     return p;
 }
 
-std::string failure(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const IllegalStateException& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string failure(const std::function<void()>& f) { return mirt::testing::failureMessage<IllegalStateException>(f); }
 
 TEST(ReportInMemoryStorage, NumbersRecordsAcrossReports) {
     ReportInMemoryStorage store;
