@@ -9,7 +9,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using mirt::offline::InMemoryInputDocumentLoaderPort;
 
 class InputDocumentLoaderTest : public ::testing::Test {
