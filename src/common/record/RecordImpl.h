@@ -1,0 +1,152 @@
+#pragma once
+
+// Generation of hash and text form from a record's field list; include only in
+// the .cpp of a record:
+//   MIRT_RECORD_DEFINE(PersonDto, MIRT_PERSON_DTO_FIELDS)
+//
+// Hash: start at 1, then for every field value = value * 59 + hash(field) in
+// wrapping 32-bit arithmetic; the 64-bit, 32-bit and truth-value fields first
+// in declaration order, then all others. An absent field adds 43, true 1231,
+// false 1237, a 64-bit integer the xor of its halves.
+// Text form: Name(a=1, b=null, list=[X(...), X(...)]).
+
+#include "common/record/Record.h"
+#include "common/time/DateTime.h"
+
+#include <charconv>
+#include <concepts>
+#include <string_view>
+#include <type_traits>
+
+namespace common::record {
+
+template <class T>
+inline constexpr bool isNumberGroup = std::is_same_v<T, std::optional<std::int64_t>> ||
+                                      std::is_same_v<T, std::optional<std::int32_t>> ||
+                                      std::is_same_v<T, std::optional<bool>>;
+
+template <class T>
+concept SelfHashing = requires(const T& v) {
+    { v.hashCode() } -> std::convertible_to<std::int32_t>;
+};
+
+template <class T>
+concept SelfPrinting = requires(const T& v, std::string& out) { v.appendTo(out); };
+
+inline std::int32_t hashValue(std::int64_t v) {
+    auto u = static_cast<std::uint64_t>(v);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32) ^ static_cast<std::uint32_t>(u));
+}
+inline std::int32_t hashValue(std::int32_t v) { return v; }
+inline std::int32_t hashValue(bool v) { return v ? 1231 : 1237; }
+inline std::int32_t hashValue(const std::string& v) {
+    std::uint32_t h = 0;
+    for (unsigned char c : v) h = h * 31u + c;
+    return static_cast<std::int32_t>(h);
+}
+inline std::int32_t hashValue(const time::LocalDate& v) { return time::hashOf(v); }
+inline std::int32_t hashValue(const time::LocalDateTime& v) { return time::hashOf(v); }
+inline std::int32_t hashValue(const time::OffsetDateTime& v) { return time::hashOf(v); }
+template <SelfHashing T>
+std::int32_t hashValue(const T& v) { return v.hashCode(); }
+template <class T>
+std::int32_t hashValue(const std::vector<T>& list) {
+    std::uint32_t h = 1;
+    for (const auto& e : list) h = h * 31u + static_cast<std::uint32_t>(hashValue(e));
+    return static_cast<std::int32_t>(h);
+}
+template <class T>
+std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
+
+class Hasher {
+public:
+    template <class T>
+    void add(const T& field) { h_ = h_ * 59u + static_cast<std::uint32_t>(hashValue(field)); }
+    std::int32_t value() const { return static_cast<std::int32_t>(h_); }
+
+private:
+    std::uint32_t h_ = 1;
+};
+
+template <std::integral T>
+void appendValue(std::string& out, T v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
+    }
+}
+inline void appendValue(std::string& out, const std::string& v) { out += v; }
+inline void appendValue(std::string& out, const time::LocalDate& v) { time::appendIso(out, v); }
+inline void appendValue(std::string& out, const time::LocalDateTime& v) { time::appendIso(out, v); }
+inline void appendValue(std::string& out, const time::OffsetDateTime& v) { time::appendIso(out, v); }
+template <SelfPrinting T>
+void appendValue(std::string& out, const T& v) { v.appendTo(out); }
+template <class T>
+void appendValue(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    bool first = true;
+    for (const auto& e : list) {
+        if (!first) out += ", ";
+        first = false;
+        appendValue(out, e);
+    }
+    out += ']';
+}
+template <class T>
+void appendValue(std::string& out, const std::optional<T>& v) {
+    if (v) appendValue(out, *v);
+    else out += "null";
+}
+
+class TextWriter {
+public:
+    TextWriter(std::string& out, std::string_view name) : out_(out) {
+        out_ += name;
+        out_ += '(';
+    }
+    template <class T>
+    void field(std::string_view name, const T& value) {
+        if (!first_) out_ += ", ";
+        first_ = false;
+        out_ += name;
+        out_ += '=';
+        appendValue(out_, value);
+    }
+    void close() { out_ += ')'; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+}  // namespace common::record
+
+#define MIRT_RECORD_HASH_NUMBER(type, name, ...) \
+    if constexpr (::common::record::isNumberGroup<type>) hasher.add(name);
+#define MIRT_RECORD_HASH_OTHER(type, name, ...) \
+    if constexpr (!::common::record::isNumberGroup<type>) hasher.add(name);
+#define MIRT_RECORD_TEXT_FIELD(type, name, ...) text.field(#name, name);
+
+// Text of the fields only, for records whose text form has another name.
+#define MIRT_RECORD_DEFINE_NAMED(Record, TextName, FIELDS)   \
+    std::int32_t Record::hashCode() const {                  \
+        ::common::record::Hasher hasher;                     \
+        FIELDS(MIRT_RECORD_HASH_NUMBER)                      \
+        FIELDS(MIRT_RECORD_HASH_OTHER)                       \
+        return hasher.value();                               \
+    }                                                        \
+    void Record::appendTo(std::string& out) const {          \
+        ::common::record::TextWriter text{out, TextName};    \
+        FIELDS(MIRT_RECORD_TEXT_FIELD)                       \
+        text.close();                                        \
+    }                                                        \
+    std::string Record::toString() const {                   \
+        std::string s;                                       \
+        appendTo(s);                                         \
+        return s;                                            \
+    }
+
+#define MIRT_RECORD_DEFINE(Record, FIELDS) MIRT_RECORD_DEFINE_NAMED(Record, #Record, FIELDS)
