@@ -22,8 +22,9 @@ function(mirt_xsdbind core_target)
     DEPENDS mirt-xsdbind "${_config}" ${_xsd} "${CMAKE_BINARY_DIR}/generated/EmbeddedResourceTable.cpp"
     COMMENT "Generating schema records"
     VERBATIM)
-  add_library(mirt_xsd STATIC ${_sources})
-  target_include_directories(mirt_xsd PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/src")
+  # the name conversion is compiled in too, for its tests
+  add_library(mirt_xsd STATIC ${_sources} "${CMAKE_SOURCE_DIR}/tools/xsdbind/Naming.cpp")
+  target_include_directories(mirt_xsd PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tools")
   target_link_libraries(mirt_xsd PUBLIC Boost::boost)
   target_compile_definitions(mirt_xsd INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest")
   target_link_libraries(${core_target} PUBLIC mirt_xsd)

@@ -148,6 +148,7 @@ struct Decl {
     Record* scope = nullptr;
     std::string creator;  // "createSignInfo"
     std::string constant; // "_SignInfo_QNAME"
+    std::string member;   // C++ name of the declaration: the constant, unless it shares a global's
     Package* pkg = nullptr;
 };
 
@@ -333,6 +334,7 @@ public:
                 std::string cs = className(d->local);
                 d->creator = "create" + cs;
                 d->constant = "_" + cs + "_QNAME";
+                d->member = d->constant;
                 globalDecl_[e] = d.get();
                 p->decls.push_back(std::move(d));
             }
@@ -527,8 +529,8 @@ private:
     }
     static bool repeated(XSParticle* p) { return p->getMaxOccursUnbounded() || p->getMaxOccurs() > 1; }
 
-    Decl* declFor(Record* r, XSElementDeclaration* e) {
-        if (e->getScope() == XSConstants::SCOPE_GLOBAL) {
+    Decl* declFor(Record* r, XSElementDeclaration* e, bool scopeAll) {
+        if (e->getScope() == XSConstants::SCOPE_GLOBAL && !scopeAll) {
             auto it = globalDecl_.find(e);
             if (it == globalDecl_.end()) fail("global element outside the package set: " + utf8(e->getName()));
             return it->second;
@@ -544,6 +546,10 @@ private:
         std::string cs = className(local);
         d->creator = "create" + r->joined() + cs;
         d->constant = "_" + r->joined() + cs + "_QNAME";
+        d->member = d->constant;
+        // a scoped element of a global's name shares the global's name constant
+        for (auto& g : r->pkg->decls)
+            if (!g->scope && g->ns == ns && g->local == local) d->constant = g->constant;
         typeOfElement(e, r->pkg, d->vk, d->rec, d->en, r);
         Decl* raw = d.get();
         r->pkg->decls.push_back(std::move(d));
@@ -563,7 +569,8 @@ private:
         return name;
     }
 
-    void generalList(Record* r, const std::vector<Flat>& items, const std::string& name, bool mixed) {
+    // scopeAll: every element of the list gets a declaration scoped to the record
+    void generalList(Record* r, const std::vector<Flat>& items, const std::string& name, bool mixed, bool scopeAll = false) {
         Prop p;
         p.kind = PK::GeneralList;
         p.name = name;
@@ -573,7 +580,7 @@ private:
         p.mixed = mixed;
         for (const Flat& f : items) {
             if (!f.elem) { p.wildcard = true; continue; }
-            Decl* d = declFor(r, f.elem);
+            Decl* d = declFor(r, f.elem, scopeAll);
             if (std::find(p.admits.begin(), p.admits.end(), d) == p.admits.end()) p.admits.push_back(d);
             if (d->pkg != r->pkg) r->pkg->deps.insert(d->pkg);
         }
@@ -706,7 +713,7 @@ private:
             for (const Flat& f : items)
                 if (f.elem && !names.insert({utf8(f.elem->getNamespace()), utf8(f.elem->getName())}).second) dup = true;
             if (dup) {
-                generalList(r, items, "content", false);
+                generalList(r, items, "content", false, true);
             } else {
                 if (part->getTermType() == XSParticle::TERM_MODELGROUP &&
                     part->getModelGroupTerm()->getCompositor() == XSModelGroup::COMPOSITOR_ALL)
@@ -921,7 +928,7 @@ public:
         for (const Record* r : ordered(pkg)) collect(r, all);
         for (const Record* r : all) h << "    static " << qualified(r) << " create" << r->joined() << "() { return {}; }\n";
         for (const auto& d : pkg.decls) {
-            h << "    static const ::xsd::bind::ElementDecl " << d->constant << ";\n";
+            h << "    static const ::xsd::bind::ElementDecl " << d->member << ";\n";
             h << "    static ::xsd::bind::ElementValue " << d->creator << "(std::optional<"
               << valueType(d->vk, d->rec, d->en) << "> value);\n";
         }
@@ -958,15 +965,15 @@ public:
         auto enumInfo = [&](const Enum* e) {
             return e ? "&::" + e->pkg->cppNs() + "::kEnum_" + e->cls : std::string("nullptr");
         };
-        auto declRef = [&](const Decl* d) { return "&::" + d->pkg->cppNs() + "::ObjectFactory::" + d->constant; };
+        auto declRef = [&](const Decl* d) { return "&::" + d->pkg->cppNs() + "::ObjectFactory::" + d->member; };
         for (const auto& d : pkg.decls) {
-            c << "const ::xsd::bind::ElementDecl ObjectFactory::" << d->constant << " = {" << lit(d->ns) << ", "
+            c << "const ::xsd::bind::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
               << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local) << ", ::xsd::bind::ValueKind::"
               << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec) << ", " << enumInfo(d->en)
               << "};\n";
             c << "::xsd::bind::ElementValue ObjectFactory::" << d->creator << "(std::optional<"
               << valueType(d->vk, d->rec, d->en) << "> value) {\n    ::xsd::bind::ElementValue v;\n    v.decl = &"
-              << d->constant << ";\n    if (value) v.value = std::move(*value);\n    return v;\n}\n";
+              << d->member << ";\n    if (value) v.value = std::move(*value);\n    return v;\n}\n";
         }
         c << "\n";
         std::vector<const Record*> all;
