@@ -5,6 +5,7 @@
 function(mirt_xsdbind core_target)
   set(_config "${CMAKE_SOURCE_DIR}/tools/xsdbind/overrides.txt")
   set(_gen "${CMAKE_BINARY_DIR}/generated/xsd")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_config}")
   file(STRINGS "${_config}" _lines REGEX "^package ")
   set(_outs)
   set(_sources)

@@ -638,7 +638,12 @@ private:
                     if (vk != VK::Record || !recs.insert(rec).second) allRecords = false;
                 }
             }
-            std::string name = groupName(items, choice ? "Or" : "And");
+            // a repeated group that only wraps another group is named by the inner compositor
+            XSModelGroup* named = g;
+            while (named->getParticles() && named->getParticles()->size() == 1 &&
+                   named->getParticles()->elementAt(0)->getTermType() == XSParticle::TERM_MODELGROUP)
+                named = named->getParticles()->elementAt(0)->getModelGroupTerm();
+            std::string name = groupName(items, named->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE ? "Or" : "And");
             if (allRecords) {
                 Prop p;
                 p.kind = PK::RecordChoiceList;
