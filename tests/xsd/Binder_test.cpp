@@ -268,3 +268,25 @@ TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Binder, SignatureWithAttributesAndSimpleContent) {
+    std::string xml = fixture("signed-report.xml");
+    xml = replaced(xml, "<ds:SignatureValue>", "<ds:SignatureValue Id=\"  a  b \">");
+    auto root = xsd::bind::bindDocument<kdl::EDKDL>(xml, kRootOnly);
+    ASSERT_TRUE(root.signature);
+    const auto& sig = *root.signature;
+    ASSERT_TRUE(sig.signedInfo);
+    EXPECT_EQ(sig.signedInfo->signatureMethod->algorithm,
+              "urn:ietf:params:xml:ns:cpxmlsec:algorithms:gostr34102012-gostr34112012-256");
+    ASSERT_EQ(sig.signedInfo->reference.size(), 1u);
+    EXPECT_EQ(sig.signedInfo->reference[0].uri, "");
+    const xsd::bind::Bytes deadbeef = {0xde, 0xad, 0xbe, 0xef};
+    EXPECT_EQ(sig.signedInfo->reference[0].digestValue, deadbeef);
+    ASSERT_TRUE(sig.signatureValue);
+    EXPECT_EQ(sig.signatureValue->value, deadbeef);
+    EXPECT_EQ(sig.signatureValue->id, "a b");  // xs:ID is collapsed
+}
+
+}  // namespace

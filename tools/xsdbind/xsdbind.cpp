@@ -938,6 +938,8 @@ public:
               << valueType(d->vk, d->rec, d->en) << "> value);\n";
         }
         h << "};\n\n}  // namespace " << pkg.cppNs() << "\n";
+        h << "\n#if defined(_WINDOWS_) || defined(OUT) || defined(IN)\n#error \"<windows.h> is visible together with "
+             "the schema records\"\n#endif\n";
         if (!enums.empty()) {
             h << "\nnamespace xsd::bind {\n";
             for (const Enum* e : enums)

@@ -1,5 +1,6 @@
 #include "xsd/bind/Binder.h"
 
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -71,6 +72,11 @@ std::u16string toUtf16(std::string_view s) {
 }
 
 std::u16string_view view(const char16_t* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
+
+// char_traits<char16_t>::compare is a loop; names are compared bytewise
+inline bool same(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
 
 template <class V>
 void put(const PropertyInfo& p, void* f, V&& v) {
@@ -147,7 +153,7 @@ bool isBlank(std::u16string_view s) {
 
 struct Matcher {
     std::u16string ns, local;
-    bool matches(std::u16string_view u, std::u16string_view l) const { return l == local && u == ns; }
+    bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
 };
 
 }  // namespace
@@ -177,7 +183,7 @@ struct RecordBinder::State {
             for (const ClassInfo* c = cls; c; ) {
                 for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
                     const PropertyInfo& p = c->properties[k];
-                    if (p.kind == PropertyKind::Attribute && p.localName16 == l && p.ns16 == u)
+                    if (p.kind == PropertyKind::Attribute && same(p.localName16, l) && same(p.ns16, u))
                         storeProperty(p, p.field(rec), toUtf8(view(attrs.getValue(i))));
                 }
                 if (!c->base) break;
@@ -242,7 +248,7 @@ struct RecordBinder::State {
                 const PropertyInfo& p = c->properties[k];
                 switch (p.kind) {
                 case PropertyKind::Element:
-                    if (p.localName16 == l && p.ns16 == u) {
+                    if (same(p.localName16, l) && same(p.ns16, u)) {
                         void* field = p.field(rec);
                         if (p.valueKind == ValueKind::Record) {
                             pushRecord(p.record, p.addRecord(field), attrs);
@@ -256,7 +262,7 @@ struct RecordBinder::State {
                 case PropertyKind::RecordChoiceList:
                     for (std::uint16_t a = 0; a < p.alternativeCount; ++a) {
                         const Alternative& alt = p.alternatives[a];
-                        if (alt.localName16 == l && alt.ns16 == u) {
+                        if (same(alt.localName16, l) && same(alt.ns16, u)) {
                             pushRecord(alt.record, alt.add(p.field(rec)), attrs);
                             return;
                         }
@@ -265,7 +271,7 @@ struct RecordBinder::State {
                 case PropertyKind::GeneralList:
                     for (std::uint16_t a = 0; a < p.admitCount; ++a) {
                         const ElementDecl* d = p.admits[a];
-                        if (d->localName16 == l && d->ns16 == u) {
+                        if (same(d->localName16, l) && same(d->ns16, u)) {
                             auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
                             ElementValue& v = list.emplace_back();
                             v.decl = d;

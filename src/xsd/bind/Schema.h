@@ -14,6 +14,12 @@
 #include "common/math/Decimal.h"
 #include "common/time/DateTime.h"
 
+// The records have nested classes named OUT, IN and the like: <windows.h> defines
+// macros of those names and must stay out of every unit that sees them.
+#if defined(_WINDOWS_) || defined(OUT) || defined(IN)
+#error "<windows.h> (or a macro OUT/IN) is visible together with the schema records"
+#endif
+
 namespace xsd::bind {
 
 // Unbounded integers are held exactly, as decimals of scale 0.
