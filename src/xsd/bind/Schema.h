@@ -61,6 +61,7 @@ struct EnumInfo {
     const std::string_view* names;
     std::uint16_t count;
     std::any (*toAny)(std::uint16_t index);
+    int (*ofAny)(const std::any& value);  // index of the constant held, -1 for none
 };
 
 // An element declaration of an object factory (global, or scoped to a record class).
@@ -115,10 +116,12 @@ struct PropertyInfo {
     std::uint16_t admitCount;
     bool mixed;
     bool wildcard;
+    bool (*appendText)(std::string& out, const void* record);  // value text; returns whether set
 };
 
 struct ClassInfo {
-    std::string_view name;  // qualified class name, nested classes joined by "."
+    std::string_view name;      // qualified class name, nested classes joined by "."
+    std::string_view textName;  // the same with nested classes joined by "$"
     std::string_view typeNs;
     std::string_view typeName;  // empty for an anonymous type
     std::string_view rootNs;
