@@ -1,13 +1,8 @@
-#include <cstring>
-#include <iostream>
+#include "mirt/cli/MirtCheckerApplication.h"
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-V") == 0 || std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "mirt-checker " MIRT_VERSION "\n";
-            return 0;
-        }
-    }
-    std::cout << "Usage: mirt-checker [-hV]\n";
-    return 0;
+    mirt::cli::MirtCheckerApplication::main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,65 @@
+// Protocol generation for a report with many errors: check-list completion, record
+// mapping and writing of the bytes.
+#include "mirt/process/ProtocolGeneration.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace svc = upp::process::engine::service;
+namespace rdto = upp::register_::dto;
+
+class Catalogue : public svc::CheckCatalogue {
+public:
+    Catalogue() {
+        for (int i = 0; i < 320; ++i)
+            rows_.push_back({"ВС.ЕФС-ОСС.1." + std::to_string(i), "Условие проверки <" + std::to_string(i) + ">",
+                             "Блок " + std::to_string(i / 20), "ЕФС-1"});
+    }
+    std::vector<svc::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override { return rows_; }
+    void requireRaschOpsChecks() const override {}
+
+private:
+    std::vector<svc::CheckCatalogueRow> rows_;
+};
+
+std::vector<rdto::ValidationGroupDto> groups(int errors) {
+    rdto::ValidationResultDto r;
+    r.validationCode = "ВС.ЕФС-ОСС.1.7";
+    r.description = "Условие";
+    r.resultCode = 30;
+    r.validationErrors.emplace();
+    for (int i = 0; i < errors; ++i) {
+        rdto::ValidationErrorDto e;
+        e.lineNumber = 1000 + i;
+        e.path = "/ЭДКДЛ/ЕФС-1/ЗЛ[" + std::to_string(i) + "]/СНИЛС";
+        e.expectedValue = "СНИЛС & контрольное число";
+        e.objectName = "СНИЛС";
+        e.objectValue = "123-456-789 00";
+        r.validationErrors->push_back(std::move(e));
+    }
+    rdto::ValidationGroupDto g;
+    g.name = "Блок 0";
+    g.validationResults = std::vector{r};
+    return {g};
+}
+
+void BM_GenerateProtocol(benchmark::State& state) {
+    Catalogue catalogue;
+    mirt::process::ProtocolGeneration generation(catalogue, {});
+    const auto given = groups(static_cast<int>(state.range(0)));
+    efs1::register_::dto::Efs1Dto header;
+    header.employerRegNumber = "087001123456";
+    header.formatVersion = "2026-01-01";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto out = generation.uppProcessService().generateUpp(header, 10000, given, "report.xml");
+        bytes += out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+BENCHMARK(BM_GenerateProtocol)->Arg(0)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/logging/Logger.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common::logging {
+
+// Formats events by a pattern: %d{...} (yyyy MM dd HH mm ss SSS, local time), %level and
+// %-5level, %thread, %logger{N}, %X{key} (always empty), %message / %msg, %n, %nopex
+// (no cause) and %rEx (the chain of causes, root cause first).
+class PatternLayout {
+public:
+    explicit PatternLayout(std::string_view pattern);
+
+    std::string format(const LogEvent& event) const;
+
+    static constexpr std::string_view lineSeparator() {
+#ifdef _WIN32
+        return "\r\n";
+#else
+        return "\n";
+#endif
+    }
+
+private:
+    enum class Kind { LITERAL, DATE, LEVEL, THREAD, LOGGER, MDC, MESSAGE, NEWLINE, CAUSE };
+    struct Token {
+        Kind kind;
+        std::string text;  // literal text or date format
+        int width = 0;     // negative: pad on the right
+        std::size_t loggerLength = 0;
+    };
+
+    std::vector<Token> tokens_;
+};
+
+// The causes of a failure, root cause first, one line each ("type: message").
+std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator);
+
+}  // namespace common::logging

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mdm/core/cache/AbstractCacheConfig.h"
+#include "mdm/core/cache/AbstractCacheService.h"
+#include "mdm/core/cache/CacheRefreshScheduler.h"
+
+namespace mdm::core::cache {
+
+// The eager cache: every configured entry is built at start (initCache); a request that
+// is not configured is refused. The refresh schedule starts with the service.
+class MdmCacheService final : public AbstractCacheService {
+public:
+    // cacheTtl: the setting tlk-mdm.cache-ttl (six-field cron, "0 0 21 * * *");
+    // isUpdatedCache: the setting tlk-mdm.updated. A malformed cron throws std::invalid_argument.
+    MdmCacheService(const service::NsiRequestService& nsiRequestService, const AbstractCacheConfig& cacheConfig,
+                    const std::string& cacheTtl, bool isUpdatedCache);
+    ~MdmCacheService() override;
+
+    // Start-up fill on the calling thread; a failure leaves the cache as it was and propagates.
+    void initCache();
+
+    std::vector<MdmGenerateBuilder> cacheConfig() const override;
+    void checkCache(const MdmGenerateBuilder& request) const override;
+
+private:
+    const AbstractCacheConfig& abstractCacheConfig_;
+    std::unique_ptr<CacheRefreshScheduler> scheduler_;  // last: stopped first
+};
+
+}  // namespace mdm::core::cache

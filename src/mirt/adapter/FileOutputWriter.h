@@ -1,0 +1,23 @@
+#pragma once
+
+#include "mirt/app/port/OutputWriter.h"
+
+#include <stdexcept>
+
+namespace mirt::adapter {
+
+// An output file that cannot be written ("Failed to write output file: <path>"); the cause is nested.
+class OutputWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes a protocol file: missing folders are created, the bytes go to a temporary file in
+// the target folder which is then renamed over the target, so a failed write never leaves a
+// truncated protocol.
+class FileOutputWriter final : public app::port::OutputWriter {
+public:
+    void write(const std::filesystem::path& path, std::string_view bytes) override;
+};
+
+}  // namespace mirt::adapter

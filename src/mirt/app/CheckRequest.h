@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace mirt::app {
+
+// What to check and where the protocol goes (standard output when `output` is absent).
+struct CheckRequest {
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> output;
+
+    bool operator==(const CheckRequest&) const = default;
+};
+
+// A check that ended with its protocol written (also the protocol of a reading failure).
+struct CheckResult {
+    bool operator==(const CheckResult&) const = default;
+};
+
+}  // namespace mirt::app

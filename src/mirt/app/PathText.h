@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace mirt::app {
+
+// A path as UTF-8 text.
+inline std::string pathText(const std::filesystem::path& p) {
+    const std::u8string u8 = p.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+// A path from UTF-8 text.
+inline std::filesystem::path pathFromText(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// The absolute form (not normalised) as UTF-8 text.
+inline std::string absoluteText(const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(p, ec);
+    return pathText(ec ? p : abs);
+}
+
+}  // namespace mirt::app

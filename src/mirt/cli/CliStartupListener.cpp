@@ -1,0 +1,36 @@
+#include "mirt/cli/CliStartupListener.h"
+
+#include "common/logging/Logger.h"
+#include "mirt/cli/command/CheckCommand.h"
+
+#include <iostream>
+#include <new>
+
+namespace mirt::cli {
+
+namespace {
+const common::logging::Logger kLog{"mirt.cli.CliStartupListener"};
+}
+
+CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
+    : arguments_(std::move(arguments)), useCase_(useCase) {}
+
+std::optional<int> CliStartupListener::onApplicationEvent() {
+    if (executed_) return std::nullopt;
+    executed_ = true;
+    return execute();
+}
+
+int CliStartupListener::execute() {
+    try {
+        command::CheckCommand command(useCase_, std::cin);
+        return command.execute(arguments_, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка выполнения CLI-команды");
+        return 2;
+    }
+}
+
+}  // namespace mirt::cli

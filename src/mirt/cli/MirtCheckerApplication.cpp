@@ -1,0 +1,44 @@
+#include "mirt/cli/MirtCheckerApplication.h"
+
+#include "common/logging/Logger.h"
+#include "mirt/cli/LoggingBootstrap.h"
+#include "mirt/config/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace mirt::cli {
+
+namespace {
+const common::logging::Logger kLog{"mirt.cli.MirtCheckerApplication"};
+}
+
+void MirtCheckerApplication::endProcess(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
+    const config::Environment environment = config::processEnvironment();
+    const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
+    int exitCode = 2;
+    try {
+        config::Application application(
+            {.arguments = bootstrap.arguments, .debugLogs = bootstrap.debugLogs, .environment = environment, .console = nullptr});
+        exitCode = application.run();
+        endProcess(exitCode);
+    } catch (const std::exception& e) {
+        try {
+            config::Application::ensureLogging(bootstrap.debugLogs, environment);
+        } catch (...) {
+        }
+        kLog.error(e, "Ошибка запуска приложения");
+    } catch (...) {
+        kLog.error(std::runtime_error("unknown failure"), "Ошибка запуска приложения");
+    }
+    endProcess(2);
+}
+
+}  // namespace mirt::cli

@@ -1,0 +1,82 @@
+#include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
+
+#include <algorithm>
+
+namespace mirt::cli::logging::windows {
+
+std::vector<Utf16Chunk> chunkUtf16(std::size_t length, std::size_t maxUnits) {
+    std::vector<Utf16Chunk> chunks;
+    for (std::size_t offset = 0; offset < length;) {
+        const std::size_t end = std::min(length, offset + maxUnits);
+        chunks.push_back({offset, end - offset});
+        offset = end;
+    }
+    return chunks;
+}
+
+std::u16string utf8ToUtf16(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+        char32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+        bool ok = len != 0 && i + len <= in.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(in[i + k]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        i += len;
+    }
+    return out;
+}
+
+bool isWindows(std::string_view osName) {
+    std::string lower(osName);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
+    return lower.find("win") != std::string::npos;
+}
+
+std::unique_ptr<WindowsConsoleWriter> WindowsConsoleWriter::forProcess() {
+    return std::make_unique<WindowsConsoleWriter>(nullptr, false, std::make_unique<common::logging::StdoutLineWriter>());
+}
+
+WindowsConsoleWriter::WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool windows,
+                                           std::unique_ptr<common::logging::ConsoleLineWriter> stream)
+    : api_(std::move(api)), stream_(std::move(stream)) {
+    if (!windows || !api_) return;
+    const ConsoleApi::Handle handle = api_->getStdHandle(ConsoleApi::STD_OUTPUT_HANDLE);
+    if (handle == 0 || handle == -1) return;
+    stdout_ = handle;
+    std::uint32_t mode = 0;
+    console_ = api_->getConsoleMode(handle, mode);
+}
+
+void WindowsConsoleWriter::write(std::string_view line) {
+    if (console_) writeConsole(line);
+    else stream_->write(line);
+}
+
+void WindowsConsoleWriter::writeConsole(std::string_view line) {
+    const std::u16string units = utf8ToUtf16(line);
+    for (const Utf16Chunk& chunk : chunkUtf16(units.size())) {
+        std::uint32_t written = 0;
+        api_->writeConsoleW(stdout_, units.data() + chunk.offset, static_cast<std::uint32_t>(chunk.count), written);
+    }
+}
+
+}  // namespace mirt::cli::logging::windows

@@ -1,0 +1,55 @@
+#include "mirt/mdm/DictionaryBackedChecks.h"
+
+#include <array>
+#include <algorithm>
+#include <vector>
+
+#include "common/logging/Logger.h"
+
+namespace mirt::mdm {
+
+namespace d = ::mdm::core::dictionary;
+
+namespace {
+
+const common::logging::Logger kLog{"mirt.mdm.MdmOfflineConfiguration"};
+
+// Empty dictionaries with their checks, in the order of the check table.
+std::vector<std::pair<const d::DictionaryClass*, std::string>> emptyWithChecks(
+    const ::mdm::core::cache::AbstractCacheService& cache) {
+    std::vector<std::pair<const d::DictionaryClass*, std::string>> off;
+    for (const auto& check : dictionaryBackedChecks()) {
+        if (!cache.getObjectCollection(*check.dictionary).empty()) continue;
+        auto it = std::find_if(off.begin(), off.end(), [&](const auto& e) { return e.first == check.dictionary; });
+        if (it == off.end()) {
+            off.emplace_back(check.dictionary, std::string(check.verificationCode));
+        } else {
+            it->second += ", ";
+            it->second += check.verificationCode;
+        }
+    }
+    return off;
+}
+
+}  // namespace
+
+std::span<const DictionaryBackedCheck> dictionaryBackedChecks() {
+    static const std::array<DictionaryBackedCheck, 2> kChecks{
+        DictionaryBackedCheck{&d::DictionaryProfessionCode::dictionaryClass(), "ВС.ЕФС-СЗВ-СТАЖ.1.32"},
+        DictionaryBackedCheck{&d::DictionaryProfemstatemunicins::dictionaryClass(), "ВС.Б-ЕНСИ.1.5"}};
+    return kChecks;
+}
+
+std::set<std::string> checksOffForEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache) {
+    std::set<std::string> codes;
+    for (const auto& check : dictionaryBackedChecks())
+        if (cache.getObjectCollection(*check.dictionary).empty()) codes.emplace(check.verificationCode);
+    return codes;
+}
+
+void warnEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache) {
+    for (const auto& [dictionary, codes] : emptyWithChecks(cache))
+        kLog.warn("Справочник {} пуст: проверки {} не выполняются", dictionary->dictionaryName(), codes);
+}
+
+}  // namespace mirt::mdm

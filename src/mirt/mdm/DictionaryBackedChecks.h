@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "mdm/core/cache/AbstractCacheService.h"
+
+namespace mirt::mdm {
+
+// A check that looks codes up in one dictionary and cannot run when that dictionary is empty.
+struct DictionaryBackedCheck {
+    const ::mdm::core::dictionary::DictionaryClass* dictionary;
+    std::string_view verificationCode;
+};
+
+// ProfessionCode: "ВС.ЕФС-СЗВ-СТАЖ.1.32"; Profemstatemunicins: "ВС.Б-ЕНСИ.1.5".
+std::span<const DictionaryBackedCheck> dictionaryBackedChecks();
+
+// Codes of the checks whose dictionary is empty in the cache; rule factories skip them.
+std::set<std::string> checksOffForEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache);
+
+// One WARN per empty dictionary, naming it and the checks that are off.
+void warnEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache);
+
+}  // namespace mirt::mdm

@@ -1,0 +1,48 @@
+#include "mirt/offline/InMemoryEfs1ReportState.h"
+
+#include "common/record/RecordImpl.h"
+
+namespace mirt::offline {
+
+namespace {
+
+template <class List>
+void appendList(std::string& out, const List& list) {
+    out += '[';
+    bool first = true;
+    for (const auto& e : list) {
+        if (!first) out += ", ";
+        first = false;
+        common::record::appendValue(out, e);
+    }
+    out += ']';
+}
+
+}  // namespace
+
+std::string InMemoryEfs1ReportState::toString() const {
+    std::string out;
+    common::record::TextWriter text{out, "InMemoryEfs1ReportState"};
+    text.field("efs1Id", efs1Id);
+    text.field("dnpId", dnpId);
+    text.field("processId", processId);
+    text.field("efs1Dto", efs1Dto);
+    text.close();
+    out.pop_back();
+    out += ", persons=";
+    appendList(out, persons);
+    out += ", ossList=";
+    appendList(out, ossList);
+    out += ", dsvList=";
+    appendList(out, dsvList);
+    out += ", dnpBasisList=";
+    appendList(out, dnpBasisList);
+    out += ", metaDataList=";
+    appendList(out, metaDataList);
+    out += ", validationGroupList=";
+    appendList(out, validationGroupList);
+    out += ')';
+    return out;
+}
+
+}  // namespace mirt::offline

@@ -1,0 +1,67 @@
+#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+
+#include "common/file/IoException.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace mirt::offline {
+
+std::size_t findInvalidUtf8(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // ASCII runs, eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) { len = 3; lo = 0xA0; }
+        else if (c >= 0xE1 && c <= 0xEC) len = 3;
+        else if (c == 0xED) { len = 3; hi = 0x9F; }  // no surrogates
+        else if (c >= 0xEE && c <= 0xEF) len = 3;
+        else if (c == 0xF0) { len = 4; lo = 0x90; }
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        else if (c == 0xF4) { len = 4; hi = 0x8F; }  // not above U+10FFFF
+        else return i;  // 0x80..0xC1 and 0xF5..0xFF never start a sequence
+        if (i + len > n) return i;
+        if (s[i + 1] < lo || s[i + 1] > hi) return i;
+        for (std::size_t k = 2; k < len; ++k)
+            if ((s[i + k] & 0xC0) != 0x80) return i;
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
+common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
+    const std::string shown = std::filesystem::path(path).make_preferred().string();
+    const std::string message = "Failed to read input file: " + shown;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw common::file::IoException(message, std::strerror(errno));
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw common::file::IoException(message, "Is a directory");
+    common::file::MemoryDocumentFile file;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec) file.data.reserve(size);
+    file.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw common::file::IoException(message, "Read error");
+    if (auto bad = findInvalidUtf8(file.data); bad != std::string_view::npos)
+        throw common::file::IoException(message, "Input length = 1 (malformed UTF-8 at byte " + std::to_string(bad) + ")");
+    return file;
+}
+
+}  // namespace mirt::offline

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "mirt/offline/ReportInMemoryStorage.h"
+#include "xml/metadata/register/XmlElementMetaDataAggregateService.h"
+
+#include <memory>
+#include <mutex>
+
+namespace mirt::offline {
+
+// Element-metadata queries over the stored report. An index (records by name
+// and position, children per record in visiting order) is built once per
+// report, on the first query after the metadata was saved, and rebuilt if more
+// records arrive; each query then costs time in proportion to its answer.
+// Answers hold the stored records themselves and keep the report alive.
+class OfflineXmlElementMetaDataAggregateService : public ::xml::metadata::register_::XmlElementMetaDataAggregateService {
+public:
+    using GetOneRequest = ::xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto;
+    using GetOneResponse = ::xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataResponseDto;
+    using GetAllRequest = ::xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataRequestDto;
+    using GetAllResponse = ::xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto;
+    using PageableRequest = ::xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataRequestDto;
+    using ByPositionsRequest =
+        ::xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto;
+
+    explicit OfflineXmlElementMetaDataAggregateService(const ReportInMemoryStorage& reportStorage);
+    ~OfflineXmlElementMetaDataAggregateService() override;
+
+    // Fails with common::IllegalStateException "Не найдены метаданные для aggregateId=..., documentType=..., path=...".
+    GetOneResponse getOne(const GetOneRequest& request) const override;
+    GetOneResponse getOneFromRoots(const GetOneRequest& request) const override;
+    GetAllResponse getAll(const GetAllRequest& request) const override;
+    GetAllResponse getAllPageable(const PageableRequest& request) const override;
+    GetAllResponse getAllPageableByPositions(const ByPositionsRequest& request) const override;
+
+    struct Index;
+
+private:
+    struct Snapshot {
+        std::shared_ptr<const InMemoryEfs1ReportState> report;
+        std::shared_ptr<const Index> index;
+    };
+    Snapshot snapshot() const;
+
+    const ReportInMemoryStorage& reportStorage_;
+    mutable std::mutex mutex_;
+    mutable std::weak_ptr<const InMemoryEfs1ReportState> indexedReport_;
+    mutable std::shared_ptr<const Index> index_;
+};
+
+}  // namespace mirt::offline

@@ -1,0 +1,64 @@
+#include "mirt/process/UppProcessService.h"
+
+#include "common/IllegalStateException.h"
+#include "common/UppStatus.h"
+#include "upp/process/engine/service/UppProcessUtils.h"
+
+#include <algorithm>
+
+namespace mirt::process {
+
+using upp::register_::dto::ValidationGroupDto;
+
+std::int32_t UppProcessService::getMaxResultCode(const std::vector<ValidationGroupDto>& groups) {
+    std::int32_t max = 0;
+    for (const auto& group : groups) {
+        if (!group.validationResults) continue;
+        for (const auto& result : *group.validationResults)
+            if (result.validationErrors && !result.validationErrors->empty())
+                max = std::max(max, result.resultCode.value_or(0));
+    }
+    return max;
+}
+
+std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
+    using common::UppStatus;
+    if (maxResultCode == 50) return common::getValue(UppStatus::NEGATIVE);
+    if (maxResultCode >= 30) return common::getValue(UppStatus::CRITICAL);
+    if (maxResultCode < 10) return common::getValue(UppStatus::POSITIVE);
+    return common::getValue(UppStatus::WITH_WARNINGS);
+}
+
+std::string UppProcessService::generateUpp(const offline::ReportInMemoryStorage* storage,
+                                           std::optional<std::vector<ValidationGroupDto>> groups,
+                                           const std::string& fileName) const {
+    const auto report = storage ? storage->getCurrentReport() : nullptr;
+    if (!report) throw common::IllegalStateException("Нет данных EFS-1 для формирования УПП");
+    if (!report->efs1Dto) throw common::IllegalStateException("EFS-1 DTO не сформирован");
+    // Stage 3 runs alone on the check's thread; the stored header takes the person count.
+    return generateUpp(*report->efs1Dto, static_cast<std::int32_t>(report->persons.size()), std::move(groups), fileName);
+}
+
+std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header, std::int32_t personCount,
+                                           std::optional<std::vector<ValidationGroupDto>> givenGroups,
+                                           const std::string& fileName) const {
+    using upp::process::engine::service::UppProcessUtils;
+    std::vector<ValidationGroupDto> groups = givenGroups ? std::move(*givenGroups) : std::vector<ValidationGroupDto>{};
+    header.personsCount = personCount;
+    const auto response = uppMapper_.toValidationDocumentResponseDto(header);
+    // The summary reads no field of the Efs1WithOssInfoDto variant, so the header (with
+    // its payment records) is not copied into one.
+    const auto info = documentInfoMapper_.toDto(&header);
+    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&*info, response, groups);
+    const std::int32_t maxResultCode = getMaxResultCode(groups);
+    auto uppDto = uppMapper_.toUppDto(header, fileName);
+    uppDto.status = statusFor(maxResultCode);
+    if (auto notification = UppProcessUtils::getUppNotificationStatus(uppDto))
+        uppDto.notificationStatus = common::getValue(*notification);
+    const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(common::DocumentType::EFS1, std::move(groups),
+                                                                               std::int64_t{1}, info->formatVersion);
+    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode,
+                                                header.isAf2Format.value_or(false));
+}
+
+}  // namespace mirt::process

@@ -1,0 +1,125 @@
+#include "upp/process/engine/mapper/ProtocolRecordMapper.h"
+
+#include "upp/process/engine/service/RegNumberFormat.h"
+
+#include <stdexcept>
+
+namespace upp::process::engine::mapper {
+
+namespace regnum = service::regnum;
+
+std::optional<std::string_view> verdictText(std::int32_t maxResultCode) {
+    switch (maxResultCode) {
+        case 0: return "Документ принят";
+        case 10:
+        case 20: return "Документ принят с предупреждениями";
+        case 30:
+        case 40: return "Документ принят частично";
+        case 50: return "Документ не принят";
+        default: return std::nullopt;
+    }
+}
+
+std::string resultCodeText(std::int32_t resultCode) {
+    return resultCode == 0 ? std::string("00") : std::to_string(resultCode);
+}
+
+std::optional<std::string> protocolRegNum(const std::optional<std::string>& regNum) {
+    if (!regNum || regnum::isBlank(*regNum) || regnum::isTenDigits(*regNum) || regnum::isHyphenated(*regNum)) return regNum;
+    if (auto masked = regnum::applyMask(*regNum)) return masked;
+    return regNum;
+}
+
+namespace {
+
+void fillOrganization(dto::upp::OrganizationXml& o, const service::InsurerData& insurer) {
+    o.inn = insurer.insurerInn;
+    o.kpp = insurer.insurerKpp;
+    o.fullName = insurer.insurerFullName;
+    o.regNum = protocolRegNum(insurer.insurerRegNum);
+}
+
+void fillOrganization(dto::uppAf2::OrganizationXml& o, const service::InsurerData& insurer) {
+    o.taxNumber = dto::uppAf2::TaxNumberXml{.inn = insurer.insurerInn, .kpp = insurer.insurerKpp};
+    o.fullName = insurer.insurerFullName;
+    o.regNum = protocolRegNum(insurer.insurerRegNum);
+}
+
+}  // namespace
+
+template <class Form>
+dto::ValidationDocumentXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationDocumentXml(const reg::UppDto& uppDto) const {
+    return {.formCode = uppDto.formCode, .fileXml = dto::FileXmlT<Form>{.fileName = uppDto.fileName, .resultXml = std::nullopt}};
+}
+
+template <class Form>
+dto::ValidationModuleXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationModuleXml(const reg::UppDto& uppDto) const {
+    return {.name = uppDto.validationModule,
+            .validationStart = uppDto.validationStart,
+            .validationEnd = uppDto.validationEnd,
+            .validationFileXml = std::nullopt};
+}
+
+template <class Form>
+std::vector<dto::BlockValidationXmlT<Form>> ProtocolRecordMapper<Form>::toBlockValidationXmlList(
+    const std::vector<reg::ValidationGroupDto>& groups) const {
+    std::vector<dto::BlockValidationXmlT<Form>> blocks;
+    blocks.reserve(groups.size());
+    for (const auto& group : groups)
+        blocks.push_back({.name = group.name, .validationResultXmlList = toXmlList(group.validationResults)});
+    return blocks;
+}
+
+template <class Form>
+std::optional<std::vector<dto::ValidationResultXmlT<Form>>> ProtocolRecordMapper<Form>::toXmlList(
+    const std::optional<std::vector<reg::ValidationResultDto>>& results) const {
+    if (!results) return std::nullopt;
+    std::vector<dto::ValidationResultXmlT<Form>> out;
+    out.reserve(results->size());
+    for (const auto& r : *results) out.push_back(toXml(r));
+    return out;
+}
+
+template <class Form>
+dto::ValidationResultXmlT<Form> ProtocolRecordMapper<Form>::toXml(const reg::ValidationResultDto& result) const {
+    if (!result.resultCode)
+        throw std::invalid_argument("check " + result.validationCode.value_or("null") + " has no result code");
+    return {.validationCode = result.validationCode,
+            .description = result.description,
+            .resultCode = resultCodeText(*result.resultCode),
+            .validationErrorXmlList = toXml(result.validationErrors)};
+}
+
+template <class Form>
+std::optional<std::vector<dto::ValidationErrorXmlT<Form>>> ProtocolRecordMapper<Form>::toXml(
+    const std::optional<std::vector<reg::ValidationErrorDto>>& errors) const {
+    if (!errors || errors->empty()) return std::nullopt;
+    std::vector<dto::ValidationErrorXmlT<Form>> out;
+    out.reserve(errors->size());
+    for (const auto& e : *errors) {
+        dto::ValidationErrorXmlT<Form> x{.lineNumber = e.lineNumber, .path = e.path, .expectedValue = e.expectedValue, .objectXml = std::nullopt};
+        if (e.objectValue) x.objectXml = dto::ObjectXmlT<Form>{.objectName = e.objectName, .objectValue = e.objectValue};
+        out.push_back(std::move(x));
+    }
+    return out;
+}
+
+template <class Form>
+dto::ServiceInformationUppXmlT<Form> ProtocolRecordMapper<Form>::toServiceInformationXml(
+    const reg::UppDto& uppDto, const service::ProtocolData& protocolData, std::int32_t maxResultCode) const {
+    if (!protocolData.insurerData) throw std::invalid_argument("protocol data has no employer part");
+    dto::ServiceInformationUppXmlT<Form> s;
+    s.guid = uppDto.guid;
+    s.originalDocumentUuid = uppDto.originalGuid;
+    s.documentCreationDate = uppDto.documentCreateTime;
+    s.organization.emplace();
+    fillOrganization(*s.organization, *protocolData.insurerData);
+    s.insuredPersonCount = protocolData.personCount;
+    s.validationResult = std::string(verdictText(maxResultCode).value_or(""));
+    return s;
+}
+
+template class ProtocolRecordMapper<dto::UppForm>;
+template class ProtocolRecordMapper<dto::UppAf2Form>;
+
+}  // namespace upp::process::engine::mapper

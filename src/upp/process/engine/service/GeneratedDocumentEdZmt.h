@@ -1,0 +1,25 @@
+#pragma once
+
+#include "upp/process/engine/mapper/ProtocolRecordMapper.h"
+
+namespace upp::process::engine::service {
+
+// Assembles the protocol record tree of either form with that form's mapper.
+class GeneratedDocumentEdZmt {
+public:
+    GeneratedDocumentEdZmt(const mapper::XmlMapper& xmlMapper, const mapper::XmlUppAf2Mapper& xmlUppAf2Mapper)
+        : xmlMapper_(xmlMapper), xmlUppAf2Mapper_(xmlUppAf2Mapper) {}
+
+    xml::dto::EdKdlUppXml generatedEdZmtWithUpp(const reg::UppDto& uppDto, const ProtocolData& protocolData,
+                                                const std::vector<reg::ValidationGroupDto>& groups,
+                                                std::int32_t maxResultCode) const;
+    xml::dto::EdZmtUppXml generatedEdZmtWithUppAf2(const reg::UppDto& uppDto, const ProtocolData& protocolData,
+                                                   const std::vector<reg::ValidationGroupDto>& groups,
+                                                   std::int32_t maxResultCode) const;
+
+private:
+    const mapper::XmlMapper& xmlMapper_;
+    const mapper::XmlUppAf2Mapper& xmlUppAf2Mapper_;
+};
+
+}  // namespace upp::process::engine::service

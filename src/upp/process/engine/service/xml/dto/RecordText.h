@@ -1,0 +1,108 @@
+#pragma once
+
+// Equality-consistent hash and text form of the protocol records, from each record's
+// field visitor: hash 1, then h * 59 + field hash (43 when absent), integer fields first;
+// text "Name(field=value, ...)" in declaration order, "null" when absent.
+
+#include "common/time/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace upp::process::engine::service::xml::dto::text {
+
+// Hash over the UTF-16 code units of a UTF-8 text: h = 31 * h + unit.
+std::int32_t hashText(std::string_view utf8);
+
+template <class T>
+concept Record = requires(const T& r) { r.hashCode(); };
+
+inline std::int32_t hashValue(const std::string& v) { return hashText(v); }
+inline std::int32_t hashValue(std::int64_t v) {
+    const auto u = static_cast<std::uint64_t>(v);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32) ^ static_cast<std::uint32_t>(u));
+}
+inline std::int32_t hashValue(std::int32_t v) { return v; }
+inline std::int32_t hashValue(const common::time::OffsetDateTime& v) { return common::time::hashOf(v); }
+template <Record T>
+std::int32_t hashValue(const T& v) { return v.hashCode(); }
+template <class T>
+std::int32_t hashValue(const std::vector<T>& list) {
+    std::uint32_t h = 1;
+    for (const auto& e : list) h = h * 31u + static_cast<std::uint32_t>(hashValue(e));
+    return static_cast<std::int32_t>(h);
+}
+template <class T>
+std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
+
+inline void appendValue(std::string& out, const std::string& v) { out += v; }
+inline void appendValue(std::string& out, std::int64_t v) { out += std::to_string(v); }
+inline void appendValue(std::string& out, std::int32_t v) { out += std::to_string(v); }
+inline void appendValue(std::string& out, const common::time::OffsetDateTime& v) { common::time::appendIso(out, v); }
+template <Record T>
+void appendValue(std::string& out, const T& v) { v.appendTo(out); }
+template <class T>
+void appendValue(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ", ";
+        appendValue(out, list[i]);
+    }
+    out += ']';
+}
+template <class T>
+void appendValue(std::string& out, const std::optional<T>& v) {
+    if (v) appendValue(out, *v);
+    else out += "null";
+}
+
+template <class T>
+inline constexpr bool isInteger =
+    std::is_same_v<T, std::optional<std::int64_t>> || std::is_same_v<T, std::optional<std::int32_t>>;
+
+template <class R>
+std::int32_t hashOf(const R& record) {
+    std::uint32_t h = 1;
+    record.visitFields([&](std::string_view, const auto& f) {
+        if constexpr (isInteger<std::decay_t<decltype(f)>>) h = h * 59u + static_cast<std::uint32_t>(hashValue(f));
+    });
+    record.visitFields([&](std::string_view, const auto& f) {
+        if constexpr (!isInteger<std::decay_t<decltype(f)>>) h = h * 59u + static_cast<std::uint32_t>(hashValue(f));
+    });
+    return static_cast<std::int32_t>(h);
+}
+
+template <class R>
+void appendRecord(std::string& out, const R& record, std::string_view name) {
+    out += name;
+    out += '(';
+    bool first = true;
+    record.visitFields([&](std::string_view field, const auto& f) {
+        if (!first) out += ", ";
+        first = false;
+        out += field;
+        out += '=';
+        appendValue(out, f);
+    });
+    out += ')';
+}
+
+}  // namespace upp::process::engine::service::xml::dto::text
+
+// The hash and text form of a protocol record with a member visitFields(v) that calls
+// v(name, field) for every field in declaration order.
+#define MIRT_PROTOCOL_RECORD(Name)                                                            \
+    static constexpr std::string_view recordName = #Name;                                     \
+    std::int32_t hashCode() const { return ::upp::process::engine::service::xml::dto::text::hashOf(*this); } \
+    void appendTo(std::string& out) const {                                                   \
+        ::upp::process::engine::service::xml::dto::text::appendRecord(out, *this, recordName); \
+    }                                                                                         \
+    std::string toString() const {                                                            \
+        std::string s;                                                                        \
+        appendTo(s);                                                                          \
+        return s;                                                                             \
+    }

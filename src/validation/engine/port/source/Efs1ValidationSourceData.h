@@ -1,0 +1,26 @@
+#pragma once
+
+#include "efs1/register/dto/Efs1Dto.h"
+#include "efs1/register/dto/oss/OssDto.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace validation::engine::port::source {
+
+// The source of one validation run. efs1Dto and ossDto are the stored records
+// themselves (they keep the stored report alive).
+struct Efs1ValidationSourceData {
+    std::optional<std::string> processId;
+    std::optional<std::int64_t> documentId;
+    std::optional<std::int64_t> uppId;
+    std::shared_ptr<efs1::register_::dto::Efs1Dto> efs1Dto;
+    std::shared_ptr<const efs1::register_::dto::oss::OssDto> ossDto;
+    std::optional<std::string> documentChannel;
+    std::optional<std::int32_t> personsCount;
+    std::optional<bool> integrationValidationEnabled;
+};
+
+}  // namespace validation::engine::port::source

@@ -1,0 +1,53 @@
+#include "common/logging/ConfiguredBackend.h"
+
+#include "support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace common::logging;
+
+class CapturingConsole final : public ConsoleLineWriter {
+public:
+    explicit CapturingConsole(std::string& sink) : sink_(sink) {}
+    void write(std::string_view line) override { sink_ += line; }
+
+private:
+    std::string& sink_;
+};
+
+TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
+    struct Case {
+        const char* configuration;
+        bool stageInfoWritten;
+    };
+    for (const Case c : {Case{"logging/default", false}, Case{"logging/debug", true}}) {
+        SCOPED_TRACE(c.configuration);
+        mirt::testing::TempDir dir("backend");
+        std::string console;
+        auto previous = currentBackend();
+        auto backend = installLogging({.configurationName = c.configuration,
+                                       .logDirectory = dir.path(),
+                                       .console = std::make_unique<CapturingConsole>(console),
+                                       .clock = nullptr});
+        ASSERT_TRUE(backend->hasFile());
+        Logger("mirt.app.service.Efs1ParsingService").info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}", "mirt-1");
+        Logger("mirt.app.MirtCheckUseCase").error(std::runtime_error("нет места"), "Ошибка при offline-проверке");
+        installBackend(previous);
+
+        EXPECT_EQ(console.find("Этап 1/3") != std::string::npos, c.stageInfoWritten) << console;
+        EXPECT_TRUE(console.ends_with("Ошибка при offline-проверке\n")) << "console shows the message only";
+        EXPECT_EQ(console.find("нет места"), std::string::npos);
+
+        const std::string file = mirt::testing::slurp(dir / "mirt-checker.log");
+        EXPECT_EQ(file.find("\xDD\xF2\xE0\xEF 1/3") != std::string::npos, c.stageInfoWritten);  // "Этап" in cp1251
+        EXPECT_NE(file.find("std::runtime_error: \xED\xE5\xF2 \xEC\xE5\xF1\xF2\xE0\n"), std::string::npos)
+            << "file carries the cause";
+        if (c.stageInfoWritten) {
+            EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "common/logging/LoggingConfiguration.h"
+
+#include "common/logging/PatternLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+using common::logging::Level;
+using common::logging::LoggingConfiguration;
+
+TEST(LoggingConfiguration, LevelGatingByNameAndConfiguration) {
+    struct Case {
+        const char* logger;
+        Level defaultThreshold;
+        Level debugThreshold;
+    };
+    const Case cases[] = {
+        {"mirt.app.MirtCheckUseCase", Level::INFO, Level::INFO},
+        {"mirt.cli", Level::INFO, Level::INFO},
+        {"mirt.cli.command.CheckCommand", Level::INFO, Level::INFO},
+        {"mirt.cli.MirtCheckerApplication", Level::INFO, Level::INFO},
+        {"mirt.app.service.Efs1ParsingService", Level::WARN, Level::INFO},
+        {"mirt.app.MirtCheckUseCaseX", Level::WARN, Level::INFO},
+        {"mirt.client", Level::WARN, Level::INFO},
+        {"mirt", Level::WARN, Level::INFO},
+        {"efs1.xml.engine.process.Efs1ProcessService", Level::WARN, Level::INFO},
+        {"", Level::WARN, Level::INFO},
+    };
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    const auto& debug = LoggingConfiguration::debugConfiguration();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logger);
+        EXPECT_EQ(def.thresholdFor(c.logger), c.defaultThreshold);
+        EXPECT_EQ(debug.thresholdFor(c.logger), c.debugThreshold);
+    }
+    EXPECT_EQ(&LoggingConfiguration::byName("logging/default"), &def);
+    EXPECT_EQ(&LoggingConfiguration::byName("logging/debug"), &debug);
+    EXPECT_THROW(LoggingConfiguration::byName("logback.xml"), std::invalid_argument);
+}
+
+std::chrono::system_clock::time_point localTime(int y, int mo, int d, int h, int mi, int s, int ms) {
+    std::tm tm{};
+    tm.tm_year = y - 1900, tm.tm_mon = mo - 1, tm.tm_mday = d, tm.tm_hour = h, tm.tm_min = mi, tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::milliseconds(ms);
+}
+
+TEST(PatternLayout, FormatsTheConfiguredLines) {
+    const std::runtime_error root("диск полон");
+    std::string wrappedText;
+    try {
+        try {
+            throw root;
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Failed to write output file: x.xml"));
+        }
+    } catch (const std::exception& e) {
+        const common::logging::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR,
+                                              "mirt.app.service.StandardUppGenerationService", "Ошибка", &e, "main"};
+        const auto& def = LoggingConfiguration::defaultConfiguration();
+        const auto& debug = LoggingConfiguration::debugConfiguration();
+        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event), "05:06:07 ERROR - Ошибка\n");
+        EXPECT_EQ(common::logging::PatternLayout(def.filePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] m.a.s.StandardUppGenerationService - Ошибка\n"
+                  "std::runtime_error: диск полон\n"
+                  "Wrapped by: std::runtime_error: Failed to write output file: x.xml\n");
+        EXPECT_EQ(common::logging::PatternLayout(debug.consolePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
+                  "Ошибка\n");
+    }
+    const common::logging::LogEvent info{localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b",
+                                         nullptr, "worker-1"};
+    EXPECT_EQ(common::logging::PatternLayout("%d{yyyy-MM-dd HH:mm:ss.SSS} %-5level [%thread] %logger{36} - %message%n%rEx")
+                  .format(info),
+              "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b\n");
+    EXPECT_THROW(common::logging::PatternLayout("%bogus"), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "mirt/config/MirtSettings.h"
+
+#include "mirt/config/Placeholders.h"
+#include "mirt/config/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using mirt::config::loadEmbeddedSettings;
+using mirt::config::MirtSettings;
+using mirt::config::SettingsError;
+using mirt::config::testing::environmentOf;
+
+TEST(MirtSettings, EmbeddedDefaultsWithoutEnvironment) {
+    const MirtSettings s = loadEmbeddedSettings(environmentOf({}));
+    EXPECT_FALSE(s.app.afVgnMarshallerOnlyUse);
+    EXPECT_EQ(s.app.metadataLimit, 2500);
+    EXPECT_EQ(s.app.zlLimit, 200);
+    EXPECT_EQ(s.app.stajExperiencePeriodLimit, 600);
+    EXPECT_EQ(s.app.multiThread.saveZl, 16);
+    EXPECT_EQ(s.app.multiThread.saveMeta, 32);
+    EXPECT_EQ(s.app.runtimeMode, "offline");
+    EXPECT_EQ(s.application.title, "МИРТ");
+    EXPECT_EQ(s.application.version, "0.2.0-SNAPSHOT");
+    EXPECT_EQ(s.containerApplicationType, "none");
+    EXPECT_EQ(s.tlkMdm.cacheTtl, "0 0 21 * * *");
+    EXPECT_TRUE(s.tlkMdm.cacheSchedule.hours.test(21));
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours.count(), 1u);
+    EXPECT_TRUE(s.tlkMdm.updated);
+    EXPECT_EQ(s.batchSizeZl, 10);
+    EXPECT_EQ(s.loggingConfig, "logging/default");
+}
+
+TEST(MirtSettings, EnvironmentOverridesPlaceholders) {
+    const MirtSettings s = loadEmbeddedSettings(environmentOf({{"ZL_LIMIT", "500"},
+                                                               {"METADATA_LIMIT", " 100 "},
+                                                               {"ZL_THREAD_COUNT", "4"},
+                                                               {"METADATA_THREAD_COUNT", "8"},
+                                                               {"STAJ_EXPERIENCE_LIMIT", "-1"},
+                                                               {"TLK_MDM_CACHE_TTL", "0 30 */2 * * MON-FRI"},
+                                                               {"TLK_MDM_CACHE_UPDATED", "FALSE"}}));
+    EXPECT_EQ(s.app.zlLimit, 500);
+    EXPECT_EQ(s.app.metadataLimit, 100);
+    EXPECT_EQ(s.app.multiThread.saveZl, 4);
+    EXPECT_EQ(s.app.multiThread.saveMeta, 8);
+    EXPECT_EQ(s.app.stajExperiencePeriodLimit, -1);
+    EXPECT_EQ(s.tlkMdm.cacheTtl, "0 30 */2 * * MON-FRI");
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours.count(), 12u);
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.daysOfWeek.count(), 5u);
+    EXPECT_FALSE(s.tlkMdm.updated);
+}
+
+TEST(MirtSettings, ValueThatDoesNotConvertStopsTheStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZL_LIMIT", "abc"},
+        {"ZL_LIMIT", ""},
+        {"ZL_LIMIT", "12x"},
+        {"ZL_LIMIT", "2147483648"},
+        {"METADATA_LIMIT", "1.5"},
+        {"ZL_THREAD_COUNT", "0x10"},
+        {"TLK_MDM_CACHE_UPDATED", "maybe"},
+        {"TLK_MDM_CACHE_TTL", "0 0 21 * *"},
+        {"TLK_MDM_CACHE_TTL", "0 0 25 * * *"},
+        {"TLK_MDM_CACHE_TTL", "every day"},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(std::string(name) + "=" + value);
+        EXPECT_THROW(loadEmbeddedSettings(environmentOf({{name, value}})), SettingsError);
+    }
+}
+
+TEST(MirtSettings, BrokenDocumentIsASettingsError) {
+    EXPECT_THROW(mirt::config::loadSettings("app: [unclosed", environmentOf({})), SettingsError);
+    EXPECT_THROW(mirt::config::loadSettings("app:\n  zlLimit: 1\n", environmentOf({})), SettingsError);
+}
+
+
+void countNodes(const std::vector<mirt::config::XmlAggregateMappingProperties::Mapping>& list, std::size_t& nodes, std::set<std::string>& attributes) {
+    for (const auto& m : list) {
+        ++nodes;
+        attributes.insert(m.attribute.value_or(""));
+        if (m.mapping) countNodes(*m.mapping, nodes, attributes);
+    }
+}
+
+TEST(ElementPathTable, CountsOfTheBuiltInTable) {
+    const MirtSettings s = loadEmbeddedSettings(environmentOf({}));
+    ASSERT_TRUE(s.xml.mapping);
+    ASSERT_EQ(s.xml.mapping->size(), 2u);
+    std::size_t nodes = 0;
+    std::set<std::string> attributes;
+    countNodes(*s.xml.mapping, nodes, attributes);
+    EXPECT_EQ(nodes, 805u);
+    EXPECT_EQ(attributes.size(), 391u);
+
+    std::size_t edzmt = 0, edkdl = 0;
+    std::set<std::string> ignored;
+    countNodes({(*s.xml.mapping)[0]}, edzmt, ignored);
+    countNodes({(*s.xml.mapping)[1]}, edkdl, ignored);
+    EXPECT_EQ((*s.xml.mapping)[0].xmlPath, "/ЭДЗМТ");
+    EXPECT_EQ(edzmt, 406u);
+    EXPECT_EQ((*s.xml.mapping)[1].xmlPath, "/ЭДКДЛ");
+    EXPECT_EQ(edkdl, 399u);
+
+    const auto flat = s.xml.getXmlAggregateMapping();
+    EXPECT_EQ(flat.size(), 805u);
+
+    const auto& collections = s.xml.getCollections();
+    ASSERT_EQ(collections.size(), 21u);
+    EXPECT_EQ(collections.front(), "СЗВ/ЗЛ");
+    EXPECT_EQ(collections[10], "/ОснованиеДНП/ОУТ");
+    EXPECT_EQ(collections.back(), "КодВФ");
+}
+
+TEST(ElementPathTable, FlatKeys) {
+    const auto flat = loadEmbeddedSettings(environmentOf({})).xml.getXmlAggregateMapping();
+    const std::pair<const char*, const char*> present[] = {
+        {"/ЭДКДЛ", "edzmt"},
+        {"/ЭДЗМТ/ЕФС-1", "efs1"},
+        {"/ЭДКДЛ/ЕФС-1/Страхователь/РегНомер", "employerRegNumber"},
+        {"/ЭДКДЛ/ЕФС-1/ОСС/РССВ/СуммаВыплИн/НаНачало", "paymentAmountAtBegin"},
+        {"/ЭДКДЛ/ЕФС-1/ОСС/РССВ/СуммаВыплИн/НаКонец", "paymentAmountAtBegin"},
+        {"/ЭДКДЛ/ЕФС-1/Страхователь/КодКатСтрахФЛ", "employerCodeKatFl"},
+        {"/ЭДКДЛ/ЕФС-1/СтраховательЗаКоторого/КодКатСтрахФЛ", "employerForWhomCodeKatFl"},
+        {"/ЭДЗМТ/ЕФС-1/ОСС/РССВ/ОблБаза/СКЕ/База/НаНачало/СуммаИнв", "baseAtBeginSumInvalid"},
+        {"/ЭДКДЛ/ЕФС-1/ОСС/РПО/Результат/Оценки/Классы/Класс3/Подкласс3.1", "valuationsSubClass3_1"},
+        {"/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/СЗВ-СТАЖ/СтажевыйПериод/ЛьготныйСтаж/ДопСведенияИС", "additionallsCode"},
+    };
+    for (const auto& [key, attribute] : present) {
+        SCOPED_TRACE(key);
+        if (attribute) {
+            ASSERT_TRUE(flat.contains(key));
+            EXPECT_EQ(flat.at(key), attribute);
+        }
+    }
+    for (const char* absent : {"/ЭДЗМТ/ЕФС-1/Страхователь/КодКатСтрахФЛ",
+                               "/ЭДКДЛ/ЕФС-1/ОСС/РССВ/ОблБаза/СКЕ/База/НаНачало", "/ЭДКДЛ/ЕФС-1/страхователь",
+                               "ЭДКДЛ/ЕФС-1", "/ЭДКДЛ/ЕФС-1/"}) {
+        SCOPED_TRACE(absent);
+        EXPECT_FALSE(flat.contains(absent));
+    }
+}
+
+TEST(ElementPathTable, LaterNodeWinsAndMissingMappingFails) {
+    const auto s = mirt::config::loadSettings(R"(
+app: {afVgnMarshallerOnlyUse: "TRUE", metadataLimit: 1, zlLimit: 1, stajExperiencePeriodLimit: 1,
+      multiThread: {saveZl: 1, saveMeta: 1}, runtime: {mode: offline}}
+application: {title: t, version: v}
+container: {application-type: none}
+tlk-mdm: {cache-ttl: "@daily", updated: "on"}
+batch: {size: {zl: 1}}
+logging: {config: logging/debug}
+xml:
+  mapping:
+    - {xmlPath: /A, attribute: a, mapping: [{xmlPath: /B, attribute: first}, {xmlPath: /B, attribute: second}]}
+    - {xmlPath: /C}
+)",
+                                              environmentOf({}));
+    EXPECT_TRUE(s.app.afVgnMarshallerOnlyUse);
+    const auto flat = s.xml.getXmlAggregateMapping();
+    EXPECT_EQ(flat.at("/A/B"), "second");
+    EXPECT_EQ(flat.at("/C"), "");
+    EXPECT_TRUE(s.xml.getCollections().empty());
+    EXPECT_THROW(mirt::config::XmlAggregateMappingProperties{}.getXmlAggregateMapping(), SettingsError);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "upp/process/engine/service/xml/XmlStreamWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using upp::process::engine::service::xml::XmlStreamWriter;
+
+struct WriterCase {
+    const char* name;
+    std::function<void(XmlStreamWriter&)> write;
+    const char* expected;
+};
+
+class XmlStreamWriterTest : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(XmlStreamWriterTest, WritesExactBytes) {
+    std::string out;
+    XmlStreamWriter w(out);
+    GetParam().write(w);
+    w.endDocument();
+    EXPECT_EQ(out, GetParam().expected);
+}
+
+const WriterCase kWriterCases[] = {
+    {"EmptyRootIsSelfClosedAfterLeadingLineFeed", [](XmlStreamWriter& w) { w.startElement("a"); }, "\n<a/>\n"},
+    {"EmptyTextGivesStartAndEndTag",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.text("");
+     },
+     "\n<a></a>\n"},
+    {"ChildrenIndentedByFourSpacesPerLevel",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.startElement("b");
+         w.startElement("c");
+         w.text("x");
+         w.endElement();
+         w.startElement("d");
+         w.attribute("k", "v");
+         w.endElement();
+         w.endElement();
+     },
+     "\n<a>\n    <b>\n        <c>x</c>\n        <d k=\"v\"/>\n    </b>\n</a>\n"},
+    {"NamespaceDeclarationsBeforeAttributes",
+     [](XmlStreamWriter& w) {
+         w.startElement("р");
+         w.namespaceDeclaration("УТ", "http://h/УТ");
+         w.namespaceDeclaration("", "http://h/d");
+         w.attribute("ID", "1");
+     },
+     "\n<р xmlns:УТ=\"http://h/УТ\" xmlns=\"http://h/d\" ID=\"1\"/>\n"},
+    {"TextEscapesMarkupAndCarriageReturnKeepsLineFeedQuoteApostrophe",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.text("a&b<c>d\"e'f\r\ng");
+     },
+     "\n<a>a&amp;b&lt;c&gt;d\"e'f&#13;\ng</a>\n"},
+    {"AttributeEscapesQuoteCarriageReturnAndLineFeed",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.attribute("v", "a&b<c>d\"e'f\r\ng");
+     },
+     "\n<a v=\"a&amp;b&lt;c&gt;d&quot;e'f&#13;&#10;g\"/>\n"},
+    {"CyrillicWrittenAsUtf8Bytes",
+     [](XmlStreamWriter& w) {
+         w.startElement("УПП:Проверка");
+         w.text("Документ");
+     },
+     "\n<УПП:Проверка>Документ</УПП:Проверка>\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlStreamWriterTest, testing::ValuesIn(kWriterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(XmlStreamWriter, RefusesMisuseInsteadOfWritingBadMarkup) {
+    std::string out;
+    XmlStreamWriter w(out);
+    EXPECT_THROW(w.attribute("a", "b"), std::logic_error);
+    w.startElement("a");
+    w.text("t");
+    EXPECT_THROW(w.startElement("b"), std::logic_error);
+    EXPECT_THROW(w.attribute("a", "b"), std::logic_error);
+}
+
+}  // namespace
