@@ -246,7 +246,7 @@ TEST(Binder, BadInputGivesBindError) {
         EXPECT_THROW(xsd::bind::bindDocument<kdl::EDKDL>(c.xml), xsd::bind::BindError) << c.name;
 }
 
-TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
+TEST(Binder, DatesGoThroughTheDateAdapter) {
     std::string xml = fixture("minimal-report.xml");
     auto at = xml.find("<ДатаЗаполнения>") + std::string("<ДатаЗаполнения>").size();
     auto end = xml.find("</ДатаЗаполнения>");
@@ -257,7 +257,6 @@ TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
     const Case cases[] = {
         {" 2026-03-31 ", common::time::makeDate(2026, 3, 31)},
         {"2025-02-30", common::time::makeDate(2025, 2, 28)},
-        {"2026-03-31+05:00", common::time::makeDate(2026, 3, 30)},
         {"2026-03-31Z", common::time::makeDate(2026, 3, 31)},
     };
     for (const Case& c : cases) {

@@ -104,7 +104,7 @@ void convert(ValueKind kind, std::string&& text, Sink&& sink) {
     case ValueKind::Untyped: sink(std::move(text)); return;
     case ValueKind::NormalizedText: sink(normalize(std::move(text))); return;
     case ValueKind::CollapsedText: sink(collapse(text)); return;
-    case ValueKind::Year: sink(std::string(trimControl(text))); return;
+    case ValueKind::Year: sink(parseYear(text)); return;
     case ValueKind::Time: sink(std::string(trimSpace(text))); return;
     case ValueKind::Date:
         if (auto d = parseDate(text)) sink(*d);
