@@ -11,8 +11,12 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include "xml/parse/XmlInputSafety.h"
 
 namespace xsd::bind {
 
@@ -404,15 +408,17 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    SecurityManager security;
-    security.setEntityExpansionLimit(100);
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
+    xml::parse::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
-    reader->setEntityResolver(&handler);  // resolves nothing: external entities fail
     MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
-    reader->parse(src);
+    try {
+        reader->parse(src);
+    } catch (const SAXException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    } catch (const XMLException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    }
 }
 
 class DocumentHandler : public Handler {
