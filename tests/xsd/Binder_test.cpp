@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "xsdgen/efs1/kdl/_2026_01_01.h"
+#include "xsdgen/xmldsig_.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST(Binder, BlocksOneAtATime) {
         });
         EXPECT_EQ(n, c.count) << c.name;
     }
+}
+
+TEST(Binder, SeveralBlockKindsInOnePass) {
+    std::vector<xsd::bind::BlockSpec> specs = {
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::ZL::kClass},
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}), &kdl::EDKDL::EFS1::SZV::DSV::kClass},
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ", "РеестрДСВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::DSV::ReestrDSV::ZL::kClass},
+    };
+    std::vector<std::size_t> order;
+    xsd::bind::bindBlocks(fixture("valid-report.xml"), specs, [&](std::size_t spec, void*) { order.push_back(spec); });
+    // document order; a block inside a block being bound is part of it, not a block of its own
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 0, 1, 1}));
 }
 
 TEST(Binder, PersonBlockContent) {
@@ -286,6 +299,33 @@ TEST(Binder, SignatureWithAttributesAndSimpleContent) {
     ASSERT_TRUE(sig.signatureValue);
     EXPECT_EQ(sig.signatureValue->value, deadbeef);
     EXPECT_EQ(sig.signatureValue->id, "a b");  // xs:ID is collapsed
+}
+
+}  // namespace
+
+#include "xsd/bind/TextForm.h"
+
+namespace {
+
+TEST(Binder, MixedContentKeepsTextPiecesInOrder) {
+    const std::string ds = "http://www.w3.org/2000/09/xmldsig#";
+    const std::string xml = "<ds:SignatureMethod xmlns:ds=\"" + ds +
+                            "\" Algorithm=\"A\">a<ds:HMACOutputLength>160</ds:HMACOutputLength>b<ds:Other/></ds:SignatureMethod>";
+    std::optional<xmldsig_::SignatureMethodType> method;
+    xsd::bind::forEachBlock<xmldsig_::SignatureMethodType>(xml, {{ds, "SignatureMethod"}},
+                                                           [&](auto& m) { method = std::move(m); });
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->algorithm, "A");
+    ASSERT_EQ(method->content.size(), 4u);
+    EXPECT_EQ(std::any_cast<std::string>(method->content[0].value), "a");
+    EXPECT_EQ(method->content[1].decl, &xmldsig_::ObjectFactory::_SignatureMethodTypeHMACOutputLength_QNAME);
+    EXPECT_EQ(std::any_cast<xsd::bind::BigInteger>(method->content[1].value).toString(), "160");
+    EXPECT_EQ(std::any_cast<std::string>(method->content[2].value), "b");
+    EXPECT_EQ(method->content[3].localName, "Other");  // wildcard: the name is kept, the content not bound
+    std::string text = xsd::bind::toString(*method);
+    EXPECT_NE(text.find("content={a,<{" + ds + "}HMACOutputLength[160]>,b,<{" + ds + "}Other[<null>]>}, algorithm=A]"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace
