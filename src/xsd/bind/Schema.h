@@ -117,6 +117,7 @@ struct PropertyInfo {
     bool mixed;
     bool wildcard;
     bool (*appendText)(std::string& out, const void* record);  // value text; returns whether set
+    bool id;  // an xs:ID attribute
 };
 
 struct ClassInfo {
@@ -135,6 +136,8 @@ struct ClassInfo {
     void (*destroy)(void* record);
     std::any (*makeAny)();
     void* (*anyPtr)(std::any& value);
+    const ClassInfo* const* derived;  // known derived classes, also of other packages
+    std::uint16_t derivedCount;
 };
 
 // Maps generated enumerations to their tables; specialised in the generated headers.
