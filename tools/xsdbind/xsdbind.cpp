@@ -970,7 +970,7 @@ public:
             for (std::size_t i = 0; i < e->values.size(); ++i) c << (i ? ", " : "") << lit(e->values[i]);
             c << "};\nconstexpr std::string_view kNames_" << e->cls << "[] = {";
             for (std::size_t i = 0; i < e->names.size(); ++i) c << (i ? ", " : "") << lit(e->names[i]);
-            c << "};\n}  // namespace\nconst ::xsd::bind::EnumInfo kEnum_" << e->cls << " = {" << lit(pkg.name + "." + e->cls)
+            c << "};\n}  // namespace\nconstinit const ::xsd::bind::EnumInfo kEnum_" << e->cls << " = {" << lit(pkg.name + "." + e->cls)
               << ", kValues_" << e->cls << ", kNames_" << e->cls << ", " << e->values.size()
               << ", [](std::uint16_t i) { return std::any(static_cast<" << qualified(e) << ">(i)); },\n    "
               << "[](const std::any& a) { auto* v = std::any_cast<" << qualified(e)
@@ -982,7 +982,7 @@ public:
         };
         auto declRef = [&](const Decl* d) { return "&::" + d->pkg->cppNs() + "::ObjectFactory::" + d->member; };
         for (const auto& d : pkg.decls) {
-            c << "const ::xsd::bind::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
+            c << "constinit const ::xsd::bind::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
               << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local) << ", ::xsd::bind::ValueKind::"
               << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec) << ", " << enumInfo(d->en)
               << "};\n";
@@ -1000,7 +1000,7 @@ public:
             for (std::size_t i = 0; i < r->props.size(); ++i) {
                 const Prop& p = r->props[i];
                 if (p.kind == PK::RecordChoiceList) {
-                    c << "const Alternative kAlt_" << id << "_" << i << "[] = {\n";
+                    c << "constexpr Alternative kAlt_" << id << "_" << i << "[] = {\n";
                     for (std::size_t k = 0; k < p.alts.size(); ++k) {
                         const Alt& a = p.alts[k];
                         c << "    {" << lit(a.local) << ", " << lit16(a.ns) << ", " << lit16(a.local) << ", "
@@ -1011,18 +1011,18 @@ public:
                     c << "};\n";
                 }
                 if (p.kind == PK::GeneralList && !p.admits.empty()) {
-                    c << "const ElementDecl* const kAdmits_" << id << "_" << i << "[] = {";
+                    c << "constexpr const ElementDecl* kAdmits_" << id << "_" << i << "[] = {";
                     for (std::size_t k = 0; k < p.admits.size(); ++k) c << (k ? ", " : "") << declRef(p.admits[k]);
                     c << "};\n";
                 }
             }
             if (!r->derived.empty()) {
-                c << "const ClassInfo* const kDerived_" << id << "[] = {";
+                c << "constexpr const ClassInfo* kDerived_" << id << "[] = {";
                 for (std::size_t k = 0; k < r->derived.size(); ++k) c << (k ? ", " : "") << recInfo(r->derived[k]);
                 c << "};\n";
             }
             if (!r->props.empty()) {
-                c << "const PropertyInfo kProps_" << id << "[] = {\n";
+                c << "constexpr PropertyInfo kProps_" << id << "[] = {\n";
                 for (std::size_t i = 0; i < r->props.size(); ++i) {
                     const Prop& p = r->props[i];
                     std::string ft = fieldType(p);
@@ -1062,7 +1062,7 @@ public:
                 c << "};\n";
             }
             c << "}  // namespace\n";
-            c << "const ::xsd::bind::ClassInfo " << r->path("::") << "::kClass = {" << lit(pkg.name + "." + r->path("."))
+            c << "constinit const ::xsd::bind::ClassInfo " << r->path("::") << "::kClass = {" << lit(pkg.name + "." + r->path("."))
               << ", " << lit(pkg.name + "." + r->path("$")) << ", " << lit(r->typeNs) << ", " << lit(r->typeName) << ", " << lit(r->rootNs) << ", " << lit(r->rootLocal)
               << ", " << recInfo(r->base) << ", ";
             if (r->base)
