@@ -329,3 +329,56 @@ TEST(Binder, MixedContentKeepsTextPiecesInOrder) {
 }
 
 }  // namespace
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace {
+
+// A caller's own SAX2 handler hands the events of each "ФИО" to the event-level binder.
+class FioCollector : public XERCES_CPP_NAMESPACE::DefaultHandler {
+public:
+    std::vector<ut::TipFIO> names;
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*,
+                      const XERCES_CPP_NAMESPACE::Attributes& attrs) override {
+        if (!binder_.active() && xsd::bind::toUtf8(local) == "ФИО") {
+            names.emplace_back();
+            binder_.begin(ut::TipFIO::kClass, &names.back());
+        }
+        if (binder_.active()) binder_.startElement(uri, local, attrs);
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (binder_.active()) binder_.characters(chars, length);
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        if (binder_.active()) binder_.endElement();
+    }
+
+private:
+    xsd::bind::RecordBinder binder_;
+};
+
+TEST(Binder, EventLevelBinderInACallersHandler) {
+    using namespace XERCES_CPP_NAMESPACE;
+    XMLPlatformUtils::Initialize();
+    {
+        std::string xml = fixture("valid-report.xml");
+        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+        FioCollector handler;
+        reader->setContentHandler(&handler);
+        MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
+        reader->parse(src);
+        std::vector<std::string> surnames;
+        for (const auto& n : handler.names) surnames.push_back(n.familiya.value_or("-"));
+        // two persons, three registry persons, the head of the insurer
+        EXPECT_EQ(surnames.size(), 6u);
+        EXPECT_EQ(surnames.front(), "Иванов");
+        EXPECT_EQ(surnames[1], "Петрова");
+    }
+    XMLPlatformUtils::Terminate();
+}
+
+}  // namespace
