@@ -266,6 +266,41 @@ std::string targetNamespaceOf(const std::string& text) {
     return text.substr(p, text.find('"', p) - p);
 }
 
+// Names of the global element declarations of a schema file, in file order.
+std::map<std::string, std::size_t> topLevelElementOrder(const std::string& text) {
+    std::map<std::string, std::size_t> order;
+    int depth = 0;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = text.find("-->", at);
+            if (at == std::string::npos) break;
+            continue;
+        }
+        if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0) continue;
+        std::size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        if (text[at + 1] == '/') {
+            --depth;
+            continue;
+        }
+        std::string tag = text.substr(at + 1, end - at - 1);
+        bool empty = !tag.empty() && tag.back() == '/';
+        std::size_t nameEnd = tag.find_first_of(" \t\r\n/");
+        std::string qname = tag.substr(0, nameEnd);
+        std::string local = qname.substr(qname.find(':') == std::string::npos ? 0 : qname.find(':') + 1);
+        if (depth == 1 && local == "element") {
+            auto n = tag.find("name=\"");
+            if (n != std::string::npos) {
+                n += 6;
+                order.emplace(tag.substr(n, tag.find('"', n) - n), order.size());
+            }
+        }
+        if (!empty) ++depth;
+        at = end;
+    }
+    return order;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building the model
 
@@ -318,10 +353,10 @@ public:
             XSNamedMap<XSObject>* elems = item->getComponents(XSConstants::ELEMENT_DECLARATION);
             std::vector<XSElementDeclaration*> list;
             for (XMLSize_t i = 0; i < elems->getLength(); ++i) list.push_back(static_cast<XSElementDeclaration*>(elems->item(i)));
-            std::string text = readFile(fileOf_.at(p));
+            std::map<std::string, std::size_t> order = topLevelElementOrder(readFile(fileOf_.at(p)));
             auto pos = [&](XSElementDeclaration* e) {
-                auto at = text.find("name=\"" + utf8(e->getName()) + "\"");
-                return at;
+                auto it = order.find(utf8(e->getName()));
+                return it == order.end() ? order.size() : it->second;
             };
             std::stable_sort(list.begin(), list.end(), [&](auto* a, auto* b) { return pos(a) < pos(b); });
             for (XSElementDeclaration* e : list) {
