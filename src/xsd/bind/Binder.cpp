@@ -372,6 +372,7 @@ void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, 
         ++s.skip;
         return;
     }
+    if (s.stack.empty()) return;  // not begun, or the record's element has ended
     s.child(view(uri), view(localName), attrs);
 }
 
@@ -383,7 +384,10 @@ void RecordBinder::characters(const char16_t* chars, std::size_t length) {
     s.text.append(chars, length);
 }
 
-bool RecordBinder::endElement() { return state_->end(); }
+bool RecordBinder::endElement() {
+    if (state_->skip == 0 && state_->stack.empty()) return true;
+    return state_->end();
+}
 
 namespace {
 
