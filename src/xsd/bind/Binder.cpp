@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "xml/parse/XercesRuntime.h"
 #include "xml/parse/XmlInputSafety.h"
 
 namespace xsd::bind {
@@ -391,10 +392,6 @@ bool RecordBinder::endElement() {
 
 namespace {
 
-struct XercesInit {
-    XercesInit() { XMLPlatformUtils::Initialize(); }
-};
-
 class Handler : public DefaultHandler {
 public:
     void fatalError(const SAXParseException& e) override {
@@ -405,7 +402,7 @@ public:
 };
 
 void parse(std::string_view xml, DefaultHandler& handler) {
-    static XercesInit init;
+    static xml::parse::XercesRuntime runtime;  // initialised once, without network access
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
