@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "xsdgen/efs1/kdl/_2026_01_01.h"
+#include "xsdgen/xmldsig_.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST(Binder, BlocksOneAtATime) {
         });
         EXPECT_EQ(n, c.count) << c.name;
     }
+}
+
+TEST(Binder, SeveralBlockKindsInOnePass) {
+    std::vector<xsd::bind::BlockSpec> specs = {
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::ZL::kClass},
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}), &kdl::EDKDL::EFS1::SZV::DSV::kClass},
+        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ", "РеестрДСВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::DSV::ReestrDSV::ZL::kClass},
+    };
+    std::vector<std::size_t> order;
+    xsd::bind::bindBlocks(fixture("valid-report.xml"), specs, [&](std::size_t spec, void*) { order.push_back(spec); });
+    // document order; a block inside a block being bound is part of it, not a block of its own
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 0, 1, 1}));
 }
 
 TEST(Binder, PersonBlockContent) {
@@ -246,7 +259,7 @@ TEST(Binder, BadInputGivesBindError) {
         EXPECT_THROW(xsd::bind::bindDocument<kdl::EDKDL>(c.xml), xsd::bind::BindError) << c.name;
 }
 
-TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
+TEST(Binder, DatesGoThroughTheDateAdapter) {
     std::string xml = fixture("minimal-report.xml");
     auto at = xml.find("<ДатаЗаполнения>") + std::string("<ДатаЗаполнения>").size();
     auto end = xml.find("</ДатаЗаполнения>");
@@ -257,7 +270,6 @@ TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
     const Case cases[] = {
         {" 2026-03-31 ", common::time::makeDate(2026, 3, 31)},
         {"2025-02-30", common::time::makeDate(2025, 2, 28)},
-        {"2026-03-31+05:00", common::time::makeDate(2026, 3, 30)},
         {"2026-03-31Z", common::time::makeDate(2026, 3, 31)},
     };
     for (const Case& c : cases) {
@@ -265,6 +277,108 @@ TEST(Binder, DatesAreTrimmedAndMovedToTheReadingZone) {
         auto root = xsd::bind::bindDocument<kdl::EDKDL>(doc, kRootOnly);
         EXPECT_EQ(root.efs1->dataZapolneniya, c.expected) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Binder, SignatureWithAttributesAndSimpleContent) {
+    std::string xml = fixture("signed-report.xml");
+    xml = replaced(xml, "<ds:SignatureValue>", "<ds:SignatureValue Id=\"  a  b \">");
+    auto root = xsd::bind::bindDocument<kdl::EDKDL>(xml, kRootOnly);
+    ASSERT_TRUE(root.signature);
+    const auto& sig = *root.signature;
+    ASSERT_TRUE(sig.signedInfo);
+    EXPECT_EQ(sig.signedInfo->signatureMethod->algorithm,
+              "urn:ietf:params:xml:ns:cpxmlsec:algorithms:gostr34102012-gostr34112012-256");
+    ASSERT_EQ(sig.signedInfo->reference.size(), 1u);
+    EXPECT_EQ(sig.signedInfo->reference[0].uri, "");
+    const xsd::bind::Bytes deadbeef = {0xde, 0xad, 0xbe, 0xef};
+    EXPECT_EQ(sig.signedInfo->reference[0].digestValue, deadbeef);
+    ASSERT_TRUE(sig.signatureValue);
+    EXPECT_EQ(sig.signatureValue->value, deadbeef);
+    EXPECT_EQ(sig.signatureValue->id, "a b");  // xs:ID is collapsed
+}
+
+}  // namespace
+
+#include "xsd/bind/TextForm.h"
+
+namespace {
+
+TEST(Binder, MixedContentKeepsTextPiecesInOrder) {
+    const std::string ds = "http://www.w3.org/2000/09/xmldsig#";
+    const std::string xml = "<ds:SignatureMethod xmlns:ds=\"" + ds +
+                            "\" Algorithm=\"A\">a<ds:HMACOutputLength>160</ds:HMACOutputLength>b<ds:Other/></ds:SignatureMethod>";
+    std::optional<xmldsig_::SignatureMethodType> method;
+    xsd::bind::forEachBlock<xmldsig_::SignatureMethodType>(xml, {{ds, "SignatureMethod"}},
+                                                           [&](auto& m) { method = std::move(m); });
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->algorithm, "A");
+    ASSERT_EQ(method->content.size(), 4u);
+    EXPECT_EQ(std::any_cast<std::string>(method->content[0].value), "a");
+    EXPECT_EQ(method->content[1].decl, &xmldsig_::ObjectFactory::_SignatureMethodTypeHMACOutputLength_QNAME);
+    EXPECT_EQ(std::any_cast<xsd::bind::BigInteger>(method->content[1].value).toString(), "160");
+    EXPECT_EQ(std::any_cast<std::string>(method->content[2].value), "b");
+    EXPECT_EQ(method->content[3].localName, "Other");  // wildcard: the name is kept, the content not bound
+    std::string text = xsd::bind::toString(*method);
+    EXPECT_NE(text.find("content={a,<{" + ds + "}HMACOutputLength[160]>,b,<{" + ds + "}Other[<null>]>}, algorithm=A]"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace {
+
+// A caller's own SAX2 handler hands the events of each "ФИО" to the event-level binder.
+class FioCollector : public XERCES_CPP_NAMESPACE::DefaultHandler {
+public:
+    std::vector<ut::TipFIO> names;
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*,
+                      const XERCES_CPP_NAMESPACE::Attributes& attrs) override {
+        if (!binder_.active() && xsd::bind::toUtf8(local) == "ФИО") {
+            names.emplace_back();
+            binder_.begin(ut::TipFIO::kClass, &names.back());
+        }
+        if (binder_.active()) binder_.startElement(uri, local, attrs);
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (binder_.active()) binder_.characters(chars, length);
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        if (binder_.active()) binder_.endElement();
+    }
+
+private:
+    xsd::bind::RecordBinder binder_;
+};
+
+TEST(Binder, EventLevelBinderInACallersHandler) {
+    using namespace XERCES_CPP_NAMESPACE;
+    XMLPlatformUtils::Initialize();
+    {
+        std::string xml = fixture("valid-report.xml");
+        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+        FioCollector handler;
+        reader->setContentHandler(&handler);
+        MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
+        reader->parse(src);
+        std::vector<std::string> surnames;
+        for (const auto& n : handler.names) surnames.push_back(n.familiya.value_or("-"));
+        // two persons, three registry persons, the head of the insurer
+        EXPECT_EQ(surnames.size(), 6u);
+        EXPECT_EQ(surnames.front(), "Иванов");
+        EXPECT_EQ(surnames[1], "Петрова");
+    }
+    XMLPlatformUtils::Terminate();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "xsd/bind/Binder.h"
 
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -10,8 +11,13 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include "xml/parse/XercesRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
 
 namespace xsd::bind {
 
@@ -72,6 +78,11 @@ std::u16string toUtf16(std::string_view s) {
 
 std::u16string_view view(const char16_t* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
 
+// char_traits<char16_t>::compare is a loop; names are compared bytewise
+inline bool same(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 template <class V>
 void put(const PropertyInfo& p, void* f, V&& v) {
     using T = std::decay_t<V>;
@@ -98,7 +109,7 @@ void convert(ValueKind kind, std::string&& text, Sink&& sink) {
     case ValueKind::Untyped: sink(std::move(text)); return;
     case ValueKind::NormalizedText: sink(normalize(std::move(text))); return;
     case ValueKind::CollapsedText: sink(collapse(text)); return;
-    case ValueKind::Year: sink(std::string(trimControl(text))); return;
+    case ValueKind::Year: sink(parseYear(text)); return;
     case ValueKind::Time: sink(std::string(trimSpace(text))); return;
     case ValueKind::Date:
         if (auto d = parseDate(text)) sink(*d);
@@ -147,7 +158,7 @@ bool isBlank(std::u16string_view s) {
 
 struct Matcher {
     std::u16string ns, local;
-    bool matches(std::u16string_view u, std::u16string_view l) const { return l == local && u == ns; }
+    bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
 };
 
 }  // namespace
@@ -177,7 +188,7 @@ struct RecordBinder::State {
             for (const ClassInfo* c = cls; c; ) {
                 for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
                     const PropertyInfo& p = c->properties[k];
-                    if (p.kind == PropertyKind::Attribute && p.localName16 == l && p.ns16 == u)
+                    if (p.kind == PropertyKind::Attribute && same(p.localName16, l) && same(p.ns16, u))
                         storeProperty(p, p.field(rec), toUtf8(view(attrs.getValue(i))));
                 }
                 if (!c->base) break;
@@ -242,7 +253,7 @@ struct RecordBinder::State {
                 const PropertyInfo& p = c->properties[k];
                 switch (p.kind) {
                 case PropertyKind::Element:
-                    if (p.localName16 == l && p.ns16 == u) {
+                    if (same(p.localName16, l) && same(p.ns16, u)) {
                         void* field = p.field(rec);
                         if (p.valueKind == ValueKind::Record) {
                             pushRecord(p.record, p.addRecord(field), attrs);
@@ -256,7 +267,7 @@ struct RecordBinder::State {
                 case PropertyKind::RecordChoiceList:
                     for (std::uint16_t a = 0; a < p.alternativeCount; ++a) {
                         const Alternative& alt = p.alternatives[a];
-                        if (alt.localName16 == l && alt.ns16 == u) {
+                        if (same(alt.localName16, l) && same(alt.ns16, u)) {
                             pushRecord(alt.record, alt.add(p.field(rec)), attrs);
                             return;
                         }
@@ -265,7 +276,7 @@ struct RecordBinder::State {
                 case PropertyKind::GeneralList:
                     for (std::uint16_t a = 0; a < p.admitCount; ++a) {
                         const ElementDecl* d = p.admits[a];
-                        if (d->localName16 == l && d->ns16 == u) {
+                        if (same(d->localName16, l) && same(d->ns16, u)) {
                             auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
                             ElementValue& v = list.emplace_back();
                             v.decl = d;
@@ -362,6 +373,7 @@ void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, 
         ++s.skip;
         return;
     }
+    if (s.stack.empty()) return;  // not begun, or the record's element has ended
     s.child(view(uri), view(localName), attrs);
 }
 
@@ -373,13 +385,12 @@ void RecordBinder::characters(const char16_t* chars, std::size_t length) {
     s.text.append(chars, length);
 }
 
-bool RecordBinder::endElement() { return state_->end(); }
+bool RecordBinder::endElement() {
+    if (state_->skip == 0 && state_->stack.empty()) return true;
+    return state_->end();
+}
 
 namespace {
-
-struct XercesInit {
-    XercesInit() { XMLPlatformUtils::Initialize(); }
-};
 
 class Handler : public DefaultHandler {
 public:
@@ -391,22 +402,24 @@ public:
 };
 
 void parse(std::string_view xml, DefaultHandler& handler) {
-    static XercesInit init;
+    static xml::parse::XercesRuntime runtime;  // initialised once, without network access
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    SecurityManager security;
-    security.setEntityExpansionLimit(100);
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
+    xml::parse::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
-    reader->setEntityResolver(&handler);  // resolves nothing: external entities fail
     MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
-    reader->parse(src);
+    try {
+        reader->parse(src);
+    } catch (const SAXException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    } catch (const XMLException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    }
 }
 
 class DocumentHandler : public Handler {

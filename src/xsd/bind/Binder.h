@@ -57,7 +57,8 @@ struct BlockSpec {
 
 // Binds each occurrence of each block, in document order, into a fresh record
 // passed to the callback (spec index, record); the record is destroyed after the
-// call. Nothing outside the blocks is bound.
+// call. Nothing outside the blocks is bound; a block met inside another block being
+// bound belongs to that one and is not passed on by itself.
 void bindBlocks(std::string_view xml, const std::vector<BlockSpec>& specs,
                 const std::function<void(std::size_t, void*)>& onBlock);
 

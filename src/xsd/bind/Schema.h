@@ -14,6 +14,12 @@
 #include "common/math/Decimal.h"
 #include "common/time/DateTime.h"
 
+// The records have nested classes named OUT, IN and the like: <windows.h> defines
+// macros of those names and must stay out of every unit that sees them.
+#if defined(_WINDOWS_) || defined(OUT) || defined(IN)
+#error "<windows.h> (or a macro OUT/IN) is visible together with the schema records"
+#endif
+
 namespace xsd::bind {
 
 // Unbounded integers are held exactly, as decimals of scale 0.
@@ -55,6 +61,7 @@ struct EnumInfo {
     const std::string_view* names;
     std::uint16_t count;
     std::any (*toAny)(std::uint16_t index);
+    int (*ofAny)(const std::any& value);  // index of the constant held, -1 for none
 };
 
 // An element declaration of an object factory (global, or scoped to a record class).
@@ -109,10 +116,13 @@ struct PropertyInfo {
     std::uint16_t admitCount;
     bool mixed;
     bool wildcard;
+    bool (*appendText)(std::string& out, const void* record);  // value text; returns whether set
+    bool id;  // an xs:ID attribute
 };
 
 struct ClassInfo {
-    std::string_view name;  // qualified class name, nested classes joined by "."
+    std::string_view name;      // qualified class name, nested classes joined by "."
+    std::string_view textName;  // the same with nested classes joined by "$"
     std::string_view typeNs;
     std::string_view typeName;  // empty for an anonymous type
     std::string_view rootNs;
@@ -126,6 +136,8 @@ struct ClassInfo {
     void (*destroy)(void* record);
     std::any (*makeAny)();
     void* (*anyPtr)(std::any& value);
+    const ClassInfo* const* derived;  // known derived classes, also of other packages
+    std::uint16_t derivedCount;
 };
 
 // Maps generated enumerations to their tables; specialised in the generated headers.

@@ -17,20 +17,15 @@ struct BindError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Offset from UTC, in seconds, of the zone in which dates and date-times without
-// an offset are read, at the given UTC instant. Defaults to a fixed +03:00; the
-// calendar adapters install the historical table of "Europe/Moscow".
-using ZoneOffsetFn = std::int32_t (*)(std::int64_t epochSecond);
-void setReadingZone(ZoneOffsetFn fn);
-std::int32_t readingZoneOffset(std::int64_t epochSecond);
-
 std::string normalize(std::string text);         // tab, CR, LF -> blank
 std::string collapse(std::string_view text);     // trim, inner white-space runs -> one blank
 std::string_view trimSpace(std::string_view text);     // XML white space at both ends
 std::string_view trimControl(std::string_view text);   // every character up to U+0020 at both ends
 
+// Dates, date-times and years go through the calendar adapters (common/utils).
 std::optional<common::time::LocalDate> parseDate(std::string_view text);
 std::optional<common::time::OffsetDateTime> parseDateTime(std::string_view text);
+std::string parseYear(std::string_view text);
 common::math::Decimal parseDecimal(std::string_view text);
 std::int32_t parseInt32(std::string_view text);
 BigInteger parseInteger(std::string_view text);
