@@ -21,17 +21,16 @@ using register_::dto::XmlElementMetadataDto;
 struct SinkAborted {};
 
 struct OpenElement {
-    std::string name;
-    std::vector<std::pair<std::string, std::int32_t>> childCount;  // few distinct names per parent
-    std::int32_t node;                                              // table node, kNoNode when outside
-    std::int32_t position;                                          // innermost repeated item's ordinal
-    std::size_t xPathLength;                                        // length of xPath up to this element
-    std::optional<std::int64_t> recordId;                           // innermost open record (inherited)
+    std::int32_t node = ElementPathTable::kNoNode;  // table node, kNoNode outside the table
+    std::int32_t position = 1;                       // innermost repeated item's ordinal
+    std::size_t xPathLength = 0;                     // length of xPath up to this element
+    std::optional<std::int64_t> recordId;            // innermost open record
+    std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
 
-    std::int32_t incrementChildCount(std::string_view child) {
+    std::int32_t incrementChildCount(std::int32_t child) {
         for (auto& [n, count] : childCount)
             if (n == child) return ++count;
-        childCount.emplace_back(std::string(child), 1);
+        childCount.emplace_back(child, 1);
         return 1;
     }
 };
@@ -44,57 +43,52 @@ public:
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
     void startElement(const XMLCh*, const XMLCh* localName, const XMLCh*, const xercesc::Attributes&) override {
-        std::string_view name = efs1::xml::engine::xml::localNameUtf8(localName, nameBuffer_);
-        OpenElement entry;
-        entry.name.assign(name);
-        entry.position = 1;
+        if (depth_ == stack_.size()) stack_.emplace_back();
+        OpenElement& entry = stack_[depth_];
+        entry.childCount.clear();
         entry.node = ElementPathTable::kNoNode;
-        std::int32_t ordinal = 0;
-        bool repeated = false;
-        if (stack_.empty()) {
-            entry.node = table_.child(ElementPathTable::kNoNode, name);
-        } else {
-            OpenElement& parent = stack_.back();
-            ordinal = parent.incrementChildCount(name);
-            entry.position = parent.position;
-            entry.recordId = parent.recordId;
-            if (parent.node != ElementPathTable::kNoNode) entry.node = table_.child(parent.node, name);
-            repeated = table_.isRepeatedItem(name, parent.name);
-        }
+        const OpenElement* parent = depth_ ? &stack_[depth_ - 1] : nullptr;
+        ++depth_;
+        // every prefix of a key is a key: below an element outside the table nothing is recorded
+        if (parent && parent->node == ElementPathTable::kNoNode) return;
+        const std::int32_t node =
+            table_.child(parent ? parent->node : ElementPathTable::kNoNode, std::u16string_view(localName));
+        if (node == ElementPathTable::kNoNode) return;
+        const ElementPathTable::Node& n = table_.node(node);
+        entry.node = node;
+        entry.position = parent ? parent->position : 1;
+        entry.recordId = parent ? parent->recordId : std::nullopt;
+        xPath_.resize(parent ? parent->xPathLength : 0);
         xPath_ += '/';
-        xPath_ += name;
-        if (repeated) {
+        xPath_ += n.name.view();
+        if (parent && n.repeated) {
+            const std::int32_t ordinal = stack_[depth_ - 2].incrementChildCount(node);
             entry.position = ordinal;
             xPath_ += '[';
             xPath_ += std::to_string(ordinal);
             xPath_ += ']';
         }
         entry.xPathLength = xPath_.size();
-        if (table_.isKey(entry.node)) {
-            XmlElementMetadataDto record;
-            record.documentType = kEfs1DocumentType;
-            record.idInDocument = ++id_;
-            record.aggregateAttributeName = table_.attribute(entry.node);
-            record.aggregatePosition = entry.position;
-            record.xmlLine = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
-            record.xmlName = common::text::InternedString(name);
-            record.xPath = xPath_;
-            record.parentId = entry.recordId;
-            entry.recordId = id_;
-            try {
-                sink_(std::move(record));
-            } catch (...) {
-                sinkFailure = std::current_exception();
-                throw SinkAborted{};
-            }
+        if (!n.key) return;
+        XmlElementMetadataDto record;
+        record.documentType = kEfs1DocumentType;
+        record.idInDocument = ++id_;
+        record.aggregateAttributeName = n.attribute;
+        record.aggregatePosition = entry.position;
+        record.xmlLine = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
+        record.xmlName = n.name;
+        record.xPath = xPath_;
+        record.parentId = entry.recordId;
+        entry.recordId = id_;
+        try {
+            sink_(std::move(record));
+        } catch (...) {
+            sinkFailure = std::current_exception();
+            throw SinkAborted{};
         }
-        stack_.push_back(std::move(entry));
     }
 
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
-        stack_.pop_back();
-        xPath_.resize(stack_.empty() ? 0 : stack_.back().xPathLength);
-    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { --depth_; }
 
     std::exception_ptr sinkFailure;
 
@@ -108,9 +102,9 @@ private:
     const ElementPathTable& table_;
     const std::function<void(XmlElementMetadataDto&&)>& sink_;
     const xercesc::Locator* locator_ = nullptr;
-    std::vector<OpenElement> stack_;
+    std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
+    std::size_t depth_ = 0;
     std::string xPath_;
-    std::string nameBuffer_;
     std::int64_t id_ = 0;
 };
 
