@@ -332,3 +332,42 @@ TEST(ReportReadingRun, LogLinesOfTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
+    xml_test::ensureXerces();
+    const auto& reading = *efs1::xml::engine::process::formatReadingFor(DocumentFormat::FORMAT_2026_01_01);
+    const std::string brokenPerson = "<ЭДКДЛ><ЕФС-1><СЗВ><ЗЛ><a></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string brokenRegistry =
+        "<ЭДКДЛ><ЕФС-1><СЗВ><ДСВ><РеестрДСВ><ЗЛ><a></ЗЛ></РеестрДСВ></ДСВ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string brokenBasis = "<ЭДКДЛ><ЕФС-1><СЗВ><ДНП><ОснованиеДНП><a></ОснованиеДНП></ДНП></СЗВ></ЕФС-1></ЭДКДЛ>";
+    auto message = [](auto&& f) -> std::string {
+        try {
+            f();
+        } catch (const xml::parse::exception::XmlDocumentUnmarshalException& e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(message([&] { reading.readRoot(brokenPerson); }), "Ошибка преобразования документа в объект");
+    EXPECT_EQ(message([&] { reading.readPersons(brokenPerson, [](auto&&) {}); }),
+              "Ошибка преобразования блока в xml документе в объект");
+    EXPECT_EQ(message([&] { reading.readPaymentRecords(brokenRegistry, [](auto&&) {}, [](auto&&) {}); }),
+              "Ошибка преобразования элемента xml в объект");
+    EXPECT_EQ(message([&] { reading.readDnpBases(brokenBasis, [](auto&&) {}); }),
+              "Ошибка преобразования ЗЛ в xml документе в объект");
+
+    common::logging::ScopedLogCapture capture;
+    RecordingPort port;
+    ReportReadingRun run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
+    const std::string badPersonValue =
+        "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:УТ=\"http://efs1.invalid/УТ/2025-01-01\">"
+        "<ЕФС-1><СЗВ><ЗЛ><УТ:ДатаРождения>вчера</УТ:ДатаРождения></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f"), xml::parse::exception::XmlDocumentUnmarshalException);
+    EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
+              std::vector<std::string>{"Ошибка преобразования данных документа по ЗЛ"});
+    EXPECT_TRUE(port.personBatches.empty());
+}
+
+}  // namespace

@@ -42,6 +42,7 @@ private:
 class StreamHandler : public xercesc::DefaultHandler {
 public:
     std::exception_ptr consumerFailure;
+    const std::string* failureMessage = nullptr;
 
     void fatalError(const xercesc::SAXParseException& e) override {
         throw std::runtime_error("line " + std::to_string(e.getLineNumber()) + ", column " +
@@ -80,7 +81,9 @@ xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::strin
 class BlocksHandler : public StreamHandler {
 public:
     BlocksHandler(const BlockPath& block, const std::function<void(void*)>& onBlock)
-        : block_(block), onBlock_(onBlock) {}
+        : block_(block), onBlock_(onBlock) {
+        failureMessage = &block.failureMessage;
+    }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
         if (binder_.active()) {
@@ -120,7 +123,9 @@ class PaymentRecordsHandler : public StreamHandler {
 public:
     PaymentRecordsHandler(const PaymentRecordPaths& paths, const std::function<void(void*)>& onRecord,
                           const std::function<void(void*)>& onPerson)
-        : paths_(paths), onRecord_(onRecord), onPerson_(onPerson) {}
+        : paths_(paths), onRecord_(onRecord), onPerson_(onPerson) {
+        failureMessage = &paths.record.failureMessage;
+    }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
         if (personBinder_.active()) {
@@ -134,6 +139,7 @@ public:
             if (depthInRecord_ == 2 && inRegistry_ && name == paths_.registryPersonName) {
                 person_.make(*paths_.registryPersonCls);
                 personBinder_.begin(*paths_.registryPersonCls, person_.get());
+                failureMessage = &paths_.registryPersonFailureMessage;
                 personBinder_.startElement(uri, local, attrs);
                 return;
             }
@@ -161,6 +167,7 @@ public:
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
         if (personBinder_.active()) {
             if (!personBinder_.endElement()) return;
+            failureMessage = &paths_.record.failureMessage;
             deliver(onPerson_, person_.get());
             person_.reset();
             --depthInRecord_;
@@ -202,7 +209,7 @@ void run(std::string_view document, Handler& handler) {
     } catch (const ConsumerFailed&) {
         std::rethrow_exception(handler.consumerFailure);
     } catch (...) {
-        throw XmlDocumentUnmarshalException("Ошибка преобразования элемента xml в объект", std::current_exception());
+        throw XmlDocumentUnmarshalException(*handler.failureMessage, std::current_exception());
     }
 }
 

@@ -17,12 +17,14 @@ struct BlockPath {
     const xsd::bind::ClassInfo* cls = nullptr;
     // elements left out, with their subtrees, wherever they stand inside the block
     std::vector<std::string> leaveOut;
+    // message of the XmlDocumentUnmarshalException for malformed XML or a block that cannot be bound
+    std::string failureMessage = "Ошибка преобразования блока в xml документе в объект";
 };
 
 // Binds every occurrence of the block, in document order, into a fresh record handed to the
 // callback (destroyed after it returns). One pass; nothing outside the blocks is bound.
-// Malformed XML and values the binder rejects fail with XmlDocumentUnmarshalException
-// "Ошибка преобразования элемента xml в объект"; a failure of the callback passes unchanged.
+// Malformed XML and values the binder rejects fail with XmlDocumentUnmarshalException with the
+// block's failure message; a failure of the callback passes unchanged.
 void streamBlocks(std::string_view document, const BlockPath& block, const std::function<void(void*)>& onBlock);
 
 // Payment records with their registries in one pass. `record` is the payment record, bound
@@ -35,6 +37,8 @@ struct PaymentRecordPaths {
     std::string registryName;         // РеестрДСВ
     std::string registryPersonName;   // ЗЛ
     const xsd::bind::ClassInfo* registryPersonCls = nullptr;
+    // failure message while a registry person is bound (the record's message elsewhere)
+    std::string registryPersonFailureMessage = "Ошибка преобразования элемента xml в объект";
 };
 
 void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& paths,

@@ -81,7 +81,8 @@ public:
 
     void readDnpBases(std::string_view document,
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override {
-        const BlockPath bases{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {}};
+        const BlockPath bases{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {},
+                              "Ошибка преобразования ЗЛ в xml документе в объект"};
         streamBlocks(document, bases, [&](void* record) {
             onBasis(*mapper::family::toBasisDto(static_cast<const typename V::Basis*>(record)));
         });
