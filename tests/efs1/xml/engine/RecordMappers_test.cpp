@@ -264,3 +264,42 @@ TEST(RecordMappers, OnePassRegistriesEqualWholeRecordBinding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Contributions records as in 2022-09-22: "НаНачало" for the beginning of the period,
+// "Льгота60" for the benefit, counts of any size.
+struct Sums2022 {
+    std::optional<common::math::Decimal> vsegoSNachala, naNachalo, pervyjMesyac, vtorojMesyac, tretijMesyac;
+};
+struct Rssv2022 {
+    std::optional<bool> lgota60;
+};
+
+TEST(RecordMappers, ContributionsDifferencesOfTheVersions) {
+    using common::math::Decimal;
+    Sums2022 sums;
+    sums.naNachalo = Decimal::parse("10.50");
+    EXPECT_EQ(family::atBegin(sums), Decimal::parse("10.50"));
+    efs1::kdl::types::_2026_01_01::TipSummyZaPeriody sums26;
+    sums26.naKonec = Decimal::parse("7");
+    EXPECT_EQ(family::atBegin(sums26), Decimal::parse("7"));
+    EXPECT_EQ(family::benefitOf(Rssv2022{true}), true);
+    EXPECT_EQ(family::benefitOf(Rssv2022{}), false);
+    EXPECT_EQ(mapper::toInt32Count(std::optional<Decimal>(Decimal::parse("4294967297"))), 2147483647);
+
+    EDKDL::EFS1::OSS section;
+    section.rpo.emplace().obshhChisl = 12;
+    section.period.emplace().god = "2025";
+    section.rssv.emplace().summaVyplIn.emplace().naKonec = Decimal::parse("1500.00");
+    const auto dto = family::toOssDto<V2026>(section);
+    EXPECT_EQ(dto.rpoTotalNumber, 12);
+    EXPECT_EQ(dto.periodYear, 2025);
+    EXPECT_EQ(dto.paymentAmountAtBegin, Decimal::parse("1500.00"));
+    EXPECT_EQ(dto.benefit, false);
+    EXPECT_FALSE(dto.recordList) << "no ИсчСтрахВзнос";
+    EXPECT_FALSE(dto.baseVedList) << "no ОблБаза";
+    EXPECT_FALSE(dto.baseCalculatingInformation);
+}
+
+}  // namespace

@@ -9,6 +9,21 @@ namespace efs1::xml::engine::mapper::family {
 
 namespace oss = efs1::register_::dto::oss;
 
+// The amount or block "at the beginning" of a period: "НаКонец" in the newer versions,
+// "НаНачало" in 2022-09-22.
+template <class T>
+const auto& atBegin(const T& t) {
+    if constexpr (requires { t.naKonec; }) return t.naKonec;
+    else return t.naNachalo;
+}
+
+// The benefit flag: "Льгота", or "Льгота60" in 2022-09-22; false when absent.
+template <class Rssv>
+bool benefitOf(const Rssv& r) {
+    if constexpr (requires { r.lgota; }) return r.lgota.value_or(false);
+    else return r.lgota60.value_or(false);
+}
+
 template <class Item>
 oss::GrSumVedDto toGrSumVedDto(const Item& item) {
     oss::GrSumVedDto out;
@@ -17,9 +32,9 @@ oss::GrSumVedDto toGrSumVedDto(const Item& item) {
             out.baseFromBeginTotal = b->sNachala->vsego;
             out.baseFromBeginSumInvalid = b->sNachala->summaInv;
         }
-        if (b->naKonec) {
-            out.baseAtBeginTotal = b->naKonec->vsego;
-            out.baseAtBeginSumInvalid = b->naKonec->summaInv;
+        if (const auto& begin = atBegin(*b)) {
+            out.baseAtBeginTotal = begin->vsego;
+            out.baseAtBeginSumInvalid = begin->summaInv;
         }
         if (b->pervyjMesyac) {
             out.baseFirstMonthTotal = b->pervyjMesyac->vsego;
@@ -36,7 +51,7 @@ oss::GrSumVedDto toGrSumVedDto(const Item& item) {
     }
     if (const auto& c = item.ischisleno) {
         out.calculatedTotalFromBegin = c->vsegoSNachala;
-        out.calculatedAtBegin = c->naKonec;
+        out.calculatedAtBegin = atBegin(*c);
         out.calculatedTotalThreeMonths = c->vsegoZaTriMes;
         out.calculatedFirstMonth = c->pervyjMesyac;
         out.calculatedSecondMonth = c->vtorojMesyac;
@@ -98,7 +113,7 @@ oss::OssDto toOssDto(const Oss& s) {
     if (const auto& r = s.rssv) {
         if (r->summaVyplIn) {
             out.paymentAmountFromBegin = r->summaVyplIn->vsegoSNachala;
-            out.paymentAmountAtBegin = r->summaVyplIn->naKonec;
+            out.paymentAmountAtBegin = atBegin(*r->summaVyplIn);
             out.paymentAmountSecondMonth = r->summaVyplIn->vtorojMesyac;
             out.paymentAmountFirstMonth = r->summaVyplIn->pervyjMesyac;
             out.paymentAmountThirdMonth = r->summaVyplIn->tretijMesyac;
@@ -107,18 +122,18 @@ oss::OssDto toOssDto(const Oss& s) {
             out.amountsNontaxableThirdMonth = r->summaNePodlObl->tretijMesyac;
             out.amountsNontaxableSecondMonth = r->summaNePodlObl->vtorojMesyac;
             out.amountsNontaxableFirstMonth = r->summaNePodlObl->pervyjMesyac;
-            out.amountsNontaxableAtBegin = r->summaNePodlObl->naKonec;
+            out.amountsNontaxableAtBegin = atBegin(*r->summaNePodlObl);
             out.amountsNontaxableBegin = r->summaNePodlObl->vsegoSNachala;
         }
         if (r->bazaIsch) {
             out.baseCalculusThirdMonth = r->bazaIsch->tretijMesyac;
             out.baseCalculusSecondMonth = r->bazaIsch->vtorojMesyac;
             out.baseCalculusFirstMonth = r->bazaIsch->pervyjMesyac;
-            out.baseCalculusAtBegin = r->bazaIsch->naKonec;
+            out.baseCalculusAtBegin = atBegin(*r->bazaIsch);
             out.baseCalculusFromBegin = r->bazaIsch->vsegoSNachala;
         }
         if (r->summaInv) {
-            out.paymentAmountInvalidAtBegin = r->summaInv->naKonec;
+            out.paymentAmountInvalidAtBegin = atBegin(*r->summaInv);
             out.paymentAmountInvalidSecondMonth = r->summaInv->vtorojMesyac;
             out.paymentAmountInvalidFirstMonth = r->summaInv->pervyjMesyac;
             out.paymentAmountInvalidThirdMonth = r->summaInv->tretijMesyac;
@@ -127,12 +142,12 @@ oss::OssDto toOssDto(const Oss& s) {
         out.insuranceTariff = r->straxovojTarif;
         out.discountTariff = r->skidkaTarif;
         out.premiumTariff = r->nadbavkaTarif;
-        out.benefit = r->lgota.value_or(false);
+        out.benefit = benefitOf(*r);
         out.finalInsuranceRate = r->tarifUchSkidNadb;
         if (r->ischislStraxVzn) {
             out.finalInsurancePremiumsThirdMonth = r->ischislStraxVzn->tretijMesyac;
             out.finalInsurancePremiumsFromBegin = r->ischislStraxVzn->vsegoSNachala;
-            out.finalInsurancePremiumsAtBegin = r->ischislStraxVzn->naKonec;
+            out.finalInsurancePremiumsAtBegin = atBegin(*r->ischislStraxVzn);
             out.finalInsurancePremiumsFirstMonth = r->ischislStraxVzn->pervyjMesyac;
             out.finalInsurancePremiumsSecondMonth = r->ischislStraxVzn->vtorojMesyac;
         }
@@ -175,22 +190,22 @@ oss::OssDto toOssDto(const Oss& s) {
         out.recordList = std::move(records);
     }
     if (const auto& rpo = s.rpo) {
-        out.rpoTotalNumber = rpo->obshhChisl;
-        out.rpoMedNumber = rpo->proshChisl;
+        out.rpoTotalNumber = toInt32Count(rpo->obshhChisl);
+        out.rpoMedNumber = toInt32Count(rpo->proshChisl);
         if (const auto& result = rpo->rezultat) {
-            out.totalNumberJobs = result->kolichRabMest;
+            out.totalNumberJobs = toInt32Count(result->kolichRabMest);
             if (const auto& v = result->ocenki) {
-                out.valuationsTotal = v->vsego;
+                out.valuationsTotal = toInt32Count(v->vsego);
                 if (const auto& k = v->klassy) {
-                    out.valuationsClass1 = k->klass1;
-                    out.valuationsClass2 = k->klass2;
+                    out.valuationsClass1 = toInt32Count(k->klass1);
+                    out.valuationsClass2 = toInt32Count(k->klass2);
                     if (k->klass3) {
-                        out.valuationsSubClass31 = k->klass3->podklass31;
-                        out.valuationsSubClass32 = k->klass3->podklass32;
-                        out.valuationsSubClass33 = k->klass3->podklass33;
-                        out.valuationsSubClass34 = k->klass3->podklass34;
+                        out.valuationsSubClass31 = toInt32Count(k->klass3->podklass31);
+                        out.valuationsSubClass32 = toInt32Count(k->klass3->podklass32);
+                        out.valuationsSubClass33 = toInt32Count(k->klass3->podklass33);
+                        out.valuationsSubClass34 = toInt32Count(k->klass3->podklass34);
                     }
-                    out.valuationsClass4 = k->klass4;
+                    out.valuationsClass4 = toInt32Count(k->klass4);
                 }
             }
         }
