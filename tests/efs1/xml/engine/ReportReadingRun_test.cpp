@@ -371,3 +371,29 @@ TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportReadingRun, ReportFailingItsSchemaStoresNothing) {
+    struct Refusing : xml::parse::XmlValidationService {
+        void validate(std::string_view) const override { throw std::runtime_error("cvc-pattern-valid"); }
+    } refusing;
+    reading_test::Reader reader;
+    try {
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
+                                   "42", "f.xml");
+        FAIL() << "no failure";
+    } catch (const common::exception::XsdDocumentException& e) {
+        EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+    }
+    EXPECT_FALSE(reader.storage.getCurrentReport());
+
+    struct Accepting : xml::parse::XmlValidationService {
+        void validate(std::string_view) const override {}
+    } accepting;
+    EXPECT_EQ(reader.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01,
+                                         reading_test::fixture("minimal-report.xml"), "42", "f.xml"),
+              1);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "common/logging/Logger.h"
 #include "common/time/MoscowZone.h"
 #include "efs1/register/dto/SavePersonCountRequestDto.h"
+#include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
 #include "xml/metadata/ElementMetadataWalk.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
@@ -104,6 +105,13 @@ std::int64_t ReportReadingRun::read(xml::DocumentFormat format, std::string_view
     if (!reading)
         throw std::invalid_argument("Чтение формата " + std::string(xml::format(format)) + " не поддерживается");
     return read(*reading, document, processId, fileName, isDraft);
+}
+
+std::int64_t ReportReadingRun::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
+                                               xml::DocumentFormat format, std::string_view document,
+                                               const std::string& processId, const std::string& fileName) {
+    parsingByFormat::checkDocumentSchema(validationService, document, processId);
+    return read(format, document, processId, fileName);
 }
 
 std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_view document,

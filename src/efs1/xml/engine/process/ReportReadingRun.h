@@ -6,6 +6,7 @@
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "xml/metadata/ElementPathTable.h"
+#include "xml/parse/XmlValidationService.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,12 @@ public:
     // readers fails with std::invalid_argument.
     std::int64_t read(xml::DocumentFormat format, std::string_view document, const std::string& processId,
                       const std::string& fileName, bool isDraft = false);
+
+    // The whole run with its first step, the schema check of the format: any failure of the
+    // check ends in common::exception::XsdDocumentException
+    // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and nothing is stored.
+    std::int64_t processEfs1File(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                                 std::string_view document, const std::string& processId, const std::string& fileName);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,
