@@ -303,3 +303,32 @@ TEST(RecordMappers, ContributionsDifferencesOfTheVersions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pay unit as in 2022-09-22: no "РабНеВклРасчЧисл".
+struct Unit2022 {
+    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::Zvanie> zvanie;
+    std::optional<common::ut::_2025_01_01::TipVremennojPeriod> period;
+    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::StrukturnoePodrazdelenie> strukturnoePodrazdelenie;
+    std::optional<std::string> kodDolzhnosti, kodKKP;
+    std::vector<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::SoUZ> soUZ;
+    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::Dogovor> dogovor;
+    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::Kvalifikaciya> kvalifikaciya;
+};
+
+TEST(RecordMappers, PayUnitDifferencesOfTheVersions) {
+    EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP u26;
+    u26.rabNeVklRaschChisl = true;
+    u26.kvalifikaciya.emplace();
+    const auto d26 = family::toUzIZpDto(u26);
+    EXPECT_EQ(d26.rabNeVklRaschChisl, true);
+    EXPECT_TRUE(d26.specHoursList && d26.specHoursList->empty());
+    EXPECT_FALSE(d26.contractType) << "no Договор";
+    const auto d22 = family::toUzIZpDto(Unit2022{});
+    EXPECT_EQ(d22.rabNeVklRaschChisl, false);
+    EXPECT_FALSE(d22.specHoursList) << "no Квалификация";
+    EXPECT_TRUE(d22.soUzList && d22.soUzList->empty());
+}
+
+}  // namespace

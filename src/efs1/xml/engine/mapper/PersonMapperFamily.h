@@ -270,7 +270,8 @@ person::szpGos::UzIZpDto toUzIZpDto(const Unit& u) {
         out.salaryInformationList = std::move(pay);
         out.payoutAmountSum = q->itogo;
     }
-    out.rabNeVklRaschChisl = u.rabNeVklRaschChisl;
+    if constexpr (requires { u.rabNeVklRaschChisl; }) out.rabNeVklRaschChisl = u.rabNeVklRaschChisl;
+    else out.rabNeVklRaschChisl = false;  // 2022-09-22 has no such element
     return out;
 }
 
