@@ -173,6 +173,7 @@ struct RecordBinder::State {
         void* field = nullptr;
         std::size_t item = 0;  // Item: index in the list at field
         const ElementDecl* decl = nullptr;
+        std::uint16_t hint = 0;  // Record: own property matched last; elements mostly come in schema order
     };
     std::vector<Frame> stack;
     std::u16string text;
@@ -248,8 +249,12 @@ struct RecordBinder::State {
         const PropertyInfo* wildcard = nullptr;
         void* wildcardRec = nullptr;
         void* rec = top.rec;
+        std::uint16_t* hint = &top.hint;
         for (const ClassInfo* c = top.cls; c;) {
-            for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
+            const std::uint16_t start = c == top.cls ? top.hint : 0;
+            for (std::uint16_t j = 0; j < c->propertyCount; ++j) {
+                std::uint16_t k = static_cast<std::uint16_t>((start + j) % c->propertyCount);
+                if (c == top.cls) *hint = k;
                 const PropertyInfo& p = c->properties[k];
                 switch (p.kind) {
                 case PropertyKind::Element:
