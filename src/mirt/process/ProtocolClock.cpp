@@ -1,5 +1,7 @@
 #include "mirt/process/ProtocolClock.h"
 
+#include "common/time/HostZone.h"
+
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -13,9 +15,7 @@ common::time::OffsetDateTime systemNow() {
     const auto ms = floor<milliseconds>(now).time_since_epoch().count();
     std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     const auto millis = static_cast<std::int32_t>(ms - seconds * 1000);
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
+    const std::tm local = common::time::hostLocalTm(static_cast<std::time_t>(seconds));
     const auto offset = static_cast<std::int32_t>(local.tm_gmtoff);
     return {.dateTime = common::time::LocalDateTime::ofEpochSecond(seconds + offset, millis * 1'000'000),
             .offsetSeconds = offset};
