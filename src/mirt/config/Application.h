@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
+#include "efs1/xml/engine/process/ReportReadingRun.h"
 #include "mdm/core/cache/MdmCacheService.h"
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
@@ -22,6 +23,7 @@
 #include "mirt/mdm/MirtMdmCachePort.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "mirt/offline/InMemoryXmlMetadataPort.h"
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
@@ -29,9 +31,10 @@
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
-#include "mirt/reading/HeaderOnlyEfs1ProcessService.h"
+#include "mirt/reading/Efs1ReadingService.h"
 #include "mirt/validation/Efs1ValidationEngineAdapter.h"
 #include "validation/engine/process/Efs1ValidationEngine.h"
+#include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 
 #include <memory>
@@ -85,6 +88,7 @@ private:
     adapter::InMemoryReportStore reportStore_;
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
+    offline::InMemoryXmlMetadataPort xmlMetadataPort_;
     offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
     offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
     offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
@@ -100,8 +104,10 @@ private:
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
     // protocol generation, over the dictionary cache
     process::ProtocolGeneration protocolGeneration_;
-    // reading as far as it is built
-    reading::HeaderOnlyEfs1ProcessService efs1ProcessService_;
+    // reading: the element path table compiled once, the reading run, the stage-1 entry
+    ::xml::metadata::ElementPathTable elementPathTable_;
+    ::efs1::xml::engine::process::ReportReadingRun reportReadingRun_;
+    reading::Efs1ReadingService efs1ProcessService_;
     // validation: the engine over the offline ports and the dictionary cache
     mirt::mdm::MirtMdmCachePort mdmCachePort_;
     ::validation::engine::mapper::efs1::Efs1UzzpMapper efs1UzzpMapper_;
@@ -111,7 +117,7 @@ private:
     ::validation::engine::mapper::efs1::Efs1Mapper efs1Mapper_;
     ::validation::engine::mapper::efs1::Efs1MetadataMapper efs1MetadataMapper_;
     ::validation::engine::config::ManageErrorParameters manageErrorParameters_;
-    std::shared_ptr<::validation::core::document::efs1::Efs1RuleAssembly> efs1RuleAssembly_;  // none yet
+    std::shared_ptr<::validation::core::document::efs1::Efs1RuleAssembly> efs1RuleAssembly_;  // the rule factories
     ::validation::engine::factory::Efs1DocumentFactory efs1DocumentFactory_;
     ::validation::engine::process::batch::Efs1PersonsBatchValidationService efs1PersonsBatchValidationService_;
     ::validation::engine::process::group::ValidationResultService validationResultService_;

@@ -82,15 +82,28 @@ std::string repeatedPersons(int times) {
     return out + report.substr(to);
 }
 
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+    return n;
+}
+
+// Persons read, rules run in batches of ten on the pool, results merged in batch order: the
+// repeated report has each finding of the valid one once per copy of its persons.
 TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidationThreads) {
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
+    const std::vector<mirt::testing::ProtocolCheck> findings = {
+        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
         fs::path input;
+        const char* persons;
+        std::size_t batches;
+        std::size_t errors;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml"},
-        {"its persons thirty times over", dir / "many.xml"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 3},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,10 +111,14 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         const CheckRun sixteen = check(c.input, 16, dir);
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
-            EXPECT_NE(run->log.find("Этап 2/3. Валидация завершена: processId="), std::string::npos);
-            EXPECT_NE(run->log.find(", completed=true, "), std::string::npos);
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_EQ(between(run->protocol, "<РезультатПроверки>", "</РезультатПроверки>"), "Документ принят");
+            EXPECT_EQ(run->log.find("не подключен"), std::string::npos) << run->log;
+            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=3, "), std::string::npos);
+            EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
+            EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
+            EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), findings);
+            EXPECT_EQ(count(run->protocol, "<УПП:Ошибка>"), c.errors);
+            EXPECT_EQ(between(run->protocol, "<РезультатПроверки>", "</РезультатПроверки>"), "Документ принят частично");
         }
         EXPECT_EQ(withoutIdsAndTimes(one.protocol), withoutIdsAndTimes(sixteen.protocol));
         EXPECT_NE(one.protocol, sixteen.protocol);  // two runs: ids and times of their own

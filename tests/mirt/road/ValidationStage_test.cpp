@@ -70,7 +70,7 @@ TEST(MirtMdmCachePort, ForwardsTheEngineLookupsToTheDictionaryCache) {
     }
 }
 
-// Rules stand-in: no rule at all, or a failure in the batch that starts at failAt.
+// Rules stand-in: no rule at all, and a failure in the batch that starts at failAt.
 class ScriptedAssembly final : public vd::Efs1RuleAssembly {
 public:
     std::optional<std::int32_t> failAt;
@@ -125,7 +125,7 @@ struct ValidationRoad {
         : assembly(std::move(rules)),
           factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
           engine({source, loader, factory, batch, grouping, &context, groupMapper}, 10, 4),
-          adapter(engine, assembly != nullptr) {}
+          adapter(engine) {}
 };
 
 Efs1Dto storedHeader() {
@@ -145,36 +145,23 @@ void storeReport(mirt::offline::ReportInMemoryStorage& store, Efs1Dto header, in
 }
 
 TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
-    struct Case {
-        const char* name;
-        bool rules;
-        bool warned;
+    ValidationRoad road(std::make_shared<ScriptedAssembly>());
+    storeReport(road.store, storedHeader(), 25);
+    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+    common::logging::ScopedLogCapture capture;
+    road.stage.validate(context);
+    std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
+    EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
+    EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
+    const auto messages = capture.messages();
+    const auto has = [&](const std::string& text) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(text) != std::string::npos; });
     };
-    const Case cases[] = {{"no rules yet: the run is honest about it", false, true},
-                          {"with a rule assembly", true, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ValidationRoad road(c.rules ? std::make_shared<ScriptedAssembly>() : nullptr);
-        storeReport(road.store, storedHeader(), 25);
-        auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
-        common::logging::ScopedLogCapture capture;
-        road.stage.validate(context);
-        if (road.assembly) {
-            std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
-            EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
-        }
-        EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
-        const auto messages = capture.messages();
-        const auto has = [&](const std::string& text) {
-            return std::any_of(messages.begin(), messages.end(),
-                               [&](const std::string& m) { return m.find(text) != std::string::npos; });
-        };
-        EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
-        EXPECT_TRUE(has("Подготовлен offline source для validator: processId=mirt-42"));
-        EXPECT_EQ(capture.messages(common::logging::Level::WARN).size(), c.warned ? 1u : 0u);
-        EXPECT_EQ(has("Правила проверки не подключены: проверки содержимого отчёта не выполнялись: processId=mirt-42"),
-                  c.warned);
-    }
+    EXPECT_TRUE(has("Подготовлен offline source для validator: processId=mirt-42, efs1Id="));
+    EXPECT_TRUE(has(", personsCount=25"));
+    EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
+    EXPECT_TRUE(capture.messages(common::logging::Level::WARN).empty());
 }
 
 // A failure of the engine leaves the stage as it is: it reaches the check, which ends with an
