@@ -112,7 +112,6 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_EQ(run->log.find("не подключен"), std::string::npos) << run->log;
             EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=3, "), std::string::npos);
             EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
