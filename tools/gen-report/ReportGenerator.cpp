@@ -15,7 +15,7 @@ constexpr std::array<FaultInfo, 8> kFaults{{
      "the second person gets the SNILS of the first (and stays out of the payment registries)", "ВС.ЕФС-1.1.5", 2},
     {Fault::ContributionsTotal, "contributions-total",
      "СуммаВыплИн/ВсегоСНачала of the contributions section is 100.00 too high",
-     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12", 1},
+     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24", 1},
     {Fault::RegistryTotal, "registry-total",
      "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high", "ВС.ЕФС-ДСВ.1.2", 1},
     {Fault::PublicPayTotal, "public-pay-total",
