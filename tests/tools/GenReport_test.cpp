@@ -102,6 +102,72 @@ std::vector<std::pair<long long, long long>> registryTotals(const std::string& x
     return out;
 }
 
+// The five columns of an amounts-by-period block (ВсегоСНачала, НаКонец, three months).
+std::vector<long long> columns(const std::string& block) {
+    std::vector<long long> out;
+    for (const char* tag : {"ВС:ВсегоСНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц", "ВС:ТретийМесяц"})
+        out.push_back(kopecks(texts(block, tag).at(0)));
+    return out;
+}
+
+// База of an activity line: per column, Всего and СуммаИнв.
+std::vector<std::pair<long long, long long>> baseOf(const std::string& line) {
+    std::vector<std::pair<long long, long long>> out;
+    const std::string base = texts(line, "ВС:База").at(0);
+    for (const char* tag : {"ВС:СНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц", "ВС:ТретийМесяц"}) {
+        const std::string col = texts(base, tag).at(0);
+        out.emplace_back(kopecks(texts(col, "ВС:Всего").at(0)), kopecks(texts(col, "ВС:СуммаИнв").at(0)));
+    }
+    return out;
+}
+
+// Исчислено of an activity line in the order of its base columns.
+std::vector<long long> computedOf(const std::string& line) {
+    const std::string c = texts(line, "ВС:Исчислено").at(0);
+    std::vector<long long> out;
+    for (const char* tag : {"ВС:ВсегоСНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц", "ВС:ТретийМесяц"})
+        out.push_back(kopecks(texts(c, tag).at(0)));
+    return out;
+}
+
+// Broken relations of the contributions section, as short names.
+std::vector<std::string> contributionMismatches(const std::string& xml) {
+    std::vector<std::string> bad;
+    const std::string rssv = texts(xml, "РССВ").at(0);
+    const auto paid = columns(texts(rssv, "СуммаВыплИн").at(0));
+    const auto free = columns(texts(rssv, "СуммаНеПодлОбл").at(0));
+    const auto base = columns(texts(rssv, "БазаИсч").at(0));
+    const auto computed = columns(texts(rssv, "ИсчислСтрахВзн").at(0));
+    for (const auto* c : {&paid, &free, &base, &computed})
+        if ((*c)[0] != (*c)[1] + (*c)[2] + (*c)[3] + (*c)[4]) bad.push_back("period total");
+    for (std::size_t i = 0; i < 5; ++i)
+        if (paid[i] != free[i] + base[i]) bad.push_back("paid = free + base");
+    const std::string total = texts(rssv, "Всего").at(0);
+    auto lines = texts(rssv, "ОсновнойВЭД");
+    const auto units = texts(rssv, "СКЕ");
+    lines.insert(lines.end(), units.begin(), units.end());
+    std::vector<long long> baseSum(5), computedSum(5);
+    for (const std::string& line : lines) {
+        const auto b = baseOf(line);
+        const auto c = computedOf(line);
+        const std::string tariff = texts(line, "ВС:СтраховойТариф").at(0);  // percent with two decimals
+        const long long rateMilli = kopecks(tariff) / 10;                     // 0.20 -> 2 thousandths
+        for (std::size_t i = 0; i < 5; ++i) {
+            baseSum[i] += b[i].first;
+            computedSum[i] += c[i];
+            const long long expected = ((b[i].first - b[i].second) * rateMilli * 10 + b[i].second * rateMilli * 6) / 10000;
+            if (c[i] != expected) bad.push_back("line contribution");
+        }
+    }
+    const auto totalBase = baseOf(total);
+    const auto totalComputed = computedOf(total);
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (totalBase[i].first != baseSum[i] || totalBase[i].first != base[i]) bad.push_back("base over lines");
+        if (totalComputed[i] != computedSum[i] || totalComputed[i] != computed[i]) bad.push_back("computed over lines");
+    }
+    return bad;
+}
+
 bool defaultNamespaceBase() { return std::string_view(MIRT_NS_BASE) == "http://efs1.invalid"; }
 
 }  // namespace
@@ -190,6 +256,15 @@ TEST(GenReport, FaultsChangeWhatTheyName) {
     const std::string noReason = gr::generate(options(1, 3, {gr::Fault::DismissalWithoutReason}));
     EXPECT_EQ(texts(noReason, "ВС:Причина").size(), 0u);
     EXPECT_EQ(texts(gr::generate(options(1, 3)), "ВС:Причина").size(), 1u);
+}
+
+TEST(GenReport, ContributionsSectionAddsUpUnlessTheFaultIsAsked) {
+    for (std::size_t persons : {1u, 30u, 700u}) {
+        const auto bad = contributionMismatches(gr::generate(options(persons, 11)));
+        EXPECT_TRUE(bad.empty()) << persons << " persons: " << bad.front();
+    }
+    const auto bad = contributionMismatches(gr::generate(options(30, 11, {gr::Fault::ContributionsTotal})));
+    EXPECT_EQ(bad, (std::vector<std::string>{"period total", "paid = free + base"}));
 }
 
 TEST(GenReport, OtherNamespaceBaseIsWrittenAndFailsTheBuiltInSchemas) {
