@@ -1,5 +1,7 @@
 #include "ReadingShim.h"
 
+#include <bit>
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -31,13 +33,14 @@ public:
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const,
                       const xc::Attributes& attrs) override {
         ++depth_;
-        sink_(1 + (hashOf(localname, hashOf(uri)) % 4096) * 64 + std::min<std::size_t>(depth_, 63));
-        for (XMLSize_t i = 0; i < attrs.getLength() && i < 16; ++i) sink_(300000 + hashOf(attrs.getLocalName(i)) % 1024);
+        if (depth_ > maxDepth_) {
+            maxDepth_ = depth_;
+            sink_(1 + std::bit_width(maxDepth_));  // nesting by powers of two
+        }
+        sink_(100 + hashOf(localname, hashOf(uri)) % 512);
+        for (XMLSize_t i = 0; i < attrs.getLength() && i < 16; ++i) sink_(1000 + hashOf(attrs.getLocalName(i)) % 256);
     }
     void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { --depth_; }
-    void characters(const XMLCh* const, const XMLSize_t length) override {
-        sink_(310000 + std::min<XMLSize_t>(length, 64));
-    }
     void warning(const xc::SAXParseException& e) override { sink_(320000 + hashOf(e.getMessage()) % 4096); }
     void error(const xc::SAXParseException& e) override { sink_(330000 + hashOf(e.getMessage()) % 4096); }
     void fatalError(const xc::SAXParseException& e) override {
@@ -48,6 +51,7 @@ public:
 private:
     FeatureSink sink_;
     std::size_t depth_ = 0;
+    std::size_t maxDepth_ = 0;
 };
 
 // Every outside entity or DTD resolves to nothing.

@@ -7,13 +7,12 @@
 
 namespace {
 
-// Counters that libFuzzer reads as coverage: they carry the features the shim reports.
+// Counters that libFuzzer reads as coverage: one per feature the shim reports.
 constexpr std::size_t kCounters = 1 << 16;
 __attribute__((section("__libfuzzer_extra_counters"))) std::uint8_t gCounters[kCounters];
 
 void feature(std::uint64_t f) {
-    std::uint8_t& c = gCounters[(f * 0x9E3779B97F4A7C15ull >> 48) % kCounters];
-    if (c < 255) ++c;
+    gCounters[(f * 0x9E3779B97F4A7C15ull >> 48) % kCounters] = 1;  // seen, not how often
 }
 
 }  // namespace
