@@ -1,101 +1,119 @@
 #include "ReadingShim.h"
 
-#include <bit>
+#include "common/IllegalStateException.h"
+#include "common/exception/XmlDocumentException.h"
+#include "common/exception/XsdDocumentException.h"
+#include "common/file/IoException.h"
+#include "common/logging/Logger.h"
+#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "mirt/config/MirtEfs1XmlConfiguration.h"
+#include "mirt/config/MirtSettings.h"
+#include "mirt/offline/InMemoryEfs1AggregatePort.h"
+#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "mirt/offline/InMemoryXmlMetadataPort.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
+#include "mirt/reading/Efs1ReadingService.h"
+#include "xml/metadata/ElementPathTable.h"
+#include "xml/parse/XercesRuntime.h"
+#include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/sax2/Attributes.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLEntityResolver.hpp>
-#include <xercesc/util/XMLString.hpp>
-#include <xercesc/util/XMLUni.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <typeinfo>
 
 namespace fuzz {
 
 namespace {
 
-namespace xc = XERCES_CPP_NAMESPACE;
-
-std::uint64_t hashOf(const XMLCh* s, std::uint64_t h = 1469598103934665603ull) {
-    for (; s && *s; ++s) h = (h ^ static_cast<std::uint64_t>(*s)) * 1099511628211ull;
+std::uint64_t hashOf(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h;
 }
 
-// Non-validating SAX2 parse: no DTD or entity is ever fetched, expansions are limited.
-class Handler : public xc::DefaultHandler {
+// Logging would only slow the run down.
+class Silent final : public common::logging::LogBackend {
 public:
-    explicit Handler(FeatureSink sink) : sink_(sink) {}
+    bool isEnabled(std::string_view, common::logging::Level) const override { return false; }
+    void append(const common::logging::LogEvent&) override {}
+};
 
-    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const,
-                      const xc::Attributes& attrs) override {
-        ++depth_;
-        if (depth_ > maxDepth_) {
-            maxDepth_ = depth_;
-            sink_(1 + std::bit_width(maxDepth_));  // nesting by powers of two
-        }
-        sink_(100 + hashOf(localname, hashOf(uri)) % 512);
-        for (XMLSize_t i = 0; i < attrs.getLength() && i < 16; ++i) sink_(1000 + hashOf(attrs.getLocalName(i)) % 256);
-    }
-    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { --depth_; }
-    void warning(const xc::SAXParseException& e) override { sink_(320000 + hashOf(e.getMessage()) % 4096); }
-    void error(const xc::SAXParseException& e) override { sink_(330000 + hashOf(e.getMessage()) % 4096); }
-    void fatalError(const xc::SAXParseException& e) override {
-        sink_(340000 + hashOf(e.getMessage()) % 4096);
-        throw e;
+// The loader of the offline program, over the bytes in memory instead of a file: only valid
+// UTF-8 is passed on.
+class BytesLoader final : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
+public:
+    explicit BytesLoader(std::string_view bytes) : bytes_(bytes) {}
+    common::file::MemoryDocumentFile loadFile(const std::string& path) const override {
+        if (mirt::offline::findInvalidUtf8(bytes_) != std::string_view::npos)
+            throw common::file::IoException("Failed to read input file: " + path, "not UTF-8");
+        return {std::string(bytes_)};
     }
 
 private:
-    FeatureSink sink_;
-    std::size_t depth_ = 0;
-    std::size_t maxDepth_ = 0;
+    std::string_view bytes_;
 };
 
-// Every outside entity or DTD resolves to nothing.
-class NoOutsideResources : public xc::XMLEntityResolver {
-public:
-    xc::InputSource* resolveEntity(xc::XMLResourceIdentifier*) override {
-        static const XMLByte kNothing[] = {0};
-        return new xc::MemBufInputSource(kNothing, 0, u"refused", false);
-    }
+// What lives for the whole process: Xerces, the settings, the path table, the schema sets.
+struct Road {
+    struct Quiet {
+        Quiet() { common::logging::installBackend(std::make_shared<Silent>()); }
+    } quiet;  // first, before the schema sets log
+    xml::parse::XercesRuntime xerces;
+    mirt::config::MirtSettings settings =
+        mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
+    xml::metadata::ElementPathTable pathTable{settings.xml.getXmlAggregateMapping(), settings.xml.getCollections()};
+    mirt::config::Efs1ValidationServices validationServices;
+    efs1::xml::engine::process::ReadingLimits limits{.personSavedLimit = settings.app.zlLimit,
+                                                     .limitSavedMeta = settings.app.metadataLimit,
+                                                     .stajExperiencePeriodLimit =
+                                                         settings.app.stajExperiencePeriodLimit};
 };
 
-struct Platform {
-    Platform() { xc::XMLPlatformUtils::Initialize(); }
-};
+[[noreturn]] void unexpected(const char* type, const char* what) {
+    std::fprintf(stderr, "reading road: unexpected failure %s: %s\n", type, what);
+    std::abort();
+}
 
 }  // namespace
 
 void readReport(std::string_view bytes, FeatureSink sink) {
-    static Platform platform;
-    xc::SAX2XMLReaderImpl reader;
-    reader.setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-    reader.setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
-    reader.setFeature(xc::XMLUni::fgXercesSchema, false);
-    reader.setFeature(xc::XMLUni::fgXercesLoadSchema, false);
-    reader.setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
-    reader.setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    xc::SecurityManager security;
-    security.setEntityExpansionLimit(10000);
-    reader.setProperty(xc::XMLUni::fgXercesSecurityManager, &security);
-    NoOutsideResources resolver;
-    reader.setXMLEntityResolver(&resolver);
-    Handler handler(sink);
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
-    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), u"report", false);
+    static Road road;
+    mirt::offline::ReportInMemoryStorage storage;
+    mirt::offline::InMemoryEfs1AggregatePort aggregatePort(storage);
+    mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
+    efs1::xml::engine::process::ReportReadingRun run(aggregatePort, metadataPort, road.pathTable, road.limits,
+                                                     [] { return common::time::OffsetDateTime{}; });
+    BytesLoader loader(bytes);
+    mirt::reading::Efs1ReadingService reading(loader, road.validationServices, run);
+    // the outcomes the reading stage answers with a protocol of its own
     try {
-        reader.parse(source);
-        sink(400000);
-    } catch (const xc::SAXParseException&) {
-        sink(400001);
-    } catch (const xc::XMLException& e) {
-        sink(400002 + static_cast<std::uint64_t>(e.getCode()) % 1024);
-    } catch (const xc::OutOfMemoryException&) {
-        sink(401100);
+        const auto response = reading.processEfs1("fuzz.xml", "fuzz", 1, {}, false, "fuzz", {});
+        sink(1 + static_cast<std::uint64_t>(response.documentFormat));
+        if (const auto report = storage.getCurrentReport()) {
+            sink(100 + std::min<std::size_t>(report->persons.size(), 64));
+            sink(200 + std::min<std::size_t>(report->dsvList.size(), 64));
+            sink(300 + std::min<std::size_t>(report->ossList.size(), 64));
+            sink(400 + std::min<std::size_t>(report->dnpBasisList.size(), 64));
+            sink(500 + std::min<std::size_t>(report->metaDataList.size(), 256));
+        }
+    } catch (const common::exception::XmlDocumentException& e) {
+        sink(10000 + hashOf(e.what()) % 1024);
+    } catch (const common::exception::XsdDocumentException& e) {
+        sink(11000 + hashOf(e.what()) % 1024);
+    } catch (const xml::parse::exception::XmlDocumentUnmarshalException& e) {
+        sink(12000 + hashOf(e.what()) % 1024);
+    } catch (const common::file::IoException&) {
+        sink(13000);
+    } catch (const common::IllegalStateException& e) {
+        sink(13100 + hashOf(e.what()) % 64);
+    } catch (const std::invalid_argument& e) {  // a format whose readers are not built
+        sink(13200 + hashOf(e.what()) % 64);
+    } catch (const std::exception& e) {
+        unexpected(typeid(e).name(), e.what());
+    } catch (...) {
+        unexpected("of no standard type", "");
     }
 }
 

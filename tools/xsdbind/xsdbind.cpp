@@ -1071,7 +1071,10 @@ public:
                         if (p.list)
                             c << "[](void* f) -> void* { return &static_cast<" << ft << "*>(f)->emplace_back(); }";
                         else
-                            c << "[](void* f) -> void* { return &static_cast<" << ft << "*>(f)->emplace(); }";
+                            // from a made record: clang takes a nested record with member initializers
+                            // as not default-constructible where its enclosing record is defined
+                            c << "[](void* f) -> void* { return &static_cast<" << ft << "*>(f)->emplace("
+                              << qualified(p.rec) << "{}); }";
                     } else {
                         c << "nullptr";
                     }

@@ -1,0 +1,113 @@
+// Reports written by the generator with one injected fault each, checked end to end: the fault
+// gives exactly the checks it is meant to trip (beyond those of the clean report of the same
+// seed), and the clean report gives none of them. A fault whose checks are all still to come is
+// skipped until its rule lands.
+
+#include "e2e/InProcessCheck.h"
+#include "e2e/StillToCome.h"
+#include "gen-report/ReportGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace tools::genreport {
+void PrintTo(const FaultInfo& info, std::ostream* os) { *os << info.name; }
+}  // namespace tools::genreport
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace gr = tools::genreport;
+
+constexpr std::uint64_t kSeed = 7;
+constexpr std::size_t kPersons = 6;
+
+std::vector<std::string> codesOf(std::string_view checks) {
+    std::vector<std::string> out;
+    while (!checks.empty()) {
+        const auto comma = checks.find(", ");
+        out.emplace_back(checks.substr(0, comma));
+        checks = comma == std::string_view::npos ? std::string_view{} : checks.substr(comma + 2);
+    }
+    return out;
+}
+
+gr::Options options(std::vector<gr::Fault> faults) {
+    gr::Options o;
+    o.persons = kPersons;
+    o.seed = kSeed;
+    o.faults = std::move(faults);
+    o.nsBase = MIRT_NS_BASE;
+    return o;
+}
+
+e2e::CheckRun checkGenerated(const gr::Options& o, const std::string& name, const fs::path& dir) {
+    const fs::path input = dir / (name + ".xml");
+    mirt::testing::writeFile(input, gr::generate(o));
+    return e2e::check(input, 4, dir);
+}
+
+std::set<std::string> cleanChecksWithErrors() {
+    static const std::set<std::string> checks = [] {
+        mirt::testing::TempDir dir("e2e-clean");
+        const auto run = checkGenerated(options({}), "clean", dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        return e2e::checksWithErrors(run.protocol);
+    }();
+    return checks;
+}
+
+class InjectedFault : public ::testing::TestWithParam<gr::FaultInfo> {};
+
+TEST_P(InjectedFault, GivesExactlyItsChecks) {
+    const gr::FaultInfo& fault = GetParam();
+    ASSERT_LE(fault.minPersons, kPersons);
+    std::set<std::string> expected;
+    for (const auto& code : codesOf(fault.checks))
+        if (!e2e::stillToCome(code)) expected.insert(code);
+    if (expected.empty()) GTEST_SKIP() << "the rules of " << fault.checks << " are still to come";
+
+    const auto clean = cleanChecksWithErrors();
+    for (const auto& code : expected) EXPECT_FALSE(clean.count(code)) << code << " fires on the clean report";
+
+    mirt::testing::TempDir dir("e2e-fault");
+    const auto run = checkGenerated(options({fault.fault}), std::string(fault.name), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    std::set<std::string> beyondClean;
+    const auto found = e2e::checksWithErrors(run.protocol);
+    std::set_difference(found.begin(), found.end(), clean.begin(), clean.end(),
+                        std::inserter(beyondClean, beyondClean.end()));
+    EXPECT_EQ(beyondClean, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault, ::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
+    const struct {
+        const char* code;
+        bool stillToCome;
+    } cases[] = {
+        {"ВС.ЕФС-ДСВ.1.2", true},
+        {"ВС.ЕФС-ОСС.1.11", true},        // inside "1.1 to 1.131"
+        {"ВС.ЕФС-ОСС.1.7", false},        // "but 1.7"
+        {"ВС.ЕФС-ОСС.1.9", false},        // "and the assembled 1.9"
+        {"ВС.ЕФС-ОСС.1.16", false},       // "1.15 to 1.18"
+        {"ВС.ЕФС-ОСС.1.128", false},
+        {"ВС.ЕФС-ОСС.1.132", false},      // past the range
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // "without 1.9, 1.12, 1.42"
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", true},
+        {"ВСЗЛ.ФИО.1.1", false},          // built in part
+        {"ВСЗЛ.ОП.1.1", false},
+        {"ВС.ЕФС-СЗВ-ТД.1.20", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(e2e::stillToCome(c.code), c.stillToCome) << c.code;
+}
+
+}  // namespace
