@@ -153,7 +153,11 @@ std::optional<LocalDateTime> CronExpression::next(const LocalDateTime& after) co
 std::optional<system_clock::time_point> CronExpression::next(system_clock::time_point after) const {
     const std::time_t now = system_clock::to_time_t(after);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     const LocalDateTime from{local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday),
                              unsigned(local.tm_hour), unsigned(local.tm_min), unsigned(local.tm_sec)};
     auto at = next(from);

@@ -1,5 +1,7 @@
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
+#include "mirt/cli/logging/windows/Kernel32.h"
+
 #include <algorithm>
 
 namespace mirt::cli::logging::windows {
@@ -52,7 +54,8 @@ bool isWindows(std::string_view osName) {
 }
 
 std::unique_ptr<WindowsConsoleWriter> WindowsConsoleWriter::forProcess() {
-    return std::make_unique<WindowsConsoleWriter>(nullptr, false, std::make_unique<common::logging::StdoutLineWriter>());
+    return std::make_unique<WindowsConsoleWriter>(kernel32(), isWindows(operatingSystemName()),
+                                                  std::make_unique<common::logging::StdoutLineWriter>());
 }
 
 WindowsConsoleWriter::WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool windows,
