@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace common::math {
@@ -414,6 +415,8 @@ std::int32_t Decimal::hashCode() const {
     }
     return static_cast<std::int32_t>(h * 31u + static_cast<std::uint32_t>(scale_));
 }
+
+void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString(); }
 
 std::string_view name(RoundingMode mode) {
     static constexpr std::array<std::string_view, 8> names = {"UP",      "DOWN",      "CEILING",   "FLOOR",

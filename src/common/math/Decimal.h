@@ -9,6 +9,7 @@
 // ordering operators compare values only (1.5 == 1.50 by compareTo).
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,7 @@ public:
     // Never an exponent: "100" for 1E+2.
     std::string toPlainString() const;
     std::int32_t hashCode() const;
+    friend void PrintTo(const Decimal& d, std::ostream* os);
 
 private:
     Decimal(std::int64_t unscaled, std::int32_t scale) : small_(unscaled), scale_(scale) {}

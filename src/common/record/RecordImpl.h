@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <ostream>
 #include <string_view>
 #include <type_traits>
 
@@ -147,6 +148,7 @@ private:
         std::string s;                                       \
         appendTo(s);                                         \
         return s;                                            \
-    }
+    }                                                        \
+    void PrintTo(const Record& r, std::ostream* os) { *os << r.toString(); }
 
 #define MIRT_RECORD_DEFINE(Record, FIELDS) MIRT_RECORD_DEFINE_NAMED(Record, #Record, FIELDS)

@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 #include "mirt/config/Banner.h"
+#include "mirt/mdm/MdmOfflineConfiguration.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -58,17 +59,33 @@ void Application::ensureLogging(bool debugLogs, const Environment& environment) 
                  environment, nullptr);
 }
 
-Application::Application(StartOptions options)
+Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFinder dictionaryResources)
     : options_(std::move(options)),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
+      reportStore_(reportInMemoryStorage_),
+      efs1AggregatePort_(reportInMemoryStorage_),
+      jsonLoader_(objectMapper_, std::move(dictionaryResources)),
+      cacheSource_(jsonLoader_),
+      nsiRequestService_(cacheSource_),
+      mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
+      protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
+      efs1ProcessService_(inputDocumentLoaderPort_, efs1ValidationServices_, efs1AggregatePort_),
+      efs1ParsingService_(efs1ProcessService_),
+      efs1ValidationService_(efs1ValidationEngine_, reportInMemoryStorage_),
+      standardUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.uppProcessService()),
+      parseErrorUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.xmlXsdErrorCreator(),
+                                      protocolGeneration_.uppProcessService()),
       uppOutputService_(fileOutputWriter_),
       mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
-                        parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
-      cliStartupListener_(options_.arguments, mirtCheckUseCase_) {}
+                        parseErrorUppGenerationService_, uppOutputService_, reportStore_),
+      cliStartupListener_(options_.arguments, mirtCheckUseCase_) {
+    // every component exists: the dictionary hook, on this thread, before the ready signal
+    mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();
+}
 
 int Application::run() { return cliStartupListener_.onApplicationEvent().value_or(0); }
 

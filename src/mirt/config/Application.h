@@ -1,13 +1,31 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
+#include "mdm/core/cache/MdmCacheService.h"
+#include "mdm/core/dictionary/DictionaryJsonReader.h"
+#include "mdm/core/service/NsiRequestService.h"
 #include "mirt/adapter/FileOutputWriter.h"
+#include "mirt/adapter/InMemoryReportStore.h"
 #include "mirt/app/MirtCheckUseCase.h"
-#include "mirt/app/service/PendingStages.h"
+#include "mirt/app/service/Efs1ParsingServiceImpl.h"
+#include "mirt/app/service/Efs1ValidationServiceImpl.h"
+#include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
+#include "mirt/app/service/StandardUppGenerationServiceImpl.h"
 #include "mirt/app/service/UppOutputService.h"
 #include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Environment.h"
+#include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
+#include "mirt/mdm/CacheConfig.h"
+#include "mirt/mdm/CacheSourceOfflinePort.h"
+#include "mirt/mdm/JsonLoader.h"
+#include "mirt/offline/InMemoryEfs1AggregatePort.h"
+#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
+#include "mirt/process/ProtocolGeneration.h"
+#include "mirt/reading/HeaderOnlyEfs1ProcessService.h"
+#include "mirt/validation/NoRulesValidationEngine.h"
+#include "xml/parse/XercesRuntime.h"
 
 #include <memory>
 #include <string>
@@ -23,10 +41,12 @@ struct StartOptions {
 };
 
 // The composition root: every component, constructed once in start order (members are
-// declared in that order). Any failure while constructing is a start failure.
+// declared in that order); then the dictionary cache is filled on the calling thread. Any
+// failure while constructing, the dictionary hook's included, is a start failure.
 class Application {
 public:
-    explicit Application(StartOptions options);
+    // dictionaryResources: where the dictionaries are read from; the embedded files when empty.
+    explicit Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFinder dictionaryResources = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -44,17 +64,36 @@ public:
 
 private:
     StartOptions options_;
+    // process-wide XML access: embedded schemas only, no network
+    ::xml::parse::XercesRuntime xmlSchemaAccess_;
     MirtSettings settings_;
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
+    // schema sets, compiled once
+    Efs1ValidationServices efs1ValidationServices_;
     // store and ports
-    app::service::EmptyReportStore reportInMemoryStorage_;
-    // stages: stand-ins until the reading, validation and protocol engines are wired in
-    app::service::PendingParsingService efs1ParsingService_;
-    app::service::PendingValidationService efs1ValidationService_;
-    app::service::PendingStandardUppGenerationService standardUppGenerationService_;
-    app::service::PendingParseErrorUppGenerationService parseErrorUppGenerationService_;
+    offline::ReportInMemoryStorage reportInMemoryStorage_;
+    adapter::InMemoryReportStore reportStore_;
+    offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
+    offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
+    // dictionaries (filled by the start-up hook once every component exists)
+    ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
+    mirt::mdm::JsonLoader jsonLoader_;
+    mirt::mdm::CacheSourceOfflinePort cacheSource_;
+    ::mdm::core::service::NsiRequestServiceImpl nsiRequestService_;
+    mirt::mdm::CacheConfig cacheConfig_;
+    ::mdm::core::cache::MdmCacheService mdmCacheService_;
+    // protocol generation, over the dictionary cache
+    process::ProtocolGeneration protocolGeneration_;
+    // reading and validation as far as they are built
+    reading::HeaderOnlyEfs1ProcessService efs1ProcessService_;
+    validation::NoRulesValidationEngine efs1ValidationEngine_;
+    // stages and output
+    app::service::Efs1ParsingServiceImpl efs1ParsingService_;
+    app::service::Efs1ValidationServiceImpl efs1ValidationService_;
+    app::service::StandardUppGenerationServiceImpl standardUppGenerationService_;
+    app::service::ParseErrorUppGenerationServiceImpl parseErrorUppGenerationService_;
     adapter::FileOutputWriter fileOutputWriter_;
     app::service::UppOutputService uppOutputService_;
     app::MirtCheckUseCase mirtCheckUseCase_;

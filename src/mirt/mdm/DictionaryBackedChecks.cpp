@@ -1,7 +1,8 @@
 #include "mirt/mdm/DictionaryBackedChecks.h"
 
 #include <array>
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "common/logging/Logger.h"
 
@@ -13,16 +14,19 @@ namespace {
 
 const common::logging::Logger kLog{"mirt.mdm.MdmOfflineConfiguration"};
 
-std::map<const d::DictionaryClass*, std::string> emptyWithChecks(const ::mdm::core::cache::AbstractCacheService& cache) {
-    std::map<const d::DictionaryClass*, std::string> off;
-    std::map<const d::DictionaryClass*, bool> empty;
+// Empty dictionaries with their checks, in the order of the check table.
+std::vector<std::pair<const d::DictionaryClass*, std::string>> emptyWithChecks(
+    const ::mdm::core::cache::AbstractCacheService& cache) {
+    std::vector<std::pair<const d::DictionaryClass*, std::string>> off;
     for (const auto& check : dictionaryBackedChecks()) {
-        auto it = empty.find(check.dictionary);
-        if (it == empty.end()) it = empty.emplace(check.dictionary, cache.getObjectCollection(*check.dictionary).empty()).first;
-        if (!it->second) continue;
-        auto& codes = off[check.dictionary];
-        if (!codes.empty()) codes += ", ";
-        codes += check.verificationCode;
+        if (!cache.getObjectCollection(*check.dictionary).empty()) continue;
+        auto it = std::find_if(off.begin(), off.end(), [&](const auto& e) { return e.first == check.dictionary; });
+        if (it == off.end()) {
+            off.emplace_back(check.dictionary, std::string(check.verificationCode));
+        } else {
+            it->second += ", ";
+            it->second += check.verificationCode;
+        }
     }
     return off;
 }

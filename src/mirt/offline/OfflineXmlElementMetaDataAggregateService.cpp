@@ -78,12 +78,8 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
         };
         std::sort(rows.begin(), rows.end(), byKey);
         byName.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i == 0 || !(rows[i].key == rows[i - 1].key))
-                nameGroups[rows[i].key].begin = static_cast<std::uint32_t>(i);
-            nameGroups[rows[i].key].end = static_cast<std::uint32_t>(i + 1);
-            byName.emplace_back(rows[i].position, rows[i].index);
-        }
+        for (const Row& row : rows) byName.emplace_back(row.position, row.index);
+        groups(rows, nameGroups);
 
         rows.clear();
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -95,11 +91,19 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
         }
         std::sort(rows.begin(), rows.end(), byKey);
         children.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i == 0 || !(rows[i].key == rows[i - 1].key))
-                childGroups[rows[i].key].begin = static_cast<std::uint32_t>(i);
-            childGroups[rows[i].key].end = static_cast<std::uint32_t>(i + 1);
-            children.push_back(rows[i].index);
+        for (const Row& row : rows) children.push_back(row.index);
+        groups(rows, childGroups);
+    }
+
+    // One range per run of equal keys of the sorted rows.
+    template <class Rows>
+    static void groups(const Rows& rows, std::unordered_map<GroupKey, Range, GroupKeyHash>& out) {
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= rows.size(); ++i) {
+            if (i == rows.size() || !(rows[i].key == rows[start].key)) {
+                out.emplace(rows[start].key, Range{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i)});
+                start = i;
+            }
         }
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,8 +14,8 @@
 
 namespace mdm::core::cache {
 
-// The dictionary cache: cache key to entry. Lookups take no lock and read the current
-// snapshot; a rebuild publishes a complete new snapshot in one atomic step.
+// The dictionary cache: cache key to entry. Lookups read the current snapshot; a rebuild
+// builds a complete new snapshot aside and publishes it in one step.
 class AbstractCacheService {
 public:
     using CacheMap = std::unordered_map<std::string, std::shared_ptr<const CacheEntry>>;
@@ -63,8 +62,16 @@ public:
 
 protected:
     std::shared_ptr<const CacheEntry> getFrom(const MdmGenerateBuilder& request) const;
-    std::shared_ptr<const CacheMap> snapshot() const { return cache_.load(std::memory_order_acquire); }
-    void publish(std::shared_ptr<const CacheMap> map) { cache_.store(std::move(map), std::memory_order_release); }
+    // The current snapshot. The pointer is copied under a mutex held for the copy alone
+    // (a rebuild never holds it while building), so readers never wait for a rebuild.
+    std::shared_ptr<const CacheMap> snapshot() const {
+        std::lock_guard guard(publishLock_);
+        return cache_;
+    }
+    void publish(std::shared_ptr<const CacheMap> map) {
+        std::lock_guard guard(publishLock_);
+        cache_.swap(map);
+    }  // the old snapshot is released here, outside the lock, or by its last reader
 
     const service::NsiRequestService& nsiRequestService_;
     const bool isLazyInit_;
@@ -72,7 +79,8 @@ protected:
     std::mutex lock_;  // serialises rebuilds
 
 private:
-    std::atomic<std::shared_ptr<const CacheMap>> cache_;
+    mutable std::mutex publishLock_;
+    std::shared_ptr<const CacheMap> cache_;
 };
 
 }  // namespace mdm::core::cache

@@ -15,6 +15,14 @@ void CacheEntry::put(std::string key, CacheValue value) {
         members_[it->second].second = std::move(value);
 }
 
+std::optional<std::string> findText(const CacheEntry& entry, const std::string& key) {
+    const CacheValue* value = entry.find(key);
+    if (!value) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(value)) return *s;
+    if (const auto* b = std::get_if<bool>(value)) return std::string(*b ? "true" : "false");
+    return std::nullopt;
+}
+
 std::string_view kindName(const CacheValue& value) {
     switch (value.index()) {
         case 0: return "java.lang.String";

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +47,17 @@ private:
     std::vector<Member> members_;
     std::unordered_map<std::string, std::size_t> index_;
 };
+
+// The record of type T under `key` of an object map, or null when there is none.
+template <class T>
+const T* findRecord(const CacheEntry& entry, const std::string& key) {
+    const CacheValue* value = entry.find(key);
+    const RecordPtr* record = value ? std::get_if<RecordPtr>(value) : nullptr;
+    return record && *record ? std::get_if<T>(record->get()) : nullptr;
+}
+
+// The text under `key` of a value map (a flag as "true"/"false"), absent when there is none.
+std::optional<std::string> findText(const CacheEntry& entry, const std::string& key);
 
 // Name of the kind of a member, for error texts.
 std::string_view kindName(const CacheValue& value);

@@ -1,6 +1,7 @@
 #include "mdm/core/cache/CronExpression.h"
 
 #include <array>
+#include <utility>
 #include <charconv>
 #include <ctime>
 #include <stdexcept>
@@ -90,6 +91,17 @@ unsigned daysIn(int y, unsigned m) {
 }  // namespace
 
 CronExpression CronExpression::parse(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kMacros[] = {
+        {"@yearly", "0 0 0 1 1 *"}, {"@annually", "0 0 0 1 1 *"}, {"@monthly", "0 0 0 1 * *"},
+        {"@weekly", "0 0 0 * * 0"}, {"@daily", "0 0 0 * * *"},    {"@midnight", "0 0 0 * * *"},
+        {"@hourly", "0 0 * * * *"}};
+    for (const auto& [name, expansion] : kMacros) {
+        if (text == name) {
+            CronExpression c = parse(expansion);
+            c.text_ = std::string(text);
+            return c;
+        }
+    }
     std::vector<std::string_view> fields;
     std::size_t i = 0;
     while (i < text.size()) {

@@ -25,6 +25,8 @@ struct LocalDateTime {
 // "?" (day fields), a value, a range "a-b", a step "*/n", "a/n" or "a-b/n", or a list of
 // these; months JAN-DEC and days SUN-SAT by name too, day of week 0 or 7 for Sunday.
 // A time matches when every field matches (day of month and day of week both).
+// The macros @yearly, @annually, @monthly, @weekly, @daily, @midnight and @hourly stand
+// for their six-field forms.
 class CronExpression {
 public:
     // Throws std::invalid_argument for a malformed expression.

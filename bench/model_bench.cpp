@@ -1,0 +1,111 @@
+// Model build plus element-metadata views over a stored report of N persons, batch by
+// batch as the validation run does it. Time should grow linearly with N.
+
+#include <benchmark/benchmark.h>
+
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
+#include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
+
+namespace {
+
+using namespace validation;
+namespace dto = efs1::register_::dto;
+using xml::metadata::register_::dto::XmlElementMetadataDto;
+
+struct Report {
+    mirt::offline::ReportInMemoryStorage store;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+
+    explicit Report(int persons) {
+        store.create({});
+        std::vector<dto::person::PersonDto> list(static_cast<std::size_t>(persons));
+        std::vector<XmlElementMetadataDto> meta;
+        std::int64_t id = 0;
+        auto add = [&](std::optional<std::int64_t> parent, const char* name, std::int32_t pos) {
+            XmlElementMetadataDto r;
+            r.aggregateId = 1;
+            r.documentType = 11;
+            r.idInDocument = ++id;
+            r.parentId = parent;
+            r.aggregateAttributeName = common::text::InternedString(name);
+            r.aggregatePosition = pos;
+            r.xmlLine = id;
+            r.xmlName = common::text::InternedString(name);
+            r.xPath = "/x";
+            meta.push_back(std::move(r));
+            return id;
+        };
+        const auto root = add(std::nullopt, "efs1", 1);
+        const auto szv = add(root, "szv", 1);
+        for (int i = 0; i < persons; ++i) {
+            auto& p = list[static_cast<std::size_t>(i)];
+            p.position = i + 1;
+            p.personSnils = "000-000-000 00";
+            p.personSurname = "Иванов";
+            dto::person::szvStaj::SzvStajDto staj;
+            staj.id = i + 1;
+            dto::person::szvStaj::SzvstajExperiencePeriodDto period;
+            period.experienceTimePeriodDateAt = common::time::makeDate(2025, 1, 1);
+            period.experienceTimePeriodDateTo = common::time::makeDate(2025, 12, 31);
+            dto::person::szvStaj::SzvstajExperienceInfoDto info;
+            info.existBlockVL = false;
+            info.tuBasis = "РКС";
+            period.experienceInfos.emplace(1, info);
+            staj.experiencePeriods.emplace(1, period);
+            p.szvstajs.emplace(1, staj);
+            const auto zl = add(szv, "ZL", i + 1);
+            add(zl, "snils", i + 1);
+            const auto fio = add(zl, "headFio", i + 1);
+            add(fio, "headFioSurname", i + 1);
+            const auto s = add(zl, "szvstaj", 1);
+            add(s, "reportPeriod", 1);
+            const auto ep = add(s, "experiencePeriods", 1);
+            const auto tp = add(ep, "timePeriod", 1);
+            add(tp, "experienceTimePeriodDateTo", 1);
+        }
+        store.savePersons(std::move(list));
+        store.saveMetadata(std::move(meta));
+    }
+};
+
+void ModelAndViews(benchmark::State& state) {
+    const int persons = static_cast<int>(state.range(0));
+    Report report(persons);
+    engine::mapper::efs1::Efs1UzzpMapper uzzp;
+    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
+    engine::mapper::efs1::Efs1PersonMapper mapper{szpGos};
+    engine::mapper::efs1::Efs1MetadataMapper metaMapper;
+    engine::config::ManageErrorParameters settings;
+    constexpr int batch = 10;
+    // The store indexes its metadata once, on the first query; that is not part of the views.
+    core::document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &metaMapper);
+    for (auto _ : state) {
+        auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &metaMapper);
+        std::int64_t lines = 0;
+        for (int offset = 0; offset < persons; offset += batch) {
+            auto loaded = report.loader.loadBatch(1, offset, batch);
+            std::vector<const dto::person::PersonDto*> ptrs;
+            for (const auto& p : loaded.persons) ptrs.push_back(&p);
+            auto zls = mapper.toZls(ptrs, settings, offset);
+            auto carrier = root->szv().zl(offset);
+            carrier.loadBatch(offset + 1, std::min(persons, offset + batch));
+            for (const auto& p : zls) {
+                auto view = carrier.cloneAndOffset(*p->position);
+                lines += *view.snils()->getLine();
+                lines += *view.personFio().getLine();
+                auto period = view.szvstaj(1).experiencePeriods(1);
+                lines += *period.experiencePeriod().dateTo()->getLine();
+                view.clearByIdInDoc();
+            }
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetComplexityN(persons);
+}
+
+BENCHMARK(ModelAndViews)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

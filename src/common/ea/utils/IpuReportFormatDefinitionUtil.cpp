@@ -1,0 +1,155 @@
+#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+
+#include "common/ea/utils/XmlVersionFoundException.h"
+#include "xml/parse/XercesText.h"
+#include "xml/parse/XmlInputSafety.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace common::ea::utils {
+
+using ::xml::parse::fromUtf8;
+using ::xml::parse::toUtf8;
+
+XmlVersionFoundException::XmlVersionFoundException()
+    : xercesc::SAXException(fromUtf8("Формат определен. Процесс поиска формата закончен").c_str()) {}
+
+namespace {
+
+constexpr std::u16string_view kKdlRoot = u"ЭДКДЛ";
+constexpr std::u16string_view kZmtRoot = u"ЭДЗМТ";
+
+[[noreturn]] void fail(const std::string& message) { throw xercesc::SAXException(fromUtf8(message).c_str()); }
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The date "dddd-dd-dd" that ends the text, if any.
+std::optional<std::u16string_view> closingDate(std::u16string_view value) {
+    constexpr std::size_t kLength = 10;
+    if (value.size() < kLength) return std::nullopt;
+    const std::u16string_view date = value.substr(value.size() - kLength);
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const bool ok = (i == 4 || i == 7) ? date[i] == u'-' : isDigit(date[i]);
+        if (!ok) return std::nullopt;
+    }
+    return date;
+}
+
+// Leftmost, greedy match of ".+[^:<root letters>]" in the name: everything up to the last
+// character after the first that is neither ":" nor a letter of the root name.
+std::optional<std::u16string_view> prefixOf(std::u16string_view name, std::u16string_view root) {
+    auto excluded = [&](char16_t c) { return c == u':' || root.find(c) != std::u16string_view::npos; };
+    if (name.empty()) return std::nullopt;
+    const bool pairFirst = name.size() > 1 && name[0] >= 0xD800 && name[0] <= 0xDBFF && name[1] >= 0xDC00 &&
+                           name[1] <= 0xDFFF;
+    const std::size_t firstAfter = pairFirst ? 2 : 1;
+    for (std::size_t j = name.size(); j-- > firstAfter;) {
+        if (!excluded(name[j])) return name.substr(0, j + 1);
+    }
+    return std::nullopt;
+}
+
+class XmlParserHandler final : public xercesc::DefaultHandler {
+public:
+    explicit XmlParserHandler(bool isNeedToCheckRootTag) : isNeedToCheckRootTag_(isNeedToCheckRootTag) {}
+
+    const std::optional<std::string>& documentCode() const { return documentCode_; }
+
+    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
+                      const xercesc::Attributes& attributes) override {
+        const std::u16string_view name(qname);
+        std::u16string_view root;
+        if (name.find(kKdlRoot) != std::u16string_view::npos) {
+            root = kKdlRoot;
+        } else if (name.find(kZmtRoot) != std::u16string_view::npos) {
+            root = kZmtRoot;
+        } else {
+            return;
+        }
+        std::u16string attribute = u"xmlns";
+        if (auto prefix = prefixOf(name, root)) {
+            attribute += u':';
+            attribute += *prefix;
+        }
+        const XMLCh* value = attributes.getValue(attribute.c_str());
+        if (value == nullptr) fail("Значение аттрибута " + toUtf8(attribute.c_str()) + " отсутствует!");
+        auto date = closingDate(value);
+        if (!date) fail("Формат документа не найден!");
+        std::string code = isNeedToCheckRootTag_ ? toUtf8(root.data(), root.size()) + "/" : std::string();
+        code += toUtf8(date->data(), date->size());
+        documentCode_ = std::move(code);
+    }
+
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
+        if (!isF4Form(target) || data == nullptr || *data == 0) return;
+        const std::u16string_view text(data);
+        if (text.find(u"0.94") != std::u16string_view::npos) documentCode_ = "0.94";
+        if (text.find(u"0.93") != std::u16string_view::npos) documentCode_ = "0.93";
+        if (documentCode_) throw XmlVersionFoundException();
+    }
+
+private:
+    static bool isF4Form(const XMLCh* target) {
+        constexpr std::u16string_view kTarget = u"F4FORM";
+        if (target == nullptr) return false;
+        const std::u16string_view t(target);
+        if (t.size() != kTarget.size()) return false;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            char16_t c = t[i];
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+            if (c != kTarget[i]) return false;
+        }
+        return true;
+    }
+
+    bool isNeedToCheckRootTag_;
+    std::optional<std::string> documentCode_;
+};
+
+}  // namespace
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std::string_view document,
+                                                                            bool isNeedToCheckRootTag) {
+    std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
+    try {
+        parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        ::xml::parse::applyInputSafety(*parser);
+    } catch (const xercesc::XMLException& e) {
+        throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
+    }
+    XmlParserHandler handler(isNeedToCheckRootTag);
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                            "document");
+    try {
+        parser->parse(source);
+    } catch (const XmlVersionFoundException&) {
+        // the version is known: the pass ends here
+    } catch (const xercesc::SAXParseException& e) {
+        throw std::runtime_error("Ошибка разбора документа в строке " + std::to_string(e.getLineNumber()) + ": " +
+                                 toUtf8(e.getMessage()));
+    } catch (const xercesc::SAXException& e) {
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::runtime_error("Ошибка разбора документа: не хватает памяти");
+    } catch (const xercesc::XMLException& e) {
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
+    }
+    return handler.documentCode();
+}
+
+}  // namespace common::ea::utils

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common::ea::utils {
+
+// The recognition pass over a whole report.
+class IpuReportFormatDefinitionUtil {
+public:
+    // Parses the document without namespaces and without validation and returns the code of the
+    // last root element ("ЭДКДЛ" or "ЭДЗМТ" in its name) joined by "/" with the date that ends its
+    // namespace (the date alone when isNeedToCheckRootTag is false), or "0.93"/"0.94" from an
+    // "F4FORM" processing instruction; absent when no root was seen. A document that cannot be
+    // parsed, a root without its namespace declaration or a namespace without a closing date
+    // fails with std::runtime_error.
+    static std::optional<std::string> getDocumentFormat(std::string_view document, bool isNeedToCheckRootTag);
+};
+
+}  // namespace common::ea::utils

@@ -1,0 +1,39 @@
+#include "mirt/app/service/Efs1ParsingServiceImpl.h"
+
+#include "common/exception/XmlDocumentException.h"
+#include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
+#include "mirt/app/PathText.h"
+#include "mirt/app/ReadingFailure.h"
+
+#include <exception>
+
+namespace mirt::app::service {
+
+namespace {
+const common::logging::Logger kLog{"mirt.app.service.Efs1ParsingService"};
+}
+
+Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(port::Efs1ReadingPort& efs1ProcessService, StageClock clock)
+    : efs1ProcessService_(efs1ProcessService), clock_(std::move(clock)) {}
+
+void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
+    kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(), context.getInputFileName());
+    port::ParsingResponse response;
+    try {
+        const auto applicationDate = clock_();
+        const auto registrationDate = clock_();
+        response = efs1ProcessService_.processEfs1(pathText(context.getInput()), context.processId(), 1, applicationDate,
+                                                   false, kSourceName, registrationDate);
+    } catch (const common::exception::XmlDocumentException& e) {
+        std::throw_with_nested(ReadingFailure(ReadingFailureKind::XML, e.what()));
+    } catch (const common::exception::XsdDocumentException& e) {
+        std::throw_with_nested(ReadingFailure(ReadingFailureKind::XSD, e.what()));
+    }
+    kLog.info("Этап 1/3. Парсинг ЕФС-1 завершен: processId={}, documentId={}, format={}, длительностьMs={}",
+              context.processId(), response.documentId, efs1::xml::engine::xml::name(response.documentFormat),
+              context.getStageDurationMs());
+    context.startNextStage();
+}
+
+}  // namespace mirt::app::service

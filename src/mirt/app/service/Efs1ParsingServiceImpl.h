@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mirt/app/port/Efs1ReadingPort.h"
+#include "mirt/app/service/Efs1ParsingService.h"
+#include "mirt/app/service/StageClock.h"
+
+namespace mirt::app::service {
+
+// Stage 1 over the reading pipeline. Its two reading failures (XmlDocumentException,
+// XsdDocumentException) come out as ReadingFailure of the matching kind, the original nested;
+// every other failure passes unchanged.
+class Efs1ParsingServiceImpl final : public Efs1ParsingService {
+public:
+    // The source name the reading pipeline stores in the header's regNumberOfAppeal.
+    static constexpr const char* kSourceName = "mirt-offline";
+
+    explicit Efs1ParsingServiceImpl(port::Efs1ReadingPort& efs1ProcessService, StageClock clock = process::systemNow);
+
+    void parse(MirtCheckContext& context) override;
+
+private:
+    port::Efs1ReadingPort& efs1ProcessService_;
+    StageClock clock_;
+};
+
+}  // namespace mirt::app::service

@@ -1,0 +1,29 @@
+#include "mirt/app/service/Efs1ValidationServiceImpl.h"
+
+#include "common/IllegalStateException.h"
+#include "common/logging/Logger.h"
+#include "mirt/app/service/LogValue.h"
+
+namespace mirt::app::service {
+
+namespace {
+const common::logging::Logger kLog{"mirt.app.service.Efs1ValidationService"};
+}
+
+void Efs1ValidationServiceImpl::validate(MirtCheckContext& context) {
+    const auto report = reportInMemoryStorage_.getCurrentReport();
+    if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
+    kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report->processId),
+              shown(report->efs1Id));
+    const port::ValidationRunRequest request{.processId = report->processId, .efs1Id = report->efs1Id};
+    port::ValidationRunOutcome result = efs1ValidationEngine_.validate(request);
+    std::vector<upp::register_::dto::ValidationGroupDto> groups =
+        result.validationGroups ? std::move(*result.validationGroups)
+                                : std::vector<upp::register_::dto::ValidationGroupDto>{};
+    kLog.info("Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",
+              shown(result.processId), result.completed, groups.size(), context.getStageDurationMs());
+    reportInMemoryStorage_.saveValidationGroups(std::move(groups));
+    context.startNextStage();
+}
+
+}  // namespace mirt::app::service

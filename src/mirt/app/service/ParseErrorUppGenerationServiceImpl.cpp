@@ -1,0 +1,47 @@
+#include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
+
+#include "common/logging/Logger.h"
+#include "efs1/xml/engine/verification/ValidationErrorBuilderUtils.h"
+
+namespace mirt::app::service {
+
+namespace {
+const common::logging::Logger kLog{"mirt.app.service.ParseErrorUppGenerationService"};
+}
+
+std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& context, ReadingFailureKind failure) {
+    using efs1::xml::engine::verification::ValidationErrorBuilderUtils;
+    context.startNextStage();
+    ensureReportForUpp(context.processId());
+    const auto error = failure == ReadingFailureKind::XSD ? ValidationErrorBuilderUtils::buildXsdError()
+                                                          : ValidationErrorBuilderUtils::buildXmlError();
+    auto group = xmlXsdErrorCreator_.createValidationGroup(error);
+    kLog.info("Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId={}, validationGroupsCount=1",
+              context.processId());
+    context.startNextStage();
+    std::string protocol = uppProcessService_.generateUpp(
+        &reportInMemoryStorage_, std::vector<upp::register_::dto::ValidationGroupDto>{std::move(group)},
+        context.getInputFileName());
+    kLog.info("Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId={}, uppSizeBytes={}, длительностьMs={}",
+              context.processId(), protocol.size(), context.getStageDurationMs());
+    return protocol;
+}
+
+void ParseErrorUppGenerationServiceImpl::ensureReportForUpp(const std::string& processId) {
+    const auto stored = reportInMemoryStorage_.getByProcessId(processId);
+    if (stored && stored->efs1Dto) return;
+    const auto now = clock_();
+    efs1::register_::dto::Efs1Dto header;
+    header.documentUuid = processId;
+    header.currentDocumentUuid = processId;
+    header.processId = processId;
+    header.documentCreationDate = now;
+    header.applicationDate = now;
+    header.registrationDate = now;
+    header.personsCount = 0;
+    header.isAf2Format = false;
+    if (!reportInMemoryStorage_.getCurrentReport()) reportInMemoryStorage_.create(std::move(header));
+    else reportInMemoryStorage_.update(header);
+}
+
+}  // namespace mirt::app::service

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "xml/parse/XmlValidationService.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace mirt::config {
+
+// Schema check over one compiled, locked grammar pool of embedded schemas. The process's
+// xml::parse::XercesRuntime must outlive every schema set and service.
+class ResourceAccessXmlValidationService final : public ::xml::parse::XmlValidationService {
+public:
+    class Schema;  // the compiled schema set; immutable once made
+
+    explicit ResourceAccessXmlValidationService(std::shared_ptr<const Schema> schema);
+
+    // Compiles the embedded resources of the list, in list order, into one schema set. Each source
+    // gets its resource name as system id, so relative schema locations resolve beside it; a location
+    // resolves only to another embedded schema resource, anything else fails the build. A missing
+    // resource, a compile error and a compile warning fail with std::runtime_error.
+    static std::shared_ptr<const Schema> createSchema(std::span<const std::string_view> resourceNames);
+
+    // The same over another source of resource bytes (the bytes must outlive the schema set).
+    using ResourceLookup = std::function<std::optional<std::string_view>(std::string_view)>;
+    static std::shared_ptr<const Schema> createSchema(std::span<const std::string_view> resourceNames,
+                                                      const ResourceLookup& lookup);
+
+    void validate(std::string_view document) const override;
+
+    const Schema& schema() const { return *schema_; }
+
+private:
+    std::shared_ptr<const Schema> schema_;
+};
+
+}  // namespace mirt::config

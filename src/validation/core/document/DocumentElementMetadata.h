@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace validation::core::document {
+
+// Line and path of one report element; every metadata view is one.
+class DocumentElementMetadata {
+public:
+    virtual ~DocumentElementMetadata() = default;
+    virtual std::optional<std::int64_t> getLine() const = 0;
+    virtual std::string getPath() const = 0;
+};
+
+// The value every line/path accessor returns; id is never set.
+class DocumentElementMetadataImpl final : public DocumentElementMetadata {
+public:
+    DocumentElementMetadataImpl(std::optional<std::int64_t> line, std::optional<std::string> path,
+                                std::optional<std::string> name)
+        : line_(line), path_(std::move(path)), name_(std::move(name)) {}
+
+    std::optional<std::int64_t> getLine() const override { return line_; }
+    std::string getPath() const override { return path_.value_or(std::string{}); }
+    const std::optional<std::string>& path() const { return path_; }
+    const std::optional<std::string>& name() const { return name_; }
+
+    // "DocumentElementMetadataImpl(id=null, line=.., path=.., name=..)"
+    std::string toString() const;
+
+private:
+    std::optional<std::int64_t> line_;
+    std::optional<std::string> path_;
+    std::optional<std::string> name_;
+};
+
+}  // namespace validation::core::document

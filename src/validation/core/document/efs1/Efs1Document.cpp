@@ -1,0 +1,118 @@
+#include "validation/core/document/efs1/Efs1Document.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "common/logging/Logger.h"
+
+namespace validation::core::document::efs1 {
+
+namespace {
+
+const common::logging::Logger& utilsLog() {
+    static const common::logging::Logger log{"mirt.validation.core.validators.ValidationUtils"};
+    return log;
+}
+
+// Slow-rule line at information level.
+void warningLog(std::int64_t ms, std::string_view name) {
+    if (ms >= 10000) utilsLog().info("Проверка больше 10 секунд {} {}", name, ms);
+    else if (ms >= 5000) utilsLog().info("Проверка больше 5 секунд {} {}", name, ms);
+    else if (ms >= 2000) utilsLog().info("Проверка больше 2 секунд {} {}", name, ms);
+}
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void Efs1Document::addValidator(validators::ValidatorPtr validator) {
+    std::lock_guard lock(validatorsLock_);
+    validators_.push_back(std::move(validator));
+}
+
+std::size_t Efs1Document::validatorCount() const {
+    std::lock_guard lock(validatorsLock_);
+    return validators_.size();
+}
+
+void Efs1Document::initValidators() {
+    if (fields_.ruleAssembly) fields_.ruleAssembly->initValidators(*this);
+}
+
+const validators::AdditionalDataRequests& Efs1Document::prepareValidation() {
+    if (!integrationValidationEnabled()) {
+        std::lock_guard lock(validatorsLock_);
+        std::erase_if(validators_, [](const validators::ValidatorPtr& v) { return !v->isStatic(); });
+    }
+    std::lock_guard lock(validatorsLock_);
+    for (const auto& v : validators_) {
+        auto more = v->prepareValidation();
+        requests_.insert(requests_.end(), more.begin(), more.end());
+    }
+    return requests_;
+}
+
+BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
+    const std::vector<PersonInfoEfsPtr>& persons, std::int32_t offset, std::int32_t lastPosition) {
+    if (fields_.ruleAssembly)
+        return fields_.ruleAssembly->initAndvalidateBatchPersonsListValidators(*this, persons, offset, lastPosition);
+    BatchValidatorsData data;
+    for (const auto& p : persons) {
+        if (!p) continue;
+        auto d = std::make_shared<batch::Efs1PersonData>();
+        d->snils = p->snils;
+        d->personId = p->personId;
+        d->fio = p->fio;
+        data.positionPersonDataMap[p->position.value_or(0)] = std::move(d);
+    }
+    return data;
+}
+
+validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
+    const std::vector<validators::ValidatorPtr>& list) const {
+    validators::AdditionalDataRequests out;
+    for (const auto& v : list) {
+        if (!integrationValidationEnabled() && !v->isStatic()) continue;
+        auto more = v->prepareValidation();
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+void Efs1Document::runValidator(validators::Validator& validator, const validators::AdditionalDataResponses& responses,
+                                std::vector<validators::ValidationResultPtr>& target) {
+    const std::int64_t t0 = nowMs();
+    for (auto& r : validator.validate(responses))
+        if (r && r->isError()) target.push_back(std::move(r));
+    warningLog(nowMs() - t0, validator.className());
+}
+
+std::vector<validators::ValidationResultPtr> Efs1Document::validateByList(
+    const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const {
+    std::vector<validators::ValidationResultPtr> results;
+    for (const auto& v : list) runValidator(*v, responses, results);
+    return results;
+}
+
+void Efs1Document::initRemainingValidatorsForAllPersons() {
+    if (fields_.ruleAssembly) fields_.ruleAssembly->initRemainingValidatorsForAllPersons(*this);
+}
+
+void Efs1Document::validate(const validators::AdditionalDataResponses& responses) {
+    std::lock_guard lock(validatorsLock_);
+    for (const auto& v : validators_) runValidator(*v, responses, validationResults_);
+}
+
+void Efs1Document::addToValidationResult(const std::vector<validators::ValidationResultPtr>& results) {
+    validationResults_.insert(validationResults_.end(), results.begin(), results.end());
+}
+
+void Efs1Document::addToMetadataPositionSnilsMap(const batch::PositionPersonDataMap& map) {
+    for (const auto& [position, data] : map) metadataPositionSnilsMap_[position] = data;
+}
+
+}  // namespace validation::core::document::efs1

@@ -1,0 +1,118 @@
+#pragma once
+
+// The validation document of one run: the report root, the root metadata view and
+// the rule driver the engine calls (report list, batch lists, result list).
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "validation/core/document/batch/Efs1PersonData.h"
+#include "validation/core/document/efs1/UPPEfs1.h"
+#include "validation/core/document/efs1/structure/Efs1Model.h"
+#include "validation/core/validators/QvRequest.h"
+#include "validation/core/validators/Validator.h"
+
+namespace validation::engine::port::mdm {
+class MdmCachePort;
+}
+namespace common::context {
+class WkbTxContextPropagationAdapter;
+}
+
+namespace validation::core::document::efs1::metaImpl {
+class Efs1MetaImpl;
+}
+
+namespace validation::core::document::efs1 {
+
+using structure::PersonInfoEfsPtr;
+
+// What the batch step gives for one batch of persons.
+struct BatchValidatorsData {
+    validators::AdditionalDataRequests additionalDataRequests;
+    std::vector<validators::ValidatorPtr> localValidatorList;
+    batch::PositionPersonDataMap positionPersonDataMap;
+};
+
+class Efs1Document;
+
+// The rule assembly the driver delegates to; the rule families plug in here.
+// Without one the driver has no rules and the batch step only gathers person data.
+class Efs1RuleAssembly {
+public:
+    virtual ~Efs1RuleAssembly() = default;
+    // Appends the report-level rules (Efs1Document::addValidator).
+    virtual void initValidators(Efs1Document& document) = 0;
+    // Assembles the rules of one batch; runs on a worker, several batches at once.
+    virtual BatchValidatorsData initAndvalidateBatchPersonsListValidators(
+        Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons, std::int32_t offset,
+        std::int32_t lastPosition) = 0;
+    // Appends the rules that read the report's person data.
+    virtual void initRemainingValidatorsForAllPersons(Efs1Document& document) = 0;
+};
+
+struct Efs1DocumentFields {
+    engine::port::mdm::MdmCachePort* mdmCacheService = nullptr;
+    std::optional<bool> createArtificialError;
+    std::optional<bool> integrationValidationEnabled;
+    std::optional<validators::QvRequest> requestBuilderToQvService;
+    std::optional<validators::QvRequest> requestBuilderToQvServiceEmployerForWhom;
+    common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter = nullptr;
+    std::shared_ptr<metaImpl::Efs1MetaImpl> efs1Meta;
+    Ref<structure::Efs1> efs1;
+    std::shared_ptr<Efs1RuleAssembly> ruleAssembly;
+};
+
+class Efs1Document {
+public:
+    explicit Efs1Document(Efs1DocumentFields fields) : fields_(std::move(fields)) {}
+
+    const Efs1DocumentFields& fields() const { return fields_; }
+    const Ref<structure::Efs1>& efs1() const { return fields_.efs1; }
+    const std::shared_ptr<metaImpl::Efs1MetaImpl>& efs1Meta() const { return fields_.efs1Meta; }
+    bool integrationValidationEnabled() const { return fields_.integrationValidationEnabled.value_or(false); }
+
+    // Report list: appended under its lock, run in insertion order.
+    void addValidator(validators::ValidatorPtr validator);
+    std::size_t validatorCount() const;
+
+    void initValidators();
+    // Drops the request rules when outside data is off, then gathers the requests.
+    const validators::AdditionalDataRequests& prepareValidation();
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(const std::vector<PersonInfoEfsPtr>& persons,
+                                                                  std::int32_t offset, std::int32_t lastPosition);
+    // The requests of a batch list; only static rules' requests when outside data is off.
+    validators::AdditionalDataRequests preparePersonsValidators(
+        const std::vector<validators::ValidatorPtr>& list) const;
+    // Runs a batch list; returns the results that hold errors. Safe from several workers.
+    std::vector<validators::ValidationResultPtr> validateByList(
+        const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const;
+    void initRemainingValidatorsForAllPersons();
+    // Runs the report list, appending its results with errors after the batches'.
+    void validate(const validators::AdditionalDataResponses& responses);
+    UPPEfs1 createUPP() const { return UPPEfs1::build(validationResults_); }
+
+    // Engine thread only, once per batch in batch order.
+    void addToValidationResult(const std::vector<validators::ValidationResultPtr>& results);
+    void addToMetadataPositionSnilsMap(const batch::PositionPersonDataMap& map);
+
+    const std::vector<validators::ValidationResultPtr>& validationResults() const { return validationResults_; }
+    const batch::PositionPersonDataMap& metadataPositionSnilsMap() const { return metadataPositionSnilsMap_; }
+
+private:
+    static void runValidator(validators::Validator& validator, const validators::AdditionalDataResponses& responses,
+                             std::vector<validators::ValidationResultPtr>& target);
+
+    Efs1DocumentFields fields_;
+    mutable std::mutex validatorsLock_;
+    std::vector<validators::ValidatorPtr> validators_;
+    std::vector<validators::ValidationResultPtr> validationResults_;
+    validators::AdditionalDataRequests requests_;
+    batch::PositionPersonDataMap metadataPositionSnilsMap_;
+};
+
+}  // namespace validation::core::document::efs1

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "validation/core/validators/ValidationGroup.h"
+
+namespace validation::core::validators {
+
+// A rule's catalogue row. Without a row only the code is set and resultCode is 0.
+struct ValidationInfo {
+    std::optional<std::string> verificationCode;
+    std::optional<std::string> condition;
+    std::optional<ValidationGroup> group;
+    std::int32_t resultCode = 0;
+};
+
+}  // namespace validation::core::validators

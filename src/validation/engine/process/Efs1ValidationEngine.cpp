@@ -1,0 +1,130 @@
+#include "validation/engine/process/Efs1ValidationEngine.h"
+
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include "validation/engine/process/ValidationPool.h"
+
+namespace validation::engine::process {
+
+Efs1ValidationEngine::Efs1ValidationEngine(Ports ports, std::int32_t personBatchSize, unsigned maxThreads)
+    : ports_(ports), personBatchSize_(personBatchSize), maxThreads_(maxThreads) {
+    if (personBatchSize_ < 1) throw std::invalid_argument("batch.size.zl must be at least 1");
+}
+
+std::size_t Efs1ValidationEngine::workersFor(std::optional<std::int32_t> count, std::size_t processors) {
+    std::size_t k = 1;
+    if (count && *count >= 10000) k = 100;
+    else if (count && *count >= 1000) k = 40;
+    else if (count && *count >= 100) k = 10;
+    else if (count && *count >= 10) k = 2;
+    return processors * k;
+}
+
+std::vector<PeriodDto> Efs1ValidationEngine::initPeriodMap(const ::efs1::register_::dto::Efs1Dto& header) {
+    constexpr std::int32_t moscow = 3 * 3600;
+    if (!header.applicationDate || !header.registrationDate)
+        throw std::invalid_argument("applicationDate and registrationDate are required");
+    PeriodDto period;
+    period.key = "BASE";
+    period.start = header.applicationDate->withOffsetSameInstant(moscow).dateTime.date;
+    period.end = header.registrationDate->withOffsetSameInstant(moscow).dateTime.date;
+    return {period};
+}
+
+ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunRequest& request) const {
+    auto source = ports_.sourcePort.load(request.processId, request.efs1Id);
+    if (!source.efs1Dto) throw std::invalid_argument("the validation source has no header record");
+    auto periodSet = initPeriodMap(*source.efs1Dto);
+    auto document = ports_.efs1DocumentFactory.createEfs1Validation(source);
+    if (!document) throw std::runtime_error("no validation document");
+    document->initValidators();
+    (void)document->prepareValidation();
+    // Offline the run's outside data is empty.
+    const IntegrationValidationContext integration;
+
+    const std::size_t cores = maxThreads_ ? maxThreads_ : std::max(1u, std::thread::hardware_concurrency());
+    const std::int32_t count = source.personsCount.value_or(0);
+    const std::size_t batches = count > 0 ? static_cast<std::size_t>((count - 1) / personBatchSize_ + 1) : 0;
+    const std::size_t threads =
+        std::max<std::size_t>(1, std::min({workersFor(source.personsCount, cores), cores, std::max<std::size_t>(batches, 1)}));
+    {
+        // Declared after the document: joined before anything it uses goes away.
+        ValidationPool pool(threads);
+        try {
+            validatePersons(source.efs1Dto->id, request, count, *document, periodSet, integration, pool);
+        } catch (...) {
+            pool.shutdownNow();
+            pool.join();
+            throw;
+        }
+        pool.shutdown();
+        pool.join();
+    }
+
+    document->initRemainingValidatorsForAllPersons();
+    document->validate(integration.additionalDataResponses);
+    auto upp = std::make_shared<const core::document::efs1::UPPEfs1>(document->createUPP());
+    auto pairs = ports_.validationResultService.initGroups(upp->validationGroups);
+    ports_.validationResultService.addValidationResults(upp->validationResults, pairs);
+    if (!source.uppId) throw std::invalid_argument("the validation source has no uppId");
+
+    ValidationRunResult result;
+    result.processId = request.processId;
+    result.documentId = source.documentId;
+    result.completed = true;
+    for (const auto& [name, pair] : pairs)
+        result.validationGroups.push_back(ports_.validationGroupMapper.toValidationGroup(pair, *source.uppId));
+    result.resultPairs = std::move(pairs);
+    result.periodSet = std::move(periodSet);
+    result.renamingWorkActivity = request.renamingWorkActivity;
+    result.upp = std::move(upp);
+    result.personsCount = source.personsCount;
+    return result;
+}
+
+void Efs1ValidationEngine::validatePersons(std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
+                                           std::int32_t personsCount, core::document::efs1::Efs1Document& document,
+                                           const std::vector<PeriodDto>& periodSet,
+                                           const IntegrationValidationContext& integration, ValidationPool& pool) const {
+    std::vector<std::future<BatchValidationResult>> handles;
+    for (std::int64_t offset = 0; offset < personsCount; offset += personBatchSize_) {
+        const auto at = static_cast<std::int32_t>(offset);
+        handles.push_back(pool.submit<BatchValidationResult>([=, this, &request, &document, &periodSet, &integration] {
+            return validatePersonsBatch(headerId, at, personsCount, request, document, periodSet, integration);
+        }));
+    }
+    try {
+        for (auto& handle : handles) {
+            auto batch = handle.get();
+            document.addToValidationResult(batch.validationResults);
+            document.addToMetadataPositionSnilsMap(batch.pairMap);
+        }
+    } catch (...) {
+        pool.shutdownNow();
+        std::throw_with_nested(PersonsBatchException());
+    }
+}
+
+BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
+    std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
+    const Efs1ValidationRunRequest& request, core::document::efs1::Efs1Document& document,
+    const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration) const {
+    auto loaded = ports_.personsBatchLoaderPort.loadBatch(headerId, offset, personBatchSize_);
+    if (loaded.persons.empty()) return {};
+    PersonsBatchValidationContext context;
+    context.efs = &document;
+    context.personsCount = personsCount;
+    context.persons.reserve(loaded.persons.size());
+    for (const auto& p : loaded.persons) context.persons.push_back(&p);
+    context.lastPosition = offset;
+    context.periodSet = &periodSet;
+    context.renamingWorkActivity = &request.renamingWorkActivity;
+    context.policyholderError = request.policyholderError;
+    context.baseResponses = &integration.baseAdditionalData;
+    // The loaded view keeps the stored persons alive while the batch runs.
+    return ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
+}
+
+}  // namespace validation::engine::process

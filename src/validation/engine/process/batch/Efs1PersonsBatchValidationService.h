@@ -1,0 +1,38 @@
+#pragma once
+
+#include "validation/engine/config/ManageErrorParameters.h"
+#include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
+#include "validation/engine/port/integration/Efs1ValidationIntegrationPort.h"
+#include "validation/engine/port/qv/QvByPeriodServicePort.h"
+#include "validation/engine/process/Efs1ValidationRecords.h"
+
+namespace validation::engine::process::batch {
+
+// Maps one loaded batch of persons and lets the document assemble and run its rules.
+class Efs1PersonsBatchValidationService {
+public:
+    Efs1PersonsBatchValidationService(const mapper::efs1::Efs1PersonMapper& personMapper,
+                                      const port::qv::QvByPeriodServicePort* qvByPeriodServicePort,
+                                      const port::integration::Efs1ValidationIntegrationPort& integrationPort,
+                                      const config::ManageErrorParameters& manageErrorParameters,
+                                      std::int32_t batchSizeZl)
+        : efs1PersonMapper_(personMapper),
+          qvByPeriodServicePort_(qvByPeriodServicePort),
+          efs1ValidationIntegrationPort_(integrationPort),
+          manageErrorParameters_(manageErrorParameters),
+          batchSizeZl_(batchSizeZl) {}
+
+    BatchValidationResult processLoadedPersonsBatch(const PersonsBatchValidationContext& context) const;
+    core::document::efs1::BatchValidatorsData prepareBatchValidatorsData(
+        core::document::efs1::Efs1Document& document, std::optional<std::int32_t> personsCount,
+        const std::vector<const ::efs1::register_::dto::person::PersonDto*>& persons, std::int32_t offset) const;
+
+private:
+    const mapper::efs1::Efs1PersonMapper& efs1PersonMapper_;
+    const port::qv::QvByPeriodServicePort* qvByPeriodServicePort_;
+    const port::integration::Efs1ValidationIntegrationPort& efs1ValidationIntegrationPort_;
+    const config::ManageErrorParameters& manageErrorParameters_;
+    std::int32_t batchSizeZl_;
+};
+
+}  // namespace validation::engine::process::batch

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <cstddef>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class SAX2XMLReaderImpl;
+class XMLEntityResolver;
+XERCES_CPP_NAMESPACE_END
+
+namespace xml::parse {
+
+// Expansions of declared entities allowed in one document. Only entities a DTD declares count
+// (predefined entities such as "&amp;" and character references do not), so a report, which
+// declares none, never comes near it.
+inline constexpr std::size_t kEntityExpansionLimit = 50000;
+
+// A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
+xercesc::XMLEntityResolver& refusingEntityResolver();
+
+// The settings every parser of a report gets: no external DTD, entity or schema is opened
+// (a reference to one fails the parse), schema locations in the document are not followed,
+// declared-entity expansions are bounded.
+void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
+
+}  // namespace xml::parse

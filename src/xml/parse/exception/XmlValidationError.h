@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace xml::parse::exception {
+
+// One schema problem of a document as the parser reports it.
+struct XmlValidationError {
+    std::optional<std::int32_t> lineNumber;
+    std::optional<std::int32_t> columnNumber;
+    std::optional<std::string> message;
+
+    bool operator==(const XmlValidationError&) const = default;
+};
+
+}  // namespace xml::parse::exception

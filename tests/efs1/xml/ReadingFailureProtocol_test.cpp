@@ -1,0 +1,76 @@
+#include "common/enums/XmlValidationInfo.h"
+#include "efs1/xml/engine/mapper/XmlErrorMapper.h"
+#include "efs1/xml/engine/mapper/XsdErrorMapper.h"
+#include "efs1/xml/engine/verification/ValidationErrorBuilderUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using common::enums::XmlValidationInfo;
+using efs1::xml::engine::verification::ValidationErrorBuilderUtils;
+using namespace upp::register_::dto;
+
+TEST(ReadingFailureProtocol, OneBlockWithOneFailedCheckAndTheFileError) {
+    const struct {
+        const char* name;
+        ValidationErrorDto error;
+        ValidationGroupDto group;
+        const char* objectValue;
+        const char* blockName;
+        const char* code;
+        const char* description;
+    } cases[] = {
+        {"not well-formed", ValidationErrorBuilderUtils::buildXmlError(),
+         efs1::xml::engine::mapper::XmlErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXmlError()),
+         "XML", "Проверка файла на well-formed", "АФ.КСФ.1.1",
+         "Проверяемый файл должен быть корректно заполненным XML-документом"},
+        {"schema", ValidationErrorBuilderUtils::buildXsdError(),
+         efs1::xml::engine::mapper::XsdErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXsdError()),
+         "XSD", "Проверка файла на соответствие xsd-схеме", "АФ.СХ.1.1",
+         "Проверяемый файл должен соответствовать XSD-схеме"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValidationErrorDto expectedError{.lineNumber = 1, .path = "/", .objectValue = c.objectValue, .position = 1};
+        EXPECT_EQ(c.error, expectedError);
+        const ValidationGroupDto expected{
+            .uppId = 1,
+            .name = c.blockName,
+            .validationResults = std::vector<ValidationResultDto>{{
+                .uppId = 1,
+                .validationCode = c.code,
+                .description = c.description,
+                .resultCode = 50,
+                .validationErrors = std::vector<ValidationErrorDto>{expectedError},
+                .errorCount = 1,
+            }},
+        };
+        EXPECT_EQ(c.group, expected);
+    }
+}
+
+TEST(ReadingFailureProtocol, TheThreeFileChecks) {
+    const struct {
+        XmlValidationInfo info;
+        const char* code;
+        const char* group;
+    } cases[] = {
+        {XmlValidationInfo::CORRECT_XML, "АФ.КСФ.1.1", "Проверка файла на well-formed"},
+        {XmlValidationInfo::CORRECT_XSD_SCHEMA, "АФ.СХ.1.1", "Проверка файла на соответствие xsd-схеме"},
+        {XmlValidationInfo::CORRECT_SIGNATURE, "АФ.ЭП.1.1", "Проверка корректности электронной подписи"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(common::enums::validationCode(c.info), c.code);
+        EXPECT_EQ(common::enums::validationGroup(c.info), c.group);
+        EXPECT_EQ(common::enums::errorCode(c.info), 50);
+    }
+    EXPECT_EQ(common::enums::validationDescription(XmlValidationInfo::CORRECT_SIGNATURE),
+              "Электронная подпись должна быть корректной");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "common/logging/Logger.h"
+#include "common/resources/EmbeddedResources.h"
+#include "efs1/xml/engine/process/DocumentFormatSelection.h"
+#include "mirt/config/MirtEfs1XmlConfiguration.h"
+#include "xml/XercesTestRuntime.h"
+#include "xml/parse/exception/XmlDocumentValidationException.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using efs1::xml::engine::xml::DocumentFormat;
+using mirt::config::SchemaSet;
+namespace fs = std::filesystem;
+
+class SchemaSets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        xml_test::ensureXerces();
+        common::logging::ScopedLogCapture capture;
+        services_ = std::make_unique<mirt::config::Efs1ValidationServices>();
+        warnings_ = capture.messages(common::logging::Level::WARN);
+    }
+    static void TearDownTestSuite() { services_.reset(); }
+
+    static std::unique_ptr<mirt::config::Efs1ValidationServices> services_;
+    static std::vector<std::string> warnings_;
+};
+std::unique_ptr<mirt::config::Efs1ValidationServices> SchemaSets::services_;
+std::vector<std::string> SchemaSets::warnings_;
+
+// Every set whose files are all embedded compiles without an error or a warning (a failure would
+// have failed the start above); the others are skipped, each with its own WARN line.
+TEST_F(SchemaSets, CompleteSetsCompileAndIncompleteOnesAreSkipped) {
+    std::size_t skipped = 0;
+    for (DocumentFormat format : efs1::xml::engine::xml::kDocumentFormats) {
+        const SchemaSet set = mirt::config::schemaSetOf(format);
+        SCOPED_TRACE(std::string(mirt::config::name(set)));
+        if (mirt::config::isComplete(set)) {
+            EXPECT_NE(services_->find(format), nullptr);
+            EXPECT_NO_THROW(services_->require(format));
+        } else {
+            EXPECT_EQ(services_->find(format), nullptr);
+            EXPECT_THROW(services_->require(format), std::logic_error);
+            ++skipped;
+        }
+    }
+    EXPECT_EQ(services_->skipped().size(), skipped);
+    EXPECT_EQ(warnings_.size(), skipped);
+}
+
+TEST_F(SchemaSets, EachFormatHasItsOwnSetOfOrderedResources) {
+    EXPECT_EQ(mirt::config::schemaSetOf(DocumentFormat::FORMAT_2024_01_01_AF_2), SchemaSet::FORMAT_2024_AF2);
+    EXPECT_EQ(mirt::config::schemaSetOf(DocumentFormat::FORMAT_2024_01_01_AF_VGN), SchemaSet::FORMAT_2024);
+    for (SchemaSet set : mirt::config::kSchemaSets) {
+        const auto resources = mirt::config::schemaResources(set);
+        ASSERT_GE(resources.size(), 7u);
+        EXPECT_EQ(resources.front(), "schema/xsd/common/xmldsig_core_schema.xsd");
+        EXPECT_TRUE(resources.back().starts_with("schema/xsd/efs1/EFS-1_"));
+        EXPECT_TRUE(resources[resources.size() - 2].starts_with("schema/xsd/efs1/types/TipyiEFS_"));
+    }
+    EXPECT_EQ(mirt::config::schemaResources(SchemaSet::FORMAT_2022).size(), 8u);
+    EXPECT_EQ(mirt::config::schemaResources(SchemaSet::FORMAT_2026).back(), "schema/xsd/efs1/EFS-1_2026-01-01.xsd");
+}
+
+TEST_F(SchemaSets, StartFailureNamesTheWholeList) {
+    const std::vector<std::string_view> list = {"schema/xsd/common/xmldsig_core_schema.xsd", "schema/xsd/none.xsd"};
+    try {
+        mirt::config::createValidationService(list);
+        FAIL() << "built";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "Не удалось получить доступ к xsd схеме [schema/xsd/common/xmldsig_core_schema.xsd, "
+                     "schema/xsd/none.xsd]");
+        EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error);
+    }
+}
+
+// The fixtures of the 2026-01-01 schema, listed with their expected outcome in cases.tsv.
+TEST_F(SchemaSets, Fixtures2026AreCheckedAsListed) {
+    const fs::path dir = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+    std::ifstream table(dir / "cases.tsv");
+    if (!table) GTEST_SKIP() << "no fixtures of the 2026-01-01 schema";
+    const auto* service = services_->find(DocumentFormat::FORMAT_2026_01_01);
+    if (service == nullptr) GTEST_SKIP() << "the 2026-01-01 schema set is not embedded";
+    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";
+    std::string line;
+    int rows = 0;
+    while (std::getline(table, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        std::string file, expect, what;
+        std::getline(fields, file, '\t');
+        std::getline(fields, expect, '\t');
+        std::getline(fields, what);
+        if (expect != "valid" && expect != "invalid") continue;  // header
+        SCOPED_TRACE(file + ": " + what);
+        ++rows;
+        std::ifstream in(dir / file, std::ios::binary);
+        ASSERT_TRUE(in) << "missing fixture";
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(efs1::xml::engine::process::getDocumentFormat(bytes), DocumentFormat::FORMAT_2026_01_01);
+        if (expect == "valid") {
+            try {
+                service->validate(bytes);
+            } catch (const xml::parse::exception::XmlDocumentValidationException& e) {
+                ADD_FAILURE() << e.errors().front().message.value_or("") << " at line "
+                              << e.errors().front().lineNumber.value_or(0);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        } else {
+            EXPECT_THROW(service->validate(bytes), xml::parse::exception::XmlDocumentValidationException);
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+}  // namespace

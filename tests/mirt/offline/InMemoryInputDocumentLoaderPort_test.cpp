@@ -1,0 +1,86 @@
+#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+
+#include "common/file/IoException.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::offline::InMemoryInputDocumentLoaderPort;
+
+class InputDocumentLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("mirt-loader-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& bytes) {
+        auto path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    fs::path dir_;
+};
+
+TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
+    struct Row { const char* name; std::string bytes; bool valid; };
+    const Row rows[] = {
+        {"plain", "<a>Привет, ЕФС-1 €</a>", true},
+        {"with byte-order mark", "\xEF\xBB\xBF<a>Иванов</a>", true},
+        {"four-byte character", "<a>\xF0\x9F\x98\x80</a>", true},
+        {"empty", "", true},
+        {"overlong slash", "<a>\xC0\xAF</a>", false},
+        {"overlong three-byte", "<a>\xE0\x80\xAF</a>", false},
+        {"surrogate", "<a>\xED\xA0\x80</a>", false},
+        {"above U+10FFFF", "<a>\xF4\x90\x80\x80</a>", false},
+        {"truncated sequence at end", "<a>\xD0", false},
+        {"truncated sequence inside", "<a>\xE2\x82</a>", false},
+        {"lone continuation byte", "<a>\x80</a>", false},
+        {"windows-1251", "<a>\xCF\xF0\xE8\xE2\xE5\xF2</a>", false},
+    };
+    InMemoryInputDocumentLoaderPort loader;
+    int n = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string name = std::to_string(n++);
+        name += ".xml";
+        auto path = write(name, r.bytes);
+        if (r.valid) {
+            EXPECT_EQ(loader.loadFile(path).data, r.bytes);
+        } else {
+            try {
+                loader.loadFile(path);
+                ADD_FAILURE() << "read";
+            } catch (const common::file::IoException& e) {
+                EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+                EXPECT_FALSE(e.cause().empty());
+            }
+        }
+    }
+}
+
+TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
+    InMemoryInputDocumentLoaderPort loader;
+    for (auto path : {(dir_ / "missing.xml").string(), dir_.string()}) {
+        try {
+            loader.loadFile(path);
+            ADD_FAILURE() << path;
+        } catch (const common::file::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+        }
+    }
+}
+
+TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
+    std::string text(1000, 'a');
+    EXPECT_EQ(mirt::offline::findInvalidUtf8(text), std::string_view::npos);
+    text[777] = '\xFF';
+    EXPECT_EQ(mirt::offline::findInvalidUtf8(text), 777u);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The whole check road through the binary: recognition, schema check, the stages and the
+// protocol file, with the dictionaries and the protocol components of a real start.
+
+#include "mirt/road/ProtocolReading.h"
+#include "support/ProcessRun.h"
+
+#include "common/resources/EmbeddedResources.h"
+#include "mdm/core/cache/MdmCacheService.h"
+#include "mdm/core/dictionary/DictionaryJsonReader.h"
+#include "mdm/core/service/NsiRequestService.h"
+#include "mirt/mdm/CacheConfig.h"
+#include "mirt/mdm/CacheSourceOfflinePort.h"
+#include "mirt/mdm/JsonLoader.h"
+#include "upp/process/engine/service/EmptyCheckByTypeService.h"
+#include "upp/process/engine/service/mdm/CacheCheckCatalogue.h"
+#include "upp/process/engine/service/mdm/DictionaryMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::testing::between;
+using mirt::testing::checksOf;
+using mirt::testing::failedChecksOf;
+using mirt::testing::ProtocolCheck;
+using mirt::testing::runChecker;
+using mirt::testing::slurp;
+using mirt::testing::TempDir;
+using mirt::testing::writeFile;
+
+const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+
+// The check codes the embedded catalogue lists, in order, for a report of this format version
+// when no check found anything.
+std::vector<std::string> catalogueChecks(const std::string& formatVersion) {
+    mdm::core::dictionary::DictionaryJsonReader reader;
+    mirt::mdm::JsonLoader loader(reader);
+    mirt::mdm::CacheSourceOfflinePort source(loader);
+    mdm::core::service::NsiRequestServiceImpl nsi(source);
+    mirt::mdm::CacheConfig config;
+    mdm::core::cache::MdmCacheService cache(nsi, config, "0 0 21 * * *", false);
+    cache.initCache();
+    upp::process::engine::service::mdm::CacheCheckCatalogue catalogue(cache);
+    upp::process::engine::service::mdm::DictionaryMapper mapper;
+    upp::process::engine::service::EmptyCheckByTypeService service(catalogue, mapper);
+    std::vector<std::string> codes;
+    for (const auto& block : service.getAllGroupsByDocumentType(common::DocumentType::EFS1, {}, 1,
+                                                                formatVersion))
+        for (const auto& check : *block.validationResults) codes.push_back(*check.validationCode);
+    return codes;
+}
+
+// The name of the check block that holds the check.
+std::string blockOf(const std::string& protocol, const std::string& id) {
+    const auto check = protocol.find("<УПП:Проверка ID=\"" + id + "\"");
+    const std::string open = "<УПП:БлокПроверок Название=\"";
+    const auto block = protocol.rfind(open, check);
+    if (check == std::string::npos || block == std::string::npos) return {};
+    return protocol.substr(block + open.size(), protocol.find('"', block + open.size()) - block - open.size());
+}
+
+std::string verdictOf(const std::string& protocol) {
+    return between(protocol, "<РезультатПроверки>", "</РезультатПроверки>");
+}
+
+// A file that reading refuses and the one check its protocol fails.
+TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
+    struct Case {
+        const char* name;
+        std::string file;   // fixture path, or the name of a file written from `bytes`
+        std::string bytes;
+        const char* check;
+        const char* block;
+        const char* objectValue;
+    };
+    const std::string wellFormed = "Проверка файла на well-formed";
+    const std::string schema = "Проверка файла на соответствие xsd-схеме";
+    std::vector<Case> cases = {
+        {"not well-formed", "broken.xml", "<?xml version=\"1.0\"?><a><b></a>", "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+        {"unknown format", "old.xml",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2019-01-01\"/>", "АФ.КСФ.1.1",
+         wellFormed.c_str(), "XML"},
+        {"external entity", "entity.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">&x;</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+        {"external document type by network address", "dtd.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"http://127.0.0.1:9/efs.dtd\">"
+         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+    };
+    for (const auto& entry : fs::directory_iterator(kFixtures)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("invalid-"))
+            cases.push_back({"schema failure", entry.path().string(), "", "АФ.СХ.1.1", schema.c_str(), "XSD"});
+    }
+    ASSERT_GE(cases.size(), 10u);
+    TempDir dir("road");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.file);
+        fs::path input = c.file;
+        if (!c.bytes.empty()) writeFile(input = dir / c.file, c.bytes);
+        const auto r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string protocol = slurp(dir / "out" / ("УПП_" + input.filename().string()));
+        ASSERT_FALSE(protocol.empty()) << r.out;
+        EXPECT_EQ(failedChecksOf(protocol), (std::vector<ProtocolCheck>{{c.check, "50"}}));
+        EXPECT_EQ(blockOf(protocol, c.check), c.block);
+        const std::string error = between(protocol, "<УПП:Ошибка>", "</УПП:Ошибка>");
+        EXPECT_EQ(between(error, "<УПП:Строка>", "</УПП:Строка>"), "1");
+        EXPECT_EQ(between(error, "<УПП:ПутьДоЭлемента>", "</УПП:ПутьДоЭлемента>"), "/");
+        EXPECT_EQ(between(error, "<УПП:Значение>", "</УПП:Значение>"), c.objectValue);
+        EXPECT_EQ(verdictOf(protocol), "Документ не принят");
+        EXPECT_NE(r.out.find("Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой"), std::string::npos);
+        EXPECT_EQ(r.out.find("ERROR - Ошибка при offline-проверке"), std::string::npos);
+    }
+}
+
+std::string withSchemaLocation(std::string report) {
+    const std::string root = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"";
+    report.replace(report.find(root), root.size(),
+                   root + " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
+                       "http://efs1.invalid/ЕФС-1/2026-01-01 http://127.0.0.1:9/EFS-1.xsd\"");
+    return report;
+}
+
+// A report that passes recognition and its schema: the complete check list of its format, in
+// catalogue order, nothing found, and the verdict; the log says that no rule ran.
+TEST(CheckRoad, ValidReportsGetTheFullCheckListAndTheirVerdict) {
+    TempDir dir("road");
+    writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
+    const std::vector<std::string> expected = catalogueChecks("2026-01-01");
+    ASSERT_GT(expected.size(), 300u);
+    const struct {
+        const char* name;
+        fs::path input;
+    } cases[] = {
+        {"valid report", kFixtures / "valid-report.xml"},
+        {"required elements only", kFixtures / "minimal-report.xml"},
+        {"signed", kFixtures / "signed-report.xml"},
+        {"own schema location, not followed", dir / "located.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runChecker(dir.path(), {"--in", c.input.string(), "--out", "p.xml"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string protocol = slurp(dir / "p.xml");
+        std::vector<std::string> ids;
+        for (const auto& check : checksOf(protocol)) {
+            ids.push_back(check.id);
+            EXPECT_EQ(check.resultCode, "00") << check.id;
+        }
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(verdictOf(protocol), "Документ принят");
+        EXPECT_NE(protocol.find("<УПП:Файл ИмяФайла=\"" + c.input.filename().string() + "\"/>"), std::string::npos);
+        EXPECT_NE(r.out.find("WARN  - Чтение содержимого отчёта не подключено"), std::string::npos);
+        EXPECT_NE(r.out.find("WARN  - Правила проверки не подключены"), std::string::npos);
+    }
+}
+
+// With the debug logs the stage lines come in their order, for both roads.
+TEST(CheckRoad, StageLinesInOrder) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> lines;
+        bool read;  // stage 1 ended normally
+    };
+    TempDir dir("road");
+    writeFile(dir / "broken.xml", "<ЭДКДЛ>");
+    const Case cases[] = {
+        {"valid report",
+         (kFixtures / "valid-report.xml").string(),
+         {"Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 начат: processId=",
+          "Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 завершен: processId=",
+          "Efs1ValidationService - Этап 2/3. Начата валидация документа: processId=",
+          "Efs1ValidationService - Этап 2/3. Валидация завершена: processId=",
+          "StandardUppGenerationService - Этап 3/3. УПП сформирован: personsCount=0, ossCount=0, dsvCount=0, "
+          "dnpBasisCount=0, metadataCount=0, uppSizeBytes=",
+          "UppOutputService - Сохранение УПП: выходнойПуть=", "UppOutputService - УПП сохранен: выходнойПуть=",
+          "MirtCheckUseCase - Очистка временного хранилища завершена: processId="},
+         true},
+        {"not well-formed",
+         (dir / "broken.xml").string(),
+         {"Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 начат: processId=",
+          "MirtCheckUseCase - Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId=",
+          "ParseErrorUppGenerationService - Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: "
+          "processId=",
+          "ParseErrorUppGenerationService - Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId=",
+          "UppOutputService - Сохранение УПП: выходнойПуть=", "UppOutputService - УПП сохранен: выходнойПуть=",
+          "MirtCheckUseCase - Очистка временного хранилища завершена: processId="},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runChecker(dir.path(), {"--debug-logs", "-i", c.input, "-o", (dir / "out.xml").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        std::size_t at = 0;
+        for (const auto& line : c.lines) {
+            const auto found = r.out.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+            at = found + line.size();
+        }
+        EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
+        const std::string protocol = slurp(dir / "out.xml");
+        EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
+        // one process id throughout, the one the protocol answers
+        const std::string processId = between(r.out, "processId=", ",");
+        ASSERT_TRUE(processId.starts_with("mirt-")) << r.out;
+        for (auto p = r.out.find("processId="); p != std::string::npos; p = r.out.find("processId=", p + 1))
+            EXPECT_EQ(r.out.substr(p + 10, r.out.find_first_of(",\n", p) - p - 10), processId);
+        EXPECT_EQ(between(protocol, "<АФ:ВОтветНа>", "</АФ:ВОтветНа>"), processId);
+    }
+}
+
+// A folder run checks each file with an empty store: nothing of one report reaches the protocol
+// of the next.
+TEST(CheckRoad, FolderOfMixedReports) {
+    TempDir dir("road");
+    fs::create_directories(dir / "in");
+    fs::copy_file(kFixtures / "valid-report.xml", dir / "in" / "a.xml");
+    writeFile(dir / "in" / "b.xml", "<?xml version=\"1.0\"?><ЭДКДЛ");
+    fs::copy_file(kFixtures / "invalid-missing-required.xml", dir / "in" / "c.xml");
+    fs::copy_file(kFixtures / "minimal-report.xml", dir / "in" / "d.xml");
+    const auto r = runChecker(dir.path(), {"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // a reading failure leaves the format version open: every check of the catalogue
+    const auto all = catalogueChecks(""), of2026 = catalogueChecks("2026-01-01");
+    ASSERT_NE(all.size(), of2026.size());
+    const struct {
+        const char* file;
+        std::vector<ProtocolCheck> failed;
+        const char* verdict;
+        const std::vector<std::string>& checks;
+    } expected[] = {
+        {"УПП_a.xml", {}, "Документ принят", of2026},
+        {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all},
+        {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all},
+        {"УПП_d.xml", {}, "Документ принят", of2026},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.file);
+        const std::string protocol = slurp(dir / "out" / e.file);
+        EXPECT_EQ(failedChecksOf(protocol), e.failed);
+        EXPECT_EQ(verdictOf(protocol), e.verdict);
+        std::vector<std::string> ids;
+        for (const auto& c : checksOf(protocol)) ids.push_back(c.id);
+        EXPECT_EQ(ids, e.checks);
+        EXPECT_EQ(between(protocol, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string(e.file).substr(std::string("УПП_").size()));
+    }
+}
+
+TEST(CheckRoad, MissingInputFailsWithExitTwoAndWritesNothing) {
+    TempDir dir("road");
+    const auto r = runChecker(dir.path(), {"--in", "missing.xml"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("ERROR - Ошибка при offline-проверке ЕФС-1: processId="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("сообщениеОшибки=Failed to read input file: missing.xml"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Очистка временного хранилища завершена"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "УПП_missing.xml"));
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "common/IllegalStateException.h"
+#include "common/exception/XmlDocumentException.h"
+#include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
+#include "mirt/app/ReadingFailure.h"
+#include "mirt/app/service/Efs1ParsingServiceImpl.h"
+#include "mirt/app/service/Efs1ValidationServiceImpl.h"
+#include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
+#include "mirt/process/ProtocolGeneration.h"
+#include "mirt/reading/HeaderOnlyEfs1ProcessService.h"
+#include "upp/ProtocolTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using common::time::OffsetDateTime;
+using efs1::register_::dto::Efs1Dto;
+using efs1::xml::engine::xml::DocumentFormat;
+using mirt::app::CheckRequest;
+using mirt::app::MirtCheckContext;
+using upp::register_::dto::ValidationGroupDto;
+
+OffsetDateTime at(int second) { return upp::test::dateTime({2026, 3, 1, 10, 0, second, 0, 180}); }
+
+// A clock that reads 10:00:01, 10:00:02, ... +03:00.
+mirt::app::service::StageClock tickingClock() {
+    return [n = 0]() mutable { return at(++n); };
+}
+
+struct ReadingCall {
+    std::string currentDocumentUuid, processId;
+    std::int64_t uppId;
+    OffsetDateTime applicationDate;
+    bool isDraft;
+    std::string regNumberOfAppeal;
+    OffsetDateTime registrationDate;
+};
+
+class FakeReading final : public mirt::app::port::Efs1ReadingPort {
+public:
+    std::function<void()> fail;
+    std::vector<ReadingCall> calls;
+
+    mirt::app::port::ParsingResponse processEfs1(const std::string& currentDocumentUuid, const std::string& processId,
+                                                 std::int64_t uppId, const OffsetDateTime& applicationDate,
+                                                 bool isDraft, const std::string& regNumberOfAppeal,
+                                                 const OffsetDateTime& registrationDate) override {
+        calls.push_back({currentDocumentUuid, processId, uppId, applicationDate, isDraft, regNumberOfAppeal,
+                         registrationDate});
+        if (fail) fail();
+        return {.documentId = 7, .documentFormat = DocumentFormat::FORMAT_2026_01_01};
+    }
+};
+
+TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresIntoReadingFailure) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::optional<mirt::app::ReadingFailureKind> kind;  // absent: the failure passes unchanged
+    };
+    const Case cases[] = {
+        {"read", nullptr, std::nullopt},
+        {"not well-formed", [] { throw common::exception::XmlDocumentException("Данный формат неизвестен"); },
+         mirt::app::ReadingFailureKind::XML},
+        {"schema", [] { throw common::exception::XsdDocumentException("содержит ошибки в XSD схеме."); },
+         mirt::app::ReadingFailureKind::XSD},
+        {"other", [] { throw common::IllegalStateException("Не существует сервиса для формата!"); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeReading reading;
+        reading.fail = c.fail;
+        mirt::app::service::Efs1ParsingServiceImpl service(reading, tickingClock());
+        auto context = MirtCheckContext::create(CheckRequest{.input = "in/x.xml", .output = std::nullopt});
+        common::logging::ScopedLogCapture capture;
+        bool ended = false;
+        try {
+            service.parse(context);
+            ended = true;
+            EXPECT_FALSE(c.fail);
+        } catch (const mirt::app::ReadingFailure& f) {
+            ASSERT_TRUE(c.kind);
+            EXPECT_EQ(f.kind(), *c.kind);
+        } catch (const common::IllegalStateException& e) {
+            EXPECT_FALSE(c.kind);
+            EXPECT_STREQ(e.what(), "Не существует сервиса для формата!");
+        }
+        ASSERT_EQ(reading.calls.size(), 1u);
+        const auto& call = reading.calls[0];
+        EXPECT_EQ(call.currentDocumentUuid, "in/x.xml");  // as the request gives it, not made absolute
+        EXPECT_EQ(call.processId, context.processId());
+        EXPECT_EQ(call.uppId, 1);
+        EXPECT_EQ(call.applicationDate, at(1));
+        EXPECT_FALSE(call.isDraft);
+        EXPECT_EQ(call.regNumberOfAppeal, "mirt-offline");
+        EXPECT_EQ(call.registrationDate, at(2));
+        const auto& events = capture.events();
+        ASSERT_EQ(events.size(), ended ? 2u : 1u);
+        EXPECT_EQ(events[0].message, "Этап 1/3. Парсинг ЕФС-1 начат: processId=" + context.processId() + ", файл=x.xml");
+        if (ended) {
+            EXPECT_TRUE(events[1].message.starts_with("Этап 1/3. Парсинг ЕФС-1 завершен: processId=" +
+                                                      context.processId() +
+                                                      ", documentId=7, format=FORMAT_2026_01_01, длительностьMs="));
+        }
+    }
+}
+
+class FakeEngine final : public mirt::app::port::Efs1ValidationEnginePort {
+public:
+    std::optional<std::vector<ValidationGroupDto>> groups;
+    std::vector<mirt::app::port::ValidationRunRequest> requests;
+
+    mirt::app::port::ValidationRunOutcome validate(const mirt::app::port::ValidationRunRequest& request) override {
+        requests.push_back(request);
+        return {.processId = request.processId, .completed = true, .validationGroups = groups};
+    }
+};
+
+ValidationGroupDto block(const char* name) {
+    ValidationGroupDto g;
+    g.name = name;
+    return g;
+}
+
+TEST(Efs1ValidationService, AppendsTheEngineBlocksToTheStoredReport) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<ValidationGroupDto>> groups;
+        std::vector<std::string> stored;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"blocks", std::vector{block("Б1"), block("Б2")}, {"Б0", "Б1", "Б2"}, "validationGroupsCount=2"},
+        {"absent list", std::nullopt, {"Б0"}, "validationGroupsCount=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mirt::offline::ReportInMemoryStorage storage;
+        Efs1Dto header;
+        header.processId = "mirt-5";
+        const auto report = storage.create(header);
+        storage.saveValidationGroups({block("Б0")});
+        FakeEngine engine;
+        engine.groups = c.groups;
+        mirt::app::service::Efs1ValidationServiceImpl service(engine, storage);
+        auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+        common::logging::ScopedLogCapture capture;
+        service.validate(context);
+        ASSERT_EQ(engine.requests.size(), 1u);
+        EXPECT_EQ(engine.requests[0], (mirt::app::port::ValidationRunRequest{.processId = "mirt-5",
+                                                                             .efs1Id = report->efs1Id,
+                                                                             .validationDocumentId = 1,
+                                                                             .attemptNumberQv = 1,
+                                                                             .policyholderError = false}));
+        std::vector<std::string> stored;
+        for (const auto& g : storage.getCurrentReport()->validationGroupList) stored.push_back(*g.name);
+        EXPECT_EQ(stored, c.stored);
+        ASSERT_EQ(capture.events().size(), 2u);
+        EXPECT_EQ(capture.events()[0].message,
+                  "Этап 2/3. Начата валидация документа: processId=mirt-5, efs1Id=" + std::to_string(*report->efs1Id));
+        EXPECT_NE(capture.events()[1].message.find("processId=mirt-5, completed=true, " + std::string(c.line)),
+                  std::string::npos);
+    }
+}
+
+TEST(Efs1ValidationService, WithoutStoredReportFailsBeforeTheEngineRuns) {
+    mirt::offline::ReportInMemoryStorage storage;
+    FakeEngine engine;
+    mirt::app::service::Efs1ValidationServiceImpl service(engine, storage);
+    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+    EXPECT_THROW(service.validate(context), common::IllegalStateException);
+    EXPECT_TRUE(engine.requests.empty());
+}
+
+// The header protocol assembly needs, for a report that failed reading.
+TEST(ParseErrorUppGenerationService, EnsureReportForUpp) {
+    Efs1Dto minimal;
+    minimal.documentUuid = minimal.currentDocumentUuid = minimal.processId = "mirt-9";
+    minimal.documentCreationDate = minimal.applicationDate = minimal.registrationDate = at(1);
+    minimal.personsCount = 0;
+    minimal.isAf2Format = false;
+
+    Efs1Dto read;  // what reading stored for this check before it failed
+    read.processId = "mirt-9";
+    read.employerInn = "7701234567";
+    read.formatVersion = "2026-01-01";
+    read.isAf2Format = true;
+    Efs1Dto other = read;  // a report of another check
+    other.processId = "mirt-8";
+
+    Efs1Dto merged = minimal;  // the minimal header over the other check's fields
+    merged.employerInn = "7701234567";
+    merged.formatVersion = "2026-01-01";
+
+    struct Case {
+        const char* name;
+        std::optional<Efs1Dto> stored;
+        Efs1Dto expected;  // id aside
+    };
+    const Case cases[] = {
+        {"empty store: a report with the minimal header", std::nullopt, minimal},
+        {"this check's header is kept", read, read},
+        {"another check's report is completed", other, merged},
+    };
+    upp::test::FakeCatalogue catalogue;
+    mirt::process::ProtocolGeneration generation(catalogue, {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mirt::offline::ReportInMemoryStorage storage;
+        if (c.stored) storage.create(*c.stored);
+        mirt::app::service::ParseErrorUppGenerationServiceImpl service(
+            storage, generation.xmlXsdErrorCreator(), generation.uppProcessService(), tickingClock());
+        service.ensureReportForUpp("mirt-9");
+        const auto report = storage.getCurrentReport();
+        ASSERT_TRUE(report && report->efs1Dto);
+        Efs1Dto header = *report->efs1Dto;
+        header.id.reset();
+        EXPECT_EQ(header, c.expected);
+    }
+}
+
+TEST(HeaderOnlyEfs1ProcessService, HeaderWithoutRootPerFormat) {
+    struct Case {
+        DocumentFormat format;
+        const char* formatVersion;
+        bool af2;
+    };
+    const Case cases[] = {
+        {DocumentFormat::FORMAT_2022_09_22, "2022-09-22", true},
+        {DocumentFormat::FORMAT_2023_04_03, "2023-04-03", false},
+        {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "2024-01-01", false},
+        {DocumentFormat::FORMAT_2024_01_01_AF_2, "2024-01-01", true},
+        {DocumentFormat::FORMAT_2026_01_01, "2026-01-01", false},
+        {DocumentFormat::FORMAT_2026_06_01, "2026-06-01", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formatVersion);
+        const Efs1Dto h = mirt::reading::HeaderOnlyEfs1ProcessService::headerWithoutRoot(
+            c.format, "in/x.xml", 1, at(1), "mirt-3", "mirt-offline", at(2));
+        EXPECT_EQ(h.formatVersion, c.formatVersion);
+        EXPECT_EQ(h.isAf2Format, c.af2);
+        EXPECT_EQ(h.isAvailableForPrinting, !c.af2);
+        EXPECT_EQ(h.currentDocumentUuid, "in/x.xml");
+        EXPECT_EQ(h.processId, "mirt-3");
+        EXPECT_EQ(h.applicationDate, at(1));
+        EXPECT_EQ(h.registrationDate, at(2));
+        EXPECT_EQ(h.regNumberOfAppeal, "mirt-offline");
+        EXPECT_EQ(h.tlkStatus, 2);
+        // nothing of the document itself
+        EXPECT_FALSE(h.documentUuid || h.employerRegNumber || h.employerInn || h.fillingDate || h.dnp);
+        EXPECT_FALSE(h.id || h.personsCount || h.documentSection || h.uniquePersonCount);
+    }
+}
+
+}  // namespace

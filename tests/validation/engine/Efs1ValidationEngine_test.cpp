@@ -1,0 +1,220 @@
+#include "validation/engine/process/Efs1ValidationEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
+#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+
+namespace {
+
+using namespace validation;
+using core::document::efs1::BatchValidatorsData;
+using core::document::efs1::Efs1Document;
+using core::validators::ValidationResult;
+using core::validators::ValidationResultPtr;
+using engine::process::Efs1ValidationEngine;
+using engine::process::Efs1ValidationRunRequest;
+using efs1::register_::dto::Efs1Dto;
+using efs1::register_::dto::person::PersonDto;
+
+// A rule that always reports one error under its code.
+class FakeRule : public core::validators::StaticValidator {
+public:
+    FakeRule(std::string code, std::string group, std::string value)
+        : code_(std::move(code)), group_(std::move(group)), value_(std::move(value)) {}
+    std::vector<ValidationResultPtr> validate(const core::validators::AdditionalDataResponses&) override {
+        auto r = std::make_shared<ValidationResult>();
+        r->info = {.verificationCode = code_, .condition = "условие " + code_, .group = core::validators::ValidationGroup{group_, std::nullopt}, .resultCode = 30};
+        core::validators::ValidationError e;
+        e.objectValue = value_;
+        r->errors.emplace().push_back(e);
+        return {r};
+    }
+    std::string_view className() const override { return "FakeRule"; }
+
+private:
+    std::string code_, group_, value_;
+};
+
+struct BatchCall {
+    std::int32_t offset, last;
+    std::size_t persons;
+    bool operator==(const BatchCall&) const = default;
+};
+
+// One rule per person (code by position) and one report-level rule; optional delays and a failing offset.
+class FakeAssembly : public core::document::efs1::Efs1RuleAssembly {
+public:
+    bool randomDelays = false;
+    std::optional<std::int32_t> failAt;
+    int delayMs = 0;
+    std::mutex mutex;
+    std::vector<BatchCall> calls;
+    std::atomic<int> running{0};
+    std::atomic<int> started{0};
+
+    void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
+
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document&, const std::vector<core::document::efs1::PersonInfoEfsPtr>& persons,
+                                                                  std::int32_t offset, std::int32_t last) override {
+        ++running;
+        ++started;
+        {
+            std::lock_guard lock(mutex);
+            calls.push_back({offset, last, persons.size()});
+        }
+        if (randomDelays) {
+            std::mt19937 rng(static_cast<unsigned>(offset) * 7919u + 13u);
+            // later batches tend to finish first
+            std::this_thread::sleep_for(std::chrono::milliseconds(30 - offset / 10 * 10 + static_cast<int>(rng() % 5)));
+        }
+        if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        if (failAt && *failAt == offset) {
+            --running;
+            throw std::runtime_error("сбой пачки");
+        }
+        BatchValidatorsData data;
+        for (const auto& p : persons) {
+            data.localValidatorList.push_back(
+                std::make_shared<FakeRule>("R.P." + std::to_string(*p->position), "Г1", p->snils.value_or("")));
+            auto pd = std::make_shared<core::document::batch::Efs1PersonData>();
+            pd->snils = p->snils;
+            data.positionPersonDataMap[*p->position] = pd;
+        }
+        --running;
+        return data;
+    }
+
+    void initRemainingValidatorsForAllPersons(Efs1Document& d) override {
+        d.addValidator(std::make_shared<FakeRule>("R.ALL", "Г2", std::to_string(d.metadataPositionSnilsMap().size())));
+    }
+};
+
+struct Fixture {
+    mirt::offline::ReportInMemoryStorage store;
+    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
+    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
+    engine::mapper::efs1::Efs1UzzpMapper uzzp;
+    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
+    engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
+    engine::mapper::efs1::Efs1OssMapper oss;
+    engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
+    engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
+    engine::config::ManageErrorParameters settings;
+    std::shared_ptr<FakeAssembly> assembly = std::make_shared<FakeAssembly>();
+    engine::factory::Efs1DocumentFactory factory{header, metadataMapper, nullptr, metadata, settings, nullptr, assembly};
+    engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration, settings, 10};
+    engine::process::group::ValidationResultService grouping;
+    engine::mapper::upp::ValidationGroupMapper groupMapper;
+
+    explicit Fixture(int personCount) {
+        Efs1Dto h;
+        h.processId = "mirt-1";
+        h.uppId = 77;
+        h.applicationDate = common::time::OffsetDateTime{{common::time::makeDate(2026, 3, 31), {22, 30, 0, 0}}, 0};
+        h.registrationDate = h.applicationDate;
+        h.personsCount = personCount;
+        store.create(h);
+        std::vector<PersonDto> list(static_cast<std::size_t>(personCount));
+        for (int i = 0; i < personCount; ++i) {
+            list[static_cast<std::size_t>(i)].position = i + 1;
+            list[static_cast<std::size_t>(i)].personSnils = "snils-" + std::to_string(i + 1);
+        }
+        store.savePersons(std::move(list));
+    }
+
+    engine::process::ValidationRunResult run(unsigned threads) {
+        Efs1ValidationEngine engine({source, loader, factory, batch, grouping, nullptr, groupMapper}, 10, threads);
+        Efs1ValidationRunRequest request;
+        request.processId = "mirt-1";
+        request.efs1Id = 1;
+        return engine.validate(request);
+    }
+};
+
+std::vector<std::string> codes(const upp::register_::dto::ValidationGroupDto& g) {
+    std::vector<std::string> out;
+    for (const auto& r : *g.validationResults) out.push_back(*r.validationCode);
+    return out;
+}
+
+TEST(Efs1ValidationEngine, TwentyFivePersonsRunInBatchesAtOffsets0_10_20) {
+    Fixture f(25);
+    auto result = f.run(4);
+    std::sort(f.assembly->calls.begin(), f.assembly->calls.end(),
+              [](const BatchCall& a, const BatchCall& b) { return a.offset < b.offset; });
+    EXPECT_EQ(f.assembly->calls, (std::vector<BatchCall>{{0, 10, 10}, {10, 20, 10}, {20, 25, 5}}));
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.processId, "mirt-1");
+    ASSERT_EQ(result.validationGroups.size(), 2u);
+    EXPECT_EQ(result.validationGroups[0].uppId, 77);
+    // the rule over all persons saw every person's data
+    const auto& report = *result.validationGroups[1].validationResults;
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ((*report[1].validationErrors)[0].objectValue, "25");
+    ASSERT_EQ(result.periodSet.size(), 1u);
+    EXPECT_EQ(result.periodSet[0].start, common::time::makeDate(2026, 4, 1));
+}
+
+TEST(Efs1ValidationEngine, MergesBatchesInBatchOrderWhateverFinishesFirst) {
+    Fixture f(25);
+    f.assembly->randomDelays = true;
+    auto result = f.run(3);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 25; ++i) expected.push_back("R.P." + std::to_string(i));
+    EXPECT_EQ(codes(result.validationGroups[0]), expected);
+    EXPECT_EQ(codes(result.validationGroups[1]), (std::vector<std::string>{"R.REPORT", "R.ALL"}));
+}
+
+TEST(Efs1ValidationEngine, FailureInSecondBatchStopsThePoolAndCarriesTheCause) {
+    Fixture f(100);
+    f.assembly->failAt = 10;
+    f.assembly->delayMs = 20;
+    try {
+        f.run(1);
+        FAIL() << "expected a failure";
+    } catch (const engine::process::PersonsBatchException& e) {
+        EXPECT_STREQ(e.what(), "Ошибка при обработке пачки ЗЛ");
+        try {
+            std::rethrow_if_nested(e);
+            FAIL() << "expected a cause";
+        } catch (const std::runtime_error& cause) {
+            EXPECT_STREQ(cause.what(), "сбой пачки");
+        }
+    }
+    EXPECT_EQ(f.assembly->running.load(), 0);  // no batch outlives the run
+    EXPECT_LT(f.assembly->started.load(), 10);  // queued batches were dropped
+}
+
+TEST(Efs1ValidationEngine, ZeroPersonsRunsOnlyReportRules) {
+    Fixture f(0);
+    auto result = f.run(4);
+    EXPECT_TRUE(f.assembly->calls.empty());
+    ASSERT_EQ(result.validationGroups.size(), 1u);
+    EXPECT_EQ(codes(result.validationGroups[0]), (std::vector<std::string>{"R.REPORT", "R.ALL"}));
+}
+
+TEST(Efs1ValidationEngine, SameResultsWithOneAndSixteenThreads) {
+    Fixture one(95), many(95);
+    one.assembly->randomDelays = many.assembly->randomDelays = true;
+    EXPECT_EQ(one.run(1).validationGroups, many.run(16).validationGroups);
+}
+
+TEST(Efs1ValidationEngine, WorkersGrowWithThePersonCount) {
+    struct Row { std::optional<int> count; std::size_t k; };
+    const Row rows[] = {{std::nullopt, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 10}, {999, 10},
+                        {1000, 40}, {9999, 40}, {10000, 100}};
+    for (const auto& r : rows) EXPECT_EQ(Efs1ValidationEngine::workersFor(r.count, 4), 4 * r.k);
+}
+
+}  // namespace

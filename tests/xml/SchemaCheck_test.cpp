@@ -1,0 +1,266 @@
+#include "common/exception/XsdDocumentException.h"
+#include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
+#include "mirt/config/ResourceAccessXmlValidationService.h"
+#include "xml/XercesTestRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
+#include "xml/parse/exception/XmlDocumentValidationException.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mirt::config::ResourceAccessXmlValidationService;
+using xml::parse::exception::XmlDocumentUnmarshalException;
+using xml::parse::exception::XmlDocumentValidationException;
+using xml::parse::exception::XmlValidationError;
+namespace fs = std::filesystem;
+
+// A small schema set laid out like the real ones: the main schema imports its types through a
+// relative location, the types import a common schema one folder up, and the main schema imports
+// that common namespace by namespace only.
+const std::map<std::string, std::string, std::less<>> kResources = {
+    {"schema/xsd/t/common/Common.xsd",
+     R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:common">
+  <xs:simpleType name="Code"><xs:restriction base="xs:string"><xs:pattern value="\d{3}"/></xs:restriction></xs:simpleType>
+</xs:schema>)"},
+    {"schema/xsd/t/main/types/Types.xsd",
+     R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:c="urn:common" targetNamespace="urn:types">
+  <xs:import namespace="urn:common" schemaLocation="../../common/Common.xsd"/>
+  <xs:simpleType name="Kind"><xs:restriction base="xs:string"><xs:enumeration value="A"/><xs:enumeration value="B"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="Reg"><xs:restriction base="c:Code"/></xs:simpleType>
+</xs:schema>)"},
+    {"schema/xsd/t/main/Main.xsd",
+     R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:t="urn:types" xmlns:c="urn:common"
+  xmlns="urn:main" xmlns:m="urn:main" targetNamespace="urn:main" elementFormDefault="qualified">
+  <xs:import namespace="urn:types" schemaLocation="types/Types.xsd"/>
+  <xs:import namespace="urn:common"/>
+  <xs:element name="r">
+    <xs:complexType><xs:sequence>
+      <xs:element name="kind" type="t:Kind"/>
+      <xs:element name="reg" type="t:Reg"/>
+      <xs:element name="code" type="c:Code" minOccurs="0"/>
+      <xs:element name="n"><xs:simpleType><xs:restriction base="xs:integer"><xs:maxInclusive value="10"/></xs:restriction></xs:simpleType></xs:element>
+      <xs:element name="item" minOccurs="0" maxOccurs="99999"><xs:complexType><xs:attribute name="id" type="xs:string" use="required"/></xs:complexType></xs:element>
+    </xs:sequence></xs:complexType>
+    <xs:unique name="UniqueItem"><xs:selector xpath="m:item"/><xs:field xpath="@id"/></xs:unique>
+  </xs:element>
+</xs:schema>)"},
+};
+
+const std::vector<std::string_view> kList = {"schema/xsd/t/common/Common.xsd", "schema/xsd/t/main/Main.xsd"};
+
+std::optional<std::string_view> lookup(std::string_view name) {
+    auto it = kResources.find(name);
+    if (it == kResources.end()) return std::nullopt;
+    return std::string_view(it->second);
+}
+
+std::string doc(const std::string& body, const std::string& rootAttributes = "", const std::string& prolog = "") {
+    return prolog + "<r xmlns=\"urn:main\"" + rootAttributes + ">\n" + body + "\n</r>";
+}
+
+const std::string kValidBody = "<kind>A</kind>\n<reg>123</reg>\n<n>10</n>\n<item id=\"1\"/><item id=\"2\"/>";
+
+class SchemaCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        xml_test::ensureXerces();
+        service_ = std::make_unique<ResourceAccessXmlValidationService>(
+            ResourceAccessXmlValidationService::createSchema(kList, lookup));
+    }
+    static void TearDownTestSuite() { service_.reset(); }
+    static std::unique_ptr<ResourceAccessXmlValidationService> service_;
+};
+std::unique_ptr<ResourceAccessXmlValidationService> SchemaCheck::service_;
+
+std::string localFile(const std::string& name, const std::string& text) {
+    const fs::path path = fs::temp_directory_path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+enum class Outcome { VALID, INVALID, UNREADABLE };
+
+TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
+    // a schema on the local disk that would accept anything named "r"
+    const std::string looseSchema = localFile(
+        "mirt-loose.xsd",
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:main"><xs:element name="r"/></xs:schema>)");
+    const std::string secret = localFile("mirt-secret.txt", "<kind>A</kind>");
+    const std::string xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const struct {
+        const char* name;
+        std::string document;
+        Outcome outcome;
+    } cases[] = {
+        {"valid", doc(kValidBody), Outcome::VALID},
+        {"byte order mark", "\xEF\xBB\xBF" + doc(kValidBody), Outcome::VALID},
+        {"code outside its list", doc("<kind>C</kind><reg>123</reg><n>1</n>"), Outcome::INVALID},
+        {"pattern violation from the common schema", doc("<kind>A</kind><reg>12</reg><n>1</n>"), Outcome::INVALID},
+        {"value above its bound", doc("<kind>A</kind><reg>123</reg><n>11</n>"), Outcome::INVALID},
+        {"missing required element", doc("<kind>A</kind><n>1</n>"), Outcome::INVALID},
+        {"duplicate key", doc("<kind>A</kind><reg>123</reg><n>1</n><item id=\"1\"/><item id=\"1\"/>"),
+         Outcome::INVALID},
+        {"element in the wrong namespace",
+         doc("<kind>A</kind><reg xmlns=\"urn:other\">123</reg><n>1</n>"), Outcome::INVALID},
+        {"root in an unknown namespace", "<r xmlns=\"urn:unknown\"/>", Outcome::INVALID},
+        {"own schemaLocation to a looser local schema is not followed",
+         doc("<anything/>", xsi + " xsi:schemaLocation=\"urn:main " + looseSchema + "\""), Outcome::INVALID},
+        {"own schemaLocation to an unreachable host is not followed",
+         doc(kValidBody, xsi + " xsi:schemaLocation=\"urn:main http://example.invalid/Main.xsd\""), Outcome::VALID},
+        {"own noNamespaceSchemaLocation is not followed",
+         doc(kValidBody, xsi + " xsi:noNamespaceSchemaLocation=\"" + looseSchema + "\""), Outcome::VALID},
+        {"internal DTD subset without entities", doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY>]>"), Outcome::VALID},
+        {"external DTD", doc(kValidBody, "", "<!DOCTYPE r SYSTEM \"http://example.invalid/r.dtd\">"),
+         Outcome::UNREADABLE},
+        {"external entity pointing at a local file",
+         doc("&secret;<reg>123</reg><n>1</n>", "", "<!DOCTYPE r [<!ENTITY secret SYSTEM \"" + secret + "\">]>"),
+         Outcome::UNREADABLE},
+        {"not well-formed", doc("<kind>A</kind><reg>123</reg><n>1</n></r>"), Outcome::UNREADABLE},
+        {"cut off after schema errors", doc("<kind>C</kind><reg>1</reg><n>99</n><item").substr(0, 75),
+         Outcome::UNREADABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome outcome = Outcome::VALID;
+        try {
+            service_->validate(c.document);
+        } catch (const XmlDocumentValidationException& e) {
+            EXPECT_FALSE(e.errors().empty());
+            outcome = Outcome::INVALID;
+        } catch (const XmlDocumentUnmarshalException& e) {
+            EXPECT_STREQ(e.what(), "Ошибка проверки документа по схеме");
+            EXPECT_TRUE(e.cause());
+            outcome = Outcome::UNREADABLE;
+        }
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) {
+    const std::string invalid = doc("<kind>C</kind>\n<reg>12</reg>\n<n>11</n>");
+    try {
+        service_->validate(invalid);
+        FAIL() << "valid";
+    } catch (const XmlDocumentValidationException& e) {
+        EXPECT_STREQ(e.what(), "Выявлены ошибки в xml документе");
+        ASSERT_EQ(e.errors().size(), 3u);
+        std::vector<std::int32_t> lines;
+        for (const XmlValidationError& error : e.errors()) {
+            lines.push_back(error.lineNumber.value_or(0));
+            EXPECT_GT(error.columnNumber.value_or(0), 0);
+            EXPECT_FALSE(error.message.value_or("").empty());
+        }
+        EXPECT_EQ(lines, (std::vector<std::int32_t>{2, 3, 4}));
+    }
+    EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
+}
+
+// One locked set serves several checks at once; each keeps its own problems.
+TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
+    std::string items;
+    for (int i = 0; i < 2000; ++i) items += "<item id=\"" + std::to_string(i) + "\"/>";
+    const std::string valid = doc("<kind>A</kind><reg>123</reg><n>1</n>" + items);
+    const std::string invalid = doc("<kind>C</kind><reg>12</reg><n>1</n>" + items);
+    std::vector<int> problems(8, -1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < problems.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                int count = 0;
+                try {
+                    service_->validate(t % 2 == 0 ? valid : invalid);
+                } catch (const XmlDocumentValidationException& e) {
+                    count = static_cast<int>(e.errors().size());
+                }
+                if (round == 0 || problems[t] == count) problems[t] = count; else problems[t] = -2;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(problems, (std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2}));
+}
+
+TEST_F(SchemaCheck, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
+    std::string items;
+    for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) {
+        items += "<item id=\"" + std::to_string(i) + "&amp;&#1060;\"/>";
+    }
+    EXPECT_NO_THROW(service_->validate(doc("<kind>A</kind><reg>123</reg><n>1</n>" + items)));
+}
+
+TEST_F(SchemaCheck, EntityBombIsStoppedNotExpanded) {
+    std::string dtd = "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">";
+    std::string previous = "a";
+    for (char name = 'b'; name <= 'j'; ++name) {
+        dtd += std::string("<!ENTITY ") + name + " \"";
+        for (int i = 0; i < 10; ++i) dtd += "&" + previous + ";";
+        dtd += "\">";
+        previous = std::string(1, name);
+    }
+    dtd += "]>";
+    EXPECT_THROW(service_->validate(doc("<kind>&j;</kind><reg>123</reg><n>1</n>", "", dtd)),
+                 XmlDocumentUnmarshalException);
+}
+
+TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
+    using efs1::xml::engine::process::parsingByFormat::checkDocumentSchema;
+    EXPECT_NO_THROW(checkDocumentSchema(*service_, doc(kValidBody), "mirt-1"));
+    for (const std::string& document : {doc("<kind>C</kind>"), std::string("<r")}) {
+        try {
+            checkDocumentSchema(*service_, document, "mirt-1700000000000");
+            ADD_FAILURE() << "passed";
+        } catch (const common::exception::XsdDocumentException& e) {
+            EXPECT_STREQ(e.what(), "Документ c process_id=mirt-1700000000000 содержит ошибки в XSD схеме.");
+        }
+    }
+}
+
+TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
+    auto with = [](std::string name, std::string text) {
+        auto resources = std::make_shared<std::map<std::string, std::string, std::less<>>>(kResources);
+        (*resources)[std::move(name)] = std::move(text);
+        return [resources](std::string_view n) -> std::optional<std::string_view> {
+            auto it = resources->find(n);
+            if (it == resources->end()) return std::nullopt;
+            return std::string_view(it->second);
+        };
+    };
+    auto importing = [](const std::string& location) {
+        return R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:x"><xs:import namespace="urn:y" schemaLocation=")" +
+               location + R"("/></xs:schema>)";
+    };
+    const std::string bad = "schema/xsd/t/Bad.xsd";
+    const struct {
+        const char* name;
+        ResourceAccessXmlValidationService::ResourceLookup lookup;
+    } cases[] = {
+        {"missing resource", lookup},
+        {"location on a host", with(bad, importing("http://example.invalid/y.xsd"))},
+        {"location on the local disk", with(bad, importing("file:///etc/hosts"))},
+        {"location leaving the embedded tree", with(bad, importing("../../../../etc/y.xsd"))},
+        {"relative location that is not embedded", with(bad, importing("y.xsd"))},
+        {"schema error", with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e" type="nope"/></xs:schema>)")},
+        {"not well-formed schema", with(bad, "<xs:schema")},
+        {"ambiguous content model",
+         with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e"><xs:complexType><xs:choice>
+           <xs:element name="a"/><xs:sequence><xs:element name="a"/><xs:element name="b"/></xs:sequence>
+         </xs:choice></xs:complexType></xs:element></xs:schema>)")},
+        {"schema with an external DTD",
+         with(bad, R"(<!DOCTYPE xs:schema SYSTEM "http://www.w3.org/2001/XMLSchema.dtd"><xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"/>)")},
+    };
+    const std::vector<std::string_view> list = {"schema/xsd/t/common/Common.xsd", bad};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(ResourceAccessXmlValidationService::createSchema(list, c.lookup), std::runtime_error);
+    }
+}
+
+}  // namespace
