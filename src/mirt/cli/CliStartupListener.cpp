@@ -1,6 +1,7 @@
 #include "mirt/cli/CliStartupListener.h"
 
 #include "common/logging/Logger.h"
+#include "common/platform/StandardInput.h"
 #include "mirt/cli/command/CheckCommand.h"
 
 #include <iostream>
@@ -23,7 +24,7 @@ std::optional<int> CliStartupListener::onApplicationEvent() {
 
 int CliStartupListener::execute() {
     try {
-        command::CheckCommand command(useCase_, std::cin);
+        command::CheckCommand command(useCase_, common::platform::standardInput());
         return command.execute(arguments_, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         throw;
