@@ -1,5 +1,7 @@
 #include "upp/ProtocolTestKit.h"
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,7 +96,7 @@ TEST_P(ProtocolGoldenTest, MatchesGoldenBytes) {
     const std::string bytes = stack.service.generateUpp(header, 3, GetParam().groups(), "ЕФС-1_отчёт.xml");
     const std::string path = std::string(MIRT_TEST_FIXTURES) + "/upp/" + GetParam().file;
     if (std::getenv("MIRT_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, readFile(path)) << path;
+    EXPECT_EQ(bytes, mirt::testing::slurp(path)) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolGoldenTest, testing::ValuesIn(kGolden),

@@ -82,11 +82,4 @@ struct ProtocolStack {
     const mirt::process::UppProcessService& service;
 };
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace upp::test

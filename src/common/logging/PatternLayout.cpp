@@ -1,6 +1,7 @@
 #include "common/logging/PatternLayout.h"
 
 #include "common/logging/LoggerNameAbbreviator.h"
+#include "common/time/HostZone.h"
 
 #include <cxxabi.h>
 
@@ -37,17 +38,6 @@ void collectChain(const std::exception& e, std::vector<std::string>& out) {
     }
 }
 
-std::tm localTime(std::chrono::system_clock::time_point time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return tm;
-}
-
 void appendNumber(std::string& out, long value, int digits) {
     std::string s = std::to_string(value);
     if (static_cast<int>(s.size()) < digits) out.append(digits - s.size(), '0');
@@ -55,7 +45,7 @@ void appendNumber(std::string& out, long value, int digits) {
 }
 
 void appendDate(std::string& out, std::string_view format, std::chrono::system_clock::time_point time) {
-    const std::tm tm = localTime(time);
+    const std::tm tm = common::time::hostLocalTm(std::chrono::system_clock::to_time_t(time));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
     for (std::size_t i = 0; i < format.size();) {
         std::size_t run = 1;

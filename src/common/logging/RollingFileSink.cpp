@@ -1,6 +1,7 @@
 #include "common/logging/RollingFileSink.h"
 
 #include "common/platform/File.h"
+#include "common/time/HostZone.h"
 
 #include <zlib.h>
 
@@ -17,13 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::chrono::sys_days localDay(std::chrono::system_clock::time_point time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
+    const std::tm tm = common::time::hostLocalTm(std::chrono::system_clock::to_time_t(time));
     return std::chrono::sys_days{std::chrono::year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};
 }
 

@@ -11,9 +11,9 @@
 // Text form: Name(a=1, b=null, list=[X(...), X(...)]).
 
 #include "common/record/Record.h"
+#include "common/record/ValueText.h"
 #include "common/time/DateTime.h"
 
-#include <charconv>
 #include <concepts>
 #include <ostream>
 #include <string_view>
@@ -30,9 +30,6 @@ template <class T>
 concept SelfHashing = requires(const T& v) {
     { v.hashCode() } -> std::convertible_to<std::int32_t>;
 };
-
-template <class T>
-concept SelfPrinting = requires(const T& v, std::string& out) { v.appendTo(out); };
 
 inline std::int32_t hashValue(std::int64_t v) {
     auto u = static_cast<std::uint64_t>(v);
@@ -67,60 +64,6 @@ public:
 
 private:
     std::uint32_t h_ = 1;
-};
-
-template <std::integral T>
-void appendValue(std::string& out, T v) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out += v ? "true" : "false";
-    } else {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out.append(buf, r.ptr);
-    }
-}
-inline void appendValue(std::string& out, const std::string& v) { out += v; }
-inline void appendValue(std::string& out, const time::LocalDate& v) { time::appendIso(out, v); }
-inline void appendValue(std::string& out, const time::LocalDateTime& v) { time::appendIso(out, v); }
-inline void appendValue(std::string& out, const time::OffsetDateTime& v) { time::appendIso(out, v); }
-template <SelfPrinting T>
-void appendValue(std::string& out, const T& v) { v.appendTo(out); }
-template <class T>
-void appendValue(std::string& out, const std::vector<T>& list) {
-    out += '[';
-    bool first = true;
-    for (const auto& e : list) {
-        if (!first) out += ", ";
-        first = false;
-        appendValue(out, e);
-    }
-    out += ']';
-}
-template <class T>
-void appendValue(std::string& out, const std::optional<T>& v) {
-    if (v) appendValue(out, *v);
-    else out += "null";
-}
-
-class TextWriter {
-public:
-    TextWriter(std::string& out, std::string_view name) : out_(out) {
-        out_ += name;
-        out_ += '(';
-    }
-    template <class T>
-    void field(std::string_view name, const T& value) {
-        if (!first_) out_ += ", ";
-        first_ = false;
-        out_ += name;
-        out_ += '=';
-        appendValue(out_, value);
-    }
-    void close() { out_ += ')'; }
-
-private:
-    std::string& out_;
-    bool first_ = true;
 };
 
 }  // namespace common::record

@@ -213,13 +213,6 @@ DateTimeFields readDateTime(std::string_view text, Fraction fraction) {
     return out;
 }
 
-std::string_view trimControl(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
-    return text.substr(b, e - b);
-}
-
 bool isWhitespaceOnly(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {

@@ -31,8 +31,6 @@ DateFields readDate(std::string_view text);
 // "yyyy-MM-dd'T'HH:mm:ss" + optional fraction + "[XXX]"
 DateTimeFields readDateTime(std::string_view text, Fraction fraction);
 
-// Characters of code at most 32 removed from both ends.
-std::string_view trimControl(std::string_view text);
 // Empty, or only Unicode space/line/paragraph separators (not the no-break
 // spaces 160, 8199, 8239), tab, LF, VT, FF, CR and the codes 28 to 31.
 bool isWhitespaceOnly(std::string_view text);

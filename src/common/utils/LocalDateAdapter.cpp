@@ -1,10 +1,12 @@
 #include "common/utils/LocalDateAdapter.h"
 
+#include "common/text/Trim.h"
+
 namespace common::utils {
 
 std::optional<time::LocalDate> LocalDateAdapter::unmarshal(std::optional<std::string_view> text) {
     if (!text) return std::nullopt;
-    std::string_view trimmed = datetext::trimControl(*text);
+    std::string_view trimmed = common::text::trimControl(*text);
     if (trimmed.empty()) return std::nullopt;
     return extract(datetext::readDate(trimmed));
 }

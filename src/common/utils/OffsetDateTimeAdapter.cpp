@@ -1,5 +1,6 @@
 #include "common/utils/OffsetDateTimeAdapter.h"
 
+#include "common/text/Trim.h"
 #include "common/time/MoscowZone.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ void appendWithMillis(std::string& out, const time::LocalDateTime& value) {
 
 std::optional<time::OffsetDateTime> OffsetDateTimeAdapter::unmarshal(std::optional<std::string_view> text) {
     if (!text || datetext::isWhitespaceOnly(*text)) return std::nullopt;
-    return obtain(datetext::readDateTime(datetext::trimControl(*text), datetext::Fraction::UP_TO_NINE));
+    return obtain(datetext::readDateTime(common::text::trimControl(*text), datetext::Fraction::UP_TO_NINE));
 }
 
 std::optional<std::string> OffsetDateTimeAdapter::marshal(const std::optional<time::OffsetDateTime>& value) {

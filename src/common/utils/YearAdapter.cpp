@@ -1,12 +1,13 @@
 #include "common/utils/YearAdapter.h"
 
+#include "common/text/Trim.h"
 #include "common/utils/DateTimeText.h"
 
 namespace common::utils {
 
 std::optional<std::string> YearAdapter::unmarshal(std::optional<std::string_view> text) {
     if (!text) return std::nullopt;
-    return std::string(datetext::trimControl(*text));
+    return std::string(common::text::trimControl(*text));
 }
 
 std::optional<std::string> YearAdapter::marshal(std::optional<std::string_view> text) {

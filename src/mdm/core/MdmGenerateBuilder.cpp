@@ -1,13 +1,14 @@
 #include "mdm/core/MdmGenerateBuilder.h"
 
+#include "common/record/ValueText.h"
+
 #include <functional>
 
 namespace mdm::core {
 
 namespace {
 
-std::string text(const std::optional<std::string>& v) { return v ? *v : std::string("null"); }
-std::string text(const std::optional<bool>& v) { return v ? (*v ? "true" : "false") : "null"; }
+using common::record::valueText;
 
 template <class T>
 std::string listText(const std::vector<T>& items) {
@@ -27,7 +28,8 @@ std::size_t hashOf(const std::optional<T>& v) {
 }  // namespace
 
 std::string MdmGenerateBuilder::OrderByFields::toString() const {
-    return "{\"field\":\"" + text(filed) + "\", \"asc\":" + text(asc) + ", \"isSystem\":" + text(isSystem) + "}";
+    return "{\"field\":\"" + valueText(filed) + "\", \"asc\":" + valueText(asc) + ", \"isSystem\":" +
+           valueText(isSystem) + "}";
 }
 
 bool MdmGenerateBuilder::operator==(const MdmGenerateBuilder& o) const {
@@ -69,10 +71,10 @@ std::optional<std::string> MdmGenerateBuilder::getStringOrderByFields() const {
 }
 
 std::string MdmGenerateBuilder::toString() const {
-    return "MdmGenerateBuilder{key='" + text(key) +
+    return "MdmGenerateBuilder{key='" + valueText(key) +
            "', targetMdmClass=" + (targetMdmClass ? targetMdmClass->typeText() : std::string("null")) +
-           ", resultIsObject=" + text(resultIsObject) + ", resultIsCollect=" + text(resultIsCollect) +
-           ", targetFieldName='" + text(targetFieldName) + "'}";
+           ", resultIsObject=" + valueText(resultIsObject) + ", resultIsCollect=" + valueText(resultIsCollect) +
+           ", targetFieldName='" + valueText(targetFieldName) + "'}";
 }
 
 }  // namespace mdm::core

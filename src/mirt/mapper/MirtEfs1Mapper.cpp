@@ -4,16 +4,11 @@ namespace mirt::mapper {
 
 namespace {
 
+// A present source value replaces the target's; a present target is assigned in place
+// (a list keeps its object and takes the new contents).
 template <class T>
 void merge(std::optional<T>& target, const std::optional<T>& source) {
     if (source) target = source;
-}
-
-void merge(std::optional<std::vector<efs1::register_::dto::dsv::DsvDto>>& target,
-           const std::optional<std::vector<efs1::register_::dto::dsv::DsvDto>>& source) {
-    if (!source) return;
-    if (target) target->assign(source->begin(), source->end());  // same list object, new contents
-    else target = source;
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ std::string InMemoryEfs1ReportState::toString() const {
     text.field("dnpId", dnpId);
     text.field("processId", processId);
     text.field("efs1Dto", efs1Dto);
-    text.close();
-    out.pop_back();
     out += ", persons=";
     appendList(out, persons);
     out += ", ossList=";

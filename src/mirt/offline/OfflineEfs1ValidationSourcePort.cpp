@@ -1,6 +1,7 @@
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
 
 #include "common/IllegalStateException.h"
+#include "common/record/ValueText.h"
 
 namespace mirt::offline {
 
@@ -25,7 +26,7 @@ validation::engine::port::source::Efs1ValidationSourceData OfflineEfs1Validation
     data.personsCount = header.personsCount ? *header.personsCount : static_cast<std::int32_t>(report->persons.size());
     data.integrationValidationEnabled = false;
     log_.info("Подготовлен offline source для validator: processId={}, efs1Id={}, personsCount={}", shownId,
-              header.id ? std::to_string(*header.id) : "null", *data.personsCount);
+              common::record::valueText(header.id), *data.personsCount);
     return data;
 }
 

@@ -1,6 +1,7 @@
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 
 #include "common/IllegalStateException.h"
+#include "common/record/ValueText.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ OfflinePersonsBatchLoaderPort::PersonsBatch OfflinePersonsBatchLoaderPort::loadB
                                                                       static_cast<std::size_t>(to), report),
                        static_cast<std::int32_t>(to), n > to};
     log_.info("Загружен батч ЗЛ из памяти: efsId={}, from={}, to={}, batchSize={}",
-              efs1Id ? std::to_string(*efs1Id) : "null", from, to, batch.persons.size());
+              common::record::valueText(efs1Id), from, to, batch.persons.size());
     return batch;
 }
 

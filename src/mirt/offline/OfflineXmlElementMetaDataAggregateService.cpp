@@ -1,6 +1,7 @@
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 
 #include "common/IllegalStateException.h"
+#include "common/record/ValueText.h"
 #include "mirt/offline/MetadataUtils.h"
 
 #include <algorithm>
@@ -186,11 +187,6 @@ std::string buildPath(const std::optional<std::vector<MetadataPathElementDto>>& 
     return out;
 }
 
-template <class T>
-std::string shown(const std::optional<T>& v) {
-    return v ? std::to_string(*v) : "null";
-}
-
 }  // namespace
 
 OfflineXmlElementMetaDataAggregateService::OfflineXmlElementMetaDataAggregateService(
@@ -223,8 +219,9 @@ OfflineXmlElementMetaDataAggregateService::GetOneResponse OfflineXmlElementMetaD
     const GetOneRequest& request) const {
     auto response = getOneFromRoots(request);
     if (!response.xmlElementMetadata) {
-        throw common::IllegalStateException("Не найдены метаданные для aggregateId=" + shown(request.aggregateId) +
-                                            ", documentType=" + shown(request.documentType) +
+        using common::record::valueText;
+        throw common::IllegalStateException("Не найдены метаданные для aggregateId=" + valueText(request.aggregateId) +
+                                            ", documentType=" + valueText(request.documentType) +
                                             ", path=" + buildPath(request.metadataPathElementCollection));
     }
     return response;

@@ -1,5 +1,7 @@
 #include "mirt/process/ProtocolClock.h"
 
+#include "common/time/HostZone.h"
+
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -13,17 +15,15 @@ common::time::OffsetDateTime systemNow() {
     const auto ms = floor<milliseconds>(now).time_since_epoch().count();
     std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     const auto millis = static_cast<std::int32_t>(ms - seconds * 1000);
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
 #ifdef _WIN32
     // no tm_gmtoff here: the offset is the local wall time read as UTC minus the instant
-    localtime_s(&local, &t);
+    const std::tm local = common::time::hostLocalTm(static_cast<std::time_t>(seconds));
     const sys_days localDay{year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / day{unsigned(local.tm_mday)}};
     const std::int64_t localSeconds = std::int64_t{localDay.time_since_epoch().count()} * 86400 +
                                       local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     const auto offset = static_cast<std::int32_t>(localSeconds - seconds);
 #else
-    localtime_r(&t, &local);
+    const std::tm local = common::time::hostLocalTm(static_cast<std::time_t>(seconds));
     const auto offset = static_cast<std::int32_t>(local.tm_gmtoff);
 #endif
     return {.dateTime = common::time::LocalDateTime::ofEpochSecond(seconds + offset, millis * 1'000'000),

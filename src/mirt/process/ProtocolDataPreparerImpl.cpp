@@ -1,6 +1,6 @@
 #include "mirt/process/ProtocolDataPreparerImpl.h"
 
-#include "upp/process/engine/service/RegNumberFormat.h"
+#include "common/text/CharacterCount.h"
 #include "upp/process/engine/service/UppProcessUtils.h"
 
 namespace mirt::process {
@@ -23,7 +23,7 @@ service::ProtocolData fromResponse(const upp::register_::dto::response::Validati
 }
 
 std::size_t lengthOf(const std::optional<std::string>& text) {
-    return text ? service::regnum::characterCount(*text) : 0;
+    return text ? common::text::characterCount(*text) : 0;
 }
 
 // A normalised summary number of another length than the one in the data replaces it,

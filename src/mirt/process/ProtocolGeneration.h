@@ -45,6 +45,10 @@ public:
     const XmlXsdErrorCreator& xmlXsdErrorCreator() const { return xmlXsdErrorCreator_; }
 
 private:
+    // Over the owned catalogue when there is one, otherwise over *catalogue.
+    ProtocolGeneration(std::unique_ptr<upp::process::engine::service::mdm::CacheCheckCatalogue> ownCatalogue,
+                       const upp::process::engine::service::CheckCatalogue* catalogue, Options options);
+
     std::unique_ptr<upp::process::engine::service::mdm::CacheCheckCatalogue> ownCatalogue_;
     const upp::process::engine::service::CheckCatalogue& catalogue_;
     upp::process::engine::service::mdm::DictionaryMapper dictionaryMapper_;

@@ -1,6 +1,7 @@
 #include "common/logging/ConfiguredBackend.h"
 #include "common/logging/PatternLayout.h"
 
+#include "support/CapturingLineWriter.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,6 @@
 namespace {
 
 using namespace common::logging;
-
-class CapturingConsole final : public ConsoleLineWriter {
-public:
-    explicit CapturingConsole(std::string& sink) : sink_(sink) {}
-    void write(std::string_view line) override { sink_ += line; }
-
-private:
-    std::string& sink_;
-};
 
 TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
     struct Case {
@@ -30,7 +22,7 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
         auto previous = currentBackend();
         auto backend = installLogging({.configurationName = c.configuration,
                                        .logDirectory = dir.path(),
-                                       .console = std::make_unique<CapturingConsole>(console),
+                                       .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
                                        .clock = nullptr});
         ASSERT_TRUE(backend->hasFile());
         Logger("mirt.app.service.Efs1ParsingService").info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}", "mirt-1");

@@ -1,5 +1,7 @@
 #include "common/logging/RollingFileSink.h"
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -17,11 +19,6 @@ std::chrono::system_clock::time_point localNoon(int y, int m, int d) {
     std::tm tm{};
     tm.tm_year = y - 1900, tm.tm_mon = m - 1, tm.tm_mday = d, tm.tm_hour = 12, tm.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::string gunzip(const fs::path& p) {
@@ -70,7 +67,7 @@ TEST_F(RollingFileSinkTest, RollsWhenTheDayChanges) {
     sink->write("second day\n");
     EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
-    EXPECT_EQ(readFile(dir / "mirt-checker.log"), "second day\n");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "second day\n");
 }
 
 TEST_F(RollingFileSinkTest, RollsAtTenMebibytesWithRunningIndex) {
@@ -82,7 +79,7 @@ TEST_F(RollingFileSinkTest, RollsAtTenMebibytesWithRunningIndex) {
     sink->write("c\n");
     EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), big + "b");
-    EXPECT_EQ(readFile(dir / "mirt-checker.log"), "c\n");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "c\n");
 }
 
 TEST_F(RollingFileSinkTest, IndexContinuesAfterExistingArchivesOfTheDay) {
@@ -130,7 +127,7 @@ TEST_F(RollingFileSinkTest, FailedArchiveWriteKeepsTheLiveLog) {
     sink->write("more\n");
     now = localNoon(2026, 3, 21);
     sink->write("next day\n");
-    EXPECT_EQ(readFile(dir / "mirt-checker.log"), "12345678more\nnext day\n");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "12345678more\nnext day\n");
     EXPECT_TRUE(fs::is_regular_file(dir / "archive"));
 }
 

@@ -3,6 +3,7 @@
 #include "common/utils/LocalDateTimeAdapter.h"
 #include "common/utils/OffsetDateTimeAdapter.h"
 #include "common/utils/OffsetDateTimeDateAdapter.h"
+#include "support/FailureMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ LocalDateTime at(LocalDate date, int h, int m, int s = 0, int nano = 0) {
 // Runs f and returns the message of its parse failure ("" when it did not fail).
 template <class F>
 std::string failure(F f) {
-    try {
-        f();
-    } catch (const DateTimeParseException& e) {
-        return e.what();
-    }
-    return "";
+    return mirt::testing::failureMessage<DateTimeParseException>(f);
 }
 
 TEST(LocalDateAdapter, Reads) {

@@ -1,5 +1,7 @@
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
+#include "support/CapturingLineWriter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,15 +43,6 @@ public:
     }
 };
 
-class CapturingStream final : public common::logging::ConsoleLineWriter {
-public:
-    explicit CapturingStream(std::string& sink) : sink_(sink) {}
-    void write(std::string_view line) override { sink_ += line; }
-
-private:
-    std::string& sink_;
-};
-
 TEST(WindowsConsoleWriter, ChoosesTheRoadOnce) {
     struct Case {
         const char* name;
@@ -71,7 +64,7 @@ TEST(WindowsConsoleWriter, ChoosesTheRoadOnce) {
         api->handle = c.handle;
         api->consoleMode = c.consoleMode;
         std::string streamed;
-        WindowsConsoleWriter writer(api, c.windows, std::make_unique<CapturingStream>(streamed));
+        WindowsConsoleWriter writer(api, c.windows, std::make_unique<mirt::testing::CapturingLineWriter>(streamed));
         EXPECT_EQ(writer.isConsole(), c.expectConsole);
         writer.write("Ошибка\n");
         if (c.expectConsole) {
@@ -91,7 +84,7 @@ TEST(WindowsConsoleWriter, ChoosesTheRoadOnce) {
 TEST(WindowsConsoleWriter, LongLineInThreeCallsAndEmptyLineInNone) {
     auto api = std::make_shared<FakeConsole>();
     std::string streamed;
-    WindowsConsoleWriter writer(api, true, std::make_unique<CapturingStream>(streamed));
+    WindowsConsoleWriter writer(api, true, std::make_unique<mirt::testing::CapturingLineWriter>(streamed));
     writer.write(std::string(19999, 'x') + "\n");
     ASSERT_EQ(api->writes.size(), 3u);
     EXPECT_EQ(api->writes[0].size(), 8192u);

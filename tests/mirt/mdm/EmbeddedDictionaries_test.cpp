@@ -11,6 +11,8 @@
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/DictionaryBackedChecks.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "support/DictionaryCacheStack.h"
+#include "support/EmbeddedCatalogueBlocks.h"
 
 namespace {
 
@@ -19,12 +21,8 @@ using namespace mdm::core::dictionary;
 using common::logging::Level;
 
 struct Started {
-    DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader{reader};
-    mirt::mdm::CacheSourceOfflinePort source{loader};
-    service::NsiRequestServiceImpl nsi{source};
-    mirt::mdm::CacheConfig config;
-    cache::MdmCacheService service{nsi, config, "0 0 21 * * *", true};
+    mirt::testing::DictionaryCacheStack stack{{}, true};
+    cache::MdmCacheService& service = stack.cache;
     std::vector<std::string> warnings;
     Started() {
         common::logging::ScopedLogCapture capture;
@@ -111,42 +109,8 @@ TEST(EmbeddedCatalogue, BlockTableByFormat) {
                                          "ВС.Б-ЕФС-СЗВ-СТАЖ.1.5", "ВС.Б-ЕФС-СЗПГос.1.3"};
     const std::set<std::string> onlyOld{"ВС.ЕФС-СЗВ-СТАЖ.1.46", "ВС.ЕФС-СЗВ-СТАЖ.1.48", "ВС.ЕФС-СЗПГос.1.4",
                                         "ВСЗЛ.Б-ДСВ-3.1.2", "ВС.ЕФС-1.1.11"};
-    const struct {
-        const char* block;
-        int y2026, other, blank;
-    } expected[] = {
-        {"Проверка файла на well-formed", 1, 1, 1},
-        {"Проверка файла на соответствие xsd-схеме", 1, 1, 1},
-        {"Проверка корректности электронной подписи", 1, 1, 1},
-        {"Блок проверок по БД ЕНСИ", 5, 0, 5},
-        {"Блок проверок по БД подраздела 2 документа ЕФС-1", 1, 1, 1},
-        {"Блок проверок по БД раздела 1.2 документа ЕФС-1", 5, 4, 5},
-        {"Блок проверок по БД подраздела 1.1 документа ЕФС-1", 2, 1, 2},
-        {"Блок проверок по БД раздела 1.3 документа ЕФС-1", 3, 2, 3},
-        {"Проверки по БД сведений о ЗЛ", 1, 1, 1},
-        {"Проверки по БД сведений о мероприятии кадрового учета", 5, 5, 5},
-        {"Блок общих проверок по БД документов ИС2017", 1, 1, 1},
-        {"Проверки по БД реквизитов страхователя", 4, 4, 4},
-        {"Блок проверок информации на титульном листе ЕФС-1", 13, 14, 14},
-        {"Блок проверок ДНП документа ЕФС-1", 5, 5, 5},
-        {"Блок проверок информации подраздела 1.1.3.3 документа ЕФС-1", 9, 9, 9},
-        {"Блок проверок ОСС документа ЕФС-1", 131, 128, 131},
-        {"Блок проверок информации подраздела 1.2 ЕФС-1", 45, 47, 47},
-        {"Блок проверок информации подраздела 1.1 ЕФС-1", 28, 26, 28},
-        {"Блок проверок информации подраздела 1.3 ЕФС-1", 23, 24, 24},
-        {"Блок проверок по БД для документа ДСВ-3", 1, 2, 2},
-        {"Блок проверок Выработка календарная", 2, 2, 2},
-        {"Проверки блока \"Условия досрочного назначения пенсии\"", 3, 3, 3},
-        {"Блок проверок Выработка в часах", 3, 3, 3},
-        {"Блок проверок Льготный стаж", 11, 11, 11},
-        {"Общие для всех документов правила проверки", 1, 1, 1},
-        {"Блок проверок Особые условия труда", 1, 1, 1},
-        {"Проверки блока Стажевый период", 9, 9, 9},
-        {"Блок проверок Территориальные условия", 1, 1, 1},
-        {"Блок логических правил проверки фамилии, имени, отчества", 1, 1, 1},
-    };
     std::vector<std::pair<std::string, int>> y2026, other, blank;
-    for (const auto& e : expected) {
+    for (const auto& e : mirt::testing::kEmbeddedCatalogueBlocks) {
         y2026.emplace_back(e.block, e.y2026);
         if (e.other) other.emplace_back(e.block, e.other);
         blank.emplace_back(e.block, e.blank);

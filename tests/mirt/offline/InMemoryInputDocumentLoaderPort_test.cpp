@@ -1,30 +1,23 @@
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 
 #include "common/file/IoException.h"
+#include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using mirt::offline::InMemoryInputDocumentLoaderPort;
 
 class InputDocumentLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mirt-loader-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string write(const std::string& name, const std::string& bytes) {
-        auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        mirt::testing::writeFile(dir_ / name, bytes);
+        return (dir_ / name).string();
     }
-    fs::path dir_;
+    mirt::testing::TempDir dir_{"loader"};
 };
 
 TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
@@ -66,7 +59,7 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
 
 TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
     InMemoryInputDocumentLoaderPort loader;
-    for (auto path : {(dir_ / "missing.xml").string(), dir_.string()}) {
+    for (auto path : {(dir_ / "missing.xml").string(), dir_.path().string()}) {
         try {
             loader.loadFile(path);
             ADD_FAILURE() << path;

@@ -1,6 +1,7 @@
 #include "mirt/offline/ReportInMemoryStorage.h"
 
 #include "common/IllegalStateException.h"
+#include "support/FailureMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ PersonDto personWith(int events, std::optional<int> stajs, std::optional<int> go
     return p;
 }
 
-std::string failure(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const IllegalStateException& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string failure(const std::function<void()>& f) { return mirt::testing::failureMessage<IllegalStateException>(f); }
 
 TEST(ReportInMemoryStorage, NumbersRecordsAcrossReports) {
     ReportInMemoryStorage store;
@@ -165,6 +159,10 @@ TEST(MirtEfs1Mapper, MergeRules) {
     Efs1Dto target{.isAf2Format = true};
     mapper.updateEfs(Efs1Dto{.dsvList = std::vector{DsvDto{.id = 1}}}, target);
     EXPECT_EQ(target.dsvList->size(), 1u);
+    const auto* list = &*target.dsvList;
+    mapper.updateEfs(Efs1Dto{.dsvList = std::vector{DsvDto{.id = 2}, DsvDto{.id = 3}}}, target);
+    EXPECT_EQ(&*target.dsvList, list);  // the same list object with the new contents
+    EXPECT_EQ(target.dsvList->size(), 2u);
     EXPECT_EQ(target.isAf2Format, true);
     mapper.updateEfs(Efs1Dto{.isAf2Format = false}, target);
     EXPECT_EQ(target.isAf2Format, false);

@@ -11,8 +11,16 @@
 namespace mdm::core::cache {
 
 namespace {
+
 const common::logging::Logger kLog{"mdm.core.cache.AbstractCacheService"};
+
+std::shared_ptr<const CacheEntry> require(std::shared_ptr<const CacheEntry> entry,
+                                          const dictionary::DictionaryClass& type) {
+    if (!entry) throw MissingValueError("Кэш для класса " + type.qualifiedName() + " отсутствует");
+    return entry;
 }
+
+}  // namespace
 
 AbstractCacheService::AbstractCacheService(const service::NsiRequestService& nsiRequestService, bool isLazyInit,
                                            bool isUpdatedCache)
@@ -76,27 +84,25 @@ std::optional<std::string> AbstractCacheService::get(std::string_view key, std::
 
 std::shared_ptr<const CacheEntry> AbstractCacheService::getMap(std::string_view key, std::string_view targetField,
                                                                const dictionary::DictionaryClass& type) const {
-    auto entry = getFrom({.key = std::string(key),
-                          .targetMdmClass = &type,
-                          .resultIsObject = false,
-                          .resultIsCollect = false,
-                          .targetFieldName = std::string(targetField)});
-    if (!entry) throw MissingValueError("Кэш для класса " + type.qualifiedName() + " отсутствует");
-    return entry;
+    return require(getFrom({.key = std::string(key),
+                            .targetMdmClass = &type,
+                            .resultIsObject = false,
+                            .resultIsCollect = false,
+                            .targetFieldName = std::string(targetField)}),
+                   type);
 }
 
 std::shared_ptr<const CacheEntry> AbstractCacheService::getObjectMap(std::string_view key,
                                                                      const dictionary::DictionaryClass& type) const {
-    auto entry = getFrom({.key = std::string(key), .targetMdmClass = &type, .resultIsObject = true,
-                          .resultIsCollect = false});
-    if (!entry) throw MissingValueError("Кэш для класса " + type.qualifiedName() + " отсутствует");
-    return entry;
+    return require(getFrom({.key = std::string(key), .targetMdmClass = &type, .resultIsObject = true,
+                            .resultIsCollect = false}),
+                   type);
 }
 
 RecordList AbstractCacheService::getObjectCollection(const dictionary::DictionaryClass& type,
                                                      const QueryList& query) const {
-    auto entry = getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query});
-    if (!entry) throw MissingValueError("Кэш для класса " + type.qualifiedName() + " отсутствует");
+    const auto entry =
+        require(getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query}), type);
     const CacheValue* member = entry->find(std::string(keyWord(MdmKeyConst::COLLECTION)));
     if (!member) return {};
     const auto* list = std::get_if<RecordList>(member);

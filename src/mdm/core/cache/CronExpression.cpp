@@ -1,5 +1,7 @@
 #include "mdm/core/cache/CronExpression.h"
 
+#include "common/time/HostZone.h"
+
 #include <array>
 #include <utility>
 #include <charconv>
@@ -163,13 +165,7 @@ std::optional<LocalDateTime> CronExpression::next(const LocalDateTime& after) co
 }
 
 std::optional<system_clock::time_point> CronExpression::next(system_clock::time_point after) const {
-    const std::time_t now = system_clock::to_time_t(after);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = common::time::hostLocalTm(system_clock::to_time_t(after));
     const LocalDateTime from{local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday),
                              unsigned(local.tm_hour), unsigned(local.tm_min), unsigned(local.tm_sec)};
     auto at = next(from);

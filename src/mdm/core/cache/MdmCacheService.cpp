@@ -4,14 +4,13 @@
 #include <stdexcept>
 
 #include "common/logging/Logger.h"
+#include "common/record/ValueText.h"
 #include "mdm/core/cache/util/MdmCacheUtils.h"
 
 namespace mdm::core::cache {
 
 namespace {
 const common::logging::Logger kLog{"mdm.core.cache.MdmCacheService"};
-
-std::string flag(const std::optional<bool>& v) { return v ? (*v ? "true" : "false") : "null"; }
 }  // namespace
 
 MdmCacheService::MdmCacheService(const service::NsiRequestService& nsiRequestService,
@@ -40,7 +39,8 @@ void MdmCacheService::initCache() {
             "Отображение запроса для получения данных - Справочник: {}, Ключ: {}, Целевое поле: {}, Флаги: "
             "resultIsObject={}, resultIsCollect={}",
             request.targetMdmClass ? request.targetMdmClass->simpleName() : "null", request.key.value_or("null"),
-            request.targetFieldName.value_or("null"), flag(request.resultIsObject), flag(request.resultIsCollect));
+            request.targetFieldName.value_or("null"), common::record::valueText(request.resultIsObject),
+            common::record::valueText(request.resultIsCollect));
         fresh[util::generateCacheKey(request)] =
             std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request));
     }

@@ -1,22 +1,21 @@
 #include "mdm/core/request/Query.h"
 
+#include "common/record/ValueText.h"
 #include "mdm/core/request/MdmRequest.h"
 
 namespace mdm::core::request {
 
-namespace {
-std::string text(const std::optional<std::string>& v) { return v ? *v : std::string("null"); }
-std::string text(const std::optional<bool>& v) { return v ? (*v ? "true" : "false") : "null"; }
-}  // namespace
+using common::record::valueText;
 
 std::string Query::toString() const {
-    return "{\"field\":\"" + text(field) + "\",\"op\":\"" + text(operator_) + "\",\"value\":\"" + text(value) +
-           "\",\"useFulltext\":" + text(useFulltext) + ", \"isSystem\":" + text(isSystem) + "}";
+    return "{\"field\":\"" + valueText(field) + "\",\"op\":\"" + valueText(operator_) + "\",\"value\":\"" +
+           valueText(value) + "\",\"useFulltext\":" + valueText(useFulltext) + ", \"isSystem\":" + valueText(isSystem) +
+           "}";
 }
 
 std::string MdmRequestGetBuilder::toString() const {
-    return "MdmRequestGetBuilder{key='" + text(key) + "', value='" + text(value) + "', targetFieldName='" +
-           text(targetFieldName) + "'}";
+    return "MdmRequestGetBuilder{key='" + valueText(key) + "', value='" + valueText(value) + "', targetFieldName='" +
+           valueText(targetFieldName) + "'}";
 }
 
 }  // namespace mdm::core::request

@@ -2,6 +2,9 @@
 
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
+#include "common/text/AsciiCase.h"
+#include "common/text/CharacterCount.h"
+#include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
@@ -77,22 +80,11 @@ bool isValidPathText(std::string_view text) {
     return true;
 }
 
-std::string trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-    return std::string(s.substr(b, e - b));
-}
+std::string trim(std::string_view s) { return std::string(common::text::trimControl(s)); }
 
 std::string rtrim(std::string s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
     return s;
-}
-
-bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string protocolName(const fs::path& input) { return "УПП_" + pathText(input.filename()); }
@@ -189,11 +181,6 @@ std::string CheckCommand::usageText() {
                        "[-o=<output> | --outdir=<outputDir>]\n";
     text += kDescription;
     text += "\n";
-    const auto width = [](std::string_view s) {
-        std::size_t n = 0;
-        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-        return n;
-    };
     std::vector<std::pair<std::string, std::string_view>> rows;
     for (const auto& option : declaredOptions()) {
         std::string left = option.names.front().size() == 2 ? "  " : "      ";
@@ -209,10 +196,10 @@ std::string CheckCommand::usageText() {
         rows.emplace_back(std::move(left), option.description);
     }
     std::size_t column = 0;
-    for (const auto& [left, _] : rows) column = std::max(column, width(left));
+    for (const auto& [left, _] : rows) column = std::max(column, common::text::characterCount(left));
     for (const auto& [left, description] : rows) {
         text += left;
-        if (!description.empty()) text += std::string(column + 2 - width(left), ' ') + std::string(description);
+        if (!description.empty()) text += std::string(column + 2 - common::text::characterCount(left), ' ') + std::string(description);
         text += "\n";
     }
     return text;
@@ -276,12 +263,8 @@ bool CheckCommand::endsWithDirectorySeparator(std::string_view text) {
 }
 
 bool CheckCommand::isXmlFile(const fs::path& path) {
-    std::string name = pathText(path.filename());
-    if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
-    return tail == ".xml";
+    const std::string name = pathText(path.filename());
+    return name.size() >= 4 && common::text::equalsIgnoreAsciiCase(std::string_view(name).substr(name.size() - 4), ".xml");
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
@@ -379,7 +362,7 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         std::string line;
         if (!std::getline(input_, line)) throw EndOfInput{};
         line = trim(line);
-        if (equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
+        if (common::text::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
         if (line.empty()) {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
             continue;

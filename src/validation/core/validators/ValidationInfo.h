@@ -8,7 +8,7 @@
 
 namespace validation::core::validators {
 
-// A rule's catalogue row. Without a row only the code is set and resultCode is 0.
+// A rule's catalogue row as the rules see it: verification code, condition, block, result code. Without a row only the code is set and resultCode is 0.
 struct ValidationInfo {
     std::optional<std::string> verificationCode;
     std::optional<std::string> condition;

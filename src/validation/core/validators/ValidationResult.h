@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,26 @@
 
 namespace validation::core::validators {
 
-// The outcome of one rule. Results travel by shared pointer: the result holder
-// merges later errors into the first result of a code in place.
+using ValidationErrors = std::vector<ValidationError>;
+
+// The outcome of one rule. A section result (SectionValidationResult) is one whose errorType
+// is set. Results travel by shared pointer: the result holder merges later errors into the
+// first result of a code in place.
 struct ValidationResult {
     ValidationInfo info;
-    std::optional<std::vector<ValidationError>> errors;
+    std::optional<ValidationErrors> errors;
     std::optional<std::string> snils;
+    std::optional<SectionInvalidCause> errorType;
 
+    bool isSection() const { return errorType.has_value(); }
     bool isError() const { return errors && !errors->empty(); }
-    void addErrors(const std::vector<ValidationError>& more) {
-        if (!errors) errors.emplace();
+    void addErrors(const ValidationErrors& more) {
+        if (!errors) throw std::logic_error("addErrors: the result has no error list");
         errors->insert(errors->end(), more.begin(), more.end());
     }
 };
 
 using ValidationResultPtr = std::shared_ptr<ValidationResult>;
+using ValidationResults = std::vector<ValidationResultPtr>;
 
 }  // namespace validation::core::validators

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "validation/core/validators/ValidationInfo.h"
 #include "validation/core/validators/ValidationResult.h"
 #include "validation/engine/port/integration/AdditionalDataRequest.h"
+
+namespace validation::core::request {
+struct AdditionalDataRequest;
+struct AdditionalDataResponse;
+}  // namespace validation::core::request
 
 namespace validation::core::validators {
 
@@ -20,20 +32,77 @@ class Validator {
 public:
     virtual ~Validator() = default;
     virtual AdditionalDataRequests prepareValidation() = 0;
-    virtual std::vector<ValidationResultPtr> validate(const AdditionalDataResponses& responses) = 0;
-    // True for rules that need no outside data.
+    virtual ValidationResults validate(const AdditionalDataResponses& responses) = 0;
+    // True for rules that need no outside data (StaticValidator).
     virtual bool isStatic() const { return false; }
     // Implementing class name without namespace, for the slow-rule log.
     virtual std::string_view className() const = 0;
 };
 
-// A rule that needs no outside data.
-class StaticValidator : public Validator {
+using ValidatorPtr = std::shared_ptr<Validator>;
+
+// State of every rule: the instance name and the catalogue description.
+class BasicValidator : public Validator {
 public:
-    AdditionalDataRequests prepareValidation() override { return {}; }
-    bool isStatic() const final { return true; }
+    BasicValidator() = default;
+    BasicValidator(std::string id, ValidationInfo info) : id_(std::move(id)), info_(std::move(info)) {}
+    const std::string& id() const { return id_; }
+    const ValidationInfo& info() const { return info_; }
+
+protected:
+    std::string id_;
+    ValidationInfo info_;
 };
 
-using ValidatorPtr = std::shared_ptr<Validator>;
+// A rule that needs no outside data.
+class StaticValidator : public BasicValidator {
+public:
+    using BasicValidator::BasicValidator;
+    AdditionalDataRequests prepareValidation() override;
+    ValidationResults validate(const AdditionalDataResponses&) override { return validate(); }
+    bool isStatic() const final { return true; }
+    // The rule's own check; a rule that overrides the form with answers may leave it.
+    virtual ValidationResults validate() { return {}; }
+};
+
+// A rule that asks outside registers and pairs each answer with its request.
+class RequestValidator : public BasicValidator {
+public:
+    using Handler = std::function<void(const request::AdditionalDataResponse&)>;
+
+    // Pairs an answer with the handler of its request: request id and concrete request type.
+    struct ValidationRequestId {
+        std::optional<std::string> id;
+        std::type_index requestClass;
+        bool operator==(const ValidationRequestId&) const = default;
+        std::int32_t hashCode() const;
+    };
+    struct ValidationRequestIdHash {
+        std::size_t operator()(const ValidationRequestId& k) const { return static_cast<std::uint32_t>(k.hashCode()); }
+    };
+
+    using BasicValidator::BasicValidator;
+
+    // Files the rule's requests and returns them.
+    AdditionalDataRequests prepareValidation() override;
+    // Lets the handlers read the answers, then judges.
+    ValidationResults validate(const AdditionalDataResponses& responses) override;
+    virtual ValidationResults validate() = 0;
+
+    // Instance name + ":" + running number.
+    std::string getNextRequestId();
+    void requestData(std::shared_ptr<const request::AdditionalDataRequest> request, Handler handler);
+
+    const AdditionalDataRequests& requests() const { return requests_; }
+    std::size_t handlerCount() const { return handlers_.size(); }
+
+protected:
+    virtual void sendRequests() = 0;
+
+private:
+    std::int64_t requestCount_ = 0;
+    AdditionalDataRequests requests_;
+    std::unordered_map<ValidationRequestId, Handler, ValidationRequestIdHash> handlers_;
+};
 
 }  // namespace validation::core::validators

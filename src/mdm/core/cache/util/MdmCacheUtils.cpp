@@ -1,5 +1,6 @@
 #include "mdm/core/cache/util/MdmCacheUtils.h"
 
+#include "common/record/ValueText.h"
 #include "mdm/core/MdmErrors.h"
 #include "mdm/core/MdmKeyConst.h"
 
@@ -9,12 +10,11 @@ std::string generateCacheKey(const MdmGenerateBuilder& r) {
     if (!r.targetMdmClass) throw MissingValueError("targetMdmClass is absent");
     if (!r.resultIsObject) throw MissingValueError("resultIsObject is absent");
     if (!r.resultIsCollect) throw MissingValueError("resultIsCollect is absent");
-    const auto orNull = [](const std::optional<std::string>& v) { return v ? *v : std::string("null"); };
     std::string key = r.targetMdmClass->qualifiedName();
     key += '-';
-    key += orNull(r.key);
+    key += common::record::valueText(r.key);
     key += '-';
-    key += *r.resultIsObject ? std::string(keyWord(MdmKeyConst::OBJECT)) : orNull(r.targetFieldName);
+    key += *r.resultIsObject ? std::string(keyWord(MdmKeyConst::OBJECT)) : common::record::valueText(r.targetFieldName);
     key += '-';
     if (r.query) key += *r.getStringQuery();
     key += '-';

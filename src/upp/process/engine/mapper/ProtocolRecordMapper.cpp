@@ -1,5 +1,6 @@
 #include "upp/process/engine/mapper/ProtocolRecordMapper.h"
 
+#include "common/text/Blank.h"
 #include "upp/process/engine/service/RegNumberFormat.h"
 
 #include <stdexcept>
@@ -25,7 +26,8 @@ std::string resultCodeText(std::int32_t resultCode) {
 }
 
 std::optional<std::string> protocolRegNum(const std::optional<std::string>& regNum) {
-    if (!regNum || regnum::isBlank(*regNum) || regnum::isTenDigits(*regNum) || regnum::isHyphenated(*regNum)) return regNum;
+    if (!regNum || common::text::isAsciiBlank(*regNum) || regnum::isTenDigits(*regNum) || regnum::isHyphenated(*regNum))
+        return regNum;
     if (auto masked = regnum::applyMask(*regNum)) return masked;
     return regNum;
 }

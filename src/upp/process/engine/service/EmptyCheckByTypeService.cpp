@@ -1,5 +1,6 @@
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
 
+#include "common/text/Blank.h"
 #include "upp/process/engine/service/IpuTypeDocumentGroupName.h"
 
 #include <algorithm>
@@ -30,14 +31,8 @@ bool contains(const std::array<std::string_view, N>& set, const std::optional<st
     return value && std::find(set.begin(), set.end(), std::string_view(*value)) != set.end();
 }
 
-// Blank as the format filter sees it: spaces, tabs and line breaks; a no-break space is not.
-bool isBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
-    return std::all_of(text->begin(), text->end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
-               (c >= 0x1C && c <= 0x1F);
-    });
-}
+// Blank as the format filter sees it: ASCII white space only; a no-break space is not.
+bool isBlank(const std::optional<std::string>& text) { return !text || common::text::isAsciiBlank(*text); }
 
 bool hasErrors(const reg::ValidationResultDto& r) { return r.validationErrors && !r.validationErrors->empty(); }
 

@@ -5,7 +5,6 @@ namespace upp::process::engine::service::regnum {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c >= 0x1C && c <= 0x1F); }
 
 bool matches(std::string_view text, std::string_view pattern) {
     if (text.size() != pattern.size()) return false;
@@ -17,22 +16,9 @@ bool matches(std::string_view text, std::string_view pattern) {
 
 }  // namespace
 
-bool isBlank(std::string_view text) {
-    for (char c : text)
-        if (!isAsciiSpace(c)) return false;
-    return true;
-}
-
 bool isHyphenated(std::string_view text) { return matches(text, "ddd-ddd-dddddd"); }
 
 bool isTenDigits(std::string_view text) { return matches(text, "dddddddddd"); }
-
-std::size_t characterCount(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 std::optional<std::string> applyMask(std::string_view text) {
     std::string out;

@@ -9,14 +9,10 @@ namespace upp::process::engine::service {
 // Registration numbers of the fund: "###-###-######".
 namespace regnum {
 
-// Empty or only ASCII white space.
-bool isBlank(std::string_view text);
 // Whole-text match of \d{3}-\d{3}-\d{6}.
 bool isHyphenated(std::string_view text);
 // Whole-text match of \d{10}.
 bool isTenDigits(std::string_view text);
-// Number of characters (code points) of a UTF-8 text.
-std::size_t characterCount(std::string_view text);
 // The mask "###-###-######" filled with the first twelve characters, spaces for missing
 // places; nothing when a consumed place holds a non-digit.
 std::optional<std::string> applyMask(std::string_view text);

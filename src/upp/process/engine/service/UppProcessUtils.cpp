@@ -1,11 +1,14 @@
 #include "upp/process/engine/service/UppProcessUtils.h"
 
+#include "common/text/Blank.h"
+#include "common/text/CharacterCount.h"
 #include "upp/process/engine/service/RegNumberFormat.h"
 
 namespace upp::process::engine::service {
 
 std::optional<std::string> UppProcessUtils::convertRegNum(const std::optional<std::string>& regNum) {
-    if (!regNum || regnum::isBlank(*regNum) || regnum::characterCount(*regNum) == 10 || regnum::isHyphenated(*regNum))
+    if (!regNum || common::text::isAsciiBlank(*regNum) || common::text::characterCount(*regNum) == 10 ||
+        regnum::isHyphenated(*regNum))
         return regNum;
     if (auto masked = regnum::applyMask(*regNum)) return masked;
     return regNum;

@@ -1,6 +1,7 @@
 #include "upp/process/engine/service/XmlGenerationService.h"
 
 #include "common/logging/Logger.h"
+#include "common/text/AsciiCase.h"
 
 #include <exception>
 #include <stdexcept>
@@ -31,14 +32,7 @@ std::string serialise(const xml::ProtocolMarshaller& marshaller, const Document&
 }  // namespace
 
 bool XmlGenerationService::parseAfVgnMarshallerOnlyUse(std::string_view text) {
-    constexpr std::string_view kTrue = "true";
-    if (text.size() != kTrue.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kTrue[i]) return false;
-    }
-    return true;
+    return common::text::equalsIgnoreAsciiCase(text, "true");
 }
 
 std::string XmlGenerationService::generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,

@@ -1,5 +1,7 @@
 #include "upp/process/engine/service/mdm/DictionaryMapper.h"
 
+#include "common/text/Trim.h"
+
 namespace upp::process::engine::service::mdm {
 
 std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
@@ -18,11 +20,7 @@ std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
             out += c;
         }
     }
-    std::size_t begin = 0;
-    std::size_t end = out.size();
-    while (begin < end && static_cast<unsigned char>(out[begin]) <= 0x20) ++begin;
-    while (end > begin && static_cast<unsigned char>(out[end - 1]) <= 0x20) --end;
-    return out.substr(begin, end - begin);
+    return std::string(common::text::trimControl(out));
 }
 
 std::optional<std::string> DictionaryMapper::clearCheckCondition(const std::optional<std::string>& text) {

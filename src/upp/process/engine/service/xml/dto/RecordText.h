@@ -4,6 +4,7 @@
 // field visitor: hash 1, then h * 59 + field hash (43 when absent), integer fields first;
 // text "Name(field=value, ...)" in declaration order, "null" when absent.
 
+#include "common/record/ValueText.h"
 #include "common/time/DateTime.h"
 
 #include <cstdint>
@@ -39,27 +40,6 @@ std::int32_t hashValue(const std::vector<T>& list) {
 template <class T>
 std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
 
-inline void appendValue(std::string& out, const std::string& v) { out += v; }
-inline void appendValue(std::string& out, std::int64_t v) { out += std::to_string(v); }
-inline void appendValue(std::string& out, std::int32_t v) { out += std::to_string(v); }
-inline void appendValue(std::string& out, const common::time::OffsetDateTime& v) { common::time::appendIso(out, v); }
-template <Record T>
-void appendValue(std::string& out, const T& v) { v.appendTo(out); }
-template <class T>
-void appendValue(std::string& out, const std::vector<T>& list) {
-    out += '[';
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i) out += ", ";
-        appendValue(out, list[i]);
-    }
-    out += ']';
-}
-template <class T>
-void appendValue(std::string& out, const std::optional<T>& v) {
-    if (v) appendValue(out, *v);
-    else out += "null";
-}
-
 template <class T>
 inline constexpr bool isInteger =
     std::is_same_v<T, std::optional<std::int64_t>> || std::is_same_v<T, std::optional<std::int32_t>>;
@@ -78,17 +58,9 @@ std::int32_t hashOf(const R& record) {
 
 template <class R>
 void appendRecord(std::string& out, const R& record, std::string_view name) {
-    out += name;
-    out += '(';
-    bool first = true;
-    record.visitFields([&](std::string_view field, const auto& f) {
-        if (!first) out += ", ";
-        first = false;
-        out += field;
-        out += '=';
-        appendValue(out, f);
-    });
-    out += ')';
+    common::record::TextWriter text{out, name};
+    record.visitFields([&](std::string_view field, const auto& f) { text.field(field, f); });
+    text.close();
 }
 
 }  // namespace upp::process::engine::service::xml::dto::text

@@ -1,0 +1,34 @@
+# Generates the schema record classes and binding tables from the staged schemas
+# (see EmbedResources.cmake) and compiles them into the static library mirt_xsd.
+# Generated headers: ${CMAKE_BINARY_DIR}/generated/xsd/xsdgen/<package path>.h
+# Manifests: ${CMAKE_BINARY_DIR}/generated/xsd/manifest/<package>.txt
+function(mirt_xsdbind core_target)
+  set(_config "${CMAKE_SOURCE_DIR}/tools/xsdbind/overrides.txt")
+  set(_gen "${CMAKE_BINARY_DIR}/generated/xsd")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_config}")
+  file(STRINGS "${_config}" _lines REGEX "^package ")
+  set(_outs)
+  set(_sources)
+  foreach(line IN LISTS _lines)
+    string(REGEX REPLACE "^package +([^ ]+) +([^ ]+).*$" "\\1" _pkg "${line}")
+    string(REPLACE "." "/" _rel "${_pkg}")
+    list(APPEND _sources "${_gen}/xsdgen/${_rel}.cpp")
+    list(APPEND _outs "${_gen}/xsdgen/${_rel}.cpp" "${_gen}/xsdgen/${_rel}.h" "${_gen}/manifest/${_pkg}.txt")
+  endforeach()
+  file(GLOB_RECURSE _xsd CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/schema/*.xsd")
+  add_custom_command(
+    OUTPUT ${_outs}
+    COMMAND mirt-xsdbind "${_config}" "${CMAKE_BINARY_DIR}/resources-staged" "${_gen}"
+            "NS_BASE=${MIRT_NS_BASE}" "SIGNINFO_NS_BASE=${MIRT_SIGNINFO_NS_BASE}"
+    DEPENDS mirt-xsdbind "${_config}" ${_xsd} "${CMAKE_BINARY_DIR}/generated/EmbeddedResourceTable.cpp"
+    COMMENT "Generating schema records"
+    VERBATIM)
+  # the name conversion is compiled in too, for its tests
+  add_library(mirt_xsd STATIC ${_sources} "${CMAKE_SOURCE_DIR}/tools/xsdbind/Naming.cpp")
+  target_include_directories(mirt_xsd PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tools")
+  target_link_libraries(mirt_xsd PUBLIC Boost::boost)
+  target_compile_definitions(mirt_xsd INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest"
+                             MIRT_XSDBIND_BINARY="$<TARGET_FILE:mirt-xsdbind>")
+  target_link_libraries(${core_target} PUBLIC mirt_xsd)
+  target_link_libraries(mirt_xsd PUBLIC ${core_target})
+endfunction()

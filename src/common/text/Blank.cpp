@@ -1,0 +1,19 @@
+#include "common/text/Blank.h"
+
+namespace common::text {
+
+namespace {
+
+bool isAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c >= 0x1C && c <= 0x1F);
+}
+
+}  // namespace
+
+bool isAsciiBlank(std::string_view text) {
+    for (char c : text)
+        if (!isAsciiSpace(c)) return false;
+    return true;
+}
+
+}  // namespace common::text

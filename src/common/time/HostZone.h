@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ctime>
+
+namespace common::time {
+
+// The instant as a calendar reading in the host's own time zone.
+std::tm hostLocalTm(std::time_t instant);
+
+}  // namespace common::time

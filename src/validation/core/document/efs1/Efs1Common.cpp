@@ -1,0 +1,595 @@
+#include "validation/core/document/efs1/Efs1Common.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "validation/core/document/efs1/PendingRules.h"
+#include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
+#include "validation/core/document/staj/CommonStajValidations.h"
+#include "validation/core/validators/helpers/UtilsValidator.h"
+#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+#include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
+
+namespace validation::core::document::efs1 {
+
+namespace {
+
+using validators::OptionalValidator;
+using validators::ValidationObject;
+using MetaPtr = std::shared_ptr<const DocumentElementMetadata>;
+namespace model = structure;
+
+template <class V>
+MetaPtr share(const V& view) {
+    return std::make_shared<const V>(view);
+}
+
+template <class T>
+std::any anyOf(const std::optional<T>& v) {
+    return v ? std::any(*v) : std::any{};
+}
+
+template <class T>
+std::any anyOf(const Ref<T>& ref) {
+    return ref ? std::any(ref) : std::any{};
+}
+
+void append(Efs1Document& document, OptionalValidator rule) {
+    if (rule) document.addValidator(std::move(*rule));
+}
+
+void append(RuleList& list, OptionalValidator rule) {
+    if (rule) list.push_back(std::move(*rule));
+}
+
+bool is2024Or2026(const std::optional<std::string>& version) {
+    return version && (*version == "2024-01-01" || Efs1Common::FORMATS_2026.count(*version) > 0);
+}
+
+bool is2026(const std::optional<std::string>& version) {
+    return version && Efs1Common::FORMATS_2026.count(*version) > 0;
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>> Efs1Common::FORMATS_2026{"2026-01-01", "2026-06-01"};
+
+Efs1Common::CatalogueSource Efs1Common::fromCache(const mdm::core::cache::AbstractCacheService& cache) {
+    return [&cache] {
+        using mdm::core::dictionary::DictionaryVerificationCodes;
+        const auto entry = cache.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
+        auto map = std::make_shared<validators::CatalogueMap>();
+        if (entry)
+            for (const auto& [code, value] : *entry)
+                if (const auto* row = mdm::core::cache::findRecord<DictionaryVerificationCodes>(*entry, code))
+                    map->emplace(code, *row);
+        return validators::CataloguePtr(std::move(map));
+    };
+}
+
+void Efs1Common::initializeFactories() {
+    auto catalogue = catalogue_ ? catalogue_() : nullptr;
+    if (!catalogue) throw std::runtime_error("Справочник кодов проверок не загружен");
+    factories_ = std::make_unique<Factories>(catalogue);
+}
+
+// ---- report level
+
+void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::InsurerEfs& employer,
+                                       const metaImpl::EmployerMetaImpl& view, bool forWhom) {
+    auto& f = *factories_;
+    const auto& fields = document.fields();
+    const auto& builder = forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
+    const auto& tax = employer.taxNumberGroup;
+    const std::optional<std::string> inn = tax ? tax->inn : std::nullopt;
+    const std::optional<std::string> kpp = tax ? tax->kpp : std::nullopt;
+    const auto version = document.efs1()->formatVersion;
+    const bool okvedRule = is2026(version) && employer.okved && !validators::UtilsValidator::isBlank(*employer.okved);
+
+    // The element metadata of an absent value is not looked up: the schema allows the
+    // element to be missing and the rules over it could not point anywhere.
+    auto regNumRule = [&] {
+        if (employer.regNum)
+            append(document, f.commonDB.regNumRegisteredZmt(ValidationObject{*employer.regNum, view.regNum(), true},
+                                                            builder));
+    };
+    auto innRules = [&](bool with1_14) {
+        if (!inn) return;
+        const ValidationObject innObject{*inn, view.inn(), true};
+        append(document, f.commonDB.innCardValidator(innObject, builder));
+        if (!forWhom) notYetBuilt("ВС.ЕФС-1.1.14");
+        append(document, f.szvTd.efs_szvTd_1_14_Validator(innObject, nullptr));
+        if (forWhom && with1_14) notYetBuilt("ВС.ЕФС-1.1.14");
+    };
+    auto kppRule = [&] {
+        if (kpp) append(document, f.commonDB.kppCardValidator(ValidationObject{*kpp, view.kpp(), true}, builder));
+    };
+
+    if (!forWhom) {
+        regNumRule();
+        innRules(false);
+        const ValidationObject employerObject{std::any(document.efs1()->employer), share(view), false};
+        notYetBuilt("ВС.ЕФС-1.1.1");
+        if (fields.createArtificialError.value_or(false))
+            append(document, f.commonDoc.artificialError(employerObject));
+        notYetBuilt("ВС.ЕФС-1.1.2");
+        notYetBuilt("ВС.ЕФС-1.1.3");
+        if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
+        kppRule();
+    } else {
+        if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
+        regNumRule();
+        innRules(is2024Or2026(version));
+        kppRule();
+    }
+}
+
+void Efs1Common::initValidators(Efs1Document& document) {
+    existUik104_ = false;
+    isValidEfsDnp_1_5_ = false;
+    dnpEfsVo_.reset();
+    initializeFactories();
+    const auto& efs1 = document.efs1();
+    if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
+    const auto& root = *document.efs1Meta();
+
+    if (efs1->employer) addEmployerValidators(document, *efs1->employer, root.employer(), false);
+    if (efs1->employerForWhom) addEmployerValidators(document, *efs1->employerForWhom, root.employerForWhom(), true);
+
+    if (efs1->szv) {
+        const auto section = root.szv();
+        if (efs1->szv->dnpEfs) addDnpValidators(section, efs1->szv->dnpEfs);
+        else dnpEfsVo_.reset();
+        if (notNullAndNotEmpty(efs1->szv->dsvList)) {
+            std::vector<Ref<structure::DsvEfs>> sorted(efs1->szv->dsvList->begin(), efs1->szv->dsvList->end());
+            std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+                return (a ? a->position.value_or(0) : 0) < (b ? b->position.value_or(0) : 0);
+            });
+            std::int32_t i = 0;
+            for (const auto& dsv : sorted) {
+                ++i;
+                if (dsv) addDsvValidators(document, section.dsv(i), *dsv);
+            }
+        }
+        notYetBuilt("ВС.ЕФС-ДСВ.1.9");
+    }
+    if (efs1->oss) addOssValidators(document);
+    addEfs1Validators(document);
+}
+
+void Efs1Common::addEfs1Validators(Efs1Document& document) {
+    notYetBuilt("ВС.ЕФС-1.1.7");
+    if (document.efs1()->fillingDate) notYetBuilt("ВС.ЕФС-1.1.4");
+    if (document.efs1()->headInfo) {
+        notYetBuilt("ВСЗЛ.ФИО.1.1 (head)");
+        notYetBuilt("ВС.ЕФС-1.1.8");
+    }
+}
+
+void Efs1Common::addOssValidators(Efs1Document& document) {
+    auto& f = *factories_;
+    const auto& efs1 = *document.efs1();
+    const auto& oss = *efs1.oss;
+    const auto version = efs1.formatVersion;
+    const auto section = document.efs1Meta()->oss();
+    // Amount rules over a missing amount report nothing, so its element is not looked up.
+    auto amount = [](const std::optional<common::math::Decimal>& value, auto&& meta) -> std::optional<ValidationObject> {
+        if (!value) return std::nullopt;
+        return ValidationObject{*value, meta(), false};
+    };
+    const model::Rssv* rssv = oss.rssv.get();
+    if (rssv) {
+        const auto rssvView = section->rssv();
+        notYetBuilt("ВС.ЕФС-ОСС.1.3");
+        if (rssv->oblBase) notYetBuilt("ВС.ЕФС-ОСС.1.1, 1.2");
+        if (is2024Or2026(version)) {
+            notYetBuilt("ВС.ЕФС-ОСС.1.120, 1.119, 1.4, 1.5, 1.6, 1.8, 1.123, 1.108, 1.125, 1.126");
+            if (const auto& h = rssv->paymentAmountOther) {
+                const auto view = rssvView.paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_9_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.10, 1.11, 1.12, 1.104, 1.106, 1.107, 1.13, 1.14, 1.105");
+                if (auto vo = amount(h->firstMonth, [&] { return view.firstMonth(); }))
+                    append(document, f.oss.efs_oss_1_15_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.52");
+                if (auto vo = amount(h->secondMonth, [&] { return view.secondMonth(); }))
+                    append(document, f.oss.efs_oss_1_16_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.53");
+                if (auto vo = amount(h->thirdMonth, [&] { return view.thirdMonth(); }))
+                    append(document, f.oss.efs_oss_1_17_Validator(*vo, rssv));
+                notYetBuilt("ВС.ЕФС-ОСС.1.54");
+            }
+            if (const auto& h = rssv->baseCalculus) {
+                const auto view = rssvView.baseCalculus().paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_21_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.22 to 1.33, 1.37 to 1.40, 1.104 to 1.107");
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.61 to 1.79 (ИсчислСтрахВзн), 1.34 to 1.51 (СуммаИнв)");
+            if (const auto& h = rssv->nonRefundableAmounts) {
+                const auto view = rssvView.nonRefundableAmounts().paymentAmountOther();
+                if (auto vo = amount(h->totalFromBegin, [&] { return view.totalFromBegin(); }))
+                    append(document, f.oss.efs_oss_1_18_Validator(*vo));
+                notYetBuilt("ВС.ЕФС-ОСС.1.19, 1.20, 1.55 to 1.59, 1.104 to 1.107");
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.80 to 1.103, 1.109 to 1.113, 1.118, 1.129, 1.130 (ОблБаза)");
+            notYetBuilt("ВС.ЕФС-ОСС.1.60, 1.63, 1.64, 1.131 (тарифы)");
+            notYetBuilt("ВС.ЕФС-ОСС.1.114, 1.115, 1.124, 1.117");
+            if (oss.rpo && oss.rpo->result && oss.rpo->result->totalNumberJobs) {
+                const auto& result = *oss.rpo->result;
+                const auto resultView = section->rpo().result();
+                append(document, f.oss.efs_oss_1_116_Validator(
+                                     ValidationObject{*result.totalNumberJobs, resultView.totalNumberJobs(), false},
+                                     result.valuations ? result.valuations->valuationsTotal : std::nullopt));
+            }
+            notYetBuilt("ВС.ЕФС-ОСС.1.122");
+        }
+    }
+    if (is2026(version)) {
+        notYetBuilt("ВС.ЕФС-ОСС.1.121");
+        const auto& fields = document.fields();
+        const bool forWhom = efs1.employerForWhom && efs1.employerForWhom->regNum;
+        const auto& builder =
+            forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
+        append(document, f.oss.efs_oss_1_128_Validator(
+                             ValidationObject{anyOf(efs1.fillingDate), document.efs1Meta()->fillingDate(), false},
+                             builder));
+    }
+}
+
+void Efs1Common::addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp) {
+    dnpEfsVo_ = ValidationObject{std::any(dnp), share(view.dnp()), false};
+    notYetBuilt("ВС.ЕФС-ДНП.1.1");
+    notYetBuilt("ВС.ЕФС-ДНП.1.2");
+    notYetBuilt("ВС.ЕФС-ДНП.1.4");
+    notYetBuilt("ВС.ЕФС-ДНП.1.6");
+}
+
+void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
+                                  const structure::DsvEfs& dsv) {
+    notYetBuilt("ВС.ЕФС-ДСВ.1.1");
+    notYetBuilt("ВС.ЕФС-ДСВ.1.2");
+    notYetBuilt("ВС.ЕФС-ДСВ.1.3");
+    notYetBuilt("ВС.ЕФС-ДСВ.1.4");
+    if (dsv.registryDsv && notNullAndNotEmpty(dsv.registryDsv->zlDsvList)) {
+        const auto& persons = *dsv.registryDsv->zlDsvList;
+        const auto registry = view.dsvRegistry();
+        const auto size = static_cast<std::int32_t>(persons.size());
+        for (std::int32_t s = 0; s < size; s += 50) {
+            const std::int32_t first = s + 1;
+            const std::int32_t last = s + std::min(size - s, 50);
+            auto page = registry.zlDsv(first);
+            page.loadBatch(first, last);
+            for (std::int32_t i = first; i <= last; ++i) {
+                const auto& p = persons[static_cast<std::size_t>(i - 1)];
+                if (!p) continue;
+                auto personView = page.cloneAndOffset(i);
+                notYetBuilt("ВС.ЕФС-ДСВ.1.5");
+                document.addValidator(factories_->commonDoc.firstAndLastName(
+                    ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
+                personView.clearByIdInDoc();
+            }
+        }
+    }
+    notYetBuilt("ВС.ЕФС-ДСВ.1.6");
+    notYetBuilt("ВС.ЕФС-ДСВ.1.7");
+    notYetBuilt("ВС.ЕФС-ДСВ.1.8");
+}
+
+// ---- one batch of persons
+
+BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Document& document,
+                                                                         const std::vector<PersonInfoEfsPtr>& persons,
+                                                                         std::int32_t offset,
+                                                                         std::int32_t lastPosition) {
+    if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
+    auto& f = *factories_;
+    const auto& efs1 = document.efs1();
+    const auto version = efs1->formatVersion;
+    batch::PositionPersonDataMap positionPersonDataMap;
+    const auto section = document.efs1Meta()->szv();
+    const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
+    RuleList list;
+    list.reserve(4 * persons.size());
+    auto batchView = section.zl(offset);
+    batchView.loadBatch(offset + 1, lastPosition);
+
+    for (const auto& person : persons) {
+        if (!person) continue;
+        const auto personView =
+            std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
+        notYetBuilt("ВС.ЕФС-1.1.9");
+        append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
+                                                   person));
+        const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
+        append(list, f.commonDoc.fioValidator(nameObject, person));
+        if (person->createArtificialErrorZl.value_or(false))
+            append(list, f.commonDoc.artificialError(nameObject, validators::infos::CommonDocValidationInfos::FI,
+                                                     person));
+
+        if (notNullAndNotEmpty(person->szvStajList)) {
+            std::int32_t n = 0;
+            for (const auto& record : *person->szvStajList) {
+                ++n;
+                if (!record) continue;
+                addSzvStajValidators(document, *record, person, personView->szvstaj(n), dnp, list);
+            }
+            if (is2024Or2026(version)) notYetBuilt("ВС.ЕФС-1.1.13");
+            notYetBuilt("ВС.ЕФС-1.1.10");
+        }
+
+        batch::ValuesById addedEventMapVO;
+        if (person->szvTd) {
+            auto r = addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, list);
+            addedEventMapVO = r.addedEventMapVO;
+        }
+
+        batch::ValuesById periodCalendarUnder12;
+        if (notNullAndNotEmpty(person->szvStajList)) {
+            auto r = addSzvStajEfsValidators(person, *personView, list);
+            if (r.existUik104) {
+                bool expected = false;
+                existUik104_.compare_exchange_strong(expected, true);
+            }
+            if (!r.periodCalendarUnder12.empty() && !existUik104_.load())
+                for (const auto& [id, objects] : r.periodCalendarUnder12) {
+                    auto& target = periodCalendarUnder12[id];
+                    target.insert(target.end(), objects.begin(), objects.end());
+                }
+        }
+
+        batch::ValuesById szpgosMapVO;
+        if (notNullAndNotEmpty(person->szpGosList)) szpgosMapVO = addSzpGosValidators(person).szpgosMapVO;
+
+        if (is2026(version)) notYetBuilt("ВС.Б-ЕНСИ.1.3");
+
+        auto data = std::make_shared<batch::Efs1PersonData>();
+        data->snils = person->snils;
+        data->personId = person->personId;
+        data->fio = person->fio;
+        data->periodCalendarUnder12 = std::move(periodCalendarUnder12);
+        data->addedEventMapVO = std::move(addedEventMapVO);
+        data->szpgosMapVO = std::move(szpgosMapVO);
+        positionPersonDataMap[person->position.value_or(0)] = std::move(data);
+        personView->clearByIdInDoc();
+    }
+
+    BatchValidatorsData result;
+    result.additionalDataRequests = document.preparePersonsValidators(list);
+    result.localValidatorList = list;
+    result.positionPersonDataMap = std::move(positionPersonDataMap);
+    return result;
+}
+
+SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
+                                                     const metaImpl::SzvTdEfsMetaImpl& view,
+                                                     const PersonInfoEfsPtr& person,
+                                                     const metaImpl::ZlEfsMetaImpl& personView, RuleList& list) {
+    auto& f = *factories_;
+    const auto& efs1 = *document.efs1();
+    const auto& fields = document.fields();
+    SzvTdValidationResult result;
+
+    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.12");
+    if (szvTd.statements) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.23");
+    if (person->inn)
+        append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
+    (void)personView.snils();  // looked up for ВС.ЕФС-СЗВ-ТД.1.15 in every format
+    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.15");
+
+    if (!szvTd.td || szvTd.td->workActivityList.empty()) return result;
+    const auto listView = view.td();
+    std::int32_t a = 0;
+    std::int32_t c = 0;
+    for (const auto& block : szvTd.td->workActivityList) {
+        if (!block) continue;
+        const std::optional<std::int64_t> id = block->id;
+        if (const auto& event = block->addedEvent) {
+            ++a;
+            const auto eventView = std::make_shared<const metaImpl::AddedEventEfsMetaImpl>(listView.event(a));
+            const ValidationObject eventObject{std::any(event), eventView, false};
+            result.addedEventMapVO[block->id].push_back(ValidationObject{anyOf(event->uuid), eventView->uuid(), true});
+            if (person->createArtificialErrorKM.value_or(false) && a == 1)
+                append(list, f.commonDoc.artificialError(
+                                 eventObject, validators::infos::EfsSzvTdValidationInfos::EFS_SZV_TD_1_1, person));
+            for (const char* code : {"ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2", "ВС.ЕФС-СЗВ-ТД.1.3",
+                                     "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6"})
+                notYetBuilt(code);
+            append(list, f.szvTd.efs_szvTd_1_9_Validator(eventObject, person, id));
+            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.11");
+            append(list, f.szvTd.efs_szvTd_1_17_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_19_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_20_Validator(eventObject, person, id));
+            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.24");
+            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.25");
+            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.26");
+            if (is2026(efs1.formatVersion)) {
+                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.27");
+                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.29");
+                notYetBuilt("ВС.Б-ЕНСИ.1.4");
+            }
+            const ValidationObject dateObject{anyOf(event->eventDate), eventView->eventDate(), false};
+            append(list, f.szvTd.efs_szvTd_1_7_Validator(dateObject, person));
+            append(list, f.szvTd.efs_szvTd_1_8_Validator(dateObject, efs1.fillingDate, person));
+            append(list, f.szvTd.efs_szvTd_1_21_Validator(dateObject, person->birthDate, person, id));
+            append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, fields.requestBuilderToQvService, person, id));
+            if (fields.requestBuilderToQvServiceEmployerForWhom)
+                append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, fields.requestBuilderToQvServiceEmployerForWhom,
+                                                            person, id));
+            std::vector<std::string> regNumbers;
+            if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
+            if (efs1.employerForWhom && efs1.employerForWhom->regNum)
+                regNumbers.push_back(*efs1.employerForWhom->regNum);
+            if (event->regNumber1)
+                append(list, f.commonDB.vs_b_efs_szv_td_1_1(ValidationObject{*event->regNumber1, eventView->regNum1(), true},
+                                                            event->informationTdType, regNumbers, person,
+                                                            efs1.documentId, id));
+            if (event->regNumber2)
+                append(list, f.commonDB.vs_b_efs_szv_td_1_1(ValidationObject{*event->regNumber2, eventView->regNum2(), true},
+                                                            event->informationTdType, regNumbers, person,
+                                                            efs1.documentId, id));
+            if (notNullAndNotEmpty(event->basises)) {
+                std::int32_t b = 0;
+                for (const auto& basis : *event->basises) {
+                    ++b;
+                    if (!basis || !basis->date) continue;
+                    const ValidationObject basisDate{*basis->date, eventView->basis(b).date(), false};
+                    append(list, f.szvTd.efs_szvTd_1_13_Validator(basisDate, efs1.fillingDate, person, id));
+                    append(list, f.szvTd.efs_szvTd_1_22_Validator(basisDate, person->birthDate, person, id));
+                }
+            }
+            if (event->position) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
+            if (event->structuralDivisions) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
+        }
+        if (const auto& cancelled = block->cancelledEvent) {
+            ++c;
+            const auto cancelledView = listView.eventCanceled(c);
+            const ValidationObject dateObject{anyOf(cancelled->eventDate), cancelledView.eventDate(), false};
+            append(list, f.szvTd.efs_szvTd_1_7_Validator(dateObject, person));
+            append(list, f.szvTd.efs_szvTd_1_8_Validator(dateObject, efs1.fillingDate, person));
+        }
+    }
+    return result;
+}
+
+void Efs1Common::addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
+                                      const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
+                                      const Ref<structure::DnpEfs>& dnp, RuleList& list) {
+    auto& f = *factories_;
+    const auto& fields = document.fields();
+    const std::optional<std::int64_t> stajId = record.id;
+    const auto& periods = record.experiencePeriodList;
+    if (notNullAndNotEmpty(periods)) {
+        std::vector<ValidationObject> periodObjects;
+        std::int32_t p = 0;
+        for (const auto& period : *periods) {
+            ++p;
+            const auto periodView = recordView.experiencePeriods(p);
+            const ValidationObject periodObject{anyOf(period), share(periodView), false};
+            periodObjects.push_back(periodObject);
+            append(list, f.commonDoc.detiIch(person, periodObject));
+            append(list, f.commonDoc.dekretIch(person, periodObject));
+            const std::optional<common::time::LocalDate> dateTo =
+                period && period->timePeriod ? period->timePeriod->dateTo : std::nullopt;
+            const ValidationObject endDate{anyOf(dateTo), periodView.experiencePeriod().dateTo(), false};
+            append(list, f.commonDB.vsBStahovatel_1_6(endDate, fields.requestBuilderToQvService, person, stajId));
+            if (fields.requestBuilderToQvServiceEmployerForWhom)
+                append(list, f.commonDB.vsBStahovatel_1_6(endDate, fields.requestBuilderToQvServiceEmployerForWhom,
+                                                          person, stajId));
+            if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
+            std::vector<ValidationObject> entryObjects;
+            const auto& entries = *period->experienceInfoList;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const auto entryView = periodView.experienceInfos(static_cast<std::int32_t>(i + 1));
+                const auto& entry = entries[i];
+                if (!isValidEfsDnp_1_5_.load() && record.stajType == 1 && entry && (entry->out || entry->vForDnp) &&
+                    dnp && record.reportPeriod == dnp->reportPeriodDnp)
+                    isValidEfsDnp_1_5_ = true;
+                const ValidationObject entryObject{anyOf(entry), share(entryView), false};
+                entryObjects.push_back(entryObject);
+                if (!entry) continue;
+                using staj::CommonStajValidations;
+                if (entry->is && (entry->is->groundIsType || entry->is->periodInHours || entry->is->periodCalendarUnder12))
+                    CommonStajValidations::addIsValidationForEfs(*entry, person, entryView, f.commonDoc, f.szvStaj,
+                                                                 list, true, stajId);
+                if (const auto& vl = entry->vForDnp;
+                    vl && (vl->periodInHours || vl->periodCalendarUnder12 || vl->bidShare || vl->vlForDnpType))
+                    CommonStajValidations::addVlValidationForEfs(vl, person, entryView, f.commonDoc, f.szvStaj, list,
+                                                                 true, stajId);
+                if (entry->out)
+                    CommonStajValidations::addOutValidationForEfs(*entry, person, entryView, f.szvStaj, list, stajId);
+                if (entry->tu)
+                    CommonStajValidations::addTuValidationForEfs(*entry, person, entryView, f.szvStaj, list, stajId);
+                CommonStajValidations::addExerienceInfoValidatorsForEfs(f.commonDoc, f.szvStaj, list, person,
+                                                                        entryObject, stajId);
+            }
+            staj::CommonStajValidations::addExerienceInfosValidatorsForEfs(f.commonDoc, f.szvStaj, list, person,
+                                                                           entryObjects, *period, periodObject, stajId);
+        }
+        append(list, f.szvStaj.efs1VszlStag23Validator(person, periodObjects, stajId));
+    }
+    std::vector<validators::validator::VszlStag13ValidationData> pairs;
+    const std::size_t count = periods ? periods->size() : 0;
+    for (std::size_t i = 1; i < count; ++i)
+        pairs.emplace_back(*periods, i, share(recordView.experiencePeriods(static_cast<std::int32_t>(i))));
+    append(list, f.commonDoc.efs1DateAtValidator(person, std::move(pairs)));
+}
+
+SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
+                                                            const metaImpl::ZlEfsMetaImpl& personView,
+                                                            RuleList& list) {
+    auto& f = *factories_;
+    SzvStajValidationResult result;
+    std::int32_t p = 0;
+    for (const auto& record : *person->szvStajList) {
+        ++p;
+        if (!record) continue;
+        const auto recordView = personView.szvstaj(p);
+        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.1, 1.2, 1.4, 1.37, 1.38, 1.43 to 1.46, 1.48, 1.49");
+        if (!notNullAndNotEmpty(record->experiencePeriodList)) {
+            notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.3");
+            continue;
+        }
+        std::int32_t q = 0;
+        for (const auto& period : *record->experiencePeriodList) {
+            ++q;
+            const auto periodView = recordView.experiencePeriods(q);
+            notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.34, 1.35, 1.36");
+            if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
+            std::int32_t r = 0;
+            for (const auto& entry : *period->experienceInfoList) {
+                ++r;
+                if (!entry) continue;
+                const auto entryView = periodView.experienceInfos(r);
+                notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.8, 1.20 to 1.31, 1.33, 1.39, 1.40, 1.41");
+                if (entry->out) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.32");
+                if (entry->additionalIsType) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.6");
+                if (entry->tu) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.5");
+                if (const auto& vl = entry->vForDnp) {
+                    const auto vlView = entryView.vlForDnp();
+                    notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.7");
+                    append(list, f.szvStaj.efs_vszl_vs_1_1_Validator(
+                                     person, ValidationObject{std::any(vl), share(vlView), false}, record->id));
+                    notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.10, 1.11, 1.14 to 1.19");
+                }
+                if (const auto& is = entry->is; is && (is->groundIsType || is->periodInHours || is->periodCalendarUnder12)) {
+                    const auto isView = entryView.is();
+                    if (is->periodCalendarUnder12) {
+                        const auto& cal = *is->periodCalendarUnder12;
+                        const ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(),
+                                                        false};
+                        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.13");
+                        if (cal.allDays == 0 && cal.allMonths == 0)
+                            result.periodCalendarUnder12[record->id].push_back(calendar);
+                    }
+                    if (!result.existUik104 && is->groundIsType == staj::GroundIsType::UIK104)
+                        result.existUik104 = true;
+                }
+                if (entry->sout) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.47");
+            }
+        }
+        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.3");
+    }
+    return result;
+}
+
+SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr&) {
+    notYetBuilt("ВС.ЕФС-СЗПГос.1.1 to 1.24");
+    return {};
+}
+
+// ---- after all batches
+
+void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
+    if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
+    if (dnpEfsVo_) notYetBuilt("ВС.ЕФС-ДНП.1.5");
+    const auto& map = document.metadataPositionSnilsMap();
+    if (map.empty()) return;
+    (void)document.efs1Meta()->szv();  // the section-1 view of ВС.ЕФС-1.1.5 resolves "szv"
+    notYetBuilt("ВС.ЕФС-1.1.5");
+    append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
+    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.10");
+    if (is2026(document.efs1()->formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.2");
+}
+
+}  // namespace validation::core::document::efs1

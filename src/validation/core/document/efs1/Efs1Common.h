@@ -1,0 +1,113 @@
+#pragma once
+
+// The rule assembly of one report: the ten factories, the report-level rules, the rules
+// of each batch of persons and the rules over all persons. One report at a time:
+// initValidators starts the state of a new report.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mdm/core/cache/AbstractCacheService.h"
+#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
+#include "validation/core/validators/ValidationFactory.h"
+#include "validation/core/validators/factory/CommonDBValidationFactory.h"
+#include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/factory/EfsOssValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
+#include "validation/core/validators/factory/SectionValidationFactories.h"
+
+namespace validation::core::document::efs1 {
+
+using RuleList = std::vector<validators::ValidatorPtr>;
+
+// What the employment-event assembly leaves for one person.
+struct SzvTdValidationResult {
+    batch::ValuesById addedEventMapVO;
+};
+
+// What the service-record assembly leaves for one person.
+struct SzvStajValidationResult {
+    bool existUik104 = false;
+    batch::ValuesById periodCalendarUnder12;
+};
+
+// What the public-service pay assembly leaves for one person.
+struct SzpGosValidationResult {
+    batch::ValuesById szpgosMapVO;
+};
+
+class Efs1Common final : public Efs1RuleAssembly {
+public:
+    using CatalogueSource = std::function<validators::CataloguePtr()>;
+
+    static const std::set<std::string, std::less<>> FORMATS_2026;
+
+    explicit Efs1Common(CatalogueSource catalogue) : catalogue_(std::move(catalogue)) {}
+    // The catalogue rows of the dictionary cache, read anew for every report.
+    static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
+
+    void initValidators(Efs1Document& document) override;
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document& document,
+                                                                  const std::vector<PersonInfoEfsPtr>& persons,
+                                                                  std::int32_t offset,
+                                                                  std::int32_t lastPosition) override;
+    void initRemainingValidatorsForAllPersons(Efs1Document& document) override;
+
+    bool existUik104() const { return existUik104_.load(); }
+    bool isValidEfsDnp_1_5() const { return isValidEfsDnp_1_5_.load(); }
+    const std::optional<validators::ValidationObject>& dnpEfsVo() const { return dnpEfsVo_; }
+
+    template <class T>
+    static bool notNullAndNotEmpty(const std::optional<std::vector<T>>& list) {
+        return list && !list->empty();
+    }
+
+private:
+    struct Factories {
+        explicit Factories(const validators::CataloguePtr& c)
+            : commonDoc(c), commonDB(c), szvTd(c), szvStaj(c), szpGos(c), dnp(c), dsv(c), efs1(c), oss(c), ensi(c) {}
+        validators::factory::CommonDocValidationFactory commonDoc;
+        validators::factory::CommonDBValidationFactory commonDB;
+        validators::factory::EfsSzvTdValidationFactory szvTd;
+        validators::factory::EfsSzvStajValidationFactory szvStaj;
+        validators::factory::EfsSzpGosValidationFactory szpGos;
+        validators::factory::EfsDnpValidationFactory dnp;
+        validators::factory::EfsDsvValidationFactory dsv;
+        validators::factory::Efs1ValidationFactory efs1;
+        validators::factory::EfsOssValidationFactory oss;
+        validators::factory::EfsEnsiValidationFactory ensi;
+    };
+
+    void initializeFactories();
+    void addEmployerValidators(Efs1Document& document, const structure::InsurerEfs& employer,
+                               const metaImpl::EmployerMetaImpl& view, bool forWhom);
+    void addEfs1Validators(Efs1Document& document);
+    void addOssValidators(Efs1Document& document);
+    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const structure::DsvEfs& dsv);
+    void addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+
+    SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
+                                             const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
+                                             const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
+    void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
+                              const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
+                              const Ref<structure::DnpEfs>& dnp, RuleList& list);
+    SzvStajValidationResult addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
+                                                    const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
+    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person);
+
+    CatalogueSource catalogue_;
+    std::unique_ptr<Factories> factories_;
+    std::atomic<bool> existUik104_{false};
+    std::atomic<bool> isValidEfsDnp_1_5_{false};
+    std::optional<validators::ValidationObject> dnpEfsVo_;
+};
+
+}  // namespace validation::core::document::efs1

@@ -1,0 +1,106 @@
+#include "validation/core/document/staj/CommonStajValidations.h"
+
+#include "validation/core/document/efs1/PendingRules.h"
+
+namespace validation::core::document::staj {
+
+namespace {
+
+void add(RuleList& list, validators::OptionalValidator rule) {
+    if (rule) list.push_back(std::move(*rule));
+}
+
+template <class T>
+std::any anyOf(const Ref<T>& ref) {
+    return ref ? std::any(ref) : std::any{};
+}
+
+template <class T>
+std::any anyOf(const std::optional<T>& v) {
+    return v ? std::any(*v) : std::any{};
+}
+
+template <class V>
+std::shared_ptr<const DocumentElementMetadata> share(const V& view) {
+    return std::make_shared<const V>(view);
+}
+
+}  // namespace
+
+void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+                                                  DocFactory& doc, StajFactory& stajFactory, RuleList& list,
+                                                  bool extended, StajId stajId) {
+    const auto isView = share(view.is());
+    const auto& is = *entry.is;
+    if (is.periodInHours) {
+        const ValidationObject hours{std::any(is.periodInHours), isView, false};
+        add(list, doc.periodInHoursValidator(hours, person, extended));
+        add(list, stajFactory.periodInHoursWithOutAndGroundIsType(is.groundIsType, person, entry.out, hours, extended,
+                                                                  stajId));
+        add(list, stajFactory.hoursLess8760Validator(hours, person, extended, stajId));
+    }
+    const ValidationObject calendar{anyOf(is.periodCalendarUnder12), isView, false};
+    add(list, doc.notEmptyCalendarWhenUIK104Validator(is.groundIsType, person, calendar));
+}
+
+void CommonStajValidations::addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person,
+                                                  const EntryView& view, DocFactory& doc, StajFactory& stajFactory,
+                                                  RuleList& list, bool extended, StajId stajId) {
+    const auto vlView = view.vlForDnp();
+    add(list, stajFactory.vlForDnpPeriodInHoursAndNotBidShareValidator(
+                  person, ValidationObject{std::any(vl), share(vlView), false}, stajId));
+    if (vl->periodInHours) {
+        const ValidationObject hours{std::any(vl->periodInHours), vlView.periodInHours(), false};
+        add(list, doc.periodInHoursValidator(hours, person, extended));
+        add(list, stajFactory.hoursLess8760Validator(hours, person, extended, stajId));
+    }
+    if (vl->periodCalendarUnder12) {
+        const ValidationObject calendar{std::any(vl->periodCalendarUnder12), vlView.periodCalendarUnder12(), false};
+        add(list, stajFactory.notZeroMonthOrDaysValidator(person, calendar, vl->vlForDnpType, stajId));
+    }
+}
+
+void CommonStajValidations::addOutValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+                                                   StajFactory& stajFactory, RuleList& list, StajId stajId) {
+    add(list, stajFactory.outNotEmptyValidator(person, ValidationObject{std::any(entry.out), share(view.out()), false},
+                                               stajId));
+}
+
+void CommonStajValidations::addTuValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+                                                  StajFactory& stajFactory, RuleList& list, StajId stajId) {
+    const auto tuView = view.tu();
+    if (entry.tu->coefficient)
+        add(list, stajFactory.coefficientGroundValidator(
+                      person, ValidationObject{std::any(*entry.tu->coefficient), tuView.coefficient(), false}, entry,
+                      stajId));
+}
+
+void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, StajFactory&, RuleList& list,
+                                                             const Person& person, const ValidationObject& entry,
+                                                             StajId) {
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.1");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.3");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.4");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.14");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.19");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.20");
+    add(list, doc.vszlLstag_1_21_Validator(person, entry));
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.33");
+    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.34");
+}
+
+void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory,
+                                                              RuleList& list, const Person& person,
+                                                              const std::vector<ValidationObject>& entries,
+                                                              const efs1::structure::Efs1ExperiencePeriod& period,
+                                                              const ValidationObject& periodObject, StajId stajId) {
+    add(list, stajFactory.experienceInfoPeriodCalendarUnder12Validator(person, entries, period.timePeriod, stajId));
+    add(list, stajFactory.basisTuTypeValidator(person, periodObject, stajId));
+    add(list, stajFactory.vlForDnpTypeValidator(person, periodObject, stajId));
+    add(list, stajFactory.vszlStag15Validator(person, entries, stajId));
+    add(list, stajFactory.vszlStag16Validator(person, entries, stajId));
+    add(list, stajFactory.vszlStag17Validator(person, entries, stajId));
+    add(list, doc.vszlStag19Validator(person, entries));
+}
+
+}  // namespace validation::core::document::staj

@@ -1,0 +1,32 @@
+#include "validation/core/validators/BasicValidators.h"
+
+#include <stdexcept>
+
+namespace validation::core::validators {
+
+ValidationResults BasicValidatorExperienceInfo::validate() {
+    const auto* entry = value_.get<document::Ref<model::Efs1ExperienceInfo>>();
+    if (!entry || !*entry) throw std::invalid_argument(std::string(className()) + ": значение не ЛьготныйСтаж");
+    tu_ = (*entry)->tu;
+    out_ = (*entry)->out;
+    is_ = (*entry)->is;
+    additionalIsType_ = (*entry)->additionalIsType;
+    vlForDnp_ = (*entry)->vForDnp;
+    return validateForExperienceInfo();
+}
+
+ValidationResults BasicValidatorVlForDnp::validate() {
+    const auto* block = value_.get<document::Ref<staj::VlForDnp>>();
+    if (!block || !*block) throw std::invalid_argument(std::string(className()) + ": значение не блок ВЛ");
+    dnpType_ = (*block)->vlForDnpType;
+    bidShare_ = (*block)->bidShare;
+    return validateForVlForDnp();
+}
+
+ValidationResults CreateErrorValidator::validate() {
+    if (!personInfo_) return UtilsValidator::getValidationResults(validationObject_, info_, std::nullopt);
+    return UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, personInfo_,
+                                                                  SectionInvalidCause::ZL);
+}
+
+}  // namespace validation::core::validators

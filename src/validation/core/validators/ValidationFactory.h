@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "mdm/core/dictionary/DictionaryRecords.h"
+#include "validation/core/validators/ValidationInfo.h"
+#include "validation/core/validators/Validator.h"
+#include "validation/core/validators/infos/ValidationTypeInfo.h"
+
+namespace validation::core::validators {
+
+// Verification code -> catalogue row; one read-only map shared by the factories of a report.
+using CatalogueMap = std::unordered_map<std::string, mdm::core::dictionary::DictionaryVerificationCodes>;
+using CataloguePtr = std::shared_ptr<const CatalogueMap>;
+
+// Rows keyed by their verification code; a later row of the same code replaces an earlier one.
+CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVerificationCodes>& rows);
+
+// Base of the rule factories: rule descriptions from the catalogue and instance names.
+class ValidationFactory {
+public:
+    explicit ValidationFactory(CataloguePtr allReferenceChecks);
+    virtual ~ValidationFactory() = default;
+    ValidationFactory(const ValidationFactory&) = delete;
+    ValidationFactory& operator=(const ValidationFactory&) = delete;
+
+    // A new description of the rule; without a catalogue row the code alone, after a WARN line.
+    ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const;
+    ValidationInfo getValidationInfo(const std::string& code) const;
+    // code + "." + running number of this factory, from 0.
+    std::string getNextValidatorId(const std::string& code);
+
+    const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
+    std::int64_t validatorCount() const { return validatorCount_.load(); }
+
+protected:
+    // Lookup, precondition, name, construction: the shape of every factory operation.
+    template <class Rule, class... Args>
+    std::optional<ValidatorPtr> make(const ValidationInfo& info, bool precondition, Args&&... args) {
+        if (!precondition) return std::nullopt;
+        std::string id = getNextValidatorId(info.verificationCode.value_or(std::string{}));
+        return std::make_shared<Rule>(std::move(id), info, std::forward<Args>(args)...);
+    }
+
+private:
+    CataloguePtr allReferenceChecks_;
+    std::atomic<std::int64_t> validatorCount_{0};
+};
+
+using OptionalValidator = std::optional<ValidatorPtr>;
+
+}  // namespace validation::core::validators

@@ -1,0 +1,52 @@
+#include "validation/core/validators/Validator.h"
+
+#include "validation/core/request/AdditionalDataRequest.h"
+
+namespace validation::core::validators {
+
+namespace {
+
+std::int32_t textHash(const std::string& s) {
+    std::uint32_t h = 0;
+    for (unsigned char c : s) h = 31 * h + c;
+    return static_cast<std::int32_t>(h);
+}
+
+}  // namespace
+
+AdditionalDataRequests StaticValidator::prepareValidation() {
+    static const AdditionalDataRequests empty;
+    return empty;
+}
+
+std::int32_t RequestValidator::ValidationRequestId::hashCode() const {
+    std::uint32_t h = 59u + static_cast<std::uint32_t>(id ? textHash(*id) : 43);
+    h = h * 59u + static_cast<std::uint32_t>(requestClass.hash_code());
+    return static_cast<std::int32_t>(h);
+}
+
+AdditionalDataRequests RequestValidator::prepareValidation() {
+    sendRequests();
+    return requests_;
+}
+
+ValidationResults RequestValidator::validate(const AdditionalDataResponses& responses) {
+    for (const auto& response : responses) {
+        const auto* answer = dynamic_cast<const request::AdditionalDataResponse*>(response.get());
+        if (!answer || !answer->requestClass) continue;
+        auto it = handlers_.find(ValidationRequestId{answer->requestId, *answer->requestClass});
+        if (it != handlers_.end()) it->second(*answer);
+    }
+    return validate();
+}
+
+std::string RequestValidator::getNextRequestId() {
+    return id_ + ":" + std::to_string(requestCount_++);
+}
+
+void RequestValidator::requestData(std::shared_ptr<const request::AdditionalDataRequest> request, Handler handler) {
+    handlers_.insert_or_assign(ValidationRequestId{request->id, request->requestClass()}, std::move(handler));
+    requests_.push_back(std::move(request));
+}
+
+}  // namespace validation::core::validators

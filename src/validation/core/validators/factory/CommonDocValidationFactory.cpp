@@ -1,0 +1,91 @@
+#include "validation/core/validators/factory/CommonDocValidationFactory.h"
+
+#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+#include "validation/core/validators/infos/EfsValidatorsInfos.h"
+#include "validation/core/validators/infos/LstajValidationInfos.h"
+#include "validation/core/validators/validator/SnilsValidator.h"
+#include "validation/core/validators/validator/StajEntryValidators.h"
+#include "validation/core/validators/validator/TextValidators.h"
+
+namespace validation::core::validators::factory {
+
+using namespace validator;
+using infos::CommonDocValidationInfos;
+using infos::LstajValidationInfos;
+
+OptionalValidator CommonDocValidationFactory::artificialError(const ValidationObject& value) {
+    const auto info = getValidationInfo(infos::EfsValidatorsInfos::VS_EFS1_1_1);
+    return make<CreateErrorValidator>(info, true, value, Person{});
+}
+
+OptionalValidator CommonDocValidationFactory::artificialError(const ValidationObject& value,
+                                                              const infos::ValidationTypeInfo& type,
+                                                              Person personInfo) {
+    const auto info = getValidationInfo(type);
+    return make<CreateErrorValidator>(info, true, value, std::move(personInfo));
+}
+
+// The rule class of ВСЗЛ.ЛСТАЖ.1.9 and 1.10 belongs to the length-of-service rules still to come.
+OptionalValidator CommonDocValidationFactory::detiIch(Person, const ValidationObject&) {
+    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_9);
+    return std::nullopt;
+}
+
+OptionalValidator CommonDocValidationFactory::dekretIch(Person, const ValidationObject&) {
+    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_10);
+    return std::nullopt;
+}
+
+OptionalValidator CommonDocValidationFactory::efs1DateAtValidator(Person personInfo,
+                                                                  std::vector<VszlStag13ValidationData> data) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::VSZL_STAG_1_3);
+    const bool any = !data.empty();
+    return make<DateAtVszlStag13Validator>(info, any, std::move(personInfo), std::move(data));
+}
+
+OptionalValidator CommonDocValidationFactory::notEmptyCalendarWhenUIK104Validator(
+    std::optional<staj::GroundIsType> type, Person personInfo, const ValidationObject& value) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::UIK104_NOT_ZERO_MONTH_OR_DAYS);
+    return make<NotEmptyCalendarWhenUIK104Validator>(info, true, value, std::move(personInfo), type);
+}
+
+OptionalValidator CommonDocValidationFactory::periodInHoursValidator(const ValidationObject& value, Person personInfo,
+                                                                     bool extended) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::NOT_ZERO_HOURS_OR_MINS);
+    return make<PeriodInHoursValidator>(info, value.hasValue(), value, std::move(personInfo), extended);
+}
+
+OptionalValidator CommonDocValidationFactory::vszlLstag_1_21_Validator(Person, const ValidationObject&) {
+    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_21);
+    return std::nullopt;
+}
+
+OptionalValidator CommonDocValidationFactory::vszlStag19Validator(Person personInfo, std::vector<ValidationObject> value) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::VSZL_STAG_1_19);
+    const bool any = !value.empty();
+    return make<VszlStag19Validator>(info, any, std::move(personInfo), std::move(value));
+}
+
+OptionalValidator CommonDocValidationFactory::vszl_vk_1_1_efs(
+    const document::batch::PositionPersonDataMap& metadataPositionSnilsMap, bool existUik104) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::VSZL_VK_1_1);
+    return make<Vszl_vk_1_1_efs_Validator>(info, true, metadataPositionSnilsMap, existUik104);
+}
+
+OptionalValidator CommonDocValidationFactory::snilsCRCValidator(const ValidationObject& value, Person personInfo) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM);
+    return make<SnilsValidator>(info, true, value, std::move(personInfo), true);
+}
+
+OptionalValidator CommonDocValidationFactory::fioValidator(const ValidationObject& value, Person personInfo) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::FI);
+    return make<FirstAndLastNameValidator>(info, true, value, std::move(personInfo), true);
+}
+
+ValidatorPtr CommonDocValidationFactory::firstAndLastName(const ValidationObject& value, Person personInfo,
+                                                          bool extended) {
+    const auto info = getValidationInfo(CommonDocValidationInfos::FI);
+    return *make<FirstAndLastNameValidator>(info, true, value, std::move(personInfo), extended);
+}
+
+}  // namespace validation::core::validators::factory

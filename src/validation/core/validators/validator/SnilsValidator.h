@@ -1,0 +1,24 @@
+#pragma once
+
+#include "validation/core/validators/BasicValidators.h"
+
+namespace validation::core::validators::validator {
+
+// "ВСЗЛ.ОП.1.1": the check number of the person's SNILS.
+class SnilsValidator final : public StaticValidator {
+public:
+    SnilsValidator(std::string id, ValidationInfo info, ValidationObject snils, Person person, bool extended)
+        : StaticValidator(std::move(id), std::move(info)),
+          extended_(extended),
+          snils_(std::move(snils)),
+          person_(std::move(person)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "SnilsValidator"; }
+
+private:
+    bool extended_;
+    ValidationObject snils_;
+    Person person_;
+};
+
+}  // namespace validation::core::validators::validator

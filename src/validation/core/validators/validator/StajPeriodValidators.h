@@ -1,0 +1,195 @@
+#pragma once
+
+// Service-period checks: ВСЗЛ.СТАЖ.1.3, the code-table checks 1.15 to 1.17 and 1.19,
+// the calendar-period check 1.10, 1.23, ВСЗЛ.ВК.1.1 and ВСЗЛ.ВК.1.2.
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "validation/core/document/batch/Efs1PersonData.h"
+#include "validation/core/validators/BasicValidators.h"
+
+namespace validation::core::validators::validator {
+
+using common::time::LocalDate;
+using ExperienceInfoRef = document::Ref<model::Efs1ExperienceInfo>;
+using PeriodRef = document::Ref<model::Efs1ExperiencePeriod>;
+
+// The facts of one pair of neighbouring service periods.
+class VszlStag13ValidationData {
+public:
+    // periods[index] is the later period, periods[index - 1] the earlier one.
+    VszlStag13ValidationData(const std::vector<PeriodRef>& periods, std::size_t index,
+                             std::shared_ptr<const document::DocumentElementMetadata> meta);
+    bool isCorrectAdditionalIsType() const;
+
+    const ValidationObject& dateAt() const { return dateAt_; }
+    const std::optional<LocalDate>& dateTo() const { return dateTo_; }
+
+private:
+    ValidationObject dateAt_;
+    std::optional<LocalDate> dateTo_;
+    std::vector<std::optional<staj::AdditionalIsType>> additionalIsTypes_;
+};
+
+// "ВСЗЛ.СТАЖ.1.3".
+class DateAtVszlStag13Validator final : public StaticValidator {
+public:
+    DateAtVszlStag13Validator(std::string id, ValidationInfo info, Person person,
+                              std::vector<VszlStag13ValidationData> data)
+        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), data_(std::move(data)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "DateAtVszlStag13Validator"; }
+
+private:
+    Person person_;
+    std::vector<VszlStag13ValidationData> data_;
+};
+
+// Shape of 1.15, 1.16 and 1.17: the first entry decides, later entries need a code of the table.
+class VszlStagOutCodeValidator : public StaticValidator {
+public:
+    VszlStagOutCodeValidator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value,
+                             ObjectIds stajId)
+        : StaticValidator(std::move(id), std::move(info)),
+          person_(std::move(person)),
+          value_(std::move(value)),
+          stajId_(std::move(stajId)) {}
+    ValidationResults validate() final;
+
+protected:
+    virtual bool checkCondition() const = 0;
+    virtual bool isCorrectOut(const document::OutType& type) const = 0;
+    const model::Efs1ExperienceInfo* first() const;
+
+    Person person_;
+    std::vector<ValidationObject> value_;
+    ObjectIds stajId_;
+};
+
+// "ВСЗЛ.СТАЖ.1.15": first entry ОУТ "27-ОС" without an ИС ground.
+class VszlStag15Validator final : public VszlStagOutCodeValidator {
+public:
+    using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
+    std::string_view className() const override { return "VszlStag15Validator"; }
+
+private:
+    bool checkCondition() const override;
+    bool isCorrectOut(const document::OutType& type) const override;
+};
+
+// "ВСЗЛ.СТАЖ.1.16": first entry without ОУТ code, ИС ground "УИК104".
+class VszlStag16Validator final : public VszlStagOutCodeValidator {
+public:
+    using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
+    std::string_view className() const override { return "VszlStag16Validator"; }
+
+private:
+    bool checkCondition() const override;
+    bool isCorrectOut(const document::OutType& type) const override;
+};
+
+// "ВСЗЛ.СТАЖ.1.17": first entry without ОУТ code, ИС ground "СЕЗОН".
+class VszlStag17Validator final : public VszlStagOutCodeValidator {
+public:
+    using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
+    std::string_view className() const override { return "VszlStag17Validator"; }
+
+private:
+    bool checkCondition() const override;
+    bool isCorrectOut(const document::OutType& type) const override;
+};
+
+// "ВСЗЛ.СТАЖ.1.19": first entry ВЛ ground in the table, later ВЛ grounds too.
+class VszlStag19Validator final : public StaticValidator {
+public:
+    VszlStag19Validator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value)
+        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "VszlStag19Validator"; }
+
+private:
+    Person person_;
+    std::vector<ValidationObject> value_;
+};
+
+// "ВСЗЛ.СТАЖ.1.10": ТУ entries with calendar output fit the period.
+class ExperienceInfoPeriodCalendarUnder12Validator final : public StaticValidator {
+public:
+    ExperienceInfoPeriodCalendarUnder12Validator(std::string id, ValidationInfo info,
+                                                 std::vector<ValidationObject> value, document::TimePeriod timePeriod,
+                                                 Person person, ObjectIds stajId)
+        : StaticValidator(std::move(id), std::move(info)),
+          value_(std::move(value)),
+          timePeriod_(std::move(timePeriod)),
+          person_(std::move(person)),
+          stajId_(std::move(stajId)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "ExperienceInfoPeriodCalendarUnder12Validator"; }
+
+    static bool checkCondition(const ValidationObject& vo);
+    std::int32_t getMonths() const;
+    std::int32_t getDays() const;
+    std::string getExpectedValue(std::int32_t total) const;
+
+private:
+    std::vector<ValidationObject> value_;
+    document::TimePeriod timePeriod_;
+    Person person_;
+    ObjectIds stajId_;
+};
+
+// "ВСЗЛ.СТАЖ.1.23": a period's start is not after its end.
+class VszlStag23Validator final : public StaticValidator {
+public:
+    VszlStag23Validator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value,
+                        ObjectIds stajId)
+        : StaticValidator(std::move(id), std::move(info)),
+          person_(std::move(person)),
+          stajId_(std::move(stajId)),
+          value_(std::move(value)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "VszlStag23Validator"; }
+
+private:
+    Person person_;
+    ObjectIds stajId_;
+    std::vector<ValidationObject> value_;
+};
+
+// "ВСЗЛ.ВК.1.1": calendar blocks of 0 months and 0 days, unless the report uses УИК104.
+class Vszl_vk_1_1_efs_Validator final : public StaticValidator {
+public:
+    Vszl_vk_1_1_efs_Validator(std::string id, ValidationInfo info,
+                              document::batch::PositionPersonDataMap metadataPositionSnilsMap, bool existUik104)
+        : StaticValidator(std::move(id), std::move(info)),
+          metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
+          existUik104_(existUik104) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Vszl_vk_1_1_efs_Validator"; }
+
+private:
+    document::batch::PositionPersonDataMap metadataPositionSnilsMap_;
+    bool existUik104_;
+};
+
+// "ВСЗЛ.ВК.1.2": an ИС block of ground УИК104 has a non-zero calendar output.
+class NotEmptyCalendarWhenUIK104Validator final : public StaticValidator {
+public:
+    NotEmptyCalendarWhenUIK104Validator(std::string id, ValidationInfo info, ValidationObject value, Person person,
+                                        std::optional<staj::GroundIsType> type)
+        : StaticValidator(std::move(id), std::move(info)),
+          value_(std::move(value)),
+          person_(std::move(person)),
+          type_(type) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "NotEmptyCalendarWhenUIK104Validator"; }
+
+private:
+    ValidationObject value_;
+    Person person_;
+    std::optional<staj::GroundIsType> type_;
+};
+
+}  // namespace validation::core::validators::validator

@@ -1,0 +1,532 @@
+#include "xsd/bind/Binder.h"
+
+#include <cstring>
+#include <optional>
+#include <type_traits>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "xml/parse/XercesRuntime.h"
+#include "xml/parse/XmlInputSafety.h"
+
+namespace xsd::bind {
+
+using namespace XERCES_CPP_NAMESPACE;
+
+std::string toUtf8(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp >= 0xd800 && cp < 0xdc00 && i + 1 < s.size()) {
+            cp = 0x10000 + ((cp - 0xd800) << 10) + (s[i + 1] - 0xdc00);
+            ++i;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        } else {
+            out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::u16string toUtf16(std::string_view s) {
+    std::u16string out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int n;
+        if (c < 0x80) { cp = c; n = 1; }
+        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
+        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
+        else { cp = c & 0x07; n = 4; }
+        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xd800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xdc00 + (cp & 0x3ff)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::u16string_view view(const char16_t* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
+
+// char_traits<char16_t>::compare is a loop; names are compared bytewise
+inline bool same(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+template <class V>
+void put(const PropertyInfo& p, void* f, V&& v) {
+    using T = std::decay_t<V>;
+    if (p.list) static_cast<std::vector<T>*>(f)->push_back(std::forward<V>(v));
+    else if (p.plain) *static_cast<T*>(f) = std::forward<V>(v);
+    else *static_cast<std::optional<T>*>(f) = std::forward<V>(v);
+}
+
+std::string describe(std::string_view ns, std::string_view local) {
+    return "element {" + std::string(ns) + "}" + std::string(local);
+}
+
+std::uint16_t enumIndex(const EnumInfo& e, const std::string& text, std::string_view ns, std::string_view local) {
+    int i = findEnumValue(e, text);
+    if (i < 0) throw BindError("value \"" + text + "\" of " + describe(ns, local) + " is no constant of " + std::string(e.name));
+    return static_cast<std::uint16_t>(i);
+}
+
+// Converts text into a value of the kind and hands it to sink (absent values are not handed on).
+template <class Sink>
+void convert(ValueKind kind, std::string&& text, Sink&& sink) {
+    switch (kind) {
+    case ValueKind::Text:
+    case ValueKind::Untyped: sink(std::move(text)); return;
+    case ValueKind::NormalizedText: sink(normalize(std::move(text))); return;
+    case ValueKind::CollapsedText: sink(collapse(text)); return;
+    case ValueKind::Year: sink(parseYear(text)); return;
+    case ValueKind::Time: sink(std::string(trimSpace(text))); return;
+    case ValueKind::Date:
+        if (auto d = parseDate(text)) sink(*d);
+        return;
+    case ValueKind::DateTime:
+        if (auto d = parseDateTime(text)) sink(*d);
+        return;
+    case ValueKind::Decimal: sink(parseDecimal(text)); return;
+    case ValueKind::BigInteger: sink(parseInteger(text)); return;
+    case ValueKind::Int32: sink(parseInt32(text)); return;
+    case ValueKind::Boolean: sink(parseBoolean(text)); return;
+    case ValueKind::Bytes: sink(parseBase64(text)); return;
+    case ValueKind::Enum:
+    case ValueKind::Record: return;
+    }
+}
+
+void storeProperty(const PropertyInfo& p, void* field, std::string&& text) {
+    if (p.valueKind == ValueKind::Enum) {
+        p.putEnum(field, enumIndex(*p.enumeration, text, p.ns, p.localName));
+        return;
+    }
+    try {
+        convert(p.valueKind, std::move(text), [&](auto&& v) { put(p, field, std::forward<decltype(v)>(v)); });
+    } catch (const BindError& e) {
+        throw BindError(std::string(e.what()) + " in " + describe(p.ns, p.localName));
+    }
+}
+
+std::any convertAny(const ElementDecl& d, std::string&& text) {
+    if (d.kind == ValueKind::Enum) return d.enumeration->toAny(enumIndex(*d.enumeration, text, d.ns, d.localName));
+    std::any out;
+    try {
+        convert(d.kind, std::move(text), [&](auto&& v) { out = std::forward<decltype(v)>(v); });
+    } catch (const BindError& e) {
+        throw BindError(std::string(e.what()) + " in " + describe(d.ns, d.localName));
+    }
+    return out;
+}
+
+bool isBlank(std::u16string_view s) {
+    for (char16_t c : s)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
+    return true;
+}
+
+struct Matcher {
+    std::u16string ns, local;
+    bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
+};
+
+}  // namespace
+
+struct RecordBinder::State {
+    enum class Type { Record, Text, Item };
+    struct Frame {
+        Type type;
+        const ClassInfo* cls = nullptr;
+        void* rec = nullptr;
+        const PropertyInfo* prop = nullptr;  // Text: target property; Record: value or mixed property
+        void* field = nullptr;
+        std::size_t item = 0;  // Item: index in the list at field
+        const ElementDecl* decl = nullptr;
+        std::uint16_t hint = 0;  // Record: own property matched last; elements mostly come in schema order
+    };
+    std::vector<Frame> stack;
+    std::u16string text;
+    int skip = 0;
+    bool pending = false;
+    const ClassInfo* rootCls = nullptr;
+    void* rootRec = nullptr;
+    std::vector<Matcher> leaveOut;
+
+    void applyAttributes(const ClassInfo* cls, void* rec, const Attributes& attrs) {
+        for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+            std::u16string_view u = view(attrs.getURI(i)), l = view(attrs.getLocalName(i));
+            for (const ClassInfo* c = cls; c; ) {
+                for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
+                    const PropertyInfo& p = c->properties[k];
+                    if (p.kind == PropertyKind::Attribute && same(p.localName16, l) && same(p.ns16, u))
+                        storeProperty(p, p.field(rec), toUtf8(view(attrs.getValue(i))));
+                }
+                if (!c->base) break;
+                rec = c->toBase(rec);
+                c = c->base;
+            }
+        }
+    }
+
+    Frame recordFrame(const ClassInfo* cls, void* rec) {
+        Frame f{Type::Record, cls, rec};
+        // simple content or mixed content collects the element's own text
+        for (const ClassInfo* c = cls; c; ) {
+            for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
+                const PropertyInfo& p = c->properties[k];
+                if (p.kind == PropertyKind::Value || (p.kind == PropertyKind::GeneralList && p.mixed)) {
+                    f.prop = &p;
+                    f.field = p.field(rec);
+                }
+            }
+            if (!c->base) break;
+            rec = c->toBase(rec);
+            c = c->base;
+        }
+        return f;
+    }
+
+    void pushRecord(const ClassInfo* cls, void* rec, const Attributes& attrs) {
+        applyAttributes(cls, rec, attrs);
+        stack.push_back(recordFrame(cls, rec));
+        text.clear();
+    }
+
+    void flushMixed(Frame& f) {
+        if (f.prop && f.prop->kind == PropertyKind::GeneralList && !text.empty()) {
+            if (!isBlank(text)) {
+                ElementValue v;
+                v.value = toUtf8(text);
+                static_cast<std::vector<ElementValue>*>(f.field)->push_back(std::move(v));
+            }
+            text.clear();
+        }
+    }
+
+    void child(std::u16string_view u, std::u16string_view l, const Attributes& attrs) {
+        Frame& top = stack.back();
+        if (top.type != Type::Record) {  // an element inside a simple value
+            ++skip;
+            return;
+        }
+        flushMixed(top);
+        for (const Matcher& m : leaveOut)
+            if (m.matches(u, l)) {
+                ++skip;
+                return;
+            }
+        const PropertyInfo* wildcard = nullptr;
+        void* wildcardRec = nullptr;
+        void* rec = top.rec;
+        std::uint16_t* hint = &top.hint;
+        for (const ClassInfo* c = top.cls; c;) {
+            const std::uint16_t start = c == top.cls ? top.hint : 0;
+            for (std::uint16_t j = 0; j < c->propertyCount; ++j) {
+                std::uint16_t k = static_cast<std::uint16_t>((start + j) % c->propertyCount);
+                if (c == top.cls) *hint = k;
+                const PropertyInfo& p = c->properties[k];
+                switch (p.kind) {
+                case PropertyKind::Element:
+                    if (same(p.localName16, l) && same(p.ns16, u)) {
+                        void* field = p.field(rec);
+                        if (p.valueKind == ValueKind::Record) {
+                            pushRecord(p.record, p.addRecord(field), attrs);
+                        } else {
+                            stack.push_back(Frame{Type::Text, nullptr, nullptr, &p, field});
+                            text.clear();
+                        }
+                        return;
+                    }
+                    break;
+                case PropertyKind::RecordChoiceList:
+                    for (std::uint16_t a = 0; a < p.alternativeCount; ++a) {
+                        const Alternative& alt = p.alternatives[a];
+                        if (same(alt.localName16, l) && same(alt.ns16, u)) {
+                            pushRecord(alt.record, alt.add(p.field(rec)), attrs);
+                            return;
+                        }
+                    }
+                    break;
+                case PropertyKind::GeneralList:
+                    for (std::uint16_t a = 0; a < p.admitCount; ++a) {
+                        const ElementDecl* d = p.admits[a];
+                        if (same(d->localName16, l) && same(d->ns16, u)) {
+                            auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
+                            ElementValue& v = list.emplace_back();
+                            v.decl = d;
+                            if (d->kind == ValueKind::Record) {
+                                v.value = d->record->makeAny();
+                                pushRecord(d->record, d->record->anyPtr(v.value), attrs);
+                            } else {
+                                stack.push_back(Frame{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d});
+                                text.clear();
+                            }
+                            return;
+                        }
+                    }
+                    if (p.wildcard && !wildcard) {
+                        wildcard = &p;
+                        wildcardRec = rec;
+                    }
+                    break;
+                case PropertyKind::Any:
+                    if (!wildcard) {
+                        wildcard = &p;
+                        wildcardRec = rec;
+                    }
+                    break;
+                default: break;
+                }
+            }
+            if (!c->base) break;
+            rec = c->toBase(rec);
+            c = c->base;
+        }
+        if (wildcard) {
+            // lax: the element's name is kept, its content is not bound
+            ElementValue v;
+            v.ns = toUtf8(u);
+            v.localName = toUtf8(l);
+            void* field = wildcard->field(wildcardRec);
+            if (wildcard->list) static_cast<std::vector<ElementValue>*>(field)->push_back(std::move(v));
+            else *static_cast<std::optional<ElementValue>*>(field) = std::move(v);
+        }
+        ++skip;
+    }
+
+    bool end() {
+        if (skip > 0) {
+            --skip;
+            return false;
+        }
+        Frame f = stack.back();
+        stack.pop_back();
+        switch (f.type) {
+        case Type::Text: storeProperty(*f.prop, f.field, toUtf8(text)); break;
+        case Type::Item: {
+            auto& list = *static_cast<std::vector<ElementValue>*>(f.field);
+            list[f.item].value = convertAny(*f.decl, toUtf8(text));
+            break;
+        }
+        case Type::Record:
+            if (f.prop && f.prop->kind == PropertyKind::Value) storeProperty(*f.prop, f.field, toUtf8(text));
+            else flushMixed(f);
+            break;
+        }
+        text.clear();
+        return stack.empty();
+    }
+};
+
+RecordBinder::RecordBinder() : state_(std::make_unique<State>()) {}
+RecordBinder::~RecordBinder() = default;
+
+void RecordBinder::begin(const ClassInfo& cls, void* record, const BindOptions* options) {
+    State& s = *state_;
+    s.stack.clear();
+    s.text.clear();
+    s.skip = 0;
+    s.pending = true;
+    s.rootCls = &cls;
+    s.rootRec = record;
+    s.leaveOut.clear();
+    if (options)
+        for (const QName& q : options->leaveOut) s.leaveOut.push_back({toUtf16(q.ns), toUtf16(q.localName)});
+}
+
+bool RecordBinder::active() const { return state_->pending || !state_->stack.empty(); }
+
+void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, const Attributes& attrs) {
+    State& s = *state_;
+    if (s.pending) {
+        s.pending = false;
+        s.pushRecord(s.rootCls, s.rootRec, attrs);
+        return;
+    }
+    if (s.skip > 0) {
+        ++s.skip;
+        return;
+    }
+    if (s.stack.empty()) return;  // not begun, or the record's element has ended
+    s.child(view(uri), view(localName), attrs);
+}
+
+void RecordBinder::characters(const char16_t* chars, std::size_t length) {
+    State& s = *state_;
+    if (s.skip > 0 || s.stack.empty()) return;
+    const State::Frame& top = s.stack.back();
+    if (top.type == State::Type::Record && !top.prop) return;
+    s.text.append(chars, length);
+}
+
+bool RecordBinder::endElement() {
+    if (state_->skip == 0 && state_->stack.empty()) return true;
+    return state_->end();
+}
+
+namespace {
+
+class Handler : public DefaultHandler {
+public:
+    void fatalError(const SAXParseException& e) override {
+        throw BindError("malformed XML at line " + std::to_string(e.getLineNumber()) + ", column " +
+                        std::to_string(e.getColumnNumber()) + ": " + toUtf8(view(e.getMessage())));
+    }
+    void error(const SAXParseException& e) override { fatalError(e); }
+};
+
+void parse(std::string_view xml, DefaultHandler& handler) {
+    static xml::parse::XercesRuntime runtime;  // initialised once, without network access
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    xml::parse::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&handler);
+    MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
+    try {
+        reader->parse(src);
+    } catch (const SAXException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    } catch (const XMLException& e) {
+        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+    }
+}
+
+class DocumentHandler : public Handler {
+public:
+    DocumentHandler(const ClassInfo& cls, void* record, const BindOptions& options) : cls_(cls) {
+        binder_.begin(cls, record, &options);
+    }
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const Attributes& attrs) override {
+        if (first_) {
+            first_ = false;
+            if (!cls_.rootName.empty() && (toUtf8(view(local)) != cls_.rootName || toUtf8(view(uri)) != cls_.rootNs))
+                throw BindError("root element {" + toUtf8(view(uri)) + "}" + toUtf8(view(local)) + " is not {" +
+                                std::string(cls_.rootNs) + "}" + std::string(cls_.rootName));
+        }
+        binder_.startElement(uri, local, attrs);
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override { binder_.characters(chars, length); }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { binder_.endElement(); }
+
+private:
+    const ClassInfo& cls_;
+    RecordBinder binder_;
+    bool first_ = true;
+};
+
+class BlockHandler : public Handler {
+public:
+    BlockHandler(const std::vector<BlockSpec>& specs, const std::function<void(std::size_t, void*)>& onBlock)
+        : specs_(specs), onBlock_(onBlock), prefix_(specs.size(), 0) {
+        for (const BlockSpec& s : specs) {
+            std::vector<Matcher> path;
+            for (const QName& q : s.path) path.push_back({toUtf16(q.ns), toUtf16(q.localName)});
+            paths_.push_back(std::move(path));
+        }
+    }
+    ~BlockHandler() override { release(); }
+
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const Attributes& attrs) override {
+        if (record_) {
+            binder_.startElement(uri, local, attrs);
+            return;
+        }
+        std::size_t d = depth_++;
+        for (std::size_t s = 0; s < specs_.size(); ++s) {
+            if (prefix_[s] != d || d >= paths_[s].size() || !paths_[s][d].matches(view(uri), view(local))) continue;
+            prefix_[s] = d + 1;
+            if (prefix_[s] == paths_[s].size()) {
+                current_ = s;
+                record_ = specs_[s].cls->create();
+                binder_.begin(*specs_[s].cls, record_);
+                binder_.startElement(uri, local, attrs);
+                return;
+            }
+        }
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (record_) binder_.characters(chars, length);
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        if (record_) {
+            if (!binder_.endElement()) return;
+            void* r = record_;
+            std::size_t s = current_;
+            try {
+                onBlock_(s, r);
+            } catch (...) {
+                release();
+                throw;
+            }
+            release();
+        }
+        --depth_;
+        for (std::size_t& p : prefix_)
+            if (p > depth_) p = depth_;
+    }
+
+private:
+    void release() {
+        if (record_) specs_[current_].cls->destroy(record_);
+        record_ = nullptr;
+    }
+    const std::vector<BlockSpec>& specs_;
+    const std::function<void(std::size_t, void*)>& onBlock_;
+    std::vector<std::vector<Matcher>> paths_;
+    std::vector<std::size_t> prefix_;
+    std::size_t depth_ = 0;
+    std::size_t current_ = 0;
+    void* record_ = nullptr;
+    RecordBinder binder_;
+};
+
+}  // namespace
+
+void bindDocument(std::string_view xml, const ClassInfo& cls, void* record, const BindOptions& options) {
+    DocumentHandler handler(cls, record, options);
+    parse(xml, handler);
+}
+
+void bindBlocks(std::string_view xml, const std::vector<BlockSpec>& specs,
+                const std::function<void(std::size_t, void*)>& onBlock) {
+    BlockHandler handler(specs, onBlock);
+    parse(xml, handler);
+}
+
+}  // namespace xsd::bind

@@ -1,0 +1,35 @@
+#pragma once
+
+// Conversions of element and attribute text into the values of the schema records.
+// Each failing conversion throws BindError with a short reason.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "xsd/bind/Schema.h"
+
+namespace xsd::bind {
+
+struct BindError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string normalize(std::string text);         // tab, CR, LF -> blank
+std::string collapse(std::string_view text);     // trim, inner white-space runs -> one blank
+std::string_view trimSpace(std::string_view text);     // XML white space at both ends
+std::string_view trimControl(std::string_view text);   // every character up to U+0020 at both ends
+
+// Dates, date-times and years go through the calendar adapters (common/utils).
+std::optional<common::time::LocalDate> parseDate(std::string_view text);
+std::optional<common::time::OffsetDateTime> parseDateTime(std::string_view text);
+std::string parseYear(std::string_view text);
+common::math::Decimal parseDecimal(std::string_view text);
+std::int32_t parseInt32(std::string_view text);
+BigInteger parseInteger(std::string_view text);
+bool parseBoolean(std::string_view text);
+Bytes parseBase64(std::string_view text);
+
+}  // namespace xsd::bind

@@ -1,0 +1,113 @@
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "validation/core/validators/Validator.h"
+
+#include <gtest/gtest.h>
+
+#include "common/logging/Logger.h"
+#include "validation/core/request/AdditionalDataRequest.h"
+#include "validation/core/validators/BasicValidators.h"
+#include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/validator/request/RegisterRequestValidators.h"
+
+namespace {
+
+using namespace rule_test;
+using namespace validation::core;
+using validators::AdditionalDataResponses;
+using validators::RequestValidator;
+using validators::SectionInvalidCause;
+
+struct Probe : RequestValidator {
+    using RequestValidator::RequestValidator;
+    int handled = 0;
+    std::function<void(Probe&)> filing;
+    validators::ValidationResults validate() override { return {}; }
+    std::string_view className() const override { return "Probe"; }
+    void sendRequests() override {
+        if (filing) filing(*this);
+    }
+};
+
+TEST(RequestValidator, IdsAndHandlers) {
+    Probe p{"ВС.Б-СТРАХОВАТЕЛЬ.1.2.0", info()};
+    EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:0");
+    EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:1");
+
+    auto a = std::make_shared<request::InsurerInfoExistsRequest>();
+    a->id = "k";
+    auto b = std::make_shared<request::InsurerInfoExistsRequest>();
+    b->id = "k";
+    auto c = std::make_shared<request::DbCommonRequest>();
+    c->id = "k";
+    p.filing = [&](Probe& self) {
+        self.requestData(a, [&](const request::AdditionalDataResponse&) { self.handled += 1; });
+        self.requestData(b, [&](const request::AdditionalDataResponse&) { self.handled += 10; });
+        self.requestData(c, [&](const request::AdditionalDataResponse&) { self.handled += 100; });
+    };
+    EXPECT_EQ(p.prepareValidation().size(), 3u);
+    EXPECT_EQ(p.handlerCount(), 2u);  // same id and type share a key; another type does not
+
+    auto answer = std::make_shared<request::AdditionalDataResponse>();
+    answer->requestId = "k";
+    answer->requestClass = std::type_index(typeid(request::InsurerInfoExistsRequest));
+    auto stray = std::make_shared<request::AdditionalDataResponse>();
+    stray->requestId = "other";
+    stray->requestClass = answer->requestClass;
+    validators::Validator& asRule = p;
+    asRule.validate(AdditionalDataResponses{answer, stray});
+    EXPECT_EQ(p.handled, 10);
+    asRule.validate(AdditionalDataResponses{});
+    EXPECT_EQ(p.handled, 10);
+}
+
+TEST(StaticValidator, NoRequestsAndOwnResult) {
+    validators::CreateErrorValidator rule{"x", info(), vo(1), nullptr};
+    EXPECT_TRUE(rule.prepareValidation().empty());
+    validators::Validator& asRule = rule;
+    EXPECT_EQ(errorCount(asRule.validate(AdditionalDataResponses{std::make_shared<request::AdditionalDataResponse>()})), 1);
+    validators::CreateErrorValidator withPerson{"x", info(), vo(1), person()};
+    const auto r = withPerson.validate();
+    EXPECT_EQ(r[0]->errorType, SectionInvalidCause::ZL);
+    EXPECT_FALSE(r[0]->errors->at(0).objectIds);
+}
+
+TEST(RegisterRules, WithoutRegisterData) {
+    using namespace validators::validator::request;
+    struct Row {
+        const char* name;
+        std::shared_ptr<validators::Validator> rule;
+        int errors;
+    };
+    const std::vector<std::string> own{"087-000-000001", "087-000-000002"};
+    const Row rows[] = {
+        {"1.1 not registered", std::make_shared<RegNumZmtRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.2 reports", std::make_shared<InnCardRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.3 reports", std::make_shared<KppCardRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.5 passes", std::make_shared<UnregistrationDateValidator>("x", info(), vo(1), std::nullopt, person(), 3, SectionInvalidCause::TD), 0},
+        {"renaming, own number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-000-000002")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), -1},
+        {"renaming, other number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), 1},
+        {"reception, other number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RECEPTION, own, person(), 1, 5), -1},
+        {"renaming, empty list", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-000-000001")), document::szvtd::InformationTdType::RENAMING, std::vector<std::string>{}, person(), 1, 5), 1},
+    };
+    common::logging::ScopedLogCapture capture;
+    for (const auto& row : rows) {
+        const auto r = row.rule->validate({});
+        ASSERT_EQ(errorCount(r), row.errors) << row.name;
+    }
+    const auto r = rows[5].rule->validate({});
+    EXPECT_EQ(r[0]->errors->at(0).errorType, SectionInvalidCause::TD);
+    EXPECT_EQ(r[0]->errors->at(0).objectIds, validators::ObjectIds{5});
+}
+
+TEST(RegisterRules, InsurerRequestNumberForm) {
+    using namespace validators::validator::request;
+    InsurerInfoExistRequestValidator rule{"x", info(), vo(std::string("0870000001")), document::szvtd::InformationTdType::RENAMING,
+                                          {}, person(), 1, 5};
+    EXPECT_EQ(rule.toInsurerInfoExistsRequest("0870000001", 9)->toString(),
+              "InsurerInfoExistsRequest(tlkDocId=9, singleRegNumber=0870000001, zmtRegNumber=null, inn=null)");
+    EXPECT_EQ(rule.toInsurerInfoExistsRequest("087-000-000001", 9)->zmtRegNumber, "087-000-000001");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "validation/core/validators/ValidationFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "common/logging/Logger.h"
+#include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/factory/CommonDBValidationFactory.h"
+#include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/infos/AllRuleCodes.h"
+#include "validation/core/validators/infos/CommonDBValidationInfos.h"
+#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+
+namespace {
+
+using namespace rule_test;
+using common::logging::Level;
+using common::logging::ScopedLogCapture;
+using mdm::core::dictionary::DictionaryVerificationCodes;
+using validation::core::validators::BasicValidator;
+using validation::core::validators::CataloguePtr;
+using validation::core::validators::makeCatalogue;
+using validation::core::validators::factory::CommonDBValidationFactory;
+using validation::core::validators::factory::CommonDocValidationFactory;
+namespace infos = validation::core::validators::infos;
+
+DictionaryVerificationCodes row(std::string code, std::optional<std::string> resultCode, std::string group = "Г") {
+    DictionaryVerificationCodes r;
+    r.verificationCode = code;
+    r.code = code;
+    r.condition = "условие " + code;
+    r.group = group;
+    r.resultCode = std::move(resultCode);
+    return r;
+}
+
+CataloguePtr catalogue() {
+    return makeCatalogue({row("ВС.Б-СТРАХОВАТЕЛЬ.1.2", "50"), row("ВСЗЛ.ОП.1.1", "30", "Общие"),
+                          row("ВСЗЛ.ФИО.1.1", "30", "Общие"), row("ВСЗЛ.ВЧ.1.1", "20")});
+}
+
+const std::string& idOf(const validation::core::validators::OptionalValidator& rule) {
+    return dynamic_cast<const BasicValidator&>(**rule).id();
+}
+
+TEST(ValidationFactory, NamesCountPerFactoryFromZero) {
+    CommonDBValidationFactory db{catalogue()};
+    CommonDocValidationFactory doc{catalogue()};
+    const auto a = db.innCardValidator(vo(std::string("7700000000")), std::nullopt);
+    const auto b = db.regNumRegisteredZmt(vo(std::string("087-000-000001")), std::nullopt);
+    const auto c = doc.snilsCRCValidator(vo(std::string("11223344595")), person());
+    EXPECT_EQ(idOf(a), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0");
+    EXPECT_EQ(idOf(b), "ВС.Б-СТРАХОВАТЕЛЬ.1.1.1");
+    EXPECT_EQ(idOf(c), "ВСЗЛ.ОП.1.1.0");
+}
+
+TEST(ValidationFactory, FailedPreconditionMakesNothingAfterTheLookup) {
+    CommonDocValidationFactory doc{makeCatalogue({})};
+    ScopedLogCapture capture;
+    EXPECT_FALSE(doc.periodInHoursValidator(absent(), person(), true));
+    EXPECT_EQ(doc.validatorCount(), 0);
+    EXPECT_EQ(capture.messages(Level::WARN),
+              std::vector<std::string>{"Не найдено записи в справочнике по коду проверки ВСЗЛ.ВЧ.1.1"});
+    const auto next = doc.fioValidator(vo(validation::core::document::make<validation::core::document::Fio>()), person());
+    EXPECT_EQ(idOf(next), "ВСЗЛ.ФИО.1.1.0");
+}
+
+TEST(ValidationFactory, CatalogueRowsMakeTheDescription) {
+    CommonDocValidationFactory doc{catalogue()};
+    const auto info = doc.getValidationInfo(infos::CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM);
+    EXPECT_EQ(info.verificationCode, "ВСЗЛ.ОП.1.1");
+    EXPECT_EQ(info.condition, "условие ВСЗЛ.ОП.1.1");
+    EXPECT_EQ(info.resultCode, 30);
+    ASSERT_TRUE(info.group);
+    const validation::core::validators::ValidationGroup other{.name = std::string("Общие")};
+    EXPECT_EQ(*info.group, other);
+    EXPECT_EQ(info.group->hashCode(), other.hashCode());
+
+    ScopedLogCapture capture;
+    const auto missing = doc.getValidationInfo(infos::CommonDocValidationInfos::HOURS_LESS_8760);
+    EXPECT_EQ(missing.verificationCode, "ВСЗЛ.ВЧ.1.5");
+    EXPECT_FALSE(missing.condition || missing.group);
+    EXPECT_EQ(missing.resultCode, 0);
+    EXPECT_EQ(capture.messages(Level::WARN).size(), 1u);
+
+    CommonDocValidationFactory broken{makeCatalogue({row("ВСЗЛ.ОП.1.1", "3O")})};
+    EXPECT_THROW(broken.getValidationInfo(infos::CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM), std::invalid_argument);
+}
+
+// A rule without a catalogue row still reports: its errors carry result code 0, its result no block.
+TEST(ValidationFactory, RuleWithoutRowStillReports) {
+    CommonDocValidationFactory doc{makeCatalogue({})};
+    const auto rule = doc.snilsCRCValidator(vo(std::string("11223344596")), person());
+    const auto r = (*rule)->validate({});
+    ASSERT_EQ(errorCount(r), 1);
+    EXPECT_EQ(r[0]->info.verificationCode, "ВСЗЛ.ОП.1.1");
+    EXPECT_FALSE(r[0]->info.group);
+    EXPECT_EQ(r[0]->errors->at(0).resultCode, 0);
+}
+
+TEST(ValidationFactory, ConcurrentNamesAreDistinct) {
+    CommonDocValidationFactory doc{catalogue()};
+    std::vector<std::vector<std::string>> names(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < names.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) names[t].push_back(idOf(doc.snilsCRCValidator(vo(std::string("1")), person())));
+        });
+    for (auto& th : threads) th.join();
+    std::set<std::string> all;
+    for (const auto& n : names) all.insert(n.begin(), n.end());
+    EXPECT_EQ(all.size(), 4000u);
+}
+
+TEST(RuleCodes, CompiledConstantsMatchTheDataFile) {
+    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/rule-codes/rule-codes.tsv");
+    ASSERT_TRUE(in);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> fromFile;
+    while (std::getline(in, line)) fromFile.push_back(line);
+    std::vector<std::string> compiled;
+    for (const auto* c : infos::allRuleCodes())
+        compiled.push_back(std::string(c->enumeration) + "\t" + std::string(c->name) + "\t" + std::string(c->code));
+    EXPECT_EQ(compiled, fromFile);
+    EXPECT_EQ(compiled.size(), 378u);
+    EXPECT_EQ(infos::CommonDBValidationInfos::VS_B_EFS_SZV_TD_1_2.ordinal, 17);
+}
+
+}  // namespace

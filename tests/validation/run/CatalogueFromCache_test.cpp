@@ -1,0 +1,40 @@
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <gtest/gtest.h>
+
+#include "common/logging/Logger.h"
+#include "mdm/core/cache/MdmCacheService.h"
+#include "mirt/mdm/CacheConfig.h"
+#include "mirt/mdm/CacheSourceOfflinePort.h"
+#include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+
+namespace {
+
+using namespace mdm::core;
+
+// The embedded catalogue through the start-up path, as the assembly of a report reads it.
+TEST(CatalogueFromCache, EmbeddedRowsDescribeTheRules) {
+    dictionary::DictionaryJsonReader reader;
+    mirt::mdm::JsonLoader loader{reader};
+    mirt::mdm::CacheSourceOfflinePort source{loader};
+    service::NsiRequestServiceImpl nsi{source};
+    mirt::mdm::CacheConfig config;
+    cache::MdmCacheService service{nsi, config, "0 0 21 * * *", true};
+    common::logging::ScopedLogCapture capture;
+    mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(service).afterSingletonsInstantiated();
+
+    const auto catalogue = validation::core::document::efs1::Efs1Common::fromCache(service)();
+    ASSERT_TRUE(catalogue);
+    validation::core::validators::factory::CommonDocValidationFactory factory{catalogue};
+    const auto info =
+        factory.getValidationInfo(validation::core::validators::infos::CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM);
+    EXPECT_EQ(info.resultCode, 30);
+    ASSERT_TRUE(info.group);
+    EXPECT_EQ(info.group->name, "Общие для всех документов правила проверки");
+}
+
+}  // namespace

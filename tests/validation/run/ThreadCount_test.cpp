@@ -1,0 +1,143 @@
+// Designated initialisers leave the other fields of model records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
+#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/engine/config/ManageErrorParameters.h"
+#include "validation/engine/factory/Efs1DocumentFactory.h"
+#include "validation/engine/mapper/efs1/Efs1Mapper.h"
+#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/engine/mapper/upp/ValidationGroupMapper.h"
+#include "validation/engine/process/Efs1ValidationEngine.h"
+#include "validation/engine/process/batch/Efs1PersonsBatchValidationService.h"
+#include "validation/engine/process/group/ValidationResultService.h"
+
+namespace {
+
+using namespace validation;
+using efs1::register_::dto::Efs1Dto;
+using efs1::register_::dto::person::PersonDto;
+using xml::metadata::register_::dto::XmlElementMetadataDto;
+
+std::vector<mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
+    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
+    std::string line;
+    std::getline(in, line);
+    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream ss(line);
+        for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
+        mdm::core::dictionary::DictionaryVerificationCodes r;
+        r.verificationCode = cells.at(0);
+        r.group = cells.at(1);
+        r.resultCode = cells.at(2);
+        r.condition = cells.at(7);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// A report of 47 persons in batches of 10: every third SNILS is broken, every fifth name missing.
+struct ReportRun {
+    mirt::offline::ReportInMemoryStorage store;
+    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
+    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
+    engine::mapper::efs1::Efs1UzzpMapper uzzp;
+    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
+    engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
+    engine::mapper::efs1::Efs1OssMapper oss;
+    engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
+    engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
+    engine::config::ManageErrorParameters settings;
+    std::shared_ptr<core::document::efs1::Efs1Common> assembly;
+    std::unique_ptr<engine::factory::Efs1DocumentFactory> factory;
+    engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration, settings, 10};
+    engine::process::group::ValidationResultService grouping;
+    engine::mapper::upp::ValidationGroupMapper groupMapper;
+
+    ReportRun() {
+        auto catalogue = core::validators::makeCatalogue(catalogueRows());
+        assembly = std::make_shared<core::document::efs1::Efs1Common>([catalogue] { return catalogue; });
+        factory = std::make_unique<engine::factory::Efs1DocumentFactory>(header, metadataMapper, nullptr, metadata,
+                                                                         settings, nullptr, assembly);
+        const int count = 47;
+        Efs1Dto h;
+        h.processId = "mirt-1";
+        h.uppId = 77;
+        h.applicationDate = common::time::OffsetDateTime{{common::time::makeDate(2026, 3, 31), {22, 30, 0, 0}}, 0};
+        h.registrationDate = h.applicationDate;
+        h.personsCount = count;
+        h.formatVersion = "2024-01-01";
+        store.create(h);
+        std::vector<PersonDto> list(count);
+        std::vector<XmlElementMetadataDto> meta;
+        std::int64_t id = 0;
+        auto add = [&](const char* name, std::int32_t position, std::optional<std::int64_t> parent) {
+            XmlElementMetadataDto r;
+            r.aggregateId = 1;
+            r.documentType = 11;
+            r.idInDocument = ++id;
+            r.parentId = parent;
+            r.aggregateAttributeName = common::text::InternedString(name);
+            r.aggregatePosition = position;
+            r.xmlLine = 10 + id;
+            r.xmlName = common::text::InternedString(name);
+            r.xPath = std::string("/") + name + "[" + std::to_string(position) + "]";
+            meta.push_back(std::move(r));
+            return id;
+        };
+        const auto root = add("efs1", 1, std::nullopt);
+        add("employer", 1, root);
+        const auto szv = add("szv", 1, root);
+        for (int i = 0; i < count; ++i) {
+            auto& p = list[static_cast<std::size_t>(i)];
+            p.position = i + 1;
+            p.personSnils = i % 3 == 0 ? "11223344596" : "11223344595";
+            if (i % 5 != 0) p.personSurname = "Фамилия" + std::to_string(i);
+            p.birthDate = common::time::makeDate(1980, 1, 1);
+            const auto zl = add("ZL", i + 1, szv);
+            add("snils", i + 1, zl);
+            add("headFio", i + 1, zl);
+        }
+        store.savePersons(std::move(list));
+        store.saveMetadata(std::move(meta));
+    }
+
+    engine::process::ValidationRunResult run(unsigned threads) {
+        engine::process::Efs1ValidationEngine engine({source, loader, *factory, batch, grouping, nullptr, groupMapper},
+                                                     10, threads);
+        engine::process::Efs1ValidationRunRequest request;
+        request.processId = "mirt-1";
+        request.efs1Id = 1;
+        return engine.validate(request);
+    }
+};
+
+TEST(ValidationRun, OneAndSixteenThreadsGiveTheSameResults) {
+    ReportRun one, many;
+    const auto a = one.run(1);
+    const auto b = many.run(16);
+    ASSERT_TRUE(a.completed);
+    EXPECT_EQ(a.validationGroups, b.validationGroups);
+    std::size_t snilsErrors = 0, nameErrors = 0;
+    for (const auto& g : a.validationGroups)
+        for (const auto& r : *g.validationResults) {
+            if (r.validationCode == "ВСЗЛ.ОП.1.1") snilsErrors = r.validationErrors->size();
+            if (r.validationCode == "ВСЗЛ.ФИО.1.1") nameErrors = r.validationErrors->size();
+        }
+    EXPECT_EQ(snilsErrors, 16u);
+    EXPECT_EQ(nameErrors, 10u);
+}
+
+}  // namespace

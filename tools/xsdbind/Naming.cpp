@@ -1,0 +1,167 @@
+#include "Naming.h"
+
+#include <vector>
+
+namespace xsdbind {
+namespace {
+
+using U32 = std::u32string;
+
+U32 decode(std::string_view s) {
+    U32 out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int n;
+        if (c < 0x80) { cp = c; n = 1; }
+        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
+        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
+        else { cp = c & 0x07; n = 4; }
+        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+void encode(std::string& out, char32_t cp) {
+    if (cp < 0x80) out.push_back(static_cast<char>(cp));
+    else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    } else {
+        out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    }
+}
+
+bool isCyrUpper(char32_t c) { return (c >= 0x410 && c <= 0x42f) || c == 0x401; }
+bool isCyrLower(char32_t c) { return (c >= 0x430 && c <= 0x44f) || c == 0x451; }
+bool isUpper(char32_t c) { return (c >= 'A' && c <= 'Z') || isCyrUpper(c); }
+bool isLower(char32_t c) { return (c >= 'a' && c <= 'z') || isCyrLower(c); }
+bool isLetter(char32_t c) { return isUpper(c) || isLower(c); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+char32_t toLower(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0x410 && c <= 0x42f) return c + 32;
+    if (c == 0x401) return 0x451;
+    return c;
+}
+char32_t toUpper(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0x430 && c <= 0x44f) return c - 32;
+    if (c == 0x451) return 0x401;
+    return c;
+}
+
+const char* const kTranslit[32] = {"a", "b", "v", "g", "d", "e", "zh", "z", "i", "j", "k", "l", "m", "n", "o", "p",
+                                   "r", "s", "t", "u", "f", "x", "c", "ch", "sh", "shh", "", "y", "", "e", "yu", "ya"};
+
+// Cyrillic letters to Latin; a capital gives its Latin with only the first letter capital.
+U32 transliterate(const U32& in, bool allUpper) {
+    U32 out;
+    for (char32_t c : in) {
+        bool upper = isCyrUpper(c);
+        if (upper || isCyrLower(c)) {
+            char32_t lower = toLower(c);
+            const char* t = lower == 0x451 ? "e" : kTranslit[lower - 0x430];
+            for (int k = 0; t[k]; ++k) {
+                char32_t l = static_cast<char32_t>(t[k]);
+                out.push_back((allUpper || (upper && k == 0)) ? toUpper(l) : l);
+            }
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<U32> splitWords(const U32& s) {
+    std::vector<U32> words;
+    U32 cur;
+    auto flush = [&] {
+        if (!cur.empty()) words.push_back(cur);
+        cur.clear();
+    };
+    for (char32_t c : s) {
+        if (!isLetter(c) && !isDigit(c)) {
+            flush();
+            continue;
+        }
+        if (!cur.empty()) {
+            char32_t p = cur.back();
+            if (isDigit(c) != isDigit(p)) {
+                flush();
+            } else if (isLetter(c) && !isLower(c) && isLower(p)) {
+                flush();
+            } else if (isLower(c) && isUpper(p) && cur.size() >= 2 && isUpper(cur[cur.size() - 2])) {
+                cur.pop_back();
+                flush();
+                cur.push_back(p);
+            }
+        }
+        cur.push_back(c);
+    }
+    flush();
+    return words;
+}
+
+U32 capitalise(U32 w) {
+    if (!w.empty() && isLower(w[0])) {
+        w[0] = toUpper(w[0]);
+        for (std::size_t i = 1; i < w.size(); ++i) w[i] = toLower(w[i]);
+    }
+    return w;
+}
+
+std::string toUtf8(const U32& s) {
+    std::string out;
+    for (char32_t c : s) encode(out, c);
+    return out;
+}
+
+}  // namespace
+
+std::string className(std::string_view xmlName) {
+    U32 joined;
+    for (const U32& w : splitWords(transliterate(decode(xmlName), false))) joined += capitalise(w);
+    return toUtf8(joined);
+}
+
+std::string propertyOfClassName(std::string_view classStyle) {
+    std::vector<U32> words = splitWords(decode(classStyle));
+    U32 joined;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == 0) {
+            U32 w = words[0];
+            for (char32_t& c : w) c = toLower(c);
+            joined += w;
+        } else {
+            joined += capitalise(words[i]);
+        }
+    }
+    return toUtf8(joined);
+}
+
+std::string propertyName(std::string_view xmlName) { return propertyOfClassName(className(xmlName)); }
+
+std::string constantName(std::string_view value) {
+    U32 v = decode(value);
+    for (char32_t& c : v)
+        if (!isLetter(c) && !isDigit(c)) c = '_';
+    U32 joined;
+    for (const U32& w : splitWords(v)) {
+        if (!joined.empty()) joined.push_back('_');
+        for (char32_t c : w) joined.push_back(toUpper(c));
+    }
+    return toUtf8(transliterate(joined, true));
+}
+
+}  // namespace xsdbind
