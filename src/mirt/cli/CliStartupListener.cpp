@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/platform/StandardInput.h"
+#include "common/platform/StandardOutput.h"
 #include "mirt/cli/command/CheckCommand.h"
 
 #include <iostream>
@@ -25,7 +26,7 @@ std::optional<int> CliStartupListener::onApplicationEvent() {
 int CliStartupListener::execute() {
     try {
         command::CheckCommand command(useCase_, common::platform::standardInput());
-        return command.execute(arguments_, std::cout, std::cerr);
+        return command.execute(arguments_, common::platform::standardOutput(), common::platform::standardError());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
