@@ -1,68 +1,46 @@
 #include "common/platform/StandardOutput.h"
 
+#include "common/platform/Utf16.h"
+
+#include <algorithm>
 #include <iostream>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
-
-#include <algorithm>
-#include <streambuf>
-#include <string>
 #endif
 
 namespace common::platform {
 
+Utf16OutputBuffer::int_type Utf16OutputBuffer::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+}
+
+std::streamsize Utf16OutputBuffer::xsputn(const char* s, std::streamsize n) {
+    pending_.append(s, static_cast<std::size_t>(n));
+    return n;
+}
+
+int Utf16OutputBuffer::sync() {
+    std::size_t end = pending_.size();
+    std::size_t lead = end;
+    while (lead > 0 && end - lead < 3 && (static_cast<unsigned char>(pending_[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead > 0) {
+        const auto b = static_cast<unsigned char>(pending_[lead - 1]);
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (end - (lead - 1) < length) end = lead - 1;
+    }
+    if (end == 0) return 0;
+    write_(utf8ToUtf16(std::string_view(pending_).substr(0, end)));
+    pending_.erase(0, end);
+    return 0;
+}
+
 #ifdef _WIN32
 
 namespace {
-
-// Collects UTF-8 bytes and writes the complete characters among them to the console.
-class ConsoleOutputBuffer final : public std::streambuf {
-public:
-    explicit ConsoleOutputBuffer(HANDLE console) : console_(console) {}
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        pending_.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
-    int sync() override {
-        writeComplete();
-        return 0;
-    }
-
-private:
-    void writeComplete() {
-        // an unfinished sequence at the end waits for its other bytes
-        std::size_t end = pending_.size();
-        std::size_t lead = end;
-        while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(pending_[lead - 1]) & 0xC0) == 0x80) --lead;
-        if (lead > 0) {
-            const auto b = static_cast<unsigned char>(pending_[lead - 1]);
-            const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-            if (end - (lead - 1) < length) end = lead - 1;
-        }
-        if (end == 0) return;
-        const int units = ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(end), nullptr, 0);
-        std::wstring text(static_cast<std::size_t>(units), L'\0');
-        ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(end), text.data(), units);
-        for (std::size_t offset = 0; offset < text.size(); offset += 8192) {
-            const DWORD count = static_cast<DWORD>(std::min<std::size_t>(8192, text.size() - offset));
-            DWORD written = 0;
-            ::WriteConsoleW(console_, text.data() + offset, count, &written, nullptr);
-        }
-        pending_.erase(0, end);
-    }
-
-    HANDLE console_;
-    std::string pending_;
-};
 
 // The handle when it is a console, else null.
 HANDLE consoleHandle(DWORD which) {
@@ -72,12 +50,22 @@ HANDLE consoleHandle(DWORD which) {
     return handle;
 }
 
+std::function<void(std::u16string_view)> consoleWriter(HANDLE console) {
+    return [console](std::u16string_view text) {
+        for (std::size_t offset = 0; offset < text.size(); offset += 8192) {
+            const DWORD count = static_cast<DWORD>(std::min<std::size_t>(8192, text.size() - offset));
+            DWORD written = 0;
+            ::WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.data() + offset), count, &written, nullptr);
+        }
+    };
+}
+
 }  // namespace
 
 std::ostream& standardOutput() {
     static const HANDLE console = consoleHandle(STD_OUTPUT_HANDLE);
     if (!console) return std::cout;
-    static ConsoleOutputBuffer buffer(console);
+    static Utf16OutputBuffer buffer(consoleWriter(console));
     static std::ostream stream(&buffer);
     return stream;
 }
@@ -85,7 +73,7 @@ std::ostream& standardOutput() {
 std::ostream& standardError() {
     static const HANDLE console = consoleHandle(STD_ERROR_HANDLE);
     if (!console) return std::cerr;
-    static ConsoleOutputBuffer buffer(console);
+    static Utf16OutputBuffer buffer(consoleWriter(console));
     static std::ostream stream(&buffer);
     return stream;
 }

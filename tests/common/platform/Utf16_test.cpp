@@ -1,4 +1,5 @@
 #include "common/platform/StandardInput.h"
+#include "common/platform/StandardOutput.h"
 #include "common/platform/Utf16.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace {
 
 using common::platform::Utf16InputBuffer;
+using common::platform::Utf16OutputBuffer;
 using common::platform::utf16ToUtf8;
 
 TEST(Utf16, ToUtf8) {
@@ -47,6 +49,18 @@ TEST(Utf16InputBuffer, ConsoleLinesAsUtf8) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(linesOf(c.pieces), c.lines);
     }
+}
+
+TEST(Utf16OutputBuffer, CompleteCharactersAtEachFlush) {
+    std::vector<std::u16string> writes;
+    Utf16OutputBuffer buffer([&](std::u16string_view text) { writes.emplace_back(text); });
+    std::ostream out(&buffer);
+    const std::string zhe = "Ж", emoji = "😀";
+    out << "ab" << zhe.substr(0, 1) << std::flush;         // Ж cut after its first byte
+    out << zhe.substr(1) << emoji.substr(0, 3) << std::flush;  // and 😀 after three of four
+    out << emoji.substr(3) << "\n" << std::flush;
+    out << std::flush;                                      // nothing pending: no write
+    EXPECT_EQ(writes, (std::vector<std::u16string>{u"ab", u"Ж", u"😀\n"}));
 }
 
 }  // namespace
