@@ -1,0 +1,81 @@
+// Stage 1 of a check (root, persons, payment records, bases, contributions section, element
+// metadata into the in-memory store) over a 2026-01-01 report made by repeating the persons of
+// the valid fixture. Counters: persons, input megabytes, throughput, peak resident memory.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "mirt/config/MirtSettings.h"
+#include "mirt/offline/InMemoryEfs1AggregatePort.h"
+#include "mirt/offline/InMemoryXmlMetadataPort.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
+#include "xml/metadata/ElementPathTable.h"
+#include "xml/parse/XercesRuntime.h"
+
+namespace {
+
+std::string validReport() {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/efs1-2026/valid-report.xml";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("no fixture at " + path.string());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The fixture with its two persons repeated until the report holds `persons` persons.
+std::string bigReport(std::size_t persons) {
+    const std::string report = validReport();
+    const std::size_t from = report.find("<ЗЛ>");
+    const std::size_t dnp = report.find("<ДНП>");
+    const std::size_t to = report.rfind("</ЗЛ>", dnp) + std::string("</ЗЛ>").size();
+    const std::string block = report.substr(from, to - from) + "\n      ";
+    std::string out = report.substr(0, from);
+    out.reserve(report.size() + block.size() * (persons / 2));
+    for (std::size_t i = 0; i < persons / 2; ++i) out += block;
+    out += report.substr(to);
+    return out;
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ReadReport(benchmark::State& state) {
+    static xml::parse::XercesRuntime runtime;
+    static const mirt::config::MirtSettings settings =
+        mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
+    static const xml::metadata::ElementPathTable table(settings.xml.getXmlAggregateMapping(),
+                                                       settings.xml.getCollections());
+    const auto persons = static_cast<std::size_t>(state.range(0));
+    const std::string document = bigReport(persons);
+    const efs1::xml::engine::process::ReadingLimits limits{settings.app.zlLimit, settings.app.metadataLimit,
+                                                           settings.app.stajExperiencePeriodLimit};
+    std::size_t metadata = 0;
+    for (auto _ : state) {
+        mirt::offline::ReportInMemoryStorage storage;
+        mirt::offline::InMemoryEfs1AggregatePort aggregate(storage);
+        mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
+        efs1::xml::engine::process::ReportReadingRun run(aggregate, metadataPort, table, limits);
+        run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
+        metadata = storage.getCurrentReport()->metaDataList.size();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+    state.counters["persons"] = static_cast<double>(persons);
+    state.counters["input_mb"] = static_cast<double>(document.size()) / (1024.0 * 1024.0);
+    state.counters["metadata_records"] = static_cast<double>(metadata);
+    state.counters["peak_rss_mb"] = peakRssMb();
+}
+
+BENCHMARK(BM_ReadReport)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,209 @@
+#pragma once
+
+// The record mappers written once over the generated schema records of a format version.
+// Every operation is a template over the records it reads; a version differs only by its
+// traits (flags and constants) and by what its records hold, which the templates test with
+// requires-expressions. Include only from the per-version mapper sources: it is heavy.
+
+#include "common/enums/FormType.h"
+#include "efs1/register/dto/Efs1Dto.h"
+#include "efs1/register/dto/dnp/BasisDnpDto.h"
+#include "efs1/register/dto/dnp/DnpDto.h"
+#include "efs1/register/dto/dsv/DsvDto.h"
+#include "efs1/register/dto/dsv/DsvRegistryDto.h"
+#include "efs1/register/dto/person/PersonDto.h"
+#include "efs1/xml/engine/mapper/MapperSupport.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace efs1::xml::engine::mapper::family {
+
+namespace dto = efs1::register_::dto;
+
+// Traits of a version (see f2026/Efs1Version2026.h):
+//   static constexpr bool kAvailableForPrinting, kAf2Format;
+
+template <class T>
+std::optional<std::string> codeText(const std::optional<T>& e) {
+    if (!e) return std::nullopt;
+    return std::string(xsd::bind::value(*e));
+}
+template <class T>
+std::optional<std::string> constantText(const std::optional<T>& e) {
+    if (!e) return std::nullopt;
+    return std::string(xsd::bind::constantName(*e));
+}
+
+// ---- header (ЭДКДЛ root) ----------------------------------------------------------------
+
+template <class Dnp>
+std::optional<dto::dnp::DnpDto> toDnpDto(const Dnp* dnp) {
+    if (!dnp) return std::nullopt;
+    const common::enums::FormType type = common::enums::getSzpgosEfs1FormTypeByStringValue(decimalText(dnp->tip));
+    dto::dnp::DnpDto out;
+    out.reportPeriod = dnp->otchetnyjPeriod;
+    out.reportType = dnp->tip;
+    out.corrPeriod = dnp->korrOtmPeriod;
+    out.totalNumberJobs = dnp->vsegoShtat;
+    out.actuallyNumberJobs = toInt32(dnp->vsegoFakt);
+    out.typeFormNsi = std::string(common::enums::getCodeStringValue(type));
+    return out;
+}
+
+template <class Employer>
+void employerFields(const Employer* e, std::optional<std::string>& regNumber, std::optional<std::string>& name,
+                    std::optional<std::string>& inn, std::optional<std::string>& kpp, std::optional<std::string>& ofks,
+                    std::optional<std::string>& okogu, std::optional<std::string>& okpo,
+                    std::optional<std::string>& okved, std::optional<std::string>& ogrn,
+                    std::optional<std::string>& ogrnIp, std::optional<std::string>& phone,
+                    std::optional<std::string>& email, std::optional<std::string>& categoryCode) {
+    if (!e) return;
+    regNumber = e->regNomer;
+    name = e->naimenovanie;
+    inn = e->inn;
+    kpp = e->kpp;
+    ofks = e->okfs;
+    okogu = e->okogu;
+    okpo = e->okpo;
+    okved = e->kodPoOKVED;
+    ogrn = e->ogrn;
+    ogrnIp = e->ogrnip;
+    phone = e->telefon;
+    email = e->adresElPochty;
+    if constexpr (requires { e->kodKatStraxFL; }) categoryCode = e->kodKatStraxFL;
+}
+
+template <class V, class Root>
+dto::Efs1Dto toAggregateDto(const Root* root, std::optional<std::string> currentDocumentUuid,
+                            std::optional<std::string> formatVersion, std::optional<std::int64_t> uppId,
+                            std::optional<common::time::OffsetDateTime> applicationDate,
+                            std::optional<std::string> processId, std::optional<std::string> regNumberOfAppeal,
+                            std::optional<common::time::OffsetDateTime> registrationDate) {
+    dto::Efs1Dto h;
+    h.tlkStatus = 2;
+    h.currentDocumentUuid = std::move(currentDocumentUuid);
+    if (root) {
+        if (const auto& si = root->sluzhebnayaInformaciya) {
+            h.documentUuid = si->guid;
+            h.originalDocumentUuid = si->vOtvetNa;
+            h.documentCreationDate = si->dataVremya;
+            h.documentPreparationProgram = si->programmaPodgotovki;
+        }
+        if (const auto& efs1 = root->efs1) {
+            employerFields(efs1->straxovatel ? &*efs1->straxovatel : nullptr, h.employerRegNumber,
+                           h.employerOrganizationName, h.employerInn, h.employerKpp, h.employerOfks,
+                           h.employerOkogu, h.employerOkpo, h.employerOkved, h.employerOgrn, h.employerOgrnIp,
+                           h.employerPhoneNumber, h.employerEmail, h.employerInsurerCategoryCodeFl);
+            employerFields(efs1->straxovatelZaKotorogo ? &*efs1->straxovatelZaKotorogo : nullptr,
+                           h.employerForWhomRegNumber, h.employerForWhomOrganizationName, h.employerForWhomInn,
+                           h.employerForWhomKpp, h.employerForWhomOfks, h.employerForWhomOkogu,
+                           h.employerForWhomOkpo, h.employerForWhomOkved, h.employerForWhomOgrn,
+                           h.employerForWhomOgrnIp, h.employerForWhomPhoneNumber, h.employerForWhomEmail,
+                           h.employerForWhomInsurerCategoryCodeFl);
+            if (const auto& head = efs1->rukovoditel) {
+                h.headPosition = head->dolzhnost;
+                if (head->fio) {
+                    h.headName = head->fio->imya;
+                    h.headSurname = head->fio->familiya;
+                    h.headMiddlename = head->fio->otchestvo;
+                }
+            }
+            h.dnp = toDnpDto(efs1->szv && efs1->szv->dnp ? &*efs1->szv->dnp : nullptr);
+            h.fillingDate = efs1->dataZapolneniya;
+        }
+    }
+    h.formatVersion = std::move(formatVersion);
+    h.uppId = uppId;
+    h.processId = std::move(processId);
+    h.applicationDate = applicationDate;
+    h.registrationDate = registrationDate;
+    h.isDraft = false;
+    h.regNumberOfAppeal = std::move(regNumberOfAppeal);
+    h.isShortReport = false;
+    h.isAvailableForPrinting = V::kAvailableForPrinting;
+    h.isAf2Format = V::kAf2Format;
+    h.quantityPersonTd = 0;
+    h.quantityPersonStaj = 0;
+    h.quantityPersonSzpgos = 0;
+    h.isOssExists = false;
+    h.isDsv3Exists = false;
+    h.dsvValid = true;
+    h.isGosValid = true;
+    h.wasProcessedIls = false;
+    h.quantityValidPersonTd = 0;
+    h.quantityValidPersonStaj = 0;
+    h.quantityValidPersonSzpgos = 0;
+    h.numberTdSections = 0;
+    h.numberTdValidSections = 0;
+    h.numberStajSections = 0;
+    h.numberStajValidSections = 0;
+    h.numberSzpgosSections = 0;
+    h.numberSzpgosValidSections = 0;
+    // after mapping
+    h.employerRegNumber = removeDashesAndSpaces(h.employerRegNumber);
+    h.employerForWhomRegNumber = removeDashesAndSpaces(h.employerForWhomRegNumber);
+    return h;
+}
+
+// ---- payment records and early-pension bases ---------------------------------------------
+
+template <class Dsv>
+dto::dsv::DsvDto toDsvDto(const Dsv* dsv, std::int32_t position) {
+    dto::dsv::DsvDto out;
+    if (dsv) {
+        if (const auto& order = dsv->platezhnoePoruchenie) {
+            if (order->rekvizity) {
+                out.paymentOrderNumber = order->rekvizity->nomer;
+                out.paymentOrderDate = order->rekvizity->data;
+            }
+            out.paymentOrderExecutionDate = order->dataIspolneniya;
+            out.totalAmountPaymentOrder = order->summaItogoPP;
+        }
+        if (dsv->period) out.paymentPeriod = parseYear(*dsv->period);
+        out.registryNumber = dsv->nomerReestra;
+        out.amountDsvTotal = dsv->summaVsegoDSVRabotnika;
+        out.totalAmountEmployerContributions = dsv->summaVsegoVznosovRabotodatelya;
+        out.numberZlDsv = dsv->kolichestvoZLvReestre;
+    }
+    out.position = position;
+    out.isValid = true;
+    return out;
+}
+
+template <class Person>
+std::optional<dto::dsv::DsvRegistryDto> toDsvRegistryDto(const Person* person) {
+    if (!person) return std::nullopt;
+    dto::dsv::DsvRegistryDto out;
+    if (person->fio) {
+        out.dsvPersonSurname = person->fio->familiya;
+        out.dsvPersonName = person->fio->imya;
+        out.dsvPersonMiddlename = person->fio->otchestvo;
+    }
+    out.dsvPersonSnils = removeDashesAndSpaces(person->snils);
+    out.amountEmployeDSV = person->summaDSVRabotnika;
+    out.amountEmployerPayments = person->summaVznosovRabotodatelya;
+    return out;
+}
+
+template <class Basis>
+std::optional<dto::dnp::BasisDnpDto> toBasisDto(const Basis* basis) {
+    if (!basis) return std::nullopt;
+    dto::dnp::BasisDnpDto out;
+    out.departmentName = basis->podrazdelenie;
+    out.professionName = basis->professiya;
+    out.workConditionDescription = basis->opisanie;
+    out.actualEmployeeAmount = toInt32(basis->kolichestvoFakt);
+    out.workPlaceAmount = truncateToInt32(basis->kolichestvoShtat);
+    out.documentNames = basis->dokumenty;
+    std::vector<dto::dnp::OutDto> outs;
+    outs.reserve(basis->out.size());
+    for (const auto& entry : basis->out) outs.push_back(toOutDto(entry.content));
+    out.outList = std::move(outs);
+    return out;
+}
+
+}  // namespace efs1::xml::engine::mapper::family

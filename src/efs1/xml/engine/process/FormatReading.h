@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/time/DateTime.h"
+#include "efs1/register/dto/Efs1Dto.h"
+#include "efs1/register/dto/dnp/BasisDnpDto.h"
+#include "efs1/register/dto/dsv/DsvDto.h"
+#include "efs1/register/dto/dsv/DsvRegistryDto.h"
+#include "efs1/register/dto/oss/OssDto.h"
+#include "efs1/register/dto/person/PersonDto.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace efs1::xml::engine::process {
+
+// What the header mapping receives besides the root record.
+struct HeaderArguments {
+    std::optional<std::string> currentDocumentUuid;
+    std::optional<std::string> formatVersion;
+    std::optional<std::int64_t> uppId;
+    std::optional<common::time::OffsetDateTime> applicationDate;
+    std::optional<std::string> processId;
+    std::optional<std::string> regNumberOfAppeal;
+    std::optional<common::time::OffsetDateTime> registrationDate;
+};
+
+// The root of one report, read with its repeated blocks left out.
+class ReadRoot {
+public:
+    virtual ~ReadRoot() = default;
+    virtual efs1::register_::dto::Efs1Dto toHeader(const HeaderArguments& arguments) const = 0;
+    virtual bool hasOss() const = 0;
+    // The contributions section mapped; only when hasOss().
+    virtual efs1::register_::dto::oss::OssDto toOss() const = 0;
+};
+
+// The readers and mappers of one format version. Each read is one linear pass over the bytes;
+// records reach the callbacks in document order. Reading failures are
+// xml::parse::exception::XmlDocumentUnmarshalException; failures of a callback pass unchanged.
+class FormatReading {
+public:
+    virtual ~FormatReading() = default;
+
+    // The format version text written into the header ("2026-01-01").
+    virtual std::string_view formatVersion() const = 0;
+    virtual std::unique_ptr<ReadRoot> readRoot(std::string_view document) const = 0;
+    virtual void readPersons(std::string_view document,
+                             const std::function<void(efs1::register_::dto::person::PersonDto&&)>& onPerson) const = 0;
+    // Payment records numbered 1, 2, ... in document order, each followed by its registry persons.
+    virtual void readPaymentRecords(
+        std::string_view document, const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
+        const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const = 0;
+    virtual void readDnpBases(std::string_view document,
+                              const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const = 0;
+};
+
+}  // namespace efs1::xml::engine::process

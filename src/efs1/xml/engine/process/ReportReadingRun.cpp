@@ -1,0 +1,362 @@
+#include "efs1/xml/engine/process/ReportReadingRun.h"
+
+#include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
+#include "common/time/MoscowZone.h"
+#include "efs1/register/dto/SavePersonCountRequestDto.h"
+#include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
+#include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
+#include "xml/metadata/ElementMetadataWalk.h"
+#include "xml/parse/exception/XmlDocumentUnmarshalException.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+
+namespace efs1::xml::engine::process {
+
+namespace {
+
+using ::xml::parse::exception::XmlDocumentUnmarshalException;
+namespace dto = efs1::register_::dto;
+
+const common::logging::Logger log{"efs1.xml.engine.process.parsingByFormat.AbstractProcessEfs1"};
+
+constexpr std::string_view kStaj = "п.1.2 СТАЖ";
+constexpr std::string_view kTd = "п.1.1 ТД";
+constexpr std::string_view kDsv = "п.3 ДСВ-3";
+constexpr std::string_view kGpd = "п.1.1 ГПД";
+constexpr std::string_view kBudget = "п.1.3 БЮДЖ";
+constexpr std::string_view kDnp = "п.2 ДНП";
+constexpr std::string_view kOss = "р.2 ОСС";
+
+constexpr std::string_view kRegNumberOfAppeal = "mirt-offline";
+
+// Counts are summed in 64 bits and stored held at the 32-bit bound, never wrapped round.
+std::int32_t clampCount(std::int64_t value) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+void addSnils(const std::optional<std::string>& snils, std::unordered_set<std::string>& persons, bool& absentSeen) {
+    if (snils) persons.insert(*snils);
+    else absentSeen = true;
+}
+
+}  // namespace
+
+const FormatReading* formatReadingFor(xml::DocumentFormat format) {
+    switch (format) {
+    case xml::DocumentFormat::FORMAT_2026_01_01:
+        return &xml::f2026::formatReading2026();
+    default:
+        return nullptr;
+    }
+}
+
+ReportReadingRun::ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort,
+                                   port::aggregate::XmlMetadataPort& metadataPort,
+                                   const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                                   Clock clock)
+    : aggregatePort_(aggregatePort),
+      metadataPort_(metadataPort),
+      pathTable_(pathTable),
+      limits_(limits),
+      clock_(std::move(clock)) {
+    limits_.personSavedLimit = std::max(1, limits_.personSavedLimit);
+    limits_.limitSavedMeta = std::max(1, limits_.limitSavedMeta);
+    limits_.stajExperiencePeriodLimit = std::max(1, limits_.stajExperiencePeriodLimit);
+}
+
+common::time::OffsetDateTime ReportReadingRun::moscowNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    const auto nanos = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() -
+                                                 seconds * 1'000'000'000LL);
+    const std::int32_t offset = common::time::MoscowZone::offsetAtInstant(seconds);
+    return {common::time::LocalDateTime::ofEpochSecond(seconds + offset, nanos), offset};
+}
+
+void ReportReadingRun::Sections::add(std::string_view label) {
+    if (std::find(firstAdded.begin(), firstAdded.end(), label) == firstAdded.end()) firstAdded.emplace_back(label);
+}
+
+std::string ReportReadingRun::joinSections(const std::vector<std::string>& sections) {
+    std::vector<std::string_view> ordered;
+    auto has = [&](std::string_view s) { return std::find(sections.begin(), sections.end(), s) != sections.end(); };
+    for (std::string_view fixed : {kStaj, kTd, kDsv})
+        if (has(fixed)) ordered.push_back(fixed);
+    for (const std::string& s : sections)
+        if (s == kGpd || s == kBudget) ordered.push_back(s);
+    for (std::string_view fixed : {kDnp, kOss})
+        if (has(fixed)) ordered.push_back(fixed);
+    std::string out;
+    for (std::string_view s : ordered) {
+        if (!out.empty()) out += ", ";
+        out += s;
+    }
+    return out;
+}
+
+std::int64_t ReportReadingRun::read(xml::DocumentFormat format, std::string_view document,
+                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+    const FormatReading* reading = formatReadingFor(format);
+    if (!reading)
+        throw std::invalid_argument("Чтение формата " + std::string(xml::format(format)) + " не поддерживается");
+    return read(*reading, document, processId, fileName, isDraft);
+}
+
+std::int64_t ReportReadingRun::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
+                                               xml::DocumentFormat format, std::string_view document,
+                                               const std::string& processId, const std::string& fileName) {
+    parsingByFormat::checkDocumentSchema(validationService, document, processId);
+    return read(format, document, processId, fileName);
+}
+
+std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_view document,
+                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+    const common::time::OffsetDateTime applicationDate = clock_();
+    const common::time::OffsetDateTime registrationDate = clock_();
+    HeaderArguments arguments{
+        .currentDocumentUuid = fileName,
+        .formatVersion = std::string(reading.formatVersion()),
+        .uppId = 1,
+        .applicationDate = applicationDate,
+        .processId = processId,
+        .regNumberOfAppeal = std::string(kRegNumberOfAppeal),
+        .registrationDate = registrationDate,
+    };
+
+    if (!isDraft && aggregatePort_.existEfs1ByProcessId(processId)) {
+        dto::Efs1Dto stored = aggregatePort_.getEfs1ByProcessId(processId);
+        log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
+                 stored.id ? std::to_string(*stored.id) : std::string("null"));
+        saveMetadata(document, stored.id.value_or(0));
+        stored.uppId = arguments.uppId;
+        stored.applicationDate = arguments.applicationDate;
+        stored.formatVersion = arguments.formatVersion;
+        stored.currentDocumentUuid = arguments.currentDocumentUuid;
+        stored.registrationDate = arguments.registrationDate;
+        stored.regNumberOfAppeal = arguments.regNumberOfAppeal;
+        stored.tlkStatus = 2;
+        stored.isDraft = false;
+        aggregatePort_.update(stored);
+        return stored.id.value_or(0);
+    }
+
+    std::unique_ptr<ReadRoot> root;
+    try {
+        root = reading.readRoot(document);
+    } catch (const XmlDocumentUnmarshalException& e) {
+        log.error(e, "Ошибка преобразования основных данных документа");
+        throw;
+    }
+    dto::Efs1Dto header = root->toHeader(arguments);
+    if (isDraft) header.isDraft = true;
+
+    Sections sections;
+    const bool hasDnp = header.dnp.has_value();
+    if (hasDnp) sections.add(kDnp);
+
+    dto::Efs1CreateResponseDto created;
+    try {
+        log.debug("До вызова метода createEfs1");
+        created = aggregatePort_.create(std::move(header));
+        log.debug("После вызова метода createEfs1");
+    } catch (const std::exception& e) {
+        log.error(e, "Ошибка сохранения основных данных документа");
+        throw;
+    }
+    const std::int64_t efs1Id = created.id.value_or(0);
+
+    std::unordered_set<std::string> persons;
+    bool absentSnilsSeen = false;
+    savePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
+    const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons, absentSnilsSeen);
+    if (hasDnp) saveDnpBases(reading, document, created.dnpId.value_or(0));
+
+    const bool ossExists = root->hasOss();
+    if (ossExists) {
+        sections.add(kOss);
+        try {
+            aggregatePort_.addEfs1Oss(efs1Id, root->toOss());
+        } catch (const common::exception::XsdDocumentException& e) {
+            throw common::exception::XsdDocumentException("Документ c process_id=" + processId +
+                                                          " содержит ошибки в XSD схеме: " + e.what());
+        } catch (const std::exception& e) {
+            log.error(e, "Ошибка ошибка сохранения блока ОСС");
+            throw;
+        }
+    }
+    root.reset();
+
+    log.info("Начат процесс сохранения метадаты");
+    if (!isDraft) saveMetadata(document, efs1Id);
+    log.info("Завершен процесс сохранения метадаты");
+
+    dto::Efs1Dto completion;
+    completion.id = efs1Id;
+    completion.documentSection = joinSections(sections.firstAdded);
+    completion.isOssExists = ossExists;
+    completion.isDsv3Exists = dsvExists;
+    completion.uniquePersonCount = clampCount(static_cast<std::int64_t>(persons.size()) + (absentSnilsSeen ? 1 : 0));
+    aggregatePort_.update(completion);
+    return efs1Id;
+}
+
+void ReportReadingRun::savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                                   Sections& sections, std::unordered_set<std::string>& persons,
+                                   bool& absentSnilsSeen) {
+    log.info("Начали процесс парсинга ЗЛ");
+    std::int64_t personCount = 0, quantityTd = 0, quantityStaj = 0, quantitySzpgos = 0;
+    std::int64_t tdSections = 0, stajSections = 0, szpgosSections = 0;
+    std::int64_t batchPeriods = 0;
+    std::vector<dto::person::PersonDto> batch;
+    batch.reserve(static_cast<std::size_t>(limits_.personSavedLimit));
+    auto submit = [&] {
+        const std::size_t count = batch.size();
+        aggregatePort_.savePersons(efs1Id, std::move(batch));
+        log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, count);
+        batch.clear();
+        batchPeriods = 0;
+    };
+    try {
+        reading.readPersons(document, [&](dto::person::PersonDto&& person) {
+            ++personCount;
+            person.position = clampCount(personCount);
+            addSnils(person.personSnils, persons, absentSnilsSeen);
+            if (person.szvtd) {
+                bool civil = false;
+                if (person.szvtd->workActivityList)
+                    for (const auto& event : *person.szvtd->workActivityList)
+                        if (event.eventType == 9 || event.eventType == 10) civil = true;
+                sections.add(civil ? kGpd : kTd);
+                person.isTdExists = true;
+                ++quantityTd;
+            }
+            if (person.szvstajs) {
+                bool info = false;
+                for (const auto& staj : *person.szvstajs) {
+                    if (!staj.experiencePeriods) continue;
+                    batchPeriods += static_cast<std::int64_t>(staj.experiencePeriods->size());
+                    for (const auto& period : *staj.experiencePeriods)
+                        if (period.experienceInfos && !period.experienceInfos->empty()) info = true;
+                }
+                person.isExperienceInfoExist = info;
+                sections.add(kStaj);
+                person.isStajExists = true;
+                ++quantityStaj;
+            }
+            if (person.szpgoses) {
+                sections.add(kBudget);
+                person.isGosExists = true;
+                ++quantitySzpgos;
+            }
+            tdSections += person.numberTdValidSections.value_or(0);
+            stajSections += person.numberStajValidSections.value_or(0);
+            szpgosSections += person.numberSzpgosValidSections.value_or(0);
+            batch.push_back(std::move(person));
+            if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit ||
+                batchPeriods >= limits_.stajExperiencePeriodLimit)
+                submit();
+        });
+    } catch (const XmlDocumentUnmarshalException& e) {
+        log.error(e, "Ошибка преобразования данных документа по ЗЛ");
+        throw;
+    }
+    if (!batch.empty()) submit();
+    try {
+        aggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
+            .efs1Id = efs1Id,
+            .personCount = clampCount(personCount),
+            .quantityPersonTd = clampCount(quantityTd),
+            .quantityPersonStaj = clampCount(quantityStaj),
+            .quantityPersonSzpgos = clampCount(quantitySzpgos),
+            .numberTdSections = clampCount(tdSections),
+            .numberStajSections = clampCount(stajSections),
+            .numberSzpgosSections = clampCount(szpgosSections),
+        });
+    } catch (const std::exception& e) {
+        log.error(e, "Ошибка при сохранении кол-ва ЗЛ");
+        throw;
+    }
+    log.info("Завершили процесс парсинга ЗЛ");
+}
+
+bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                               Sections& sections, std::unordered_set<std::string>& persons,
+                               bool& absentSnilsSeen) {
+    bool any = false;
+    std::optional<std::int64_t> dsvId;
+    std::vector<dto::dsv::DsvRegistryDto> batch;
+    auto flush = [&] {
+        if (batch.empty() || !dsvId) return;
+        aggregatePort_.saveDsvPersons(*dsvId, std::move(batch));
+        batch.clear();
+    };
+    try {
+        reading.readPaymentRecords(
+            document,
+            [&](dto::dsv::DsvDto&& record) {
+                flush();
+                any = true;
+                sections.add(kDsv);
+                dsvId = aggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
+            },
+            [&](dto::dsv::DsvRegistryDto&& person) {
+                addSnils(person.dsvPersonSnils, persons, absentSnilsSeen);
+                batch.push_back(std::move(person));
+                if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit) flush();
+            });
+    } catch (const XmlDocumentUnmarshalException& e) {
+        log.error(e, "Ошибка преобразования данных документа по ЗЛ");
+        throw;
+    }
+    flush();
+    return any;
+}
+
+void ReportReadingRun::saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
+    std::vector<dto::dnp::BasisDnpDto> batch;
+    auto flush = [&] {
+        if (!batch.empty()) aggregatePort_.saveDnpBasis(dnpId, std::move(batch));
+        batch.clear();
+    };
+    try {
+        reading.readDnpBases(document, [&](dto::dnp::BasisDnpDto&& basis) {
+            batch.push_back(std::move(basis));
+            if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit) flush();
+        });
+    } catch (const XmlDocumentUnmarshalException& e) {
+        log.error(e, "Ошибка преобразования данных документа по ЗЛ");
+        throw;
+    }
+    flush();
+}
+
+void ReportReadingRun::saveMetadata(std::string_view document, std::int64_t efs1Id) {
+    std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
+    batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
+    auto submit = [&] {
+        const std::size_t count = batch.size();
+        metadataPort_.saveMetadata(std::move(batch));
+        log.info("Добавили задачу на сохранение метадаты: count={}", count);
+        batch.clear();
+        batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
+    };
+    try {
+        ::xml::metadata::walkElementMetadata(document, pathTable_, [&](auto&& record) {
+            record.aggregateId = efs1Id;
+            batch.push_back(std::move(record));
+            if (static_cast<std::int64_t>(batch.size()) >= limits_.limitSavedMeta) submit();
+        });
+    } catch (const XmlDocumentUnmarshalException& e) {
+        log.error(e, "Ошибка преобразования метаданных документа");
+        throw;
+    }
+    if (!batch.empty()) submit();
+    log.info("Метаданные для ЕФС-1 с id={} сохранены", efs1Id);
+}
+
+}  // namespace efs1::xml::engine::process

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/time/DateTime.h"
+#include "efs1/xml/engine/port/aggregate/Efs1AggregatePort.h"
+#include "efs1/xml/engine/port/aggregate/XmlMetadataPort.h"
+#include "efs1/xml/engine/process/FormatReading.h"
+#include "efs1/xml/engine/xml/DocumentFormat.h"
+#include "xml/metadata/ElementPathTable.h"
+#include "xml/parse/XmlValidationService.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace efs1::xml::engine::process {
+
+// Batch sizes of the reading run (settings app.zlLimit, app.metadataLimit,
+// app.stajExperiencePeriodLimit).
+struct ReadingLimits {
+    std::int32_t personSavedLimit = 200;
+    std::int32_t limitSavedMeta = 2500;
+    std::int32_t stajExperiencePeriodLimit = 600;
+};
+
+// The readers and mappers of a format; null for a format whose schema records are not built yet.
+const FormatReading* formatReadingFor(xml::DocumentFormat format);
+
+// Stage 1 of a check, after recognition and the schema check have passed: the root read
+// without repeated blocks and stored as the header, the persons, the payment records with their
+// registries, the early-pension bases and the contributions section streamed into the store,
+// the element metadata recorded, the header completed. Every pass is one linear pass over the
+// bytes; everything is saved inline on the calling thread, in document order, so the store's
+// content does not depend on timing or thread counts.
+class ReportReadingRun {
+public:
+    using Clock = std::function<common::time::OffsetDateTime()>;
+
+    ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort, port::aggregate::XmlMetadataPort& metadataPort,
+                     const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                     Clock clock = moscowNow);
+
+    // Reads the report and answers the stored report's id. `fileName` becomes the header's
+    // currentDocumentUuid. Reading failures (xml::parse::exception::XmlDocumentUnmarshalException),
+    // mapper and store failures pass to the caller after their log line; a contributions section
+    // the mapper refuses ends in common::exception::XsdDocumentException. A format without built
+    // readers fails with std::invalid_argument.
+    std::int64_t read(xml::DocumentFormat format, std::string_view document, const std::string& processId,
+                      const std::string& fileName, bool isDraft = false);
+
+    // The whole run with its first step, the schema check of the format: any failure of the
+    // check ends in common::exception::XsdDocumentException
+    // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and nothing is stored.
+    std::int64_t processEfs1File(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                                 std::string_view document, const std::string& processId, const std::string& fileName);
+
+    // The same with the readers given (tests, formats wired by hand).
+    std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,
+                      const std::string& fileName, bool isDraft = false);
+
+    // The current time at Moscow's offset.
+    static common::time::OffsetDateTime moscowNow();
+
+    // documentSection: the present sections in their fixed order.
+    static std::string joinSections(const std::vector<std::string>& sectionsInFirstAdditionOrder);
+
+private:
+    struct Sections {
+        std::vector<std::string> firstAdded;
+        void add(std::string_view label);
+    };
+
+    void savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                     Sections& sections, std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
+    bool saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id, Sections& sections,
+                 std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
+    void saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
+    void saveMetadata(std::string_view document, std::int64_t efs1Id);
+
+    port::aggregate::Efs1AggregatePort& aggregatePort_;
+    port::aggregate::XmlMetadataPort& metadataPort_;
+    const ::xml::metadata::ElementPathTable& pathTable_;
+    ReadingLimits limits_;
+    Clock clock_;
+};
+
+}  // namespace efs1::xml::engine::process

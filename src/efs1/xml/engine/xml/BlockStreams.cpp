@@ -1,0 +1,230 @@
+#include "efs1/xml/engine/xml/BlockStreams.h"
+
+#include "efs1/xml/engine/xml/ReportSax.h"
+#include "xml/parse/XercesText.h"
+#include "xml/parse/exception/XmlDocumentUnmarshalException.h"
+#include "xsd/bind/Binder.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace efs1::xml::engine::xml {
+
+namespace {
+
+using ::xml::parse::exception::XmlDocumentUnmarshalException;
+
+struct ConsumerFailed {};
+
+// A record of a generated class, destroyed with its holder.
+class OwnedRecord {
+public:
+    OwnedRecord() = default;
+    ~OwnedRecord() { reset(); }
+    void make(const xsd::bind::ClassInfo& cls) {
+        reset();
+        cls_ = &cls;
+        record_ = cls.create();
+    }
+    void reset() {
+        if (record_) cls_->destroy(record_);
+        record_ = nullptr;
+    }
+    void* get() const { return record_; }
+
+private:
+    const xsd::bind::ClassInfo* cls_ = nullptr;
+    void* record_ = nullptr;
+};
+
+class StreamHandler : public xercesc::DefaultHandler {
+public:
+    std::exception_ptr consumerFailure;
+    const std::string* failureMessage = nullptr;
+
+    void fatalError(const xercesc::SAXParseException& e) override {
+        throw std::runtime_error("line " + std::to_string(e.getLineNumber()) + ", column " +
+                                 std::to_string(e.getColumnNumber()) + ": " + ::xml::parse::toUtf8(e.getMessage()));
+    }
+    void error(const xercesc::SAXParseException& e) override { fatalError(e); }
+
+protected:
+    void deliver(const std::function<void(void*)>& consumer, void* record) {
+        try {
+            consumer(record);
+        } catch (...) {
+            consumerFailure = std::current_exception();
+            throw ConsumerFailed{};
+        }
+    }
+
+    // Names of the open elements above the current one match `path` so far.
+    std::vector<std::string> open_;
+    std::string name_;
+    bool pathIs(const std::vector<std::string>& path) const {
+        if (open_.size() != path.size()) return false;
+        for (std::size_t i = 0; i < path.size(); ++i)
+            if (open_[i] != path[i]) return false;
+        return true;
+    }
+};
+
+xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::string>& names) {
+    xsd::bind::BindOptions options;
+    const std::string ns = ::xml::parse::toUtf8(uri);
+    for (const std::string& n : names) options.leaveOut.push_back({ns, n});
+    return options;
+}
+
+class BlocksHandler : public StreamHandler {
+public:
+    BlocksHandler(const BlockPath& block, const std::function<void(void*)>& onBlock)
+        : block_(block), onBlock_(onBlock) {
+        failureMessage = &block.failureMessage;
+    }
+
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
+        if (binder_.active()) {
+            binder_.startElement(uri, local, attrs);
+            return;
+        }
+        open_.emplace_back(localNameUtf8(local, name_));
+        if (pathIs(block_.path)) {
+            record_.make(*block_.cls);
+            options_ = leaveOutIn(uri, block_.leaveOut);
+            binder_.begin(*block_.cls, record_.get(), &options_);
+            binder_.startElement(uri, local, attrs);
+        }
+        (void)q;
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (binder_.active()) binder_.characters(chars, length);
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        if (binder_.active()) {
+            if (!binder_.endElement()) return;
+            deliver(onBlock_, record_.get());
+            record_.reset();
+        }
+        open_.pop_back();
+    }
+
+private:
+    const BlockPath& block_;
+    const std::function<void(void*)>& onBlock_;
+    xsd::bind::RecordBinder binder_;
+    xsd::bind::BindOptions options_;
+    OwnedRecord record_;
+};
+
+class PaymentRecordsHandler : public StreamHandler {
+public:
+    PaymentRecordsHandler(const PaymentRecordPaths& paths, const std::function<void(void*)>& onRecord,
+                          const std::function<void(void*)>& onPerson)
+        : paths_(paths), onRecord_(onRecord), onPerson_(onPerson) {
+        failureMessage = &paths.record.failureMessage;
+    }
+
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
+        if (personBinder_.active()) {
+            personBinder_.startElement(uri, local, attrs);
+            return;
+        }
+        if (recordBinder_.active()) {
+            std::string_view name = localNameUtf8(local, name_);
+            ++depthInRecord_;
+            if (depthInRecord_ == 1 && name == paths_.registryName && !handedOver_) handOver();
+            if (depthInRecord_ == 2 && inRegistry_ && name == paths_.registryPersonName) {
+                person_.make(*paths_.registryPersonCls);
+                personBinder_.begin(*paths_.registryPersonCls, person_.get());
+                failureMessage = &paths_.registryPersonFailureMessage;
+                personBinder_.startElement(uri, local, attrs);
+                return;
+            }
+            if (depthInRecord_ == 1 && name == paths_.registryName) inRegistry_ = true;
+            recordBinder_.startElement(uri, local, attrs);
+            return;
+        }
+        open_.emplace_back(localNameUtf8(local, name_));
+        if (pathIs(paths_.record.path)) {
+            record_.make(*paths_.record.cls);
+            std::vector<std::string> leaveOut = paths_.record.leaveOut;
+            leaveOut.push_back(paths_.registryPersonName);
+            options_ = leaveOutIn(uri, leaveOut);
+            recordBinder_.begin(*paths_.record.cls, record_.get(), &options_);
+            recordBinder_.startElement(uri, local, attrs);
+            depthInRecord_ = 0;
+            handedOver_ = false;
+            inRegistry_ = false;
+        }
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (personBinder_.active()) personBinder_.characters(chars, length);
+        else if (recordBinder_.active()) recordBinder_.characters(chars, length);
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        if (personBinder_.active()) {
+            if (!personBinder_.endElement()) return;
+            failureMessage = &paths_.record.failureMessage;
+            deliver(onPerson_, person_.get());
+            person_.reset();
+            --depthInRecord_;
+            return;
+        }
+        if (recordBinder_.active()) {
+            if (depthInRecord_ == 1 && inRegistry_) inRegistry_ = false;
+            --depthInRecord_;
+            if (!recordBinder_.endElement()) return;
+            if (!handedOver_) handOver();
+            record_.reset();
+        }
+        open_.pop_back();
+    }
+
+private:
+    void handOver() {
+        handedOver_ = true;
+        deliver(onRecord_, record_.get());
+    }
+
+    const PaymentRecordPaths& paths_;
+    const std::function<void(void*)>& onRecord_;
+    const std::function<void(void*)>& onPerson_;
+    xsd::bind::RecordBinder recordBinder_;
+    xsd::bind::RecordBinder personBinder_;
+    xsd::bind::BindOptions options_;
+    OwnedRecord record_;
+    OwnedRecord person_;
+    int depthInRecord_ = 0;
+    bool handedOver_ = false;
+    bool inRegistry_ = false;
+};
+
+template <class Handler>
+void run(std::string_view document, Handler& handler) {
+    try {
+        parseReport(document, handler);
+    } catch (const ConsumerFailed&) {
+        std::rethrow_exception(handler.consumerFailure);
+    } catch (...) {
+        throw XmlDocumentUnmarshalException(*handler.failureMessage, std::current_exception());
+    }
+}
+
+}  // namespace
+
+void streamBlocks(std::string_view document, const BlockPath& block, const std::function<void(void*)>& onBlock) {
+    BlocksHandler handler(block, onBlock);
+    run(document, handler);
+}
+
+void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& paths,
+                          const std::function<void(void*)>& onRecord,
+                          const std::function<void(void*)>& onRegistryPerson) {
+    PaymentRecordsHandler handler(paths, onRecord, onRegistryPerson);
+    run(document, handler);
+}
+
+}  // namespace efs1::xml::engine::xml

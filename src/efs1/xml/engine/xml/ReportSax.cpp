@@ -1,0 +1,55 @@
+#include "efs1/xml/engine/xml/ReportSax.h"
+
+#include "xml/parse/XmlInputSafety.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+namespace efs1::xml::engine::xml {
+
+void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
+    xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    ::xml::parse::applyInputSafety(reader);
+    reader.setContentHandler(&handler);
+    reader.setErrorHandler(&handler);
+    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                            u"report", false);
+    reader.parse(source);
+}
+
+std::string_view localNameUtf8(const XMLCh* name, std::string& buffer) {
+    buffer.clear();
+    for (const XMLCh* p = name; *p; ++p) {
+        char32_t c = *p;
+        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+            ++p;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            buffer += static_cast<char>(c);
+        } else if (c < 0x800) {
+            buffer += static_cast<char>(0xC0 | (c >> 6));
+            buffer += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            buffer += static_cast<char>(0xE0 | (c >> 12));
+            buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            buffer += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            buffer += static_cast<char>(0xF0 | (c >> 18));
+            buffer += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            buffer += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return buffer;
+}
+
+}  // namespace efs1::xml::engine::xml

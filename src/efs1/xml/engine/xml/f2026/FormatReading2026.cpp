@@ -1,0 +1,31 @@
+#include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
+
+#include "xsdgen/efs1/kdl/_2026_01_01.h"
+#include "xsdgen/efs1/kdl/types/_2026_01_01.h"
+#include "efs1/xml/engine/xml/FormatReadingFamily.h"
+
+namespace efs1::xml::engine::xml::f2026 {
+
+namespace {
+
+struct Version2026 {
+    using Root = ::efs1::kdl::_2026_01_01::EDKDL;
+    using Person = Root::EFS1::SZV::ZL;
+    using Dsv = Root::EFS1::SZV::DSV;
+    using DsvPerson = Root::EFS1::SZV::DSV::ReestrDSV::ZL;
+    using Basis = ::efs1::kdl::types::_2026_01_01::TipOsnovanieDNP;
+    static constexpr std::string_view kFormat = "2026-01-01";
+    static constexpr std::string_view kRootName = "ЭДКДЛ";
+    static constexpr bool kBasesInRoot = false;
+    static constexpr bool kAvailableForPrinting = true;
+    static constexpr bool kAf2Format = false;
+};
+
+}  // namespace
+
+const process::FormatReading& formatReading2026() {
+    static const FormatReadingOf<Version2026> reading;
+    return reading;
+}
+
+}  // namespace efs1::xml::engine::xml::f2026

@@ -1,0 +1,126 @@
+#include "xml/metadata/ElementMetadataWalk.h"
+
+#include "efs1/xml/engine/xml/ReportSax.h"
+#include "xml/parse/XercesText.h"
+#include "xml/parse/exception/XmlDocumentUnmarshalException.h"
+
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace xml::metadata {
+
+namespace {
+
+using register_::dto::XmlElementMetadataDto;
+
+struct SinkAborted {};
+
+struct OpenElement {
+    std::int32_t node = ElementPathTable::kNoNode;  // table node, kNoNode outside the table
+    std::int32_t position = 1;                       // innermost repeated item's ordinal
+    std::size_t xPathLength = 0;                     // length of xPath up to this element
+    std::optional<std::int64_t> recordId;            // innermost open record
+    std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
+
+    std::int32_t incrementChildCount(std::int32_t child) {
+        for (auto& [n, count] : childCount)
+            if (n == child) return ++count;
+        childCount.emplace_back(child, 1);
+        return 1;
+    }
+};
+
+class WalkHandler : public xercesc::DefaultHandler {
+public:
+    WalkHandler(const ElementPathTable& table, const std::function<void(XmlElementMetadataDto&&)>& sink)
+        : table_(table), sink_(sink) {}
+
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
+
+    void startElement(const XMLCh*, const XMLCh* localName, const XMLCh*, const xercesc::Attributes&) override {
+        if (depth_ == stack_.size()) stack_.emplace_back();
+        OpenElement& entry = stack_[depth_];
+        entry.childCount.clear();
+        entry.node = ElementPathTable::kNoNode;
+        const OpenElement* parent = depth_ ? &stack_[depth_ - 1] : nullptr;
+        ++depth_;
+        // every prefix of a key is a key: below an element outside the table nothing is recorded
+        if (parent && parent->node == ElementPathTable::kNoNode) return;
+        const std::int32_t node =
+            table_.child(parent ? parent->node : ElementPathTable::kNoNode, std::u16string_view(localName));
+        if (node == ElementPathTable::kNoNode) return;
+        const ElementPathTable::Node& n = table_.node(node);
+        entry.node = node;
+        entry.position = parent ? parent->position : 1;
+        entry.recordId = parent ? parent->recordId : std::nullopt;
+        xPath_.resize(parent ? parent->xPathLength : 0);
+        xPath_ += '/';
+        xPath_ += n.name.view();
+        if (parent && n.repeated) {
+            const std::int32_t ordinal = stack_[depth_ - 2].incrementChildCount(node);
+            entry.position = ordinal;
+            xPath_ += '[';
+            xPath_ += std::to_string(ordinal);
+            xPath_ += ']';
+        }
+        entry.xPathLength = xPath_.size();
+        if (!n.key) return;
+        XmlElementMetadataDto record;
+        record.documentType = kEfs1DocumentType;
+        record.idInDocument = ++id_;
+        record.aggregateAttributeName = n.attribute;
+        record.aggregatePosition = entry.position;
+        record.xmlLine = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
+        record.xmlName = n.name;
+        record.xPath = xPath_;
+        record.parentId = entry.recordId;
+        entry.recordId = id_;
+        try {
+            sink_(std::move(record));
+        } catch (...) {
+            sinkFailure = std::current_exception();
+            throw SinkAborted{};
+        }
+    }
+
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { --depth_; }
+
+    std::exception_ptr sinkFailure;
+
+    void fatalError(const xercesc::SAXParseException& e) override {
+        throw std::runtime_error("line " + std::to_string(e.getLineNumber()) + ", column " +
+                                 std::to_string(e.getColumnNumber()) + ": " + ::xml::parse::toUtf8(e.getMessage()));
+    }
+    void error(const xercesc::SAXParseException& e) override { fatalError(e); }
+
+private:
+    const ElementPathTable& table_;
+    const std::function<void(XmlElementMetadataDto&&)>& sink_;
+    const xercesc::Locator* locator_ = nullptr;
+    std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
+    std::size_t depth_ = 0;
+    std::string xPath_;
+    std::int64_t id_ = 0;
+};
+
+}  // namespace
+
+void walkElementMetadata(std::string_view document, const ElementPathTable& table,
+                         const std::function<void(XmlElementMetadataDto&&)>& sink) {
+    WalkHandler handler(table, sink);
+    try {
+        efs1::xml::engine::xml::parseReport(document, handler);
+    } catch (const SinkAborted&) {
+        std::rethrow_exception(handler.sinkFailure);  // the consumer's own failure, unchanged
+    } catch (...) {
+        throw ::xml::parse::exception::XmlDocumentUnmarshalException("Ошибка чтения метаданных xml документа",
+                                                          std::current_exception());
+    }
+}
+
+}  // namespace xml::metadata

@@ -1,0 +1,97 @@
+#include "xml/metadata/ElementPathTable.h"
+
+#include "xml/parse/XercesText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace xml::metadata {
+
+namespace {
+
+std::vector<std::string> splitKey(std::string_view key) {
+    std::vector<std::string> parts;
+    std::size_t i = 0;
+    while (i < key.size()) {
+        if (key[i] == '/') {
+            ++i;
+            continue;
+        }
+        std::size_t j = key.find('/', i);
+        if (j == std::string_view::npos) j = key.size();
+        parts.emplace_back(key.substr(i, j - i));
+        i = j;
+    }
+    return parts;
+}
+
+}  // namespace
+
+ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::string>& mapping,
+                                   const std::vector<std::string>& collections) {
+    for (const std::string& entry : collections) {
+        std::string_view rest = entry;
+        if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+        std::vector<std::string> parts;
+        std::size_t i = 0;
+        while (i <= rest.size()) {
+            std::size_t j = rest.find('/', i);
+            if (j == std::string_view::npos) j = rest.size();
+            parts.emplace_back(rest.substr(i, j - i));
+            i = j + 1;
+        }
+        while (!parts.empty() && parts.back().empty()) parts.pop_back();
+        if (parts.empty()) continue;
+        auto [it, inserted] = collections_.try_emplace(parts.back());
+        if (parts.size() >= 2) it->second.push_back(parts.front());
+        else if (!inserted) it->second.clear();
+    }
+    // Keys in a fixed order (shorter first, so a prefix exists before its extensions) for stable
+    // node numbers.
+    std::map<std::pair<std::size_t, std::string>, const std::string*> ordered;
+    for (const auto& [key, attribute] : mapping) ordered.emplace(std::pair{key.size(), key}, &attribute);
+    for (const auto& [sizeKey, attribute] : ordered) {
+        const std::vector<std::string> parts = splitKey(sizeKey.second);
+        if (parts.empty()) continue;
+        std::int32_t parent = kNoNode;
+        for (const std::string& part : parts) {
+            std::int32_t next = child(parent, std::string_view(part));
+            if (next == kNoNode) {
+                next = static_cast<std::int32_t>(nodes_.size());
+                Node n;
+                n.name = common::text::InternedString(part);
+                n.name16 = ::xml::parse::fromUtf8(part);
+                n.repeated = parent != kNoNode && isRepeatedItem(part, nodes_[static_cast<std::size_t>(parent)].name);
+                nodes_.push_back(std::move(n));
+                (parent == kNoNode ? roots_ : nodes_[static_cast<std::size_t>(parent)].children).push_back(next);
+            }
+            parent = next;
+        }
+        Node& n = nodes_[static_cast<std::size_t>(parent)];
+        n.attribute = attribute->empty() ? std::nullopt : std::optional{common::text::InternedString(*attribute)};
+        n.key = true;
+    }
+}
+
+std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view localName) const {
+    const std::vector<std::int32_t>& candidates = parent == kNoNode ? roots_ : node(parent).children;
+    for (std::int32_t c : candidates)
+        if (node(c).name16 == localName) return c;
+    return kNoNode;
+}
+
+std::int32_t ElementPathTable::child(std::int32_t parent, std::string_view localName) const {
+    const std::vector<std::int32_t>& candidates = parent == kNoNode ? roots_ : node(parent).children;
+    for (std::int32_t c : candidates)
+        if (node(c).name == localName) return c;
+    return kNoNode;
+}
+
+bool ElementPathTable::isRepeatedItem(std::string_view name, std::string_view parentName) const {
+    auto it = collections_.find(std::string(name));
+    if (it == collections_.end()) return false;
+    return it->second.empty() ||
+           std::find(it->second.begin(), it->second.end(), parentName) != it->second.end();
+}
+
+}  // namespace xml::metadata

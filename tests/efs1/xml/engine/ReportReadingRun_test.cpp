@@ -1,0 +1,399 @@
+#include "efs1/xml/engine/process/ReportReadingRun.h"
+
+#include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
+#include "efs1/xml/engine/ReadingTestSupport.h"
+#include "xml/parse/exception/XmlDocumentUnmarshalException.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace efs1::register_::dto;
+using efs1::xml::engine::process::FormatReading;
+using efs1::xml::engine::process::ReadingLimits;
+using efs1::xml::engine::process::ReportReadingRun;
+using efs1::xml::engine::xml::DocumentFormat;
+
+std::string goldenPath(const std::string& name) {
+    return std::string(MIRT_SOURCE_DIR) + "/tests/golden/reading/" + name + ".txt";
+}
+
+// The stored records of each 2026-01-01 fixture against its golden file (MIRT_UPDATE_GOLDEN=1
+// rewrites them). Batch sizes change only how records are handed over, never what is stored.
+TEST(ReportReadingRun, StoredRecordsMatchGoldenFiles) {
+    for (const char* name : {"valid-report", "minimal-report", "signed-report"}) {
+        SCOPED_TRACE(name);
+        const std::string document = reading_test::fixture(std::string(name) + ".xml");
+        std::vector<std::string> dumps;
+        for (ReadingLimits limits : {ReadingLimits{}, ReadingLimits{1, 1, 1}, ReadingLimits{2, 7, 3}}) {
+            reading_test::Reader reader(limits);
+            reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "process-1", std::string(name) + ".xml");
+            dumps.push_back(reading_test::dump(reader.storage));
+        }
+        EXPECT_EQ(dumps[0], dumps[1]);
+        EXPECT_EQ(dumps[0], dumps[2]);
+        if (std::getenv("MIRT_UPDATE_GOLDEN")) {
+            std::ofstream(goldenPath(name), std::ios::binary) << dumps[0];
+            continue;
+        }
+        EXPECT_EQ(dumps[0], reading_test::readFile(goldenPath(name)));
+    }
+}
+
+TEST(ReportReadingRun, SameStoreFromConcurrentRuns) {
+    const std::string document = reading_test::fixture("valid-report.xml");
+    std::vector<std::string> dumps(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < dumps.size(); ++i)
+        threads.emplace_back([&, i] {
+            reading_test::Reader reader;
+            reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "valid-report.xml");
+            dumps[i] = reading_test::dump(reader.storage);
+        });
+    for (auto& t : threads) t.join();
+    for (const auto& d : dumps) EXPECT_EQ(d, dumps[0]);
+}
+
+TEST(ReportReadingRun, HeaderOfTheValidReport) {
+    reading_test::Reader reader;
+    const auto id = reader.run.read(DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
+                                    "process-1", "in/valid-report.xml");
+    const auto report = reader.storage.getCurrentReport();
+    ASSERT_TRUE(report && report->efs1Dto);
+    const Efs1Dto& h = *report->efs1Dto;
+    EXPECT_EQ(h.id, id);
+    EXPECT_EQ(h.formatVersion, "2026-01-01");
+    EXPECT_EQ(h.currentDocumentUuid, "in/valid-report.xml");
+    EXPECT_EQ(h.regNumberOfAppeal, "mirt-offline");
+    EXPECT_EQ(h.employerRegNumber, "087001000001");
+    EXPECT_EQ(h.documentSection, "п.1.2 СТАЖ, п.1.1 ТД, п.3 ДСВ-3, п.1.3 БЮДЖ, п.2 ДНП, р.2 ОСС");
+    EXPECT_EQ(h.isOssExists, true);
+    EXPECT_EQ(h.isDsv3Exists, true);
+    EXPECT_EQ(h.tlkStatus, 2);
+    EXPECT_EQ(report->persons.size(), 2u);
+    EXPECT_EQ(report->dsvList.size(), 2u);
+    EXPECT_EQ(report->dnpBasisList.size(), 2u);
+    EXPECT_FALSE(report->metaDataList.empty());
+}
+
+TEST(ReportReadingRun, SecondReadOfOneProcessAddsOnlyMetadata) {
+    reading_test::Reader reader;
+    const std::string document = reading_test::fixture("valid-report.xml");
+    const auto first = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "a.xml");
+    const auto before = reader.storage.getCurrentReport();
+    const std::size_t persons = before->persons.size(), meta = before->metaDataList.size();
+    const auto second = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "b.xml");
+    const auto after = reader.storage.getCurrentReport();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(after->persons.size(), persons);
+    EXPECT_EQ(after->metaDataList.size(), 2 * meta);
+    EXPECT_EQ(after->efs1Dto->currentDocumentUuid, "b.xml");
+}
+
+TEST(ReportReadingRun, UnbuiltFormatAndBrokenDocumentFail) {
+    reading_test::Reader reader;
+    EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2022_09_22, "<a/>", "p", "f"), std::invalid_argument);
+    common::logging::ScopedLogCapture capture;
+    EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2026_01_01, "<ЭДКДЛ><a></ЭДКДЛ>", "p", "f"),
+                 xml::parse::exception::XmlDocumentUnmarshalException);
+    EXPECT_FALSE(reader.storage.getCurrentReport()) << "nothing stored";
+}
+
+// ---- the run over hand-made blocks ---------------------------------------------------------
+
+struct FakePerson {
+    std::optional<std::string> snils;
+    int periods = 0;
+    bool td = false;
+    std::optional<int> eventType;
+    bool szpgos = false;
+};
+
+class FakeReading : public FormatReading {
+public:
+    std::vector<FakePerson> persons;
+    std::vector<std::vector<std::optional<std::string>>> registries;  // one per payment record
+    bool dnp = false;
+    bool oss = false;
+
+    std::string_view formatVersion() const override { return "test"; }
+    std::unique_ptr<efs1::xml::engine::process::ReadRoot> readRoot(std::string_view) const override {
+        struct Root : efs1::xml::engine::process::ReadRoot {
+            bool dnp, oss;
+            Efs1Dto toHeader(const efs1::xml::engine::process::HeaderArguments& a) const override {
+                Efs1Dto h;
+                h.processId = a.processId;
+                if (dnp) h.dnp = dnp::DnpDto{};
+                return h;
+            }
+            bool hasOss() const override { return oss; }
+            oss::OssDto toOss() const override { return {}; }
+        };
+        auto root = std::make_unique<Root>();
+        root->dnp = dnp;
+        root->oss = oss;
+        return root;
+    }
+    void readPersons(std::string_view, const std::function<void(person::PersonDto&&)>& on) const override {
+        for (const FakePerson& f : persons) {
+            person::PersonDto p;
+            p.personSnils = f.snils;
+            if (f.periods) {
+                person::szvStaj::SzvStajDto staj;
+                staj.experiencePeriods = std::vector<person::szvStaj::SzvstajExperiencePeriodDto>(f.periods);
+                p.szvstajs = std::vector{staj};
+            }
+            if (f.td) {
+                p.szvtd = person::szvTd::SzvTdDto{};
+                if (f.eventType) {
+                    person::szvTd::WorkActivityDto event;
+                    event.eventType = *f.eventType;
+                    p.szvtd->workActivityList = std::vector{event};
+                }
+            }
+            if (f.szpgos) p.szpgoses = std::vector<person::szpGos::SzpGosDto>(1);
+            p.numberTdValidSections = f.td ? 1 : 0;
+            p.numberStajValidSections = f.periods ? 1 : 0;
+            p.numberSzpgosValidSections = f.szpgos ? 1 : 0;
+            on(std::move(p));
+        }
+    }
+    void readPaymentRecords(std::string_view, const std::function<void(dsv::DsvDto&&)>& onRecord,
+                            const std::function<void(dsv::DsvRegistryDto&&)>& onPerson) const override {
+        std::int32_t position = 0;
+        for (const auto& registry : registries) {
+            dsv::DsvDto record;
+            record.position = ++position;
+            onRecord(std::move(record));
+            for (const auto& snils : registry) onPerson(dsv::DsvRegistryDto{.dsvPersonSnils = snils});
+        }
+    }
+    void readDnpBases(std::string_view, const std::function<void(dnp::BasisDnpDto&&)>&) const override {}
+};
+
+// Records every hand-over; nothing is stored.
+class RecordingPort : public efs1::xml::engine::port::aggregate::Efs1AggregatePort,
+                      public efs1::xml::engine::port::aggregate::XmlMetadataPort {
+public:
+    std::vector<std::size_t> personBatches;
+    std::vector<std::pair<std::int64_t, std::size_t>> registryBatches;
+    std::vector<dsv::DsvDto> dsv;
+    std::optional<SavePersonCountRequestDto> counts;
+    Efs1Dto completion;
+
+    bool existEfs1ByProcessId(const std::optional<std::string>&) const override { return false; }
+    Efs1Dto getEfs1ByProcessId(const std::optional<std::string>&) const override { return {}; }
+    Efs1CreateResponseDto create(Efs1Dto) override { return {.id = 7, .dnpId = 3}; }
+    void update(const Efs1Dto& h) override { completion = h; }
+    void savePersons(std::optional<std::int64_t>, std::vector<person::PersonDto> p) override {
+        personBatches.push_back(p.size());
+    }
+    void addEfs1Oss(std::optional<std::int64_t>, std::optional<oss::OssDto>) override {}
+    std::int64_t addEfs1Dsv(std::optional<std::int64_t>, dsv::DsvDto d) override {
+        dsv.push_back(d);
+        return 100 + static_cast<std::int64_t>(dsv.size());
+    }
+    void saveDsvPersons(std::int64_t id, std::vector<dsv::DsvRegistryDto> p) override {
+        registryBatches.emplace_back(id, p.size());
+    }
+    void saveDnpBasis(std::optional<std::int64_t>, std::vector<dnp::BasisDnpDto>) override {}
+    void savePersonCount(const SavePersonCountRequestDto& r) override { counts = r; }
+    void saveMetadata(std::vector<xml::metadata::register_::dto::XmlElementMetadataDto>) override {}
+};
+
+struct RunResult {
+    RecordingPort port;
+};
+
+std::unique_ptr<RecordingPort> runFake(const FakeReading& reading, ReadingLimits limits = {}) {
+    xml_test::ensureXerces();
+    auto port = std::make_unique<RecordingPort>();
+    ReportReadingRun run(*port, *port, reading_test::pathTable(), limits, reading_test::fixedNow);
+    run.read(reading, "<x/>", "p", "f");
+    return port;
+}
+
+TEST(ReportReadingRun, PersonBatches) {
+    struct Case {
+        const char* name;
+        std::size_t persons;
+        int periods;
+        ReadingLimits limits;
+        std::vector<std::size_t> batches;
+    } cases[] = {
+        {"450 by 200", 450, 0, {}, {200, 200, 50}},
+        {"exactly the limit", 400, 0, {}, {200, 200}},
+        {"300 periods each", 5, 300, {}, {2, 2, 1}},
+        {"limit of one", 3, 0, {1, 2500, 600}, {1, 1, 1}},
+        {"no persons", 0, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeReading reading;
+        for (std::size_t i = 0; i < c.persons; ++i) reading.persons.push_back({std::to_string(i), c.periods});
+        const auto port = runFake(reading, c.limits);
+        EXPECT_EQ(port->personBatches, c.batches);
+        ASSERT_TRUE(port->counts);
+        EXPECT_EQ(port->counts->personCount, static_cast<std::int32_t>(c.persons));
+        EXPECT_EQ(port->counts->efs1Id, 7);
+    }
+}
+
+TEST(ReportReadingRun, PersonCountersAndSections) {
+    FakeReading reading;
+    reading.persons = {{"1", 2, true, std::nullopt, false}, {"2", 0, true, 10, true}, {"3", 0, true, 1, false}};
+    const auto port = runFake(reading);
+    EXPECT_EQ(port->counts->quantityPersonTd, 3);
+    EXPECT_EQ(port->counts->quantityPersonStaj, 1);
+    EXPECT_EQ(port->counts->quantityPersonSzpgos, 1);
+    EXPECT_EQ(port->counts->numberTdSections, 3);
+    EXPECT_EQ(port->completion.documentSection, "п.1.2 СТАЖ, п.1.1 ТД, п.1.1 ГПД, п.1.3 БЮДЖ");
+}
+
+TEST(ReportReadingRun, DocumentSectionOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> added;
+        const char* joined;
+    } cases[] = {
+        {"none", {}, ""},
+        {"fixed ones reordered", {"р.2 ОСС", "п.2 ДНП", "п.3 ДСВ-3", "п.1.1 ТД", "п.1.2 СТАЖ"},
+         "п.1.2 СТАЖ, п.1.1 ТД, п.3 ДСВ-3, п.2 ДНП, р.2 ОСС"},
+        {"budget before civil", {"п.1.3 БЮДЖ", "п.1.1 ГПД", "п.1.2 СТАЖ"}, "п.1.2 СТАЖ, п.1.3 БЮДЖ, п.1.1 ГПД"},
+        {"civil before budget", {"п.2 ДНП", "п.1.1 ГПД", "п.1.3 БЮДЖ"}, "п.1.1 ГПД, п.1.3 БЮДЖ, п.2 ДНП"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReportReadingRun::joinSections(c.added), c.joined) << c.name;
+}
+
+TEST(ReportReadingRun, UniquePersonCount) {
+    struct Case {
+        const char* name;
+        std::vector<std::optional<std::string>> persons;
+        std::vector<std::vector<std::optional<std::string>>> registries;
+        std::int32_t unique;
+    } cases[] = {
+        {"empty report", {}, {}, 0},
+        {"duplicates across persons and registries", {"1", "1", "2"}, {{"2", "3"}, {"3", "1"}}, 3},
+        {"absent numbers count once", {std::nullopt, std::nullopt, "1"}, {{std::nullopt}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeReading reading;
+        for (const auto& s : c.persons) reading.persons.push_back({s});
+        reading.registries = c.registries;
+        EXPECT_EQ(runFake(reading)->completion.uniquePersonCount, c.unique);
+    }
+}
+
+TEST(ReportReadingRun, PaymentRecordsAndTheirRegistryBatches) {
+    FakeReading none;
+    const auto empty = runFake(none);
+    EXPECT_TRUE(empty->dsv.empty());
+    EXPECT_EQ(empty->completion.isDsv3Exists, false);
+    EXPECT_EQ(empty->completion.documentSection, "");
+    EXPECT_EQ(empty->completion.isOssExists, false);
+
+    FakeReading two;
+    two.registries = {std::vector<std::optional<std::string>>(450, "x"), std::vector<std::optional<std::string>>(200, "y"),
+                      {}};
+    const auto port = runFake(two);
+    ASSERT_EQ(port->dsv.size(), 3u);
+    EXPECT_EQ(port->dsv[1].position, 2);
+    const std::vector<std::pair<std::int64_t, std::size_t>> expected = {{101, 200}, {101, 200}, {101, 50}, {102, 200}};
+    EXPECT_EQ(port->registryBatches, expected);
+    EXPECT_EQ(port->completion.isDsv3Exists, true);
+    EXPECT_EQ(port->completion.documentSection, "п.3 ДСВ-3");
+}
+
+TEST(ReportReadingRun, LogLinesOfTheRun) {
+    common::logging::ScopedLogCapture capture;
+    FakeReading reading;
+    reading.persons = {{"1"}};
+    reading.dnp = true;
+    runFake(reading);
+    std::vector<std::string> messages;
+    for (const auto& e : capture.events()) messages.push_back(e.message);
+    const std::vector<std::string> expected = {
+        "До вызова метода createEfs1",
+        "После вызова метода createEfs1",
+        "Начали процесс парсинга ЗЛ",
+        "Добавили задачу на сохранение ЗЛ: efs1Id=7, count=1",
+        "Завершили процесс парсинга ЗЛ",
+        "Начат процесс сохранения метадаты",
+        "Метаданные для ЕФС-1 с id=7 сохранены",
+        "Завершен процесс сохранения метадаты",
+    };
+    EXPECT_EQ(messages, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
+    xml_test::ensureXerces();
+    const auto& reading = *efs1::xml::engine::process::formatReadingFor(DocumentFormat::FORMAT_2026_01_01);
+    const std::string brokenPerson = "<ЭДКДЛ><ЕФС-1><СЗВ><ЗЛ><a></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string brokenRegistry =
+        "<ЭДКДЛ><ЕФС-1><СЗВ><ДСВ><РеестрДСВ><ЗЛ><a></ЗЛ></РеестрДСВ></ДСВ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string brokenBasis = "<ЭДКДЛ><ЕФС-1><СЗВ><ДНП><ОснованиеДНП><a></ОснованиеДНП></ДНП></СЗВ></ЕФС-1></ЭДКДЛ>";
+    auto message = [](auto&& f) -> std::string {
+        try {
+            f();
+        } catch (const xml::parse::exception::XmlDocumentUnmarshalException& e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(message([&] { reading.readRoot(brokenPerson); }), "Ошибка преобразования документа в объект");
+    EXPECT_EQ(message([&] { reading.readPersons(brokenPerson, [](auto&&) {}); }),
+              "Ошибка преобразования блока в xml документе в объект");
+    EXPECT_EQ(message([&] { reading.readPaymentRecords(brokenRegistry, [](auto&&) {}, [](auto&&) {}); }),
+              "Ошибка преобразования элемента xml в объект");
+    EXPECT_EQ(message([&] { reading.readDnpBases(brokenBasis, [](auto&&) {}); }),
+              "Ошибка преобразования ЗЛ в xml документе в объект");
+
+    common::logging::ScopedLogCapture capture;
+    RecordingPort port;
+    ReportReadingRun run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
+    const std::string badPersonValue =
+        "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:УТ=\"http://efs1.invalid/УТ/2025-01-01\">"
+        "<ЕФС-1><СЗВ><ЗЛ><УТ:ДатаРождения>вчера</УТ:ДатаРождения></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f"), xml::parse::exception::XmlDocumentUnmarshalException);
+    EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
+              std::vector<std::string>{"Ошибка преобразования данных документа по ЗЛ"});
+    EXPECT_TRUE(port.personBatches.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportReadingRun, ReportFailingItsSchemaStoresNothing) {
+    struct Refusing : xml::parse::XmlValidationService {
+        void validate(std::string_view) const override { throw std::runtime_error("cvc-pattern-valid"); }
+    } refusing;
+    reading_test::Reader reader;
+    try {
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
+                                   "42", "f.xml");
+        FAIL() << "no failure";
+    } catch (const common::exception::XsdDocumentException& e) {
+        EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+    }
+    EXPECT_FALSE(reader.storage.getCurrentReport());
+
+    struct Accepting : xml::parse::XmlValidationService {
+        void validate(std::string_view) const override {}
+    } accepting;
+    EXPECT_EQ(reader.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01,
+                                         reading_test::fixture("minimal-report.xml"), "42", "f.xml"),
+              1);
+}
+
+}  // namespace
