@@ -4,6 +4,7 @@
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 #include "mirt/config/Banner.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "validation/core/document/efs1/Efs1Common.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -68,12 +69,40 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       startupLogged_(logStartup(settings_)),
       reportStore_(reportInMemoryStorage_),
       efs1AggregatePort_(reportInMemoryStorage_),
+      xmlMetadataPort_(reportInMemoryStorage_),
+      xmlElementMetaDataAggregateService_(reportInMemoryStorage_),
+      efs1ValidationSourcePort_(reportInMemoryStorage_),
+      personsBatchLoaderPort_(reportInMemoryStorage_),
       jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
-      efs1ProcessService_(inputDocumentLoaderPort_, efs1ValidationServices_, efs1AggregatePort_),
+      elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
+      reportReadingRun_(efs1AggregatePort_, xmlMetadataPort_, elementPathTable_,
+                        {.personSavedLimit = settings_.app.zlLimit,
+                         .limitSavedMeta = settings_.app.metadataLimit,
+                         .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit}),
+      efs1ProcessService_(inputDocumentLoaderPort_, efs1ValidationServices_, reportReadingRun_),
+      mdmCachePort_(mdmCacheService_),
+      efs1SzpGosMapper_(efs1UzzpMapper_),
+      efs1PersonMapper_(efs1SzpGosMapper_),
+      efs1Mapper_(efs1PersonMapper_, efs1OssMapper_, &mdmCachePort_),
+      efs1RuleAssembly_(std::make_shared<::validation::core::document::efs1::Efs1Common>(
+          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_))),
+      efs1DocumentFactory_(efs1Mapper_, efs1MetadataMapper_, &mdmCachePort_, xmlElementMetaDataAggregateService_,
+                           manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
+      efs1PersonsBatchValidationService_(efs1PersonMapper_, &qvByPeriodServicePort_, efs1ValidationIntegrationPort_,
+                                         manageErrorParameters_, settings_.batchSizeZl),
+      validationEngine_({.sourcePort = efs1ValidationSourcePort_,
+                         .personsBatchLoaderPort = personsBatchLoaderPort_,
+                         .efs1DocumentFactory = efs1DocumentFactory_,
+                         .personsBatchValidationService = efs1PersonsBatchValidationService_,
+                         .validationResultService = validationResultService_,
+                         .wkbTxContextPropagationAdapter = &wkbTxContextPropagationAdapter_,
+                         .validationGroupMapper = validationGroupMapper_},
+                        settings_.batchSizeZl, options_.validationThreads),
+      efs1ValidationEngine_(validationEngine_),
       efs1ParsingService_(efs1ProcessService_),
       efs1ValidationService_(efs1ValidationEngine_, reportInMemoryStorage_),
       standardUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.uppProcessService()),

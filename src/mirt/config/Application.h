@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
+#include "efs1/xml/engine/process/ReportReadingRun.h"
 #include "mdm/core/cache/MdmCacheService.h"
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
@@ -19,12 +20,21 @@
 #include "mirt/mdm/CacheConfig.h"
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
+#include "mirt/mdm/MirtMdmCachePort.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "mirt/offline/InMemoryXmlMetadataPort.h"
+#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
+#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineQvByPeriodServicePort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
-#include "mirt/reading/HeaderOnlyEfs1ProcessService.h"
-#include "mirt/validation/NoRulesValidationEngine.h"
+#include "mirt/reading/Efs1ReadingService.h"
+#include "mirt/validation/Efs1ValidationEngineAdapter.h"
+#include "validation/engine/process/Efs1ValidationEngine.h"
+#include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 
 #include <memory>
@@ -38,6 +48,7 @@ struct StartOptions {
     bool debugLogs = false;
     Environment environment = processEnvironment();
     std::unique_ptr<common::logging::ConsoleLineWriter> console;  // the process console when empty
+    unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
 };
 
 // The composition root: every component, constructed once in start order (members are
@@ -77,6 +88,13 @@ private:
     adapter::InMemoryReportStore reportStore_;
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
+    offline::InMemoryXmlMetadataPort xmlMetadataPort_;
+    offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
+    offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
+    offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
+    offline::OfflineEfs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
+    offline::OfflineQvByPeriodServicePort qvByPeriodServicePort_;
+    offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
     ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
     mirt::mdm::JsonLoader jsonLoader_;
@@ -86,9 +104,26 @@ private:
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
     // protocol generation, over the dictionary cache
     process::ProtocolGeneration protocolGeneration_;
-    // reading and validation as far as they are built
-    reading::HeaderOnlyEfs1ProcessService efs1ProcessService_;
-    validation::NoRulesValidationEngine efs1ValidationEngine_;
+    // reading: the element path table compiled once, the reading run, the stage-1 entry
+    ::xml::metadata::ElementPathTable elementPathTable_;
+    ::efs1::xml::engine::process::ReportReadingRun reportReadingRun_;
+    reading::Efs1ReadingService efs1ProcessService_;
+    // validation: the engine over the offline ports and the dictionary cache
+    mirt::mdm::MirtMdmCachePort mdmCachePort_;
+    ::validation::engine::mapper::efs1::Efs1UzzpMapper efs1UzzpMapper_;
+    ::validation::engine::mapper::efs1::Efs1SzpGosMapper efs1SzpGosMapper_;
+    ::validation::engine::mapper::efs1::Efs1PersonMapper efs1PersonMapper_;
+    ::validation::engine::mapper::efs1::Efs1OssMapper efs1OssMapper_;
+    ::validation::engine::mapper::efs1::Efs1Mapper efs1Mapper_;
+    ::validation::engine::mapper::efs1::Efs1MetadataMapper efs1MetadataMapper_;
+    ::validation::engine::config::ManageErrorParameters manageErrorParameters_;
+    std::shared_ptr<::validation::core::document::efs1::Efs1RuleAssembly> efs1RuleAssembly_;  // the rule factories
+    ::validation::engine::factory::Efs1DocumentFactory efs1DocumentFactory_;
+    ::validation::engine::process::batch::Efs1PersonsBatchValidationService efs1PersonsBatchValidationService_;
+    ::validation::engine::process::group::ValidationResultService validationResultService_;
+    ::validation::engine::mapper::upp::ValidationGroupMapper validationGroupMapper_;
+    ::validation::engine::process::Efs1ValidationEngine validationEngine_;
+    validation::Efs1ValidationEngineAdapter efs1ValidationEngine_;
     // stages and output
     app::service::Efs1ParsingServiceImpl efs1ParsingService_;
     app::service::Efs1ValidationServiceImpl efs1ValidationService_;

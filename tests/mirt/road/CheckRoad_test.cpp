@@ -130,21 +130,30 @@ std::string withSchemaLocation(std::string report) {
     return report;
 }
 
-// A report that passes recognition and its schema: the complete check list of its format, in
-// catalogue order, nothing found, and the verdict; the log says that no rule ran.
-TEST(CheckRoad, ValidReportsGetTheFullCheckListAndTheirVerdict) {
+// A report that passes recognition and its schema is read and checked by the rules: the complete
+// check list of its format in catalogue order, the checks that found something, and the verdict.
+// The valid fixture breaks three content rules: the control number of the second person's
+// insurance number, a calendar output under a reason that allows none, hours of output without
+// the conditions that allow them.
+TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
+    const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
         fs::path input;
+        const char* persons;
+        std::vector<ProtocolCheck> failed;
+        const char* verdict;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml"},
-        {"required elements only", kFixtures / "minimal-report.xml"},
-        {"signed", kFixtures / "signed-report.xml"},
-        {"own schema location, not followed", dir / "located.xml"},
+        {"valid report", kFixtures / "valid-report.xml", "2", validReportFindings, "Документ принят частично"},
+        {"required elements only", kFixtures / "minimal-report.xml", "1", {}, "Документ принят"},
+        {"signed", kFixtures / "signed-report.xml", "1", {}, "Документ принят"},
+        {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
+         "Документ принят частично"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,15 +161,15 @@ TEST(CheckRoad, ValidReportsGetTheFullCheckListAndTheirVerdict) {
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string protocol = slurp(dir / "p.xml");
         std::vector<std::string> ids;
-        for (const auto& check : checksOf(protocol)) {
-            ids.push_back(check.id);
-            EXPECT_EQ(check.resultCode, "00") << check.id;
-        }
+        for (const auto& check : checksOf(protocol)) ids.push_back(check.id);
         EXPECT_EQ(ids, expected);
-        EXPECT_EQ(verdictOf(protocol), "Документ принят");
+        EXPECT_EQ(failedChecksOf(protocol), c.failed);
+        EXPECT_EQ(verdictOf(protocol), c.verdict);
+        EXPECT_EQ(between(protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
         EXPECT_NE(protocol.find("<УПП:Файл ИмяФайла=\"" + c.input.filename().string() + "\"/>"), std::string::npos);
-        EXPECT_NE(r.out.find("WARN  - Чтение содержимого отчёта не подключено"), std::string::npos);
-        EXPECT_NE(r.out.find("WARN  - Правила проверки не подключены"), std::string::npos);
+        EXPECT_NE(r.out.find("WARN  - Не все правила проверки подключены: часть проверок каталога не выполняется"),
+                  std::string::npos);
+        EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
     }
 }
 
@@ -181,8 +190,8 @@ TEST(CheckRoad, StageLinesInOrder) {
           "Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 завершен: processId=",
           "Efs1ValidationService - Этап 2/3. Начата валидация документа: processId=",
           "Efs1ValidationService - Этап 2/3. Валидация завершена: processId=",
-          "StandardUppGenerationService - Этап 3/3. УПП сформирован: personsCount=0, ossCount=0, dsvCount=0, "
-          "dnpBasisCount=0, metadataCount=0, uppSizeBytes=",
+          "StandardUppGenerationService - Этап 3/3. УПП сформирован: personsCount=2, ossCount=1, dsvCount=2, "
+          "dnpBasisCount=2, metadataCount=445, uppSizeBytes=",
           "UppOutputService - Сохранение УПП: выходнойПуть=", "UppOutputService - УПП сохранен: выходнойПуть=",
           "MirtCheckUseCase - Очистка временного хранилища завершена: processId="},
          true},
@@ -208,6 +217,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=3, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -238,11 +248,13 @@ TEST(CheckRoad, FolderOfMixedReports) {
         std::vector<ProtocolCheck> failed;
         const char* verdict;
         const std::vector<std::string>& checks;
+        const char* persons;
     } expected[] = {
-        {"УПП_a.xml", {}, "Документ принят", of2026},
-        {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all},
-        {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all},
-        {"УПП_d.xml", {}, "Документ принят", of2026},
+        {"УПП_a.xml", {{"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
+         of2026, "2"},
+        {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
+        {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},
+        {"УПП_d.xml", {}, "Документ принят", of2026, "1"},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
@@ -252,6 +264,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
         std::vector<std::string> ids;
         for (const auto& c : checksOf(protocol)) ids.push_back(c.id);
         EXPECT_EQ(ids, e.checks);
+        EXPECT_EQ(between(protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), e.persons);
         EXPECT_EQ(between(protocol, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string(e.file).substr(std::string("УПП_").size()));
     }
 }

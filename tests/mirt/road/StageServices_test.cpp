@@ -7,7 +7,6 @@
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
 #include "mirt/process/ProtocolGeneration.h"
-#include "mirt/reading/HeaderOnlyEfs1ProcessService.h"
 #include "upp/ProtocolTestKit.h"
 
 #include <gtest/gtest.h>
@@ -219,39 +218,6 @@ TEST(ParseErrorUppGenerationService, EnsureReportForUpp) {
         Efs1Dto header = *report->efs1Dto;
         header.id.reset();
         EXPECT_EQ(header, c.expected);
-    }
-}
-
-TEST(HeaderOnlyEfs1ProcessService, HeaderWithoutRootPerFormat) {
-    struct Case {
-        DocumentFormat format;
-        const char* formatVersion;
-        bool af2;
-    };
-    const Case cases[] = {
-        {DocumentFormat::FORMAT_2022_09_22, "2022-09-22", true},
-        {DocumentFormat::FORMAT_2023_04_03, "2023-04-03", false},
-        {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "2024-01-01", false},
-        {DocumentFormat::FORMAT_2024_01_01_AF_2, "2024-01-01", true},
-        {DocumentFormat::FORMAT_2026_01_01, "2026-01-01", false},
-        {DocumentFormat::FORMAT_2026_06_01, "2026-06-01", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.formatVersion);
-        const Efs1Dto h = mirt::reading::HeaderOnlyEfs1ProcessService::headerWithoutRoot(
-            c.format, "in/x.xml", 1, at(1), "mirt-3", "mirt-offline", at(2));
-        EXPECT_EQ(h.formatVersion, c.formatVersion);
-        EXPECT_EQ(h.isAf2Format, c.af2);
-        EXPECT_EQ(h.isAvailableForPrinting, !c.af2);
-        EXPECT_EQ(h.currentDocumentUuid, "in/x.xml");
-        EXPECT_EQ(h.processId, "mirt-3");
-        EXPECT_EQ(h.applicationDate, at(1));
-        EXPECT_EQ(h.registrationDate, at(2));
-        EXPECT_EQ(h.regNumberOfAppeal, "mirt-offline");
-        EXPECT_EQ(h.tlkStatus, 2);
-        // nothing of the document itself
-        EXPECT_FALSE(h.documentUuid || h.employerRegNumber || h.employerInn || h.fillingDate || h.dnp);
-        EXPECT_FALSE(h.id || h.personsCount || h.documentSection || h.uniquePersonCount);
     }
 }
 

@@ -1,0 +1,31 @@
+#include "mirt/validation/Efs1ValidationEngineAdapter.h"
+
+#include "common/logging/Logger.h"
+#include "validation/core/document/efs1/PendingRules.h"
+
+#include <iterator>
+
+namespace mirt::validation {
+
+namespace {
+const common::logging::Logger kLog{"mirt.validation.Efs1ValidationEngineAdapter"};
+}
+
+app::port::ValidationRunOutcome Efs1ValidationEngineAdapter::validate(const app::port::ValidationRunRequest& request) {
+    if (std::size(::validation::core::document::efs1::kCodesStillToCome) > 0)
+        kLog.warn("Не все правила проверки подключены: часть проверок каталога не выполняется и показана в протоколе "
+                  "без ошибок: processId={}",
+                  request.processId.value_or("null"));
+    ::validation::engine::process::Efs1ValidationRunRequest run;
+    run.processId = request.processId;
+    run.efs1Id = request.efs1Id;
+    run.validationDocumentId = request.validationDocumentId;
+    run.attemptNumberQv = request.attemptNumberQv;
+    run.policyholderError = request.policyholderError;
+    auto result = engine_.validate(run);
+    return {.processId = std::move(result.processId),
+            .completed = result.completed,
+            .validationGroups = std::move(result.validationGroups)};
+}
+
+}  // namespace mirt::validation

@@ -1,0 +1,206 @@
+// Stage 2 over the validation engine, wired as the composition root wires it: the offline ports
+// over the store and the dictionary cache behind the engine's port.
+
+#include "common/logging/Logger.h"
+#include "mdm/core/cache/MdmCacheService.h"
+#include "mdm/core/dictionary/DictionaryJsonReader.h"
+#include "mdm/core/service/NsiRequestService.h"
+#include "mirt/app/service/Efs1ValidationServiceImpl.h"
+#include "mirt/mdm/CacheConfig.h"
+#include "mirt/mdm/CacheSourceOfflinePort.h"
+#include "mirt/mdm/JsonLoader.h"
+#include "mirt/mdm/MirtMdmCachePort.h"
+#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
+#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineQvByPeriodServicePort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "mirt/validation/Efs1ValidationEngineAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+namespace vd = validation::core::document::efs1;
+using efs1::register_::dto::Efs1Dto;
+using efs1::register_::dto::person::PersonDto;
+using mirt::app::CheckRequest;
+using mirt::app::MirtCheckContext;
+
+// The embedded dictionaries in a cache filled as at start.
+struct DictionaryCache {
+    mdm::core::dictionary::DictionaryJsonReader reader;
+    mirt::mdm::JsonLoader loader{reader};
+    mirt::mdm::CacheSourceOfflinePort source{loader};
+    mdm::core::service::NsiRequestServiceImpl nsi{source};
+    mirt::mdm::CacheConfig config;
+    mdm::core::cache::MdmCacheService cache{nsi, config, "0 0 21 * * *", false};
+    DictionaryCache() { cache.initCache(); }
+};
+
+TEST(MirtMdmCachePort, ForwardsTheEngineLookupsToTheDictionaryCache) {
+    DictionaryCache dictionaries;
+    const mirt::mdm::MirtMdmCachePort port(dictionaries.cache);
+    struct Case {
+        const char* name;
+        const char* dictionary;
+        const char* keyField;
+        const char* resultField;
+        const char* key;
+        std::optional<std::string> expected;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"employer category to its code", "PolicyholderCategory", "categoryCode", "code", "ЮЛ01", "1", false},
+        {"category the dictionary lacks", "PolicyholderCategory", "categoryCode", "code", "ЯЯ99", std::nullopt,
+         false},
+        {"lookup the cache is not configured for", "OKVED", "code", "code", "01.11", std::nullopt, true},
+        {"no such dictionary", "Нет", "code", "code", "1", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::logging::ScopedLogCapture quiet;
+        if (c.fails) {
+            EXPECT_THROW(port.get(c.dictionary, c.keyField, c.resultField, c.key), std::invalid_argument);
+        } else {
+            EXPECT_EQ(port.get(c.dictionary, c.keyField, c.resultField, c.key), c.expected);
+        }
+    }
+}
+
+// Rules stand-in: no rule at all, and a failure in the batch that starts at failAt.
+class ScriptedAssembly final : public vd::Efs1RuleAssembly {
+public:
+    std::optional<std::int32_t> failAt;
+    std::vector<std::int32_t> batches;
+
+    void initValidators(vd::Efs1Document&) override {}
+    vd::BatchValidatorsData initAndvalidateBatchPersonsListValidators(vd::Efs1Document&,
+                                                                      const std::vector<vd::PersonInfoEfsPtr>& persons,
+                                                                      std::int32_t offset, std::int32_t) override {
+        if (failAt == offset) throw std::runtime_error("сбой правил пачки");
+        {
+            std::lock_guard lock(mutex_);
+            batches.push_back(offset);
+        }
+        EXPECT_FALSE(persons.empty());
+        return {};
+    }
+    void initRemainingValidatorsForAllPersons(vd::Efs1Document&) override {}
+
+private:
+    std::mutex mutex_;
+};
+
+// The stage, the adapter, the engine and its collaborators as the composition root builds them.
+struct ValidationRoad {
+    mirt::offline::ReportInMemoryStorage store;
+    DictionaryCache dictionaries;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
+    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
+    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    mirt::offline::OfflineQvByPeriodServicePort qv;
+    mirt::offline::OfflineWkbTxContextPropagationAdapter context;
+    mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
+    validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
+    validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
+    validation::engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
+    validation::engine::mapper::efs1::Efs1OssMapper oss;
+    validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, &mdmCachePort};
+    validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
+    validation::engine::config::ManageErrorParameters settings;
+    std::shared_ptr<ScriptedAssembly> assembly;
+    validation::engine::factory::Efs1DocumentFactory factory;
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, &qv, integration, settings, 10};
+    validation::engine::process::group::ValidationResultService grouping;
+    validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
+    validation::engine::process::Efs1ValidationEngine engine;
+    mirt::validation::Efs1ValidationEngineAdapter adapter;
+    mirt::app::service::Efs1ValidationServiceImpl stage{adapter, store};
+
+    explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
+        : assembly(std::move(rules)),
+          factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
+          engine({source, loader, factory, batch, grouping, &context, groupMapper}, 10, 4),
+          adapter(engine) {}
+};
+
+Efs1Dto storedHeader() {
+    Efs1Dto h;
+    h.processId = "mirt-42";
+    h.applicationDate = common::time::OffsetDateTime{{common::time::makeDate(2026, 3, 31), {9, 0, 0, 0}}, 3 * 3600};
+    h.registrationDate = h.applicationDate;
+    h.employerInsurerCategoryCodeFl = "ЮЛ01";
+    return h;
+}
+
+void storeReport(mirt::offline::ReportInMemoryStorage& store, Efs1Dto header, int personCount) {
+    store.create(std::move(header));
+    std::vector<PersonDto> list(static_cast<std::size_t>(personCount));
+    for (int i = 0; i < personCount; ++i) list[static_cast<std::size_t>(i)].position = i + 1;
+    store.savePersons(std::move(list));
+}
+
+TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
+    ValidationRoad road(std::make_shared<ScriptedAssembly>());
+    storeReport(road.store, storedHeader(), 25);
+    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+    common::logging::ScopedLogCapture capture;
+    road.stage.validate(context);
+    std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
+    EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
+    EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
+    const auto messages = capture.messages();
+    const auto has = [&](const std::string& text) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Подготовлен offline source для validator: processId=mirt-42, efs1Id="));
+    EXPECT_TRUE(has(", personsCount=25"));
+    EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
+    EXPECT_EQ(capture.messages(common::logging::Level::WARN),
+              std::vector<std::string>{"Не все правила проверки подключены: часть проверок каталога не выполняется и "
+                                       "показана в протоколе без ошибок: processId=mirt-42"});
+}
+
+// A failure of the engine leaves the stage as it is: it reaches the check, which ends with an
+// error; no block is stored and the stage does not end.
+TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
+    struct Case {
+        const char* name;
+        std::function<void(Efs1Dto&)> header;
+        std::optional<std::int32_t> failingBatch;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"header without its application date", [](Efs1Dto& h) { h.applicationDate.reset(); }, std::nullopt,
+         "applicationDate and registrationDate are required"},
+        {"failure in the rules of the second batch", [](Efs1Dto&) {}, 10, "Ошибка при обработке пачки ЗЛ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rules = std::make_shared<ScriptedAssembly>();
+        rules->failAt = c.failingBatch;
+        ValidationRoad road(rules);
+        Efs1Dto header = storedHeader();
+        c.header(header);
+        storeReport(road.store, header, 25);
+        auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+        common::logging::ScopedLogCapture capture;
+        try {
+            road.stage.validate(context);
+            ADD_FAILURE() << "the stage did not fail";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
+        for (const auto& m : capture.messages()) EXPECT_EQ(m.find("Валидация завершена"), std::string::npos) << m;
+    }
+}
+
+}  // namespace
