@@ -1,3 +1,7 @@
+// The generator is a build-machine tool: a Windows test binary cannot run it, so its tests run
+// in the native build only.
+#ifndef _WIN32
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,3 +76,5 @@ TEST_F(Generator, SchemasOutsideTheStagedSetAreRefused) {
 }
 
 }  // namespace
+
+#endif
