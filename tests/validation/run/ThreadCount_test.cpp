@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/Efs1Common.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
@@ -27,24 +26,7 @@ using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
-std::vector<mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
-    std::string line;
-    std::getline(in, line);
-    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
-        mdm::core::dictionary::DictionaryVerificationCodes r;
-        r.verificationCode = cells.at(0);
-        r.group = cells.at(1);
-        r.resultCode = cells.at(2);
-        r.condition = cells.at(7);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
+using mirt::testing::catalogueRows;
 
 // A report of 47 persons in batches of 10: every third SNILS is broken, every fifth name missing.
 struct ReportRun {
