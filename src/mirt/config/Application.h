@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mdm/core/cache/MdmCacheService.h"
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
@@ -106,7 +106,7 @@ private:
     process::ProtocolGeneration protocolGeneration_;
     // reading: the element path table compiled once, the reading run, the stage-1 entry
     ::xml::metadata::ElementPathTable elementPathTable_;
-    ::efs1::xml::engine::process::ReportReadingRun reportReadingRun_;
+    ::efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 abstractProcessEfs1_;
     reading::Efs1ReadingService efs1ProcessService_;
     // validation: the engine over the offline ports and the dictionary cache
     mirt::mdm::MirtMdmCachePort mdmCachePort_;

@@ -24,7 +24,7 @@ app::port::ParsingResponse Efs1ReadingService::processEfs1(const std::string& cu
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
     efs1::xml::engine::process::parsingByFormat::checkDocumentSchema(*validationService, document.bytes(), processId);
-    const std::int64_t id = reportReadingRun_.read(format, document.bytes(), processId, currentDocumentUuid, isDraft);
+    const std::int64_t id = abstractProcessEfs1_.read(format, document.bytes(), processId, currentDocumentUuid, isDraft);
     return {.documentId = id, .documentFormat = format};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "efs1/xml/engine/port/input/InputDocumentLoaderPort.h"
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/app/port/Efs1ReadingPort.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 
@@ -21,10 +21,10 @@ class Efs1ReadingService final : public app::port::Efs1ReadingPort {
 public:
     Efs1ReadingService(const efs1::xml::engine::port::input::InputDocumentLoaderPort& inputDocumentLoaderPort,
                        const config::Efs1ValidationServices& validationServices,
-                       efs1::xml::engine::process::ReportReadingRun& reportReadingRun)
+                       efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& reportReadingRun)
         : inputDocumentLoaderPort_(inputDocumentLoaderPort),
           validationServices_(validationServices),
-          reportReadingRun_(reportReadingRun) {}
+          abstractProcessEfs1_(reportReadingRun) {}
 
     // uppId, applicationDate, regNumberOfAppeal and registrationDate are the reading run's own
     // (1, its clock, "mirt-offline", its clock): the values the stage passes.
@@ -36,7 +36,7 @@ public:
 private:
     const efs1::xml::engine::port::input::InputDocumentLoaderPort& inputDocumentLoaderPort_;
     const config::Efs1ValidationServices& validationServices_;
-    efs1::xml::engine::process::ReportReadingRun& reportReadingRun_;
+    efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& abstractProcessEfs1_;
 };
 
 }  // namespace mirt::reading

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace efs1::xml::engine::process {
+namespace efs1::xml::engine::process::parsingByFormat {
 
 // Batch sizes of the reading run (settings app.zlLimit, app.metadataLimit,
 // app.stajExperiencePeriodLimit).
@@ -34,11 +34,11 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format);
 // the element metadata recorded, the header completed. Every pass is one linear pass over the
 // bytes; everything is saved inline on the calling thread, in document order, so the store's
 // content does not depend on timing or thread counts.
-class ReportReadingRun {
+class AbstractProcessEfs1 {
 public:
     using Clock = std::function<common::time::OffsetDateTime()>;
 
-    ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort, port::aggregate::XmlMetadataPort& metadataPort,
+    AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& aggregatePort, port::aggregate::XmlMetadataPort& metadataPort,
                      const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
                      Clock clock = moscowNow);
 
@@ -72,12 +72,12 @@ private:
         void add(std::string_view label);
     };
 
-    void savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+    void getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
                      Sections& sections, std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
     bool saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id, Sections& sections,
                  std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
-    void saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
-    void saveMetadata(std::string_view document, std::int64_t efs1Id);
+    void saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
+    void getAndSaveMetadata(std::string_view document, std::int64_t efs1Id);
 
     port::aggregate::Efs1AggregatePort& aggregatePort_;
     port::aggregate::XmlMetadataPort& metadataPort_;
@@ -86,4 +86,4 @@ private:
     Clock clock_;
 };
 
-}  // namespace efs1::xml::engine::process
+}  // namespace efs1::xml::engine::process::parsingByFormat

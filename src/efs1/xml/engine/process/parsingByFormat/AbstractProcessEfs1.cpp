@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
@@ -15,7 +15,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace efs1::xml::engine::process {
+namespace efs1::xml::engine::process::parsingByFormat {
 
 namespace {
 
@@ -55,7 +55,7 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format) {
     }
 }
 
-ReportReadingRun::ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort,
+AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& aggregatePort,
                                    port::aggregate::XmlMetadataPort& metadataPort,
                                    const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
                                    Clock clock)
@@ -69,7 +69,7 @@ ReportReadingRun::ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregate
     limits_.stajExperiencePeriodLimit = std::max(1, limits_.stajExperiencePeriodLimit);
 }
 
-common::time::OffsetDateTime ReportReadingRun::moscowNow() {
+common::time::OffsetDateTime AbstractProcessEfs1::moscowNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
     const auto nanos = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() -
@@ -78,11 +78,11 @@ common::time::OffsetDateTime ReportReadingRun::moscowNow() {
     return {common::time::LocalDateTime::ofEpochSecond(seconds + offset, nanos), offset};
 }
 
-void ReportReadingRun::Sections::add(std::string_view label) {
+void AbstractProcessEfs1::Sections::add(std::string_view label) {
     if (std::find(firstAdded.begin(), firstAdded.end(), label) == firstAdded.end()) firstAdded.emplace_back(label);
 }
 
-std::string ReportReadingRun::joinSections(const std::vector<std::string>& sections) {
+std::string AbstractProcessEfs1::joinSections(const std::vector<std::string>& sections) {
     std::vector<std::string_view> ordered;
     auto has = [&](std::string_view s) { return std::find(sections.begin(), sections.end(), s) != sections.end(); };
     for (std::string_view fixed : {kStaj, kTd, kDsv})
@@ -99,7 +99,7 @@ std::string ReportReadingRun::joinSections(const std::vector<std::string>& secti
     return out;
 }
 
-std::int64_t ReportReadingRun::read(xml::DocumentFormat format, std::string_view document,
+std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_view document,
                                     const std::string& processId, const std::string& fileName, bool isDraft) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading)
@@ -107,14 +107,14 @@ std::int64_t ReportReadingRun::read(xml::DocumentFormat format, std::string_view
     return read(*reading, document, processId, fileName, isDraft);
 }
 
-std::int64_t ReportReadingRun::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
+std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                xml::DocumentFormat format, std::string_view document,
                                                const std::string& processId, const std::string& fileName) {
-    parsingByFormat::checkDocumentSchema(validationService, document, processId);
+    checkDocumentSchema(validationService, document, processId);
     return read(format, document, processId, fileName);
 }
 
-std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_view document,
+std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,
                                     const std::string& processId, const std::string& fileName, bool isDraft) {
     const common::time::OffsetDateTime applicationDate = clock_();
     const common::time::OffsetDateTime registrationDate = clock_();
@@ -132,7 +132,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
         dto::Efs1Dto stored = aggregatePort_.getEfs1ByProcessId(processId);
         log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
                  stored.id ? std::to_string(*stored.id) : std::string("null"));
-        saveMetadata(document, stored.id.value_or(0));
+        getAndSaveMetadata(document, stored.id.value_or(0));
         stored.uppId = arguments.uppId;
         stored.applicationDate = arguments.applicationDate;
         stored.formatVersion = arguments.formatVersion;
@@ -172,9 +172,9 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
 
     std::unordered_set<std::string> persons;
     bool absentSnilsSeen = false;
-    savePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
+    getAndSavePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
     const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons, absentSnilsSeen);
-    if (hasDnp) saveDnpBases(reading, document, created.dnpId.value_or(0));
+    if (hasDnp) saveDnpBasisList(reading, document, created.dnpId.value_or(0));
 
     const bool ossExists = root->hasOss();
     if (ossExists) {
@@ -192,7 +192,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
     root.reset();
 
     log.info("Начат процесс сохранения метадаты");
-    if (!isDraft) saveMetadata(document, efs1Id);
+    if (!isDraft) getAndSaveMetadata(document, efs1Id);
     log.info("Завершен процесс сохранения метадаты");
 
     dto::Efs1Dto completion;
@@ -205,7 +205,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
     return efs1Id;
 }
 
-void ReportReadingRun::savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
                                    Sections& sections, std::unordered_set<std::string>& persons,
                                    bool& absentSnilsSeen) {
     log.info("Начали процесс парсинга ЗЛ");
@@ -284,7 +284,7 @@ void ReportReadingRun::savePersons(const FormatReading& reading, std::string_vie
     log.info("Завершили процесс парсинга ЗЛ");
 }
 
-bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
                                Sections& sections, std::unordered_set<std::string>& persons,
                                bool& absentSnilsSeen) {
     bool any = false;
@@ -317,7 +317,7 @@ bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view do
     return any;
 }
 
-void ReportReadingRun::saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
+void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
     std::vector<dto::dnp::BasisDnpDto> batch;
     auto flush = [&] {
         if (!batch.empty()) aggregatePort_.saveDnpBasis(dnpId, std::move(batch));
@@ -335,7 +335,7 @@ void ReportReadingRun::saveDnpBases(const FormatReading& reading, std::string_vi
     flush();
 }
 
-void ReportReadingRun::saveMetadata(std::string_view document, std::int64_t efs1Id) {
+void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id) {
     std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
     batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     auto submit = [&] {
@@ -359,4 +359,4 @@ void ReportReadingRun::saveMetadata(std::string_view document, std::int64_t efs1
     log.info("Метаданные для ЕФС-1 с id={} сохранены", efs1Id);
 }
 
-}  // namespace efs1::xml::engine::process
+}  // namespace efs1::xml::engine::process::parsingByFormat
