@@ -109,9 +109,10 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                xml::DocumentFormat format, std::string_view document,
-                                               const std::string& processId, const std::string& fileName) {
+                                               const std::string& processId, const std::string& fileName,
+                                               bool isDraft) {
     checkDocumentSchema(validationService, document, processId);
-    return read(format, document, processId, fileName);
+    return read(format, document, processId, fileName, isDraft);
 }
 
 std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,

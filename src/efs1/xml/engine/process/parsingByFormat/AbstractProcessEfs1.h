@@ -54,7 +54,8 @@ public:
     // check ends in common::exception::XsdDocumentException
     // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and nothing is stored.
     std::int64_t processEfs1File(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
-                                 std::string_view document, const std::string& processId, const std::string& fileName);
+                                 std::string_view document, const std::string& processId, const std::string& fileName,
+                                 bool isDraft = false);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,
