@@ -125,7 +125,7 @@ public:
     std::unique_ptr<efs1::xml::engine::process::ReadRoot> readRoot(std::string_view) const override {
         struct Root : efs1::xml::engine::process::ReadRoot {
             bool dnp, oss;
-            Efs1Dto toHeader(const efs1::xml::engine::process::HeaderArguments& a) const override {
+            Efs1Dto toAggregateDto(const efs1::xml::engine::process::HeaderArguments& a) const override {
                 Efs1Dto h;
                 h.processId = a.processId;
                 if (dnp) h.dnp = dnp::DnpDto{};

@@ -55,15 +55,15 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format) {
     }
 }
 
-AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& aggregatePort,
-                                   port::aggregate::XmlMetadataPort& metadataPort,
-                                   const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
-                                   Clock clock)
-    : aggregatePort_(aggregatePort),
-      metadataPort_(metadataPort),
-      pathTable_(pathTable),
-      limits_(limits),
-      clock_(std::move(clock)) {
+AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs1AggregatePort,
+                                         port::aggregate::XmlMetadataPort& xmlMetadataPort,
+                                         const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                                         Clock clock)
+                                         : efs1AggregatePort_(efs1AggregatePort),
+                                         xmlMetadataPort_(xmlMetadataPort),
+                                         pathTable_(pathTable),
+                                         limits_(limits),
+                                         clock_(std::move(clock)) {
     limits_.personSavedLimit = std::max(1, limits_.personSavedLimit);
     limits_.limitSavedMeta = std::max(1, limits_.limitSavedMeta);
     limits_.stajExperiencePeriodLimit = std::max(1, limits_.stajExperiencePeriodLimit);
@@ -100,7 +100,7 @@ std::string AbstractProcessEfs1::joinSections(const std::vector<std::string>& se
 }
 
 std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_view document,
-                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+                                       const std::string& processId, const std::string& fileName, bool isDraft) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading)
         throw std::invalid_argument("Чтение формата " + std::string(xml::format(format)) + " не поддерживается");
@@ -108,15 +108,15 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
-                                               xml::DocumentFormat format, std::string_view document,
-                                               const std::string& processId, const std::string& fileName,
-                                               bool isDraft) {
+                                                  xml::DocumentFormat format, std::string_view document,
+                                                  const std::string& processId, const std::string& fileName,
+                                                  bool isDraft) {
     checkDocumentSchema(validationService, document, processId);
     return read(format, document, processId, fileName, isDraft);
 }
 
 std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,
-                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+                                       const std::string& processId, const std::string& fileName, bool isDraft) {
     const common::time::OffsetDateTime applicationDate = clock_();
     const common::time::OffsetDateTime registrationDate = clock_();
     HeaderArguments arguments{
@@ -129,8 +129,8 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
         .registrationDate = registrationDate,
     };
 
-    if (!isDraft && aggregatePort_.existEfs1ByProcessId(processId)) {
-        dto::Efs1Dto stored = aggregatePort_.getEfs1ByProcessId(processId);
+    if (!isDraft && efs1AggregatePort_.existEfs1ByProcessId(processId)) {
+        dto::Efs1Dto stored = efs1AggregatePort_.getEfs1ByProcessId(processId);
         log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
                  stored.id ? std::to_string(*stored.id) : std::string("null"));
         getAndSaveMetadata(document, stored.id.value_or(0));
@@ -142,7 +142,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
         stored.regNumberOfAppeal = arguments.regNumberOfAppeal;
         stored.tlkStatus = 2;
         stored.isDraft = false;
-        aggregatePort_.update(stored);
+        efs1AggregatePort_.update(stored);
         return stored.id.value_or(0);
     }
 
@@ -153,7 +153,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
         log.error(e, "Ошибка преобразования основных данных документа");
         throw;
     }
-    dto::Efs1Dto header = root->toHeader(arguments);
+    dto::Efs1Dto header = root->toAggregateDto(arguments);
     if (isDraft) header.isDraft = true;
 
     Sections sections;
@@ -163,7 +163,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
     dto::Efs1CreateResponseDto created;
     try {
         log.debug("До вызова метода createEfs1");
-        created = aggregatePort_.create(std::move(header));
+        created = efs1AggregatePort_.create(std::move(header));
         log.debug("После вызова метода createEfs1");
     } catch (const std::exception& e) {
         log.error(e, "Ошибка сохранения основных данных документа");
@@ -181,7 +181,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
     if (ossExists) {
         sections.add(kOss);
         try {
-            aggregatePort_.addEfs1Oss(efs1Id, root->toOss());
+            efs1AggregatePort_.addEfs1Oss(efs1Id, root->toOss());
         } catch (const common::exception::XsdDocumentException& e) {
             throw common::exception::XsdDocumentException("Документ c process_id=" + processId +
                                                           " содержит ошибки в XSD схеме: " + e.what());
@@ -202,13 +202,13 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
     completion.isOssExists = ossExists;
     completion.isDsv3Exists = dsvExists;
     completion.uniquePersonCount = clampCount(static_cast<std::int64_t>(persons.size()) + (absentSnilsSeen ? 1 : 0));
-    aggregatePort_.update(completion);
+    efs1AggregatePort_.update(completion);
     return efs1Id;
 }
 
 void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                                   Sections& sections, std::unordered_set<std::string>& persons,
-                                   bool& absentSnilsSeen) {
+                                            Sections& sections, std::unordered_set<std::string>& persons,
+                                            bool& absentSnilsSeen) {
     log.info("Начали процесс парсинга ЗЛ");
     std::int64_t personCount = 0, quantityTd = 0, quantityStaj = 0, quantitySzpgos = 0;
     std::int64_t tdSections = 0, stajSections = 0, szpgosSections = 0;
@@ -217,7 +217,7 @@ void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::s
     batch.reserve(static_cast<std::size_t>(limits_.personSavedLimit));
     auto submit = [&] {
         const std::size_t count = batch.size();
-        aggregatePort_.savePersons(efs1Id, std::move(batch));
+        efs1AggregatePort_.savePersons(efs1Id, std::move(batch));
         log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, count);
         batch.clear();
         batchPeriods = 0;
@@ -267,34 +267,42 @@ void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::s
         throw;
     }
     if (!batch.empty()) submit();
+    savePersonCount(efs1Id, clampCount(personCount), clampCount(quantityTd), clampCount(quantityStaj),
+                    clampCount(quantitySzpgos), clampCount(tdSections), clampCount(stajSections),
+                    clampCount(szpgosSections));
+    log.info("Завершили процесс парсинга ЗЛ");
+}
+
+void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
+                                          std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
+                                          std::int32_t numberTdSections, std::int32_t numberStajSections,
+                                          std::int32_t numberSzpgosSections) {
     try {
-        aggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
+        efs1AggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
             .efs1Id = efs1Id,
-            .personCount = clampCount(personCount),
-            .quantityPersonTd = clampCount(quantityTd),
-            .quantityPersonStaj = clampCount(quantityStaj),
-            .quantityPersonSzpgos = clampCount(quantitySzpgos),
-            .numberTdSections = clampCount(tdSections),
-            .numberStajSections = clampCount(stajSections),
-            .numberSzpgosSections = clampCount(szpgosSections),
+            .personCount = personCount,
+            .quantityPersonTd = quantityPersonTd,
+            .quantityPersonStaj = quantityPersonStaj,
+            .quantityPersonSzpgos = quantityPersonSzpgos,
+            .numberTdSections = numberTdSections,
+            .numberStajSections = numberStajSections,
+            .numberSzpgosSections = numberSzpgosSections,
         });
     } catch (const std::exception& e) {
         log.error(e, "Ошибка при сохранении кол-ва ЗЛ");
         throw;
     }
-    log.info("Завершили процесс парсинга ЗЛ");
 }
 
 bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                               Sections& sections, std::unordered_set<std::string>& persons,
-                               bool& absentSnilsSeen) {
+                                  Sections& sections, std::unordered_set<std::string>& persons,
+                                  bool& absentSnilsSeen) {
     bool any = false;
     std::optional<std::int64_t> dsvId;
     std::vector<dto::dsv::DsvRegistryDto> batch;
     auto flush = [&] {
         if (batch.empty() || !dsvId) return;
-        aggregatePort_.saveDsvPersons(*dsvId, std::move(batch));
-        batch.clear();
+        saveDsvRegistry(batch, *dsvId);
     };
     try {
         reading.readPaymentRecords(
@@ -303,7 +311,7 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
                 flush();
                 any = true;
                 sections.add(kDsv);
-                dsvId = aggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
+                dsvId = efs1AggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
             },
             [&](dto::dsv::DsvRegistryDto&& person) {
                 addSnils(person.dsvPersonSnils, persons, absentSnilsSeen);
@@ -320,10 +328,7 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
 
 void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
     std::vector<dto::dnp::BasisDnpDto> batch;
-    auto flush = [&] {
-        if (!batch.empty()) aggregatePort_.saveDnpBasis(dnpId, std::move(batch));
-        batch.clear();
-    };
+    auto flush = [&] { saveDnpBasisBatch(batch, dnpId); };
     try {
         reading.readDnpBases(document, [&](dto::dnp::BasisDnpDto&& basis) {
             batch.push_back(std::move(basis));
@@ -336,12 +341,22 @@ void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::st
     flush();
 }
 
+void AbstractProcessEfs1::saveDsvRegistry(std::vector<dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId) {
+    efs1AggregatePort_.saveDsvPersons(dsvId, std::move(batch));
+    batch.clear();
+}
+
+void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId) {
+    if (!batch.empty()) efs1AggregatePort_.saveDnpBasis(dnpId, std::move(batch));
+    batch.clear();
+}
+
 void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id) {
     std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
     batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     auto submit = [&] {
         const std::size_t count = batch.size();
-        metadataPort_.saveMetadata(std::move(batch));
+        xmlMetadataPort_.saveMetadata(std::move(batch));
         log.info("Добавили задачу на сохранение метадаты: count={}", count);
         batch.clear();
         batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
