@@ -58,8 +58,8 @@ void BM_ReadReport(benchmark::State& state) {
                                                        settings.xml.getCollections());
     const auto persons = static_cast<std::size_t>(state.range(0));
     const std::string document = bigReport(persons);
-    const efs1::xml::engine::process::parsingByFormat::ReadingLimits limits{settings.app.zlLimit, settings.app.metadataLimit,
-                                                           settings.app.stajExperiencePeriodLimit};
+    const efs1::xml::engine::process::parsingByFormat::ReadingLimits limits{
+        settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
         mirt::offline::ReportInMemoryStorage storage;
