@@ -12,8 +12,7 @@
 namespace efs1::xml::engine::process {
 
 namespace {
-const common::logging::Logger kLog{"mirt.reading.Efs1ReadingService"};
-const common::logging::Logger kFormatLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
+const common::logging::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
 constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
 }  // namespace
 
@@ -44,7 +43,7 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
     }
     if (code) {
         if (auto format = xml::documentFormatOf(*code)) return *format;
-        kFormatLog.error("{}{}", kUnknownFormat, *code);
+        kLog.error("{}{}", kUnknownFormat, *code);
     }
     throw common::exception::XmlDocumentException(std::string(kUnknownFormat));
 }
