@@ -4,23 +4,16 @@
 
 #include <string>
 
-#include "mdm/core/cache/MdmCacheService.h"
-#include "mirt/mdm/CacheConfig.h"
-#include "mirt/mdm/CacheSourceOfflinePort.h"
+#include "../tests/support/DictionaryCacheStack.h"
 
 namespace {
 
 using namespace mdm::core;
 
 void BM_StartUpFill(benchmark::State& state) {
-    dictionary::DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader{reader};
-    mirt::mdm::CacheSourceOfflinePort source{loader};
-    service::NsiRequestServiceImpl nsi{source};
-    mirt::mdm::CacheConfig config;
-    cache::MdmCacheService service{nsi, config, "0 0 21 * * *", false};
+    mirt::testing::DictionaryCacheStack stack;
     for (auto _ : state) {
-        service.initCache();
+        stack.cache.initCache();
         benchmark::ClobberMemory();
     }
 }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
@@ -58,14 +58,14 @@ void BM_ReadReport(benchmark::State& state) {
                                                        settings.xml.getCollections());
     const auto persons = static_cast<std::size_t>(state.range(0));
     const std::string document = bigReport(persons);
-    const efs1::xml::engine::process::ReadingLimits limits{settings.app.zlLimit, settings.app.metadataLimit,
-                                                           settings.app.stajExperiencePeriodLimit};
+    const efs1::xml::engine::process::parsingByFormat::ReadingLimits limits{
+        settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
         mirt::offline::ReportInMemoryStorage storage;
         mirt::offline::InMemoryEfs1AggregatePort aggregate(storage);
         mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
-        efs1::xml::engine::process::ReportReadingRun run(aggregate, metadataPort, table, limits);
+        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(aggregate, metadataPort, table, limits);
         run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
         metadata = storage.getCurrentReport()->metaDataList.size();
     }

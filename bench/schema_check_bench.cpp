@@ -1,6 +1,6 @@
 // Throughput of the schema check (and of the recognition pass) on a large 2026-01-01 report made
 // from the valid fixture by repeating its persons.
-#include "efs1/xml/engine/process/DocumentFormatSelection.h"
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "xml/parse/XercesRuntime.h"
 
@@ -98,7 +98,7 @@ void BM_Recognition2026(benchmark::State& state) {
         state.SkipWithError(s.skipReason.c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(efs1::xml::engine::process::getDocumentFormat(s.report));
+    for (auto _ : state) benchmark::DoNotOptimize(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(s.report));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.report.size()));
 }
 BENCHMARK(BM_Recognition2026)->Unit(benchmark::kMillisecond)->MinTime(2.0);

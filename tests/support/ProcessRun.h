@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace mirt::testing {
 
@@ -34,6 +38,24 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
     std::filesystem::create_directories(workDir);
     const auto in = workDir / ".stdin", out = workDir / ".stdout", err = workDir / ".stderr";
     std::ofstream(in, std::ios::binary) << input;
+#ifdef _WIN32
+    // cmd.exe: "set NAME=" removes a variable; arguments are UTF-8, the command line UTF-16
+    const auto wide = [](const std::string& utf8) {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+    };
+    const auto quote = [](const std::wstring& s) { return L"\"" + s + L"\""; };
+    std::wstring cmd = L"cd /d " + quote(workDir.wstring());
+    for (const char* name : {"MIRT_DEBUG_LOGS", "MIRT_LOG_DIR", "ZL_LIMIT", "METADATA_LIMIT", "ZL_THREAD_COUNT",
+                             "METADATA_THREAD_COUNT", "STAJ_EXPERIENCE_LIMIT", "TLK_MDM_CACHE_TTL",
+                             "TLK_MDM_CACHE_UPDATED"})
+        cmd += L" & set " + quote(wide(name) + L"=");
+    for (const auto& e : env) cmd += L" & set " + quote(wide(e));
+    cmd += L" & " + quote(std::filesystem::absolute(MIRT_CHECKER_BINARY).make_preferred().wstring());
+    for (const auto& a : args) cmd += L" " + quote(wide(a));
+    cmd += L" < " + quote(in.wstring()) + L" > " + quote(out.wstring()) + L" 2> " + quote(err.wstring());
+    ProcessResult r;
+    r.exitCode = ::_wsystem(cmd.c_str());
+#else
     std::string cmd = "cd " + shellQuote(workDir.string()) +
                       " && env -u MIRT_DEBUG_LOGS -u MIRT_LOG_DIR -u ZL_LIMIT -u METADATA_LIMIT -u ZL_THREAD_COUNT"
                       " -u METADATA_THREAD_COUNT -u STAJ_EXPERIENCE_LIMIT -u TLK_MDM_CACHE_TTL -u TLK_MDM_CACHE_UPDATED";
@@ -44,6 +66,7 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
     const int status = std::system(cmd.c_str());
     ProcessResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     r.out = slurp(out);
     r.err = slurp(err);
     std::filesystem::remove(in);
@@ -57,7 +80,7 @@ class TempDir {
 public:
     explicit TempDir(const std::string& tag) {
         path_ = std::filesystem::temp_directory_path() /
-                ("mirt-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+                ("mirt-" + tag + "-" + std::to_string(processId()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -69,9 +92,16 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
+    static long processId() {
+#ifdef _WIN32
+        return ::_getpid();
+#else
+        return ::getpid();
+#endif
+    }
     static int& counter() {
         static int c = 0;
         return c;

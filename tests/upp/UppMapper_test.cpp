@@ -43,8 +43,14 @@ TEST(UppMapper, DefaultSourcesGiveFreshVersionFourIdsAndTheMachineOffset) {
     EXPECT_LE(a.documentCreateTime->epochSecond(), b.validationEnd->epochSecond());
     std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+    const long offset = static_cast<long>(_mkgmtime(&local) - now);
+#else
     localtime_r(&now, &local);
-    EXPECT_EQ(a.documentCreateTime->offsetSeconds, local.tm_gmtoff);
+    const long offset = local.tm_gmtoff;
+#endif
+    EXPECT_EQ(a.documentCreateTime->offsetSeconds, offset);
 }
 
 TEST(DocumentInfoMapper, SummaryOfTheHeader) {

@@ -1,27 +1,22 @@
+// The generator is a build-machine tool: a Windows test binary cannot run it, so its tests run
+// in the native build only.
+#ifndef _WIN32
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
+
+#include "support/Files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using mirt::testing::slurp;
+using mirt::testing::writeFile;
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 std::string schema(const std::string& content, const std::string& imports = "") {
     return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"urn:t\" targetNamespace=\"urn:t\" "
@@ -34,7 +29,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("mirt-xsdbind-test-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        write(dir_ / "config.txt", "package t.p_1 stage/a.xsd\n");
+        writeFile(dir_ / "config.txt", "package t.p_1 stage/a.xsd\n");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -44,31 +39,33 @@ protected:
                           (dir_ / "err.txt").string() + "'";
         return std::system(cmd.c_str());
     }
-    std::string manifest() { return read(dir_ / "out/manifest/t.p_1.txt"); }
+    std::string manifest() { return slurp(dir_ / "out/manifest/t.p_1.txt"); }
 
     fs::path dir_;
 };
 
 TEST_F(Generator, ChangedSchemaChangesTheManifest) {
     const std::string type = "<xs:complexType name=\"ТипА\"><xs:sequence><xs:element name=\"Имя\" type=\"xs:string\"/>";
-    write(dir_ / "root/stage/a.xsd", schema(type + "</xs:sequence></xs:complexType>"));
-    ASSERT_EQ(run(), 0) << read(dir_ / "err.txt");
+    writeFile(dir_ / "root/stage/a.xsd", schema(type + "</xs:sequence></xs:complexType>"));
+    ASSERT_EQ(run(), 0) << slurp(dir_ / "err.txt");
     std::string before = manifest();
     EXPECT_NE(before.find("TipA\timya\tElement\tText\tИмя\turn:t\trequired\tgetImya/setImya"), std::string::npos) << before;
 
-    write(dir_ / "root/stage/a.xsd",
+    writeFile(dir_ / "root/stage/a.xsd",
           schema(type + "<xs:element name=\"Код\" type=\"xs:int\" minOccurs=\"0\"/></xs:sequence></xs:complexType>"));
-    ASSERT_EQ(run(), 0) << read(dir_ / "err.txt");
+    ASSERT_EQ(run(), 0) << slurp(dir_ / "err.txt");
     std::string after = manifest();
     EXPECT_NE(before, after);
     EXPECT_NE(after.find("TipA\tkod\tElement\tInt32\tКод\turn:t\toptional\tgetKod/setKod"), std::string::npos) << after;
 }
 
 TEST_F(Generator, SchemasOutsideTheStagedSetAreRefused) {
-    write(dir_ / "outside.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:o\"/>");
-    write(dir_ / "root/stage/a.xsd", schema("", "<xs:import namespace=\"urn:o\" schemaLocation=\"../../outside.xsd\"/>"));
+    writeFile(dir_ / "outside.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:o\"/>");
+    writeFile(dir_ / "root/stage/a.xsd", schema("", "<xs:import namespace=\"urn:o\" schemaLocation=\"../../outside.xsd\"/>"));
     EXPECT_NE(run(), 0);
-    EXPECT_NE(read(dir_ / "err.txt").find("outside the staged set"), std::string::npos) << read(dir_ / "err.txt");
+    EXPECT_NE(slurp(dir_ / "err.txt").find("outside the staged set"), std::string::npos) << slurp(dir_ / "err.txt");
 }
 
 }  // namespace
+
+#endif

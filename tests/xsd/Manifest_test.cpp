@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "support/Files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mirt::testing::slurp;
 
 std::set<std::string> names(const fs::path& dir) {
     std::set<std::string> out;
@@ -30,7 +25,7 @@ TEST(SchemaManifests, MatchReviewedCopies) {
     fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
     ASSERT_EQ(names(generated), names(golden));
     for (const std::string& n : names(golden)) {
-        std::string want = read(golden / n), got = read(generated / n);
+        std::string want = slurp(golden / n), got = slurp(generated / n);
         if (want == got) continue;
         std::istringstream a(want), b(got);
         std::string la, lb;

@@ -1,5 +1,7 @@
 #include "Naming.h"
 
+#include "Utf8.h"
+
 #include <vector>
 
 namespace xsdbind {
@@ -22,23 +24,6 @@ U32 decode(std::string_view s) {
         i += n;
     }
     return out;
-}
-
-void encode(std::string& out, char32_t cp) {
-    if (cp < 0x80) out.push_back(static_cast<char>(cp));
-    else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else {
-        out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    }
 }
 
 bool isCyrUpper(char32_t c) { return (c >= 0x410 && c <= 0x42f) || c == 0x401; }
@@ -123,7 +108,7 @@ U32 capitalise(U32 w) {
 
 std::string toUtf8(const U32& s) {
     std::string out;
-    for (char32_t c : s) encode(out, c);
+    for (char32_t c : s) appendUtf8(out, c);
     return out;
 }
 

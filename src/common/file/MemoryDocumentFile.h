@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/file/DocumentFile.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,11 +9,11 @@ namespace common::file {
 
 // The input document held in memory: the bytes of the whole file; every pass
 // of reading opens its own stream over them.
-struct MemoryDocumentFile {
+struct MemoryDocumentFile final : DocumentFile {
     std::string data;
 
+    std::string_view getInputStream() const override { return data; }
     std::string_view bytes() const { return data; }
-    bool operator==(const MemoryDocumentFile&) const = default;
 };
 
 }  // namespace common::file

@@ -1,5 +1,6 @@
 #include "common/logging/RollingFileSink.h"
 
+#include "common/platform/File.h"
 #include "common/time/HostZone.h"
 
 #include <zlib.h>
@@ -63,7 +64,7 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
     std::error_code ec;
     fs::create_directories(policy_.directory, ec);
     if (ec || !fs::is_directory(policy_.directory))
-        throw std::runtime_error("не удалось создать папку журнала " + policy_.directory.string() +
+        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(policy_.directory) +
                                  (ec ? ": " + ec.message() : std::string()));
     periodDay_ = localDay(clock_());
     const fs::path live = livePath();
@@ -72,7 +73,7 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
         if (!ec) periodDay_ = std::min(periodDay_, localDay(std::chrono::file_clock::to_sys(written)));
     }
     openLive("ab");
-    if (!file_) throw std::runtime_error("не удалось открыть файл журнала " + live.string());
+    if (!file_) throw std::runtime_error("не удалось открыть файл журнала " + platform::utf8Path(live));
     size_ = fs::file_size(live, ec);
     if (ec) size_ = 0;
 }
@@ -90,7 +91,7 @@ std::string RollingFileSink::archiveName(int year, unsigned month, unsigned day,
     return policy_.baseName + "." + datePart(d) + "." + std::to_string(index) + ".log.gz";
 }
 
-void RollingFileSink::openLive(const char* mode) { file_ = std::fopen(livePath().string().c_str(), mode); }
+void RollingFileSink::openLive(const char* mode) { file_ = platform::openFile(livePath(), mode); }
 
 void RollingFileSink::write(std::string_view bytes) {
     const auto today = localDay(clock_());
@@ -112,16 +113,20 @@ int RollingFileSink::nextIndex(const std::string& date) const {
     std::error_code ec;
     for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
         Archive a;
-        const std::string name = it->path().filename().string();
+        const std::string name = platform::utf8Path(it->path().filename());
         if (parseArchiveName(name, policy_.baseName, a) && datePart(a.day) == date) next = std::max(next, a.index + 1);
     }
     return next;
 }
 
 bool RollingFileSink::compressLiveFile(const fs::path& target) {
-    std::FILE* in = std::fopen(livePath().string().c_str(), "rb");
+    std::FILE* in = platform::openFile(livePath(), "rb");
     if (!in) return false;
-    gzFile out = gzopen(target.string().c_str(), "wb");
+    #ifdef _WIN32
+    gzFile out = gzopen_w(target.c_str(), "wb");
+#else
+    gzFile out = gzopen(target.c_str(), "wb");
+#endif
     bool ok = out != nullptr;
     std::vector<char> buffer(1 << 16);
     while (ok) {
@@ -155,8 +160,8 @@ void RollingFileSink::roll() {
     }
     if (!ok) {
         fs::remove(temporary, ec);
-        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s\n", livePath().string().c_str(),
-                     target.string().c_str());
+        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s\n", platform::utf8Path(livePath()).c_str(),
+                     platform::utf8Path(target).c_str());
         openLive("ab");
         nextSizeCheck_ = size_ + policy_.maxFileSize;  // retry after another full file
         return;
@@ -173,7 +178,7 @@ void RollingFileSink::cleanUp() {
     std::error_code ec;
     for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
         Archive a;
-        if (!it->is_regular_file() || !parseArchiveName(it->path().filename().string(), policy_.baseName, a)) continue;
+        if (!it->is_regular_file() || !parseArchiveName(platform::utf8Path(it->path().filename()), policy_.baseName, a)) continue;
         a.path = it->path();
         std::error_code sizeError;
         a.size = it->file_size(sizeError);

@@ -1,5 +1,6 @@
 #include "mirt/adapter/FileOutputWriter.h"
 
+#include "common/platform/File.h"
 #include "mirt/app/PathText.h"
 
 #include <atomic>
@@ -36,7 +37,7 @@ fs::path temporaryBeside(const fs::path& target) {
 }
 
 void writeTemporary(const fs::path& temporary, std::string_view bytes) {
-    std::FILE* f = std::fopen(temporary.string().c_str(), "wb");
+    std::FILE* f = common::platform::openFile(temporary, "wb");
     if (!f) throw std::system_error(errno, std::generic_category(), "cannot create " + app::pathText(temporary));
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;

@@ -1,6 +1,8 @@
 #include "mirt/cli/CliStartupListener.h"
 
 #include "common/logging/Logger.h"
+#include "common/platform/StandardInput.h"
+#include "common/platform/StandardOutput.h"
 #include "mirt/cli/command/CheckCommand.h"
 
 #include <iostream>
@@ -23,8 +25,8 @@ std::optional<int> CliStartupListener::onApplicationEvent() {
 
 int CliStartupListener::execute() {
     try {
-        command::CheckCommand command(useCase_, std::cin);
-        return command.execute(arguments_, std::cout, std::cerr);
+        command::CheckCommand command(useCase_, common::platform::standardInput());
+        return command.execute(arguments_, common::platform::standardOutput(), common::platform::standardError());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

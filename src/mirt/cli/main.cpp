@@ -1,8 +1,7 @@
+#include "common/platform/Process.h"
 #include "mirt/cli/MirtCheckerApplication.h"
 
-#include <string>
-#include <vector>
-
 int main(int argc, char** argv) {
-    mirt::cli::MirtCheckerApplication::main(std::vector<std::string>(argv + 1, argv + argc));
+    common::platform::useBinaryStandardStreams();
+    mirt::cli::MirtCheckerApplication::main(common::platform::commandLineArguments(argc, argv));
 }

@@ -42,6 +42,21 @@ bool logStartup(const MirtSettings& settings) {
     return true;
 }
 
+// The reading service of one format, or none when the format's schema set is not built in.
+template <class Optional>
+Optional formatService(const Efs1ValidationServices& validationServices,
+                       ::efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& run) {
+    using Service = typename Optional::value_type;
+    const auto* validationService = validationServices.find(Service::FORMAT);
+    if (validationService == nullptr) return std::nullopt;
+    return Optional(std::in_place, *validationService, run);
+}
+
+template <class Service>
+::efs1::xml::engine::process::ProcessFormatService* pointerTo(std::optional<Service>& service) {
+    return service ? &*service : nullptr;
+}
+
 }  // namespace
 
 std::string Application::loggingConfigName(const MirtSettings& settings, bool debugLogs) {
@@ -79,11 +94,21 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
       elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
-      reportReadingRun_(efs1AggregatePort_, xmlMetadataPort_, elementPathTable_,
-                        {.personSavedLimit = settings_.app.zlLimit,
-                         .limitSavedMeta = settings_.app.metadataLimit,
-                         .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit}),
-      efs1ProcessService_(inputDocumentLoaderPort_, efs1ValidationServices_, reportReadingRun_),
+      abstractProcessEfs1_(efs1AggregatePort_, xmlMetadataPort_, elementPathTable_,
+                           {.personSavedLimit = settings_.app.zlLimit,
+                            .limitSavedMeta = settings_.app.metadataLimit,
+                            .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit}),
+      efs1Process2022_(formatService<decltype(efs1Process2022_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1Process2023_(formatService<decltype(efs1Process2023_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1Process2024_(formatService<decltype(efs1Process2024_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1Process2024Af2_(
+          formatService<decltype(efs1Process2024Af2_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1Process2026_(formatService<decltype(efs1Process2026_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1Process2026_06_01_(
+          formatService<decltype(efs1Process2026_06_01_)>(efs1ValidationServices_, abstractProcessEfs1_)),
+      efs1ProcessServiceImpl_(pointerTo(efs1Process2022_), pointerTo(efs1Process2023_), pointerTo(efs1Process2024_),
+                              pointerTo(efs1Process2024Af2_), pointerTo(efs1Process2026_),
+                              pointerTo(efs1Process2026_06_01_), inputDocumentLoaderPort_),
       mdmCachePort_(mdmCacheService_),
       efs1SzpGosMapper_(efs1UzzpMapper_),
       efs1PersonMapper_(efs1SzpGosMapper_),
@@ -103,7 +128,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
       efs1ValidationEngine_(validationEngine_),
-      efs1ParsingService_(efs1ProcessService_),
+      efs1ParsingService_(efs1ProcessServiceImpl_),
       efs1ValidationService_(efs1ValidationEngine_, reportInMemoryStorage_),
       standardUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.uppProcessService()),
       parseErrorUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.xmlXsdErrorCreator(),

@@ -1,5 +1,6 @@
 #include "mirt/config/Banner.h"
 
+#include "common/platform/StandardOutput.h"
 #include "common/resources/EmbeddedResources.h"
 
 #include <cstdio>
@@ -24,8 +25,7 @@ std::string renderBanner(std::string_view bannerTemplate, const MirtSettings::Ap
 
 void printBanner(const MirtSettings& settings) {
     const std::string text = renderBanner(common::resources::get("banner.txt"), settings.application);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    common::platform::standardOutput() << text << std::flush;
 }
 
 }  // namespace mirt::config

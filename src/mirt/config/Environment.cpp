@@ -1,15 +1,11 @@
 #include "mirt/config/Environment.h"
 
-#include <cstdlib>
+#include "common/platform/Process.h"
 
 namespace mirt::config {
 
 Environment processEnvironment() {
-    return [](std::string_view name) -> std::optional<std::string> {
-        const char* value = std::getenv(std::string(name).c_str());
-        if (!value) return std::nullopt;
-        return std::string(value);
-    };
+    return [](std::string_view name) { return common::platform::environmentVariable(name); };
 }
 
 }  // namespace mirt::config

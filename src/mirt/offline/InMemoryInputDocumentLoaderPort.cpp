@@ -1,6 +1,7 @@
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 
 #include "common/file/IoException.h"
+#include "common/platform/File.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,14 +49,16 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
 }
 
 common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
-    const std::string shown = std::filesystem::path(path).make_preferred().string();
+    // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
+    const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
+    const std::string shown = common::platform::utf8Path(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file_path, std::ios::binary);
     if (!in) throw common::file::IoException(message, std::strerror(errno));
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw common::file::IoException(message, "Is a directory");
+    if (std::filesystem::is_directory(file_path, ec)) throw common::file::IoException(message, "Is a directory");
     common::file::MemoryDocumentFile file;
-    auto size = std::filesystem::file_size(path, ec);
+    auto size = std::filesystem::file_size(file_path, ec);
     if (!ec) file.data.reserve(size);
     file.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw common::file::IoException(message, "Read error");

@@ -1,4 +1,5 @@
 #include "common/logging/ConfiguredBackend.h"
+#include "common/logging/PatternLayout.h"
 
 #include "support/CapturingLineWriter.h"
 #include "support/ProcessRun.h"
@@ -29,12 +30,13 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
         installBackend(previous);
 
         EXPECT_EQ(console.find("Этап 1/3") != std::string::npos, c.stageInfoWritten) << console;
-        EXPECT_TRUE(console.ends_with("Ошибка при offline-проверке\n")) << "console shows the message only";
+        const std::string nl(PatternLayout::lineSeparator());
+        EXPECT_TRUE(console.ends_with("Ошибка при offline-проверке" + nl)) << "console shows the message only";
         EXPECT_EQ(console.find("нет места"), std::string::npos);
 
         const std::string file = mirt::testing::slurp(dir / "mirt-checker.log");
         EXPECT_EQ(file.find("\xDD\xF2\xE0\xEF 1/3") != std::string::npos, c.stageInfoWritten);  // "Этап" in cp1251
-        EXPECT_NE(file.find("std::runtime_error: \xED\xE5\xF2 \xEC\xE5\xF1\xF2\xE0\n"), std::string::npos)
+        EXPECT_NE(file.find("std::runtime_error: \xED\xE5\xF2 \xEC\xE5\xF1\xF2\xE0" + nl), std::string::npos)
             << "file carries the cause";
         if (c.stageInfoWritten) {
             EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);

@@ -49,6 +49,7 @@ std::chrono::system_clock::time_point localTime(int y, int mo, int d, int h, int
 }
 
 TEST(PatternLayout, FormatsTheConfiguredLines) {
+    const std::string nl(common::logging::PatternLayout::lineSeparator());
     const std::runtime_error root("диск полон");
     std::string wrappedText;
     try {
@@ -62,20 +63,20 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
                                               "mirt.app.service.StandardUppGenerationService", "Ошибка", &e, "main"};
         const auto& def = LoggingConfiguration::defaultConfiguration();
         const auto& debug = LoggingConfiguration::debugConfiguration();
-        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event), "05:06:07 ERROR - Ошибка\n");
+        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event), "05:06:07 ERROR - Ошибка" + nl);
         EXPECT_EQ(common::logging::PatternLayout(def.filePattern()).format(event),
-                  "2026-03-04 05:06:07.089 ERROR [main] m.a.s.StandardUppGenerationService - Ошибка\n"
-                  "std::runtime_error: диск полон\n"
-                  "Wrapped by: std::runtime_error: Failed to write output file: x.xml\n");
+                  "2026-03-04 05:06:07.089 ERROR [main] m.a.s.StandardUppGenerationService - Ошибка" + nl +
+                      "std::runtime_error: диск полон" + nl +
+                      "Wrapped by: std::runtime_error: Failed to write output file: x.xml" + nl);
         EXPECT_EQ(common::logging::PatternLayout(debug.consolePattern()).format(event),
                   "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
-                  "Ошибка\n");
+                  "Ошибка" + nl);
     }
     const common::logging::LogEvent info{localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b",
                                          nullptr, "worker-1"};
     EXPECT_EQ(common::logging::PatternLayout("%d{yyyy-MM-dd HH:mm:ss.SSS} %-5level [%thread] %logger{36} - %message%n%rEx")
                   .format(info),
-              "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b\n");
+              "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b" + nl);
     EXPECT_THROW(common::logging::PatternLayout("%bogus"), std::invalid_argument);
 }
 

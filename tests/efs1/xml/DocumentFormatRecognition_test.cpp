@@ -1,7 +1,7 @@
 #include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
-#include "efs1/xml/engine/process/DocumentFormatSelection.h"
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/XmlInputSafety.h"
 
@@ -117,13 +117,13 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         common::logging::ScopedLogCapture capture;
         if (c.format) {
             try {
-                EXPECT_EQ(efs1::xml::engine::process::getDocumentFormat(c.document), *c.format);
+                EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(c.document), *c.format);
             } catch (const XmlDocumentException& e) {
                 ADD_FAILURE() << "not recognised";
             }
         } else {
             try {
-                efs1::xml::engine::process::getDocumentFormat(c.document);
+                efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(c.document);
                 ADD_FAILURE() << "recognised";
             } catch (const XmlDocumentException& e) {
                 EXPECT_STREQ(e.what(), kUnknown);
@@ -176,7 +176,7 @@ TEST_F(DocumentFormatRecognition, ReferencesOfALargeReportDoNotCountAgainstTheBo
     std::string body = "<ЕФС-1>";
     for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) body += "<Н а=\"&quot;\">&amp;&#1060;</Н>";
     body += "</ЕФС-1>";
-    EXPECT_EQ(efs1::xml::engine::process::getDocumentFormat(report("ЭДКДЛ", "2026-01-01", body)),
+    EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(report("ЭДКДЛ", "2026-01-01", body)),
               DocumentFormat::FORMAT_2026_01_01);
 }
 

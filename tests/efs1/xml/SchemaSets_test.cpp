@@ -1,6 +1,6 @@
 #include "common/logging/Logger.h"
 #include "common/resources/EmbeddedResources.h"
-#include "efs1/xml/engine/process/DocumentFormatSelection.h"
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -105,7 +105,7 @@ TEST_F(SchemaSets, Fixtures2026AreCheckedAsListed) {
         std::ifstream in(dir / file, std::ios::binary);
         ASSERT_TRUE(in) << "missing fixture";
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(efs1::xml::engine::process::getDocumentFormat(bytes), DocumentFormat::FORMAT_2026_01_01);
+        EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(bytes), DocumentFormat::FORMAT_2026_01_01);
         if (expect == "valid") {
             try {
                 service->validate(bytes);

@@ -11,6 +11,8 @@ using mirt::testing::CheckHarness;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
+using mirt::app::pathFromText;
+using mirt::app::pathText;
 namespace fs = std::filesystem;
 
 // Runs with the working folder set to dir.
@@ -50,10 +52,10 @@ TEST(CheckCommandSingle, OutputPathCases) {
         args.insert(args.end(), c.outArgs.begin(), c.outArgs.end());
         const auto r = h.run(args);
         EXPECT_EQ(r.exitCode, 0);
-        const fs::path expected = dir / c.expected;
+        const fs::path expected = dir / pathFromText(c.expected);
         EXPECT_EQ(slurp(expected), "<УПП>x.xml</УПП>\n");
-        EXPECT_TRUE(r.logged(Level::INFO, "Запуск offline-обработки EFS-1: " + (dir / "in/x.xml").string()));
-        EXPECT_TRUE(r.logged(Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + expected.string()));
+        EXPECT_TRUE(r.logged(Level::INFO, "Запуск offline-обработки EFS-1: " + pathText((dir / "in/x.xml").make_preferred())));
+        EXPECT_TRUE(r.logged(Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + pathText(fs::path(expected).make_preferred())));
     }
 }
 
@@ -61,9 +63,9 @@ TEST(CheckCommandSingle, ResolveOutputPathRules) {
     TempDir dir("resolve");
     InFolder cwd(dir.path());
     const fs::path input = "x.xml";
-    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>()), dir / "УПП_x.xml");
-    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")), fs::path("res\\") / "УПП_x.xml");
-    EXPECT_EQ(CheckCommand::resolveOutputPath(fs::path("/d/x.xml"), fs::path("out")), fs::path("out/УПП_x.xml"));
+    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>()), dir / u8"УПП_x.xml");
+    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")), fs::path("res\\") / u8"УПП_x.xml");
+    EXPECT_EQ(CheckCommand::resolveOutputPath(fs::path("/d/x.xml"), fs::path("out")), fs::path(u8"out/УПП_x.xml"));
     for (const char* text : {"a/", "a\\", "/"}) EXPECT_TRUE(CheckCommand::endsWithDirectorySeparator(text)) << text;
     for (const char* text : {"", "a", "a/b"}) EXPECT_FALSE(CheckCommand::endsWithDirectorySeparator(text)) << text;
 }
@@ -71,10 +73,10 @@ TEST(CheckCommandSingle, ResolveOutputPathRules) {
 TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
     TempDir dir("replace");
     writeFile(dir / "x.xml", "<x/>");
-    writeFile(dir / "УПП_x.xml", std::string(1000, 'o'));
+    writeFile(dir / u8"УПП_x.xml", std::string(1000, 'o'));
     CheckHarness h;
     EXPECT_EQ(h.run({"--in", (dir / "x.xml").string()}).exitCode, 0);
-    EXPECT_EQ(slurp(dir / "УПП_x.xml"), "<УПП>x.xml</УПП>\n");
+    EXPECT_EQ(slurp(dir / u8"УПП_x.xml"), "<УПП>x.xml</УПП>\n");
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 2u);
@@ -120,10 +122,14 @@ TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
 
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
-    for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"}) writeFile(dir / "in" / name, "<r/>");
+    for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"}) writeFile(dir / "in" / pathFromText(name), "<r/>");
     fs::create_directories(dir / "in/sub.xml");
-    fs::create_symlink(dir / "in/A.xml", dir / "in/link.xml");
-    fs::create_directory_symlink(dir / "in/sub.xml", dir / "in/dirlink.xml");
+    try {
+        fs::create_symlink(dir / "in/A.xml", dir / "in/link.xml");
+        fs::create_directory_symlink(dir / "in/sub.xml", dir / "in/dirlink.xml");
+    } catch (const fs::filesystem_error& e) {
+        GTEST_SKIP() << "no symbolic links here: " << e.what();
+    }
     CheckHarness h;
     const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", (dir / "out/new").string()});
     EXPECT_EQ(r.exitCode, 0);
@@ -135,7 +141,7 @@ TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
                                         "validate z.Xml", "generate z.Xml", "parse я.xml", "validate я.xml",
                                         "generate я.xml"}));
     for (const char* name : {"УПП_A.xml", "УПП_b.XML", "УПП_я.xml", "УПП_link.xml"})
-        EXPECT_TRUE(fs::is_regular_file(dir / "out/new" / name)) << name;
+        EXPECT_TRUE(fs::is_regular_file(dir / "out/new" / pathFromText(name))) << name;
     EXPECT_TRUE(r.logged(Level::INFO, "Запуск batch-обработки EFS-1: " + (dir / "in").string()));
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 7, успешно: 7, с ошибками: 0"));
 }
@@ -146,8 +152,8 @@ TEST(CheckCommandBatch, ProtocolsBesideTheInputsByDefault) {
     fs::create_directories(dir / "sub");
     CheckHarness h;
     EXPECT_EQ(h.run({"--indir", dir.path().string()}).exitCode, 0);
-    EXPECT_EQ(slurp(dir / "УПП_A.xml"), "<УПП>A.xml</УПП>\n");
-    EXPECT_EQ(slurp(dir / "УПП_b.XML"), "<УПП>b.XML</УПП>\n");
+    EXPECT_EQ(slurp(dir / u8"УПП_A.xml"), "<УПП>A.xml</УПП>\n");
+    EXPECT_EQ(slurp(dir / u8"УПП_b.XML"), "<УПП>b.XML</УПП>\n");
     EXPECT_EQ(h.script.calls.front(), "parse A.xml");
     EXPECT_EQ(h.script.calls.back(), "generate b.XML");
 }
@@ -161,8 +167,8 @@ TEST(CheckCommandBatch, SecondOfThreeFails) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.logged(Level::WARN, "Файл завершен с ошибкой: " + (dir / "2.xml").string()));
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
-    EXPECT_TRUE(fs::exists(dir / "out/УПП_3.xml"));
-    EXPECT_FALSE(fs::exists(dir / "out/УПП_2.xml"));
+    EXPECT_TRUE(fs::exists(dir / u8"out/УПП_3.xml"));
+    EXPECT_FALSE(fs::exists(dir / u8"out/УПП_2.xml"));
     EXPECT_EQ(h.script.clears, 3);
 }
 
@@ -203,7 +209,7 @@ TEST(CheckCommandInteractive, Scripts) {
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Запуск offline-обработки EFS-1: " + x},
-          {Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + (dir / "УПП_x.xml").string()},
+          {Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + pathText(dir / u8"УПП_x.xml")},
           {Level::INFO, "Приложение готово к следующему файлу."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
@@ -218,7 +224,7 @@ TEST(CheckCommandInteractive, Scripts) {
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Запуск offline-обработки EFS-1: " + x},
-          {Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + (dir / "УПП_x.xml").string()},
+          {Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + pathText(dir / u8"УПП_x.xml")},
           {Level::INFO, "Приложение готово к следующему файлу."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
@@ -233,7 +239,7 @@ TEST(CheckCommandInteractive, Scripts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(dir / "УПП_x.xml");
+        fs::remove(dir / u8"УПП_x.xml");
         fs::remove_all(dir / "out");
         CheckHarness h;
         h.script.parse["bad.xml"] = mirt::testing::StageScript::Failure::OTHER;
@@ -248,9 +254,9 @@ TEST(CheckCommandInteractive, Scripts) {
         if (!c.expected.empty()) {
             EXPECT_EQ(std::vector(commandLines.begin() + 2, commandLines.end()), c.expected);
         }
-        for (const auto& p : c.protocols) EXPECT_TRUE(fs::is_regular_file(dir / p)) << p;
+        for (const auto& p : c.protocols) EXPECT_TRUE(fs::is_regular_file(dir / pathFromText(p))) << p;
         if (c.protocols.empty()) {
-            EXPECT_FALSE(fs::exists(dir / "УПП_x.xml"));
+            EXPECT_FALSE(fs::exists(dir / u8"УПП_x.xml"));
         }
     }
 }

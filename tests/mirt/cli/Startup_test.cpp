@@ -1,3 +1,4 @@
+#include "common/logging/PatternLayout.h"
 #include "mirt/cli/LoggingBootstrap.h"
 #include "mirt/config/TestEnvironment.h"
 #include "support/ProcessRun.h"
@@ -81,11 +82,12 @@ TEST(Startup, SettingThatDoesNotConvertFailsTheStart) {
     TempDir dir("startup");
     const auto r = runChecker(dir.path(), {"-V"}, {"ZL_LIMIT=abc", "MIRT_LOG_DIR=" + (dir / "logs").string()});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.out.find("ERROR - Ошибка запуска приложения\n"), std::string::npos) << r.out;
+    const std::string nl(common::logging::PatternLayout::lineSeparator());
+    EXPECT_NE(r.out.find("ERROR - Ошибка запуска приложения" + nl), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("mirt-checker 0.1.2-SNAPSHOT"), std::string::npos);
     EXPECT_EQ(r.out.find("Текущая версия"), std::string::npos);
     const std::string log = fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
-    EXPECT_NE(log.find("Ошибка запуска приложения\n"), std::string::npos);
+    EXPECT_NE(log.find("Ошибка запуска приложения" + nl), std::string::npos);
     EXPECT_NE(log.find("app.zlLimit"), std::string::npos) << "the file carries the cause";
 }
 

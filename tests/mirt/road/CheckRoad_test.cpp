@@ -5,6 +5,7 @@
 #include "support/ProcessRun.h"
 
 #include "common/resources/EmbeddedResources.h"
+#include "mirt/app/PathText.h"
 #include "mdm/core/cache/MdmCacheService.h"
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
@@ -28,6 +29,8 @@ using mirt::testing::failedChecksOf;
 using mirt::testing::ProtocolCheck;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
+using mirt::app::pathFromText;
+using mirt::app::pathText;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
@@ -105,7 +108,7 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         if (!c.bytes.empty()) writeFile(input = dir / c.file, c.bytes);
         const auto r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        const std::string protocol = slurp(dir / "out" / ("УПП_" + input.filename().string()));
+        const std::string protocol = slurp(dir / "out" / pathFromText("УПП_" + pathText(input.filename())));
         ASSERT_FALSE(protocol.empty()) << r.out;
         EXPECT_EQ(failedChecksOf(protocol), (std::vector<ProtocolCheck>{{c.check, "50"}}));
         EXPECT_EQ(blockOf(protocol, c.check), c.block);
@@ -221,7 +224,7 @@ TEST(CheckRoad, StageLinesInOrder) {
         const std::string processId = between(r.out, "processId=", ",");
         ASSERT_TRUE(processId.starts_with("mirt-")) << r.out;
         for (auto p = r.out.find("processId="); p != std::string::npos; p = r.out.find("processId=", p + 1))
-            EXPECT_EQ(r.out.substr(p + 10, r.out.find_first_of(",\n", p) - p - 10), processId);
+            EXPECT_EQ(r.out.substr(p + 10, r.out.find_first_of(",\r\n", p) - p - 10), processId);
         EXPECT_EQ(between(protocol, "<АФ:ВОтветНа>", "</АФ:ВОтветНа>"), processId);
     }
 }
@@ -255,7 +258,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
-        const std::string protocol = slurp(dir / "out" / e.file);
+        const std::string protocol = slurp(dir / "out" / pathFromText(e.file));
         EXPECT_EQ(failedChecksOf(protocol), e.failed);
         EXPECT_EQ(verdictOf(protocol), e.verdict);
         std::vector<std::string> ids;
@@ -273,7 +276,7 @@ TEST(CheckRoad, MissingInputFailsWithExitTwoAndWritesNothing) {
     EXPECT_NE(r.out.find("ERROR - Ошибка при offline-проверке ЕФС-1: processId="), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("сообщениеОшибки=Failed to read input file: missing.xml"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Очистка временного хранилища завершена"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "УПП_missing.xml"));
+    EXPECT_FALSE(fs::exists(dir / u8"УПП_missing.xml"));
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ struct ReadingCall {
     OffsetDateTime registrationDate;
 };
 
-class FakeReading final : public mirt::app::port::Efs1ReadingPort {
+class FakeReading final : public efs1::xml::engine::process::Efs1ProcessService {
 public:
     std::function<void()> fail;
     std::vector<ReadingCall> calls;
 
-    mirt::app::port::ParsingResponse processEfs1(const std::string& currentDocumentUuid, const std::string& processId,
-                                                 std::int64_t uppId, const OffsetDateTime& applicationDate,
-                                                 bool isDraft, const std::string& regNumberOfAppeal,
-                                                 const OffsetDateTime& registrationDate) override {
+    efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
+        const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
+        const OffsetDateTime& applicationDate, bool isDraft, const std::string& regNumberOfAppeal,
+        const OffsetDateTime& registrationDate) override {
         calls.push_back({currentDocumentUuid, processId, uppId, applicationDate, isDraft, regNumberOfAppeal,
                          registrationDate});
         if (fail) fail();

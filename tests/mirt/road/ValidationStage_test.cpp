@@ -2,13 +2,7 @@
 // over the store and the dictionary cache behind the engine's port.
 
 #include "common/logging/Logger.h"
-#include "mdm/core/cache/MdmCacheService.h"
-#include "mdm/core/dictionary/DictionaryJsonReader.h"
-#include "mdm/core/service/NsiRequestService.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
-#include "mirt/mdm/CacheConfig.h"
-#include "mirt/mdm/CacheSourceOfflinePort.h"
-#include "mirt/mdm/JsonLoader.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
@@ -16,6 +10,7 @@
 #include "mirt/offline/OfflineQvByPeriodServicePort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/validation/Efs1ValidationEngineAdapter.h"
+#include "support/DictionaryCacheStack.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +27,7 @@ using mirt::app::CheckRequest;
 using mirt::app::MirtCheckContext;
 
 // The embedded dictionaries in a cache filled as at start.
-struct DictionaryCache {
-    mdm::core::dictionary::DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader{reader};
-    mirt::mdm::CacheSourceOfflinePort source{loader};
-    mdm::core::service::NsiRequestServiceImpl nsi{source};
-    mirt::mdm::CacheConfig config;
-    mdm::core::cache::MdmCacheService cache{nsi, config, "0 0 21 * * *", false};
+struct DictionaryCache : mirt::testing::DictionaryCacheStack {
     DictionaryCache() { cache.initCache(); }
 };
 

@@ -8,10 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/OfflineEngineParts.h"
 
 namespace {
 
@@ -98,24 +95,9 @@ public:
     }
 };
 
-struct Fixture {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
-    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
-    engine::mapper::efs1::Efs1UzzpMapper uzzp;
-    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
-    engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
-    engine::mapper::efs1::Efs1OssMapper oss;
-    engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
-    engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
-    engine::config::ManageErrorParameters settings;
+struct Fixture : mirt::testing::OfflineEngineParts {
     std::shared_ptr<FakeAssembly> assembly = std::make_shared<FakeAssembly>();
     engine::factory::Efs1DocumentFactory factory{header, metadataMapper, nullptr, metadata, settings, nullptr, assembly};
-    engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration, settings, 10};
-    engine::process::group::ValidationResultService grouping;
-    engine::mapper::upp::ValidationGroupMapper groupMapper;
 
     explicit Fixture(int personCount) {
         Efs1Dto h;
@@ -133,13 +115,7 @@ struct Fixture {
         store.savePersons(std::move(list));
     }
 
-    engine::process::ValidationRunResult run(unsigned threads) {
-        Efs1ValidationEngine engine({source, loader, factory, batch, grouping, nullptr, groupMapper}, 10, threads);
-        Efs1ValidationRunRequest request;
-        request.processId = "mirt-1";
-        request.efs1Id = 1;
-        return engine.validate(request);
-    }
+    engine::process::ValidationRunResult run(unsigned threads) { return OfflineEngineParts::run(factory, threads); }
 };
 
 std::vector<std::string> codes(const upp::register_::dto::ValidationGroupDto& g) {

@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
-#include "mdm/core/cache/MdmCacheService.h"
-#include "mirt/mdm/CacheConfig.h"
-#include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "support/DictionaryCacheStack.h"
 #include "validation/core/document/efs1/Efs1Common.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
 
 namespace {
 
-using namespace mdm::core;
-
 // The embedded catalogue through the start-up path, as the assembly of a report reads it.
 TEST(CatalogueFromCache, EmbeddedRowsDescribeTheRules) {
-    dictionary::DictionaryJsonReader reader;
-    mirt::mdm::JsonLoader loader{reader};
-    mirt::mdm::CacheSourceOfflinePort source{loader};
-    service::NsiRequestServiceImpl nsi{source};
-    mirt::mdm::CacheConfig config;
-    cache::MdmCacheService service{nsi, config, "0 0 21 * * *", true};
+    mirt::testing::DictionaryCacheStack stack{{}, true};
     common::logging::ScopedLogCapture capture;
-    mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(service).afterSingletonsInstantiated();
+    mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(stack.cache).afterSingletonsInstantiated();
 
-    const auto catalogue = validation::core::document::efs1::Efs1Common::fromCache(service)();
+    const auto catalogue = validation::core::document::efs1::Efs1Common::fromCache(stack.cache)();
     ASSERT_TRUE(catalogue);
     validation::core::validators::factory::CommonDocValidationFactory factory{catalogue};
     const auto info =

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/logging/Logger.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/CatalogueRows.h"
 #include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
 
 namespace {
@@ -26,26 +24,7 @@ using namespace document::staj;
 using namespace document::szvtd;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
-// The rule catalogue of the project's source table (verification code, group, result code, ..., condition).
-std::vector<mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
-    std::string line;
-    std::getline(in, line);
-    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
-        mdm::core::dictionary::DictionaryVerificationCodes r;
-        r.verificationCode = cells.at(0);
-        r.code = cells.at(0);
-        r.group = cells.at(1);
-        r.resultCode = cells.at(2);
-        r.condition = cells.at(7);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
+using mirt::testing::catalogueRows;
 
 // Element metadata of a small report; a single child carries its parent's position.
 struct Tree {

@@ -3,22 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/CatalogueRows.h"
+#include "support/OfflineEngineParts.h"
 #include "validation/core/document/efs1/Efs1Common.h"
-#include "validation/engine/config/ManageErrorParameters.h"
-#include "validation/engine/factory/Efs1DocumentFactory.h"
-#include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
-#include "validation/engine/mapper/upp/ValidationGroupMapper.h"
-#include "validation/engine/process/Efs1ValidationEngine.h"
-#include "validation/engine/process/batch/Efs1PersonsBatchValidationService.h"
-#include "validation/engine/process/group/ValidationResultService.h"
 
 namespace {
 
@@ -27,44 +14,12 @@ using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
-std::vector<mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
-    std::string line;
-    std::getline(in, line);
-    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
-        mdm::core::dictionary::DictionaryVerificationCodes r;
-        r.verificationCode = cells.at(0);
-        r.group = cells.at(1);
-        r.resultCode = cells.at(2);
-        r.condition = cells.at(7);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
+using mirt::testing::catalogueRows;
 
 // A report of 47 persons in batches of 10: every third SNILS is broken, every fifth name missing.
-struct ReportRun {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
-    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
-    engine::mapper::efs1::Efs1UzzpMapper uzzp;
-    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
-    engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
-    engine::mapper::efs1::Efs1OssMapper oss;
-    engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
-    engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
-    engine::config::ManageErrorParameters settings;
+struct ReportRun : mirt::testing::OfflineEngineParts {
     std::shared_ptr<core::document::efs1::Efs1Common> assembly;
     std::unique_ptr<engine::factory::Efs1DocumentFactory> factory;
-    engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration, settings, 10};
-    engine::process::group::ValidationResultService grouping;
-    engine::mapper::upp::ValidationGroupMapper groupMapper;
 
     ReportRun() {
         auto catalogue = core::validators::makeCatalogue(catalogueRows());
@@ -114,14 +69,7 @@ struct ReportRun {
         store.saveMetadata(std::move(meta));
     }
 
-    engine::process::ValidationRunResult run(unsigned threads) {
-        engine::process::Efs1ValidationEngine engine({source, loader, *factory, batch, grouping, nullptr, groupMapper},
-                                                     10, threads);
-        engine::process::Efs1ValidationRunRequest request;
-        request.processId = "mirt-1";
-        request.efs1Id = 1;
-        return engine.validate(request);
-    }
+    engine::process::ValidationRunResult run(unsigned threads) { return OfflineEngineParts::run(*factory, threads); }
 };
 
 TEST(ValidationRun, OneAndSixteenThreadsGiveTheSameResults) {

@@ -5,8 +5,10 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/PathText.h"
 #include "mirt/app/ReadingFailure.h"
+#include "mirt/app/service/LogValue.h"
 
 #include <exception>
+#include <string>
 
 namespace mirt::app::service {
 
@@ -14,12 +16,13 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.Efs1ParsingService"};
 }
 
-Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(port::Efs1ReadingPort& efs1ProcessService, StageClock clock)
+Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
+                                               StageClock clock)
     : efs1ProcessService_(efs1ProcessService), clock_(std::move(clock)) {}
 
 void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
     kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(), context.getInputFileName());
-    port::ParsingResponse response;
+    ::efs1::xml::engine::process::parsingByFormat::ParsingResponseDto response;
     try {
         const auto applicationDate = clock_();
         const auto registrationDate = clock_();
@@ -31,7 +34,8 @@ void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XSD, e.what()));
     }
     kLog.info("Этап 1/3. Парсинг ЕФС-1 завершен: processId={}, documentId={}, format={}, длительностьMs={}",
-              context.processId(), response.documentId, efs1::xml::engine::xml::name(response.documentFormat),
+              context.processId(), shown(response.documentId),
+              response.documentFormat ? std::string(::efs1::xml::engine::xml::name(*response.documentFormat)) : "null",
               context.getStageDurationMs());
     context.startNextStage();
 }

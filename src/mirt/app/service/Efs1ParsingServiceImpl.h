@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirt/app/port/Efs1ReadingPort.h"
+#include "efs1/xml/engine/process/Efs1ProcessService.h"
 #include "mirt/app/service/Efs1ParsingService.h"
 #include "mirt/app/service/StageClock.h"
 
@@ -14,12 +14,13 @@ public:
     // The source name the reading pipeline stores in the header's regNumberOfAppeal.
     static constexpr const char* kSourceName = "mirt-offline";
 
-    explicit Efs1ParsingServiceImpl(port::Efs1ReadingPort& efs1ProcessService, StageClock clock = process::systemNow);
+    explicit Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
+                                    StageClock clock = process::systemNow);
 
     void parse(MirtCheckContext& context) override;
 
 private:
-    port::Efs1ReadingPort& efs1ProcessService_;
+    ::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService_;
     StageClock clock_;
 };
 

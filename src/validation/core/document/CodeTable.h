@@ -48,6 +48,20 @@ int indexOf(const std::int32_t (&codes)[N], std::int32_t value) {
     return -1;
 }
 
+// The constant of the first entry equal to the key, or nothing.
+template <class T, class Codes, class Key>
+std::optional<T> find(const Codes& codes, const Key& key) {
+    int i = indexOf(codes, key);
+    if (i < 0) return std::nullopt;
+    return T(static_cast<typename T::Value>(i));
+}
+// As find; nothing for an absent code.
+template <class T, class Codes>
+std::optional<T> findText(const Codes& codes, std::optional<std::string_view> code) {
+    if (!code) return std::nullopt;
+    return find<T>(codes, *code);
+}
+
 }  // namespace validation::core::document::detail
 
 // Definitions of name() and values() for a table in its .cpp file.

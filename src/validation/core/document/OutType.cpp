@@ -11,10 +11,7 @@ constexpr std::string_view kCodes[] = {MIRT_OUT_TYPE_LIST(MIRT_CT_FIRST)};
 std::string_view OutType::code() const { return kCodes[v_]; }
 
 std::optional<OutType> OutType::getOutTypeByString(std::optional<std::string_view> text) {
-    if (!text) return std::nullopt;
-    int i = detail::indexOf(kCodes, *text);
-    if (i < 0) return std::nullopt;
-    return OutType(static_cast<Value>(i));
+    return detail::findText<OutType>(kCodes, text);
 }
 
 }  // namespace validation::core::document

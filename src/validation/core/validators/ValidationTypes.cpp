@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "common/math/Decimal.h"
+#include "common/record/RecordImpl.h"
 #include "common/time/DateTime.h"
 #include "validation/core/validators/SectionInvalidCause.h"
 #include "validation/core/validators/ValidationGroup.h"
@@ -9,12 +10,6 @@
 namespace validation::core::validators {
 
 namespace {
-
-std::int32_t textHash(const std::string& s) {
-    std::uint32_t h = 0;
-    for (unsigned char c : s) h = 31 * h + c;
-    return static_cast<std::int32_t>(h);
-}
 
 std::string valueText(const std::any& v) {
     if (!v.has_value()) return "null";
@@ -50,7 +45,7 @@ bool ValidationGroup::operator==(const ValidationGroup& other) const {
 }
 
 std::int32_t ValidationGroup::hashCode() const {
-    std::uint32_t h = 59u + static_cast<std::uint32_t>(name ? textHash(*name) : 43);
+    std::uint32_t h = 59u + static_cast<std::uint32_t>(common::record::hashValue(name));
     h = h * 59u + static_cast<std::uint32_t>(parent ? parent->hashCode() : 43);
     return static_cast<std::int32_t>(h);
 }

@@ -1,18 +1,9 @@
 #include "validation/core/validators/Validator.h"
 
+#include "common/record/RecordImpl.h"
 #include "validation/core/request/AdditionalDataRequest.h"
 
 namespace validation::core::validators {
-
-namespace {
-
-std::int32_t textHash(const std::string& s) {
-    std::uint32_t h = 0;
-    for (unsigned char c : s) h = 31 * h + c;
-    return static_cast<std::int32_t>(h);
-}
-
-}  // namespace
 
 AdditionalDataRequests StaticValidator::prepareValidation() {
     static const AdditionalDataRequests empty;
@@ -20,7 +11,7 @@ AdditionalDataRequests StaticValidator::prepareValidation() {
 }
 
 std::int32_t RequestValidator::ValidationRequestId::hashCode() const {
-    std::uint32_t h = 59u + static_cast<std::uint32_t>(id ? textHash(*id) : 43);
+    std::uint32_t h = 59u + static_cast<std::uint32_t>(common::record::hashValue(id));
     h = h * 59u + static_cast<std::uint32_t>(requestClass.hash_code());
     return static_cast<std::int32_t>(h);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
@@ -45,14 +45,14 @@ inline common::time::OffsetDateTime fixedNow() {
 
 // A store with its two ports and a reading run over them.
 struct Reader {
-    explicit Reader(efs1::xml::engine::process::ReadingLimits limits = {})
+    explicit Reader(efs1::xml::engine::process::parsingByFormat::ReadingLimits limits = {})
         : aggregate(storage), metadata(storage), run(aggregate, metadata, pathTable(), limits, fixedNow) {
         xml_test::ensureXerces();
     }
     mirt::offline::ReportInMemoryStorage storage;
     mirt::offline::InMemoryEfs1AggregatePort aggregate;
     mirt::offline::InMemoryXmlMetadataPort metadata;
-    efs1::xml::engine::process::ReportReadingRun run;
+    efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run;
 };
 
 template <class List>

@@ -32,7 +32,7 @@ struct HeaderArguments {
 class ReadRoot {
 public:
     virtual ~ReadRoot() = default;
-    virtual efs1::register_::dto::Efs1Dto toHeader(const HeaderArguments& arguments) const = 0;
+    virtual efs1::register_::dto::Efs1Dto toAggregateDto(const HeaderArguments& arguments) const = 0;
     virtual bool hasOss() const = 0;
     // The contributions section mapped; only when hasOss().
     virtual efs1::register_::dto::oss::OssDto toOss() const = 0;

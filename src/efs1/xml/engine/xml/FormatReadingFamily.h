@@ -3,7 +3,7 @@
 // The readers of a format version written once over its generated records. A version gives a
 // traits class V with the record types, its element names and its version text:
 //   using Root, Person, Dsv, DsvPerson, Basis;   static constexpr std::string_view kFormat;
-//   static constexpr bool kBasesInRoot (the bases are left out of the root as well)
+//   static constexpr SKIP_ELEMENTS: the local names the root reader leaves out ("ДСВ", "ЗЛ", ...)
 // and the mapper traits of Efs1MapperFamily.h. Include only from a version's source.
 
 #include "efs1/xml/engine/mapper/Efs1MapperFamily.h"
@@ -21,7 +21,7 @@ class RootOf final : public process::ReadRoot {
 public:
     explicit RootOf(typename V::Root root) : root_(std::move(root)) {}
 
-    efs1::register_::dto::Efs1Dto toHeader(const process::HeaderArguments& a) const override {
+    efs1::register_::dto::Efs1Dto toAggregateDto(const process::HeaderArguments& a) const override {
         return mapper::family::toAggregateDto<V>(&root_, a.currentDocumentUuid, a.formatVersion, a.uppId,
                                                  a.applicationDate, a.processId, a.regNumberOfAppeal,
                                                  a.registrationDate);
@@ -43,8 +43,7 @@ public:
     std::unique_ptr<process::ReadRoot> readRoot(std::string_view document) const override {
         xsd::bind::BindOptions options;
         const std::string ns(V::Root::kClass.rootNs);
-        options.leaveOut = {{ns, "ДСВ"}, {ns, "ЗЛ"}};
-        if constexpr (V::kBasesInRoot) options.leaveOut.push_back({ns, "ОснованиеДНП"});
+        for (std::string_view name : V::SKIP_ELEMENTS) options.leaveOut.push_back({ns, std::string(name)});
         try {
             return std::make_unique<RootOf<V>>(xsd::bind::bindDocument<typename V::Root>(document, options));
         } catch (...) {

@@ -1,5 +1,8 @@
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
+#include "common/platform/Utf16.h"
+#include "mirt/cli/logging/windows/Kernel32.h"
+
 #include <algorithm>
 
 namespace mirt::cli::logging::windows {
@@ -14,35 +17,7 @@ std::vector<Utf16Chunk> chunkUtf16(std::size_t length, std::size_t maxUnits) {
     return chunks;
 }
 
-std::u16string utf8ToUtf16(std::string_view in) {
-    std::u16string out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size();) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
-        char32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-        bool ok = len != 0 && i + len <= in.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(in[i + k]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += len;
-    }
-    return out;
-}
+std::u16string utf8ToUtf16(std::string_view utf8) { return common::platform::utf8ToUtf16(utf8); }
 
 bool isWindows(std::string_view osName) {
     std::string lower(osName);
@@ -52,7 +27,8 @@ bool isWindows(std::string_view osName) {
 }
 
 std::unique_ptr<WindowsConsoleWriter> WindowsConsoleWriter::forProcess() {
-    return std::make_unique<WindowsConsoleWriter>(nullptr, false, std::make_unique<common::logging::StdoutLineWriter>());
+    return std::make_unique<WindowsConsoleWriter>(kernel32(), isWindows(operatingSystemName()),
+                                                  std::make_unique<common::logging::StdoutLineWriter>());
 }
 
 WindowsConsoleWriter::WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool windows,

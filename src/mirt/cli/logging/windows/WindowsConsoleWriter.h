@@ -44,7 +44,7 @@ bool isWindows(std::string_view osName);
 // chosen once, at construction.
 class WindowsConsoleWriter final : public common::logging::ConsoleLineWriter {
 public:
-    // The process's own writer; the console road is not wired yet, so this takes the stream road.
+    // The process's own writer: kernel32 on Windows, standard output elsewhere.
     static std::unique_ptr<WindowsConsoleWriter> forProcess();
 
     // api may be null off Windows; it is only used when `windows` is true.

@@ -23,15 +23,11 @@ std::string_view AdditionalIsType::code() const { return kAdd[v_]; }
 std::string_view VlForDnpType::code() const { return kVl[v_]; }
 
 std::optional<BasisTuType> BasisTuType::getBasisTuTypeByString(std::optional<std::string_view> code) {
-    int i = code ? detail::indexOf(kTu, *code) : -1;
-    if (i < 0) return std::nullopt;
-    return BasisTuType(static_cast<Value>(i));
+    return detail::findText<BasisTuType>(kTu, code);
 }
 
 std::optional<GroundIsType> GroundIsType::getByString(std::optional<std::string_view> code) {
-    int i = code ? detail::indexOf(kIs, *code) : -1;
-    if (i < 0) return std::nullopt;
-    return GroundIsType(static_cast<Value>(i));
+    return detail::findText<GroundIsType>(kIs, code);
 }
 
 std::optional<AdditionalIsType> AdditionalIsType::getByCode(std::optional<std::string_view> code) {

@@ -14,16 +14,12 @@ constexpr std::string_view kFarNorth[] = {MIRT_WORK_ON_FAR_NORTH_TYPE_LIST(MIRT_
 std::int32_t InformationTdType::value() const { return kKindValues[v_]; }
 std::string_view InformationTdType::description() const { return kKindLabels[v_]; }
 std::optional<InformationTdType> InformationTdType::findByValue(std::int32_t value) {
-    int i = detail::indexOf(kKindValues, value);
-    if (i < 0) return std::nullopt;
-    return InformationTdType(static_cast<Value>(i));
+    return detail::find<InformationTdType>(kKindValues, value);
 }
 
 std::string_view WorkOnFarNorthType::value() const { return kFarNorth[v_]; }
 std::optional<WorkOnFarNorthType> WorkOnFarNorthType::findByValue(std::string_view value) {
-    int i = detail::indexOf(kFarNorth, value);
-    if (i < 0) return std::nullopt;
-    return WorkOnFarNorthType(static_cast<Value>(i));
+    return detail::find<WorkOnFarNorthType>(kFarNorth, value);
 }
 
 }  // namespace validation::core::document::szvtd

@@ -27,6 +27,29 @@ ValidationError plainError(const ValidationObject& vo, const ValidationInfo& inf
     return e;
 }
 
+// Copies of the errors naming the person; with a cause, section errors keep their objects and take it.
+ValidationErrors copiesForPerson(const ValidationErrors& errors,
+                                 const document::efs1::structure::PersonInfoEfs& person,
+                                 std::optional<SectionInvalidCause> cause) {
+    ValidationErrors copies;
+    copies.reserve(errors.size());
+    for (const auto& e : errors) {
+        ValidationError c;
+        c.validationObject = e.validationObject;
+        c.expectedValue = e.expectedValue;
+        c.objectName = e.objectName;
+        c.objectValue = e.objectValue;
+        c.resultCode = e.resultCode;
+        c.personId = person.personId;
+        if (cause && e.isSection()) {
+            c.objectIds = e.objectIds;
+            c.errorType = *cause;
+        }
+        copies.push_back(std::move(c));
+    }
+    return copies;
+}
+
 bool isWhiteSpace(char16_t c) {
     if (c == 0x00A0 || c == 0x2007 || c == 0x202F) return false;
     if ((c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) return true;
@@ -135,41 +158,13 @@ ValidationResults createValidationResultSection(ValidationErrors errors, const V
 ValidationResults createValidationResultWithPerson(ValidationErrors errors, const ValidationInfo& info,
                                                    const Person& person) {
     if (!person) return one(info, std::move(errors));
-    ValidationErrors copies;
-    copies.reserve(errors.size());
-    for (const auto& e : errors) {
-        ValidationError c;
-        c.validationObject = e.validationObject;
-        c.expectedValue = e.expectedValue;
-        c.objectName = e.objectName;
-        c.objectValue = e.objectValue;
-        c.resultCode = e.resultCode;
-        c.personId = person->personId;
-        copies.push_back(std::move(c));
-    }
-    return one(info, std::move(copies));
+    return one(info, copiesForPerson(errors, *person, std::nullopt));
 }
 
 ValidationResults createValidationResultWithPersonSection(ValidationErrors errors, const ValidationInfo& info,
                                                           const Person& person, SectionInvalidCause cause) {
     if (!person) return one(info, std::move(errors));
-    ValidationErrors copies;
-    copies.reserve(errors.size());
-    for (const auto& e : errors) {
-        ValidationError c;
-        c.validationObject = e.validationObject;
-        c.expectedValue = e.expectedValue;
-        c.objectName = e.objectName;
-        c.objectValue = e.objectValue;
-        c.resultCode = e.resultCode;
-        c.personId = person->personId;
-        if (e.isSection()) {
-            c.objectIds = e.objectIds;
-            c.errorType = cause;
-        }
-        copies.push_back(std::move(c));
-    }
-    return one(info, std::move(copies), cause);
+    return one(info, copiesForPerson(errors, *person, cause), cause);
 }
 
 std::string getFioStr(const document::Fio& fio) {

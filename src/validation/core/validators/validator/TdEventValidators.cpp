@@ -1,5 +1,7 @@
 #include "validation/core/validators/validator/TdEventValidators.h"
 
+#include "common/time/HostZone.h"
+
 #include <ctime>
 #include <stdexcept>
 
@@ -83,9 +85,7 @@ ValidationResults DateAfterBirthDateValidator::validate() {
 }
 
 LocalDate DateAfterNowValidator::localToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = common::time::hostLocalTm(std::time(nullptr));
     return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                                   static_cast<unsigned>(local.tm_mday));
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "common/text/CharacterCount.h"
+
 namespace validation::engine::mapper::efs1 {
 
 using core::document::make;
@@ -24,12 +26,7 @@ LocalDate moscowDate(const std::optional<OffsetDateTime>& t, const char* what) {
 bool isBlank(const S& s) { return !s || s->find_first_not_of(" \t\n\r\f\v") == std::string::npos; }
 
 // Code points of a UTF-8 text (the registration number and tax number lengths).
-std::size_t length(const S& s) {
-    if (!s) return 0;
-    std::size_t n = 0;
-    for (unsigned char c : *s) n += (c & 0xC0) != 0x80;
-    return n;
-}
+std::size_t length(const S& s) { return s ? common::text::characterCount(*s) : 0; }
 
 Ref<model::InsurerEfs> insurer(const S& okfs, const S& okogu, const S& okpo, const S& okved, const S& ogrn,
                                const S& ogrnIp, const S& phone, const S& email, const S& name, const S& regNum,

@@ -4,6 +4,9 @@
 #include "xsdgen/efs1/kdl/types/_2026_01_01.h"
 #include "efs1/xml/engine/xml/FormatReadingFamily.h"
 
+#include <array>
+#include <string_view>
+
 namespace efs1::xml::engine::xml::f2026 {
 
 namespace {
@@ -16,7 +19,7 @@ struct Version2026 {
     using Basis = ::efs1::kdl::types::_2026_01_01::TipOsnovanieDNP;
     static constexpr std::string_view kFormat = "2026-01-01";
     static constexpr std::string_view kRootName = "ЭДКДЛ";
-    static constexpr bool kBasesInRoot = false;
+    static constexpr std::array<std::string_view, 2> SKIP_ELEMENTS{"ДСВ", "ЗЛ"};
     static constexpr bool kAvailableForPrinting = true;
     static constexpr bool kAf2Format = false;
 };

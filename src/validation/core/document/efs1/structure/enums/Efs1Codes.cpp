@@ -22,19 +22,10 @@ constexpr std::string_view kDegree[] = {MIRT_ACADEMIC_DEGREE_LIST(MIRT_CT_FIRST)
 constexpr std::string_view kSouz[] = {MIRT_SOUZ_TYPE_LIST(MIRT_CT_FIRST)};
 constexpr std::string_view kHours[] = {MIRT_SPECIAL_HOURS_TYPE_LIST(MIRT_CT_FIRST)};
 constexpr std::string_view kKpp[] = {MIRT_KPP_TYPE_LIST(MIRT_CT_FIRST)};
-
-template <class T, class Codes, class Key>
-std::optional<T> find(const Codes& codes, const Key& key) {
-    int i = detail::indexOf(codes, key);
-    if (i < 0) return std::nullopt;
-    return T(static_cast<typename T::Value>(i));
-}
-template <class T, class Codes>
-std::optional<T> findText(const Codes& codes, std::optional<std::string_view> code) {
-    if (!code) return std::nullopt;
-    return find<T>(codes, *code);
-}
 }  // namespace
+
+using detail::find;
+using detail::findText;
 
 std::int32_t StatementStatusTypeEfsTd::value() const { return kStatusValues[v_]; }
 std::string_view StatementStatusTypeEfsTd::description() const { return kStatusLabels[v_]; }

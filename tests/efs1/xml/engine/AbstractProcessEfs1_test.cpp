@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
@@ -15,8 +15,8 @@ namespace {
 
 using namespace efs1::register_::dto;
 using efs1::xml::engine::process::FormatReading;
-using efs1::xml::engine::process::ReadingLimits;
-using efs1::xml::engine::process::ReportReadingRun;
+using efs1::xml::engine::process::parsingByFormat::ReadingLimits;
+using efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1;
 using efs1::xml::engine::xml::DocumentFormat;
 
 std::string goldenPath(const std::string& name) {
@@ -25,7 +25,7 @@ std::string goldenPath(const std::string& name) {
 
 // The stored records of each 2026-01-01 fixture against its golden file (MIRT_UPDATE_GOLDEN=1
 // rewrites them). Batch sizes change only how records are handed over, never what is stored.
-TEST(ReportReadingRun, StoredRecordsMatchGoldenFiles) {
+TEST(AbstractProcessEfs1, StoredRecordsMatchGoldenFiles) {
     for (const char* name : {"valid-report", "minimal-report", "signed-report"}) {
         SCOPED_TRACE(name);
         const std::string document = reading_test::fixture(std::string(name) + ".xml");
@@ -45,7 +45,7 @@ TEST(ReportReadingRun, StoredRecordsMatchGoldenFiles) {
     }
 }
 
-TEST(ReportReadingRun, SameStoreFromConcurrentRuns) {
+TEST(AbstractProcessEfs1, SameStoreFromConcurrentRuns) {
     const std::string document = reading_test::fixture("valid-report.xml");
     std::vector<std::string> dumps(4);
     std::vector<std::thread> threads;
@@ -59,7 +59,7 @@ TEST(ReportReadingRun, SameStoreFromConcurrentRuns) {
     for (const auto& d : dumps) EXPECT_EQ(d, dumps[0]);
 }
 
-TEST(ReportReadingRun, HeaderOfTheValidReport) {
+TEST(AbstractProcessEfs1, HeaderOfTheValidReport) {
     reading_test::Reader reader;
     const auto id = reader.run.read(DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
                                     "process-1", "in/valid-report.xml");
@@ -81,7 +81,7 @@ TEST(ReportReadingRun, HeaderOfTheValidReport) {
     EXPECT_FALSE(report->metaDataList.empty());
 }
 
-TEST(ReportReadingRun, SecondReadOfOneProcessAddsOnlyMetadata) {
+TEST(AbstractProcessEfs1, SecondReadOfOneProcessAddsOnlyMetadata) {
     reading_test::Reader reader;
     const std::string document = reading_test::fixture("valid-report.xml");
     const auto first = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "a.xml");
@@ -95,7 +95,7 @@ TEST(ReportReadingRun, SecondReadOfOneProcessAddsOnlyMetadata) {
     EXPECT_EQ(after->efs1Dto->currentDocumentUuid, "b.xml");
 }
 
-TEST(ReportReadingRun, UnbuiltFormatAndBrokenDocumentFail) {
+TEST(AbstractProcessEfs1, UnbuiltFormatAndBrokenDocumentFail) {
     reading_test::Reader reader;
     EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2022_09_22, "<a/>", "p", "f"), std::invalid_argument);
     common::logging::ScopedLogCapture capture;
@@ -125,7 +125,7 @@ public:
     std::unique_ptr<efs1::xml::engine::process::ReadRoot> readRoot(std::string_view) const override {
         struct Root : efs1::xml::engine::process::ReadRoot {
             bool dnp, oss;
-            Efs1Dto toHeader(const efs1::xml::engine::process::HeaderArguments& a) const override {
+            Efs1Dto toAggregateDto(const efs1::xml::engine::process::HeaderArguments& a) const override {
                 Efs1Dto h;
                 h.processId = a.processId;
                 if (dnp) h.dnp = dnp::DnpDto{};
@@ -213,12 +213,12 @@ struct RunResult {
 std::unique_ptr<RecordingPort> runFake(const FakeReading& reading, ReadingLimits limits = {}) {
     xml_test::ensureXerces();
     auto port = std::make_unique<RecordingPort>();
-    ReportReadingRun run(*port, *port, reading_test::pathTable(), limits, reading_test::fixedNow);
+    AbstractProcessEfs1 run(*port, *port, reading_test::pathTable(), limits, reading_test::fixedNow);
     run.read(reading, "<x/>", "p", "f");
     return port;
 }
 
-TEST(ReportReadingRun, PersonBatches) {
+TEST(AbstractProcessEfs1, PersonBatches) {
     struct Case {
         const char* name;
         std::size_t persons;
@@ -244,7 +244,7 @@ TEST(ReportReadingRun, PersonBatches) {
     }
 }
 
-TEST(ReportReadingRun, PersonCountersAndSections) {
+TEST(AbstractProcessEfs1, PersonCountersAndSections) {
     FakeReading reading;
     reading.persons = {{"1", 2, true, std::nullopt, false}, {"2", 0, true, 10, true}, {"3", 0, true, 1, false}};
     const auto port = runFake(reading);
@@ -255,7 +255,7 @@ TEST(ReportReadingRun, PersonCountersAndSections) {
     EXPECT_EQ(port->completion.documentSection, "п.1.2 СТАЖ, п.1.1 ТД, п.1.1 ГПД, п.1.3 БЮДЖ");
 }
 
-TEST(ReportReadingRun, DocumentSectionOrder) {
+TEST(AbstractProcessEfs1, DocumentSectionOrder) {
     struct Case {
         const char* name;
         std::vector<std::string> added;
@@ -267,10 +267,10 @@ TEST(ReportReadingRun, DocumentSectionOrder) {
         {"budget before civil", {"п.1.3 БЮДЖ", "п.1.1 ГПД", "п.1.2 СТАЖ"}, "п.1.2 СТАЖ, п.1.3 БЮДЖ, п.1.1 ГПД"},
         {"civil before budget", {"п.2 ДНП", "п.1.1 ГПД", "п.1.3 БЮДЖ"}, "п.1.1 ГПД, п.1.3 БЮДЖ, п.2 ДНП"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReportReadingRun::joinSections(c.added), c.joined) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(AbstractProcessEfs1::joinSections(c.added), c.joined) << c.name;
 }
 
-TEST(ReportReadingRun, UniquePersonCount) {
+TEST(AbstractProcessEfs1, UniquePersonCount) {
     struct Case {
         const char* name;
         std::vector<std::optional<std::string>> persons;
@@ -290,7 +290,7 @@ TEST(ReportReadingRun, UniquePersonCount) {
     }
 }
 
-TEST(ReportReadingRun, PaymentRecordsAndTheirRegistryBatches) {
+TEST(AbstractProcessEfs1, PaymentRecordsAndTheirRegistryBatches) {
     FakeReading none;
     const auto empty = runFake(none);
     EXPECT_TRUE(empty->dsv.empty());
@@ -310,7 +310,7 @@ TEST(ReportReadingRun, PaymentRecordsAndTheirRegistryBatches) {
     EXPECT_EQ(port->completion.documentSection, "п.3 ДСВ-3");
 }
 
-TEST(ReportReadingRun, LogLinesOfTheRun) {
+TEST(AbstractProcessEfs1, LogLinesOfTheRun) {
     common::logging::ScopedLogCapture capture;
     FakeReading reading;
     reading.persons = {{"1"}};
@@ -335,9 +335,9 @@ TEST(ReportReadingRun, LogLinesOfTheRun) {
 
 namespace {
 
-TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
+TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
     xml_test::ensureXerces();
-    const auto& reading = *efs1::xml::engine::process::formatReadingFor(DocumentFormat::FORMAT_2026_01_01);
+    const auto& reading = *efs1::xml::engine::process::parsingByFormat::formatReadingFor(DocumentFormat::FORMAT_2026_01_01);
     const std::string brokenPerson = "<ЭДКДЛ><ЕФС-1><СЗВ><ЗЛ><a></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
     const std::string brokenRegistry =
         "<ЭДКДЛ><ЕФС-1><СЗВ><ДСВ><РеестрДСВ><ЗЛ><a></ЗЛ></РеестрДСВ></ДСВ></СЗВ></ЕФС-1></ЭДКДЛ>";
@@ -360,7 +360,7 @@ TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
 
     common::logging::ScopedLogCapture capture;
     RecordingPort port;
-    ReportReadingRun run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
+    AbstractProcessEfs1 run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
     const std::string badPersonValue =
         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:УТ=\"http://efs1.invalid/УТ/2025-01-01\">"
         "<ЕФС-1><СЗВ><ЗЛ><УТ:ДатаРождения>вчера</УТ:ДатаРождения></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
@@ -374,7 +374,7 @@ TEST(ReportReadingRun, ReadingFailuresCarryTheirReadersMessages) {
 
 namespace {
 
-TEST(ReportReadingRun, ReportFailingItsSchemaStoresNothing) {
+TEST(AbstractProcessEfs1, ReportFailingItsSchemaStoresNothing) {
     struct Refusing : xml::parse::XmlValidationService {
         void validate(std::string_view) const override { throw std::runtime_error("cvc-pattern-valid"); }
     } refusing;

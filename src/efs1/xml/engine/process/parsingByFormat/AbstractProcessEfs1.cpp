@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
@@ -15,7 +15,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace efs1::xml::engine::process {
+namespace efs1::xml::engine::process::parsingByFormat {
 
 namespace {
 
@@ -55,21 +55,21 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format) {
     }
 }
 
-ReportReadingRun::ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort,
-                                   port::aggregate::XmlMetadataPort& metadataPort,
-                                   const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
-                                   Clock clock)
-    : aggregatePort_(aggregatePort),
-      metadataPort_(metadataPort),
-      pathTable_(pathTable),
-      limits_(limits),
-      clock_(std::move(clock)) {
+AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs1AggregatePort,
+                                         port::aggregate::XmlMetadataPort& xmlMetadataPort,
+                                         const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                                         Clock clock)
+                                         : efs1AggregatePort_(efs1AggregatePort),
+                                         xmlMetadataPort_(xmlMetadataPort),
+                                         pathTable_(pathTable),
+                                         limits_(limits),
+                                         clock_(std::move(clock)) {
     limits_.personSavedLimit = std::max(1, limits_.personSavedLimit);
     limits_.limitSavedMeta = std::max(1, limits_.limitSavedMeta);
     limits_.stajExperiencePeriodLimit = std::max(1, limits_.stajExperiencePeriodLimit);
 }
 
-common::time::OffsetDateTime ReportReadingRun::moscowNow() {
+common::time::OffsetDateTime AbstractProcessEfs1::moscowNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
     const auto nanos = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() -
@@ -78,11 +78,11 @@ common::time::OffsetDateTime ReportReadingRun::moscowNow() {
     return {common::time::LocalDateTime::ofEpochSecond(seconds + offset, nanos), offset};
 }
 
-void ReportReadingRun::Sections::add(std::string_view label) {
+void AbstractProcessEfs1::Sections::add(std::string_view label) {
     if (std::find(firstAdded.begin(), firstAdded.end(), label) == firstAdded.end()) firstAdded.emplace_back(label);
 }
 
-std::string ReportReadingRun::joinSections(const std::vector<std::string>& sections) {
+std::string AbstractProcessEfs1::joinSections(const std::vector<std::string>& sections) {
     std::vector<std::string_view> ordered;
     auto has = [&](std::string_view s) { return std::find(sections.begin(), sections.end(), s) != sections.end(); };
     for (std::string_view fixed : {kStaj, kTd, kDsv})
@@ -99,23 +99,24 @@ std::string ReportReadingRun::joinSections(const std::vector<std::string>& secti
     return out;
 }
 
-std::int64_t ReportReadingRun::read(xml::DocumentFormat format, std::string_view document,
-                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_view document,
+                                       const std::string& processId, const std::string& fileName, bool isDraft) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading)
         throw std::invalid_argument("Чтение формата " + std::string(xml::format(format)) + " не поддерживается");
     return read(*reading, document, processId, fileName, isDraft);
 }
 
-std::int64_t ReportReadingRun::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
-                                               xml::DocumentFormat format, std::string_view document,
-                                               const std::string& processId, const std::string& fileName) {
-    parsingByFormat::checkDocumentSchema(validationService, document, processId);
-    return read(format, document, processId, fileName);
+std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
+                                                  xml::DocumentFormat format, std::string_view document,
+                                                  const std::string& processId, const std::string& fileName,
+                                                  bool isDraft) {
+    checkDocumentSchema(validationService, document, processId);
+    return read(format, document, processId, fileName, isDraft);
 }
 
-std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_view document,
-                                    const std::string& processId, const std::string& fileName, bool isDraft) {
+std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,
+                                       const std::string& processId, const std::string& fileName, bool isDraft) {
     const common::time::OffsetDateTime applicationDate = clock_();
     const common::time::OffsetDateTime registrationDate = clock_();
     HeaderArguments arguments{
@@ -128,11 +129,11 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
         .registrationDate = registrationDate,
     };
 
-    if (!isDraft && aggregatePort_.existEfs1ByProcessId(processId)) {
-        dto::Efs1Dto stored = aggregatePort_.getEfs1ByProcessId(processId);
+    if (!isDraft && efs1AggregatePort_.existEfs1ByProcessId(processId)) {
+        dto::Efs1Dto stored = efs1AggregatePort_.getEfs1ByProcessId(processId);
         log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
                  stored.id ? std::to_string(*stored.id) : std::string("null"));
-        saveMetadata(document, stored.id.value_or(0));
+        getAndSaveMetadata(document, stored.id.value_or(0));
         stored.uppId = arguments.uppId;
         stored.applicationDate = arguments.applicationDate;
         stored.formatVersion = arguments.formatVersion;
@@ -141,7 +142,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
         stored.regNumberOfAppeal = arguments.regNumberOfAppeal;
         stored.tlkStatus = 2;
         stored.isDraft = false;
-        aggregatePort_.update(stored);
+        efs1AggregatePort_.update(stored);
         return stored.id.value_or(0);
     }
 
@@ -152,7 +153,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
         log.error(e, "Ошибка преобразования основных данных документа");
         throw;
     }
-    dto::Efs1Dto header = root->toHeader(arguments);
+    dto::Efs1Dto header = root->toAggregateDto(arguments);
     if (isDraft) header.isDraft = true;
 
     Sections sections;
@@ -162,7 +163,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
     dto::Efs1CreateResponseDto created;
     try {
         log.debug("До вызова метода createEfs1");
-        created = aggregatePort_.create(std::move(header));
+        created = efs1AggregatePort_.create(std::move(header));
         log.debug("После вызова метода createEfs1");
     } catch (const std::exception& e) {
         log.error(e, "Ошибка сохранения основных данных документа");
@@ -172,15 +173,15 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
 
     std::unordered_set<std::string> persons;
     bool absentSnilsSeen = false;
-    savePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
+    getAndSavePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
     const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons, absentSnilsSeen);
-    if (hasDnp) saveDnpBases(reading, document, created.dnpId.value_or(0));
+    if (hasDnp) saveDnpBasisList(reading, document, created.dnpId.value_or(0));
 
     const bool ossExists = root->hasOss();
     if (ossExists) {
         sections.add(kOss);
         try {
-            aggregatePort_.addEfs1Oss(efs1Id, root->toOss());
+            efs1AggregatePort_.addEfs1Oss(efs1Id, root->toOss());
         } catch (const common::exception::XsdDocumentException& e) {
             throw common::exception::XsdDocumentException("Документ c process_id=" + processId +
                                                           " содержит ошибки в XSD схеме: " + e.what());
@@ -192,7 +193,7 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
     root.reset();
 
     log.info("Начат процесс сохранения метадаты");
-    if (!isDraft) saveMetadata(document, efs1Id);
+    if (!isDraft) getAndSaveMetadata(document, efs1Id);
     log.info("Завершен процесс сохранения метадаты");
 
     dto::Efs1Dto completion;
@@ -201,13 +202,13 @@ std::int64_t ReportReadingRun::read(const FormatReading& reading, std::string_vi
     completion.isOssExists = ossExists;
     completion.isDsv3Exists = dsvExists;
     completion.uniquePersonCount = clampCount(static_cast<std::int64_t>(persons.size()) + (absentSnilsSeen ? 1 : 0));
-    aggregatePort_.update(completion);
+    efs1AggregatePort_.update(completion);
     return efs1Id;
 }
 
-void ReportReadingRun::savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                                   Sections& sections, std::unordered_set<std::string>& persons,
-                                   bool& absentSnilsSeen) {
+void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                                            Sections& sections, std::unordered_set<std::string>& persons,
+                                            bool& absentSnilsSeen) {
     log.info("Начали процесс парсинга ЗЛ");
     std::int64_t personCount = 0, quantityTd = 0, quantityStaj = 0, quantitySzpgos = 0;
     std::int64_t tdSections = 0, stajSections = 0, szpgosSections = 0;
@@ -216,7 +217,7 @@ void ReportReadingRun::savePersons(const FormatReading& reading, std::string_vie
     batch.reserve(static_cast<std::size_t>(limits_.personSavedLimit));
     auto submit = [&] {
         const std::size_t count = batch.size();
-        aggregatePort_.savePersons(efs1Id, std::move(batch));
+        efs1AggregatePort_.savePersons(efs1Id, std::move(batch));
         log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, count);
         batch.clear();
         batchPeriods = 0;
@@ -266,34 +267,42 @@ void ReportReadingRun::savePersons(const FormatReading& reading, std::string_vie
         throw;
     }
     if (!batch.empty()) submit();
+    savePersonCount(efs1Id, clampCount(personCount), clampCount(quantityTd), clampCount(quantityStaj),
+                    clampCount(quantitySzpgos), clampCount(tdSections), clampCount(stajSections),
+                    clampCount(szpgosSections));
+    log.info("Завершили процесс парсинга ЗЛ");
+}
+
+void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
+                                          std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
+                                          std::int32_t numberTdSections, std::int32_t numberStajSections,
+                                          std::int32_t numberSzpgosSections) {
     try {
-        aggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
+        efs1AggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
             .efs1Id = efs1Id,
-            .personCount = clampCount(personCount),
-            .quantityPersonTd = clampCount(quantityTd),
-            .quantityPersonStaj = clampCount(quantityStaj),
-            .quantityPersonSzpgos = clampCount(quantitySzpgos),
-            .numberTdSections = clampCount(tdSections),
-            .numberStajSections = clampCount(stajSections),
-            .numberSzpgosSections = clampCount(szpgosSections),
+            .personCount = personCount,
+            .quantityPersonTd = quantityPersonTd,
+            .quantityPersonStaj = quantityPersonStaj,
+            .quantityPersonSzpgos = quantityPersonSzpgos,
+            .numberTdSections = numberTdSections,
+            .numberStajSections = numberStajSections,
+            .numberSzpgosSections = numberSzpgosSections,
         });
     } catch (const std::exception& e) {
         log.error(e, "Ошибка при сохранении кол-ва ЗЛ");
         throw;
     }
-    log.info("Завершили процесс парсинга ЗЛ");
 }
 
-bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                               Sections& sections, std::unordered_set<std::string>& persons,
-                               bool& absentSnilsSeen) {
+bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                                  Sections& sections, std::unordered_set<std::string>& persons,
+                                  bool& absentSnilsSeen) {
     bool any = false;
     std::optional<std::int64_t> dsvId;
     std::vector<dto::dsv::DsvRegistryDto> batch;
     auto flush = [&] {
         if (batch.empty() || !dsvId) return;
-        aggregatePort_.saveDsvPersons(*dsvId, std::move(batch));
-        batch.clear();
+        saveDsvRegistry(batch, *dsvId);
     };
     try {
         reading.readPaymentRecords(
@@ -302,7 +311,7 @@ bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view do
                 flush();
                 any = true;
                 sections.add(kDsv);
-                dsvId = aggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
+                dsvId = efs1AggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
             },
             [&](dto::dsv::DsvRegistryDto&& person) {
                 addSnils(person.dsvPersonSnils, persons, absentSnilsSeen);
@@ -317,12 +326,9 @@ bool ReportReadingRun::saveDsv(const FormatReading& reading, std::string_view do
     return any;
 }
 
-void ReportReadingRun::saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
+void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
     std::vector<dto::dnp::BasisDnpDto> batch;
-    auto flush = [&] {
-        if (!batch.empty()) aggregatePort_.saveDnpBasis(dnpId, std::move(batch));
-        batch.clear();
-    };
+    auto flush = [&] { saveDnpBasisBatch(batch, dnpId); };
     try {
         reading.readDnpBases(document, [&](dto::dnp::BasisDnpDto&& basis) {
             batch.push_back(std::move(basis));
@@ -335,12 +341,22 @@ void ReportReadingRun::saveDnpBases(const FormatReading& reading, std::string_vi
     flush();
 }
 
-void ReportReadingRun::saveMetadata(std::string_view document, std::int64_t efs1Id) {
+void AbstractProcessEfs1::saveDsvRegistry(std::vector<dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId) {
+    efs1AggregatePort_.saveDsvPersons(dsvId, std::move(batch));
+    batch.clear();
+}
+
+void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId) {
+    if (!batch.empty()) efs1AggregatePort_.saveDnpBasis(dnpId, std::move(batch));
+    batch.clear();
+}
+
+void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id) {
     std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
     batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     auto submit = [&] {
         const std::size_t count = batch.size();
-        metadataPort_.saveMetadata(std::move(batch));
+        xmlMetadataPort_.saveMetadata(std::move(batch));
         log.info("Добавили задачу на сохранение метадаты: count={}", count);
         batch.clear();
         batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
@@ -359,4 +375,4 @@ void ReportReadingRun::saveMetadata(std::string_view document, std::int64_t efs1
     log.info("Метаданные для ЕФС-1 с id={} сохранены", efs1Id);
 }
 
-}  // namespace efs1::xml::engine::process
+}  // namespace efs1::xml::engine::process::parsingByFormat

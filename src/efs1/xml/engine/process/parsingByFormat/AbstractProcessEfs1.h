@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace efs1::xml::engine::process {
+namespace efs1::xml::engine::process::parsingByFormat {
 
 // Batch sizes of the reading run (settings app.zlLimit, app.metadataLimit,
 // app.stajExperiencePeriodLimit).
@@ -28,19 +28,22 @@ struct ReadingLimits {
 // The readers and mappers of a format; null for a format whose schema records are not built yet.
 const FormatReading* formatReadingFor(xml::DocumentFormat format);
 
-// Stage 1 of a check, after recognition and the schema check have passed: the root read
+// The reading run shared by the six format reading services (ProcessEfs1FormatService), given
+// the readers and mappers of a format. Stage 1 of a check, after recognition and the schema
+// check have passed: the root read
 // without repeated blocks and stored as the header, the persons, the payment records with their
 // registries, the early-pension bases and the contributions section streamed into the store,
 // the element metadata recorded, the header completed. Every pass is one linear pass over the
 // bytes; everything is saved inline on the calling thread, in document order, so the store's
 // content does not depend on timing or thread counts.
-class ReportReadingRun {
+class AbstractProcessEfs1 {
 public:
     using Clock = std::function<common::time::OffsetDateTime()>;
 
-    ReportReadingRun(port::aggregate::Efs1AggregatePort& aggregatePort, port::aggregate::XmlMetadataPort& metadataPort,
-                     const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
-                     Clock clock = moscowNow);
+    AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs1AggregatePort,
+                        port::aggregate::XmlMetadataPort& xmlMetadataPort,
+                        const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                        Clock clock = moscowNow);
 
     // Reads the report and answers the stored report's id. `fileName` becomes the header's
     // currentDocumentUuid. Reading failures (xml::parse::exception::XmlDocumentUnmarshalException),
@@ -54,7 +57,8 @@ public:
     // check ends in common::exception::XsdDocumentException
     // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and nothing is stored.
     std::int64_t processEfs1File(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
-                                 std::string_view document, const std::string& processId, const std::string& fileName);
+                                 std::string_view document, const std::string& processId, const std::string& fileName,
+                                 bool isDraft = false);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,
@@ -72,18 +76,25 @@ private:
         void add(std::string_view label);
     };
 
-    void savePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                     Sections& sections, std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
+    void getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                           Sections& sections, std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
     bool saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id, Sections& sections,
                  std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
-    void saveDnpBases(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
-    void saveMetadata(std::string_view document, std::int64_t efs1Id);
+    void savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
+                         std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
+                         std::int32_t numberTdSections, std::int32_t numberStajSections,
+                         std::int32_t numberSzpgosSections);
+    // Hand a batch to the store and empty it.
+    void saveDsvRegistry(std::vector<efs1::register_::dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId);
+    void saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
+    void saveDnpBasisBatch(std::vector<efs1::register_::dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId);
+    void getAndSaveMetadata(std::string_view document, std::int64_t efs1Id);
 
-    port::aggregate::Efs1AggregatePort& aggregatePort_;
-    port::aggregate::XmlMetadataPort& metadataPort_;
+    port::aggregate::Efs1AggregatePort& efs1AggregatePort_;
+    port::aggregate::XmlMetadataPort& xmlMetadataPort_;
     const ::xml::metadata::ElementPathTable& pathTable_;
     ReadingLimits limits_;
     Clock clock_;
 };
 
-}  // namespace efs1::xml::engine::process
+}  // namespace efs1::xml::engine::process::parsingByFormat

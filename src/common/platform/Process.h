@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common::platform {
+
+// The command-line arguments after the program name, as UTF-8. On Windows they are taken from
+// the system as UTF-16 (argv holds them in the ANSI code page, which loses characters).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// An environment variable as UTF-8 (read as UTF-16 on Windows); absent when it is not set.
+std::optional<std::string> environmentVariable(std::string_view name);
+
+// Standard output and error without newline translation, so that the bytes written are the
+// bytes that arrive (Windows opens them in text mode, turning "\n" into "\r\n"; log lines
+// already end in "\r\n" there, and protocols are bytes). Nothing to do elsewhere.
+void useBinaryStandardStreams();
+
+}  // namespace common::platform

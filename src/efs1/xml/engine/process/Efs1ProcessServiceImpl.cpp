@@ -1,0 +1,63 @@
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+
+#include "common/IllegalStateException.h"
+#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+#include "common/exception/XmlDocumentException.h"
+#include "common/logging/Logger.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace efs1::xml::engine::process {
+
+namespace {
+const common::logging::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
+constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
+}  // namespace
+
+parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
+    const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
+    const common::time::OffsetDateTime& applicationDate, bool isDraft, const std::string& regNumberOfAppeal,
+    const common::time::OffsetDateTime& registrationDate) {
+    kLog.info("Обработка файла {} с данными ЕФС-1", currentDocumentUuid);
+    const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
+    const xml::DocumentFormat format = getDocumentFormat(document.getInputStream());
+    ProcessFormatService* service = serviceFor(format);
+    if (service == nullptr) {
+        kLog.error("Не существует сервиса для формата {}!", xml::format(format));
+        throw common::IllegalStateException("Не существует сервиса для формата!");
+    }
+    const std::int64_t documentId = service->processEfs1File(document, processId, currentDocumentUuid, uppId,
+                                                             applicationDate, isDraft, regNumberOfAppeal,
+                                                             registrationDate);
+    return {.documentId = documentId, .documentFormat = format};
+}
+
+xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view document) {
+    std::optional<std::string> code;
+    try {
+        code = common::ea::utils::IpuReportFormatDefinitionUtil::getDocumentFormat(document, true);
+    } catch (const std::exception&) {
+        throw common::exception::XmlDocumentException(std::string(kUnknownFormat));
+    }
+    if (code) {
+        if (auto format = xml::documentFormatOf(*code)) return *format;
+        kLog.error("{}{}", kUnknownFormat, *code);
+    }
+    throw common::exception::XmlDocumentException(std::string(kUnknownFormat));
+}
+
+ProcessFormatService* Efs1ProcessServiceImpl::serviceFor(xml::DocumentFormat format) const {
+    switch (format) {
+    case xml::DocumentFormat::FORMAT_2022_09_22: return processingEfs1Format2022Service_;
+    case xml::DocumentFormat::FORMAT_2023_04_03: return processingEfs1Format2023Service_;
+    case xml::DocumentFormat::FORMAT_2024_01_01_AF_VGN: return processingEfs1Format2024Service_;
+    case xml::DocumentFormat::FORMAT_2024_01_01_AF_2: return processingEfs1Format2024Af2Service_;
+    case xml::DocumentFormat::FORMAT_2026_01_01: return processingEfs1Format2026_;
+    case xml::DocumentFormat::FORMAT_2026_06_01: return processingEfs1Format2026_06_01_;
+    }
+    return nullptr;
+}
+
+}  // namespace efs1::xml::engine::process

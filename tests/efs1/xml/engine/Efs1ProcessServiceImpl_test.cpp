@@ -1,0 +1,121 @@
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+
+#include "common/IllegalStateException.h"
+#include "common/logging/Logger.h"
+#include "xml/XercesTestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using common::time::LocalDateTime;
+using common::time::OffsetDateTime;
+using efs1::xml::engine::process::Efs1ProcessServiceImpl;
+using efs1::xml::engine::process::ProcessFormatService;
+using efs1::xml::engine::xml::DocumentFormat;
+
+// A report of the format: its root with the namespace ending in the format's date.
+std::string reportOf(DocumentFormat format) {
+    const std::string code(efs1::xml::engine::xml::format(format));
+    const std::string root = code.substr(0, code.find('/'));
+    const std::string date = code.substr(code.find('/') + 1);
+    return "<" + root + " xmlns=\"http://efs1.invalid/ЕФС-1/" + date + "\"><ЕФС-1/></" + root + ">";
+}
+
+class FixedLoader final : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
+public:
+    std::string bytes;
+    common::file::MemoryDocumentFile loadFile(const std::string&) const override {
+        common::file::MemoryDocumentFile file;
+        file.data = bytes;
+        return file;
+    }
+};
+
+struct Call {
+    std::string document, processId, currentDocumentUuid;
+    std::int64_t uppId;
+    OffsetDateTime applicationDate;
+    bool isDraft;
+    std::string regNumberOfAppeal;
+    OffsetDateTime registrationDate;
+    bool operator==(const Call&) const = default;
+};
+
+class RecordingService final : public ProcessFormatService {
+public:
+    explicit RecordingService(std::int64_t id) : id_(id) {}
+    std::vector<Call> calls;
+
+    std::int64_t processEfs1File(const common::file::DocumentFile& document, const std::string& processId,
+                                 const std::string& currentDocumentUuid, std::int64_t uppId,
+                                 const OffsetDateTime& applicationDate, bool isDraft,
+                                 const std::string& regNumberOfAppeal,
+                                 const OffsetDateTime& registrationDate) override {
+        calls.push_back({std::string(document.getInputStream()), processId, currentDocumentUuid, uppId,
+                         applicationDate, isDraft, regNumberOfAppeal, registrationDate});
+        return id_;
+    }
+
+private:
+    std::int64_t id_;
+};
+
+const OffsetDateTime kApplication{LocalDateTime::ofEpochSecond(1'700'000'000), 10800};
+const OffsetDateTime kRegistration{LocalDateTime::ofEpochSecond(1'700'000'001), 10800};
+
+class Efs1ProcessServiceImplTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xml_test::ensureXerces(); }
+};
+
+TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
+    for (std::size_t i = 0; i < efs1::xml::engine::xml::kDocumentFormats.size(); ++i) {
+        const DocumentFormat format = efs1::xml::engine::xml::kDocumentFormats[i];
+        SCOPED_TRACE(std::string(efs1::xml::engine::xml::name(format)));
+        std::array<RecordingService, 6> services{RecordingService{10}, RecordingService{11}, RecordingService{12},
+                                                 RecordingService{13}, RecordingService{14}, RecordingService{15}};
+        FixedLoader loader;
+        loader.bytes = reportOf(format);
+        Efs1ProcessServiceImpl entry(&services[0], &services[1], &services[2], &services[3], &services[4],
+                                     &services[5], loader);
+
+        const auto response =
+            entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+
+        EXPECT_EQ(response.documentId, static_cast<std::int64_t>(10 + i));
+        EXPECT_EQ(response.documentFormat, format);
+        for (std::size_t k = 0; k < services.size(); ++k) {
+            if (k != i) {
+                EXPECT_TRUE(services[k].calls.empty()) << k;
+                continue;
+            }
+            ASSERT_EQ(services[k].calls.size(), 1u);
+            EXPECT_EQ(services[k].calls[0], (Call{loader.bytes, "mirt-1", "report.xml", 1, kApplication, false,
+                                                  "mirt-offline", kRegistration}));
+        }
+    }
+}
+
+TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
+    RecordingService other{1};
+    FixedLoader loader;
+    loader.bytes = reportOf(DocumentFormat::FORMAT_2026_01_01);
+    Efs1ProcessServiceImpl entry(&other, &other, &other, &other, nullptr, &other, loader);
+    common::logging::ScopedLogCapture capture;
+    try {
+        entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+        FAIL() << "no failure";
+    } catch (const common::IllegalStateException& e) {
+        EXPECT_STREQ(e.what(), "Не существует сервиса для формата!");
+    }
+    EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
+              std::vector<std::string>{"Не существует сервиса для формата ЭДКДЛ/2026-01-01!"});
+    EXPECT_TRUE(other.calls.empty());
+}
+
+}  // namespace

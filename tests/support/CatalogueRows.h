@@ -1,0 +1,34 @@
+#pragma once
+
+// The rule catalogue of the project's source table (verification code, group, result code, ..., condition).
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mdm/core/dictionary/DictionaryRecords.h"
+
+namespace mirt::testing {
+
+inline std::vector<mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
+    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
+    std::string line;
+    std::getline(in, line);
+    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream ss(line);
+        for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
+        mdm::core::dictionary::DictionaryVerificationCodes r;
+        r.verificationCode = cells.at(0);
+        r.code = cells.at(0);
+        r.group = cells.at(1);
+        r.resultCode = cells.at(2);
+        r.condition = cells.at(7);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+}  // namespace mirt::testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
+#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "validation/engine/config/ManageErrorParameters.h"
+#include "validation/engine/factory/Efs1DocumentFactory.h"
+#include "validation/engine/mapper/efs1/Efs1Mapper.h"
+#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/engine/mapper/upp/ValidationGroupMapper.h"
+#include "validation/engine/process/Efs1ValidationEngine.h"
+#include "validation/engine/process/batch/Efs1PersonsBatchValidationService.h"
+#include "validation/engine/process/group/ValidationResultService.h"
+
+namespace mirt::testing {
+
+// The offline ports over one stored report and the engine's mappers and services, without the
+// dictionary cache, the QV port and the transaction context; batches of 10.
+struct OfflineEngineParts {
+    mirt::offline::ReportInMemoryStorage store;
+    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
+    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
+    validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
+    validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
+    validation::engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
+    validation::engine::mapper::efs1::Efs1OssMapper oss;
+    validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
+    validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
+    validation::engine::config::ManageErrorParameters settings;
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration,
+                                                                                settings, 10};
+    validation::engine::process::group::ValidationResultService grouping;
+    validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
+
+    // One engine run over the stored report of process "mirt-1".
+    validation::engine::process::ValidationRunResult run(validation::engine::factory::Efs1DocumentFactory& factory,
+                                                         unsigned threads) {
+        validation::engine::process::Efs1ValidationEngine engine(
+            {source, loader, factory, batch, grouping, nullptr, groupMapper}, 10, threads);
+        validation::engine::process::Efs1ValidationRunRequest request;
+        request.processId = "mirt-1";
+        request.efs1Id = 1;
+        return engine.validate(request);
+    }
+};
+
+}  // namespace mirt::testing
