@@ -5,14 +5,15 @@
 #include "common/exception/XsdDocumentException.h"
 #include "common/file/IoException.h"
 #include "common/logging/Logger.h"
-#include "efs1/xml/engine/process/ReportReadingRun.h"
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
+#include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
-#include "mirt/reading/Efs1ReadingService.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
@@ -20,12 +21,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 
 namespace fuzz {
 
 namespace {
+
+namespace process = efs1::xml::engine::process;
+namespace byFormat = efs1::xml::engine::process::parsingByFormat;
 
 std::uint64_t hashOf(std::string_view s) {
     std::uint64_t h = 1469598103934665603ull;
@@ -48,7 +53,9 @@ public:
     common::file::MemoryDocumentFile loadFile(const std::string& path) const override {
         if (mirt::offline::findInvalidUtf8(bytes_) != std::string_view::npos)
             throw common::file::IoException("Failed to read input file: " + path, "not UTF-8");
-        return {std::string(bytes_)};
+        common::file::MemoryDocumentFile file;
+        file.data = std::string(bytes_);
+        return file;
     }
 
 private:
@@ -65,15 +72,21 @@ struct Road {
         mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
     xml::metadata::ElementPathTable pathTable{settings.xml.getXmlAggregateMapping(), settings.xml.getCollections()};
     mirt::config::Efs1ValidationServices validationServices;
-    efs1::xml::engine::process::ReadingLimits limits{.personSavedLimit = settings.app.zlLimit,
-                                                     .limitSavedMeta = settings.app.metadataLimit,
-                                                     .stajExperiencePeriodLimit =
-                                                         settings.app.stajExperiencePeriodLimit};
+    byFormat::ReadingLimits limits{.personSavedLimit = settings.app.zlLimit,
+                                   .limitSavedMeta = settings.app.metadataLimit,
+                                   .stajExperiencePeriodLimit = settings.app.stajExperiencePeriodLimit};
 };
 
 [[noreturn]] void unexpected(const char* type, const char* what) {
     std::fprintf(stderr, "reading road: unexpected failure %s: %s\n", type, what);
     std::abort();
+}
+
+// The reading service of a format, as the program makes it: none when its schema set is not built in.
+template <class Service>
+std::unique_ptr<process::ProcessFormatService> formatService(const Road& road, byFormat::AbstractProcessEfs1& run) {
+    const auto* validationService = road.validationServices.find(Service::FORMAT);
+    return validationService ? std::make_unique<Service>(*validationService, run) : nullptr;
 }
 
 }  // namespace
@@ -83,14 +96,21 @@ void readReport(std::string_view bytes, FeatureSink sink) {
     mirt::offline::ReportInMemoryStorage storage;
     mirt::offline::InMemoryEfs1AggregatePort aggregatePort(storage);
     mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
-    efs1::xml::engine::process::ReportReadingRun run(aggregatePort, metadataPort, road.pathTable, road.limits,
-                                                     [] { return common::time::OffsetDateTime{}; });
+    byFormat::AbstractProcessEfs1 run(aggregatePort, metadataPort, road.pathTable, road.limits,
+                                      [] { return common::time::OffsetDateTime{}; });
+    const auto s2022 = formatService<byFormat::ProcessEfs1Format2022Service>(road, run);
+    const auto s2023 = formatService<byFormat::ProcessEfs1Format2023Service>(road, run);
+    const auto s2024 = formatService<byFormat::ProcessEfs1Format2024Service>(road, run);
+    const auto s2024Af2 = formatService<byFormat::ProcessEfs1Format2024Af2Service>(road, run);
+    const auto s2026 = formatService<byFormat::ProcessEfs1Format2026Service>(road, run);
+    const auto s2026_06_01 = formatService<byFormat::ProcessEfs1Format2026_06_01Service>(road, run);
     BytesLoader loader(bytes);
-    mirt::reading::Efs1ReadingService reading(loader, road.validationServices, run);
+    process::Efs1ProcessServiceImpl reading(s2022.get(), s2023.get(), s2024.get(), s2024Af2.get(), s2026.get(),
+                                            s2026_06_01.get(), loader);
     // the outcomes the reading stage answers with a protocol of its own
     try {
         const auto response = reading.processEfs1("fuzz.xml", "fuzz", 1, {}, false, "fuzz", {});
-        sink(1 + static_cast<std::uint64_t>(response.documentFormat));
+        if (response.documentFormat) sink(1 + static_cast<std::uint64_t>(*response.documentFormat));
         if (const auto report = storage.getCurrentReport()) {
             sink(100 + std::min<std::size_t>(report->persons.size(), 64));
             sink(200 + std::min<std::size_t>(report->dsvList.size(), 64));
