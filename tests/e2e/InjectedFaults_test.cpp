@@ -54,6 +54,7 @@ std::set<std::string> cleanChecksWithErrors() {
         mirt::testing::TempDir dir("e2e-clean");
         const auto run = checkGenerated(options({}), "clean", dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_NE(run.protocol.find("<УПП:Проверка ID="), std::string::npos) << run.protocol;
         return e2e::checksWithErrors(run.protocol);
     }();
     return checks;
@@ -82,8 +83,8 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     EXPECT_EQ(beyondClean, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault, ::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
+                         ::testing::ValuesIn(gr::faults().begin(), gr::faults().end()), [](const auto& info) {
                              std::string name(info.param.name);
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
