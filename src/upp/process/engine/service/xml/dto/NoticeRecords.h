@@ -25,6 +25,8 @@ struct NoticeTraits<UppForm> {
     using Uppo = uuonpu::UppoXml;
     static constexpr std::string_view rootRecordName = "EdKdlUuonPuXml";
     static constexpr std::string_view territorialOrganElement = "ТерриториальныйОрганКДЛ";
+    // The package declares none: a notice declares the protocol's table.
+    static constexpr std::array<NamespaceEntry, 0> namespaces{};
 };
 
 template <>
@@ -32,6 +34,16 @@ struct NoticeTraits<UppAf2Form> {
     using Uppo = uuonPuAf2::UppoXml;
     static constexpr std::string_view rootRecordName = "EdZmtUuonPuXml";
     static constexpr std::string_view territorialOrganElement = "ТерриториальныйОрганЗМТ";
+    // Declared first, in this order; the protocol's table adds what these prefixes leave.
+    static constexpr std::array<NamespaceEntry, 7> namespaces{{
+        {"УТ", "/унифицированныеТипы/2014-01-01"},
+        {"УТ2", "/УТ/2017-08-21"},
+        {"АФ", "/АФ"},
+        {"АФ4", "/АФ/2017-08-21"},
+        {"ФС2", "/ВС/ФС/типы/2018-04-23"},
+        {"УППО", "/АФ/УПП/Общий/2016-03-15/2016-03-15"},
+        {"", "/ВС/ФС/УУОН-ПУ/2018-04-23"},
+    }};
 };
 
 // "Адрес" of the insurer
