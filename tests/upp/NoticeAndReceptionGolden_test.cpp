@@ -167,4 +167,46 @@ TEST(NoticeWriter, EmbeddedProtocolIsTheProtocolDocumentIndentedWithoutDeclarati
               std::string::npos);
 }
 
+struct WriteEdge {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* contains;
+};
+
+const WriteEdge kWriteEdges[] = {
+    {"InsurerWithAddressOfNoTextHoldsAnEmptyAddress",
+     [] { return written(dto::EdKdlUuonPuXml{.uuonPuXml = dto::uuonpu::UuonPuXml{
+                             .insurer = dto::uuonpu::InsurerXml{.insurerAddress = dto::uuonpu::InsurerAddressXml{}}}}); },
+     "\n        <ns3:Страхователь>\n            <ВС:Адрес/>\n        </ns3:Страхователь>\n"},
+    {"EmptyTelephoneListWritesAnEmptyWrapper",
+     [] { return written(dto::EdZmtUuonPuXml{.uuonPuXml = dto::uuonPuAf2::UuonPuXml{
+                             .territorialOrganKdl = dto::uuonPuAf2::TerritorialOrganKdlXml{.telephones = Phones{}}}}); },
+     "\n        <ТерриториальныйОрганЗМТ>\n            <ФС2:Телефоны/>\n        </ТерриториальныйОрганЗМТ>\n"},
+    {"AbsentTelephoneListWritesNoWrapper",
+     [] { return written(dto::EdZmtUuonPuXml{.uuonPuXml = dto::uuonPuAf2::UuonPuXml{
+                             .territorialOrganKdl = dto::uuonPuAf2::TerritorialOrganKdlXml{}}}); },
+     "\n        <ТерриториальныйОрганЗМТ/>\n"},
+    {"EmptyAndAbsentReasonListsWriteTheSame",
+     [] {
+         using namespace dto::rps;
+         const ReceptionResultInformationXml empty{.rejectionReasonXmlList = std::vector<RejectionReasonXml>{}};
+         return written(RezprmuchRequestXml{.receptionResultXmlList = std::vector<ReceptionResultXml>{
+                            {.receptionResultInformationXml = empty}, {.receptionResultInformationXml = ReceptionResultInformationXml{}}}});
+     },
+     "\n    <РезПриемСвед>\n        <СвРезПрием/>\n    </РезПриемСвед>\n    <РезПриемСвед>\n        <СвРезПрием/>\n    </РезПриемСвед>\n"},
+    {"MessageWithoutResultsIsTheRootAlone",
+     [] { return written(dto::rps::RezprmuchRequestXml{.infoType = "", .receptionResultXmlList = std::vector<dto::rps::ReceptionResultXml>{}}); },
+     "\n<rezprmuchRequest xmlns=\"urn://x-artefacts-fns-rezprmuch/root/114-29/4.0.6\" ТипИнф=\"\"/>\n"},
+};
+
+class NoticeAndReceptionWriteEdges : public testing::TestWithParam<WriteEdge> {};
+
+TEST_P(NoticeAndReceptionWriteEdges, Writes) {
+    const std::string bytes = GetParam().bytes();
+    EXPECT_NE(bytes.find(GetParam().contains), std::string::npos) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoticeAndReceptionWriteEdges, testing::ValuesIn(kWriteEdges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
