@@ -61,7 +61,8 @@ struct Tree {
         r.aggregatePosition = position;
         r.xmlLine = 1000 + next;
         r.xmlName = common::text::InternedString(name);
-        r.xPath = std::string("/") + name + "[" + std::to_string(position) + "]";
+        r.pathStep = common::text::InternedString(std::string("/") + name);
+        r.positionedStep = true;
         records.push_back(std::move(r));
         return next;
     }

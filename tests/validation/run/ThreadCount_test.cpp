@@ -93,7 +93,8 @@ struct ReportRun {
             r.aggregatePosition = position;
             r.xmlLine = 10 + id;
             r.xmlName = common::text::InternedString(name);
-            r.xPath = std::string("/") + name + "[" + std::to_string(position) + "]";
+            r.pathStep = common::text::InternedString(std::string("/") + name);
+            r.positionedStep = true;
             meta.push_back(std::move(r));
             return id;
         };
