@@ -130,6 +130,29 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
         return {static_cast<std::size_t>(lo - byName.begin()), static_cast<std::size_t>(hi - byName.begin())};
     }
 
+    // Children of the parent with the name at positions [first, last], in store order.
+    std::vector<std::uint32_t> childrenNamed(const StoredMetadata& list, const std::optional<std::int64_t>& aggregateId,
+                                             const std::optional<std::int32_t>& documentType, std::int64_t parentId,
+                                             const std::optional<std::string>& name, std::int64_t first,
+                                             std::int64_t last) const {
+        std::vector<std::uint32_t> out;
+        auto it = childGroups.find(GroupKey{valueOr(aggregateId), valueOr(documentType), parentId});
+        if (it == childGroups.end()) return out;
+        auto position = [&](std::uint32_t i) -> std::int64_t {
+            const auto& p = list[i].aggregatePosition;
+            return p ? *p : std::numeric_limits<std::int64_t>::max();
+        };
+        auto begin = children.begin() + it->second.begin;
+        auto end = children.begin() + it->second.end;
+        auto lo = std::lower_bound(begin, end, first, [&](std::uint32_t i, std::int64_t p) { return position(i) < p; });
+        auto hi = std::upper_bound(lo, end, last, [&](std::int64_t p, std::uint32_t i) { return p < position(i); });
+        for (auto c = lo; c != hi; ++c) {
+            const auto& n = list[*c].aggregateAttributeName;
+            if (name ? (n && n->view() == *name) : !n) out.push_back(*c);
+        }
+        return out;
+    }
+
     Range childrenOf(const XmlElementMetadataDto& parent) const {
         if (!parent.idInDocument) return {};
         auto it = childGroups.find(
@@ -160,7 +183,29 @@ struct Walk {
     }
 };
 
-std::optional<std::uint32_t> findOne(const Index& index, const std::optional<std::int64_t>& aggregateId,
+bool sameStep(const MetadataPathElementDto& step, const XmlElementMetadataDto& r) {
+    if (step.position != r.aggregatePosition) return false;
+    if (!step.name || !r.aggregateAttributeName) return !step.name && !r.aggregateAttributeName;
+    return r.aggregateAttributeName->view() == *step.name;
+}
+
+// Whether the steps before the last name ancestors of the record, outermost first.
+bool ancestorsMatch(const std::vector<MetadataPathElementDto>& path, const XmlElementMetadataDto& r) {
+    const XmlElementMetadataDto* ancestor = r.parent;
+    int level = 0;
+    for (std::size_t i = path.size() - 1; i-- > 0;) {
+        while (ancestor && !sameStep(path[i], *ancestor) && ++level < MAX_DEPTH) ancestor = ancestor->parent;
+        if (!ancestor || level >= MAX_DEPTH) return false;
+        ancestor = ancestor->parent;
+    }
+    return true;
+}
+
+// The element named by the last step whose ancestors carry the earlier steps (registry persons
+// are numbered from 1 in every payment record, so the last step alone can name several); the
+// first in store order. When no element's ancestors match, the first by the last step.
+std::optional<std::uint32_t> findOne(const StoredMetadata& list, const Index& index,
+                                     const std::optional<std::int64_t>& aggregateId,
                                      const std::optional<std::int32_t>& documentType,
                                      const std::optional<std::vector<MetadataPathElementDto>>& path) {
     if (!path || path->empty()) return std::nullopt;
@@ -169,6 +214,9 @@ std::optional<std::uint32_t> findOne(const Index& index, const std::optional<std
     std::int64_t position = valueOr(last.position);
     auto [lo, hi] = index.positions(group, position, position);
     if (lo == hi) return std::nullopt;
+    if (path->size() > 1)
+        for (std::size_t i = lo; i < hi; ++i)
+            if (ancestorsMatch(*path, list[index.byName[i].second])) return index.byName[i].second;
     return index.byName[lo].second;  // the first in store order
 }
 
@@ -210,7 +258,7 @@ OfflineXmlElementMetaDataAggregateService::GetOneResponse OfflineXmlElementMetaD
     const GetOneRequest& request) const {
     auto snap = snapshot();
     if (!snap.report) return {};
-    auto found = findOne(*snap.index, request.aggregateId, request.documentType, request.metadataPathElementCollection);
+    auto found = findOne(snap.report->metaDataList, *snap.index, request.aggregateId, request.documentType, request.metadataPathElementCollection);
     if (!found) return {};
     return GetOneResponse{&snap.report->metaDataList[*found], snap.report};
 }
@@ -231,7 +279,7 @@ OfflineXmlElementMetaDataAggregateService::GetAllResponse OfflineXmlElementMetaD
     const GetAllRequest& request) const {
     auto snap = snapshot();
     if (!snap.report) return {};
-    auto root = findOne(*snap.index, request.aggregateId, request.documentType, request.metadataPathElementCollection);
+    auto root = findOne(snap.report->metaDataList, *snap.index, request.aggregateId, request.documentType, request.metadataPathElementCollection);
     GetAllResponse response{{}, snap.report};
     if (root) Walk{snap.report->metaDataList, *snap.index, response.xmlElementMetadata}.collect(*root, std::nullopt, 0);
     return response;
@@ -243,12 +291,17 @@ OfflineXmlElementMetaDataAggregateService::GetAllResponse OfflineXmlElementMetaD
     auto snap = snapshot();
     if (!snap.report) return {};
     const Index& index = *snap.index;
-    Range group = index.nameGroup(request.aggregateId, request.documentType, request.name);
-    auto [lo, hi] = index.positions(group, *request.firstPosition, *request.lastPosition);
-    if (lo == hi) return MetadataUtils::emptyGetAllResponse();
     std::vector<std::uint32_t> roots;
-    roots.reserve(hi - lo);
-    for (std::size_t i = lo; i < hi; ++i) roots.push_back(index.byName[i].second);
+    if (request.parentId) {
+        roots = index.childrenNamed(snap.report->metaDataList, request.aggregateId, request.documentType,
+                                    *request.parentId, request.name, *request.firstPosition, *request.lastPosition);
+    } else {
+        Range group = index.nameGroup(request.aggregateId, request.documentType, request.name);
+        auto [lo, hi] = index.positions(group, *request.firstPosition, *request.lastPosition);
+        roots.reserve(hi - lo);
+        for (std::size_t i = lo; i < hi; ++i) roots.push_back(index.byName[i].second);
+    }
+    if (roots.empty()) return MetadataUtils::emptyGetAllResponse();
     std::sort(roots.begin(), roots.end());  // store order
     GetAllResponse response{{}, snap.report};
     Walk walk{snap.report->metaDataList, index, response.xmlElementMetadata};
