@@ -21,6 +21,8 @@ constexpr int MAX_DEPTH = 10'000;
 
 std::int64_t valueOr(const std::optional<std::int64_t>& v) { return v ? *v : ABSENT; }
 std::int64_t valueOr(const std::optional<std::int32_t>& v) { return v ? *v : ABSENT; }
+template <class T>
+std::int64_t valueOr(common::record::PackedOptional<T> v) { return v ? *v : ABSENT; }
 
 struct GroupKey {
     std::int64_t aggregateId;
@@ -38,6 +40,10 @@ struct GroupKeyHash {
         return static_cast<std::size_t>(h);
     }
 };
+
+std::int64_t nameValue(const common::record::PackedOptional<common::text::InternedString>& name) {
+    return name ? static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&name->str())) : ABSENT;
+}
 
 std::int64_t nameValue(const std::optional<common::text::InternedString>& name) {
     return name ? static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&name->str())) : ABSENT;

@@ -46,25 +46,31 @@ bool XmlElementMetadataDto::operator==(const XmlElementMetadataDto& o) const {
 
 std::int32_t XmlElementMetadataDto::hashCode() const {
     ::common::record::Hasher hasher;
-    MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(MIRT_RECORD_HASH_NUMBER)
-    hasher.add(aggregateAttributeName);
-    hasher.add(xmlName);
+    hasher.add(id.get());
+    hasher.add(aggregateId.get());
+    hasher.add(documentType.get());
+    hasher.add(idInDocument.get());
+    hasher.add(aggregatePosition.get());
+    hasher.add(xmlLine.get());
+    hasher.add(parentId.get());
+    hasher.add(aggregateAttributeName.get());
+    hasher.add(xmlName.get());
     hasher.add(xPath());
     return hasher.value();
 }
 
 void XmlElementMetadataDto::appendTo(std::string& out) const {
     ::common::record::TextWriter text{out, "XmlElementMetadataDto"};
-    text.field("id", id);
-    text.field("aggregateId", aggregateId);
-    text.field("documentType", documentType);
-    text.field("idInDocument", idInDocument);
-    text.field("aggregateAttributeName", aggregateAttributeName);
-    text.field("aggregatePosition", aggregatePosition);
-    text.field("xmlLine", xmlLine);
-    text.field("xmlName", xmlName);
+    text.field("id", id.get());
+    text.field("aggregateId", aggregateId.get());
+    text.field("documentType", documentType.get());
+    text.field("idInDocument", idInDocument.get());
+    text.field("aggregateAttributeName", aggregateAttributeName.get());
+    text.field("aggregatePosition", aggregatePosition.get());
+    text.field("xmlLine", xmlLine.get());
+    text.field("xmlName", xmlName.get());
     text.field("xPath", xPath());
-    text.field("parentId", parentId);
+    text.field("parentId", parentId.get());
     text.close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/record/PackedOptional.h"
 #include "common/record/Record.h"
 #include "common/text/InternedString.h"
 
@@ -8,17 +9,18 @@ namespace xml::metadata::register_::dto {
 // One stored element-metadata record: the report, the document type (11 for
 // EFS-1), the record's number in the report, its path-table attribute name and
 // position, line, element name and the number of its parent.
-// Names are interned: they repeat across the report.
+// Names are interned: they repeat across the report; the numbers keep "absent" in
+// their own size (a report stores about a hundred records per person).
 #define MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)                                      \
-    F(std::optional<std::int64_t>, aggregateId)                             \
-    F(std::optional<std::int32_t>, documentType)                            \
-    F(std::optional<std::int64_t>, idInDocument)                            \
-    F(std::optional<common::text::InternedString>, aggregateAttributeName)  \
-    F(std::optional<std::int32_t>, aggregatePosition)                       \
-    F(std::optional<std::int64_t>, xmlLine)                                 \
-    F(std::optional<common::text::InternedString>, xmlName)                 \
-    F(std::optional<std::int64_t>, parentId)
+    F(common::record::PackedOptional<std::int64_t>, id)                     \
+    F(common::record::PackedOptional<std::int64_t>, aggregateId)            \
+    F(common::record::PackedOptional<std::int32_t>, documentType)           \
+    F(common::record::PackedOptional<std::int64_t>, idInDocument)           \
+    F(common::record::PackedOptional<common::text::InternedString>, aggregateAttributeName)  \
+    F(common::record::PackedOptional<std::int32_t>, aggregatePosition)      \
+    F(common::record::PackedOptional<std::int64_t>, xmlLine)                \
+    F(common::record::PackedOptional<common::text::InternedString>, xmlName)                 \
+    F(common::record::PackedOptional<std::int64_t>, parentId)
 
 // The indexed path is not kept per record: it is built on demand from the
 // parent chain. Each record keeps only the interned text it adds to its
