@@ -1,6 +1,7 @@
 // Stage 1 of a check (root, persons, payment records, bases, contributions section, element
 // metadata into the in-memory store) over a 2026-01-01 report made by repeating the persons of
-// the valid fixture. Counters: persons, input megabytes, throughput, peak resident memory.
+// the valid fixture. Counters: persons, input megabytes, throughput, metadata records and the
+// size of one, peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -73,6 +74,7 @@ void BM_ReadReport(benchmark::State& state) {
     state.counters["persons"] = static_cast<double>(persons);
     state.counters["input_mb"] = static_cast<double>(document.size()) / (1024.0 * 1024.0);
     state.counters["metadata_records"] = static_cast<double>(metadata);
+    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(xml::metadata::register_::dto::XmlElementMetadataDto));
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
