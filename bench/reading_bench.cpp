@@ -16,6 +16,7 @@
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
@@ -51,7 +52,9 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_ReadReport(benchmark::State& state) {
+// Reads the report; with `indexed`, also builds the metadata index the first query of the
+// validation stage builds, so that the peak covers it.
+void readReport(benchmark::State& state, bool indexed) {
     static xml::parse::XercesRuntime runtime;
     static const mirt::config::MirtSettings settings =
         mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
@@ -69,6 +72,11 @@ void BM_ReadReport(benchmark::State& state) {
         efs1::xml::engine::process::ReportReadingRun run(aggregate, metadataPort, table, limits);
         run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
         metadata = storage.getCurrentReport()->metaDataList.size();
+        if (indexed) {
+            mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
+            benchmark::DoNotOptimize(service.getAllPageable({.deepLevel = -1, .aggregateId = 1, .documentType = 11,
+                                                             .name = "ZL", .firstPosition = 1, .lastPosition = 1}));
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
     state.counters["persons"] = static_cast<double>(persons);
@@ -78,6 +86,10 @@ void BM_ReadReport(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
+void BM_ReadReport(benchmark::State& state) { readReport(state, false); }
+void BM_ReadReportAndIndex(benchmark::State& state) { readReport(state, true); }
+
 BENCHMARK(BM_ReadReport)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadReportAndIndex)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
