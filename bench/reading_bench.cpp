@@ -75,7 +75,8 @@ void readReport(benchmark::State& state, bool indexed) {
         if (indexed) {
             mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
             benchmark::DoNotOptimize(service.getAllPageable({.deepLevel = -1, .aggregateId = 1, .documentType = 11,
-                                                             .name = "ZL", .firstPosition = 1, .lastPosition = 1}));
+                                                             .name = "ZL", .firstPosition = 1, .lastPosition = 1,
+                                                             .parentId = std::nullopt}));
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
