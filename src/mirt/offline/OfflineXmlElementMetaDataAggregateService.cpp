@@ -81,6 +81,8 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
     explicit Index(const StoredMetadata& stored) : list(stored), count(stored.size()) {
         // name groups: a counting pass, then each group sorted by position
         std::vector<std::uint32_t> groupOf(count);
+        // positions copied in store order: the sorts below read them instead of the records
+        std::vector<std::int32_t> positionOf(count);
         std::vector<GroupKey> keys;
         std::vector<std::uint32_t> sizes;
         {
@@ -102,6 +104,7 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
                     haveLast = true;
                 }
                 groupOf[i] = lastOrdinal;
+                positionOf[i] = r.aggregatePosition ? *r.aggregatePosition : std::numeric_limits<std::int32_t>::min();
                 ++sizes[lastOrdinal];
             }
         }
@@ -116,13 +119,14 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
         for (std::uint32_t i = 0; i < count; ++i) byName[next[groupOf[i]]++] = i;
         // store order is document order: many groups are in position order already
         std::vector<std::pair<std::int64_t, std::uint32_t>> keyed;
-        auto byPosition = [&](std::uint32_t a, std::uint32_t b) { return position(a) < position(b); };
+        // absent (the lowest value) first, as in position()
+        auto byPosition = [&](std::uint32_t a, std::uint32_t b) { return positionOf[a] < positionOf[b]; };
         for (const auto& [key, range] : nameGroups) {
             auto begin = byName.begin() + range.begin, end = byName.begin() + range.end;
             if (std::is_sorted(begin, end, byPosition)) continue;
-            // sorted on copied positions: the records are read once, in store order
+            // sorted as (position, index) pairs: the same order as a stable sort by position
             keyed.clear();
-            for (auto it = begin; it != end; ++it) keyed.emplace_back(position(*it), *it);
+            for (auto it = begin; it != end; ++it) keyed.emplace_back(positionOf[*it], *it);
             std::sort(keyed.begin(), keyed.end());
             for (std::size_t k = 0; k < keyed.size(); ++k) begin[static_cast<std::ptrdiff_t>(k)] = keyed[k].second;
         }
@@ -147,7 +151,12 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
             if (auto owner = parentOf(list[i])) children[fill[*owner]++] = i;
         fill.clear();
         fill.shrink_to_fit();
-        auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childPosition(a) < childPosition(b); };
+        // absent last
+        auto childKey = [&](std::uint32_t i) {
+            return positionOf[i] == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int64_t>::max()
+                                                                              : std::int64_t{positionOf[i]};
+        };
+        auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childKey(a) < childKey(b); };
         for (std::size_t i = 0; i < count; ++i) {
             auto begin = children.begin() + childStart[i], end = children.begin() + childStart[i + 1];
             if (!std::is_sorted(begin, end, byChildPosition)) std::stable_sort(begin, end, byChildPosition);
@@ -169,8 +178,10 @@ struct OfflineXmlElementMetaDataAggregateService::Index {
 
     // The record that stands for the key (one of those that own it, the same for every look-up).
     std::optional<std::uint32_t> owner(const GroupKey& key) const {
-        auto it = otherOwners.find(key);
-        if (it != otherOwners.end()) return it->second;
+        if (!otherOwners.empty()) {
+            auto it = otherOwners.find(key);
+            if (it != otherOwners.end()) return it->second;
+        }
         if (atIdIndex(key)) return static_cast<std::uint32_t>(key.value - 1);
         return std::nullopt;
     }
