@@ -4,6 +4,9 @@
 
 #include <deque>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <variant>
 #include <vector>
 
@@ -52,6 +55,11 @@ void handOut(std::future<void>& pass, Recorded<T>& records, Sink&& sink) {
         failure = std::current_exception();
     }
     records.handOut(sink);
+#if defined(__GLIBC__)
+    // The chunks went back to the pass thread's own heap, which later allocations on other
+    // threads do not reuse: return its free pages.
+    malloc_trim(0);
+#endif
     if (failure) std::rethrow_exception(failure);
 }
 
