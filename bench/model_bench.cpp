@@ -34,7 +34,7 @@ struct Report {
             r.aggregatePosition = pos;
             r.xmlLine = id;
             r.xmlName = common::text::InternedString(name);
-            r.xPath = "/x";
+            r.pathStep = common::text::InternedString("/x");
             meta.push_back(std::move(r));
             return id;
         };

@@ -1,6 +1,7 @@
 // Stage 1 of a check (root, persons, payment records, bases, contributions section, element
 // metadata into the in-memory store) over a 2026-01-01 report made by repeating the persons of
-// the valid fixture. Counters: persons, input megabytes, throughput, peak resident memory.
+// the valid fixture. Counters: persons, input megabytes, throughput, metadata records and the
+// size of one, peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
+#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
@@ -50,7 +52,9 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_ReadReport(benchmark::State& state) {
+// Reads the report; with `indexed`, also builds the metadata index the first query of the
+// validation stage builds, so that the peak covers it.
+void readReport(benchmark::State& state, bool indexed) {
     static xml::parse::XercesRuntime runtime;
     static const mirt::config::MirtSettings settings =
         mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
@@ -68,14 +72,25 @@ void BM_ReadReport(benchmark::State& state) {
         efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(aggregate, metadataPort, table, limits);
         run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
         metadata = storage.getCurrentReport()->metaDataList.size();
+        if (indexed) {
+            mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
+            benchmark::DoNotOptimize(service.getAllPageable({.deepLevel = -1, .aggregateId = 1, .documentType = 11,
+                                                             .name = "ZL", .firstPosition = 1, .lastPosition = 1,
+                                                             .parentId = std::nullopt}));
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
     state.counters["persons"] = static_cast<double>(persons);
     state.counters["input_mb"] = static_cast<double>(document.size()) / (1024.0 * 1024.0);
     state.counters["metadata_records"] = static_cast<double>(metadata);
+    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(xml::metadata::register_::dto::XmlElementMetadataDto));
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
+void BM_ReadReport(benchmark::State& state) { readReport(state, false); }
+void BM_ReadReportAndIndex(benchmark::State& state) { readReport(state, true); }
+
 BENCHMARK(BM_ReadReport)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadReportAndIndex)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

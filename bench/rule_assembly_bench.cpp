@@ -36,7 +36,7 @@ struct Report {
         r.aggregatePosition = position;
         r.xmlLine = next;
         r.xmlName = common::text::InternedString(name);
-        r.xPath = name;
+        r.pathStep = common::text::InternedString(name);
         records.push_back(std::move(r));
         return next;
     }

@@ -19,6 +19,9 @@ namespace common::record {
 template <class T>
 concept SelfPrinting = requires(const T& v, std::string& out) { v.appendTo(out); };
 
+template <class T>
+void appendValue(std::string& out, const std::optional<T>& v);
+
 template <std::integral T>
 void appendValue(std::string& out, T v) {
     if constexpr (std::is_same_v<T, bool>) {

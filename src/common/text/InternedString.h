@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace common::record {
+template <class T>
+class PackedOptional;
+}
+
 namespace common::text {
 
 class InternedString {
@@ -29,6 +34,7 @@ public:
     void appendTo(std::string& out) const { out += *text_; }
 
 private:
+    friend class ::common::record::PackedOptional<InternedString>;
     explicit InternedString(const std::string* text) : text_(text) {}
     const std::string* text_;
 };

@@ -235,8 +235,8 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     ::xml::parse::applyInputSafety(*parser);
     CollectingErrorHandler handler;
     parser->setErrorHandler(&handler);
-    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                                            "document");
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
+    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
     auto unreadable = [](const std::string& text) {
         return XmlDocumentUnmarshalException("Ошибка проверки документа по схеме",
                                              std::make_exception_ptr(std::runtime_error(text)));

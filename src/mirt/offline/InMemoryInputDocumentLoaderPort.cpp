@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <simdjson.h>
+
 namespace mirt::offline {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
@@ -59,10 +61,18 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
     if (std::filesystem::is_directory(file_path, ec)) throw common::file::IoException(message, "Is a directory");
     common::file::MemoryDocumentFile file;
     auto size = std::filesystem::file_size(file_path, ec);
-    if (!ec) file.data.reserve(size);
-    file.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ec) {
+        // one read of the known size; whatever the file has beyond it is taken below
+        file.data.resize(static_cast<std::size_t>(size));
+        in.read(file.data.data(), static_cast<std::streamsize>(size));
+        file.data.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    file.data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw common::file::IoException(message, "Read error");
-    if (auto bad = findInvalidUtf8(file.data); bad != std::string_view::npos)
+    // the vectorised check answers for valid text; the position of a fault comes from the scan
+    if (auto bad = simdjson::validate_utf8(file.data.data(), file.data.size()) ? std::string_view::npos
+                                                                                : findInvalidUtf8(file.data);
+        bad != std::string_view::npos)
         throw common::file::IoException(message, "Input length = 1 (malformed UTF-8 at byte " + std::to_string(bad) + ")");
     return file;
 }

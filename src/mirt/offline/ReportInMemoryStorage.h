@@ -42,6 +42,7 @@ public:
     // ones and appends the batch as one unit.
     void savePersons(std::vector<efs1::register_::dto::person::PersonDto> persons);
     void saveOss(efs1::register_::dto::oss::OssDto oss);
+    // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
     void saveValidationGroups(std::vector<upp::register_::dto::ValidationGroupDto> groups);
     void savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request);

@@ -17,7 +17,7 @@ ProtocolGeneration::ProtocolGeneration(
       emptyCheckByTypeService_(catalogue_, dictionaryMapper_),
       generatedDocument_(xmlMapper_, xmlUppAf2Mapper_),
       xmlGenerationService_(options.afVgnMarshallerOnlyUse, generatedDocument_,
-                            upp::process::engine::service::xml::ProtocolMarshaller(options.namespaceBase)),
+                            upp::process::engine::service::xml::XmlBindingConfiguration(options.namespaceBase)),
       uppMapper_(std::move(options.clock), std::move(options.ids)),
       uppProcessService_(xmlGenerationService_, protocolDataPreparer_, emptyCheckByTypeService_, uppMapper_,
                          documentInfoMapper_) {}

@@ -24,6 +24,7 @@ struct OpenElement {
     std::int32_t node = ElementPathTable::kNoNode;  // table node, kNoNode outside the table
     std::int32_t position = 1;                       // innermost repeated item's ordinal
     std::size_t xPathLength = 0;                     // length of xPath up to this element
+    std::size_t recordPathLength = 0;                // length of xPath up to the innermost open record
     std::optional<std::int64_t> recordId;            // innermost open record
     std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
 
@@ -58,10 +59,13 @@ public:
         entry.node = node;
         entry.position = parent ? parent->position : 1;
         entry.recordId = parent ? parent->recordId : std::nullopt;
+        entry.recordPathLength = parent ? parent->recordPathLength : 0;
         xPath_.resize(parent ? parent->xPathLength : 0);
         xPath_ += '/';
         xPath_ += n.name.view();
-        if (parent && n.repeated) {
+        const std::size_t stepEnd = xPath_.size();
+        const bool positioned = parent && n.repeated;
+        if (positioned) {
             const std::int32_t ordinal = stack_[depth_ - 2].incrementChildCount(node);
             entry.position = ordinal;
             xPath_ += '[';
@@ -77,9 +81,15 @@ public:
         record.aggregatePosition = entry.position;
         record.xmlLine = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
         record.xmlName = n.name;
-        record.xPath = xPath_;
+        // the step from the parent record's path; longer only below elements the table leaves unrecorded
+        const std::size_t stepStart = entry.recordPathLength;
+        record.pathStep = stepEnd - stepStart == n.step.view().size()
+                              ? n.step
+                              : common::text::InternedString(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
+        record.positionedStep = positioned;
         record.parentId = entry.recordId;
         entry.recordId = id_;
+        entry.recordPathLength = xPath_.size();
         try {
             sink_(std::move(record));
         } catch (...) {

@@ -13,9 +13,9 @@ inline constexpr std::int32_t kEfs1DocumentType = 11;
 
 // One pass over the report: for every element whose path key the table holds, in document
 // order, a stored-form record (documentType 11, idInDocument from 1, parentId, attribute name,
-// position in the innermost repeated block, line of the end of its start tag, local name,
-// indexed path); aggregateId is left for the caller. Names are interned. Memory grows with
-// the nesting depth only. Failures of the document become
+// position in the innermost repeated block, line of the end of its start tag, local name, the
+// interned step it adds to its parent record's path); aggregateId and the parent link are left
+// for the caller. Names are interned. Memory grows with the nesting depth only. Failures of the document become
 // XmlDocumentUnmarshalException "Ошибка чтения метаданных xml документа".
 void walkElementMetadata(std::string_view document, const ElementPathTable& table,
                          const std::function<void(register_::dto::XmlElementMetadataDto&&)>& sink);

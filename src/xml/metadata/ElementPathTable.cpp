@@ -60,6 +60,7 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
                 next = static_cast<std::int32_t>(nodes_.size());
                 Node n;
                 n.name = common::text::InternedString(part);
+                n.step = common::text::InternedString("/" + part);
                 n.name16 = ::xml::parse::fromUtf8(part);
                 n.repeated = parent != kNoNode && isRepeatedItem(part, nodes_[static_cast<std::size_t>(parent)].name);
                 nodes_.push_back(std::move(n));

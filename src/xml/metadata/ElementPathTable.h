@@ -21,6 +21,7 @@ public:
 
     struct Node {
         common::text::InternedString name;
+        common::text::InternedString step;  // "/" + name, the node's step of an indexed path
         std::u16string name16;
         std::optional<common::text::InternedString> attribute;
         bool key = false;       // the path is a key of the table (with or without attribute name)

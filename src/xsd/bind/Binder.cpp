@@ -418,6 +418,7 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
     MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
+    src.setCopyBufToStream(false);  // read in place: the text outlives the parse
     try {
         reader->parse(src);
     } catch (const SAXException& e) {

@@ -1,3 +1,6 @@
+// Designated initialisers leave the other fields of the records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 
 #include "common/IllegalStateException.h"
@@ -73,7 +76,9 @@ TEST_F(MetadataQueries, FindOneByLastPathElement) {
     struct Row { const char* name; Path path; std::optional<int> expected; };
     const Row rows[] = {
         {"first in store order", {{"root", 1}, {"snils", 1}}, 3},
-        {"earlier steps not consulted", {{"nope", 9}, {"snils", 1}}, 3},
+        {"earlier steps choose among equal last steps", {{"zl", 2}, {"snils", 1}}, 4},
+        {"earlier steps may skip ancestors", {{"root", 1}, {"kid", 1}}, 10},
+        {"earlier steps naming no ancestor: first by the last step", {{"nope", 9}, {"snils", 1}}, 3},
         {"absent position matches absent", {{"x", std::nullopt}}, 5},
         {"other report and document type not seen", {{"zl", 4}}, std::nullopt},
         {"unknown name", {{"nothing", 1}}, std::nullopt},
@@ -144,6 +149,14 @@ TEST_F(MetadataQueries, PositionRangesAndLists) {
     EXPECT_EQ(pageable("zl", 5, 3), V{});
     EXPECT_EQ(pageable("orphan", 1, 1), V{12});       // reached only as a root
     EXPECT_EQ(pageable("nothing", 1, 9), V{});
+    auto children = [&](const char* name, int first, int last, std::int64_t parent) {
+        return indexes(service.getAllPageable({.deepLevel = 0, .aggregateId = 1, .documentType = 11, .name = name,
+                                               .firstPosition = first, .lastPosition = last, .parentId = parent}));
+    };
+    EXPECT_EQ(pageable("snils", 1, 1), (V{3, 4}));
+    EXPECT_EQ(children("snils", 1, 1, 2), V{4});   // only under its parent
+    EXPECT_EQ(children("kid", 1, 2, 2), (V{8, 10}));  // store order
+    EXPECT_EQ(children("kid", 1, 2, 1), V{});
     EXPECT_EQ(byPositions("zl", std::vector<std::int32_t>{5, 3}), (V{6, 7}));  // position 3 before 5
     EXPECT_EQ(byPositions("zl", std::vector<std::int32_t>{2, 1, 2}), (V{2, 1}));  // sorted by position
     EXPECT_EQ(byPositions("zl", std::vector<std::int32_t>{}), V{});

@@ -1,3 +1,6 @@
+// Designated initialisers leave the other fields of the records empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 

@@ -40,7 +40,8 @@ struct Tree {
         r.aggregatePosition = position;
         r.xmlLine = 1000 + next;
         r.xmlName = common::text::InternedString(name);
-        r.xPath = std::string("/") + name + "[" + std::to_string(position) + "]";
+        r.pathStep = common::text::InternedString(std::string("/") + name);
+        r.positionedStep = true;
         records.push_back(std::move(r));
         return next;
     }
@@ -56,7 +57,7 @@ struct Report {
     Ref<Efs1> root;
     std::int64_t lineOfRenamingEvent = 0;
 
-    std::vector<std::int64_t> dsvFioLines;  // block position 1 persons 1, 2, then block position 2 person 1
+    std::vector<std::int64_t> dsvFioLines;  // block position 1 persons 1, 2, then block position 2 persons 1, 2
 
     explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false, bool withDsv = false) {
         store.create({});
@@ -86,7 +87,7 @@ struct Report {
             for (std::int32_t d = 1; d <= 2; ++d) {
                 const auto dsv = t.add("dsv", d, szv);
                 const auto registry = t.add("dsvRegistry", d, dsv);
-                for (std::int32_t p = 1; p <= 3 - d; ++p) {
+                for (std::int32_t p = 1; p <= 2; ++p) {
                     const auto zl = t.add("dsvZl", p, registry);
                     dsvFioLines.push_back(1000 + t.add("dsvZlFio", p, zl));
                 }
@@ -196,7 +197,7 @@ struct Report {
             };
             // list order: position 2 first
             r.szv = make<SzvEfs>(SzvEfs{.dsvList = std::vector<Ref<DsvEfs>>{
-                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({false}), .position = 2}),
+                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({false, false}), .position = 2}),
                                             make<DsvEfs>(DsvEfs{.registryDsv = registry({true, false}), .position = 1})}});
         }
         if (withOss) {
@@ -353,8 +354,9 @@ TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {
         if (r->info.verificationCode == "ВСЗЛ.ФИО.1.1")
             for (const auto& e : *r->errors)
                 if (!e.personId) lines.push_back(*e.validationObject.meta->getLine());
-    // block of position 1: its second person; block of position 2: its only person
-    EXPECT_EQ(lines, (std::vector<std::int64_t>{report.dsvFioLines[1], report.dsvFioLines[2]}));
+    // both registries number their persons 1 and 2: each error names its own block's person
+    // (block of position 1: its second person; block of position 2: both)
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{report.dsvFioLines[1], report.dsvFioLines[2], report.dsvFioLines[3]}));
 }
 
 TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {

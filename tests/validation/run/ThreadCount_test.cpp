@@ -48,7 +48,8 @@ struct ReportRun : mirt::testing::OfflineEngineParts {
             r.aggregatePosition = position;
             r.xmlLine = 10 + id;
             r.xmlName = common::text::InternedString(name);
-            r.xPath = std::string("/") + name + "[" + std::to_string(position) + "]";
+            r.pathStep = common::text::InternedString(std::string("/") + name);
+            r.positionedStep = true;
             meta.push_back(std::move(r));
             return id;
         };

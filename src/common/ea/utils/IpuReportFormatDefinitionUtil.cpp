@@ -133,8 +133,8 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
     XmlParserHandler handler(isNeedToCheckRootTag);
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
-    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                                            "document");
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
+    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
     try {
         parser->parse(source);
     } catch (const XmlVersionFoundException&) {

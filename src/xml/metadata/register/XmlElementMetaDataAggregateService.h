@@ -14,7 +14,8 @@ class XmlElementMetaDataAggregateService {
 public:
     virtual ~XmlElementMetaDataAggregateService() = default;
 
-    // The element at the path; fails (common::IllegalStateException) when there is none.
+    // The element named by the path's last step whose ancestors carry the earlier steps (the first
+    // by the last step alone when none does); fails (common::IllegalStateException) when there is none.
     virtual dto::getOne::GetOneXmlElementMetadataResponseDto getOne(
         const dto::getOne::GetOneXmlElementMetadataRequestDto& request) const = 0;
     // The element at the path, or an empty holder.
@@ -23,6 +24,7 @@ public:
     // The element at the path and all its descendants.
     virtual dto::getAll::GetAllXmlElementMetadataResponseDto getAll(
         const dto::getAll::GetAllXmlElementMetadataRequestDto& request) const = 0;
+    // With parentId: only the children of that element.
     virtual dto::getAll::GetAllXmlElementMetadataResponseDto getAllPageable(
         const dto::pagable::PageableGetAllXmlElementMetadataRequestDto& request) const = 0;
     virtual dto::getAll::GetAllXmlElementMetadataResponseDto getAllPageableByPositions(

@@ -397,3 +397,40 @@ TEST(AbstractProcessEfs1, ReportFailingItsSchemaStoresNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AcceptingCheck : xml::parse::XmlValidationService {
+    void validate(std::string_view) const override {}
+};
+
+struct RefusingCheck : xml::parse::XmlValidationService {
+    void validate(std::string_view) const override { throw std::runtime_error("cvc-complex-type"); }
+};
+
+// The passes read while the schema check runs: the store ends as after a plain read, for every
+// batch size, and the check's failure wins over a reading failure of the same report.
+TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
+    for (const char* name : {"valid-report", "minimal-report", "signed-report"}) {
+        SCOPED_TRACE(name);
+        const std::string document = reading_test::fixture(std::string(name) + ".xml");
+        for (ReadingLimits limits : {ReadingLimits{}, ReadingLimits{1, 1, 1}, ReadingLimits{2, 7, 3}}) {
+            reading_test::Reader plain(limits), checked(limits);
+            plain.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
+            checked.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
+            EXPECT_EQ(reading_test::dump(checked.storage), reading_test::dump(plain.storage));
+        }
+    }
+    const std::string broken = "<ЭДКДЛ><a></ЭДКДЛ>";
+    reading_test::Reader reader;
+    EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, broken, "p", "f"),
+                 xml::parse::exception::XmlDocumentUnmarshalException);
+    EXPECT_THROW(reader.run.processEfs1File(RefusingCheck{}, DocumentFormat::FORMAT_2026_01_01, broken, "p", "f"),
+                 common::exception::XsdDocumentException);
+    EXPECT_THROW(reader.run.processEfs1File(RefusingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
+                 common::exception::XsdDocumentException);
+    EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
+                 std::invalid_argument);
+}
+
+}  // namespace

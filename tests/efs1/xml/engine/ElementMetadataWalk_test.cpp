@@ -15,6 +15,9 @@ std::vector<XmlElementMetadataDto> walk(std::string_view document, const Element
     xml_test::ensureXerces();
     std::vector<XmlElementMetadataDto> records;
     xml::metadata::walkElementMetadata(document, table, [&](XmlElementMetadataDto&& r) { records.push_back(std::move(r)); });
+    // linked as the store links them: the walk numbers records from 1
+    for (auto& r : records)
+        if (r.parentId) r.parent = &records[static_cast<std::size_t>(*r.parentId - 1)];
     return records;
 }
 
@@ -42,7 +45,7 @@ void expectRecords(const std::vector<XmlElementMetadataDto>& actual, const std::
         EXPECT_EQ(a.aggregatePosition, e.position);
         EXPECT_EQ(a.xmlLine, e.line);
         EXPECT_EQ(a.xmlName->view(), e.name);
-        EXPECT_EQ(a.xPath, e.xPath);
+        EXPECT_EQ(a.xPath(), e.xPath);
         EXPECT_FALSE(a.aggregateId);
     }
 }
@@ -96,6 +99,12 @@ TEST(ElementMetadataWalk, EdgeCases) {
     const auto records = walk("<R><H/></R>", noAttribute);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_FALSE(records[0].aggregateAttributeName);
+    // a path element the table leaves unrecorded stays in the path of the records below it
+    const ElementPathTable gap({{"/R", "root"}, {"/R/L/I", "item"}}, {"L/I"});
+    const auto below = walk("<R><L><I/><I/></L></R>", gap);
+    ASSERT_EQ(below.size(), 3u);
+    EXPECT_EQ(below[2].parentId, 1);
+    EXPECT_EQ(below[2].xPath(), "/R/L/I[2]");
     EXPECT_THROW(walk("<R><H></R>", exampleTable()), xml::parse::exception::XmlDocumentUnmarshalException);
 }
 
@@ -135,7 +144,7 @@ TEST(ElementMetadataWalk, ReportIndexesPersonsAndRegistryPersons) {
     const auto records = walk(reading_test::fixture("valid-report.xml"), reading_test::pathTable());
     auto find = [&](const std::string& xPath) -> const XmlElementMetadataDto* {
         for (const auto& r : records)
-            if (r.xPath == xPath) return &r;
+            if (r.xPath() == xPath) return &r;
         return nullptr;
     };
     const auto* person2 = find("/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ[2]");

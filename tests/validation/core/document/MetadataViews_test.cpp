@@ -68,7 +68,8 @@ struct StoredReport {
             r.aggregatePosition = n.position;
             r.xmlLine = 100 + n.id;
             r.xmlName = common::text::InternedString(n.name);
-            r.xPath = std::string("/") + n.name + "[" + std::to_string(n.position) + "]";
+            r.pathStep = common::text::InternedString(std::string("/") + n.name);
+            r.positionedStep = true;
             records.push_back(std::move(r));
         }
         store.saveMetadata(std::move(records));

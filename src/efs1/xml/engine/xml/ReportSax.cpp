@@ -18,8 +18,9 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     ::xml::parse::applyInputSafety(reader);
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
-    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                                            u"report", false);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
+                                      false);
+    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
     reader.parse(source);
 }
 

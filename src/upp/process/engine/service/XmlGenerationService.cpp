@@ -15,18 +15,19 @@ const common::logging::Logger& log() {
     return logger;
 }
 
+[[noreturn]] void serialisationFailed(const std::exception& e) {
+    log().error(e, "Ошибка при сериализации УПП!");
+    std::throw_with_nested(std::runtime_error(std::string("Ошибка при сериализации УПП: ") + e.what()));
+}
+
+// A fresh marshaller per protocol, in fragment mode: no declaration, first byte a line feed.
 template <class Document>
-std::string serialise(const xml::ProtocolMarshaller& marshaller, const Document& document) {
-    std::string bytes;
-    try {
-        marshaller.marshal(document, bytes);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        log().error(e, "Ошибка при сериализации УПП!");
-        std::throw_with_nested(std::runtime_error(std::string("Ошибка при сериализации УПП: ") + e.what()));
-    }
-    return bytes;
+void marshal(const xml::XmlBindingConfiguration& binding, const Document& document, std::string& bytes) {
+    auto marshaller = binding.getMarshaller<Document>();
+    marshaller.setFragment(true);
+    marshaller.setEncoding("UTF-8");
+    marshaller.setFormattedOutput(true);
+    marshaller.marshal(document, bytes);
 }
 
 }  // namespace
@@ -38,9 +39,25 @@ bool XmlGenerationService::parseAfVgnMarshallerOnlyUse(std::string_view text) {
 std::string XmlGenerationService::generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,
                                                  const std::vector<reg::ValidationGroupDto>& groups,
                                                  std::int32_t maxResultCode, bool af2) const {
-    if (af2 && !afVgnMarshallerOnlyUse_)
-        return serialise(marshaller_, generatedDocument_.generatedEdZmtWithUppAf2(uppDto, protocolData, groups, maxResultCode));
-    return serialise(marshaller_, generatedDocument_.generatedEdZmtWithUpp(uppDto, protocolData, groups, maxResultCode));
+    std::string bytes;
+    if (af2 && !afVgnMarshallerOnlyUse_) {
+        const auto document = generatedDocument_.generatedEdZmtWithUppAf2(uppDto, protocolData, groups, maxResultCode);
+        try {
+            marshal(bindingConfiguration_, document, bytes);
+        } catch (const xml::MarshalException& e) {
+            serialisationFailed(e);
+        }
+        return bytes;
+    }
+    const auto document = generatedDocument_.generatedEdZmtWithUpp(uppDto, protocolData, groups, maxResultCode);
+    try {
+        marshal(bindingConfiguration_, document, bytes);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        serialisationFailed(e);
+    }
+    return bytes;
 }
 
 }  // namespace upp::process::engine::service

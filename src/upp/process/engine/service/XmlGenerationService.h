@@ -1,7 +1,7 @@
 #pragma once
 
 #include "upp/process/engine/service/GeneratedDocumentEdZmt.h"
-#include "upp/process/engine/service/xml/ProtocolMarshaller.h"
+#include "upp/process/engine/service/xml/XmlBindingConfiguration.h"
 
 #include <string>
 #include <string_view>
@@ -14,16 +14,17 @@ namespace upp::process::engine::service {
 class XmlGenerationService {
 public:
     XmlGenerationService(bool afVgnMarshallerOnlyUse, const GeneratedDocumentEdZmt& generatedDocument,
-                         xml::ProtocolMarshaller marshaller = xml::ProtocolMarshaller())
+                         xml::XmlBindingConfiguration bindingConfiguration = xml::XmlBindingConfiguration())
         : afVgnMarshallerOnlyUse_(afVgnMarshallerOnlyUse),
-          generatedDocument_(generatedDocument),
-          marshaller_(std::move(marshaller)) {}
+          bindingConfiguration_(std::move(bindingConfiguration)),
+          generatedDocument_(generatedDocument) {}
 
     // The setting's text: true only for "true" in any letter case.
     static bool parseAfVgnMarshallerOnlyUse(std::string_view text);
 
     // groups: the completed check list in protocol order. Throws on failure; a
-    // serialisation failure is logged "Ошибка при сериализации УПП!" first.
+    // serialisation failure is logged "Ошибка при сериализации УПП!" first (for the AF-2
+    // form only a failure of the writer itself; others pass unchanged).
     std::string generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,
                                const std::vector<reg::ValidationGroupDto>& groups, std::int32_t maxResultCode,
                                bool af2) const;
@@ -32,8 +33,8 @@ public:
 
 private:
     bool afVgnMarshallerOnlyUse_;
+    xml::XmlBindingConfiguration bindingConfiguration_;
     const GeneratedDocumentEdZmt& generatedDocument_;
-    xml::ProtocolMarshaller marshaller_;
 };
 
 }  // namespace upp::process::engine::service

@@ -67,13 +67,14 @@ mdto::getAll::GetAllXmlElementMetadataRequestDto MetadataUtils::getAllXmlMetadat
 
 mdto::pagable::PageableGetAllXmlElementMetadataRequestDto MetadataUtils::getAllXmlMetadataRequest(
     std::int64_t aggregateId, DocumentType documentType, const std::string& name, std::int32_t firstPosition,
-    std::int32_t lastPosition) {
+    std::int32_t lastPosition, std::optional<std::int64_t> parentId) {
     return {.deepLevel = -1,
             .aggregateId = aggregateId,
             .documentType = common::enums::getValue(documentType),
             .name = name,
             .firstPosition = firstPosition,
-            .lastPosition = lastPosition};
+            .lastPosition = lastPosition,
+            .parentId = parentId};
 }
 
 mdto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto MetadataUtils::getAllXmlMetadataRequest(
@@ -121,8 +122,8 @@ mdto::getAll::GetAllXmlElementMetadataResponseDto MetadataUtils::createAndExecut
 
 mdto::getAll::GetAllXmlElementMetadataResponseDto MetadataUtils::createAndExecuteRequestFindAll(
     const Service& service, std::int64_t aggregateId, DocumentType documentType, const std::string& name,
-    std::int32_t firstPosition, std::int32_t lastPosition) {
-    auto request = getAllXmlMetadataRequest(aggregateId, documentType, name, firstPosition, lastPosition);
+    std::int32_t firstPosition, std::int32_t lastPosition, std::optional<std::int64_t> parentId) {
+    auto request = getAllXmlMetadataRequest(aggregateId, documentType, name, firstPosition, lastPosition, parentId);
     return guarded(kAllFailed, request, [&] { return service.getAllPageable(request); });
 }
 

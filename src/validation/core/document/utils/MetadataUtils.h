@@ -34,7 +34,7 @@ struct MetadataUtils {
         std::int64_t aggregateId, DocumentType documentType, const std::string& name, std::int32_t position);
     static mdto::pagable::PageableGetAllXmlElementMetadataRequestDto getAllXmlMetadataRequest(
         std::int64_t aggregateId, DocumentType documentType, const std::string& name, std::int32_t firstPosition,
-        std::int32_t lastPosition);
+        std::int32_t lastPosition, std::optional<std::int64_t> parentId = std::nullopt);
     static mdto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto getAllXmlMetadataRequest(
         std::int64_t aggregateId, DocumentType documentType, const std::vector<std::int32_t>& positions,
         const std::string& name, std::int32_t deepLevel);
@@ -54,7 +54,7 @@ struct MetadataUtils {
         std::int32_t position);
     static mdto::getAll::GetAllXmlElementMetadataResponseDto createAndExecuteRequestFindAll(
         const Service& service, std::int64_t aggregateId, DocumentType documentType, const std::string& name,
-        std::int32_t firstPosition, std::int32_t lastPosition);
+        std::int32_t firstPosition, std::int32_t lastPosition, std::optional<std::int64_t> parentId = std::nullopt);
     static mdto::getAll::GetAllXmlElementMetadataResponseDto createAndExecuteRequestFindAll(
         const Service& service, std::int64_t aggregateId, DocumentType documentType,
         const std::vector<std::int32_t>& positions, const std::string& name, std::int32_t deepLevel);

@@ -14,7 +14,7 @@ public:
         const core::document::meta::XmlElementMetadataDto* dto) const {
         if (!dto) return nullptr;
         return std::make_shared<const core::document::DocumentElementMetadataImpl>(
-            dto->xmlLine, dto->xPath,
+            dto->xmlLine, dto->xPath(),
             dto->xmlName ? std::optional<std::string>(dto->xmlName->str()) : std::nullopt);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/record/PackedOptional.h"
 #include "common/record/Record.h"
 #include "common/text/InternedString.h"
 
@@ -7,23 +8,40 @@ namespace xml::metadata::register_::dto {
 
 // One stored element-metadata record: the report, the document type (11 for
 // EFS-1), the record's number in the report, its path-table attribute name and
-// position, line, element name, indexed path and the number of its parent.
-// Names are interned: they repeat across the report.
+// position, line, element name and the number of its parent.
+// Names are interned: they repeat across the report; the numbers keep "absent" in
+// their own size (a report stores about a hundred records per person).
 #define MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)                                      \
-    F(std::optional<std::int64_t>, aggregateId)                             \
-    F(std::optional<std::int32_t>, documentType)                            \
-    F(std::optional<std::int64_t>, idInDocument)                            \
-    F(std::optional<common::text::InternedString>, aggregateAttributeName)  \
-    F(std::optional<std::int32_t>, aggregatePosition)                       \
-    F(std::optional<std::int64_t>, xmlLine)                                 \
-    F(std::optional<common::text::InternedString>, xmlName)                 \
-    F(std::optional<std::string>, xPath)                                    \
-    F(std::optional<std::int64_t>, parentId)                               
+    F(common::record::PackedOptional<std::int64_t>, id)                     \
+    F(common::record::PackedOptional<std::int64_t>, aggregateId)            \
+    F(common::record::PackedOptional<std::int32_t>, documentType)           \
+    F(common::record::PackedOptional<std::int64_t>, idInDocument)           \
+    F(common::record::PackedOptional<common::text::InternedString>, aggregateAttributeName)  \
+    F(common::record::PackedOptional<std::int32_t>, aggregatePosition)      \
+    F(common::record::PackedOptional<std::int64_t>, xmlLine)                \
+    F(common::record::PackedOptional<common::text::InternedString>, xmlName)                 \
+    F(common::record::PackedOptional<std::int64_t>, parentId)
 
+// The indexed path is not kept per record: it is built on demand from the
+// parent chain. Each record keeps only the interned text it adds to its
+// parent's path ("/Name") and whether its position closes that step as "[n]".
+// The store links `parent` when it saves the record after its parent.
 struct XmlElementMetadataDto {
     MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(MIRT_RECORD_MEMBER)
-    MIRT_RECORD_METHODS(XmlElementMetadataDto)
+    common::text::InternedString pathStep;  // empty: the record has no path
+    bool positionedStep = false;
+    const XmlElementMetadataDto* parent = nullptr;
+
+    // The indexed path, e.g. "/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ[1]/СНИЛС"; absent without a path step.
+    std::optional<std::string> xPath() const;
+    void appendPathTo(std::string& out) const;
+
+    // Equal fields and equal paths.
+    bool operator==(const XmlElementMetadataDto& other) const;
+    std::int32_t hashCode() const;
+    std::string toString() const;
+    void appendTo(std::string& out) const;
+    friend void PrintTo(const XmlElementMetadataDto& r, std::ostream* os);
 };
 
 }  // namespace xml::metadata::register_::dto

@@ -111,12 +111,25 @@ std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidat
                                                   xml::DocumentFormat format, std::string_view document,
                                                   const std::string& processId, const std::string& fileName,
                                                   bool isDraft) {
+    const FormatReading* reading = formatReadingFor(format);
+    if (!reading) {
+        checkDocumentSchema(validationService, document, processId);
+        return read(format, document, processId, fileName, isDraft);
+    }
+    // The passes read while the check runs; a failed check drops what they read.
+    const PrefetchedReading prefetched(*reading, document, isDraft ? nullptr : &pathTable_);
     checkDocumentSchema(validationService, document, processId);
-    return read(format, document, processId, fileName, isDraft);
+    return run(prefetched, document, processId, fileName, isDraft, &prefetched);
 }
 
 std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,
                                        const std::string& processId, const std::string& fileName, bool isDraft) {
+    return run(reading, document, processId, fileName, isDraft, nullptr);
+}
+
+std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_view document,
+                                      const std::string& processId, const std::string& fileName, bool isDraft,
+                                      const PrefetchedReading* prefetched) {
     const common::time::OffsetDateTime applicationDate = clock_();
     const common::time::OffsetDateTime registrationDate = clock_();
     HeaderArguments arguments{
@@ -133,7 +146,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
         dto::Efs1Dto stored = efs1AggregatePort_.getEfs1ByProcessId(processId);
         log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
                  stored.id ? std::to_string(*stored.id) : std::string("null"));
-        getAndSaveMetadata(document, stored.id.value_or(0));
+        getAndSaveMetadata(document, stored.id.value_or(0), prefetched);
         stored.uppId = arguments.uppId;
         stored.applicationDate = arguments.applicationDate;
         stored.formatVersion = arguments.formatVersion;
@@ -193,7 +206,7 @@ std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string
     root.reset();
 
     log.info("Начат процесс сохранения метадаты");
-    if (!isDraft) getAndSaveMetadata(document, efs1Id);
+    if (!isDraft) getAndSaveMetadata(document, efs1Id, prefetched);
     log.info("Завершен процесс сохранения метадаты");
 
     dto::Efs1Dto completion;
@@ -351,7 +364,8 @@ void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& 
     batch.clear();
 }
 
-void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id) {
+void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id,
+                                             const PrefetchedReading* prefetched) {
     std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
     batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     auto submit = [&] {
@@ -362,11 +376,13 @@ void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int
         batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     };
     try {
-        ::xml::metadata::walkElementMetadata(document, pathTable_, [&](auto&& record) {
+        auto sink = [&](::xml::metadata::register_::dto::XmlElementMetadataDto&& record) {
             record.aggregateId = efs1Id;
             batch.push_back(std::move(record));
             if (static_cast<std::int64_t>(batch.size()) >= limits_.limitSavedMeta) submit();
-        });
+        };
+        if (prefetched) prefetched->walkMetadata(document, pathTable_, sink);
+        else ::xml::metadata::walkElementMetadata(document, pathTable_, sink);
     } catch (const XmlDocumentUnmarshalException& e) {
         log.error(e, "Ошибка преобразования метаданных документа");
         throw;

@@ -4,6 +4,7 @@
 #include "efs1/xml/engine/port/aggregate/Efs1AggregatePort.h"
 #include "efs1/xml/engine/port/aggregate/XmlMetadataPort.h"
 #include "efs1/xml/engine/process/FormatReading.h"
+#include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XmlValidationService.h"
@@ -34,7 +35,8 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format);
 // without repeated blocks and stored as the header, the persons, the payment records with their
 // registries, the early-pension bases and the contributions section streamed into the store,
 // the element metadata recorded, the header completed. Every pass is one linear pass over the
-// bytes; everything is saved inline on the calling thread, in document order, so the store's
+// bytes; with the schema check the passes read at the same time as the check, but everything is
+// saved on the calling thread, in document order and only after the check passed, so the store's
 // content does not depend on timing or thread counts.
 class AbstractProcessEfs1 {
 public:
@@ -88,7 +90,10 @@ private:
     void saveDsvRegistry(std::vector<efs1::register_::dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId);
     void saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
     void saveDnpBasisBatch(std::vector<efs1::register_::dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId);
-    void getAndSaveMetadata(std::string_view document, std::int64_t efs1Id);
+    // Metadata from the prefetched walk when there is one.
+    void getAndSaveMetadata(std::string_view document, std::int64_t efs1Id, const PrefetchedReading* prefetched);
+    std::int64_t run(const FormatReading& reading, std::string_view document, const std::string& processId,
+                     const std::string& fileName, bool isDraft, const PrefetchedReading* prefetched);
 
     port::aggregate::Efs1AggregatePort& efs1AggregatePort_;
     port::aggregate::XmlMetadataPort& xmlMetadataPort_;

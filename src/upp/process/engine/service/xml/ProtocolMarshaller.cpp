@@ -2,7 +2,9 @@
 
 #include "upp/process/engine/service/xml/XmlStreamWriter.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace upp::process::engine::service::xml {
 
@@ -15,6 +17,27 @@ using dto::FormTraits;
 constexpr std::string_view kTypes = "УПП:";
 constexpr std::string_view kAf = "АФ:";
 constexpr std::string_view kUt = "УТ:";
+
+// Prefixes of a notice's elements: its own namespace, the party types, the unified types,
+// its service namespace and the embedded protocol's own namespace.
+template <class Form>
+struct NoticeLayout;
+template <>
+struct NoticeLayout<dto::UppForm> {
+    static constexpr std::string_view notice = "ns3:";
+    static constexpr std::string_view party = "ВС:";
+    static constexpr std::string_view unified = "УТ:";
+    static constexpr std::string_view service = "АФ:";
+    static constexpr std::string_view protocol = "";
+};
+template <>
+struct NoticeLayout<dto::UppAf2Form> {
+    static constexpr std::string_view notice = "";
+    static constexpr std::string_view party = "ФС2:";
+    static constexpr std::string_view unified = "УТ2:";
+    static constexpr std::string_view service = "АФ4:";
+    static constexpr std::string_view protocol = "УППО:";
+};
 
 class TreeWriter {
 public:
@@ -120,14 +143,14 @@ public:
     }
     template <class F>
     void upp(const dto::UppXmlT<F>& u) {
-        start("", "УПП");
+        start(main_, "УПП");
         if (u.validationDocument) validationDocument(*u.validationDocument);
         if (u.validationModule) validationModule(*u.validationModule);
         end();
     }
 
     void organization(const dto::upp::OrganizationXml& o) {
-        start("", "Контрагент");
+        start(main_, "Контрагент");
         textElement(kUt, "ИНН", o.inn);
         textElement(kUt, "КПП", o.kpp);
         textElement(kUt, "КодЕГРИП", o.egrip);
@@ -138,7 +161,7 @@ public:
         end();
     }
     void organization(const dto::uppAf2::OrganizationXml& o) {
-        start("", "Контрагент");
+        start(main_, "Контрагент");
         if (o.taxNumber) {
             start(kUt, "НалоговыйНомер");
             textElement(kUt, "ИНН", o.taxNumber->inn);
@@ -155,37 +178,206 @@ public:
 
     template <class F>
     void serviceInformation(const dto::ServiceInformationUppXmlT<F>& s) {
-        start("", "СлужебнаяИнформация");
+        start(main_, "СлужебнаяИнформация");
         textElement(kAf, "GUID", s.guid);
         textElement(kAf, "ВОтветНа", s.originalDocumentUuid);
         textElement(kAf, "ДатаВремя", OffsetDateTimeAdapter::marshal(s.documentCreationDate));
         if (s.organization) organization(*s.organization);
-        textElement("", "ОтчетныйГод", s.reportingYear);
-        intElement("", "ОтчетныйМесяц", s.reportingMonth);
-        textElement("", "ОтчетныйПериод", s.reportingPeriodType);
-        intElement("", "НомерКорректировки", s.correctNumber);
-        intElement("", "КоличествоЗЛ", s.insuredPersonCount);
-        textElement("", "РезультатПроверки", s.validationResult);
+        textElement(main_, "ОтчетныйГод", s.reportingYear);
+        intElement(main_, "ОтчетныйМесяц", s.reportingMonth);
+        textElement(main_, "ОтчетныйПериод", s.reportingPeriodType);
+        intElement(main_, "НомерКорректировки", s.correctNumber);
+        intElement(main_, "КоличествоЗЛ", s.insuredPersonCount);
+        textElement(main_, "РезультатПроверки", s.validationResult);
         end();
     }
 
     template <class F>
-    void document(const dto::UppDocumentXmlT<F>& d, std::string_view namespaceBase) {
-        start("", FormTraits<F>::rootElement);
+    void protocolContent(const dto::UppDocumentXmlT<F>& d) {
+        if (d.uppXml) upp(*d.uppXml);
+        if (d.serviceInformationUppXml) serviceInformation(*d.serviceInformationUppXml);
+    }
+
+    // Declares each entry whose prefix is not declared yet, in table order.
+    template <class Table>
+    void declare(const Table& table, std::string_view namespaceBase) {
         std::string uri;
-        for (const auto& ns : FormTraits<F>::namespaces) {
+        for (const auto& ns : table) {
+            if (std::find(declared_.begin(), declared_.end(), ns.prefix) != declared_.end()) continue;
+            declared_.push_back(ns.prefix);
             uri.assign(namespaceBase);
             uri += ns.path;
             w_.namespaceDeclaration(ns.prefix, uri);
         }
-        if (d.uppXml) upp(*d.uppXml);
-        if (d.serviceInformationUppXml) serviceInformation(*d.serviceInformationUppXml);
+    }
+
+    template <class F>
+    void document(const dto::UppDocumentXmlT<F>& d, std::string_view namespaceBase) {
+        start(main_, FormTraits<F>::rootElement);
+        declare(FormTraits<F>::namespaces, namespaceBase);
+        protocolContent(d);
+        w_.endDocument();
+    }
+
+    // --- the notice, with its protocol written under "УППО" in the notice's prefixes
+
+    template <class F>
+    void territorialOrgan(const dto::TerritorialOrganKdlXmlT<F>& o) {
+        using L = NoticeLayout<F>;
+        start(L::notice, dto::NoticeTraits<F>::territorialOrganElement);
+        textElement(L::party, "КодРегиона", o.codeRegion);
+        textElement(L::party, "Наименование", o.name);
+        textElement(L::party, "Адрес", o.address);
+        if (o.telephones) {
+            start(L::party, "Телефоны");
+            for (const auto& phone : *o.telephones) textElement(L::unified, "Телефон", phone);
+            end();
+        }
+        end();
+    }
+    template <class F>
+    void insurer(const dto::InsurerXmlT<F>& i) {
+        using L = NoticeLayout<F>;
+        start(L::notice, "Страхователь");
+        textElement(L::party, "Наименование", i.name);
+        textElement(L::unified, "РегНомер", i.regNumber);
+        textElement(L::unified, "ИНН", i.inn);
+        textElement(L::unified, "КПП", i.kpp);
+        if (i.insurerAddress) {
+            start(L::party, "Адрес");
+            textElement(L::unified, "Неструктурированный", i.insurerAddress->address);
+            end();
+        }
+        end();
+    }
+    template <class F, class Uppo>
+    void uppo(const Uppo& u) {
+        start(NoticeLayout<F>::notice, "УППО");
+        if (const auto* root = embeddedProtocol(u)) {
+            start(main_, FormTraits<F>::rootElement);
+            protocolContent(*root);
+            end();
+        }
+        end();
+    }
+    template <class F>
+    void uuonPu(const dto::UuonPuXmlT<F>& b) {
+        using L = NoticeLayout<F>;
+        start(L::notice, "УУОН-ПУ");
+        if (b.territorialOrganKdl) territorialOrgan(*b.territorialOrganKdl);
+        if (b.insurer) insurer(*b.insurer);
+        if (b.documentCreate) textElement(L::notice, "ДатаФормирования", common::time::toIsoString(*b.documentCreate));
+        if (b.uppo) uppo<F>(*b.uppo);
+        end();
+    }
+    template <class F>
+    void notice(const dto::NoticeDocumentXmlT<F>& d, std::string_view namespaceBase) {
+        using L = NoticeLayout<F>;
+        main_ = L::protocol;
+        start(L::notice, FormTraits<F>::rootElement);
+        declare(dto::NoticeTraits<F>::namespaces, namespaceBase);
+        declare(FormTraits<F>::namespaces, namespaceBase);
+        if (d.uuonPuXml) uuonPu(*d.uuonPuXml);
+        if (const auto& s = d.serviceInformationUuonPu) {
+            start(L::notice, "СлужебнаяИнформация");
+            textElement(L::service, "GUID", s->guid);
+            textElement(L::service, "ВОтветНа", s->originalDocumentUuid);
+            textElement(L::service, "ДатаВремя", OffsetDateTimeAdapter::marshal(s->documentCreationDate));
+            end();
+        }
+        w_.endDocument();
+    }
+
+    // --- the reception-result message: every element in its one namespace, declared as default
+
+    void fio(std::string_view element, const dto::rps::FioXml& f) {
+        start("", element);
+        attribute("Фамилия", f.lastName);
+        attribute("Имя", f.firstName);
+        attribute("Отчество", f.middleName);
+        end();
+    }
+    template <class Person>
+    void person(std::string_view element, std::string_view fioElement, const Person& p) {
+        start("", element);
+        attribute("ИННФЛ", p.inn);
+        attribute("СНИЛС", p.snils);
+        if constexpr (requires { p.ogrnip; }) attribute("ОГРНИП", p.ogrnip);
+        if (p.fioXml) fio(fioElement, *p.fioXml);
+        if constexpr (requires { p.identityDocumentInformationXml; }) {
+            if (const auto& doc = p.identityDocumentInformationXml) {
+                start("", "УдЛичнФЛ");
+                if (doc->issueDateDocument) w_.attribute("ДатаДок", common::time::toIsoString(*doc->issueDateDocument));
+                attribute("КодВыдДок", doc->codeAuthorityIssuedDocument);
+                attribute("ВыдДок", doc->nameAuthorityIssuedDocument);
+                attribute("СерНомДок", doc->seriesNumberDocument);
+                attribute("ВидДок", doc->typeDocument);
+                end();
+            }
+        }
+        end();
+    }
+    void payer(const dto::rps::PayerInformationXml& p) {
+        start("", "СведПлат");
+        attribute("РегНомСтрах", p.regNum);
+        attribute("ФИД", p.fid);
+        if (const auto& o = p.organizationInfoXml) {
+            start("", "СведЮЛ");
+            attribute("НаимОрг", o->organizationName);
+            attribute("ИННЮЛ", o->inn);
+            attribute("КПП", o->kpp);
+            end();
+        }
+        if (p.headKfhInfoXml) person("СведГлКФХ", "ФИОГлКФХ", *p.headKfhInfoXml);
+        if (p.individualEntrepreneurInfoXml) person("СведИП", "ФИОИП", *p.individualEntrepreneurInfoXml);
+        if (p.ausnIndividualEntrepreneurInfoXml) person("СведИПАУСН", "ФИОИП", *p.ausnIndividualEntrepreneurInfoXml);
+        if (p.phisicalPersonInfoXml) person("СведФЛ", "ФИОФЛ", *p.phisicalPersonInfoXml);
+        end();
+    }
+    void resultInformation(const dto::rps::ReceptionResultInformationXml& r) {
+        start("", "СвРезПрием");
+        attribute("РезПрием", r.resultReception);
+        attribute("Период", r.reportPeriod);
+        attribute("ОтчетГод", r.reportYear);
+        attribute("ИдРасчет", r.calculationId);
+        if (r.rejectionReasonXmlList)
+            for (const auto& reason : *r.rejectionReasonXmlList) {
+                start("", "ПричОтказ");
+                attribute("КодПричОтказ", reason.codeReason);
+                attribute("ОписПричОтказ", reason.descriptionReason);
+                attribute("ИННФЛ", reason.inn);
+                attribute("СНИЛС", reason.snils);
+                attribute("Фамилия", reason.lastName);
+                attribute("Имя", reason.firstName);
+                attribute("Отчество", reason.middleName);
+                end();
+            }
+        end();
+    }
+    void message(const dto::rps::RezprmuchRequestXml& m) {
+        start("", "rezprmuchRequest");
+        w_.namespaceDeclaration("", dto::rps::kNamespace);
+        attribute("ИдЗапрос", m.requestId);
+        attribute("ТипИнф", m.infoType);
+        if (m.receptionResultXmlList)
+            for (const auto& r : *m.receptionResultXmlList) {
+                start("", "РезПриемСвед");
+                if (r.payerInformationXml) payer(*r.payerInformationXml);
+                if (r.receptionResultInformationXml) resultInformation(*r.receptionResultInformationXml);
+                end();
+            }
         w_.endDocument();
     }
 
 private:
+    static const dto::EdKdlUppXml* embeddedProtocol(const dto::uuonpu::UppoXml& u) { return u.edKdl.get(); }
+    static const dto::EdZmtUppXml* embeddedProtocol(const dto::uuonPuAf2::UppoXml& u) { return u.edzmt.get(); }
+
     XmlStreamWriter w_;
     std::string name_;
+    // Prefix of the protocol's own namespace: none in a protocol document.
+    std::string_view main_ = "";
+    std::vector<std::string_view> declared_;
 };
 
 }  // namespace
@@ -196,6 +388,18 @@ void ProtocolMarshaller::marshal(const dto::EdKdlUppXml& document, std::string& 
 
 void ProtocolMarshaller::marshal(const dto::EdZmtUppXml& document, std::string& out) const {
     TreeWriter(out).document(document, namespaceBase_);
+}
+
+void ProtocolMarshaller::marshal(const dto::EdKdlUuonPuXml& document, std::string& out) const {
+    TreeWriter(out).notice(document, namespaceBase_);
+}
+
+void ProtocolMarshaller::marshal(const dto::EdZmtUuonPuXml& document, std::string& out) const {
+    TreeWriter(out).notice(document, namespaceBase_);
+}
+
+void ProtocolMarshaller::marshal(const dto::rps::RezprmuchRequestXml& document, std::string& out) const {
+    TreeWriter(out).message(document);
 }
 
 }  // namespace upp::process::engine::service::xml

@@ -24,7 +24,8 @@ ZlDsvMetaImpl::ZlDsvMetaImpl(const ZlDsvMetaImpl& carrier, std::int32_t position
       parentId_(carrier.parentId_) {}
 
 void ZlDsvMetaImpl::loadBatch(std::int32_t first, std::int32_t last) {
-    cache_->loadListMetadata(*service_, reportId_, DocumentType::EFS1, first, last, "dsvZl");
+    // only the persons of this payment record's registry: every registry numbers its persons from 1
+    cache_->loadListMetadata(*service_, reportId_, DocumentType::EFS1, first, last, "dsvZl", parentId_);
 }
 
 void ZlDsvMetaImpl::clearByIdInDoc() {

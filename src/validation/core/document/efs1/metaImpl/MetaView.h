@@ -28,7 +28,7 @@ class MetaView : public DocumentElementMetadata {
 public:
     // Both fail without a message when the view has no own record.
     std::optional<std::int64_t> getLine() const override { return own().dto->xmlLine; }
-    std::string getPath() const override { return own().dto->xPath.value_or(std::string{}); }
+    std::string getPath() const override { return own().dto->xPath().value_or(std::string{}); }
     const MetaRecord& record() const { return own_; }
 
 protected:

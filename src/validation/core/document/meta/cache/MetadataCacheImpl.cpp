@@ -57,10 +57,11 @@ void MetadataCacheImpl::loadMetadata(const Service& service, std::int64_t aggreg
 
 void MetadataCacheImpl::loadListMetadata(const Service& service, std::int64_t aggregateId,
                                          common::enums::DocumentType documentType, std::int32_t firstPosition,
-                                         std::int32_t lastPosition, const std::string& name) {
+                                         std::int32_t lastPosition, const std::string& name,
+                                         std::optional<std::int64_t> parentId) {
     try {
         store(utils::MetadataUtils::createAndExecuteRequestFindAll(service, aggregateId, documentType, name,
-                                                                   firstPosition, lastPosition));
+                                                                   firstPosition, lastPosition, parentId));
     } catch (const std::exception& e) {
         log_.error("Ошибка при запросе набора мета данных с именем {}", name);
         std::throw_with_nested(std::runtime_error(e.what()));

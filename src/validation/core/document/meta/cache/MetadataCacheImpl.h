@@ -51,9 +51,11 @@ public:
     // The element at [(name, position)] and all its descendants.
     void loadMetadata(const Service& service, std::int64_t aggregateId, common::enums::DocumentType documentType,
                       std::int32_t position, const std::string& name);
-    // The elements `name` at firstPosition..lastPosition with all their descendants.
+    // The elements `name` at firstPosition..lastPosition with all their descendants; with parentId
+    // only those under that element.
     void loadListMetadata(const Service& service, std::int64_t aggregateId, common::enums::DocumentType documentType,
-                          std::int32_t firstPosition, std::int32_t lastPosition, const std::string& name);
+                          std::int32_t firstPosition, std::int32_t lastPosition, const std::string& name,
+                          std::optional<std::int64_t> parentId = std::nullopt);
     // The elements "ZL" at the positions with their descendants down to the depth.
     void loadListMetadata(const Service& service, std::int64_t aggregateId, common::enums::DocumentType documentType,
                           const std::vector<std::int32_t>& positions, std::int32_t deepLevel = 1);

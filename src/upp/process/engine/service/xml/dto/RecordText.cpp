@@ -28,4 +28,19 @@ std::int32_t hashText(std::string_view utf8) {
     return static_cast<std::int32_t>(h);
 }
 
+void appendIdentity(std::string& out, std::string_view name, const void* p) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += name;
+    out += '@';
+    const auto h = static_cast<std::uint32_t>(identityHash(p));
+    bool started = false;
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        const auto digit = (h >> shift) & 0xFu;
+        if (digit != 0 || started || shift == 0) {
+            out += kHex[digit];
+            started = true;
+        }
+    }
+}
+
 }  // namespace upp::process::engine::service::xml::dto::text

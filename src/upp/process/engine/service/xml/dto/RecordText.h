@@ -8,6 +8,7 @@
 #include "common/time/DateTime.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ std::int32_t hashText(std::string_view utf8);
 template <class T>
 concept Record = requires(const T& r) { r.hashCode(); };
 
+template <class T>
+std::int32_t hashValue(const std::vector<T>& list);
+template <class T>
+std::int32_t hashValue(const std::optional<T>& v);
+
 inline std::int32_t hashValue(const std::string& v) { return hashText(v); }
 inline std::int32_t hashValue(std::int64_t v) {
     const auto u = static_cast<std::uint64_t>(v);
@@ -29,16 +35,34 @@ inline std::int32_t hashValue(std::int64_t v) {
 }
 inline std::int32_t hashValue(std::int32_t v) { return v; }
 inline std::int32_t hashValue(const common::time::OffsetDateTime& v) { return common::time::hashOf(v); }
+inline std::int32_t hashValue(const common::time::LocalDate& v) { return common::time::hashOf(v); }
 template <Record T>
 std::int32_t hashValue(const T& v) { return v.hashCode(); }
 template <class T>
+std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
+
+// Identity of a shared record that has no value equality (a protocol root): the pointer.
+inline std::int32_t identityHash(const void* p) {
+    const auto u = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32) ^ static_cast<std::uint32_t>(u));
+}
+// A null pointer is an absent field.
+template <class T>
+std::int32_t hashValue(const std::shared_ptr<T>& v) { return v ? identityHash(v.get()) : 43; }
+// "Name@hex" of the identity hash.
+void appendIdentity(std::string& out, std::string_view name, const void* p);
+
+// An absent list item counts 0.
+template <class T>
+std::int32_t itemHash(const T& v) { return hashValue(v); }
+template <class T>
+std::int32_t itemHash(const std::optional<T>& v) { return v ? hashValue(*v) : 0; }
+template <class T>
 std::int32_t hashValue(const std::vector<T>& list) {
     std::uint32_t h = 1;
-    for (const auto& e : list) h = h * 31u + static_cast<std::uint32_t>(hashValue(e));
+    for (const auto& e : list) h = h * 31u + static_cast<std::uint32_t>(itemHash(e));
     return static_cast<std::int32_t>(h);
 }
-template <class T>
-std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
 
 template <class T>
 inline constexpr bool isInteger =
@@ -67,8 +91,11 @@ void appendRecord(std::string& out, const R& record, std::string_view name) {
 
 // The hash and text form of a protocol record with a member visitFields(v) that calls
 // v(name, field) for every field in declaration order.
-#define MIRT_PROTOCOL_RECORD(Name)                                                            \
-    static constexpr std::string_view recordName = #Name;                                     \
+#define MIRT_PROTOCOL_RECORD(Name) MIRT_PROTOCOL_RECORD_NAMED(#Name)
+
+// The same, with the simple class name given as a constant expression (a form's name).
+#define MIRT_PROTOCOL_RECORD_NAMED(nameExpr)                                                  \
+    static constexpr std::string_view recordName = nameExpr;                                  \
     std::int32_t hashCode() const { return ::upp::process::engine::service::xml::dto::text::hashOf(*this); } \
     void appendTo(std::string& out) const {                                                   \
         ::upp::process::engine::service::xml::dto::text::appendRecord(out, *this, recordName); \

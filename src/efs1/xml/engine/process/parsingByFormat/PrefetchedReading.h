@@ -1,0 +1,54 @@
+#pragma once
+
+#include "efs1/xml/engine/process/FormatReading.h"
+#include "xml/metadata/ElementPathTable.h"
+#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string_view>
+
+namespace efs1::xml::engine::process::parsingByFormat {
+
+// The reading passes of one report started at once, each on its own thread over the same
+// bytes, their records kept until asked for. Each read then hands its records out in
+// document order on the calling thread and ends with the pass's own failure, where that pass
+// failed, so a run over it stores exactly what a run over the readers themselves would.
+// Every read answers once from the pass; a second read, or a read of other bytes, goes to
+// the readers themselves. Destruction stops the passes still running and waits for them.
+class PrefetchedReading final : public FormatReading {
+public:
+    // The metadata walk runs only with a table.
+    PrefetchedReading(const FormatReading& reading, std::string_view document,
+                      const ::xml::metadata::ElementPathTable* metadataTable);
+    ~PrefetchedReading() override;
+    PrefetchedReading(const PrefetchedReading&) = delete;
+    PrefetchedReading& operator=(const PrefetchedReading&) = delete;
+
+    std::string_view formatVersion() const override;
+    std::unique_ptr<ReadRoot> readRoot(std::string_view document) const override;
+    void readPersons(std::string_view document,
+                     const std::function<void(efs1::register_::dto::person::PersonDto&&)>& onPerson) const override;
+    void readPaymentRecords(
+        std::string_view document, const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
+        const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override;
+    void readDnpBases(std::string_view document,
+                      const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override;
+    // The element metadata walk, in the same manner.
+    void walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
+                      const std::function<void(::xml::metadata::register_::dto::XmlElementMetadataDto&&)>& sink) const;
+
+    struct Passes;
+
+private:
+    bool ours(std::string_view document) const;
+
+    const FormatReading& reading_;
+    std::string_view document_;
+    const ::xml::metadata::ElementPathTable* metadataTable_;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace efs1::xml::engine::process::parsingByFormat

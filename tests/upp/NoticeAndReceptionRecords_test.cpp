@@ -1,0 +1,137 @@
+#include "upp/process/engine/service/xml/dto/rps/RezprmuchRequestRecords.h"
+#include "upp/process/engine/service/xml/dto/uuonPuAf2/UuonPuAf2Records.h"
+#include "upp/process/engine/service/xml/dto/uuonpu/UuonPuRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace dto = upp::process::engine::service::xml::dto;
+
+// start, then h * 59 + f for each field hash
+std::int32_t chain(std::initializer_list<std::int32_t> fields) {
+    std::uint32_t h = 1;
+    for (auto f : fields) h = h * 59u + static_cast<std::uint32_t>(f);
+    return static_cast<std::int32_t>(h);
+}
+
+struct EmptyRecordCase {
+    const char* name;
+    std::int32_t hash;
+    std::int32_t expected;
+    std::string text;
+    const char* expectedText;
+};
+
+const EmptyRecordCase kEmptyRecords[] = {
+    {"Insurer", dto::uuonpu::InsurerXml{}.hashCode(), chain({43, 43, 43, 43, 43}), dto::uuonpu::InsurerXml{}.toString(),
+     "InsurerXml(name=null, regNumber=null, inn=null, kpp=null, insurerAddress=null)"},
+    {"InsurerWithEmptyAddress", dto::uuonpu::InsurerXml{.insurerAddress = dto::uuonpu::InsurerAddressXml{}}.hashCode(),
+     chain({43, 43, 43, 43, 102}),
+     dto::uuonpu::InsurerXml{.insurerAddress = dto::uuonpu::InsurerAddressXml{}}.toString(),
+     "InsurerXml(name=null, regNumber=null, inn=null, kpp=null, insurerAddress=InsurerAddressXml(address=null))"},
+    {"TerritorialOrgan", dto::uuonPuAf2::TerritorialOrganKdlXml{}.hashCode(), chain({43, 43, 43, 43}),
+     dto::uuonPuAf2::TerritorialOrganKdlXml{}.toString(),
+     "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=null)"},
+    {"TerritorialOrganEmptyTelephones",
+     dto::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}.hashCode(),
+     chain({43, 43, 43, 1}),
+     dto::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}.toString(),
+     "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=[])"},
+    {"NoticeRoot", dto::EdKdlUuonPuXml{}.hashCode(), chain({43, 43}), dto::EdKdlUuonPuXml{}.toString(),
+     "EdKdlUuonPuXml(uuonPuXml=null, serviceInformationUuonPu=null)"},
+    {"Af2NoticeRoot", dto::EdZmtUuonPuXml{}.hashCode(), chain({43, 43}), dto::EdZmtUuonPuXml{}.toString(),
+     "EdZmtUuonPuXml(uuonPuXml=null, serviceInformationUuonPu=null)"},
+    {"NoticeBody", dto::uuonpu::UuonPuXml{}.hashCode(), chain({43, 43, 43, 43}), dto::uuonpu::UuonPuXml{}.toString(),
+     "UuonPuXml(territorialOrganKdl=null, insurer=null, documentCreate=null, uppo=null)"},
+    {"EmbeddedProtocolAbsent", dto::uuonpu::UppoXml{}.hashCode(), 102, dto::uuonpu::UppoXml{}.toString(),
+     "UppoXml(edKdl=null)"},
+    {"Af2EmbeddedProtocolAbsent", dto::uuonPuAf2::UppoXml{}.hashCode(), 102, dto::uuonPuAf2::UppoXml{}.toString(),
+     "UppoXml(edzmt=null)"},
+    {"NoticeServiceInformation", dto::uuonpu::ServiceInformationUuonPuXml{}.hashCode(), chain({43, 43, 43}),
+     dto::uuonpu::ServiceInformationUuonPuXml{}.toString(),
+     "ServiceInformationUuonPuXml(guid=null, originalDocumentUuid=null, documentCreationDate=null)"},
+    {"RejectionReasonWraps", dto::rps::RejectionReasonXml{}.hashCode(), chain({43, 43, 43, 43, 43, 43, 43}),
+     dto::rps::RejectionReasonXml{}.toString(),
+     "RejectionReasonXml(codeReason=null, descriptionReason=null, inn=null, snils=null, lastName=null, "
+     "firstName=null, middleName=null)"},
+    {"PayerInformation", dto::rps::PayerInformationXml{}.hashCode(), chain({43, 43, 43, 43, 43, 43, 43}),
+     dto::rps::PayerInformationXml{}.toString(),
+     "PayerInformationXml(organizationInfoXml=null, headKfhInfoXml=null, individualEntrepreneurInfoXml=null, "
+     "ausnIndividualEntrepreneurInfoXml=null, phisicalPersonInfoXml=null, regNum=null, fid=null)"},
+    {"ReceptionResult", dto::rps::ReceptionResultXml{}.hashCode(), chain({43, 43}), dto::rps::ReceptionResultXml{}.toString(),
+     "ReceptionResultXml(payerInformationXml=null, receptionResultInformationXml=null)"},
+    {"ResultInformationEmptyList",
+     dto::rps::ReceptionResultInformationXml{.rejectionReasonXmlList = std::vector<dto::rps::RejectionReasonXml>{}}.hashCode(),
+     chain({43, 43, 43, 43, 1}),
+     dto::rps::ReceptionResultInformationXml{.rejectionReasonXmlList = std::vector<dto::rps::RejectionReasonXml>{}}.toString(),
+     "ReceptionResultInformationXml(resultReception=null, reportPeriod=null, reportYear=null, calculationId=null, "
+     "rejectionReasonXmlList=[])"},
+    {"HeadKfhWithEmptyName", dto::rps::HeadKfhInfoXml{.fioXml = dto::rps::FioXml{}}.hashCode(),
+     chain({chain({43, 43, 43}), 43, 43, 43}), dto::rps::HeadKfhInfoXml{.fioXml = dto::rps::FioXml{}}.toString(),
+     "HeadKfhInfoXml(fioXml=FioXml(lastName=null, firstName=null, middleName=null), inn=null, snils=null, ogrnip=null)"},
+    {"IdentityDocumentDate",
+     dto::rps::IdentityDocumentInformationXml{.issueDateDocument = common::time::makeDate(2024, 3, 5)}.hashCode(),
+     chain({common::time::hashOf(common::time::makeDate(2024, 3, 5)), 43, 43, 43, 43}),
+     dto::rps::IdentityDocumentInformationXml{.issueDateDocument = common::time::makeDate(2024, 3, 5)}.toString(),
+     "IdentityDocumentInformationXml(issueDateDocument=2024-03-05, codeAuthorityIssuedDocument=null, "
+     "nameAuthorityIssuedDocument=null, seriesNumberDocument=null, typeDocument=null)"},
+};
+
+class EmptyRecords : public testing::TestWithParam<EmptyRecordCase> {};
+
+TEST_P(EmptyRecords, HashAndTextByTheFieldChain) {
+    EXPECT_EQ(GetParam().hash, GetParam().expected);
+    EXPECT_EQ(GetParam().text, GetParam().expectedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyRecords, testing::ValuesIn(kEmptyRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NoticeRecords, AbsentTelephoneCountsZeroAndPrintsNull) {
+    using Phones = std::vector<std::optional<std::string>>;
+    const dto::uuonpu::TerritorialOrganKdlXml withGap{.telephones = Phones{"1", std::nullopt, "2"}};
+    const dto::uuonpu::TerritorialOrganKdlXml twoOnly{.telephones = Phones{"1", "2"}};
+    EXPECT_NE(withGap, twoOnly);
+    const std::uint32_t list = (1u * 31u + '1') * 31u * 31u + '2';  // "1", absent (0), "2"
+    EXPECT_EQ(withGap.hashCode(), chain({43, 43, 43, static_cast<std::int32_t>(list)}));
+    EXPECT_EQ(withGap.toString(), "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=[1, null, 2])");
+    EXPECT_NE(dto::uuonpu::TerritorialOrganKdlXml{}, (dto::uuonpu::TerritorialOrganKdlXml{.telephones = Phones{}}));
+}
+
+TEST(NoticeRecords, EmbeddedProtocolComparesByIdentity) {
+    const auto root = std::make_shared<const dto::EdKdlUppXml>();
+    const auto sameContent = std::make_shared<const dto::EdKdlUppXml>();
+    const dto::uuonpu::UppoXml a{.edKdl = root};
+    const dto::uuonpu::UppoXml b{.edKdl = root};
+    const dto::uuonpu::UppoXml c{.edKdl = sameContent};
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.hashCode(), b.hashCode());
+    EXPECT_NE(a, c);
+    EXPECT_EQ(a.hashCode(), chain({dto::text::identityHash(root.get())}));
+    EXPECT_TRUE(a.toString().starts_with("UppoXml(edKdl=EdKdlUppXml@"));
+    EXPECT_NE(dto::uuonpu::UuonPuXml{.uppo = a}, dto::uuonpu::UuonPuXml{.uppo = c});
+    EXPECT_EQ(dto::uuonpu::UppoXml{}, dto::uuonpu::UppoXml{});
+}
+
+TEST(NoticeRecords, TwinsAndSameShapedKindsHashAlikeButAreDistinctTypes) {
+    const auto when = common::time::OffsetDateTime{{common::time::makeDate(2026, 1, 1), {10, 0, 0, 0}}, 3 * 3600};
+    const dto::uuonpu::ServiceInformationUuonPuXml normal{.guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
+    const dto::uuonPuAf2::ServiceInformationUuonPuXml af2{.guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
+    static_assert(!std::is_same_v<decltype(normal), decltype(af2)>);
+    EXPECT_EQ(normal.hashCode(), af2.hashCode());
+    EXPECT_EQ(normal.toString(), af2.toString());
+    auto otherOffset = normal;
+    otherOffset.documentCreationDate = when.withOffsetSameInstant(0);
+    EXPECT_NE(normal, otherOffset);
+
+    const dto::rps::FioXml fio{.lastName = "Иванов", .firstName = "Иван", .middleName = "Иванович"};
+    const dto::rps::HeadKfhInfoXml head{.fioXml = fio, .inn = "1", .snils = "2", .ogrnip = "3"};
+    const dto::rps::IndividualEntrepreneurInfoXml ip{.fioXml = fio, .inn = "1", .snils = "2", .ogrnip = "3"};
+    EXPECT_EQ(head.hashCode(), ip.hashCode());
+    EXPECT_EQ(dto::rps::FioXml(fio), fio);
+}
+
+}  // namespace
