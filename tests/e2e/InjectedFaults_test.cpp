@@ -3,7 +3,7 @@
 // seed), and the clean report gives none of them. A fault whose checks are all still to come is
 // skipped until its rule lands.
 
-#include "e2e/InProcessCheck.h"
+#include "support/InProcessCheck.h"
 #include "e2e/StillToCome.h"
 #include "gen-report/ReportGenerator.h"
 

@@ -1,7 +1,7 @@
 // A generated report of a few hundred persons checked with one validation thread and with
 // sixteen: the protocols are the same bytes apart from ids and times.
 
-#include "e2e/InProcessCheck.h"
+#include "support/InProcessCheck.h"
 #include "mirt/road/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
 

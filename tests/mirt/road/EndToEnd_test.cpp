@@ -2,16 +2,13 @@
 // the validation pool held to one thread and let grow to sixteen: the protocols are the same
 // apart from ids and times.
 
-#include "mirt/config/Application.h"
-#include "mirt/config/TestEnvironment.h"
+#include "support/InProcessCheck.h"
 #include "mirt/road/ProtocolReading.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
-#include <regex>
 
 namespace {
 
@@ -20,57 +17,11 @@ using mirt::testing::between;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
+using e2e::check;
+using e2e::CheckRun;
+using e2e::withoutIdsAndTimes;
 
 const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
-
-class CollectingConsole final : public common::logging::ConsoleLineWriter {
-public:
-    explicit CollectingConsole(std::string& text) : text_(text) {}
-    void write(std::string_view line) override {
-        std::lock_guard lock(mutex_);
-        text_.append(line);
-    }
-
-private:
-    std::string& text_;
-    std::mutex mutex_;
-};
-
-struct CheckRun {
-    int exitCode;
-    std::string log;  // the console lines of the debug logging configuration
-    std::string protocol;
-};
-
-// One check of `input` by a freshly started program; the logging it installs is undone.
-CheckRun check(const fs::path& input, unsigned validationThreads, const TempDir& dir) {
-    const auto previous = common::logging::currentBackend();
-    struct Restore {
-        std::shared_ptr<common::logging::LogBackend> backend;
-        ~Restore() { common::logging::installBackend(backend); }
-    } restore{previous};
-    const fs::path output = dir / ("УПП-" + std::to_string(validationThreads) + ".xml");
-    CheckRun run{};
-    mirt::config::Application application(
-        {.arguments = {"-i", input.string(), "-o", output.string()},
-         .debugLogs = true,
-         .environment = mirt::config::testing::environmentOf({{"MIRT_LOG_DIR", (dir / "logs").string()}}),
-         .console = std::make_unique<CollectingConsole>(run.log),
-         .validationThreads = validationThreads});
-    run.exitCode = application.run();
-    run.protocol = slurp(output);
-    return run;
-}
-
-// The protocol without what differs from run to run: its GUID, the process id it answers and
-// the clock readings.
-std::string withoutIdsAndTimes(const std::string& protocol) {
-    static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    static const std::regex processId("mirt-[0-9]+");
-    static const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?([+-][0-9]{2}:[0-9]{2}|Z)");
-    return std::regex_replace(std::regex_replace(std::regex_replace(protocol, guid, "GUID"), processId, "PROCESS"),
-                              time, "TIME");
-}
 
 // The fixture with its persons repeated `times` times: several batches of persons.
 std::string repeatedPersons(int times) {
@@ -107,8 +58,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CheckRun one = check(c.input, 1, dir);
-        const CheckRun sixteen = check(c.input, 16, dir);
+        const CheckRun one = check(c.input, 1, dir.path());
+        const CheckRun sixteen = check(c.input, 16, dir.path());
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
