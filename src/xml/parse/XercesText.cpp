@@ -1,30 +1,12 @@
 #include "xml/parse/XercesText.h"
 
+#include "common/platform/Utf16.h"
+
 #include <type_traits>
 
 namespace xml::parse {
 
 static_assert(std::is_same_v<XMLCh, char16_t>, "the parser's characters are UTF-16 code units");
-
-namespace {
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-}  // namespace
 
 std::string toUtf8(const XMLCh* text) {
     if (text == nullptr) return {};
@@ -32,20 +14,8 @@ std::string toUtf8(const XMLCh* text) {
 }
 
 std::string toUtf8(const XMLCh* text, std::size_t length) {
-    std::string out;
-    if (text == nullptr) return out;
-    out.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        appendUtf8(out, c);
-    }
-    return out;
+    if (text == nullptr) return {};
+    return common::platform::utf16ToUtf8(std::u16string_view(text, length));
 }
 
 std::u16string fromUtf8(std::string_view text) {
