@@ -22,6 +22,11 @@ enum class Fault {
     DismissalWithoutReason,
     MedicalExamAboveTotal,
     DuplicateEventUuid,
+    TariffBesideTaxableBase,
+    HarmfulAboveInsured,
+    RecordDisabledAbovePaid,
+    PeriodYearAhead,
+    AssessedAboveClasses,
 };
 
 struct FaultInfo {

@@ -1,0 +1,76 @@
+#pragma once
+
+// Common ground of the contributions-section rules: model aliases, the values under test and
+// the three outcomes of a rule (no result, a pass, one error on the rule's element).
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/math/Decimal.h"
+#include "common/time/DateTime.h"
+#include "validation/core/document/efs1/structure/Efs1Model.h"
+#include "validation/core/validators/Validator.h"
+#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/helpers/UtilsValidator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+using common::math::Decimal;
+using common::math::RoundingMode;
+namespace model = document::efs1::structure;
+template <class T>
+using Ref = document::Ref<T>;
+using OptDecimal = std::optional<Decimal>;
+using OptInt = std::optional<std::int32_t>;
+using OptText = std::optional<std::string>;
+// Today's date as a rule sees it; empty means the host clock in the host's time zone.
+using Today = std::function<common::time::LocalDate()>;
+
+inline const Decimal* decimalOf(const ValidationObject& vo) { return vo.get<Decimal>(); }
+inline const std::int32_t* intOf(const ValidationObject& vo) { return vo.get<std::int32_t>(); }
+inline const std::string* textOf(const ValidationObject& vo) { return vo.get<std::string>(); }
+template <class T>
+const Ref<T>* blockOf(const ValidationObject& vo) {
+    const auto* ref = vo.get<Ref<T>>();
+    return ref && *ref ? ref : nullptr;
+}
+
+// One error on the element of the validation object, without an expected value.
+inline ValidationResults failed(const ValidationObject& vo, const ValidationInfo& info) {
+    return UtilsValidator::getValidationResults(vo, info, std::nullopt);
+}
+inline ValidationResults passed(const ValidationInfo& info) { return UtilsValidator::getCorrectValidationResult(info); }
+inline ValidationResults judged(bool holds, const ValidationObject& vo, const ValidationInfo& info) {
+    return holds ? passed(info) : failed(vo, info);
+}
+
+// Exact text equality with one of the codes.
+inline bool oneOf(const OptText& code, std::span<const std::string_view> codes) {
+    if (!code) return false;
+    for (const auto c : codes)
+        if (*code == c) return true;
+    return false;
+}
+inline bool oneOf(const OptText& code, std::initializer_list<std::string_view> codes) {
+    return oneOf(code, std::span<const std::string_view>(codes.begin(), codes.size()));
+}
+
+// The sum of the terms, exactly; absent when one of them is.
+inline OptDecimal sumOf(std::initializer_list<OptDecimal> terms) {
+    Decimal sum;
+    for (const auto& t : terms) {
+        if (!t) return std::nullopt;
+        sum = sum + *t;
+    }
+    return sum;
+}
+
+// Today in the host's time zone.
+common::time::LocalDate hostToday();
+
+}  // namespace validation::core::validators::validator::efs::oss
