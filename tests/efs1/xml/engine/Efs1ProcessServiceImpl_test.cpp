@@ -81,8 +81,9 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
                                                  RecordingService{13}, RecordingService{14}, RecordingService{15}};
         FixedLoader loader;
         loader.bytes = reportOf(format);
-        Efs1ProcessServiceImpl entry(&services[0], &services[1], &services[2], &services[3], &services[4],
-                                     &services[5], loader);
+        Efs1ProcessServiceImpl entry({&services[0], &services[1], &services[2], &services[3], &services[4],
+                                      &services[5]},
+                                     loader);
 
         const auto response =
             entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
@@ -105,7 +106,7 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     RecordingService other{1};
     FixedLoader loader;
     loader.bytes = reportOf(DocumentFormat::FORMAT_2026_01_01);
-    Efs1ProcessServiceImpl entry(&other, &other, &other, &other, nullptr, &other, loader);
+    Efs1ProcessServiceImpl entry({&other, &other, &other, &other, nullptr, &other}, loader);
     common::logging::ScopedLogCapture capture;
     try {
         entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
