@@ -37,7 +37,7 @@ constexpr Listed kListed[] = {
     {DocumentFormat::FORMAT_2026_01_01, "FORMAT_2026_01_01", "ЭДКДЛ/2026-01-01", ProtocolVariant::EDKDL, "FORMAT_2026",
      true},
     {DocumentFormat::FORMAT_2026_06_01, "FORMAT_2026_06_01", "ЭДКДЛ/2026-06-01", ProtocolVariant::EDKDL,
-     "FORMAT_2026_06_01", false},
+     "FORMAT_2026_06_01", true},
 };
 
 TEST(FormatTable, HasOneRowPerDocumentFormatInItsOrder) {
@@ -73,7 +73,9 @@ TEST(FormatTable, RecognitionAndReadingFollowTheRows) {
         EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(document), row.format);
         const auto* reading = efs1::xml::engine::process::parsingByFormat::formatReadingFor(row.format);
         ASSERT_EQ(reading != nullptr, row.available);
-        if (reading) EXPECT_EQ(reading->formatVersion(), row.formatVersion);
+        if (reading) {
+            EXPECT_EQ(reading->formatVersion(), row.formatVersion);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
+#include "efs1/xml/engine/xml/f2026_06_01/FormatReading2026_06_01.h"
 
 #include <array>
 #include <cstddef>
@@ -88,7 +89,8 @@ inline constexpr std::array<FormatRow, kDocumentFormats.size()> kFormatTable{{
     {DocumentFormat::FORMAT_2026_01_01, "FORMAT_2026_01_01", "ЭДКДЛ/2026-01-01", "2026-01-01", "ЭДКДЛ",
      "/ЕФС-1/2026-01-01", ProtocolVariant::EDKDL, "FORMAT_2026", schema_sets::k2026, &f2026::formatReading2026, true},
     {DocumentFormat::FORMAT_2026_06_01, "FORMAT_2026_06_01", "ЭДКДЛ/2026-06-01", "2026-06-01", "ЭДКДЛ",
-     "/ЕФС-1/2026-06-01", ProtocolVariant::EDKDL, "FORMAT_2026_06_01", schema_sets::k2026_06_01, nullptr, false},
+     "/ЕФС-1/2026-06-01", ProtocolVariant::EDKDL, "FORMAT_2026_06_01", schema_sets::k2026_06_01,
+     &f2026_06_01::formatReading2026_06_01, true},
 }};
 
 constexpr std::size_t ordinal(DocumentFormat format) { return static_cast<std::size_t>(format); }
