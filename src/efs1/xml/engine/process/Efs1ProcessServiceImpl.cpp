@@ -38,8 +38,9 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
     std::optional<std::string> code;
     try {
         code = common::ea::utils::IpuReportFormatDefinitionUtil::getDocumentFormat(document, true);
-    } catch (const std::exception&) {
-        throw common::exception::XmlDocumentException(std::string(kUnknownFormat));
+    } catch (const std::exception& e) {
+        kLog.warn("Формат документа не определен: {}", e.what());
+        std::throw_with_nested(common::exception::XmlDocumentException(std::string(kUnknownFormat)));
     }
     if (code) {
         if (auto format = xml::documentFormatOf(*code)) return *format;
