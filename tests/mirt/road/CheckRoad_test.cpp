@@ -193,6 +193,27 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     }
 }
 
+// "\d" of the schema lets digits of other scripts through: the report is checked to its protocol,
+// where the rules that read such digits report them.
+TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
+    TempDir dir("road");
+    std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const auto at = report.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        report.replace(at, from.size(), to);
+    };
+    replace("СНИЛС>175-127-708 72<", "СНИЛС>１７５-１２７-７０８ ７２<");  // full-width
+    replace("ИНН>299331243885<", "ИНН>٢٩٩٣٣١٢٤٣٨٨٥<");  // Arabic-Indic
+    writeFile(dir / "digits.xml", report);
+    const auto r = runChecker(dir.path(), {"--in", "digits.xml"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string protocol = slurp(dir / pathFromText("УПП_digits.xml"));
+    EXPECT_EQ(failedChecksOf(protocol), (std::vector<ProtocolCheck>{{"ВСЗЛ.ОП.1.1", "30"}}));
+    EXPECT_NE(protocol.find("１７５-１２７-７０８ ７２"), std::string::npos);
+    EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
+}
+
 // With the debug logs the stage lines come in their order, for both roads.
 TEST(CheckRoad, StageLinesInOrder) {
     struct Case {
