@@ -46,8 +46,10 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     writeFile(dir / "many.xml", repeatedPersons(30));
     // the section's tariff findings once, those of the persons once per copy
     const std::vector<mirt::testing::ProtocolCheck> findings = {
-        {"ВС.ЕФС-ОСС.1.60", "30"}, {"ВС.ЕФС-ОСС.1.64", "30"}, {"ВСЗЛ.ВЛ.1.2", "30"},
-        {"ВСЗЛ.ВЧ.1.3", "30"},     {"ВСЗЛ.ОП.1.1", "30"}};
+        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
         fs::path input;
@@ -55,8 +57,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         std::size_t batches;
         std::size_t errors;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 3 + 4},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 90 + 4},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 9 + 4},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 270 + 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=4, "), std::string::npos);
+            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=5, "), std::string::npos);
             EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
             EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), findings);
