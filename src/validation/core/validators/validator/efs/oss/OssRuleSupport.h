@@ -70,7 +70,26 @@ inline OptDecimal sumOf(std::initializer_list<OptDecimal> terms) {
     return sum;
 }
 
+// A count of at least 1; an absent count is none.
+inline bool atLeastOne(const OptInt& n) { return n && *n >= 1; }
+inline std::int32_t orZero(const OptInt& n) { return n.value_or(0); }
+
+// A workplace of class 3.1 to 4: one of the subclass counts or "Класс4" at least 1.
+bool hasHarmfulClass(const Ref<model::ClassesValuations>& classes);
+
+// The amount of the object equal to the sum; no result when either is absent.
+inline ValidationResults equalsSum(const ValidationObject& vo, const ValidationInfo& info, const OptDecimal& sum) {
+    const auto* amount = decimalOf(vo);
+    if (!amount || !sum) return {};
+    return judged(amount->compareTo(*sum) == 0, vo, info);
+}
+
+// A whole decimal number written as text; absent for any other text.
+OptInt integerOf(const OptText& text);
+
 // Today in the host's time zone.
 common::time::LocalDate hostToday();
+// Today by the given clock, or by the host's.
+inline common::time::LocalDate todayOf(const Today& today) { return today ? today() : hostToday(); }
 
 }  // namespace validation::core::validators::validator::efs::oss

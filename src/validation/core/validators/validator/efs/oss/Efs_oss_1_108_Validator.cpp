@@ -1,4 +1,4 @@
-#include "validation/core/validators/validator/efs/oss/Efs_oss_Zapis_Validators.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_108_Validator.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
@@ -6,13 +6,6 @@ ValidationResults Efs_oss_1_108_Validator::validate() {
     const auto* disabled = decimalOf(validationObject_);
     if (!disabled) return {};
     return judged(!viplRab_ || *disabled <= *viplRab_, validationObject_, info_);
-}
-
-ValidationResults Efs_oss_1_125_Validator::validate() {
-    const auto* number = textOf(validationObject_);
-    if (!number) return {};
-    if (*number == number_ || *number == numberForWhom_) return failed(validationObject_, info_);
-    return {};
 }
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -1,4 +1,4 @@
-#include "validation/core/validators/validator/efs/oss/Efs_oss_Tariff_Validators.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_60_Validator.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
@@ -19,13 +19,6 @@ ValidationResults Efs_oss_1_60_Validator::validate() {
         return failed(validationObject_, info_);
     const Decimal computed = getResult(*rssv_->discountTariff, *rssv_->premiumTariff, *rssv_->insuranceTariff);
     return judged(rate->compareTo(computed) == 0, validationObject_, info_);
-}
-
-ValidationResults Efs_oss_OblBase_Tariff_Validator::validate() {
-    if (!absentPasses() && !validationObject_.hasValue()) return {};
-    if (!oblBase_ || oblBase_->oblBaseType != oblBaseType()) return {};
-    if (!validationObject_.hasValue()) return passed(info_);
-    return failed(validationObject_, info_);
 }
 
 }  // namespace validation::core::validators::validator::efs::oss
