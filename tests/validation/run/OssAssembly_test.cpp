@@ -257,6 +257,7 @@ TEST(OssAssembly, RuleCountFollowsTheShapeOfTheSection) {
                                                                     taxableBaseRules(shape))
                 << shape.name << ", " << version;
         }
+        // both 2024 variants (AF-VGN and AF-2) carry the format version "2024-01-01"
         OssReport report("2024-01-01", shape);
         auto doc = report.document();
         const auto c = codes(ossRules(*doc));

@@ -565,6 +565,7 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
     const auto plain = rssv(false, "0.200", "1000000.00", nullptr);           // C = 2000.0000
     const auto split = rssv(false, "0.200", "500000.00", "100000.00");        // C = 920.0000
     const auto fraction = rssv(false, "0.200", "1000100.00", nullptr);        // C = 2000.2000
+    const auto upper = rssv(false, "0.200", "1000400.00", nullptr);           // C = 2000.8000
     const auto relief = rssv(true, "0.213", "12345.67", nullptr);             // C = 15.777768
     const auto reliefNoRate = rssv(true, nullptr, "12345.67", nullptr);
     const auto records = make<m::IschStraxVznos>();
@@ -578,6 +579,8 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
         {"1.40 off, rounded value off too", plain, "2001.40", 1, -1},
         {"exactly 1 off", plain, "2001.00", 0, -1},
         {"rounded value meets the ceiling", fraction, "2001.45", 0, -1},
+        {"rounded value meets the floor", upper, "1999.50", 0, -1},
+        {"1.3 off, rounded value below the floor", upper, "1999.49", 1, -1},
         {"disabled at 60 %", split, "920.00", 0, -1},
         {"disabled at the full rate", split, "1000.00", 1, -1},
         {"relief: 16.77 within 1", relief, "16.77", -1, 0},
@@ -599,6 +602,9 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
             << row.name;
     }
     EXPECT_EQ(Efs_oss_1_66_Validator("x", info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(), "920.0000");
+    // each quotient to three places, halves away from zero: 2.0005 is 2.001, 0.0005 is 0.001
+    const auto half = rssv(false, "0.200", "1000.50", "0.25");
+    EXPECT_EQ(Efs_oss_1_67_Validator("x", info(), vo(d("0")), half, nullptr).getBigDecimal(*half).toString(), "2.0016");
     EXPECT_EQ(Efs_oss_1_71_Validator("x", info(), vo(d("0")), relief, nullptr).getBigDecimalResult(*relief)->toString(),
               "15.777768");
 }
