@@ -114,7 +114,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       efs1PersonMapper_(efs1SzpGosMapper_),
       efs1Mapper_(efs1PersonMapper_, efs1OssMapper_, &mdmCachePort_),
       efs1RuleAssembly_(std::make_shared<::validation::core::document::efs1::Efs1Common>(
-          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_))),
+          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_), &mdmCacheService_)),
       efs1DocumentFactory_(efs1Mapper_, efs1MetadataMapper_, &mdmCachePort_, xmlElementMetaDataAggregateService_,
                            manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
       efs1PersonsBatchValidationService_(efs1PersonMapper_, &qvByPeriodServicePort_, efs1ValidationIntegrationPort_,

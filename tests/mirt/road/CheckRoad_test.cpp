@@ -141,6 +141,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"}, {"ВС.ЕФС-СЗПГос.1.6", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
@@ -217,7 +218,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=3, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=4, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -250,8 +251,10 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const std::vector<std::string>& checks;
         const char* persons;
     } expected[] = {
-        {"УПП_a.xml", {{"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
-         of2026, "2"},
+        {"УПП_a.xml",
+         {{"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
+          {"ВС.ЕФС-СЗПГос.1.6", "30"}, {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}},
+         "Документ принят частично", of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_d.xml", {}, "Документ принят", of2026, "1"},

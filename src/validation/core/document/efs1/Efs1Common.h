@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
 #include "validation/core/validators/factory/SectionValidationFactories.h"
 
@@ -49,7 +51,11 @@ public:
 
     static const std::set<std::string, std::less<>> FORMATS_2026;
 
-    explicit Efs1Common(CatalogueSource catalogue) : catalogue_(std::move(catalogue)) {}
+    // mdmCacheService: the dictionaries of the rules that read them (none in some tests, where
+    // those rules see empty dictionaries).
+    explicit Efs1Common(CatalogueSource catalogue,
+                        const mdm::core::cache::AbstractCacheService* mdmCacheService = nullptr)
+        : catalogue_(std::move(catalogue)), mdmCacheService_(mdmCacheService) {}
     // The catalogue rows of the dictionary cache, read anew for every report.
     static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
 
@@ -101,9 +107,20 @@ private:
                               const Ref<structure::DnpEfs>& dnp, RuleList& list);
     SzvStajValidationResult addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
                                                     const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
-    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person);
+    // reportList: the rules that join the report's list, handed back with the batch so that
+    // they are appended in batch order.
+    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person,
+                                               const metaImpl::ZlEfsMetaImpl& personView, const structure::Efs1& efs1,
+                                               const Ref<structure::Efs1>& efs1Ref, RuleList& list,
+                                               RuleList& reportList);
+    // The medical-condition lookup of the report, taken from the dictionaries on first use.
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues();
 
     CatalogueSource catalogue_;
+    const mdm::core::cache::AbstractCacheService* mdmCacheService_ = nullptr;
+    validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
+    std::mutex souzCodeValuesLock_;
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
     std::unique_ptr<Factories> factories_;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
