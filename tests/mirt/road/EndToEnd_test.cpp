@@ -45,7 +45,10 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
     const std::vector<mirt::testing::ProtocolCheck> findings = {
-        {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"}, {"ВС.ЕФС-СЗПГос.1.6", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
+        {"ВС.ЕФС-СЗПГос.1.6", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
@@ -54,8 +57,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         std::size_t batches;
         std::size_t errors;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 7},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 210},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 13},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 390},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

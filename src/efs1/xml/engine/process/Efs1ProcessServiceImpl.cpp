@@ -39,7 +39,8 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
     try {
         code = common::ea::utils::IpuReportFormatDefinitionUtil::getDocumentFormat(document, true);
     } catch (const std::exception&) {
-        throw common::exception::XmlDocumentException(std::string(kUnknownFormat));
+        // the reason of the refusal stays attached for the log
+        std::throw_with_nested(common::exception::XmlDocumentException(std::string(kUnknownFormat)));
     }
     if (code) {
         if (auto format = xml::documentFormatOf(*code)) return *format;

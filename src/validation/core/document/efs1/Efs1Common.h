@@ -51,11 +51,11 @@ public:
 
     static const std::set<std::string, std::less<>> FORMATS_2026;
 
-    // mdmCacheService: the dictionaries of the rules that read them (none in some tests, where
-    // those rules see empty dictionaries).
+    // The dictionary cache serves the list-position rule of the service records; without one
+    // that rule is off.
     explicit Efs1Common(CatalogueSource catalogue,
-                        const mdm::core::cache::AbstractCacheService* mdmCacheService = nullptr)
-        : catalogue_(std::move(catalogue)), mdmCacheService_(mdmCacheService) {}
+                        const mdm::core::cache::AbstractCacheService* dictionaries = nullptr)
+        : catalogue_(std::move(catalogue)), dictionaries_(dictionaries) {}
     // The catalogue rows of the dictionary cache, read anew for every report.
     static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
 
@@ -105,8 +105,14 @@ private:
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
                               const Ref<structure::DnpEfs>& dnp, RuleList& list);
-    SzvStajValidationResult addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
-                                                    const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
+    SzvStajValidationResult addSzvStajEfsValidators(const Efs1Document& document, const PersonInfoEfsPtr& person,
+                                                    const metaImpl::ZlEfsMetaImpl& personView,
+                                                    const Ref<structure::DnpEfs>& dnp, RuleList& list);
+    void addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
+                                   const Ref<structure::Efs1ExperienceInfo>& entryRef,
+                                   const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
+                                   const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
+                                   std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
     // reportList: the rules that join the report's list, handed back with the batch so that
     // they are appended in batch order.
     SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person,
@@ -117,7 +123,7 @@ private:
     validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues();
 
     CatalogueSource catalogue_;
-    const mdm::core::cache::AbstractCacheService* mdmCacheService_ = nullptr;
+    const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
     validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
     std::mutex souzCodeValuesLock_;
     validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
