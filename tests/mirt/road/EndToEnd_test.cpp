@@ -67,7 +67,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=4, "), std::string::npos);
+            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=5, "), std::string::npos);
             EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
             EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), findings);
