@@ -109,13 +109,23 @@ void Efs_szpGos_1_10_Validator::getPeriodLists(const std::vector<document::Ref<m
     }
 }
 
+// An external period E and a main one M are apart when E lies wholly before M (both its days
+// before M's start) or wholly after it (both after M's end); so E meets M exactly when
+// M starts on or before E's later day and ends on or after E's earlier day. The main periods
+// are sorted once by start with the running latest end, and each external one is looked up.
 bool Efs_szpGos_1_10_Validator::checkTimePeriods() const {
-    for (const auto& e : *periodsExternal_)
-        for (const auto& m : *periodsMain_) {
-            const bool before = *e.dateAt < *m.dateAt && *e.dateTo < *m.dateAt;
-            const bool after = *e.dateAt > *m.dateTo && *e.dateTo > *m.dateTo;
-            if (!before && !after) return false;
-        }
+    std::vector<TimePeriod> mains = *periodsMain_;
+    std::sort(mains.begin(), mains.end(), [](const TimePeriod& a, const TimePeriod& b) { return *a.dateAt < *b.dateAt; });
+    std::vector<LocalDate> latestEnd;
+    latestEnd.reserve(mains.size());
+    for (const auto& m : mains) latestEnd.push_back(latestEnd.empty() ? *m.dateTo : std::max(latestEnd.back(), *m.dateTo));
+    for (const auto& e : *periodsExternal_) {
+        const LocalDate early = std::min(*e.dateAt, *e.dateTo), late = std::max(*e.dateAt, *e.dateTo);
+        const auto startedBy = std::upper_bound(mains.begin(), mains.end(), late,
+                                                [](const LocalDate& d, const TimePeriod& m) { return d < *m.dateAt; });
+        if (startedBy == mains.begin()) continue;
+        if (latestEnd[static_cast<std::size_t>(startedBy - mains.begin()) - 1] >= early) return false;
+    }
     return true;
 }
 
