@@ -87,7 +87,7 @@ TEST(SzpGosMedicalConditions, CodesFromTheDictionariesOnlyWithAnOid) {
 }
 
 TEST(SzpGosMedicalConditions, LookupOfTheEmbeddedDictionaries) {
-    mirt::testing::DictionaryCacheStack stack;
+    mirt::testing::DictionaryCacheStack stack{{}, true};
     ASSERT_TRUE(stack.cache.updateCache());
     SouzCodeValuesCache cache;
     const auto first = cache.initOrUpdateCache(stack.cache);
