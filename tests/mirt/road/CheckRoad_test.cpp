@@ -150,8 +150,10 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         const char* verdict;
     } cases[] = {
         {"valid report", kFixtures / "valid-report.xml", "2", validReportFindings, "Документ принят частично"},
-        {"required elements only", kFixtures / "minimal-report.xml", "1", {}, "Документ принят"},
-        {"signed", kFixtures / "signed-report.xml", "1", {}, "Документ принят"},
+        // its one person has none of the three subsections
+        {"required elements only", kFixtures / "minimal-report.xml", "1", {{"ВС.ЕФС-1.1.9", "30"}},
+         "Документ принят частично"},
+        {"signed", kFixtures / "signed-report.xml", "1", {{"ВС.ЕФС-1.1.9", "30"}}, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
@@ -254,7 +256,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
          of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},
-        {"УПП_d.xml", {}, "Документ принят", of2026, "1"},
+        {"УПП_d.xml", {{"ВС.ЕФС-1.1.9", "30"}}, "Документ принят частично", of2026, "1"},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);

@@ -9,6 +9,9 @@
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
+#include "validation/core/validators/infos/EfsValidatorsInfos.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
 
 namespace validation::core::document::efs1 {
 
@@ -40,6 +43,15 @@ void append(Efs1Document& document, OptionalValidator rule) {
 
 void append(RuleList& list, OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
+}
+
+// A rule the assembly builds itself: the factory's catalogue row and its next instance name.
+template <class Rule, class... Args>
+validators::ValidatorPtr assembledRule(validators::ValidationFactory& factory,
+                                    const validators::infos::ValidationTypeInfo& code, Args&&... args) {
+    auto info = factory.getValidationInfo(code);
+    auto id = factory.getNextValidatorId(info.verificationCode.value_or(std::string{}));
+    return std::make_shared<Rule>(std::move(id), std::move(info), std::forward<Args>(args)...);
 }
 
 bool is2024Or2026(const std::optional<std::string>& version) {
@@ -80,6 +92,8 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
     auto& f = *factories_;
     const auto& fields = document.fields();
     const auto& builder = forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
+    const auto& root = *document.efs1();
+    const Ref<structure::InsurerEfs> insurer = forWhom ? root.employerForWhom : root.employer;
     const auto& tax = employer.taxNumberGroup;
     const std::optional<std::string> inn = tax ? tax->inn : std::nullopt;
     const std::optional<std::string> kpp = tax ? tax->kpp : std::nullopt;
@@ -97,9 +111,9 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
         if (!inn) return;
         const ValidationObject innObject{*inn, view.inn(), true};
         append(document, f.commonDB.innCardValidator(innObject, builder));
-        if (!forWhom) notYetBuilt("ВС.ЕФС-1.1.14");
+        if (!forWhom) append(document, f.efs1.efs1_1_14_Validator(innObject, insurer));
         append(document, f.szvTd.efs_szvTd_1_14_Validator(innObject, nullptr));
-        if (forWhom && with1_14) notYetBuilt("ВС.ЕФС-1.1.14");
+        if (forWhom && with1_14) append(document, f.efs1.efs1_1_14_Validator(innObject, insurer));
     };
     auto kppRule = [&] {
         if (kpp) append(document, f.commonDB.kppCardValidator(ValidationObject{*kpp, view.kpp(), true}, builder));
@@ -109,11 +123,11 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
         regNumRule();
         innRules(false);
         const ValidationObject employerObject{std::any(document.efs1()->employer), share(view), false};
-        notYetBuilt("ВС.ЕФС-1.1.1");
+        append(document, f.efs1.efs1_1_1_Validator(employerObject, document.efs1()));
         if (fields.createArtificialError.value_or(false))
             append(document, f.commonDoc.artificialError(employerObject));
-        notYetBuilt("ВС.ЕФС-1.1.2");
-        notYetBuilt("ВС.ЕФС-1.1.3");
+        append(document, f.efs1.efs1_1_2_Validator(employerObject, document.efs1()));
+        append(document, f.efs1.efs1_1_3_Validator(employerObject, document.efs1()));
         if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
         kppRule();
     } else {
@@ -158,11 +172,29 @@ void Efs1Common::initValidators(Efs1Document& document) {
 }
 
 void Efs1Common::addEfs1Validators(Efs1Document& document) {
-    notYetBuilt("ВС.ЕФС-1.1.7");
-    if (document.efs1()->fillingDate) notYetBuilt("ВС.ЕФС-1.1.4");
-    if (document.efs1()->headInfo) {
-        notYetBuilt("ВСЗЛ.ФИО.1.1 (head)");
-        notYetBuilt("ВС.ЕФС-1.1.8");
+    auto& f = factories_->efs1;
+    const auto& efs1 = document.efs1();
+    const auto& root = *document.efs1Meta();
+    document.addValidator(assembledRule<validators::validator::efs::efs1::Efs1_1_7_Validator>(
+        f, validators::infos::EfsValidatorsInfos::VS_EFS1_1_7, ValidationObject{std::any(efs1), document.efs1Meta(), false}));
+    if (efs1->fillingDate)
+        append(document, f.efs1_1_4_Validator(ValidationObject{*efs1->fillingDate, root.fillingDate(), false}));
+    // The mapping gives a head record also for a report without the head block: one without any
+    // part is taken as absent.
+    const auto& head = efs1->headInfo;
+    if (head && (head->headSurname || head->headName || head->headMiddleName || head->headPosition)) {
+        const auto headView = root.headInfo();
+        append(document, f.vszlHeaderFio_1_1_Validator(ValidationObject{std::any(head), share(headView), false}));
+        // A part the head does not state gets no rule, so its element is not looked up.
+        if (head->headSurname)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headSurname, headView.fio().fioLastName(), true}));
+        if (head->headName)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headName, headView.fio().fioFirstName(), true}));
+        if (head->headMiddleName)
+            append(document,
+                   f.efs1_1_8_Validator(ValidationObject{*head->headMiddleName, headView.fio().fioMiddleName(), true}));
+        if (head->headPosition)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headPosition, headView.headPosition(), true}));
     }
 }
 
@@ -298,7 +330,9 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         if (!person) continue;
         const auto personView =
             std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
-        notYetBuilt("ВС.ЕФС-1.1.9");
+        list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
+            f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
+            ValidationObject{std::any(person), personView, false}));
         append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
                                                    person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
@@ -308,14 +342,21 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                                                      person));
 
         if (notNullAndNotEmpty(person->szvStajList)) {
+            std::vector<ValidationObject> recordObjects;
             std::int32_t n = 0;
             for (const auto& record : *person->szvStajList) {
                 ++n;
                 if (!record) continue;
-                addSzvStajValidators(document, *record, person, personView->szvstaj(n), dnp, list);
+                const auto recordView = personView->szvstaj(n);
+                addSzvStajValidators(document, *record, person, recordView, dnp, list);
+                recordObjects.push_back(ValidationObject{std::any(record), share(recordView), false});
             }
-            if (is2024Or2026(version)) notYetBuilt("ВС.ЕФС-1.1.13");
-            notYetBuilt("ВС.ЕФС-1.1.10");
+            using validators::infos::EfsValidatorsInfos;
+            if (is2024Or2026(version))
+                list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_13_Validator>(
+                    f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
+            list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_10_Validator>(
+                f.efs1, EfsValidatorsInfos::VS_EFS1_1_10, std::move(recordObjects), person));
         }
 
         batch::ValuesById addedEventMapVO;
@@ -585,8 +626,8 @@ void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
     if (dnpEfsVo_) notYetBuilt("ВС.ЕФС-ДНП.1.5");
     const auto& map = document.metadataPositionSnilsMap();
     if (map.empty()) return;
-    (void)document.efs1Meta()->szv();  // the section-1 view of ВС.ЕФС-1.1.5 resolves "szv"
-    notYetBuilt("ВС.ЕФС-1.1.5");
+    append(document, factories_->efs1.efs1_1_5_Validator(map, document.efs1Meta()->szv(),
+                                                          document.fields().wkbTxContextPropagationAdapter));
     append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
     notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.10");
     if (is2026(document.efs1()->formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.2");
