@@ -248,8 +248,9 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     Report report;
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    // register 1.1, 1.2, 1.1.14, ТД.1.14 over the employer INN, 1.1.1 to 1.1.3, then 1.1.7 and 1.1.4
-    EXPECT_EQ(doc->validatorCount(), 9u);
+    // register 1.1, 1.2, 1.1.14, ТД.1.14 over the employer INN, 1.1.1 to 1.1.3, ДСВ.1.9 over section 1,
+    // then 1.1.7 and 1.1.4
+    EXPECT_EQ(doc->validatorCount(), 10u);
     const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
     const std::vector<std::string> expected{
         // person 1
@@ -345,8 +346,9 @@ TEST(Efs1Assembly, ContributionAmountRules) {
     Report report("2026-01-01", true);
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules, then the title-page rules
-    EXPECT_EQ(doc->validatorCount(), 17u);
+    // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules and ДСВ.1.9, then the
+    // title-page rules
+    EXPECT_EQ(doc->validatorCount(), 18u);
     auto doc2 = report.document(catalogueRows());
     std::vector<std::string> oss;
     for (const auto& code : codesOf(run(report, *doc2)))
@@ -376,8 +378,8 @@ TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {
     report.root = make<Efs1>(r);
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    // the registration-number rule, 1.1.1 to 1.1.3, 1.1.7 and 1.1.4: nothing over the INN
-    EXPECT_EQ(doc->validatorCount(), 6u);
+    // the registration-number rule, 1.1.1 to 1.1.3, ДСВ.1.9, 1.1.7 and 1.1.4: nothing over the INN
+    EXPECT_EQ(doc->validatorCount(), 7u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
+#include "validation/core/validators/infos/EfsDsvValidationInfos.h"
 #include "validation/core/validators/infos/EfsValidatorsInfos.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
@@ -162,10 +163,10 @@ void Efs1Common::initValidators(Efs1Document& document) {
             std::int32_t i = 0;
             for (const auto& dsv : sorted) {
                 ++i;
-                if (dsv) addDsvValidators(document, section.dsv(i), *dsv);
+                if (dsv) addDsvValidators(document, section.dsv(i), dsv, efs1->fillingDate);
             }
         }
-        notYetBuilt("ВС.ЕФС-ДСВ.1.9");
+        append(document, factories_->dsv.efsDsv1_9(ValidationObject{std::any(efs1->szv), share(section), false}));
     }
     if (efs1->oss) addOssValidators(document);
     addEfs1Validators(document);
@@ -278,11 +279,16 @@ void Efs1Common::addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Re
 }
 
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
-                                  const structure::DsvEfs& dsv) {
-    notYetBuilt("ВС.ЕФС-ДСВ.1.1");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.2");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.3");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.4");
+                                  const Ref<structure::DsvEfs>& block, std::optional<common::time::LocalDate> fillingDate) {
+    using validators::infos::EfsDsvValidationInfos;
+    namespace szvdsv = validators::validator::efs::szvdsv;
+    auto& f = factories_->dsv;
+    const structure::DsvEfs& dsv = *block;
+    const ValidationObject blockObject{std::any(block), share(view), false};
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_1_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_1, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_2_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_2, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_3_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_3, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_4_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_4, blockObject));
     if (dsv.registryDsv && notNullAndNotEmpty(dsv.registryDsv->zlDsvList)) {
         const auto& persons = *dsv.registryDsv->zlDsvList;
         const auto registry = view.dsvRegistry();
@@ -296,16 +302,25 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
                 const auto& p = persons[static_cast<std::size_t>(i - 1)];
                 if (!p) continue;
                 auto personView = page.cloneAndOffset(i);
-                notYetBuilt("ВС.ЕФС-ДСВ.1.5");
+                append(document, f.efsDsv1_5(ValidationObject{std::any(p), share(personView), false}));
                 document.addValidator(factories_->commonDoc.firstAndLastName(
                     ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
                 personView.clearByIdInDoc();
             }
         }
     }
-    notYetBuilt("ВС.ЕФС-ДСВ.1.6");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.7");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.8");
+    // The schema makes the payment order with its requisites a part of every block; without one
+    // its elements could not be looked up.
+    if (const auto& order = dsv.paymentOrderDsv) {
+        const auto orderView = view.paymentOrderDsv();
+        const std::optional<common::time::LocalDate> requisiteDate =
+            order->requisite ? order->requisite->date : std::nullopt;
+        append(document,
+               f.efsDsv1_6(ValidationObject{anyOf(requisiteDate), orderView.requisite().date(), false}, fillingDate));
+        const ValidationObject executionDate{anyOf(order->executionDate), orderView.executionDate(), false};
+        append(document, f.efsDsv1_7(executionDate, fillingDate));
+        append(document, f.efsDsv1_8(executionDate, requisiteDate));
+    }
 }
 
 // ---- one batch of persons

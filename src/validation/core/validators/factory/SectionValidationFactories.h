@@ -12,11 +12,6 @@ public:
     using ValidationFactory::ValidationFactory;
 };
 
-class EfsDsvValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
 class EfsEnsiValidationFactory final : public ValidationFactory {
 public:
     using ValidationFactory::ValidationFactory;
