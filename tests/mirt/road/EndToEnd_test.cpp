@@ -45,10 +45,12 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
     const std::vector<mirt::testing::ProtocolCheck> findings = {
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     // every copy repeats the insurance numbers: one duplicate error per person, across batches
-    const std::vector<mirt::testing::ProtocolCheck> repeatedFindings = {
-        {"ВС.ЕФС-1.1.5", "30"}, {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
+    std::vector<mirt::testing::ProtocolCheck> repeatedFindings = findings;
+    repeatedFindings.insert(repeatedFindings.begin(), {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
         fs::path input;
@@ -58,8 +60,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         const std::vector<mirt::testing::ProtocolCheck>& failed;
         const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 3, findings, "3"},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 90 + 60, repeatedFindings, "4"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 9, findings, "4"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 270 + 60, repeatedFindings, "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
