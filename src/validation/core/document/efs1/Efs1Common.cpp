@@ -157,7 +157,7 @@ void Efs1Common::initValidators(Efs1Document& document) {
 
     if (efs1->szv) {
         const auto section = root.szv();
-        if (efs1->szv->dnpEfs) addDnpValidators(section, efs1->szv->dnpEfs);
+        if (efs1->szv->dnpEfs) addDnpValidators(document, section, efs1->szv->dnpEfs);
         else dnpEfsVo_.reset();
         if (notNullAndNotEmpty(efs1->szv->dsvList)) {
             std::vector<Ref<structure::DsvEfs>> sorted(efs1->szv->dsvList->begin(), efs1->szv->dsvList->end());
@@ -274,12 +274,16 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
     }
 }
 
-void Efs1Common::addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp) {
+void Efs1Common::addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view,
+                                  const Ref<structure::DnpEfs>& dnp) {
+    auto& f = factories_->dnp;
     dnpEfsVo_ = ValidationObject{std::any(dnp), share(view.dnp()), false};
-    notYetBuilt("ВС.ЕФС-ДНП.1.1");
-    notYetBuilt("ВС.ЕФС-ДНП.1.2");
-    notYetBuilt("ВС.ЕФС-ДНП.1.4");
-    notYetBuilt("ВС.ЕФС-ДНП.1.6");
+    append(document, f.efs_dnp_1_1_Validator(*dnpEfsVo_));
+    append(document, f.efs_dnp_1_2_Validator(*dnpEfsVo_));
+    append(document, f.efs_dnp_1_4_Validator(*dnpEfsVo_));
+    // The element of an absent reporting year is not looked up.
+    const auto& year = dnp->reportPeriodDnp;
+    append(document, f.efs_dnp_1_6_Validator(ValidationObject{anyOf(year), year ? view.dnp().reportPeriod() : nullptr, true}));
 }
 
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
@@ -759,7 +763,7 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr&) 
 
 void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
-    if (dnpEfsVo_) notYetBuilt("ВС.ЕФС-ДНП.1.5");
+    if (dnpEfsVo_) append(document, factories_->dnp.efs_dnp_1_5_Validator(*dnpEfsVo_, isValidEfsDnp_1_5_.load()));
     const auto& map = document.metadataPositionSnilsMap();
     if (map.empty()) return;
     append(document, factories_->efs1.efs1_1_5_Validator(map, document.efs1Meta()->szv(),

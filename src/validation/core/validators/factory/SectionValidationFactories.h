@@ -7,11 +7,6 @@
 
 namespace validation::core::validators::factory {
 
-class EfsDnpValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
 class EfsEnsiValidationFactory final : public ValidationFactory {
 public:
     using ValidationFactory::ValidationFactory;
