@@ -50,15 +50,20 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
         {"ВС.ЕФС-СЗПГос.1.6", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
+    // every copy repeats the insurance numbers: one duplicate error per person, across batches
+    std::vector<mirt::testing::ProtocolCheck> repeatedFindings = findings;
+    repeatedFindings.insert(repeatedFindings.begin(), {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
         fs::path input;
         const char* persons;
         std::size_t batches;
         std::size_t errors;
+        const std::vector<mirt::testing::ProtocolCheck>& failed;
+        const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 13},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 390},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 9 + 4, findings, "5"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 270 + 60 + 120, repeatedFindings, "6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,10 +72,11 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=5, "), std::string::npos);
+            EXPECT_NE(run->log.find(std::string(", completed=true, validationGroupsCount=") + c.groups + ", "),
+                      std::string::npos);
             EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
-            EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), findings);
+            EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), c.failed);
             EXPECT_EQ(count(run->protocol, "<УПП:Ошибка>"), c.errors);
             EXPECT_EQ(between(run->protocol, "<РезультатПроверки>", "</РезультатПроверки>"), "Документ принят частично");
         }

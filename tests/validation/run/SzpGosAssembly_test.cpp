@@ -137,12 +137,16 @@ struct Report {
     }
 };
 
-std::vector<std::string> codesOf(const std::vector<validators::ValidatorPtr>& rules, bool publicPayOnly = true) {
+// The rules of this subsection and the two title-page rules over its blocks.
+bool publicPay(const std::string& code) {
+    return code.find("СЗПГос") != std::string::npos || code == "ВС.ЕФС-1.1.6" || code == "ВС.ЕФС-1.1.12";
+}
+
+std::vector<std::string> codesOf(const std::vector<validators::ValidatorPtr>& rules) {
     std::vector<std::string> out;
     for (const auto& r : rules) {
         const auto& code = *dynamic_cast<const validators::BasicValidator&>(*r).info().verificationCode;
-        if (!publicPayOnly || code.find("СЗПГос") != std::string::npos || code.starts_with("ВС.ЕФС-1.1."))
-            out.push_back(code);
+        if (publicPay(code)) out.push_back(code);
     }
     return out;
 }
@@ -203,10 +207,13 @@ TEST(SzpGosAssembly, InstanceNamesRunAcrossCodes) {
     doc->initValidators();
     const auto data = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 1);
     std::vector<std::string> names;
-    for (const auto& r : data.localValidatorList) names.push_back(dynamic_cast<const validators::BasicValidator&>(*r).id());
-    // The first two are the person's SNILS and name rules, of another factory.
-    EXPECT_EQ(names.at(2), "ВС.ЕФС-СЗПГос.1.1.0");
-    EXPECT_EQ(names.at(4), "ВС.ЕФС-СЗПГос.1.8.2");
+    for (const auto& r : data.localValidatorList) {
+        const auto& rule = dynamic_cast<const validators::BasicValidator&>(*r);
+        if (rule.info().verificationCode->find("СЗПГос") != std::string::npos) names.push_back(rule.id());
+    }
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.at(0), "ВС.ЕФС-СЗПГос.1.1.0");
+    EXPECT_EQ(names.at(2), "ВС.ЕФС-СЗПГос.1.8.2");
     const auto last22 = std::find_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("ВС.ЕФС-СЗПГос.1.22."); });
     ASSERT_NE(last22, names.end());
     EXPECT_EQ(*last22, "ВС.ЕФС-СЗПГос.1.22." + std::to_string(8 + 2 * 14 + 1 + 8));
@@ -227,7 +234,8 @@ validators::ValidationResults run(Report& report, Efs1Document& doc) {
 
 std::vector<std::string> failed(const validators::ValidationResults& results) {
     std::vector<std::string> out;
-    for (const auto& r : results) out.push_back(*r->info.verificationCode);
+    for (const auto& r : results)
+        if (publicPay(*r->info.verificationCode)) out.push_back(*r->info.verificationCode);
     return out;
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-namespace validation::core::validators::validator::efs1 {
+namespace validation::core::validators::validator::efs::efs1 {
 
 namespace {
 
@@ -119,4 +119,4 @@ ValidationResults Efs1_1_12_Validator::validate() {
     return resultOf(std::move(errors), info_);
 }
 
-}  // namespace validation::core::validators::validator::efs1
+}  // namespace validation::core::validators::validator::efs::efs1

@@ -7,7 +7,7 @@
 
 #include "validation/core/validators/validator/efs/szpgos/SzpGosSupport.h"
 
-namespace validation::core::validators::validator::efs1 {
+namespace validation::core::validators::validator::efs::efs1 {
 
 using szpgos::Person;
 
@@ -41,4 +41,4 @@ private:
     Person personInfo_;
 };
 
-}  // namespace validation::core::validators::validator::efs1
+}  // namespace validation::core::validators::validator::efs::efs1
