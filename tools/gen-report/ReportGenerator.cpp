@@ -48,8 +48,16 @@ struct Rng {
     const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
 };
 
+std::uint64_t mix64(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The stream number is hashed into the start state: stepping the state linearly would make
+// each stream the previous one shifted by one draw.
 Rng rngFor(std::uint64_t seed, std::uint64_t stream) {
-    Rng r{seed * 0xD1B54A32D192ED03ull + stream * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull};
+    Rng r{mix64(seed * 0xD1B54A32D192ED03ull + 0x632BE59BD9B4E019ull) ^ mix64(stream + 0x2545F4914F6CDD1Dull)};
     r.next();
     return r;
 }
@@ -243,14 +251,28 @@ std::string ogrn(Rng& r) {
     return s;
 }
 
-std::string uuid(Rng& r) {
+// A bijection of the numbers below 2^60: each step (add, odd multiply, xor-shift) is one.
+std::uint64_t scramble60(std::uint64_t x, std::uint64_t salt) {
+    constexpr std::uint64_t kMask = (1ull << 60) - 1;
+    x = (x + salt) & kMask;
+    x = (x * 0x9E3779B97F4A7C15ull) & kMask;
+    x ^= x >> 29;
+    x = (x * 0xBF58476D1CE4E5B9ull) & kMask;
+    return x ^ (x >> 32);
+}
+
+// A version-4 UUID whose first half (60 bits beside the version nibble) comes from the serial,
+// so distinct serials of one report never give the same UUID; the rest is random.
+std::string uuid(Rng& r, std::uint64_t seed, std::uint64_t serial) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::uint64_t a = r.next(), b = r.next();
+    const std::uint64_t a = scramble60(serial, mix64(seed ^ 0x5851F42D4C957F2Dull)), b = r.next();
     std::string s;
     for (int i = 0; i < 32; ++i) {
-        std::uint64_t w = i < 16 ? a : b;
-        int nib = static_cast<int>((w >> ((i % 16) * 4)) & 0xF);
-        if (i == 12) nib = 4;
+        int nib = 0;
+        if (i < 12) nib = static_cast<int>((a >> (i * 4)) & 0xF);
+        else if (i == 12) nib = 4;
+        else if (i < 16) nib = static_cast<int>((a >> ((i - 1) * 4)) & 0xF);
+        else nib = static_cast<int>((b >> ((i - 16) * 4)) & 0xF);
         if (i == 16) nib = 8 + (nib & 3);
         if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
         s += kHex[nib];
@@ -360,6 +382,8 @@ struct Report {
     Options options;
     Rng header;
     std::vector<PersonSummary> persons;
+    std::uint64_t uuids = 0;  // UUIDs written so far: the serial of the next one
+    std::string nextUuid(Rng& r) { return uuid(r, options.seed, uuids++); }
     bool has(Fault f) const { return std::find(options.faults.begin(), options.faults.end(), f) != options.faults.end(); }
 };
 
@@ -478,10 +502,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.close("Заявления");
         }
         o.open("ТД");
-        const std::string hireUuid = uuid(r);
+        const std::string hireUuid = rep.nextUuid(r);
         if (r.permille(50)) {
             o.open("МероприятиеОтменяемое");
-            o.leaf("ВС:UUID", "{" + uuid(r) + "}");
+            o.leaf("ВС:UUID", "{" + rep.nextUuid(r) + "}");
             const Date wrong = addDays(start, -r.between(5, 60));
             o.leafDate("ВС:ДатаМероприятия", wrong);
             o.leafDate("ВС:ДатаОтмены", addDays(wrong, r.between(1, 20)));
@@ -498,7 +522,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             writeBasis(o, "Договор гражданско-правового характера", start, orderNo(r, "-гпх"));
             o.close("Мероприятие");
             o.open("Мероприятие");
-            o.leaf("ВС:UUID", uuid(r));
+            o.leaf("ВС:UUID", rep.nextUuid(r));
             o.leafDate("ВС:Дата", end);
             o.leaf("ВС:Вид", "10");
             o.leaf("ВС:КодВФ", "ДГПХ");
@@ -535,7 +559,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             if (dismissed) {
                 o.open("Мероприятие");
                 const bool dupUuid = first && rep.has(Fault::DuplicateEventUuid);
-                o.leaf("ВС:UUID", dupUuid ? hireUuid : uuid(r));
+                o.leaf("ВС:UUID", dupUuid ? hireUuid : rep.nextUuid(r));
                 o.leafDate("ВС:Дата", end);
                 o.leaf("ВС:Вид", "5");
                 o.leaf("ВС:Должность", job.title);
@@ -1038,7 +1062,7 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.leafDate("ДатаЗаполнения", kFilled);
     o.close("ЕФС-1");
     o.open("СлужебнаяИнформация");
-    o.leaf("АФ:GUID", uuid(r));
+    o.leaf("АФ:GUID", rep.nextUuid(r));
     o.leaf("АФ:ДатаВремя", "2026-01-20T10:15:00+03:00");
     o.leaf("АФ:ПрограммаПодготовки", "gen-report");
     o.close("СлужебнаяИнформация");
