@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 8> kFaults{{
+constexpr std::array<FaultInfo, 12> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -26,6 +26,15 @@ constexpr std::array<FaultInfo, 8> kFaults{{
      "ПрошЧисл of the workplace assessment exceeds ОбщЧисл", "ВС.ЕФС-ОСС.1.114", 1},
     {Fault::DuplicateEventUuid, "duplicate-event-uuid",
      "the first person's dismissal event repeats the UUID of the hiring event", "ВС.ЕФС-СЗВ-ТД.1.10", 1},
+    {Fault::StajPeriodOverlap, "staj-period-overlap",
+     "the first person's service record gets a second period from the middle of the first to its end",
+     "ВС.ЕФС-СЗВ-СТАЖ.1.37, ВС.ЕФС-СЗВ-СТАЖ.1.38", 1},
+    {Fault::StajCorrectedYearOnInitial, "staj-corrected-year-on-initial",
+     "the first person's initial service record names a КоррОтмПериод", "ВС.ЕФС-СЗВ-СТАЖ.1.2", 1},
+    {Fault::StajCoefficientAboveTwo, "staj-coefficient-above-two",
+     "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
+    {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
+     "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -583,6 +592,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("СЗВ-СТАЖ");
         o.leaf("ОтчетныйПериод", kYear);
         o.leaf("Тип", 1);
+        if (first && rep.has(Fault::StajCorrectedYearOnInitial)) o.leaf("КоррОтмПериод", kYear - 1);
         Date workEnd = end;
         Date leaveStart{};
         if (decree) {
@@ -597,7 +607,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("ЛьготныйСтаж");
         o.open("ВС:ТУ");
         o.leaf("ВС:Основание", "МКС");
-        o.leaf("ВС:Коэффициент", "1.2");
+        if (!(first && rep.has(Fault::StajTerritoryWithoutCoefficient)))
+            o.leaf("ВС:Коэффициент", first && rep.has(Fault::StajCoefficientAboveTwo) ? "2.5" : "1.2");
         o.close("ВС:ТУ");
         if (contractor) {
             o.leaf("ВС:ДопСведенияИС", "ДОГОВОР");
@@ -615,6 +626,14 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
         o.close("ЛьготныйСтаж");
         o.close("СтажевыйПериод");
+        if (first && rep.has(Fault::StajPeriodOverlap)) {
+            o.open("СтажевыйПериод");
+            o.open("Период");
+            o.leafDate("УТ:С", addDays(start, (daysFromCivil(workEnd) - daysFromCivil(start)) / 2));
+            o.leafDate("УТ:По", workEnd);
+            o.close("Период");
+            o.close("СтажевыйПериод");
+        }
         if (decree) {
             o.open("СтажевыйПериод");
             o.open("Период");

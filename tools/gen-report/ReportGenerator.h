@@ -22,6 +22,10 @@ enum class Fault {
     DismissalWithoutReason,
     MedicalExamAboveTotal,
     DuplicateEventUuid,
+    StajPeriodOverlap,
+    StajCorrectedYearOnInitial,
+    StajCoefficientAboveTwo,
+    StajTerritoryWithoutCoefficient,
 };
 
 struct FaultInfo {

@@ -315,6 +315,23 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     EXPECT_TRUE(batch.positionPersonDataMap.at(2)->periodCalendarUnder12.empty());
 }
 
+// Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
+// 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
+TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
+    for (const auto& [version, with1_48] : {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true},
+                                            std::pair{"2024-01-01", true}, std::pair{"2026-01-01", false},
+                                            std::pair{"2026-06-01", false}}) {
+        Report report(version);
+        auto doc = report.document(catalogueRows());
+        doc->initValidators();
+        const auto codes = codesOf(doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2).localValidatorList);
+        const auto at = std::find(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.46");
+        ASSERT_NE(at, codes.end()) << version;
+        EXPECT_EQ(*(at + 1), with1_48 ? "ВС.ЕФС-СЗВ-СТАЖ.1.48" : "ВС.ЕФС-СЗВ-СТАЖ.1.49") << version;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.48"), with1_48 ? 1 : 0) << version;
+    }
+}
+
 // The run of one report, as the engine drives it, with one batch.
 validators::ValidationResults run(Report& report, Efs1Document& doc) {
     doc.initValidators();
