@@ -22,6 +22,9 @@ enum class Fault {
     DismissalWithoutReason,
     MedicalExamAboveTotal,
     DuplicateEventUuid,
+    UnitBaseAboveLines,
+    UnitContributionMonth,
+    MainLineTariff,
 };
 
 struct FaultInfo {
