@@ -1,6 +1,7 @@
 #include "mirt/app/MirtCheckUseCase.h"
 
 #include "common/logging/Logger.h"
+#include "common/logging/PatternLayout.h"
 #include "mirt/app/PathText.h"
 
 #include <new>
@@ -68,7 +69,7 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         try {
             parsingService_.parse(context);
         } catch (const ReadingFailure& failure) {
-            return handleParseError(context, failure.kind());
+            return handleParseError(context, failure);
         }
         validationService_.validate(context);
         const std::string protocol = standardUppGenerationService_.generate(context);
@@ -79,15 +80,16 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         throw;
     } catch (const std::exception& e) {
         kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", context.processId(),
-                   context.getInputFileName(), e.what());
+                   context.getInputFileName(), common::logging::describeReasons(e));
         std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + e.what()));
     }
 }
 
-CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, ReadingFailureKind failure) {
-    kLog.warn("Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
+CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, const ReadingFailure& failure) {
+    // the reason reaches the log file; the console shows the line alone
+    kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
               context.processId(), context.getInputFileName(), context.getStageDurationMs());
-    const std::string protocol = parseErrorUppGenerationService_.generate(context, failure);
+    const std::string protocol = parseErrorUppGenerationService_.generate(context, failure.kind());
     uppOutputService_.write(context, protocol);
     kLog.info("Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
               context.processId(), context.getTotalDurationMs());

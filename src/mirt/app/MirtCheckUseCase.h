@@ -25,7 +25,7 @@ public:
     CheckResult check(const CheckRequest& request);
 
 private:
-    CheckResult handleParseError(MirtCheckContext& context, ReadingFailureKind failure);
+    CheckResult handleParseError(MirtCheckContext& context, const ReadingFailure& failure);
     void logStart(const MirtCheckContext& context) const;
     void logInputFile(const MirtCheckContext& context) const;
     void logSuccess(const MirtCheckContext& context) const;

@@ -16,12 +16,16 @@ namespace xml::parse {
 // declares none, never comes near it.
 inline constexpr std::size_t kEntityExpansionLimit = 50000;
 
+// Elements open at once in one document; a report nests a few dozen deep.
+inline constexpr std::size_t kMaxElementDepth = 256;
+
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
 // The settings every parser of a report gets: no external DTD, entity or schema is opened
 // (a reference to one fails the parse), schema locations in the document are not followed,
-// declared-entity expansions are bounded.
+// declared-entity expansions are bounded, an entity declaration fails the parse, and so does an
+// element nested deeper than kMaxElementDepth.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 }  // namespace xml::parse

@@ -155,8 +155,8 @@ TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
         {"external entity on the local disk",
          "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
              report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&secret;</ЕФС-1>"),
-         "Внешний ресурс не загружается: "},
-        {"entity bomb", bomb, "entity expansions"},
+         "Объявление сущности в документе не допускается: secret"},
+        {"entity bomb", bomb, "Объявление сущности в документе не допускается: a"},
     };
     EXPECT_EQ(xercesc::XMLPlatformUtils::fgNetAccessor, nullptr);  // no parser can open a URL
     for (const auto& c : cases) {

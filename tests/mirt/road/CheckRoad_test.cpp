@@ -4,6 +4,7 @@
 #include "mirt/road/ProtocolReading.h"
 #include "support/ProcessRun.h"
 
+#include "common/logging/Windows1251.h"
 #include "common/resources/EmbeddedResources.h"
 #include "mirt/app/PathText.h"
 #include "mdm/core/cache/MdmCacheService.h"
@@ -65,6 +66,13 @@ std::string blockOf(const std::string& protocol, const std::string& id) {
     return protocol.substr(block + open.size(), protocol.find('"', block + open.size()) - block - open.size());
 }
 
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::string verdictOf(const std::string& protocol) {
     return between(protocol, "<РезультатПроверки>", "</РезультатПроверки>");
 }
@@ -78,6 +86,7 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         const char* check;
         const char* block;
         const char* objectValue;
+        const char* reason = "";  // what the log file says of the refusal
     };
     const std::string wellFormed = "Проверка файла на well-formed";
     const std::string schema = "Проверка файла на соответствие xsd-схеме";
@@ -94,6 +103,14 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"http://127.0.0.1:9/efs.dtd\">"
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+        {"internal entity referenced many times", "bomb.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY a \"" + std::string(1000, 'a') + "\">]>"
+         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("&a;", 40000) + "</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Объявление сущности в документе не допускается: a"},
+        {"elements nested 100,000 deep", "deep.xml",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
+             repeated("<a>", 100000) + repeated("</a>", 100000) + "</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая глубина вложенности элементов: 256"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
@@ -119,6 +136,9 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         EXPECT_EQ(verdictOf(protocol), "Документ не принят");
         EXPECT_NE(r.out.find("Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой"), std::string::npos);
         EXPECT_EQ(r.out.find("ERROR - Ошибка при offline-проверке"), std::string::npos);
+        if (*c.reason)
+            EXPECT_NE(slurp(dir / "logs" / "mirt-checker.log").find(common::logging::utf8ToWindows1251(c.reason)),
+                      std::string::npos);
     }
 }
 
@@ -132,15 +152,19 @@ std::string withSchemaLocation(std::string report) {
 
 // A report that passes recognition and its schema is read and checked by the rules: the complete
 // check list of its format in catalogue order, the checks that found something, and the verdict.
-// The valid fixture breaks three content rules: the control number of the second person's
-// insurance number, a calendar output under a reason that allows none, hours of output without
-// the conditions that allow them.
+// The valid fixture breaks content rules: the control number of the second person's insurance
+// number, a calendar output under a reason that allows none, hours of output without the
+// conditions that allow them, and six service-record rules (ВЛ 27-ПД with minutes and beside
+// ОУТ position 1010100а-1753а, СЕЗОН at that position, МКС without a coefficient, ДЛОТПУСК alone,
+// 27-ГД without a rate share).
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
@@ -171,6 +195,27 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
                   std::string::npos);
         EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
     }
+}
+
+// "\d" of the schema lets digits of other scripts through: the report is checked to its protocol,
+// where the rules that read such digits report them.
+TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
+    TempDir dir("road");
+    std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const auto at = report.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        report.replace(at, from.size(), to);
+    };
+    replace("СНИЛС>175-127-708 72<", "СНИЛС>１７５-１２７-７０８ ７２<");  // full-width
+    replace("ИНН>299331243885<", "ИНН>٢٩٩٣٣١٢٤٣٨٨٥<");  // Arabic-Indic
+    writeFile(dir / "digits.xml", report);
+    const auto r = runChecker(dir.path(), {"--in", "digits.xml"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string protocol = slurp(dir / pathFromText("УПП_digits.xml"));
+    EXPECT_EQ(failedChecksOf(protocol), (std::vector<ProtocolCheck>{{"ВСЗЛ.ОП.1.1", "30"}}));
+    EXPECT_NE(protocol.find("１７５-１２７-７０８ ７２"), std::string::npos);
+    EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
 }
 
 // With the debug logs the stage lines come in their order, for both roads.
@@ -217,7 +262,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=3, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=4, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -250,7 +295,9 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const std::vector<std::string>& checks;
         const char* persons;
     } expected[] = {
-        {"УПП_a.xml", {{"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
+        {"УПП_a.xml", {{"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
          of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},

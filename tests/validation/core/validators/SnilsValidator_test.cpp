@@ -45,6 +45,27 @@ TEST(SnilsCheckNumber, TextThatIsNotDigitsFails) {
     for (const char* bad : {"12345", "123-456-789 64", "123456789"}) EXPECT_THROW(S::checkSnilsCRC(bad), std::invalid_argument) << bad;
 }
 
+// "\d" of the schema lets digits of other scripts through: the rule reports such a SNILS.
+TEST(SnilsValidator, DigitsOfOtherScriptsAreReportedNotThrown) {
+    const struct {
+        const char* name;
+        std::string snils;
+        std::string shown;
+    } cases[] = {
+        {"full-width", "１１２２３３４４５９５", "１１２-２３３-４４５ ９５, Иванов Иван"},
+        {"Arabic-Indic", "١١٢٢٣٣٤٤٥٩٥", "١١٢-٢٣٣-٤٤٥ ٩٥, Иванов Иван"},
+        {"ASCII with one full-width check digit", "112233445９5", "112-233-445 ９5, Иванов Иван"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(S::checkSnilsCRC(c.snils));
+        SnilsValidator rule{"x", info("ВСЗЛ.ОП.1.1", 30), vo(c.snils, 5, true), person(c.snils), true};
+        const auto r = rule.validate();
+        ASSERT_EQ(errorCount(r), 1);
+        EXPECT_EQ(r[0]->errors->at(0).objectValue, c.shown);
+    }
+}
+
 TEST(SnilsValidator, ReportsOneSectionErrorWithThePersonDetails) {
     SnilsValidator ok{"ВСЗЛ.ОП.1.1.0", info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344595"), 5, true), person(), true};
     EXPECT_EQ(errorCount(ok.validate()), 0);

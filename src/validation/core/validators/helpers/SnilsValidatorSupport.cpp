@@ -20,9 +20,18 @@ std::int64_t readNumber(std::string_view digits) {
     return n;
 }
 
+// Digits other than 0 to 9 (full-width, Arabic-Indic and the like pass a schema's "\\d"): such a
+// SNILS has no check number, so the test fails rather than the check.
+bool hasNonAsciiCharacter(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
 }  // namespace
 
 bool checkSnilsCRC(const std::string& snils) {
+    if (hasNonAsciiCharacter(snils)) return false;
     if (snils.size() < 9) throw std::invalid_argument("СНИЛС короче девяти символов: " + snils);
     const std::int64_t first = readNumber(std::string_view(snils).substr(0, 9));
     if (first < 1001999) return true;

@@ -5,7 +5,8 @@
 
 namespace validation::core::validators::SnilsValidatorSupport {
 
-// True when the check number of the SNILS text is right (or the number is below 001-001-999).
+// True when the check number of the SNILS text is right (or the number is below 001-001-999);
+// false for a text with characters beyond ASCII (digits of other scripts).
 // std::invalid_argument for a text that does not read as digits where digits are needed.
 bool checkSnilsCRC(const std::string& snils);
 // Check number of the first `count` digits (count at most 9), starting from `sum`.
