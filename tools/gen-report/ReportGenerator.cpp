@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 12> kFaults{{
+constexpr std::array<FaultInfo, 15> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -35,6 +35,14 @@ constexpr std::array<FaultInfo, 12> kFaults{{
      "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
     {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
      "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
+    {Fault::UnitBaseAboveLines, "unit-base-month",
+     "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
+     "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
+    {Fault::UnitContributionMonth, "unit-contribution-month",
+     "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
+     "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
+    {Fault::MainLineTariff, "main-line-tariff",
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -875,13 +883,19 @@ long long contribution(long long base, long long disabled, int rateMilli) {
     return ((base - disabled) * rateMilli * 10 + disabled * rateMilli * 6) / 10000;
 }
 
-void writeLineSums(Out& o, const LineSums& s) {
+// Extra kopecks written on top of the sums of a line (the injected faults).
+struct LineFault {
+    long long baseFirstMonth = 0;
+    long long computedFirstMonth = 0;
+};
+
+void writeLineSums(Out& o, const LineSums& s, LineFault fault = {}) {
     static constexpr std::string_view kCols[5] = {"ВС:СНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц",
                                                   "ВС:ТретийМесяц"};
     o.open("ВС:База");
     for (std::size_t i = 0; i < 5; ++i) {
         o.open(kCols[i]);
-        o.leafMoney("ВС:Всего", s.base.v[i]);
+        o.leafMoney("ВС:Всего", s.base.v[i] + (i == 2 ? fault.baseFirstMonth : 0));
         o.leafMoney("ВС:СуммаИнв", s.disabled.v[i]);
         o.close(kCols[i]);
     }
@@ -890,7 +904,7 @@ void writeLineSums(Out& o, const LineSums& s) {
     o.leafMoney("ВС:ВсегоСНачала", s.computed.v[0]);
     o.leafMoney("ВС:НаКонец", s.computed.v[1]);
     o.leafMoney("ВС:ВсегоЗаТриМес", s.computed.v[2] + s.computed.v[3] + s.computed.v[4]);
-    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2]);
+    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2] + fault.computedFirstMonth);
     o.leafMoney("ВС:ВторойМесяц", s.computed.v[3]);
     o.leafMoney("ВС:ТретийМесяц", s.computed.v[4]);
     o.close("ВС:Исчислено");
@@ -960,8 +974,11 @@ void writeContributions(Out& o, Report& rep) {
         o.leaf("УТ:КодПоОКВЭД", kLines[k].okved);
         o.leaf("ВС:Подразделение", kLines[k].unit);
         o.leaf("ВС:СтраховойТариф", kLines[k].tariff);
-        if (k == 0) o.leaf("ТарифУчСкидНадб", "0.200");
-        writeLineSums(o, lines[k]);
+        if (k == 0) o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.210" : "0.200");
+        LineFault fault;
+        if (k == 1 && rep.has(Fault::UnitBaseAboveLines)) fault.baseFirstMonth = 10000;
+        if (k == 1 && rep.has(Fault::UnitContributionMonth)) fault.computedFirstMonth = 1000;
+        writeLineSums(o, lines[k], fault);
         o.close(k == 0 ? "ОсновнойВЭД" : "СКЕ");
     }
     o.close("ОблБаза");

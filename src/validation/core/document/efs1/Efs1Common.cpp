@@ -249,7 +249,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                     append(document, f.oss.efs_oss_1_18_Validator(*vo));
                 notYetBuilt("ВС.ЕФС-ОСС.1.19, 1.20, 1.55 to 1.59, 1.104 to 1.107");
             }
-            notYetBuilt("ВС.ЕФС-ОСС.1.80 to 1.103, 1.109 to 1.113, 1.118, 1.129, 1.130 (ОблБаза)");
+            addOblBaseValidators(document, rssvView, oss, efs1);
             notYetBuilt("ВС.ЕФС-ОСС.1.60, 1.63, 1.64, 1.131 (тарифы)");
             notYetBuilt("ВС.ЕФС-ОСС.1.114, 1.115, 1.124, 1.117");
             if (oss.rpo && oss.rpo->result && oss.rpo->result->totalNumberJobs) {
