@@ -5,6 +5,7 @@ function(mirt_embed_resources target)
   file(GLOB_RECURSE _res RELATIVE "${CMAKE_SOURCE_DIR}/resources" CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/resources/*")
   list(FILTER _res EXCLUDE REGEX "^dictionary/")
+  list(FILTER _res EXCLUDE REGEX "\\.md$")  # notes beside the files, not resources
   set(_args)
   set(_deps)
   foreach(f IN LISTS _res)

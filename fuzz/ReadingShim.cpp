@@ -7,7 +7,6 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
-#include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
@@ -82,13 +81,6 @@ struct Road {
     std::abort();
 }
 
-// The reading service of a format, as the program makes it: none when its schema set is not built in.
-template <class Service>
-std::unique_ptr<process::ProcessFormatService> formatService(const Road& road, byFormat::AbstractProcessEfs1& run) {
-    const auto* validationService = road.validationServices.find(Service::FORMAT);
-    return validationService ? std::make_unique<Service>(*validationService, run) : nullptr;
-}
-
 }  // namespace
 
 void readReport(std::string_view bytes, FeatureSink sink) {
@@ -98,15 +90,10 @@ void readReport(std::string_view bytes, FeatureSink sink) {
     mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
     byFormat::AbstractProcessEfs1 run(aggregatePort, metadataPort, road.pathTable, road.limits,
                                       [] { return common::time::OffsetDateTime{}; });
-    const auto s2022 = formatService<byFormat::ProcessEfs1Format2022Service>(road, run);
-    const auto s2023 = formatService<byFormat::ProcessEfs1Format2023Service>(road, run);
-    const auto s2024 = formatService<byFormat::ProcessEfs1Format2024Service>(road, run);
-    const auto s2024Af2 = formatService<byFormat::ProcessEfs1Format2024Af2Service>(road, run);
-    const auto s2026 = formatService<byFormat::ProcessEfs1Format2026Service>(road, run);
-    const auto s2026_06_01 = formatService<byFormat::ProcessEfs1Format2026_06_01Service>(road, run);
+    // the reading services as the program makes them: none for a format that is not available
+    mirt::config::Efs1FormatServices services(road.validationServices, run);
     BytesLoader loader(bytes);
-    process::Efs1ProcessServiceImpl reading(s2022.get(), s2023.get(), s2024.get(), s2024Af2.get(), s2026.get(),
-                                            s2026_06_01.get(), loader);
+    process::Efs1ProcessServiceImpl reading(services.services(), loader);
     // the outcomes the reading stage answers with a protocol of its own
     try {
         const auto response = reading.processEfs1("fuzz.xml", "fuzz", 1, {}, false, "fuzz", {});

@@ -102,8 +102,8 @@ TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
         {"ВС.ЕФС-ОСС.1.16", false},       // "1.15 to 1.18"
         {"ВС.ЕФС-ОСС.1.128", false},
         {"ВС.ЕФС-ОСС.1.132", false},      // past the range
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // "without 1.9, 1.12, 1.42"
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", true},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
         {"ВСЗЛ.ФИО.1.1", false},          // built in part
         {"ВСЗЛ.ОП.1.1", false},
         {"ВС.ЕФС-СЗВ-ТД.1.20", false},

@@ -19,4 +19,22 @@ inline void writeFile(const std::filesystem::path& p, const std::string& bytes) 
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
+// Windows-1251 bytes (as the log file holds them) as UTF-8: ASCII and the Cyrillic letters
+// А..я; any other byte becomes "?".
+inline std::string fromCp1251(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c >= 0xC0) {
+            const char32_t cp = 0x410 + (c - 0xC0);
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += '?';
+        }
+    }
+    return out;
+}
+
 }  // namespace mirt::testing

@@ -75,6 +75,8 @@ const CompletionCase kCases[] = {
 };
 
 class EmptyCheckByTypeServiceTest : public testing::TestWithParam<CompletionCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(EmptyCheckByTypeServiceTest, CompletesInCatalogueOrder) {
     FakeCatalogue catalogue;

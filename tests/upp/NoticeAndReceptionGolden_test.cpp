@@ -140,6 +140,8 @@ const GoldenCase kGolden[] = {
 };
 
 class NoticeAndReceptionGolden : public testing::TestWithParam<GoldenCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(NoticeAndReceptionGolden, MatchesGoldenBytes) {
     const std::string bytes = GetParam().bytes();
@@ -200,6 +202,8 @@ const WriteEdge kWriteEdges[] = {
 };
 
 class NoticeAndReceptionWriteEdges : public testing::TestWithParam<WriteEdge> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const WriteEdge& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(NoticeAndReceptionWriteEdges, Writes) {
     const std::string bytes = GetParam().bytes();

@@ -81,6 +81,8 @@ const EmptyRecordCase kEmptyRecords[] = {
 };
 
 class EmptyRecords : public testing::TestWithParam<EmptyRecordCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const EmptyRecordCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(EmptyRecords, HashAndTextByTheFieldChain) {
     EXPECT_EQ(GetParam().hash, GetParam().expected);

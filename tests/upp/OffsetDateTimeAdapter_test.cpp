@@ -15,6 +15,8 @@ struct DateTimeCase {
 };
 
 class OffsetDateTimeAdapterTest : public testing::TestWithParam<DateTimeCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const DateTimeCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(OffsetDateTimeAdapterTest, WritesInstantAtPlusThree) {
     EXPECT_EQ(OffsetDateTimeAdapter::marshal(upp::test::dateTime(GetParam().value)), GetParam().expected);

@@ -41,6 +41,8 @@ struct MarshalCase {
 };
 
 class ProtocolMarshallerEdges : public testing::TestWithParam<MarshalCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const MarshalCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(ProtocolMarshallerEdges, WritesBlock) { EXPECT_EQ(blockXml(GetParam().block), GetParam().expected); }
 
@@ -201,6 +203,8 @@ const RegNumCase kRegNums[] = {
 };
 
 class RegNumTest : public testing::TestWithParam<RegNumCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const RegNumCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(RegNumTest, Normalised) {
     EXPECT_EQ(mapper::protocolRegNum(GetParam().input), GetParam().protocol);
@@ -262,6 +266,8 @@ struct VariantCase {
 };
 
 class VariantTest : public testing::TestWithParam<VariantCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(VariantTest, ChoosesRoot) {
     FakeCatalogue catalogue;

@@ -88,6 +88,8 @@ const GoldenCase kGolden[] = {
 };
 
 class ProtocolGoldenTest : public testing::TestWithParam<GoldenCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(ProtocolGoldenTest, MatchesGoldenBytes) {
     FakeCatalogue catalogue;

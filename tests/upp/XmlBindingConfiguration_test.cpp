@@ -46,6 +46,8 @@ const ComponentCase kComponents[] = {
 };
 
 class MarshallerComponents : public testing::TestWithParam<ComponentCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const ComponentCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(MarshallerComponents, FreshMarshallerWritesDeclarationAndIndentedRootWithItsDeclarations) {
     EXPECT_EQ(GetParam().write(xml::XmlBindingConfiguration("http://h")), std::string(kDeclaration) + GetParam().expected);

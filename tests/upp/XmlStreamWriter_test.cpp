@@ -15,6 +15,8 @@ struct WriterCase {
 };
 
 class XmlStreamWriterTest : public testing::TestWithParam<WriterCase> {};
+// printed as its name: the default printer dumps the bytes of the case
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(XmlStreamWriterTest, WritesExactBytes) {
     std::string out;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "support/Files.h"
 
@@ -37,6 +38,48 @@ TEST(SchemaManifests, MatchReviewedCopies) {
             if (ea || eb || la != lb) {
                 ADD_FAILURE() << n << " line " << line << "\n  reviewed:  " << (ea ? "<end>" : la)
                               << "\n  generated: " << (eb ? "<end>" : lb);
+                break;
+            }
+        }
+    }
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+    return text;
+}
+
+// A later version of a format that only moves it to namespaces of its own has the same records:
+// its reviewed manifest, with its date and package put back, is the earlier one line for line.
+TEST(SchemaManifests, VersionsOfOneFormatDifferOnlyInNamespaceAndPackage) {
+    const struct {
+        const char* earlier;
+        const char* later;
+        const char* earlierDate;
+        const char* laterDate;
+    } pairs[] = {
+        {"efs1.kdl._2026_01_01", "efs1.kdl._2026_06_01", "2026-01-01", "2026-06-01"},
+        {"efs1.kdl.types._2026_01_01", "efs1.kdl.types._2026_06_01", "2026-01-01", "2026-06-01"},
+    };
+    const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.later);
+        // the last step of the package names: "_2026_01_01"
+        const std::string earlierPackage = fs::path(pair.earlier).extension().string().substr(1);
+        const std::string laterPackage = fs::path(pair.later).extension().string().substr(1);
+        const std::string earlier = slurp(golden / (std::string(pair.earlier) + ".txt"));
+        std::string later = slurp(golden / (std::string(pair.later) + ".txt"));
+        ASSERT_NE(later.find(pair.laterDate), std::string::npos);
+        later = replaceAll(replaceAll(later, pair.laterDate, pair.earlierDate), laterPackage, earlierPackage);
+        std::istringstream a(earlier), b(later);
+        std::string la, lb;
+        for (int line = 1;; ++line) {
+            const bool ea = !std::getline(a, la), eb = !std::getline(b, lb);
+            if (ea && eb) break;
+            if (ea || eb || la != lb) {
+                ADD_FAILURE() << "line " << line << "\n  " << pair.earlier << ": " << (ea ? "<end>" : la) << "\n  "
+                              << pair.later << ": " << (eb ? "<end>" : lb);
                 break;
             }
         }

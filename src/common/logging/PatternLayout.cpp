@@ -1,5 +1,6 @@
 #include "common/logging/PatternLayout.h"
 
+#include "common/file/IoException.h"
 #include "common/logging/LoggerNameAbbreviator.h"
 #include "common/time/HostZone.h"
 
@@ -27,8 +28,14 @@ std::string typeName(const std::exception& e) {
     return name;
 }
 
+std::string_view ioReason(const std::exception& e) {
+    const auto* io = dynamic_cast<const common::file::IoException*>(&e);
+    return io ? std::string_view(io->cause()) : std::string_view{};
+}
+
 void collectChain(const std::exception& e, std::vector<std::string>& out) {
     out.push_back(typeName(e) + ": " + e.what());
+    if (const auto reason = ioReason(e); !reason.empty()) out.back().append(" (").append(reason).append(")");
     try {
         std::rethrow_if_nested(e);
     } catch (const std::exception& inner) {
@@ -86,6 +93,33 @@ std::string describeCauseChain(const std::exception& cause, std::string_view lin
     return out;
 }
 
+namespace {
+
+void appendReason(std::string& out, std::string_view reason) {
+    if (reason.empty() || out.find(reason) != std::string::npos) return;
+    if (!out.empty()) out += ": ";
+    out += reason;
+}
+
+void collectReasons(const std::exception& e, std::string& out) {
+    appendReason(out, e.what());
+    appendReason(out, ioReason(e));
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& inner) {
+        collectReasons(inner, out);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+std::string describeReasons(const std::exception& failure) {
+    std::string out;
+    collectReasons(failure, out);
+    return out;
+}
+
 PatternLayout::PatternLayout(std::string_view pattern) {
     std::string literal;
     auto flush = [&] {
@@ -133,6 +167,7 @@ PatternLayout::PatternLayout(std::string_view pattern) {
         } else if (word == "n") {
             token.kind = Kind::NEWLINE;
         } else if (word == "nopex" || word == "nopexception") {
+            reasonsAfterMessage_ = true;
             continue;
         } else if (word == "rEx" || word == "ex" || word == "exception") {
             token.kind = Kind::CAUSE;
@@ -159,7 +194,12 @@ std::string PatternLayout::format(const LogEvent& event) const {
                              t.width);
                 break;
             case Kind::MDC: appendPadded(out, "", t.width); break;
-            case Kind::MESSAGE: appendPadded(out, event.message, t.width); break;
+            case Kind::MESSAGE:
+                if (reasonsAfterMessage_ && event.cause)
+                    appendPadded(out, std::string(event.message) + ": " + describeReasons(*event.cause), t.width);
+                else
+                    appendPadded(out, event.message, t.width);
+                break;
             case Kind::NEWLINE: out += lineSeparator(); break;
             case Kind::CAUSE:
                 if (event.cause) out += describeCauseChain(*event.cause, lineSeparator());

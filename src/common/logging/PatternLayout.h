@@ -10,7 +10,8 @@ namespace common::logging {
 
 // Formats events by a pattern: %d{...} (yyyy MM dd HH mm ss SSS, local time), %level and
 // %-5level, %thread, %logger{N}, %X{key} (always empty), %message / %msg, %n, %nopex
-// (no cause) and %rEx (the chain of causes, root cause first).
+// (no cause lines: the reasons of the cause follow the message on its line) and %rEx (the
+// chain of causes, root cause first).
 class PatternLayout {
 public:
     explicit PatternLayout(std::string_view pattern);
@@ -35,9 +36,14 @@ private:
     };
 
     std::vector<Token> tokens_;
+    bool reasonsAfterMessage_ = false;
 };
 
 // The causes of a failure, root cause first, one line each ("type: message").
 std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator);
+
+// A failure and the reasons under it on one line, outermost first, joined by ": ": each level's
+// message (unless an outer one already quotes it) and the reason an input-output failure carries.
+std::string describeReasons(const std::exception& failure);
 
 }  // namespace common::logging

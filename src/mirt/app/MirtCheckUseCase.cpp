@@ -1,6 +1,7 @@
 #include "mirt/app/MirtCheckUseCase.h"
 
 #include "common/logging/Logger.h"
+#include "common/logging/PatternLayout.h"
 #include "mirt/app/PathText.h"
 
 #include <new>
@@ -79,7 +80,7 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         throw;
     } catch (const std::exception& e) {
         kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", context.processId(),
-                   context.getInputFileName(), e.what());
+                   context.getInputFileName(), common::logging::describeReasons(e));
         std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + e.what()));
     }
 }

@@ -42,21 +42,6 @@ bool logStartup(const MirtSettings& settings) {
     return true;
 }
 
-// The reading service of one format, or none when the format's schema set is not built in.
-template <class Optional>
-Optional formatService(const Efs1ValidationServices& validationServices,
-                       ::efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& run) {
-    using Service = typename Optional::value_type;
-    const auto* validationService = validationServices.find(Service::FORMAT);
-    if (validationService == nullptr) return std::nullopt;
-    return Optional(std::in_place, *validationService, run);
-}
-
-template <class Service>
-::efs1::xml::engine::process::ProcessFormatService* pointerTo(std::optional<Service>& service) {
-    return service ? &*service : nullptr;
-}
-
 }  // namespace
 
 std::string Application::loggingConfigName(const MirtSettings& settings, bool debugLogs) {
@@ -98,23 +83,14 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                            {.personSavedLimit = settings_.app.zlLimit,
                             .limitSavedMeta = settings_.app.metadataLimit,
                             .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit}),
-      efs1Process2022_(formatService<decltype(efs1Process2022_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1Process2023_(formatService<decltype(efs1Process2023_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1Process2024_(formatService<decltype(efs1Process2024_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1Process2024Af2_(
-          formatService<decltype(efs1Process2024Af2_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1Process2026_(formatService<decltype(efs1Process2026_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1Process2026_06_01_(
-          formatService<decltype(efs1Process2026_06_01_)>(efs1ValidationServices_, abstractProcessEfs1_)),
-      efs1ProcessServiceImpl_(pointerTo(efs1Process2022_), pointerTo(efs1Process2023_), pointerTo(efs1Process2024_),
-                              pointerTo(efs1Process2024Af2_), pointerTo(efs1Process2026_),
-                              pointerTo(efs1Process2026_06_01_), inputDocumentLoaderPort_),
+      efs1FormatServices_(efs1ValidationServices_, abstractProcessEfs1_),
+      efs1ProcessServiceImpl_(efs1FormatServices_.services(), inputDocumentLoaderPort_),
       mdmCachePort_(mdmCacheService_),
       efs1SzpGosMapper_(efs1UzzpMapper_),
       efs1PersonMapper_(efs1SzpGosMapper_),
       efs1Mapper_(efs1PersonMapper_, efs1OssMapper_, &mdmCachePort_),
       efs1RuleAssembly_(std::make_shared<::validation::core::document::efs1::Efs1Common>(
-          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_))),
+          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_), &mdmCacheService_)),
       efs1DocumentFactory_(efs1Mapper_, efs1MetadataMapper_, &mdmCachePort_, xmlElementMetaDataAggregateService_,
                            manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
       efs1PersonsBatchValidationService_(efs1PersonMapper_, &qvByPeriodServicePort_, efs1ValidationIntegrationPort_,

@@ -3,7 +3,6 @@
 #include "common/logging/ConfiguredBackend.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
-#include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "mdm/core/cache/MdmCacheService.h"
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
@@ -107,16 +106,10 @@ private:
     // protocol generation, over the dictionary cache
     process::ProtocolGeneration protocolGeneration_;
     // reading: the element path table compiled once, the shared reading run, the reading service
-    // of each format whose schema set is built, the stage-1 entry
+    // of each available format, the stage-1 entry
     ::xml::metadata::ElementPathTable elementPathTable_;
     ::efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 abstractProcessEfs1_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2022Service> efs1Process2022_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2023Service> efs1Process2023_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2024Service> efs1Process2024_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2024Af2Service> efs1Process2024Af2_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2026Service> efs1Process2026_;
-    std::optional<::efs1::xml::engine::process::parsingByFormat::ProcessEfs1Format2026_06_01Service>
-        efs1Process2026_06_01_;
+    Efs1FormatServices efs1FormatServices_;
     ::efs1::xml::engine::process::Efs1ProcessServiceImpl efs1ProcessServiceImpl_;
     // validation: the engine over the offline ports and the dictionary cache
     mirt::mdm::MirtMdmCachePort mdmCachePort_;

@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/resources/EmbeddedResources.h"
+#include "efs1/xml/engine/xml/FormatTable.h"
 
 #include <cstddef>
 #include <exception>
@@ -12,78 +13,21 @@ namespace mirt::config {
 namespace {
 
 using efs1::xml::engine::xml::DocumentFormat;
+using efs1::xml::engine::xml::formatRow;
+using efs1::xml::engine::xml::FormatRow;
+using efs1::xml::engine::xml::kFormatTable;
+using efs1::xml::engine::xml::ordinal;
 
 const common::logging::Logger kLog{"mirt.config.MirtEfs1XmlConfiguration"};
 
-constexpr std::string_view kFormat2022[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",     "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd", "schema/xsd/common/af/TypeAF_2017-08-21.xsd",
-    "schema/xsd/common/af/TypeAF_2018-12-07.xsd",    "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",
-    "schema/xsd/efs1/types/TipyiEFS_2022-09-22.xsd", "schema/xsd/efs1/EFS-1_2022-09-22.xsd",
-};
-constexpr std::string_view kFormat2023[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd", "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
-    "schema/xsd/common/vs/TypeVS_2023-04-03.xsd",       "schema/xsd/efs1/types/TipyiEFS_2023-04-03.xsd",
-    "schema/xsd/efs1/EFS-1_2023-04-03.xsd",
-};
-constexpr std::string_view kFormat2024[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd", "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
-    "schema/xsd/common/vs/TypeVS_2023-04-03.xsd",       "schema/xsd/efs1/types/TipyiEFS_2024-01-01.xsd",
-    "schema/xsd/efs1/EFS-1_2024-01-01_AF-VGN.xsd",
-};
-constexpr std::string_view kFormat2024Af2[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",          "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd",   "schema/xsd/common/af/TypeAF_2017-08-21.xsd",
-    "schema/xsd/common/af/TypeAF_2018-12-07.xsd",         "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",
-    "schema/xsd/efs1/types/TipyiEFS_2024-01-01_AF-2.xsd", "schema/xsd/efs1/EFS-1_2024-01-01_AF-2.xsd",
-};
-constexpr std::string_view kFormat2026[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd", "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
-    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",       "schema/xsd/efs1/types/TipyiEFS_2026-01-01.xsd",
-    "schema/xsd/efs1/EFS-1_2026-01-01.xsd",
-};
-constexpr std::string_view kFormat2026_06_01[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd", "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
-    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",       "schema/xsd/efs1/types/TipyiEFS_2026-06-01.xsd",
-    "schema/xsd/efs1/EFS-1_2026-06-01.xsd",
-};
-
-struct Row {
-    std::string_view name;
-    DocumentFormat format;
-    std::span<const std::string_view> resources;
-};
-
-const Row kRows[] = {
-    {"FORMAT_2022", DocumentFormat::FORMAT_2022_09_22, kFormat2022},
-    {"FORMAT_2023", DocumentFormat::FORMAT_2023_04_03, kFormat2023},
-    {"FORMAT_2024", DocumentFormat::FORMAT_2024_01_01_AF_VGN, kFormat2024},
-    {"FORMAT_2024_AF2", DocumentFormat::FORMAT_2024_01_01_AF_2, kFormat2024Af2},
-    {"FORMAT_2026", DocumentFormat::FORMAT_2026_01_01, kFormat2026},
-    {"FORMAT_2026_06_01", DocumentFormat::FORMAT_2026_06_01, kFormat2026_06_01},
-};
-
-const Row& row(SchemaSet set) { return kRows[static_cast<std::size_t>(set)]; }
-
 }  // namespace
 
-std::string_view name(SchemaSet set) { return row(set).name; }
+std::string_view schemaSetName(DocumentFormat format) { return formatRow(format).schemaSet; }
 
-SchemaSet schemaSetOf(DocumentFormat format) {
-    for (SchemaSet set : kSchemaSets) {
-        if (row(set).format == format) return set;
-    }
-    throw std::logic_error("no schema set for the format");
-}
+std::span<const std::string_view> schemaResources(DocumentFormat format) { return formatRow(format).schemaResources; }
 
-std::span<const std::string_view> schemaResources(SchemaSet set) { return row(set).resources; }
-
-bool isComplete(SchemaSet set) {
-    for (std::string_view resource : schemaResources(set)) {
+bool isComplete(DocumentFormat format) {
+    for (std::string_view resource : schemaResources(format)) {
         if (!common::resources::find(resource)) return false;
     }
     return true;
@@ -98,8 +42,8 @@ std::string resourceListText(std::span<const std::string_view> resourceNames) {
     return text + "]";
 }
 
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(SchemaSet set) {
-    return createValidationService(schemaResources(set));
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(DocumentFormat format) {
+    return createValidationService(schemaResources(format));
 }
 
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
@@ -114,18 +58,18 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 }
 
 Efs1ValidationServices::Efs1ValidationServices() {
-    for (SchemaSet set : kSchemaSets) {
-        if (!isComplete(set)) {
-            kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна", name(set),
-                      efs1::xml::engine::xml::format(row(set).format));
+    for (const FormatRow& row : kFormatTable) {
+        if (!row.available) {
+            kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна",
+                      row.schemaSet, row.code);
             continue;
         }
-        services_[static_cast<std::size_t>(set)] = createValidationService(set);
+        services_[ordinal(row.format)] = createValidationService(row.format);
     }
 }
 
 const ResourceAccessXmlValidationService* Efs1ValidationServices::find(DocumentFormat format) const {
-    return services_[static_cast<std::size_t>(schemaSetOf(format))].get();
+    return services_[ordinal(format)].get();
 }
 
 const ResourceAccessXmlValidationService& Efs1ValidationServices::require(DocumentFormat format) const {
@@ -134,11 +78,25 @@ const ResourceAccessXmlValidationService& Efs1ValidationServices::require(Docume
     return *service;
 }
 
-std::vector<SchemaSet> Efs1ValidationServices::skipped() const {
-    std::vector<SchemaSet> out;
-    for (SchemaSet set : kSchemaSets) {
-        if (!services_[static_cast<std::size_t>(set)]) out.push_back(set);
+std::vector<DocumentFormat> Efs1ValidationServices::skipped() const {
+    std::vector<DocumentFormat> out;
+    for (const FormatRow& row : kFormatTable) {
+        if (!services_[ordinal(row.format)]) out.push_back(row.format);
     }
+    return out;
+}
+
+Efs1FormatServices::Efs1FormatServices(const Efs1ValidationServices& validationServices,
+                                       efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& run) {
+    for (const FormatRow& row : kFormatTable) {
+        if (const auto* validationService = validationServices.find(row.format))
+            services_[ordinal(row.format)].emplace(row.format, *validationService, run);
+    }
+}
+
+efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices Efs1FormatServices::services() {
+    efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices out{};
+    for (std::size_t i = 0; i < services_.size(); ++i) out[i] = services_[i] ? &*services_[i] : nullptr;
     return out;
 }
 

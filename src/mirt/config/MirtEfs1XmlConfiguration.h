@@ -1,10 +1,14 @@
 #pragma once
 
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
+#include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,56 +16,60 @@
 
 namespace mirt::config {
 
-// The schema sets, one per format, in the order of efs1::xml::engine::xml::DocumentFormat.
-enum class SchemaSet {
-    FORMAT_2022,
-    FORMAT_2023,
-    FORMAT_2024,
-    FORMAT_2024_AF2,
-    FORMAT_2026,
-    FORMAT_2026_06_01,
-};
+// The name of the format's schema set ("FORMAT_2026") and its ordered embedded resources:
+// imported schemas before the schemas importing them (the format's row of the format table).
+std::string_view schemaSetName(efs1::xml::engine::xml::DocumentFormat format);
+std::span<const std::string_view> schemaResources(efs1::xml::engine::xml::DocumentFormat format);
 
-inline constexpr std::array<SchemaSet, 6> kSchemaSets{SchemaSet::FORMAT_2022,     SchemaSet::FORMAT_2023,
-                                                      SchemaSet::FORMAT_2024,     SchemaSet::FORMAT_2024_AF2,
-                                                      SchemaSet::FORMAT_2026,     SchemaSet::FORMAT_2026_06_01};
-
-std::string_view name(SchemaSet set);  // "FORMAT_2026"
-SchemaSet schemaSetOf(efs1::xml::engine::xml::DocumentFormat format);
-
-// The ordered embedded resources of a set: imported schemas before the schemas importing them.
-std::span<const std::string_view> schemaResources(SchemaSet set);
-
-// Whether every resource of the set is embedded in this build.
-bool isComplete(SchemaSet set);
+// Whether every resource of the format's set is embedded in this build.
+bool isComplete(efs1::xml::engine::xml::DocumentFormat format);
 
 // The list as the start failure shows it: "[a, b, c]".
 std::string resourceListText(std::span<const std::string_view> resourceNames);
 
 // The schema-check component of one set, compiled now. Any failure to read or compile it fails
 // with std::invalid_argument "Не удалось получить доступ к xsd схеме [...]", the cause nested.
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(SchemaSet set);
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
+    efs1::xml::engine::xml::DocumentFormat format);
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames);
 
-// The schema-check components of all formats, made once at start. A set whose resources are not
-// all embedded yet is skipped with a WARN line (its format is still recognised, but has no schema
-// check); every complete set must compile, else the start fails as createValidationService does.
+// The schema-check components of the available formats, made once at start. A format that is not
+// available yet is skipped with a WARN line (it is still recognised, but has no schema check); the
+// set of every available format must compile, else the start fails as createValidationService does.
 class Efs1ValidationServices {
 public:
     Efs1ValidationServices();
 
-    // The component of the format, or null when its set was skipped.
+    // The component of the format, or null when it was skipped.
     const ResourceAccessXmlValidationService* find(efs1::xml::engine::xml::DocumentFormat format) const;
 
-    // The component of the format; std::logic_error "Не существует сервиса для формата!" when its
-    // set was skipped (the check of that report then ends as failed, not as a reading failure).
+    // The component of the format; std::logic_error "Не существует сервиса для формата!" when it
+    // was skipped (the check of that report then ends as failed, not as a reading failure).
     const ResourceAccessXmlValidationService& require(efs1::xml::engine::xml::DocumentFormat format) const;
 
-    std::vector<SchemaSet> skipped() const;
+    std::vector<efs1::xml::engine::xml::DocumentFormat> skipped() const;
 
 private:
-    std::array<std::unique_ptr<ResourceAccessXmlValidationService>, kSchemaSets.size()> services_;
+    std::array<std::unique_ptr<ResourceAccessXmlValidationService>, efs1::xml::engine::xml::kDocumentFormats.size()>
+        services_;
+};
+
+// The reading service of every format that has a schema-check component, over the shared run.
+class Efs1FormatServices {
+public:
+    Efs1FormatServices(const Efs1ValidationServices& validationServices,
+                       efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& run);
+    Efs1FormatServices(const Efs1FormatServices&) = delete;
+    Efs1FormatServices& operator=(const Efs1FormatServices&) = delete;
+
+    // What the reading entry receives: the services by format, null where there is none.
+    efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices services();
+
+private:
+    std::array<std::optional<efs1::xml::engine::process::parsingByFormat::ProcessEfs1FormatService>,
+               efs1::xml::engine::xml::kDocumentFormats.size()>
+        services_;
 };
 
 }  // namespace mirt::config

@@ -9,6 +9,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -19,6 +20,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,9 +147,36 @@ private:
     std::vector<std::string> problems_;
 };
 
+// The path of the element being read ("/ЭДКДЛ/ЗЛ/СНИЛС"), kept in one buffer: each start
+// appends a step, each end cuts back to where that step began.
+class ElementPath final : public xercesc::DefaultHandler {
+public:
+    void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                      const xercesc::Attributes&) override {
+        marks_.push_back(path_.size());
+        path_ += u'/';
+        path_ += localname;
+    }
+    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+        if (marks_.empty()) return;
+        path_.resize(marks_.back());
+        marks_.pop_back();
+    }
+    std::optional<std::string> text() const {
+        if (path_.empty()) return std::nullopt;
+        return toUtf8(path_.c_str());
+    }
+
+private:
+    std::u16string path_;
+    std::vector<std::size_t> marks_;
+};
+
 // Collects every warning and error of one document; a fatal error ends the check at once.
 class CollectingErrorHandler final : public xercesc::ErrorHandler {
 public:
+    explicit CollectingErrorHandler(const ElementPath& path) : path_(path) {}
+
     void warning(const xercesc::SAXParseException& e) override { add(e); }
     void error(const xercesc::SAXParseException& e) override { add(e); }
     void fatalError(const xercesc::SAXParseException& e) override { throw e; }
@@ -159,9 +188,11 @@ private:
     void add(const xercesc::SAXParseException& e) {
         errors_.push_back(XmlValidationError{.lineNumber = clampToInt32(e.getLineNumber()),
                                              .columnNumber = clampToInt32(e.getColumnNumber()),
-                                             .message = toUtf8(e.getMessage())});
+                                             .message = toUtf8(e.getMessage()),
+                                             .elementPath = path_.text()});
     }
 
+    const ElementPath& path_;
     std::vector<XmlValidationError> errors_;
 };
 
@@ -233,7 +264,9 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     parser->setFeature(XMLUni::fgXercesCacheGrammarFromParse, false);
     parser->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
     ::xml::parse::applyInputSafety(*parser);
-    CollectingErrorHandler handler;
+    ElementPath path;
+    parser->setContentHandler(&path);
+    CollectingErrorHandler handler(path);
     parser->setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
     source.setCopyBufToStream(false);  // read in place: the document outlives the parse
@@ -244,8 +277,10 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     try {
         parser->parse(source);
     } catch (const xercesc::SAXParseException& e) {
+        const auto element = path.text();
         throw unreadable("строка " + std::to_string(e.getLineNumber()) + ", столбец " +
-                         std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
+                         std::to_string(e.getColumnNumber()) + (element ? ", элемент " + *element : std::string()) +
+                         ": " + toUtf8(e.getMessage()));
     } catch (const xercesc::SAXException& e) {
         throw unreadable(toUtf8(e.getMessage()));
     } catch (const xercesc::OutOfMemoryException&) {

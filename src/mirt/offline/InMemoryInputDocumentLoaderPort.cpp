@@ -50,15 +50,31 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
     return std::string_view::npos;
 }
 
+namespace {
+
+// The reason of a failed open, in the language of the check's messages.
+std::string openFailureReason(int error) {
+    switch (error) {
+        case ENOENT: return "файл не найден";
+        case EACCES:
+        case EPERM: return "нет прав на чтение файла";
+        case EISDIR: return "это папка, а не файл";
+        default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
 common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
     // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
     const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
     const std::string shown = common::platform::utf8Path(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
-    std::ifstream in(file_path, std::ios::binary);
-    if (!in) throw common::file::IoException(message, std::strerror(errno));
     std::error_code ec;
-    if (std::filesystem::is_directory(file_path, ec)) throw common::file::IoException(message, "Is a directory");
+    // before the open: on Windows a folder fails to open as if access were denied
+    if (std::filesystem::is_directory(file_path, ec)) throw common::file::IoException(message, openFailureReason(EISDIR));
+    std::ifstream in(file_path, std::ios::binary);
+    if (!in) throw common::file::IoException(message, openFailureReason(errno));
     common::file::MemoryDocumentFile file;
     auto size = std::filesystem::file_size(file_path, ec);
     if (!ec) {
@@ -68,12 +84,13 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
         file.data.resize(static_cast<std::size_t>(in.gcount()));
     }
     file.data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw common::file::IoException(message, "Read error");
+    if (in.bad()) throw common::file::IoException(message, "ошибка чтения файла");
     // the vectorised check answers for valid text; the position of a fault comes from the scan
     if (auto bad = simdjson::validate_utf8(file.data.data(), file.data.size()) ? std::string_view::npos
                                                                                 : findInvalidUtf8(file.data);
         bad != std::string_view::npos)
-        throw common::file::IoException(message, "Input length = 1 (malformed UTF-8 at byte " + std::to_string(bad) + ")");
+        throw common::file::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
+                                                 "на позиции " + std::to_string(bad));
     return file;
 }
 

@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
-#include <random>
+
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
 
 namespace mirt::process {
 
@@ -31,29 +32,9 @@ common::time::OffsetDateTime systemNow() {
 }
 
 std::string randomUuid() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::uint64_t hi, lo;
-    {
-        std::lock_guard lock(mutex);
-        hi = engine();
-        lo = engine();
-    }
-    hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
-    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant 10
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(36);
-    for (int i = 60; i >= 0; i -= 4) {
-        out += hex[(hi >> i) & 0xF];
-        if (i == 32 || i == 16) out += '-';
-    }
-    out += '-';
-    for (int i = 60; i >= 0; i -= 4) {
-        out += hex[(lo >> i) & 0xF];
-        if (i == 48) out += '-';
-    }
-    return out;
+    // each id is drawn from the system's entropy source (getrandom, BCryptGenRandom)
+    thread_local boost::uuids::random_generator generator;
+    return boost::uuids::to_string(generator());
 }
 
 }  // namespace mirt::process

@@ -31,8 +31,8 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
 
         EXPECT_EQ(console.find("Этап 1/3") != std::string::npos, c.stageInfoWritten) << console;
         const std::string nl(PatternLayout::lineSeparator());
-        EXPECT_TRUE(console.ends_with("Ошибка при offline-проверке" + nl)) << "console shows the message only";
-        EXPECT_EQ(console.find("нет места"), std::string::npos);
+        EXPECT_TRUE(console.ends_with("Ошибка при offline-проверке: нет места" + nl))
+            << "console shows the message and the reason on one line";
 
         const std::string file = mirt::testing::slurp(dir / "mirt-checker.log");
         EXPECT_EQ(file.find("\xDD\xF2\xE0\xEF 1/3") != std::string::npos, c.stageInfoWritten);  // "Этап" in cp1251

@@ -63,14 +63,15 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
                                               "mirt.app.service.StandardUppGenerationService", "Ошибка", &e, "main"};
         const auto& def = LoggingConfiguration::defaultConfiguration();
         const auto& debug = LoggingConfiguration::debugConfiguration();
-        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event), "05:06:07 ERROR - Ошибка" + nl);
+        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event),
+                  "05:06:07 ERROR - Ошибка: Failed to write output file: x.xml: диск полон" + nl);
         EXPECT_EQ(common::logging::PatternLayout(def.filePattern()).format(event),
                   "2026-03-04 05:06:07.089 ERROR [main] m.a.s.StandardUppGenerationService - Ошибка" + nl +
                       "std::runtime_error: диск полон" + nl +
                       "Wrapped by: std::runtime_error: Failed to write output file: x.xml" + nl);
         EXPECT_EQ(common::logging::PatternLayout(debug.consolePattern()).format(event),
                   "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
-                  "Ошибка" + nl);
+                  "Ошибка: Failed to write output file: x.xml: диск полон" + nl);
     }
     const common::logging::LogEvent info{localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b",
                                          nullptr, "worker-1"};

@@ -1,6 +1,7 @@
 #include "common/logging/Logger.h"
 #include "common/resources/EmbeddedResources.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "efs1/xml/engine/xml/FormatTable.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -16,7 +17,6 @@
 namespace {
 
 using efs1::xml::engine::xml::DocumentFormat;
-using mirt::config::SchemaSet;
 namespace fs = std::filesystem;
 
 class SchemaSets : public ::testing::Test {
@@ -35,38 +35,43 @@ protected:
 std::unique_ptr<mirt::config::Efs1ValidationServices> SchemaSets::services_;
 std::vector<std::string> SchemaSets::warnings_;
 
-// Every set whose files are all embedded compiles without an error or a warning (a failure would
-// have failed the start above); the others are skipped, each with its own WARN line.
-TEST_F(SchemaSets, CompleteSetsCompileAndIncompleteOnesAreSkipped) {
-    std::size_t skipped = 0;
-    for (DocumentFormat format : efs1::xml::engine::xml::kDocumentFormats) {
-        const SchemaSet set = mirt::config::schemaSetOf(format);
-        SCOPED_TRACE(std::string(mirt::config::name(set)));
-        if (mirt::config::isComplete(set)) {
-            EXPECT_NE(services_->find(format), nullptr);
-            EXPECT_NO_THROW(services_->require(format));
+// Every available format's set compiles without an error or a warning (a failure would have failed
+// the start above); the others are skipped, each with its own WARN line.
+TEST_F(SchemaSets, AvailableFormatsCompileAndTheOthersAreSkipped) {
+    std::vector<DocumentFormat> skipped;
+    std::vector<std::string> expectedWarnings;
+    for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
+        SCOPED_TRACE(std::string(row.name));
+        if (row.available) {
+            EXPECT_TRUE(mirt::config::isComplete(row.format));
+            EXPECT_NE(services_->find(row.format), nullptr);
+            EXPECT_NO_THROW(services_->require(row.format));
         } else {
-            EXPECT_EQ(services_->find(format), nullptr);
-            EXPECT_THROW(services_->require(format), std::logic_error);
-            ++skipped;
+            EXPECT_EQ(services_->find(row.format), nullptr);
+            EXPECT_THROW(services_->require(row.format), std::logic_error);
+            skipped.push_back(row.format);
+            expectedWarnings.push_back("Схемы набора " + std::string(row.schemaSet) +
+                                       " встроены не полностью: проверка по схеме для формата " +
+                                       std::string(row.code) + " недоступна");
         }
     }
-    EXPECT_EQ(services_->skipped().size(), skipped);
-    EXPECT_EQ(warnings_.size(), skipped);
+    EXPECT_EQ(services_->skipped(), skipped);
+    EXPECT_EQ(warnings_, expectedWarnings);
 }
 
 TEST_F(SchemaSets, EachFormatHasItsOwnSetOfOrderedResources) {
-    EXPECT_EQ(mirt::config::schemaSetOf(DocumentFormat::FORMAT_2024_01_01_AF_2), SchemaSet::FORMAT_2024_AF2);
-    EXPECT_EQ(mirt::config::schemaSetOf(DocumentFormat::FORMAT_2024_01_01_AF_VGN), SchemaSet::FORMAT_2024);
-    for (SchemaSet set : mirt::config::kSchemaSets) {
-        const auto resources = mirt::config::schemaResources(set);
+    EXPECT_EQ(mirt::config::schemaSetName(DocumentFormat::FORMAT_2024_01_01_AF_2), "FORMAT_2024_AF2");
+    EXPECT_EQ(mirt::config::schemaSetName(DocumentFormat::FORMAT_2024_01_01_AF_VGN), "FORMAT_2024");
+    for (DocumentFormat format : efs1::xml::engine::xml::kDocumentFormats) {
+        const auto resources = mirt::config::schemaResources(format);
         ASSERT_GE(resources.size(), 7u);
         EXPECT_EQ(resources.front(), "schema/xsd/common/xmldsig_core_schema.xsd");
         EXPECT_TRUE(resources.back().starts_with("schema/xsd/efs1/EFS-1_"));
         EXPECT_TRUE(resources[resources.size() - 2].starts_with("schema/xsd/efs1/types/TipyiEFS_"));
     }
-    EXPECT_EQ(mirt::config::schemaResources(SchemaSet::FORMAT_2022).size(), 8u);
-    EXPECT_EQ(mirt::config::schemaResources(SchemaSet::FORMAT_2026).back(), "schema/xsd/efs1/EFS-1_2026-01-01.xsd");
+    EXPECT_EQ(mirt::config::schemaResources(DocumentFormat::FORMAT_2022_09_22).size(), 8u);
+    EXPECT_EQ(mirt::config::schemaResources(DocumentFormat::FORMAT_2026_01_01).back(),
+              "schema/xsd/efs1/EFS-1_2026-01-01.xsd");
 }
 
 TEST_F(SchemaSets, StartFailureNamesTheWholeList) {

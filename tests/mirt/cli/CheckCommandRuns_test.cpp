@@ -93,7 +93,8 @@ TEST(CheckCommandSingle, UnwritableOutputFails) {
     const auto errors = r.messages(Level::ERROR);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].starts_with("Ошибка при offline-проверке ЕФС-1: processId=mirt-")) << errors[0];
-    EXPECT_TRUE(errors[0].ends_with(", файл=x.xml, сообщениеОшибки=Failed to write output file: " + out)) << errors[0];
+    EXPECT_NE(errors[0].find(", файл=x.xml, сообщениеОшибки=Failed to write output file: " + out + ": "), std::string::npos)
+        << "the reason follows: " << errors[0];
     EXPECT_EQ(errors[1], "Ошибка обработки файла: " + (dir / "x.xml").string());
     EXPECT_EQ(h.script.clears, 1);
     EXPECT_EQ(slurp(dir / "blocker"), "a file");

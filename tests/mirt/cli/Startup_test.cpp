@@ -41,22 +41,6 @@ TEST(LoggingBootstrap, RemovesTheSwitchAndReadsTheEnvironment) {
     }
 }
 
-std::string fromCp1251(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c >= 0xC0) {
-            const char32_t cp = 0x410 + (c - 0xC0);
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += '?';
-        }
-    }
-    return out;
-}
-
 TEST(Startup, VersionRunPrintsBannerVersionAndWritesTheLogFile) {
     TempDir dir("startup");
     const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()});
@@ -67,7 +51,7 @@ TEST(Startup, VersionRunPrintsBannerVersionAndWritesTheLogFile) {
     const std::string log = slurp(dir / "logs" / "mirt-checker.log");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.find("\xD0"), std::string::npos) << "log must not be UTF-8";
-    EXPECT_NE(fromCp1251(log).find("INFO  [main] mirt.cli.MirtCheckerApplication - Запуск приложения"),
+    EXPECT_NE(mirt::testing::fromCp1251(log).find("INFO  [main] mirt.cli.MirtCheckerApplication - Запуск приложения"),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "logs" / "archive"));
 }
@@ -83,10 +67,11 @@ TEST(Startup, SettingThatDoesNotConvertFailsTheStart) {
     const auto r = runChecker(dir.path(), {"-V"}, {"ZL_LIMIT=abc", "MIRT_LOG_DIR=" + (dir / "logs").string()});
     EXPECT_EQ(r.exitCode, 2);
     const std::string nl(common::logging::PatternLayout::lineSeparator());
-    EXPECT_NE(r.out.find("ERROR - Ошибка запуска приложения" + nl), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ERROR - Ошибка запуска приложения: Значение настройки app.zlLimit"), std::string::npos)
+        << "the console line carries the reason: " << r.out;
     EXPECT_EQ(r.out.find("mirt-checker 0.1.2-SNAPSHOT"), std::string::npos);
     EXPECT_EQ(r.out.find("Текущая версия"), std::string::npos);
-    const std::string log = fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
+    const std::string log = mirt::testing::fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
     EXPECT_NE(log.find("Ошибка запуска приложения" + nl), std::string::npos);
     EXPECT_NE(log.find("app.zlLimit"), std::string::npos) << "the file carries the cause";
 }

@@ -152,15 +152,19 @@ std::string withSchemaLocation(std::string report) {
 
 // A report that passes recognition and its schema is read and checked by the rules: the complete
 // check list of its format in catalogue order, the checks that found something, and the verdict.
-// The valid fixture breaks three content rules: the control number of the second person's
-// insurance number, a calendar output under a reason that allows none, hours of output without
-// the conditions that allow them.
+// The valid fixture breaks content rules: the control number of the second person's insurance
+// number, a calendar output under a reason that allows none, hours of output without the
+// conditions that allow them, and six service-record rules (ВЛ 27-ПД with minutes and beside
+// ОУТ position 1010100а-1753а, СЕЗОН at that position, МКС without a coefficient, ДЛОТПУСК alone,
+// 27-ГД without a rate share).
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
@@ -258,7 +262,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=3, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=4, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -291,7 +295,9 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const std::vector<std::string>& checks;
         const char* persons;
     } expected[] = {
-        {"УПП_a.xml", {{"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
+        {"УПП_a.xml", {{"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
          of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},

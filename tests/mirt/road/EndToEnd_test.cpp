@@ -45,6 +45,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
     const std::vector<mirt::testing::ProtocolCheck> findings = {
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const struct {
         const char* name;
@@ -53,8 +55,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         std::size_t batches;
         std::size_t errors;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 3},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 90},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 9},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 270},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +65,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         for (const CheckRun* run : {&one, &sixteen}) {
             ASSERT_EQ(run->exitCode, 0) << run->log;
             EXPECT_EQ(run->log.find("ERROR"), std::string::npos) << run->log;
-            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=3, "), std::string::npos);
+            EXPECT_NE(run->log.find(", completed=true, validationGroupsCount=4, "), std::string::npos);
             EXPECT_EQ(count(run->log, "Загружен батч ЗЛ из памяти"), c.batches);
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
             EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), findings);

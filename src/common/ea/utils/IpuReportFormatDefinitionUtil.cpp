@@ -140,8 +140,8 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
     } catch (const XmlVersionFoundException&) {
         // the version is known: the pass ends here
     } catch (const xercesc::SAXParseException& e) {
-        throw std::runtime_error("Ошибка разбора документа в строке " + std::to_string(e.getLineNumber()) + ": " +
-                                 toUtf8(e.getMessage()));
+        throw std::runtime_error("Ошибка разбора документа в строке " + std::to_string(e.getLineNumber()) +
+                                 ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
     } catch (const xercesc::SAXException& e) {
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     } catch (const xercesc::OutOfMemoryException&) {

@@ -11,6 +11,7 @@ struct XmlValidationError {
     std::optional<std::int32_t> lineNumber;
     std::optional<std::int32_t> columnNumber;
     std::optional<std::string> message;
+    std::optional<std::string> elementPath;  // "/root/child" of the element being read, when known
 
     bool operator==(const XmlValidationError&) const = default;
 };

@@ -77,12 +77,13 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
     for (std::size_t i = 0; i < efs1::xml::engine::xml::kDocumentFormats.size(); ++i) {
         const DocumentFormat format = efs1::xml::engine::xml::kDocumentFormats[i];
         SCOPED_TRACE(std::string(efs1::xml::engine::xml::name(format)));
-        std::array<RecordingService, 6> services{RecordingService{10}, RecordingService{11}, RecordingService{12},
-                                                 RecordingService{13}, RecordingService{14}, RecordingService{15}};
+        std::vector<RecordingService> services;
+        Efs1ProcessServiceImpl::FormatServices byFormat{};
+        for (std::size_t k = 0; k < byFormat.size(); ++k) services.emplace_back(static_cast<std::int64_t>(10 + k));
+        for (std::size_t k = 0; k < byFormat.size(); ++k) byFormat[k] = &services[k];
         FixedLoader loader;
         loader.bytes = reportOf(format);
-        Efs1ProcessServiceImpl entry(&services[0], &services[1], &services[2], &services[3], &services[4],
-                                     &services[5], loader);
+        Efs1ProcessServiceImpl entry(byFormat, loader);
 
         const auto response =
             entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
@@ -105,7 +106,10 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     RecordingService other{1};
     FixedLoader loader;
     loader.bytes = reportOf(DocumentFormat::FORMAT_2026_01_01);
-    Efs1ProcessServiceImpl entry(&other, &other, &other, &other, nullptr, &other, loader);
+    Efs1ProcessServiceImpl::FormatServices byFormat{};
+    byFormat.fill(&other);
+    byFormat[static_cast<std::size_t>(DocumentFormat::FORMAT_2026_01_01)] = nullptr;
+    Efs1ProcessServiceImpl entry(byFormat, loader);
     common::logging::ScopedLogCapture capture;
     try {
         entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);

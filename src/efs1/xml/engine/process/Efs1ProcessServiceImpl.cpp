@@ -50,15 +50,7 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
 }
 
 ProcessFormatService* Efs1ProcessServiceImpl::serviceFor(xml::DocumentFormat format) const {
-    switch (format) {
-    case xml::DocumentFormat::FORMAT_2022_09_22: return processingEfs1Format2022Service_;
-    case xml::DocumentFormat::FORMAT_2023_04_03: return processingEfs1Format2023Service_;
-    case xml::DocumentFormat::FORMAT_2024_01_01_AF_VGN: return processingEfs1Format2024Service_;
-    case xml::DocumentFormat::FORMAT_2024_01_01_AF_2: return processingEfs1Format2024Af2Service_;
-    case xml::DocumentFormat::FORMAT_2026_01_01: return processingEfs1Format2026_;
-    case xml::DocumentFormat::FORMAT_2026_06_01: return processingEfs1Format2026_06_01_;
-    }
-    return nullptr;
+    return services_[static_cast<std::size_t>(format)];
 }
 
 }  // namespace efs1::xml::engine::process

@@ -6,7 +6,7 @@
 
 namespace efs1::xml::engine::xml {
 
-// The supported report formats, in ordinal order.
+// The supported report formats, in ordinal order; what each one is stands in its row of FormatTable.h.
 enum class DocumentFormat {
     FORMAT_2022_09_22,
     FORMAT_2023_04_03,

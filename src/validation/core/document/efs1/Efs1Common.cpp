@@ -8,7 +8,11 @@
 #include "validation/core/document/staj/CommonStajValidations.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
+#include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
+#include "validation/core/validators/validator/staj/SzvStajEntryValidators.h"
+#include "validation/core/validators/validator/staj/SzvStajPeriodValidators.h"
+#include "validation/core/validators/validator/staj/SzvStajRecordValidators.h"
 
 namespace validation::core::document::efs1 {
 
@@ -326,7 +330,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 
         batch::ValuesById periodCalendarUnder12;
         if (notNullAndNotEmpty(person->szvStajList)) {
-            auto r = addSzvStajEfsValidators(person, *personView, list);
+            auto r = addSzvStajEfsValidators(document, person, *personView, dnp, list);
             if (r.existUik104) {
                 bool expected = false;
                 existUik104_.compare_exchange_strong(expected, true);
@@ -515,62 +519,179 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
     append(list, f.commonDoc.efs1DateAtValidator(person, std::move(pairs)));
 }
 
-SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
+SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& document,
+                                                            const PersonInfoEfsPtr& person,
                                                             const metaImpl::ZlEfsMetaImpl& personView,
-                                                            RuleList& list) {
-    auto& f = *factories_;
+                                                            const Ref<structure::DnpEfs>& dnp, RuleList& list) {
+    using namespace validators::validator;
+    using S = validators::infos::EfsSzvStajValidationInfos;
+    auto& f = factories_->szvStaj;
+    const auto& efs1 = document.efs1();
+    const bool with1_48 = !is2026(efs1->formatVersion);
+    // A rule the assembly builds itself: catalogue data and number from the service-record factory.
+    auto own = [&f](const validators::ValidationInfo& info) {
+        return f.getNextValidatorId(info.verificationCode.value_or(std::string{}));
+    };
     SzvStajValidationResult result;
     std::int32_t p = 0;
     for (const auto& record : *person->szvStajList) {
         ++p;
         if (!record) continue;
+        const std::optional<std::int64_t> stajId = record->id;
         const auto recordView = personView.szvstaj(p);
-        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.1, 1.2, 1.4, 1.37, 1.38, 1.43 to 1.46, 1.48, 1.49");
-        if (!notNullAndNotEmpty(record->experiencePeriodList)) {
-            notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.3");
-            continue;
+        const ValidationObject recordObject{std::any(record), share(recordView), false};
+        {
+            auto info = f.getValidationInfo(S::EFS_SZV_STAJ_1_1);
+            auto id = own(info);
+            list.push_back(std::make_shared<Efs_szvStaj_1_1_Validator>(std::move(id), std::move(info), recordObject,
+                                                                       person, stajId));
         }
-        std::int32_t q = 0;
-        for (const auto& period : *record->experiencePeriodList) {
-            ++q;
-            const auto periodView = recordView.experiencePeriods(q);
-            notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.34, 1.35, 1.36");
-            if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
-            std::int32_t r = 0;
-            for (const auto& entry : *period->experienceInfoList) {
-                ++r;
-                if (!entry) continue;
-                const auto entryView = periodView.experienceInfos(r);
-                notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.8, 1.20 to 1.31, 1.33, 1.39, 1.40, 1.41");
-                if (entry->out) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.32");
-                if (entry->additionalIsType) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.6");
-                if (entry->tu) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.5");
-                if (const auto& vl = entry->vForDnp) {
-                    const auto vlView = entryView.vlForDnp();
-                    notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.7");
-                    append(list, f.szvStaj.efs_vszl_vs_1_1_Validator(
-                                     person, ValidationObject{std::any(vl), share(vlView), false}, record->id));
-                    notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.10, 1.11, 1.14 to 1.19");
+        append(list, f.efs_szvStaj_1_2_Validator(recordObject, person, stajId));
+        append(list, f.efs_szvStaj_1_4_Validator(recordObject, person, stajId));
+        append(list, f.efs_szvStaj_1_37_Validator(recordObject, person, stajId));
+        append(list, f.efs_szvStaj_1_38_Validator(recordObject, person, stajId));
+        append(list, f.efs_szvStaj_1_43_Validator(recordObject, dnp, person, stajId));
+        append(list, f.efs_szvStaj_1_44_Validator(recordObject, efs1, person));
+        append(list, f.efs_szvStaj_1_45_Validator(recordObject, person, stajId));
+        {
+            const ValidationObject reportPeriod{anyOf(record->reportPeriod), recordView.reportPeriod(), true};
+            auto info = f.getValidationInfo(S::EFS_SZV_STAJ_1_46);
+            auto id = own(info);
+            list.push_back(std::make_shared<Efs_szvStaj_1_46_Validator>(std::move(id), std::move(info), reportPeriod,
+                                                                        person, stajId));
+        }
+        if (with1_48) append(list, f.efs_szvStaj_1_48_Validator(recordObject, person, stajId));
+        append(list, f.efs_szvStaj_1_49_Validator(recordObject, person, stajId));
+
+        std::vector<ValidationObject> timeObjects;
+        if (notNullAndNotEmpty(record->experiencePeriodList)) {
+            std::int32_t q = 0;
+            for (const auto& period : *record->experiencePeriodList) {
+                ++q;
+                const auto periodView = recordView.experiencePeriods(q);
+                const ValidationObject periodObject{anyOf(period), share(periodView), false};
+                {
+                    auto info = f.getValidationInfo(std::string("ВС.ЕФС-СЗВ-СТАЖ.1.34"));
+                    auto id = own(info);
+                    list.push_back(std::make_shared<Efs_szvStaj_1_34_Validator>(std::move(id), std::move(info),
+                                                                                periodObject, person, stajId));
                 }
-                if (const auto& is = entry->is; is && (is->groundIsType || is->periodInHours || is->periodCalendarUnder12)) {
-                    const auto isView = entryView.is();
-                    if (is->periodCalendarUnder12) {
-                        const auto& cal = *is->periodCalendarUnder12;
-                        const ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(),
-                                                        false};
-                        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.13");
-                        if (cal.allDays == 0 && cal.allMonths == 0)
-                            result.periodCalendarUnder12[record->id].push_back(calendar);
-                    }
-                    if (!result.existUik104 && is->groundIsType == staj::GroundIsType::UIK104)
-                        result.existUik104 = true;
+                {
+                    using T = staj::VlForDnpType;
+                    auto info = f.getValidationInfo(std::string("ВС.ЕФС-СЗВ-СТАЖ.1.35"));
+                    auto id = own(info);
+                    list.push_back(std::make_shared<Efs_szvStaj_1_35_Validator>(
+                        std::move(id), std::move(info), periodObject,
+                        StajLeadingVlRule::VlTypes{T::SAMOLET, T::LETISP, T::SPECAV, T::ITSMAV}, person, stajId));
                 }
-                if (entry->sout) notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.47");
+                append(list, f.efs_szvStaj_1_36_Validator(periodObject, person, stajId));
+                timeObjects.push_back(ValidationObject{period ? anyOf(period->timePeriod) : std::any{},
+                                                       share(periodView.experiencePeriod()), false});
+                if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
+                std::int32_t r = 0;
+                for (const auto& entry : *period->experienceInfoList) {
+                    ++r;
+                    if (!entry) continue;
+                    addSzvStajEntryValidators(*entry, entry, periodView.experienceInfos(r), person, stajId, record->id,
+                                              result, list);
+                }
             }
         }
-        notYetBuilt("ВС.ЕФС-СЗВ-СТАЖ.1.3");
+        append(list, f.efs_szvStaj_1_3_Validator(std::move(timeObjects), record->stajType, record->reportPeriod,
+                                                 person, stajId));
     }
     return result;
+}
+
+void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
+                                           const Ref<structure::Efs1ExperienceInfo>& entryRef,
+                                           const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
+                                           const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
+                                           std::int64_t recordId, SzvStajValidationResult& result, RuleList& list) {
+    using namespace validators::validator;
+    using S = validators::infos::EfsSzvStajValidationInfos;
+    auto& f = factories_->szvStaj;
+    const ValidationObject entryObject{std::any(entryRef), share(entryView), false};
+    append(list, f.efs_szvStaj_1_8_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_20_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_21_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_22_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_23_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_24_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_25_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_26_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_27_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_28_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_29_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_30_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_31_Validator(entryObject, person, stajId));
+    append(list, f.efs_szvStaj_1_33_Validator(entryObject, person, stajId));
+    auto own = [&f](const validators::infos::ValidationTypeInfo& type) {
+        auto info = f.getValidationInfo(type);
+        auto id = f.getNextValidatorId(info.verificationCode.value_or(std::string{}));
+        return std::make_pair(std::move(id), std::move(info));
+    };
+    {
+        auto [id, info] = own(S::EFS_SZV_STAJ_1_39);
+        list.push_back(std::make_shared<Efs_szvStaj_1_39_Validator>(std::move(id), std::move(info), entryObject,
+                                                                    person, stajId));
+    }
+    {
+        auto [id, info] = own(S::EFS_SZV_STAJ_1_40);
+        list.push_back(std::make_shared<Efs_szvStaj_1_40_Validator>(std::move(id), std::move(info), entryObject,
+                                                                    person, std::nullopt));
+    }
+    {
+        auto [id, info] = own(S::EFS_SZV_STAJ_1_41);
+        list.push_back(std::make_shared<Efs_szvStaj_1_41_Validator>(std::move(id), std::move(info), entryObject,
+                                                                    person, stajId));
+    }
+    if (entry.out)
+        append(list, f.efs_szvStaj_1_32_Validator(ValidationObject{std::any(entry.out), share(entryView.out()), false},
+                                                  dictionaries_, person, stajId));
+    if (entry.additionalIsType)
+        append(list, f.efs_szvStaj_1_6_Validator(
+                         ValidationObject{std::any(*entry.additionalIsType), entryView.additionallsCode(), false},
+                         entryRef, person));
+    if (entry.tu)
+        append(list, f.efs_szvStaj_1_5_Validator(ValidationObject{std::any(entry.tu), share(entryView.tu()), false},
+                                                 person, stajId));
+    if (const auto& vl = entry.vForDnp) {
+        const auto vlView = entryView.vlForDnp();
+        const ValidationObject vlObject{std::any(vl), share(vlView), false};
+        append(list, f.efs_szvStaj_1_7_Validator(vlObject, person, stajId));
+        append(list, f.efs_vszl_vs_1_1_Validator(person, vlObject, stajId));
+        if (vl->bidShare) {
+            const ValidationObject rateShare{std::any(*vl->bidShare), vlView.bidShare(), false};
+            append(list, f.efs_szvStaj_1_15_Validator(rateShare, vl, person));
+            append(list, f.efs_szvStaj_1_16_Validator(rateShare, vl, person));
+            append(list, f.efs_szvStaj_1_17_Validator(rateShare, vl, person, stajId));
+        }
+        if (vl->periodInHours) {
+            const ValidationObject hours{std::any(vl->periodInHours), vlView.periodInHours(), false};
+            append(list, f.efs_szvStaj_1_10_Validator(hours, vl->vlForDnpType, person, stajId));
+            append(list, f.efs_szvStaj_1_11_Validator(hours, vl->vlForDnpType, person, stajId));
+            append(list, f.efs_szvStaj_1_14_Validator(hours, vl, person, stajId));
+        }
+        if (vl->vlForDnpType) {
+            const ValidationObject grounds{std::any(*vl->vlForDnpType), vlView.vlForDnpType(), false};
+            append(list, f.efs_szvStaj_1_18_Validator(grounds, vl, person, stajId));
+            append(list, f.efs_szvStaj_1_19_Validator(grounds, vl, person, stajId));
+        }
+    }
+    if (const auto& is = entry.is; is && (is->groundIsType || is->periodInHours || is->periodCalendarUnder12)) {
+        const auto isView = entryView.is();
+        if (is->periodCalendarUnder12) {
+            const auto& cal = *is->periodCalendarUnder12;
+            const ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(), false};
+            append(list, f.efs_szvStaj_1_13_Validator(calendar, entryRef, person, stajId));
+            if (cal.allDays == 0 && cal.allMonths == 0) result.periodCalendarUnder12[recordId].push_back(calendar);
+        }
+        if (!result.existUik104 && is->groundIsType == staj::GroundIsType::UIK104) result.existUik104 = true;
+    }
+    if (entry.sout)
+        append(list, f.efs_szvStaj_1_47_Validator(ValidationObject{std::any(entry.sout), entryView.sout(), false},
+                                                  person, stajId));
 }
 
 SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr&) {

@@ -49,7 +49,11 @@ public:
 
     static const std::set<std::string, std::less<>> FORMATS_2026;
 
-    explicit Efs1Common(CatalogueSource catalogue) : catalogue_(std::move(catalogue)) {}
+    // The dictionary cache serves the list-position rule of the service records; without one
+    // that rule is off.
+    explicit Efs1Common(CatalogueSource catalogue,
+                        const mdm::core::cache::AbstractCacheService* dictionaries = nullptr)
+        : catalogue_(std::move(catalogue)), dictionaries_(dictionaries) {}
     // The catalogue rows of the dictionary cache, read anew for every report.
     static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
 
@@ -99,11 +103,18 @@ private:
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
                               const Ref<structure::DnpEfs>& dnp, RuleList& list);
-    SzvStajValidationResult addSzvStajEfsValidators(const PersonInfoEfsPtr& person,
-                                                    const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
+    SzvStajValidationResult addSzvStajEfsValidators(const Efs1Document& document, const PersonInfoEfsPtr& person,
+                                                    const metaImpl::ZlEfsMetaImpl& personView,
+                                                    const Ref<structure::DnpEfs>& dnp, RuleList& list);
+    void addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
+                                   const Ref<structure::Efs1ExperienceInfo>& entryRef,
+                                   const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
+                                   const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
+                                   std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
     SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person);
 
     CatalogueSource catalogue_;
+    const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
     std::unique_ptr<Factories> factories_;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};

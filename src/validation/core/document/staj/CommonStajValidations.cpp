@@ -1,7 +1,5 @@
 #include "validation/core/document/staj/CommonStajValidations.h"
 
-#include "validation/core/document/efs1/PendingRules.h"
-
 namespace validation::core::document::staj {
 
 namespace {
@@ -75,18 +73,20 @@ void CommonStajValidations::addTuValidationForEfs(const Entry& entry, const Pers
                       stajId));
 }
 
-void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, StajFactory&, RuleList& list,
+void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory, RuleList& list,
                                                              const Person& person, const ValidationObject& entry,
-                                                             StajId) {
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.1");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.3");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.4");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.14");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.19");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.20");
+                                                             StajId stajId) {
+    add(list, stajFactory.experienceInfoValidator(person, entry, stajId));
+    add(list, stajFactory.isGroundIsTypeEqualsCertainValueThenOutOutTypeIsEqualAnotherValueValidator(person, entry,
+                                                                                                      stajId));
+    add(list, stajFactory.isGroundIsTypeEqualsCertainValueThenAdditionalIsTypeNotEqualAnotherValuesValidator(
+                  person, entry, stajId));
+    add(list, stajFactory.basisVodolazPosition(person, entry, stajId));
+    add(list, stajFactory.nullWorkValidator(person, entry, stajId));
+    add(list, stajFactory.vszlLstag_1_20_Validator(person, entry, stajId));
     add(list, doc.vszlLstag_1_21_Validator(person, entry));
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.33");
-    efs1::notYetBuilt("ВСЗЛ.ЛСТАЖ.1.34");
+    add(list, stajFactory.efs_lstaj_1_33_Validator(person, entry, stajId));
+    add(list, stajFactory.efs_lstaj_1_34_Validator(person, entry, stajId));
 }
 
 void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory,

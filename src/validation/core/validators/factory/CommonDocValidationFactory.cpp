@@ -6,6 +6,7 @@
 #include "validation/core/validators/validator/SnilsValidator.h"
 #include "validation/core/validators/validator/StajEntryValidators.h"
 #include "validation/core/validators/validator/TextValidators.h"
+#include "validation/core/validators/validator/staj/LstajValidators.h"
 
 namespace validation::core::validators::factory {
 
@@ -25,15 +26,16 @@ OptionalValidator CommonDocValidationFactory::artificialError(const ValidationOb
     return make<CreateErrorValidator>(info, true, value, std::move(personInfo));
 }
 
-// The rule class of ВСЗЛ.ЛСТАЖ.1.9 and 1.10 belongs to the length-of-service rules still to come.
-OptionalValidator CommonDocValidationFactory::detiIch(Person, const ValidationObject&) {
-    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_9);
-    return std::nullopt;
+OptionalValidator CommonDocValidationFactory::detiIch(Person personInfo, const ValidationObject& value) {
+    const auto info = getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_9);
+    return make<Efs_lstaj_1_9_Validator>(info, value.hasValue(), std::move(personInfo), value,
+                                         LstajValidationInfos::VSZL_LSTAG_1_9);
 }
 
-OptionalValidator CommonDocValidationFactory::dekretIch(Person, const ValidationObject&) {
-    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_10);
-    return std::nullopt;
+OptionalValidator CommonDocValidationFactory::dekretIch(Person personInfo, const ValidationObject& value) {
+    const auto info = getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_10);
+    return make<Efs_lstaj_1_9_Validator>(info, value.hasValue(), std::move(personInfo), value,
+                                         LstajValidationInfos::VSZL_LSTAG_1_10);
 }
 
 OptionalValidator CommonDocValidationFactory::efs1DateAtValidator(Person personInfo,
@@ -55,9 +57,10 @@ OptionalValidator CommonDocValidationFactory::periodInHoursValidator(const Valid
     return make<PeriodInHoursValidator>(info, value.hasValue(), value, std::move(personInfo), extended);
 }
 
-OptionalValidator CommonDocValidationFactory::vszlLstag_1_21_Validator(Person, const ValidationObject&) {
-    (void)getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_21);
-    return std::nullopt;
+OptionalValidator CommonDocValidationFactory::vszlLstag_1_21_Validator(Person personInfo,
+                                                                       const ValidationObject& value) {
+    const auto info = getValidationInfo(LstajValidationInfos::VSZL_LSTAG_1_21);
+    return make<Efs_lstaj_1_21_Validator>(info, value.hasValue(), value, std::move(personInfo), std::nullopt);
 }
 
 OptionalValidator CommonDocValidationFactory::vszlStag19Validator(Person personInfo, std::vector<ValidationObject> value) {

@@ -5,7 +5,7 @@
 #include "common/time/MoscowZone.h"
 #include "efs1/register/dto/SavePersonCountRequestDto.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
-#include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
+#include "efs1/xml/engine/xml/FormatTable.h"
 #include "xml/metadata/ElementMetadataWalk.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
@@ -47,12 +47,8 @@ void addSnils(const std::optional<std::string>& snils, std::unordered_set<std::s
 }  // namespace
 
 const FormatReading* formatReadingFor(xml::DocumentFormat format) {
-    switch (format) {
-    case xml::DocumentFormat::FORMAT_2026_01_01:
-        return &xml::f2026::formatReading2026();
-    default:
-        return nullptr;
-    }
+    const xml::FormatRow& row = xml::formatRow(format);
+    return row.reading ? &row.reading() : nullptr;
 }
 
 AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs1AggregatePort,

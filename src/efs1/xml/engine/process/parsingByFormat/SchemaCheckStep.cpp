@@ -1,19 +1,56 @@
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 
 #include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
+#include "common/logging/PatternLayout.h"
+#include "xml/parse/exception/XmlDocumentValidationException.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
+namespace {
+
+const common::logging::Logger kLog{"efs1.xml.engine.process.parsingByFormat.SchemaCheckStep"};
+
+template <class T>
+std::string shown(const std::optional<T>& value) {
+    if (!value) return "?";
+    if constexpr (std::is_same_v<T, std::string>) return *value;
+    else return std::to_string(*value);
+}
+
+}  // namespace
+
+void logParserErrors(std::string_view processId, const std::exception& failure) {
+    const auto* invalid = dynamic_cast<const ::xml::parse::exception::XmlDocumentValidationException*>(&failure);
+    if (!invalid) {
+        kLog.warn("Документ не прочитан при проверке по схеме: processId={}, причина={}", processId,
+                  common::logging::describeReasons(failure));
+        return;
+    }
+    const auto& errors = invalid->errors();
+    kLog.warn("Документ не соответствует схеме: processId={}, ошибок={}", processId, errors.size());
+    const std::size_t shownCount = std::min(errors.size(), kLoggedParserErrors);
+    for (std::size_t i = 0; i < shownCount; ++i) {
+        const auto& e = errors[i];
+        kLog.warn("Ошибка схемы: processId={}, строка={}, столбец={}, элемент={}, сообщение={}", processId,
+                  shown(e.lineNumber), shown(e.columnNumber), shown(e.elementPath), shown(e.message));
+    }
+    if (errors.size() > shownCount)
+        kLog.warn("Показаны первые {} ошибок схемы из {}: processId={}", shownCount, errors.size(), processId);
+}
+
 void checkDocumentSchema(const ::xml::parse::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId) {
     try {
         validationService.validate(document);
-    } catch (const std::exception&) {
-        throw common::exception::XsdDocumentException("Документ c process_id=" + std::string(processId) +
-                                                      " содержит ошибки в XSD схеме.");
+    } catch (const std::exception& e) {
+        logParserErrors(processId, e);
+        std::throw_with_nested(common::exception::XsdDocumentException(
+            "Документ c process_id=" + std::string(processId) + " содержит ошибки в XSD схеме."));
     }
 }
 

@@ -2,14 +2,24 @@
 
 #include "xml/parse/XmlValidationService.h"
 
+#include <cstddef>
+#include <exception>
 #include <string_view>
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
+// Schema problems logged one line each; the rest are counted.
+inline constexpr std::size_t kLoggedParserErrors = 50;
+
+// Logs why a document failed to read or to validate: the count of schema problems and the first
+// kLoggedParserErrors of them (line, column, element path, message), or the reason of a failed parse.
+void logParserErrors(std::string_view processId, const std::exception& failure);
+
 // First step of the per-format reading run: the report checked against its schema set. Any failure
 // of the check ends in common::exception::XsdDocumentException
-// "Документ c process_id=<processId> содержит ошибки в XSD схеме." (Latin "c"); the schema
-// problems themselves are not carried.
+// "Документ c process_id=<processId> содержит ошибки в XSD схеме." (Latin "c") over the failure
+// of the check; the parser's problems are logged at WARN (logParserErrors), not carried into
+// the protocol.
 void checkDocumentSchema(const ::xml::parse::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId);
 

@@ -1,0 +1,67 @@
+#pragma once
+
+// Shared pieces of the service-record rules: the common fields and outcomes, the case
+// mapping of codes and list positions, and today's date.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "validation/core/validators/BasicValidators.h"
+
+namespace validation::core::validators::validator {
+
+using StajId = std::optional<std::int64_t>;
+using common::time::LocalDate;
+
+// Unicode lower case of a UTF-8 text as the English locale maps it (Latin, Latin-1, Greek and
+// Cyrillic capitals); other characters stay.
+std::string lowerCase(std::string_view text);
+// Today's calendar date by the machine's clock in its own time zone.
+LocalDate today();
+// The decimal year of a four-digit text; nothing for an absent or non-numeric text.
+std::optional<int> yearOf(const std::optional<std::string>& text);
+
+// A rule over one validation object of a person's service record.
+class StajRule : public StaticValidator {
+public:
+    StajRule(std::string id, ValidationInfo info, ValidationObject validationObject, Person person, StajId stajId)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          stajId_(stajId) {}
+
+protected:
+    // The model block under test; null when the object holds no such block.
+    template <class T>
+    const T* valueAs() const {
+        const auto* ref = validationObject_.get<document::Ref<T>>();
+        return ref ? ref->get() : nullptr;
+    }
+    ValidationResults pass() const { return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }
+    // The record is invalidated (cause STAJ, the record id as its object).
+    ValidationResults sectionError() const {
+        return UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, person_,
+                                                                      SectionInvalidCause::STAJ, stajId_);
+    }
+    // A finding without a section.
+    ValidationResults plainError() const {
+        return UtilsValidator::getValidationResultWithPersonEx(validationObject_, info_, std::nullopt, person_);
+    }
+    ValidationResults sectionErrorIf(bool failed) const { return failed ? sectionError() : pass(); }
+
+    ValidationObject validationObject_;
+    Person person_;
+    StajId stajId_;
+};
+
+// Declares a service-record rule that needs nothing beyond the common fields.
+#define MIRT_STAJ_RULE(Name)                                                                  \
+    class Name final : public StajRule {                                                      \
+    public:                                                                                   \
+        using StajRule::StajRule;                                                             \
+        ValidationResults validate() override;                                                \
+        std::string_view className() const override { return #Name; }                        \
+    }
+
+}  // namespace validation::core::validators::validator

@@ -1,0 +1,63 @@
+#include "validation/core/validators/validator/staj/SzvStajProfessionCodeValidator.h"
+
+#include <chrono>
+
+namespace validation::core::validators::validator {
+
+std::mutex Efs_szvStaj_1_32_Validator::lock_;
+std::shared_ptr<const Efs_szvStaj_1_32_Validator::CodeSet> Efs_szvStaj_1_32_Validator::cache_;
+std::atomic<std::int64_t> Efs_szvStaj_1_32_Validator::lastUpdateTime_{0};
+std::atomic<const void*> Efs_szvStaj_1_32_Validator::source_{nullptr};
+
+Efs_szvStaj_1_32_Validator::Efs_szvStaj_1_32_Validator(std::string id, ValidationInfo info,
+                                                       ValidationObject validationObject,
+                                                       const mdm::core::cache::AbstractCacheService& cacheService,
+                                                       Person person, StajId stajId)
+    : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId) {
+    initOrUpdateCache(cacheService);
+}
+
+std::shared_ptr<const Efs_szvStaj_1_32_Validator::CodeSet> Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache() {
+    return std::atomic_load(&cache_);
+}
+
+std::int64_t Efs_szvStaj_1_32_Validator::lastUpdateTime() { return lastUpdateTime_.load(); }
+
+void Efs_szvStaj_1_32_Validator::refreshLocked(const mdm::core::cache::AbstractCacheService& cacheService,
+                                               std::int64_t nowMs) {
+    const auto current = dictionaryProfessionCodeCache();
+    if (current && source_.load() == &cacheService && nowMs - lastUpdateTime_.load() <= RELOAD_AFTER_MS) return;
+    auto fresh = std::make_shared<CodeSet>();
+    for (const auto& row : cacheService.getObjectCollection<mdm::core::dictionary::DictionaryProfessionCode>())
+        if (row.code) fresh->insert(lowerCase(*row.code));
+    // the set is complete before it is published, the time stamp after it
+    std::atomic_store(&cache_, std::shared_ptr<const CodeSet>(std::move(fresh)));
+    source_ = &cacheService;
+    lastUpdateTime_ = nowMs;
+}
+
+void Efs_szvStaj_1_32_Validator::initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService) {
+    using namespace std::chrono;
+    std::lock_guard guard(lock_);
+    // the clock is read under the lock: a thread that waited for a load finds the fresh set
+    refreshLocked(cacheService, duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void Efs_szvStaj_1_32_Validator::initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService,
+                                                   std::int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    refreshLocked(cacheService, nowMs);
+}
+
+ValidationResults Efs_szvStaj_1_32_Validator::validate() {
+    const auto* out = valueAs<document::Out>();
+    if (!out || !out->outType ||
+        (*out->outType != document::OutType::CODE_27_1 && *out->outType != document::OutType::CODE_27_2))
+        return {};
+    if (!out->listPosition) return sectionError();
+    const auto codes = dictionaryProfessionCodeCache();
+    if (codes && codes->count(lowerCase(*out->listPosition))) return {};
+    return sectionError();
+}
+
+}  // namespace validation::core::validators::validator

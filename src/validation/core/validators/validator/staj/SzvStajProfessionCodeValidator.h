@@ -1,0 +1,45 @@
+#pragma once
+
+// "ВС.ЕФС-СЗВ-СТАЖ.1.32": an ОУТ 27-1 or 27-2 position is a code of the list-position dictionary.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+#include "mdm/core/cache/AbstractCacheService.h"
+#include "validation/core/validators/validator/staj/StajRuleSupport.h"
+
+namespace validation::core::validators::validator {
+
+class Efs_szvStaj_1_32_Validator final : public StajRule {
+public:
+    using CodeSet = std::unordered_set<std::string>;
+    static constexpr std::int64_t RELOAD_AFTER_MS = 21'600'000;
+
+    // Loads or refreshes the process-wide code set first; a failure of the dictionary passes out.
+    Efs_szvStaj_1_32_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                               const mdm::core::cache::AbstractCacheService& cacheService, Person person,
+                               StajId stajId);
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szvStaj_1_32_Validator"; }
+
+    // Loads the set when it is absent, older than six hours at nowMs, or was loaded from another
+    // dictionary cache; one load at a time.
+    static void initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService, std::int64_t nowMs);
+    static void initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService);
+    // The published set, read without the lock; null before the first load.
+    static std::shared_ptr<const CodeSet> dictionaryProfessionCodeCache();
+    static std::int64_t lastUpdateTime();
+
+private:
+    static void refreshLocked(const mdm::core::cache::AbstractCacheService& cacheService, std::int64_t nowMs);
+
+    static std::mutex lock_;
+    static std::shared_ptr<const CodeSet> cache_;  // guarded by atomic loads and stores
+    static std::atomic<std::int64_t> lastUpdateTime_;
+    static std::atomic<const void*> source_;
+};
+
+}  // namespace validation::core::validators::validator
