@@ -288,6 +288,16 @@ TEST(GenReport, ContributionsSectionAddsUpUnlessTheFaultIsAsked) {
     }
     const auto bad = contributionMismatches(gr::generate(options(30, 11, {gr::Fault::ContributionsTotal})));
     EXPECT_EQ(bad, (std::vector<std::string>{"period total", "paid = free + base"}));
+    const struct {
+        gr::Fault fault;
+        std::vector<std::string> broken;
+    } lineFaults[] = {
+        {gr::Fault::UnitBaseAboveLines, {"line contribution", "base over lines"}},
+        {gr::Fault::UnitContributionMonth, {"line contribution", "computed over lines"}},
+        {gr::Fault::MainLineTariff, {}},
+    };
+    for (const auto& f : lineFaults)
+        EXPECT_EQ(contributionMismatches(gr::generate(options(30, 11, {f.fault}))), f.broken) << gr::faultInfo(f.fault).name;
 }
 
 TEST(GenReport, OtherNamespaceBaseIsWrittenAndFailsTheBuiltInSchemas) {

@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 8> kFaults{{
+constexpr std::array<FaultInfo, 15> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -26,6 +26,23 @@ constexpr std::array<FaultInfo, 8> kFaults{{
      "ПрошЧисл of the workplace assessment exceeds ОбщЧисл", "ВС.ЕФС-ОСС.1.114", 1},
     {Fault::DuplicateEventUuid, "duplicate-event-uuid",
      "the first person's dismissal event repeats the UUID of the hiring event", "ВС.ЕФС-СЗВ-ТД.1.10", 1},
+    {Fault::StajPeriodOverlap, "staj-period-overlap",
+     "the first person's service record gets a second period from the middle of the first to its end",
+     "ВС.ЕФС-СЗВ-СТАЖ.1.37, ВС.ЕФС-СЗВ-СТАЖ.1.38", 1},
+    {Fault::StajCorrectedYearOnInitial, "staj-corrected-year-on-initial",
+     "the first person's initial service record names a КоррОтмПериод", "ВС.ЕФС-СЗВ-СТАЖ.1.2", 1},
+    {Fault::StajCoefficientAboveTwo, "staj-coefficient-above-two",
+     "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
+    {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
+     "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
+    {Fault::UnitBaseAboveLines, "unit-base-month",
+     "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
+     "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
+    {Fault::UnitContributionMonth, "unit-contribution-month",
+     "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
+     "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
+    {Fault::MainLineTariff, "main-line-tariff",
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -583,6 +600,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("СЗВ-СТАЖ");
         o.leaf("ОтчетныйПериод", kYear);
         o.leaf("Тип", 1);
+        if (first && rep.has(Fault::StajCorrectedYearOnInitial)) o.leaf("КоррОтмПериод", kYear - 1);
         Date workEnd = end;
         Date leaveStart{};
         if (decree) {
@@ -597,7 +615,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("ЛьготныйСтаж");
         o.open("ВС:ТУ");
         o.leaf("ВС:Основание", "МКС");
-        o.leaf("ВС:Коэффициент", "1.2");
+        if (!(first && rep.has(Fault::StajTerritoryWithoutCoefficient)))
+            o.leaf("ВС:Коэффициент", first && rep.has(Fault::StajCoefficientAboveTwo) ? "2.5" : "1.2");
         o.close("ВС:ТУ");
         if (contractor) {
             o.leaf("ВС:ДопСведенияИС", "ДОГОВОР");
@@ -615,6 +634,14 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
         o.close("ЛьготныйСтаж");
         o.close("СтажевыйПериод");
+        if (first && rep.has(Fault::StajPeriodOverlap)) {
+            o.open("СтажевыйПериод");
+            o.open("Период");
+            o.leafDate("УТ:С", addDays(start, (daysFromCivil(workEnd) - daysFromCivil(start)) / 2));
+            o.leafDate("УТ:По", workEnd);
+            o.close("Период");
+            o.close("СтажевыйПериод");
+        }
         if (decree) {
             o.open("СтажевыйПериод");
             o.open("Период");
@@ -856,13 +883,19 @@ long long contribution(long long base, long long disabled, int rateMilli) {
     return ((base - disabled) * rateMilli * 10 + disabled * rateMilli * 6) / 10000;
 }
 
-void writeLineSums(Out& o, const LineSums& s) {
+// Extra kopecks written on top of the sums of a line (the injected faults).
+struct LineFault {
+    long long baseFirstMonth = 0;
+    long long computedFirstMonth = 0;
+};
+
+void writeLineSums(Out& o, const LineSums& s, LineFault fault = {}) {
     static constexpr std::string_view kCols[5] = {"ВС:СНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц",
                                                   "ВС:ТретийМесяц"};
     o.open("ВС:База");
     for (std::size_t i = 0; i < 5; ++i) {
         o.open(kCols[i]);
-        o.leafMoney("ВС:Всего", s.base.v[i]);
+        o.leafMoney("ВС:Всего", s.base.v[i] + (i == 2 ? fault.baseFirstMonth : 0));
         o.leafMoney("ВС:СуммаИнв", s.disabled.v[i]);
         o.close(kCols[i]);
     }
@@ -871,7 +904,7 @@ void writeLineSums(Out& o, const LineSums& s) {
     o.leafMoney("ВС:ВсегоСНачала", s.computed.v[0]);
     o.leafMoney("ВС:НаКонец", s.computed.v[1]);
     o.leafMoney("ВС:ВсегоЗаТриМес", s.computed.v[2] + s.computed.v[3] + s.computed.v[4]);
-    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2]);
+    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2] + fault.computedFirstMonth);
     o.leafMoney("ВС:ВторойМесяц", s.computed.v[3]);
     o.leafMoney("ВС:ТретийМесяц", s.computed.v[4]);
     o.close("ВС:Исчислено");
@@ -941,8 +974,11 @@ void writeContributions(Out& o, Report& rep) {
         o.leaf("УТ:КодПоОКВЭД", kLines[k].okved);
         o.leaf("ВС:Подразделение", kLines[k].unit);
         o.leaf("ВС:СтраховойТариф", kLines[k].tariff);
-        if (k == 0) o.leaf("ТарифУчСкидНадб", "0.200");
-        writeLineSums(o, lines[k]);
+        if (k == 0) o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.210" : "0.200");
+        LineFault fault;
+        if (k == 1 && rep.has(Fault::UnitBaseAboveLines)) fault.baseFirstMonth = 10000;
+        if (k == 1 && rep.has(Fault::UnitContributionMonth)) fault.computedFirstMonth = 1000;
+        writeLineSums(o, lines[k], fault);
         o.close(k == 0 ? "ОсновнойВЭД" : "СКЕ");
     }
     o.close("ОблБаза");

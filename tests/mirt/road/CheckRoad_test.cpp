@@ -169,6 +169,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
+    const std::vector<ProtocolCheck> minimalReportFindings = {{"ВС.ЕФС-1.1.9", "30"}, {"ВС.ЕФС-ДСВ.1.9", "30"}};
     const struct {
         const char* name;
         fs::path input;
@@ -177,8 +178,10 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         const char* verdict;
     } cases[] = {
         {"valid report", kFixtures / "valid-report.xml", "2", validReportFindings, "Документ принят частично"},
-        {"required elements only", kFixtures / "minimal-report.xml", "1", {}, "Документ принят"},
-        {"signed", kFixtures / "signed-report.xml", "1", {}, "Документ принят"},
+        // its one person has none of the three subsections; its two payment records share one order
+        {"required elements only", kFixtures / "minimal-report.xml", "1", minimalReportFindings,
+         "Документ принят частично"},
+        {"signed", kFixtures / "signed-report.xml", "1", minimalReportFindings, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
@@ -305,7 +308,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
          of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},
-        {"УПП_d.xml", {}, "Документ принят", of2026, "1"},
+        {"УПП_d.xml", {{"ВС.ЕФС-1.1.9", "30"}, {"ВС.ЕФС-ДСВ.1.9", "30"}}, "Документ принят частично", of2026, "1"},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
