@@ -95,7 +95,7 @@ TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
         const char* code;
         bool stillToCome;
     } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", true},
+        {"ВС.ЕФС-ДСВ.1.2", false},        // built
         {"ВС.ЕФС-ОСС.1.11", true},        // inside "1.1 to 1.131"
         {"ВС.ЕФС-ОСС.1.7", false},        // "but 1.7"
         {"ВС.ЕФС-ОСС.1.9", false},        // "and the assembled 1.9"

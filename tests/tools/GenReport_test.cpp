@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -227,6 +228,28 @@ TEST(GenReport, ValidReportsHaveDistinctCorrectSnilsAndRegistryTotalsThatAddUp) 
         EXPECT_GE(totals.size(), 2u);
         for (const auto& [declared, sum] : totals) EXPECT_EQ(declared, sum);
     }
+}
+
+// Event UUIDs of all persons, added and cancelled (whose braces are dropped), in document order.
+std::vector<std::string> eventUuids(const std::string& xml) {
+    std::vector<std::string> out;
+    for (std::string u : texts(xml, "ВС:UUID")) {
+        if (u.size() > 2 && u.front() == '{') u = u.substr(1, u.size() - 2);
+        out.push_back(std::move(u));
+    }
+    return out;
+}
+
+TEST(GenReport, EventUuidsAreDistinctAcrossPersonsUnlessTheFaultRepeatsOne) {
+    for (std::uint64_t seed : {1u, 9u, 77u}) {
+        const auto uuids = eventUuids(gr::generate(options(2000, seed)));
+        ASSERT_GT(uuids.size(), 500u);
+        std::map<std::string, int> seen;
+        for (const std::string& u : uuids) EXPECT_EQ(++seen[u], 1) << "repeated " << u << ", seed " << seed;
+    }
+    std::map<std::string, int> seen;
+    for (const std::string& u : eventUuids(gr::generate(options(50, 3, {gr::Fault::DuplicateEventUuid})))) ++seen[u];
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const auto& s) { return s.second > 1; }), 1);
 }
 
 TEST(GenReport, EveryFaultKeepsTheSchemaAndChangesTheReport) {

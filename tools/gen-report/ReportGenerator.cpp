@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 11> kFaults{{
+constexpr std::array<FaultInfo, 15> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -26,6 +26,15 @@ constexpr std::array<FaultInfo, 11> kFaults{{
      "ПрошЧисл of the workplace assessment exceeds ОбщЧисл", "ВС.ЕФС-ОСС.1.114", 1},
     {Fault::DuplicateEventUuid, "duplicate-event-uuid",
      "the first person's dismissal event repeats the UUID of the hiring event", "ВС.ЕФС-СЗВ-ТД.1.10", 1},
+    {Fault::StajPeriodOverlap, "staj-period-overlap",
+     "the first person's service record gets a second period from the middle of the first to its end",
+     "ВС.ЕФС-СЗВ-СТАЖ.1.37, ВС.ЕФС-СЗВ-СТАЖ.1.38", 1},
+    {Fault::StajCorrectedYearOnInitial, "staj-corrected-year-on-initial",
+     "the first person's initial service record names a КоррОтмПериод", "ВС.ЕФС-СЗВ-СТАЖ.1.2", 1},
+    {Fault::StajCoefficientAboveTwo, "staj-coefficient-above-two",
+     "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
+    {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
+     "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
     {Fault::UnitBaseAboveLines, "unit-base-month",
      "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
      "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
@@ -56,8 +65,16 @@ struct Rng {
     const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
 };
 
+std::uint64_t mix64(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The stream number is hashed into the start state: stepping the state linearly would make
+// each stream the previous one shifted by one draw.
 Rng rngFor(std::uint64_t seed, std::uint64_t stream) {
-    Rng r{seed * 0xD1B54A32D192ED03ull + stream * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull};
+    Rng r{mix64(seed * 0xD1B54A32D192ED03ull + 0x632BE59BD9B4E019ull) ^ mix64(stream + 0x2545F4914F6CDD1Dull)};
     r.next();
     return r;
 }
@@ -251,14 +268,28 @@ std::string ogrn(Rng& r) {
     return s;
 }
 
-std::string uuid(Rng& r) {
+// A bijection of the numbers below 2^60: each step (add, odd multiply, xor-shift) is one.
+std::uint64_t scramble60(std::uint64_t x, std::uint64_t salt) {
+    constexpr std::uint64_t kMask = (1ull << 60) - 1;
+    x = (x + salt) & kMask;
+    x = (x * 0x9E3779B97F4A7C15ull) & kMask;
+    x ^= x >> 29;
+    x = (x * 0xBF58476D1CE4E5B9ull) & kMask;
+    return x ^ (x >> 32);
+}
+
+// A version-4 UUID whose first half (60 bits beside the version nibble) comes from the serial,
+// so distinct serials of one report never give the same UUID; the rest is random.
+std::string uuid(Rng& r, std::uint64_t seed, std::uint64_t serial) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::uint64_t a = r.next(), b = r.next();
+    const std::uint64_t a = scramble60(serial, mix64(seed ^ 0x5851F42D4C957F2Dull)), b = r.next();
     std::string s;
     for (int i = 0; i < 32; ++i) {
-        std::uint64_t w = i < 16 ? a : b;
-        int nib = static_cast<int>((w >> ((i % 16) * 4)) & 0xF);
-        if (i == 12) nib = 4;
+        int nib = 0;
+        if (i < 12) nib = static_cast<int>((a >> (i * 4)) & 0xF);
+        else if (i == 12) nib = 4;
+        else if (i < 16) nib = static_cast<int>((a >> ((i - 1) * 4)) & 0xF);
+        else nib = static_cast<int>((b >> ((i - 16) * 4)) & 0xF);
         if (i == 16) nib = 8 + (nib & 3);
         if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
         s += kHex[nib];
@@ -368,6 +399,8 @@ struct Report {
     Options options;
     Rng header;
     std::vector<PersonSummary> persons;
+    std::uint64_t uuids = 0;  // UUIDs written so far: the serial of the next one
+    std::string nextUuid(Rng& r) { return uuid(r, options.seed, uuids++); }
     bool has(Fault f) const { return std::find(options.faults.begin(), options.faults.end(), f) != options.faults.end(); }
 };
 
@@ -486,10 +519,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.close("Заявления");
         }
         o.open("ТД");
-        const std::string hireUuid = uuid(r);
+        const std::string hireUuid = rep.nextUuid(r);
         if (r.permille(50)) {
             o.open("МероприятиеОтменяемое");
-            o.leaf("ВС:UUID", "{" + uuid(r) + "}");
+            o.leaf("ВС:UUID", "{" + rep.nextUuid(r) + "}");
             const Date wrong = addDays(start, -r.between(5, 60));
             o.leafDate("ВС:ДатаМероприятия", wrong);
             o.leafDate("ВС:ДатаОтмены", addDays(wrong, r.between(1, 20)));
@@ -506,7 +539,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             writeBasis(o, "Договор гражданско-правового характера", start, orderNo(r, "-гпх"));
             o.close("Мероприятие");
             o.open("Мероприятие");
-            o.leaf("ВС:UUID", uuid(r));
+            o.leaf("ВС:UUID", rep.nextUuid(r));
             o.leafDate("ВС:Дата", end);
             o.leaf("ВС:Вид", "10");
             o.leaf("ВС:КодВФ", "ДГПХ");
@@ -543,7 +576,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             if (dismissed) {
                 o.open("Мероприятие");
                 const bool dupUuid = first && rep.has(Fault::DuplicateEventUuid);
-                o.leaf("ВС:UUID", dupUuid ? hireUuid : uuid(r));
+                o.leaf("ВС:UUID", dupUuid ? hireUuid : rep.nextUuid(r));
                 o.leafDate("ВС:Дата", end);
                 o.leaf("ВС:Вид", "5");
                 o.leaf("ВС:Должность", job.title);
@@ -567,6 +600,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("СЗВ-СТАЖ");
         o.leaf("ОтчетныйПериод", kYear);
         o.leaf("Тип", 1);
+        if (first && rep.has(Fault::StajCorrectedYearOnInitial)) o.leaf("КоррОтмПериод", kYear - 1);
         Date workEnd = end;
         Date leaveStart{};
         if (decree) {
@@ -581,7 +615,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("ЛьготныйСтаж");
         o.open("ВС:ТУ");
         o.leaf("ВС:Основание", "МКС");
-        o.leaf("ВС:Коэффициент", "1.2");
+        if (!(first && rep.has(Fault::StajTerritoryWithoutCoefficient)))
+            o.leaf("ВС:Коэффициент", first && rep.has(Fault::StajCoefficientAboveTwo) ? "2.5" : "1.2");
         o.close("ВС:ТУ");
         if (contractor) {
             o.leaf("ВС:ДопСведенияИС", "ДОГОВОР");
@@ -599,6 +634,14 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
         o.close("ЛьготныйСтаж");
         o.close("СтажевыйПериод");
+        if (first && rep.has(Fault::StajPeriodOverlap)) {
+            o.open("СтажевыйПериод");
+            o.open("Период");
+            o.leafDate("УТ:С", addDays(start, (daysFromCivil(workEnd) - daysFromCivil(start)) / 2));
+            o.leafDate("УТ:По", workEnd);
+            o.close("Период");
+            o.close("СтажевыйПериод");
+        }
         if (decree) {
             o.open("СтажевыйПериод");
             o.open("Период");
@@ -1055,7 +1098,7 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.leafDate("ДатаЗаполнения", kFilled);
     o.close("ЕФС-1");
     o.open("СлужебнаяИнформация");
-    o.leaf("АФ:GUID", uuid(r));
+    o.leaf("АФ:GUID", rep.nextUuid(r));
     o.leaf("АФ:ДатаВремя", "2026-01-20T10:15:00+03:00");
     o.leaf("АФ:ПрограммаПодготовки", "gen-report");
     o.close("СлужебнаяИнформация");

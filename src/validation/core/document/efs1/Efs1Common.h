@@ -18,6 +18,9 @@
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/factory/Efs1ValidationFactory.h"
+#include "validation/core/validators/factory/EfsDnpValidationFactory.h"
+#include "validation/core/validators/factory/EfsDsvValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
@@ -98,8 +101,9 @@ private:
                                const metaImpl::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(Efs1Document& document);
     void addOssValidators(Efs1Document& document);
-    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const structure::DsvEfs& dsv);
-    void addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
+                          std::optional<common::time::LocalDate> fillingDate);
+    void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
 
     // The rules of "ОблБаза" of "РССВ", a step of addOssValidators (Efs1CommonOblBase.cpp).
     void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
