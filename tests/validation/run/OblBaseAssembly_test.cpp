@@ -2,6 +2,7 @@
 // from XML: their order over several main-activity and СКЕ lines, the elements they name, and the
 // format versions that get them.
 
+#include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
@@ -124,7 +125,9 @@ std::vector<std::string> withPrefix(const std::string& prefix, std::vector<std::
 
 TEST(OblBaseAssembly, BlockThenMainLinesThenTotalThenSkeLines) {
     ReportRead read;
+    common::logging::ScopedLogCapture capture;
     const auto doc = read.document(twoByTwoReport());
+    EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});  // every row found
     const auto mainLine = withPrefix("ВС.ЕФС-ОСС.1.", {"130", "85", "86", "109", "109", "109", "109", "109", "88", "90",
                                                      "89", "91", "92", "93", "94", "87"});
     const auto total = withPrefix("ВС.ЕФС-ОСС.1.", {"110", "112", "113", "111", "81", "84", "82", "83", "109", "109",
