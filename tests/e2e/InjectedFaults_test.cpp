@@ -95,11 +95,12 @@ TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
         const char* code;
         bool stillToCome;
     } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", true},
-        {"ВС.ЕФС-ОСС.1.11", false},
-        {"ВС.ЕФС-ОСС.1.7", false},
+        {"ВС.ЕФС-ДСВ.1.2", false},        // built
+        {"ВС.ЕФС-ОСС.1.11", false},       // built
+        {"ВС.ЕФС-ОСС.1.7", false},        // no rule of its own
+        {"ВС.ЕФС-ОСС.1.110", false},
         {"ВС.ЕФС-ОСС.1.128", false},
-        {"ВС.ЕФС-ОСС.1.132", false},
+        {"ВС.Б-ЕНСИ.1.1", true},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
         {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
         {"ВСЗЛ.ФИО.1.1", false},          // built in part

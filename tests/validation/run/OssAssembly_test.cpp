@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "e2e/StillToCome.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/Efs1Common.h"
@@ -236,10 +235,8 @@ long count(const std::vector<std::string>& codes, const std::string& code) {
     return std::count(codes.begin(), codes.end(), code);
 }
 
-// The rules of the taxable base come with their own walk; until it lands they are not counted.
-long taxableBaseRules(const Shape& s) {
-    return e2e::stillToCome("ВС.ЕФС-ОСС.1.80") ? 0 : 16 + 16L * s.lines + 9L * s.ske;
-}
+// The rules of the taxable base: 16 on the block and its total, 16 per main-activity line, 9 per СКЕ line.
+long taxableBaseRules(const Shape& s) { return 16 + 16L * s.lines + 9L * s.ske; }
 
 TEST(OssAssembly, RuleCountFollowsTheShapeOfTheSection) {
     const Shape shapes[] = {
@@ -253,9 +250,7 @@ TEST(OssAssembly, RuleCountFollowsTheShapeOfTheSection) {
             OssReport report(version, shape);
             auto doc = report.document();
             const long formula = 135 + 6L * shape.records + 16L * shape.lines + 9L * shape.ske;
-            EXPECT_EQ(static_cast<long>(ossRules(*doc).size()), formula - 16 - 16L * shape.lines - 9L * shape.ske +
-                                                                    taxableBaseRules(shape))
-                << shape.name << ", " << version;
+            EXPECT_EQ(static_cast<long>(ossRules(*doc).size()), formula) << shape.name << ", " << version;
         }
         // both 2024 variants (AF-VGN and AF-2) carry the format version "2024-01-01"
         OssReport report("2024-01-01", shape);

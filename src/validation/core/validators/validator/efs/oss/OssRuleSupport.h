@@ -17,21 +17,16 @@
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-using common::math::Decimal;
-using common::math::RoundingMode;
-namespace model = document::efs1::structure;
-template <class T>
-using Ref = document::Ref<T>;
-using OptDecimal = std::optional<Decimal>;
+// Decimal, RoundingMode, model, Ref, OptDecimal, OptText, decimalOf and judged come with the
+// support of the taxable-base rules.
 using OptInt = std::optional<std::int32_t>;
-using OptText = std::optional<std::string>;
 // Today's date as a rule sees it; empty means the host clock in the host's time zone.
 using Today = std::function<common::time::LocalDate()>;
 
-inline const Decimal* decimalOf(const ValidationObject& vo) { return vo.get<Decimal>(); }
 inline const std::int32_t* intOf(const ValidationObject& vo) { return vo.get<std::int32_t>(); }
 inline const std::string* textOf(const ValidationObject& vo) { return vo.get<std::string>(); }
 template <class T>
@@ -45,9 +40,6 @@ inline ValidationResults failed(const ValidationObject& vo, const ValidationInfo
     return UtilsValidator::getValidationResults(vo, info, std::nullopt);
 }
 inline ValidationResults passed(const ValidationInfo& info) { return UtilsValidator::getCorrectValidationResult(info); }
-inline ValidationResults judged(bool holds, const ValidationObject& vo, const ValidationInfo& info) {
-    return holds ? passed(info) : failed(vo, info);
-}
 
 // Exact text equality with one of the codes.
 inline bool oneOf(const OptText& code, std::span<const std::string_view> codes) {
