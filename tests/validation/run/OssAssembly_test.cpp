@@ -63,9 +63,9 @@ Ref<AmountForPeriods> amounts() {
 
 Ref<GrSumVed> sums() {
     auto column = [] { return make<OssAmount>(OssAmount{d("10"), d("0")}); };
-    return make<GrSumVed>(GrSumVed{
-        make<BazaOss>(BazaOss{column(), column(), column(), column(), column()}),
-        make<Calculated>(Calculated{d("0.12"), d("0.06"), d("0.06"), d("0.02"), d("0.02"), d("0.02")})});
+    return make<GrSumVed>(
+        GrSumVed{make<BazaOss>(BazaOss{column(), column(), column(), column(), column()}),
+                 make<Calculated>(Calculated{d("0.12"), d("0.06"), d("0.06"), d("0.02"), d("0.02"), d("0.02")})});
 }
 
 struct OssReport {
@@ -91,12 +91,12 @@ struct OssReport {
         const auto rssvId = t.add("RSSV", 1, oss);
         for (const char* n : {"insuranceTariffRSSV", "discountTariffRSSV", "premiumTariffRSSV", "finalInsuranceRate"})
             t.add(n, 1, rssvId);
-        for (const auto& [block, begin] : std::vector<std::pair<std::string, std::string>>{
-                 {"paymentAmount", "FromBegin"},
-                 {"baseCalculus", "FromBegin"},
-                 {"finalInsurancePremiums", "FromBegin"},
-                 {"paymentAmountInvalid", "FromBegin"},
-                 {"amountsNontaxable", "Begin"}}) {
+        for (const auto& [block, begin] :
+             std::vector<std::pair<std::string, std::string>>{{"paymentAmount", "FromBegin"},
+                                                              {"baseCalculus", "FromBegin"},
+                                                              {"finalInsurancePremiums", "FromBegin"},
+                                                              {"paymentAmountInvalid", "FromBegin"},
+                                                              {"amountsNontaxable", "Begin"}}) {
             const auto b = t.add(block, 1, rssvId);
             for (const std::string column : {begin, std::string("AtBegin"), std::string("FirstMonth"),
                                              std::string("SecondMonth"), std::string("ThirdMonth")})
@@ -106,7 +106,8 @@ struct OssReport {
         const auto oblBase = t.add("oblBase", 1, rssvId);
         auto lineSums = [&](std::int64_t parent, std::int32_t p, const std::string& suffix) {
             const auto base = t.add("base" + suffix, p, parent);
-            for (const char* c : {"baseFromBegin", "baseAtBegin", "baseFirstMonth", "baseSecondMonth", "baseThirdMonth"}) {
+            for (const char* c :
+                 {"baseFromBegin", "baseAtBegin", "baseFirstMonth", "baseSecondMonth", "baseThirdMonth"}) {
                 const auto column = t.add(c + suffix, p, base);
                 t.add(std::string(c) + "Total" + suffix, p, column);
                 t.add(std::string(c) + "SumInvalid" + suffix, p, column);
@@ -157,8 +158,8 @@ struct OssReport {
             base.oblBaseType = 1;
             base.basicVedList.emplace();
             for (int i = 0; i < shape.lines; ++i)
-                base.basicVedList->push_back(make<BasicVed>(BasicVed{d("0.20"), d("0.00"), d("0.00"), d("0.200"), sums(),
-                                                                     std::string("85.11")}));
+                base.basicVedList->push_back(make<BasicVed>(
+                    BasicVed{d("0.20"), d("0.00"), d("0.00"), d("0.200"), sums(), std::string("85.11")}));
             if (shape.ske > 0) {
                 base.skeList.emplace();
                 for (int i = 0; i < shape.ske; ++i) base.skeList->push_back(make<Ske>(Ske{d("0.20"), sums()}));
@@ -182,20 +183,21 @@ struct OssReport {
             section.ischStraxVznos = make<IschStraxVznos>(premiumsBlock);
         }
         auto c3 = make<ClassValuations3>(ClassValuations3{1, 0, 0, 0});
-        section.rpo = make<Rpo>(Rpo{
-            3, 2,
-            make<Result>(Result{4, make<Valuations>(Valuations{
-                                       3, make<ClassesValuations>(ClassesValuations{1, 1, c3, 0})})})});
+        section.rpo = make<Rpo>(
+            Rpo{3, 2,
+                make<Result>(Result{
+                    4, make<Valuations>(Valuations{3, make<ClassesValuations>(ClassesValuations{1, 1, c3, 0})})})});
         section.correctionNumber = "000";
 
         Efs1 r;
         r.formatVersion = std::move(formatVersion);
         r.fillingDate = common::time::makeDate(2026, 1, 20);
         r.documentId = 9;
-        r.employer = make<InsurerEfs>(InsurerEfs{.okved = std::string("85.11"),
-                                                 .regNum = std::string("087-000-000001"),
-                                                 .taxNumberGroup = make<document::TaxNumberGroup>(
-                                                     document::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
+        r.employer =
+            make<InsurerEfs>(InsurerEfs{.okved = std::string("85.11"),
+                                        .regNum = std::string("087-000-000001"),
+                                        .taxNumberGroup = make<document::TaxNumberGroup>(
+                                            document::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
         r.oss = make<OssEfs>(section);
         root = make<Efs1>(r);
     }
@@ -309,9 +311,7 @@ TEST(OssAssembly, OrderNamesAndElements) {
     EXPECT_EQ(count(c, "ВС.ЕФС-ОСС.1.131"), 4);
     EXPECT_EQ(std::vector<std::string>(c.end() - 2, c.end()),
               (std::vector<std::string>{"ВС.ЕФС-ОСС.1.121", "ВС.ЕФС-ОСС.1.128"}));
-    const auto at = [&](const std::string& code) {
-        return std::find(c.begin(), c.end(), code) - c.begin();
-    };
+    const auto at = [&](const std::string& code) { return std::find(c.begin(), c.end(), code) - c.begin(); };
     EXPECT_LT(at("ВС.ЕФС-ОСС.1.9"), at("ВС.ЕФС-ОСС.1.21"));
     EXPECT_LT(at("ВС.ЕФС-ОСС.1.21"), at("ВС.ЕФС-ОСС.1.61"));
     EXPECT_LT(at("ВС.ЕФС-ОСС.1.61"), at("ВС.ЕФС-ОСС.1.34"));
@@ -319,8 +319,8 @@ TEST(OssAssembly, OrderNamesAndElements) {
     EXPECT_LT(at("ВС.ЕФС-ОСС.1.18"), at("ВС.ЕФС-ОСС.1.60"));
     EXPECT_LT(at("ВС.ЕФС-ОСС.1.60"), at("ВС.ЕФС-ОСС.1.114"));
     EXPECT_EQ(std::vector<std::string>(c.begin() + at("ВС.ЕФС-ОСС.1.114"), c.begin() + at("ВС.ЕФС-ОСС.1.114") + 6),
-              (std::vector<std::string>{"ВС.ЕФС-ОСС.1.114", "ВС.ЕФС-ОСС.1.115", "ВС.ЕФС-ОСС.1.124",
-                                        "ВС.ЕФС-ОСС.1.117", "ВС.ЕФС-ОСС.1.116", "ВС.ЕФС-ОСС.1.122"}));
+              (std::vector<std::string>{"ВС.ЕФС-ОСС.1.114", "ВС.ЕФС-ОСС.1.115", "ВС.ЕФС-ОСС.1.124", "ВС.ЕФС-ОСС.1.117",
+                                        "ВС.ЕФС-ОСС.1.116", "ВС.ЕФС-ОСС.1.122"}));
 }
 
 TEST(OssAssembly, ErrorsPointToTheirElements) {
@@ -344,7 +344,8 @@ TEST(OssAssembly, ErrorsPointToTheirElements) {
     doc->validate({});
     std::map<std::string, std::vector<std::int64_t>> lines;
     for (const auto& r : doc->validationResults())
-        for (const auto& e : *r->errors) lines[*r->info.verificationCode].push_back(*e.validationObject.meta->getLine());
+        for (const auto& e : *r->errors)
+            lines[*r->info.verificationCode].push_back(*e.validationObject.meta->getLine());
     const auto& t = report.tree.lines;
     EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.125"], std::vector<std::int64_t>{t.at("organizationRegNum#1")});
     EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.13"], std::vector<std::int64_t>{t.at("paymentAmountAtBegin#1")});

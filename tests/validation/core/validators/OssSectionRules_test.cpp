@@ -102,7 +102,9 @@ TEST(OssStructureRules, LinesOfEachType) {
 
 TEST(OssStructureRules, TariffsWithoutTaxableBase) {
     auto rssv = [](bool withBase, const char* insurance, const char* discount, const char* premium, const char* rate) {
-        m::Rssv r{.insuranceTariff = od(insurance), .discountTariff = od(discount), .premiumTariff = od(premium),
+        m::Rssv r{.insuranceTariff = od(insurance),
+                  .discountTariff = od(discount),
+                  .premiumTariff = od(premium),
                   .finalInsuranceRate = od(rate)};
         if (withBase) r.oblBase = make<m::OblBase>();
         return vo(make<m::Rssv>(r));
@@ -171,8 +173,8 @@ TEST(OssHeadCountRules, CountsAgainstAmounts) {
 // ---- 17.112: medical examinations and the workplace assessment
 
 Ref<m::ClassesValuations> classes(std::int32_t c1, std::int32_t c2, std::array<std::int32_t, 4> c3, std::int32_t c4) {
-    return make<m::ClassesValuations>(m::ClassesValuations{
-        c1, c2, make<m::ClassValuations3>(m::ClassValuations3{c3[0], c3[1], c3[2], c3[3]}), c4});
+    return make<m::ClassesValuations>(
+        m::ClassesValuations{c1, c2, make<m::ClassValuations3>(m::ClassValuations3{c3[0], c3[1], c3[2], c3[3]}), c4});
 }
 
 TEST(OssRpoRules, ExaminationsAndAssessment) {
@@ -185,11 +187,31 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
         std::function<ValidationResults()> run;
         int errors;
     } rows[] = {
-        {"1.114 passed equal to due", [] { return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 5}.validate(); }, 0},
-        {"1.114 one more passed", [] { return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 6}.validate(); }, 1},
-        {"1.115 no РабОпас", [] { return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), {}}.validate(); }, 0},
-        {"1.115 РабОпас 0, due 0", [] { return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 0}.validate(); }, 0},
-        {"1.115 РабОпас 3, due 0", [] { return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 3}.validate(); }, 1},
+        {"1.114 passed equal to due",
+         [] {
+             return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 5}.validate();
+         },
+         0},
+        {"1.114 one more passed",
+         [] {
+             return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 6}.validate();
+         },
+         1},
+        {"1.115 no РабОпас",
+         [] {
+             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), {}}.validate();
+         },
+         0},
+        {"1.115 РабОпас 0, due 0",
+         [] {
+             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 0}.validate();
+         },
+         0},
+        {"1.115 РабОпас 3, due 0",
+         [] {
+             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 3}.validate();
+         },
+         1},
         {"1.117 all zero",
          [] {
              return Efs_oss_1_117_Validator{"x", info(), vo(I{0}),
@@ -211,18 +233,56 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
                  .validate();
          },
          1},
-        {"1.122 no average head count", [] { return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 0}.validate(); }, -1},
-        {"1.122 one employee, no workplace", [] { return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 1}.validate(); }, 1},
-        {"1.122 one employee, one workplace", [] { return Efs_oss_1_122_Validator{"x", info(), vo(I{1}), 1}.validate(); }, -1},
+        {"1.122 no average head count",
+         [] {
+             return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 0}.validate();
+         },
+         -1},
+        {"1.122 one employee, no workplace",
+         [] {
+             return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 1}.validate();
+         },
+         1},
+        {"1.122 one employee, one workplace",
+         [] {
+             return Efs_oss_1_122_Validator{"x", info(), vo(I{1}), 1}.validate();
+         },
+         -1},
         {"1.123 harmful workers, harmless classes",
-         [&] { return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), harmless}.validate(); }, 1},
+         [&] {
+             return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), harmless}.validate();
+         },
+         1},
         {"1.123 harmful workers, subclass 3.3",
-         [&] { return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), subclass33}.validate(); }, -1},
-        {"1.123 no harmful workers", [&] { return Efs_oss_1_123_Validator{"x", info(), vo(I{0}), harmless}.validate(); }, -1},
-        {"1.124 subclass 3.2, due 0", [&] { return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), subclass32, 0}.validate(); }, 1},
-        {"1.124 due 3, passed 0", [&] { return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 0}.validate(); }, 1},
-        {"1.124 both positive", [&] { return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 2}.validate(); }, -1},
-        {"1.124 harmless classes", [&] { return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), harmless, 0}.validate(); }, -1},
+         [&] {
+             return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), subclass33}.validate();
+         },
+         -1},
+        {"1.123 no harmful workers",
+         [&] {
+             return Efs_oss_1_123_Validator{"x", info(), vo(I{0}), harmless}.validate();
+         },
+         -1},
+        {"1.124 subclass 3.2, due 0",
+         [&] {
+             return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), subclass32, 0}.validate();
+         },
+         1},
+        {"1.124 due 3, passed 0",
+         [&] {
+             return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 0}.validate();
+         },
+         1},
+        {"1.124 both positive",
+         [&] {
+             return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 2}.validate();
+         },
+         -1},
+        {"1.124 harmless classes",
+         [&] {
+             return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), harmless, 0}.validate();
+         },
+         -1},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 }
@@ -271,8 +331,9 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
         r.documentId = 77;
         r.employer = make<m::InsurerEfs>(m::InsurerEfs{.regNum = std::string("087-000-000001")});
         if (forWhom) r.employerForWhom = make<m::InsurerEfs>(m::InsurerEfs{.regNum = forWhom});
-        r.oss = make<m::OssEfs>(m::OssEfs{.periodOss = make<m::PeriodOss>(m::PeriodOss{std::string("06"), std::string("2025")}),
-                                          .correctionNumber = std::string("001")});
+        r.oss = make<m::OssEfs>(
+            m::OssEfs{.periodOss = make<m::PeriodOss>(m::PeriodOss{std::string("06"), std::string("2025")}),
+                      .correctionNumber = std::string("001")});
         return make<m::Efs1>(r);
     };
     const struct {
@@ -289,9 +350,8 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
         const auto requests = rule.prepareValidation();
         ASSERT_EQ(requests.size(), 1u) << row.name;
         const auto& request = dynamic_cast<const req::EfsOssPeriodRequest&>(*requests[0]);
-        EXPECT_EQ(request.toString(),
-                  std::string("EfsOssPeriodRequest(regNumber=") + row.regNumber +
-                      ", ossPeriodYear=2025, ossPeriodCode=06, correctionNumber=001, efsId=77)")
+        EXPECT_EQ(request.toString(), std::string("EfsOssPeriodRequest(regNumber=") + row.regNumber +
+                                          ", ossPeriodYear=2025, ossPeriodCode=06, correctionNumber=001, efsId=77)")
             << row.name;
         EXPECT_EQ(request.id, "ВС.ЕФС-ОСС.1.121.57:0") << row.name;
         EXPECT_EQ(errorCount(rule.validate({})), -1) << row.name;  // no answer: nothing
@@ -336,23 +396,34 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
         const auto total = vo(*row.amounts->totalFromBegin, 5);
         const auto atEnd = vo(*row.amounts->toBeginning, 6);
         const auto period = make<m::PeriodOss>(m::PeriodOss{code, std::string("2025")});
-        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{"x", info(), total, code}.validate()), row.nonNegative) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{"x", info(), total, code}.validate()), row.nonNegative)
+            << row.name;
         EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{"x", info(), atEnd, code}.validate()), row.atEndZero) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{"x", info(), total, code, row.amounts}.validate()), row.firstQuarter)
+        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{"x", info(), total, code, row.amounts}.validate()),
+                  row.firstQuarter)
             << row.name;
         EXPECT_EQ(errorCount(Efs_oss_1_107_Validator{"x", info(), total, code, row.amounts}.validate()), row.later)
             << row.name;
         // the period totals of every block answer as 1.106 and 1.107 do
         const int first = row.firstQuarter, later = row.later;
-        EXPECT_EQ(errorCount(Efs_oss_1_10_Validator{"x", info(), total, code, row.amounts}.validate()), first) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_11_Validator{"x", info(), total, code, row.amounts}.validate()), later) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_19_Validator{"x", info(), total, code, row.amounts}.validate()), first) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_20_Validator{"x", info(), total, code, row.amounts}.validate()), later) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_22_Validator{"x", info(), total, code, row.amounts}.validate()), first) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_23_Validator{"x", info(), total, code, row.amounts}.validate()), later) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_35_Validator{"x", info(), total, code, row.amounts}.validate()), first) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_36_Validator{"x", info(), total, code, row.amounts}.validate()), later) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_61_Validator{"x", info(), total, code, row.amounts}.validate()), first) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_10_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_11_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_19_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_20_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_22_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_23_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_35_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_36_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_61_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+            << row.name;
         const auto r = Efs_oss_1_62_Validator{"x", info(), total, code, row.amounts}.validate();
         EXPECT_EQ(errorCount(r), later) << row.name;
         if (later == 1) {
@@ -402,11 +473,21 @@ TEST(OssPaymentColumnRules, PaymentsAreNonTaxablePlusBase) {
     };
     for (const auto& row : rows) {
         const auto& b = *row.rssv->baseCalculus;
-        EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{"x", info(), vo(*b.totalFromBegin), row.rssv}.validate()), row.errors[0]) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_25_Validator{"x", info(), vo(*b.toBeginning), row.rssv}.validate()), row.errors[1]) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_26_Validator{"x", info(), vo(*b.firstMonth), row.rssv}.validate()), row.errors[2]) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_27_Validator{"x", info(), vo(*b.secondMonth), row.rssv}.validate()), row.errors[3]) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_28_Validator{"x", info(), vo(*b.thirdMonth), row.rssv}.validate()), row.errors[4]) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{"x", info(), vo(*b.totalFromBegin), row.rssv}.validate()),
+                  row.errors[0])
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_25_Validator{"x", info(), vo(*b.toBeginning), row.rssv}.validate()),
+                  row.errors[1])
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_26_Validator{"x", info(), vo(*b.firstMonth), row.rssv}.validate()),
+                  row.errors[2])
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_27_Validator{"x", info(), vo(*b.secondMonth), row.rssv}.validate()),
+                  row.errors[3])
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_28_Validator{"x", info(), vo(*b.thirdMonth), row.rssv}.validate()),
+                  row.errors[4])
+            << row.name;
     }
     // non-taxable above the payments: the base must be that negative number
     const auto negative = rssv(block("100", "0", "0", "0", "0"), block("150", "0", "0", "0", "0"), nullptr);
@@ -423,8 +504,8 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
     auto oblBase = [&](std::int32_t type) {
         m::BazaOss baza{column("1000.00", "100"), column("10", nullptr), column("20", "0"), column("30", "1200.5"),
                         column("40", nullptr)};
-        return make<m::OblBase>(m::OblBase{.oblBaseType = type,
-                                           .vsego = make<m::GrSumVed>(m::GrSumVed{make<m::BazaOss>(baza), nullptr})});
+        return make<m::OblBase>(
+            m::OblBase{.oblBaseType = type, .vsego = make<m::GrSumVed>(m::GrSumVed{make<m::BazaOss>(baza), nullptr})});
     };
     const std::set<std::int32_t> types{1, 2, 3};
     const auto base = oblBase(1);
@@ -433,28 +514,81 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
         std::function<ValidationResults()> run;
         int errors;
     } rows[] = {
-        {"1.29 equal", [&] { return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000")), base}.validate(); }, 0},
-        {"1.29 greater", [&] { return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000.01")), base}.validate(); }, 0},
-        {"1.29 one cent short", [&] { return Efs_oss_1_29_Validator{"x", info(), types, vo(d("999.99")), base}.validate(); }, 1},
-        {"1.33 third month", [&] { return Efs_oss_1_33_Validator{"x", info(), types, vo(d("39")), base}.validate(); }, 1},
-        {"1.29 no taxable base", [&] { return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), nullptr}.validate(); }, -1},
+        {"1.29 equal",
+         [&] {
+             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000")), base}.validate();
+         },
+         0},
+        {"1.29 greater",
+         [&] {
+             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000.01")), base}.validate();
+         },
+         0},
+        {"1.29 one cent short",
+         [&] {
+             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("999.99")), base}.validate();
+         },
+         1},
+        {"1.33 third month",
+         [&] {
+             return Efs_oss_1_33_Validator{"x", info(), types, vo(d("39")), base}.validate();
+         },
+         1},
+        {"1.29 no taxable base",
+         [&] {
+             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), nullptr}.validate();
+         },
+         -1},
         {"1.29 type outside 1 to 3",
-         [&] { return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), oblBase(5)}.validate(); }, -1},
-        {"1.46 equal", [&] { return Efs_oss_1_46_Validator{"x", info(), types, vo(d("100.00")), base}.validate(); }, 0},
-        {"1.46 differs", [&] { return Efs_oss_1_46_Validator{"x", info(), types, vo(d("99")), base}.validate(); }, 1},
+         [&] {
+             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), oblBase(5)}.validate();
+         },
+         -1},
+        {"1.46 equal",
+         [&] {
+             return Efs_oss_1_46_Validator{"x", info(), types, vo(d("100.00")), base}.validate();
+         },
+         0},
+        {"1.46 differs",
+         [&] {
+             return Efs_oss_1_46_Validator{"x", info(), types, vo(d("99")), base}.validate();
+         },
+         1},
         {"1.47 absent СуммаИнв counts as 0.00",
-         [&] { return Efs_oss_1_47_Validator{"x", info(), types, vo(d("0.00")), base}.validate(); }, 0},
-        {"1.47 absent СуммаИнв against 5", [&] { return Efs_oss_1_47_Validator{"x", info(), types, vo(d("5")), base}.validate(); }, 1},
+         [&] {
+             return Efs_oss_1_47_Validator{"x", info(), types, vo(d("0.00")), base}.validate();
+         },
+         0},
+        {"1.47 absent СуммаИнв against 5",
+         [&] {
+             return Efs_oss_1_47_Validator{"x", info(), types, vo(d("5")), base}.validate();
+         },
+         1},
         {"1.49 1200.50 against 1200.5",
-         [&] { return Efs_oss_1_49_Validator{"x", info(), types, vo(d("1200.50")), base}.validate(); }, 0},
+         [&] {
+             return Efs_oss_1_49_Validator{"x", info(), types, vo(d("1200.50")), base}.validate();
+         },
+         0},
         {"1.41 disabled equal to the base",
-         [] { return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.00")), d("10")}.validate(); }, 0},
+         [] {
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.00")), d("10")}.validate();
+         },
+         0},
         {"1.41 one cent above",
-         [] { return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.01")), d("10")}.validate(); }, 1},
+         [] {
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.01")), d("10")}.validate();
+         },
+         1},
         {"1.55 0 against 0.00",
-         [] { return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("0")), d("0.00")}.validate(); }, 0},
+         [] {
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("0")), d("0.00")}.validate();
+         },
+         0},
         {"1.55 negative below the bound",
-         [] { return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("-7")), d("0")}.validate(); }, 0},
+         [] {
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("-7")), d("0")}.validate();
+         },
+         0},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 }
@@ -464,37 +598,93 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
 TEST(OssRecordRules, SumsOverRecordsAndOneRecord) {
     auto record = [](const char* rab, const char* inv) {
         auto pay = make<m::Viplata>(m::Viplata{od(rab), od(inv)});
-        return make<m::ZapisOss>(m::ZapisOss{pay, pay, make<m::Viplata>(m::Viplata{od("1"), std::nullopt}), pay, nullptr});
+        return make<m::ZapisOss>(
+            m::ZapisOss{pay, pay, make<m::Viplata>(m::Viplata{od("1"), std::nullopt}), pay, nullptr});
     };
-    const auto three = make<m::IschStraxVznos>(
-        m::IschStraxVznos{std::vector<Ref<m::ZapisOss>>{record("400", "1"), record("350.50", nullptr), record("249.50", "2.5")}});
+    const auto three = make<m::IschStraxVznos>(m::IschStraxVznos{
+        std::vector<Ref<m::ZapisOss>>{record("400", "1"), record("350.50", nullptr), record("249.50", "2.5")}});
     const struct {
         const char* name;
         std::function<ValidationResults()> run;
         int errors;
     } rows[] = {
-        {"1.37 base equal to the sum", [&] { return Efs_oss_1_37_Validator{"x", info(), vo(d("1000.00")), three}.validate(); }, 0},
-        {"1.37 one cent short", [&] { return Efs_oss_1_37_Validator{"x", info(), vo(d("999.99")), three}.validate(); }, 1},
-        {"1.37 above the sum", [&] { return Efs_oss_1_37_Validator{"x", info(), vo(d("5000")), three}.validate(); }, 0},
-        {"1.39 second month, one each", [&] { return Efs_oss_1_39_Validator{"x", info(), vo(d("2.99")), three}.validate(); }, 1},
-        {"1.52 only given ВыплИнв count", [&] { return Efs_oss_1_52_Validator{"x", info(), vo(d("3.5")), three}.validate(); }, 0},
-        {"1.52 below them", [&] { return Efs_oss_1_52_Validator{"x", info(), vo(d("3.49")), three}.validate(); }, 1},
-        {"1.53 no ВыплИнв: zero", [&] { return Efs_oss_1_53_Validator{"x", info(), vo(d("0")), three}.validate(); }, 0},
-        {"1.53 no ВыплИнв, negative amount", [&] { return Efs_oss_1_53_Validator{"x", info(), vo(d("-1")), three}.validate(); }, 1},
-        {"1.51 no records", [] { return Efs_oss_1_51_Validator{"x", info(), vo(d("-1")), nullptr}.validate(); }, -1},
-        {"1.108 equal", [] { return Efs_oss_1_108_Validator{"x", info(), vo(d("100")), d("100.00")}.validate(); }, 0},
-        {"1.108 one cent above", [] { return Efs_oss_1_108_Validator{"x", info(), vo(d("100.01")), d("100")}.validate(); }, 1},
+        {"1.37 base equal to the sum",
+         [&] {
+             return Efs_oss_1_37_Validator{"x", info(), vo(d("1000.00")), three}.validate();
+         },
+         0},
+        {"1.37 one cent short",
+         [&] {
+             return Efs_oss_1_37_Validator{"x", info(), vo(d("999.99")), three}.validate();
+         },
+         1},
+        {"1.37 above the sum",
+         [&] {
+             return Efs_oss_1_37_Validator{"x", info(), vo(d("5000")), three}.validate();
+         },
+         0},
+        {"1.39 second month, one each",
+         [&] {
+             return Efs_oss_1_39_Validator{"x", info(), vo(d("2.99")), three}.validate();
+         },
+         1},
+        {"1.52 only given ВыплИнв count",
+         [&] {
+             return Efs_oss_1_52_Validator{"x", info(), vo(d("3.5")), three}.validate();
+         },
+         0},
+        {"1.52 below them",
+         [&] {
+             return Efs_oss_1_52_Validator{"x", info(), vo(d("3.49")), three}.validate();
+         },
+         1},
+        {"1.53 no ВыплИнв: zero",
+         [&] {
+             return Efs_oss_1_53_Validator{"x", info(), vo(d("0")), three}.validate();
+         },
+         0},
+        {"1.53 no ВыплИнв, negative amount",
+         [&] {
+             return Efs_oss_1_53_Validator{"x", info(), vo(d("-1")), three}.validate();
+         },
+         1},
+        {"1.51 no records",
+         [] {
+             return Efs_oss_1_51_Validator{"x", info(), vo(d("-1")), nullptr}.validate();
+         },
+         -1},
+        {"1.108 equal",
+         [] {
+             return Efs_oss_1_108_Validator{"x", info(), vo(d("100")), d("100.00")}.validate();
+         },
+         0},
+        {"1.108 one cent above",
+         [] {
+             return Efs_oss_1_108_Validator{"x", info(), vo(d("100.01")), d("100")}.validate();
+         },
+         1},
         {"1.125 the insurer's number",
-         [] { return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000001")), "087-000-000001", {}}.validate(); }, 1},
+         [] {
+             return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000001")), "087-000-000001", {}}
+                 .validate();
+         },
+         1},
         {"1.125 one character apart",
-         [] { return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000002")), "087-000-000001", {}}.validate(); }, -1},
+         [] {
+             return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000002")), "087-000-000001", {}}
+                 .validate();
+         },
+         -1},
         {"1.125 the number for whom",
          [] {
              return Efs_oss_1_125_Validator{"x", info(), vo(std::string("2")), "1", std::string("2")}.validate();
          },
          1},
         {"1.126 both numbers: one error",
-         [] { return Efs_oss_1_126_Validator{"x", info(), vo(std::string("7")), "7", std::string("7")}.validate(); }, 1},
+         [] {
+             return Efs_oss_1_126_Validator{"x", info(), vo(std::string("7")), "7", std::string("7")}.validate();
+         },
+         1},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 }
@@ -518,9 +708,8 @@ TEST(OssTariffRules, ResultingTariffRoundsEachShare) {
     for (const auto& row : rows) {
         const Decimal result = Efs_oss_1_60_Validator::getResult(d(row.discount), d(row.premium), d(row.insurance));
         EXPECT_EQ(result.toString(), row.computed) << row.name;
-        const auto rssv = make<m::Rssv>(m::Rssv{.insuranceTariff = d(row.insurance),
-                                                .discountTariff = d(row.discount),
-                                                .premiumTariff = d(row.premium)});
+        const auto rssv = make<m::Rssv>(m::Rssv{
+            .insuranceTariff = d(row.insurance), .discountTariff = d(row.discount), .premiumTariff = d(row.premium)});
         EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{"x", info(), vo(d(row.computed)), rssv}.validate()), 0) << row.name;
         const Decimal off = d(row.computed) + Decimal::of(1, 3);
         EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{"x", info(), vo(off), rssv}.validate()), 1) << row.name;
@@ -547,8 +736,10 @@ TEST(OssTariffRules, NoTariffOfTheCalculationBesideATaxableBase) {
         {"Тип 1, element absent", base(1), absent(), -1, 0, -1},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(errorCount(Efs_oss_1_63_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule63) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_64_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule64) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_63_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule63)
+            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_64_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule64)
+            << row.name;
         EXPECT_EQ(errorCount(Efs_oss_1_131_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule131)
             << row.name;
     }
@@ -562,11 +753,11 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
         if (disabled) r.amountDisable = block(disabled, disabled, disabled, disabled, disabled);
         return make<m::Rssv>(r);
     };
-    const auto plain = rssv(false, "0.200", "1000000.00", nullptr);           // C = 2000.0000
-    const auto split = rssv(false, "0.200", "500000.00", "100000.00");        // C = 920.0000
-    const auto fraction = rssv(false, "0.200", "1000100.00", nullptr);        // C = 2000.2000
-    const auto upper = rssv(false, "0.200", "1000400.00", nullptr);           // C = 2000.8000
-    const auto relief = rssv(true, "0.213", "12345.67", nullptr);             // C = 15.777768
+    const auto plain = rssv(false, "0.200", "1000000.00", nullptr);     // C = 2000.0000
+    const auto split = rssv(false, "0.200", "500000.00", "100000.00");  // C = 920.0000
+    const auto fraction = rssv(false, "0.200", "1000100.00", nullptr);  // C = 2000.2000
+    const auto upper = rssv(false, "0.200", "1000400.00", nullptr);     // C = 2000.8000
+    const auto relief = rssv(true, "0.213", "12345.67", nullptr);       // C = 15.777768
     const auto reliefNoRate = rssv(true, nullptr, "12345.67", nullptr);
     const auto records = make<m::IschStraxVznos>();
     const struct {
@@ -601,7 +792,8 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
         EXPECT_EQ(errorCount(Efs_oss_1_74_Validator{"x", info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
             << row.name;
     }
-    EXPECT_EQ(Efs_oss_1_66_Validator("x", info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(), "920.0000");
+    EXPECT_EQ(Efs_oss_1_66_Validator("x", info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(),
+              "920.0000");
     // each quotient to three places, halves away from zero: 2.0005 is 2.001, 0.0005 is 0.001
     const auto half = rssv(false, "0.200", "1000.50", "0.25");
     EXPECT_EQ(Efs_oss_1_67_Validator("x", info(), vo(d("0")), half, nullptr).getBigDecimal(*half).toString(), "2.0016");

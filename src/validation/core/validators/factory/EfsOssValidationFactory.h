@@ -115,19 +115,30 @@ public:
     OptionalValidator efs_oss_1_5_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_6_Validator(const ValidationObject& vo, std::optional<std::int32_t> rabPoObSocStrax);
     OptionalValidator efs_oss_1_8_Validator(const ValidationObject& vo, std::optional<std::int32_t> rabPoObSocStrax);
-    OptionalValidator efs_oss_1_10_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_11_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_19_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_20_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_22_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_23_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_35_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_36_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_61_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_62_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder, const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_10_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_11_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_19_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_20_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_22_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_23_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_35_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_36_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_61_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
+    OptionalValidator efs_oss_1_62_Validator(const ValidationObject& vo, const Ref<model::AmountForPeriods>& holder,
+                                             const std::optional<std::string>& code);
     OptionalValidator efs_oss_1_12_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_13_Validator(const ValidationObject& vo, const Ref<model::PeriodOss>& period);
-    OptionalValidator efs_oss_1_14_Validator(const ValidationObject& vo, const std::optional<std::string>& code, const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_14_Validator(const ValidationObject& vo, const std::optional<std::string>& code,
+                                             const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_24_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_25_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_26_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
@@ -152,39 +163,67 @@ public:
     OptionalValidator efs_oss_1_52_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records);
     OptionalValidator efs_oss_1_53_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records);
     OptionalValidator efs_oss_1_54_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_41_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_42_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_43_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_44_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_45_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_55_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_56_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_57_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_58_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
-    OptionalValidator efs_oss_1_59_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_41_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_42_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_43_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_44_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_45_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_55_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_56_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_57_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_58_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
+    OptionalValidator efs_oss_1_59_Validator(const ValidationObject& vo,
+                                             const std::optional<common::math::Decimal>& secondAmount);
     OptionalValidator efs_oss_1_60_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_63_Validator(const ValidationObject& vo, const Ref<model::OblBase>& oblBase);
     OptionalValidator efs_oss_1_64_Validator(const ValidationObject& vo, const Ref<model::OblBase>& oblBase);
-    OptionalValidator efs_oss_1_65_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_66_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_67_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_68_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_69_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_70_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_71_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_72_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_73_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_74_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv, const Ref<model::IschStraxVznos>& records);
-    OptionalValidator efs_oss_1_75_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records, const Ref<model::Rssv>& rssv);
-    OptionalValidator efs_oss_1_76_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records, const Ref<model::Rssv>& rssv);
-    OptionalValidator efs_oss_1_77_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records, const Ref<model::Rssv>& rssv);
-    OptionalValidator efs_oss_1_78_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records, const Ref<model::Rssv>& rssv);
-    OptionalValidator efs_oss_1_79_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records, const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_65_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_66_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_67_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_68_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_69_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_70_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_71_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_72_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_73_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_74_Validator(const ValidationObject& vo, const Ref<model::Rssv>& rssv,
+                                             const Ref<model::IschStraxVznos>& records);
+    OptionalValidator efs_oss_1_75_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records,
+                                             const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_76_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records,
+                                             const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_77_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records,
+                                             const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_78_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records,
+                                             const Ref<model::Rssv>& rssv);
+    OptionalValidator efs_oss_1_79_Validator(const ValidationObject& vo, const Ref<model::IschStraxVznos>& records,
+                                             const Ref<model::Rssv>& rssv);
     OptionalValidator efs_oss_1_104_Validator(const ValidationObject& vo, const std::optional<std::string>& code);
     OptionalValidator efs_oss_1_105_Validator(const ValidationObject& vo, const std::optional<std::string>& code);
-    OptionalValidator efs_oss_1_106_Validator(const ValidationObject& vo, const Ref<model::PeriodOss>& period, const Ref<model::AmountForPeriods>& holder);
-    OptionalValidator efs_oss_1_107_Validator(const ValidationObject& vo, const Ref<model::PeriodOss>& period, const Ref<model::AmountForPeriods>& holder);
-    OptionalValidator efs_oss_1_108_Validator(const ValidationObject& vo, const std::optional<common::math::Decimal>& viplRab);
+    OptionalValidator efs_oss_1_106_Validator(const ValidationObject& vo, const Ref<model::PeriodOss>& period,
+                                              const Ref<model::AmountForPeriods>& holder);
+    OptionalValidator efs_oss_1_107_Validator(const ValidationObject& vo, const Ref<model::PeriodOss>& period,
+                                              const Ref<model::AmountForPeriods>& holder);
+    OptionalValidator efs_oss_1_108_Validator(const ValidationObject& vo,
+                                              const std::optional<common::math::Decimal>& viplRab);
     OptionalValidator efs_oss_1_114_Validator(const ValidationObject& vo, std::optional<std::int32_t> medNumber);
     OptionalValidator efs_oss_1_115_Validator(const ValidationObject& vo, std::optional<std::int32_t> rabOpas);
     OptionalValidator efs_oss_1_117_Validator(const ValidationObject& vo, const Ref<model::Valuations>& valuations);
@@ -193,9 +232,12 @@ public:
     OptionalValidator efs_oss_1_121_Validator(const ValidationObject& vo);
     OptionalValidator efs_oss_1_122_Validator(const ValidationObject& vo, std::optional<std::int32_t> averageHeadcount);
     OptionalValidator efs_oss_1_123_Validator(const ValidationObject& vo, const Ref<model::ClassesValuations>& classes);
-    OptionalValidator efs_oss_1_124_Validator(const ValidationObject& vo, const Ref<model::ClassesValuations>& classes, std::optional<std::int32_t> medNumber);
-    OptionalValidator efs_oss_1_125_Validator(const ValidationObject& vo, const std::optional<std::string>& regNumber, const std::optional<std::string>& regNumberForWhom);
-    OptionalValidator efs_oss_1_126_Validator(const ValidationObject& vo, const std::optional<std::string>& inn, const std::optional<std::string>& innForWhom);
+    OptionalValidator efs_oss_1_124_Validator(const ValidationObject& vo, const Ref<model::ClassesValuations>& classes,
+                                              std::optional<std::int32_t> medNumber);
+    OptionalValidator efs_oss_1_125_Validator(const ValidationObject& vo, const std::optional<std::string>& regNumber,
+                                              const std::optional<std::string>& regNumberForWhom);
+    OptionalValidator efs_oss_1_126_Validator(const ValidationObject& vo, const std::optional<std::string>& inn,
+                                              const std::optional<std::string>& innForWhom);
     OptionalValidator efs_oss_1_131_Validator(const ValidationObject& vo, const Ref<model::OblBase>& oblBase);
 
     // The clock of the period rules 1.119 and 1.120; the host clock when empty.

@@ -8,7 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_34_Validator final : public StaticValidator {
 public:
     Efs_oss_1_34_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptInt rabInv)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), rabInv_(rabInv) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          rabInv_(rabInv) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_34_Validator"; }
 

@@ -8,8 +8,11 @@ namespace validation::core::validators::validator::efs::oss {
 // surcharge.
 class Efs_oss_1_60_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_60_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), rssv_(std::move(rssv)) {}
+    Efs_oss_1_60_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                           Ref<model::Rssv> rssv)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_60_Validator"; }
 

@@ -9,7 +9,8 @@ ValidationResults Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::validate(
     if (!rssv_ || !rssv_->oblBase) return {};
     const auto& oblBase = *rssv_->oblBase;
     const auto type = oblBase.oblBaseType;
-    if (!type || std::find(CORRECT_OBLBASE_TYPE.begin(), CORRECT_OBLBASE_TYPE.end(), *type) == CORRECT_OBLBASE_TYPE.end())
+    if (!type ||
+        std::find(CORRECT_OBLBASE_TYPE.begin(), CORRECT_OBLBASE_TYPE.end(), *type) == CORRECT_OBLBASE_TYPE.end())
         return {};
     if (rssv_->lgota.value_or(false)) return {};
     const auto* v = decimalOf(validationObject_);

@@ -31,17 +31,17 @@ protected:
     Ref<model::Rssv> rssv_;
 };
 
-#define MIRT_OSS_TOTAL_CALCULATED_MEMBER(Class, column)                                                     \
-    class Class final : public Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator {                        \
-    public:                                                                                                 \
-        using Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::                                         \
-            Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator;                                            \
-        std::string_view className() const override { return #Class; }                                      \
-                                                                                                            \
-    protected:                                                                                              \
-        OptDecimal getCalculatedAmount(const model::Calculated& calculated) const override {                \
-            return calculated.column;                                                                       \
-        }                                                                                                   \
+#define MIRT_OSS_TOTAL_CALCULATED_MEMBER(Class, column)                                      \
+    class Class final : public Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator {         \
+    public:                                                                                  \
+        using Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::                          \
+            Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator;                             \
+        std::string_view className() const override { return #Class; }                       \
+                                                                                             \
+    protected:                                                                               \
+        OptDecimal getCalculatedAmount(const model::Calculated& calculated) const override { \
+            return calculated.column;                                                        \
+        }                                                                                    \
     };
 
 MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_75_Validator, snachalaTotal)

@@ -57,13 +57,13 @@ protected:
     Ref<model::IschStraxVznos> ischStraxVznos_;
 };
 
-#define MIRT_OSS_CALCULATED_MEMBER(Class, Base, column)                                                       \
-    class Class final : public Base {                                                                         \
-    public:                                                                                                   \
-        using Base::Base;                                                                                     \
-        std::string_view className() const override { return #Class; }                                        \
-                                                                                                              \
-    protected:                                                                                                \
+#define MIRT_OSS_CALCULATED_MEMBER(Class, Base, column)                                                        \
+    class Class final : public Base {                                                                          \
+    public:                                                                                                    \
+        using Base::Base;                                                                                      \
+        std::string_view className() const override { return #Class; }                                         \
+                                                                                                               \
+    protected:                                                                                                 \
         OptDecimal getAmount(const model::AmountForPeriods& amounts) const override { return amounts.column; } \
     };
 

@@ -57,11 +57,11 @@ protected:
     static constexpr std::array<std::string_view, 3> CORRECT_CODES{"06", "09", "12"};
 };
 
-#define MIRT_OSS_AMOUNTS_MEMBER(Class, Base)                                         \
-    class Class final : public Base {                                                \
-    public:                                                                          \
-        using Base::Base;                                                            \
-        std::string_view className() const override { return #Class; }               \
+#define MIRT_OSS_AMOUNTS_MEMBER(Class, Base)                           \
+    class Class final : public Base {                                  \
+    public:                                                            \
+        using Base::Base;                                              \
+        std::string_view className() const override { return #Class; } \
     };
 
 // "СуммаВыплИн"

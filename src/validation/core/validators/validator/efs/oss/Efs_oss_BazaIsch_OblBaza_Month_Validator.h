@@ -36,15 +36,15 @@ protected:
     Ref<model::OblBase> oblBase_;
 };
 
-#define MIRT_OSS_OBLBASE_MEMBER(Class, target, condition)                                                     \
-    class Class final : public Efs_oss_BazaIsch_OblBaza_Month_Validator {                                     \
-    public:                                                                                                   \
-        using Efs_oss_BazaIsch_OblBaza_Month_Validator::Efs_oss_BazaIsch_OblBaza_Month_Validator;             \
-        std::string_view className() const override { return #Class; }                                        \
-                                                                                                              \
-    protected:                                                                                                \
-        bool checkMainCondition(const Decimal& value, const Decimal& t) const override { return condition; }  \
-        OptDecimal getTargetOssAmount(const model::BazaOss& base) const override { return target; }           \
+#define MIRT_OSS_OBLBASE_MEMBER(Class, target, condition)                                                    \
+    class Class final : public Efs_oss_BazaIsch_OblBaza_Month_Validator {                                    \
+    public:                                                                                                  \
+        using Efs_oss_BazaIsch_OblBaza_Month_Validator::Efs_oss_BazaIsch_OblBaza_Month_Validator;            \
+        std::string_view className() const override { return #Class; }                                       \
+                                                                                                             \
+    protected:                                                                                               \
+        bool checkMainCondition(const Decimal& value, const Decimal& t) const override { return condition; } \
+        OptDecimal getTargetOssAmount(const model::BazaOss& base) const override { return target; }          \
     };
 
 MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_29_Validator, total(base.snachala), value >= t)

@@ -11,7 +11,9 @@ class Efs_oss_Difference_Amounts_Validator : public StaticValidator {
 public:
     Efs_oss_Difference_Amounts_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
                                          Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), rssv_(std::move(rssv)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
 
 protected:
@@ -21,13 +23,13 @@ protected:
     Ref<model::Rssv> rssv_;
 };
 
-#define MIRT_OSS_DIFFERENCE_MEMBER(Class, column)                                                             \
-    class Class final : public Efs_oss_Difference_Amounts_Validator {                                         \
-    public:                                                                                                   \
-        using Efs_oss_Difference_Amounts_Validator::Efs_oss_Difference_Amounts_Validator;                     \
-        std::string_view className() const override { return #Class; }                                        \
-                                                                                                              \
-    protected:                                                                                                \
+#define MIRT_OSS_DIFFERENCE_MEMBER(Class, column)                                                              \
+    class Class final : public Efs_oss_Difference_Amounts_Validator {                                          \
+    public:                                                                                                    \
+        using Efs_oss_Difference_Amounts_Validator::Efs_oss_Difference_Amounts_Validator;                      \
+        std::string_view className() const override { return #Class; }                                         \
+                                                                                                               \
+    protected:                                                                                                 \
         OptDecimal getAmount(const model::AmountForPeriods& amounts) const override { return amounts.column; } \
     };
 

@@ -25,17 +25,17 @@ protected:
     Ref<model::IschStraxVznos> ischStraxVznos_;
 };
 
-#define MIRT_OSS_ZAPIS_MEMBER(Class, column, kind)                                                               \
-    class Class final : public Efs_oss_IschStraxVznos_Equal_ZapisList_Validator {                                \
-    public:                                                                                                      \
+#define MIRT_OSS_ZAPIS_MEMBER(Class, column, kind)                                                                \
+    class Class final : public Efs_oss_IschStraxVznos_Equal_ZapisList_Validator {                                 \
+    public:                                                                                                       \
         using Efs_oss_IschStraxVznos_Equal_ZapisList_Validator::Efs_oss_IschStraxVznos_Equal_ZapisList_Validator; \
-        std::string_view className() const override { return #Class; }                                           \
-                                                                                                                 \
-    protected:                                                                                                   \
-        OptDecimal getTypeViplata(const model::Viplata& viplata) const override { return viplata.kind; }         \
-        const Ref<model::Viplata>& getViplataAmount(const model::ZapisOss& zapis) const override {               \
-            return zapis.column;                                                                                 \
-        }                                                                                                        \
+        std::string_view className() const override { return #Class; }                                            \
+                                                                                                                  \
+    protected:                                                                                                    \
+        OptDecimal getTypeViplata(const model::Viplata& viplata) const override { return viplata.kind; }          \
+        const Ref<model::Viplata>& getViplataAmount(const model::ZapisOss& zapis) const override {                \
+            return zapis.column;                                                                                  \
+        }                                                                                                         \
     };
 
 // "БазаИсч" against "ВыплРаб"

@@ -29,9 +29,7 @@ public:
 
 protected:
     std::int32_t oblBaseType() const override { return 1; }
-    bool linesFit(const model::OblBase& b) const override {
-        return count(b.basicVedList) == 1 && count(b.skeList) > 0;
-    }
+    bool linesFit(const model::OblBase& b) const override { return count(b.basicVedList) == 1 && count(b.skeList) > 0; }
 };
 
 // Тип 3: "ОсновнойВЭД" lines and no "СКЕ".

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/math/Decimal.h"
 #include "common/time/DateTime.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
