@@ -324,18 +324,25 @@ TEST(OssAssembly, OrderNamesAndElements) {
 }
 
 TEST(OssAssembly, ErrorsPointToTheirElements) {
-    // a report whose first record repeats the insurer's registration number and whose
-    // СуммаВыплИн/НаКонец is 30 in a first-quarter report
-    Shape shape{"one record", 1, 1, 0};
+    // a report of a first quarter in the far future whose second record repeats the insurer's
+    // registration number and pays its disabled workers more than all in the first month, with
+    // every tariff of РССВ beside a taxable base of "Тип" 3, and НаКонец 30 in every block
+    Shape shape{"two records", 2, 1, 0};
     OssReport report("2026-01-01", shape);
     Efs1 root = *report.root;
     OssEfs section = *root.oss;
-    section.periodOss = make<PeriodOss>(PeriodOss{std::string("03"), std::string("2025")});
+    section.periodOss = make<PeriodOss>(PeriodOss{std::string("03"), std::string("2099")});
     IschStraxVznos premiums = *section.ischStraxVznos;
-    ZapisOss record = *premiums.zapisOssList->front();
+    ZapisOss record = *premiums.zapisOssList->back();
     record.organization = make<OrganizationOss>(OrganizationOss{std::string("087-000-000001"), std::string("1")});
-    premiums.zapisOssList = std::vector<Ref<ZapisOss>>{make<ZapisOss>(record)};
+    record.firstMonth = make<Viplata>(Viplata{d("10"), d("10.01")});
+    premiums.zapisOssList = std::vector<Ref<ZapisOss>>{premiums.zapisOssList->front(), make<ZapisOss>(record)};
     section.ischStraxVznos = make<IschStraxVznos>(premiums);
+    Rssv rssv = *section.rssv;
+    OblBase base = *rssv.oblBase;
+    base.oblBaseType = 3;
+    rssv.oblBase = make<OblBase>(base);
+    section.rssv = make<Rssv>(rssv);
     root.oss = make<OssEfs>(section);
     report.root = make<Efs1>(root);
     auto doc = report.document();
@@ -344,16 +351,25 @@ TEST(OssAssembly, ErrorsPointToTheirElements) {
     doc->validate({});
     std::map<std::string, std::vector<std::int64_t>> lines;
     for (const auto& r : doc->validationResults())
-        for (const auto& e : *r->errors)
+        for (const auto& e : *r->errors) {
             lines[*r->info.verificationCode].push_back(*e.validationObject.meta->getLine());
+            EXPECT_FALSE(e.expectedValue) << *r->info.verificationCode;
+        }
     const auto& t = report.tree.lines;
-    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.125"], std::vector<std::int64_t>{t.at("organizationRegNum#1")});
-    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.13"], std::vector<std::int64_t>{t.at("paymentAmountAtBegin#1")});
-    // "НаКонец" of every block is 30 in the first quarter
-    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.105"],
-              (std::vector<std::int64_t>{t.at("paymentAmountAtBegin#1"), t.at("baseCalculusAtBegin#1"),
-                                         t.at("finalInsurancePremiumsAtBegin#1"), t.at("paymentAmountInvalidAtBegin#1"),
-                                         t.at("amountsNontaxableAtBegin#1")}));
+    using Lines = std::vector<std::int64_t>;
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.120"], Lines{t.at("period#1")});
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.119"], Lines{t.at("periodYear#1")});
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.108"], Lines{t.at("paymentsFirstMonthInv#2")});
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.125"], Lines{t.at("organizationRegNum#2")});
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.13"], Lines{t.at("paymentAmountAtBegin#1")});
+    EXPECT_EQ(
+        lines["ВС.ЕФС-ОСС.1.105"],
+        (Lines{t.at("paymentAmountAtBegin#1"), t.at("baseCalculusAtBegin#1"), t.at("finalInsurancePremiumsAtBegin#1"),
+               t.at("paymentAmountInvalidAtBegin#1"), t.at("amountsNontaxableAtBegin#1")}));
+    // one error on each tariff element, in the order ТарифУчСкидНадб, СтраховойТариф, СкидкаТариф, НадбавкаТариф
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.63"], (Lines{t.at("finalInsuranceRate#1"), t.at("insuranceTariffRSSV#1"),
+                                               t.at("discountTariffRSSV#1"), t.at("premiumTariffRSSV#1")}));
+    EXPECT_EQ(lines.count("ВС.ЕФС-ОСС.1.64") + lines.count("ВС.ЕФС-ОСС.1.131"), 0u);
 }
 
 }  // namespace
