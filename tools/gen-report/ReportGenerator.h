@@ -26,6 +26,9 @@ enum class Fault {
     StajCorrectedYearOnInitial,
     StajCoefficientAboveTwo,
     StajTerritoryWithoutCoefficient,
+    UnitBaseAboveLines,
+    UnitContributionMonth,
+    MainLineTariff,
 };
 
 struct FaultInfo {

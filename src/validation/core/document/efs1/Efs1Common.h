@@ -18,12 +18,19 @@
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/factory/Efs1ValidationFactory.h"
+#include "validation/core/validators/factory/EfsDnpValidationFactory.h"
+#include "validation/core/validators/factory/EfsDsvValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
 #include "validation/core/validators/factory/SectionValidationFactories.h"
 
 namespace validation::core::document::efs1 {
+
+namespace metaImpl {
+class RssvMetaImpl;
+}
 
 using RuleList = std::vector<validators::ValidatorPtr>;
 
@@ -94,8 +101,13 @@ private:
                                const metaImpl::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(Efs1Document& document);
     void addOssValidators(Efs1Document& document);
-    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const structure::DsvEfs& dsv);
-    void addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
+                          std::optional<common::time::LocalDate> fillingDate);
+    void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+
+    // The rules of "ОблБаза" of "РССВ", a step of addOssValidators (Efs1CommonOblBase.cpp).
+    void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
+                              const structure::OssEfs& oss, const structure::Efs1& efs1);
 
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,

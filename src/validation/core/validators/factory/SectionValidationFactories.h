@@ -7,21 +7,6 @@
 
 namespace validation::core::validators::factory {
 
-class Efs1ValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
-class EfsDnpValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
-class EfsDsvValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
 class EfsEnsiValidationFactory final : public ValidationFactory {
 public:
     using ValidationFactory::ValidationFactory;
