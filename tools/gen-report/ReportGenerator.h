@@ -26,6 +26,7 @@ enum class Fault {
     StajCorrectedYearOnInitial,
     StajCoefficientAboveTwo,
     StajTerritoryWithoutCoefficient,
+    StajEmptyLine,
     UnitBaseAboveLines,
     UnitContributionMonth,
     MainLineTariff,
