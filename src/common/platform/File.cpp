@@ -1,5 +1,7 @@
 #include "common/platform/File.h"
 
+#include "common/platform/Utf16.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -114,8 +116,15 @@ std::FILE* openFile(const fs::path& path, const char* mode) {
 }
 
 std::string utf8Path(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+#ifdef _WIN32
+    const std::wstring& units = path.native();
+    return utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), units.size()));
+#else
+    const std::string& bytes = path.native();
+    std::string text = utf16ToUtf8(utf8ToUtf16(bytes));
+    // the round trip keeps valid text as it is; only a name that is no UTF-8 changes
+    return text;
+#endif
 }
 
 bool isAtomicWriteTemporary(std::string_view fileName) {
