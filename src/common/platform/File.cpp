@@ -1,5 +1,6 @@
 #include "common/platform/File.h"
 
+#include "common/platform/Process.h"
 #include "common/platform/Utf16.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <windows.h>
 
 #include <io.h>
-#include <process.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,20 +36,12 @@ constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
     throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
-long currentProcessId() {
-#ifdef _WIN32
-    return ::_getpid();
-#else
-    return static_cast<long>(::getpid());
-#endif
-}
-
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path name(".");
     name += target.filename().native();
     std::string tail(1, '.');
-    tail.append(std::to_string(currentProcessId())).append(1, '-').append(std::to_string(++counter));
+    tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
     tail.append(kTemporarySuffix);
     name += fs::path(tail).native();
     return target.parent_path() / name;
