@@ -19,9 +19,20 @@ enum class Fault {
     ContributionsTotal,
     RegistryTotal,
     PublicPayTotal,
+    PublicPayContractOverlap,
+    PublicPayOutsideMonth,
+    PublicPayMedicalCode,
+    PublicPayRepeatedBlock,
     DismissalWithoutReason,
     MedicalExamAboveTotal,
     DuplicateEventUuid,
+    StajPeriodOverlap,
+    StajCorrectedYearOnInitial,
+    StajCoefficientAboveTwo,
+    StajTerritoryWithoutCoefficient,
+    UnitBaseAboveLines,
+    UnitContributionMonth,
+    MainLineTariff,
 };
 
 struct FaultInfo {

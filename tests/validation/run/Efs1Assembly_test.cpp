@@ -252,11 +252,13 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     Report report;
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    EXPECT_EQ(doc->validatorCount(), 3u);  // register 1.1, 1.2, ТД.1.14 over the employer INN
+    // register 1.1, 1.2, 1.1.14, ТД.1.14 over the employer INN, 1.1.1 to 1.1.3, ДСВ.1.9 over section 1,
+    // then 1.1.7 and 1.1.4
+    EXPECT_EQ(doc->validatorCount(), 10u);
     const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
     const std::vector<std::string> expected{
         // person 1
-        "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
+        "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
         // service record, period 1
         "ВСЗЛ.ЛСТАЖ.1.9", "ВСЗЛ.ЛСТАЖ.1.10", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЧ.1.5",
         "ВСЗЛ.ВК.1.2", "ВСЗЛ.ТУ.1.3",
@@ -270,9 +272,13 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
         "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11", "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15", "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17",
         "ВСЗЛ.СТАЖ.1.19", "ВСЗЛ.СТАЖ.1.23", "ВСЗЛ.СТАЖ.1.3",
+        // the person's service records together
+        "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.10",
         // labour events
-        "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9", "ВС.ЕФС-СЗВ-ТД.1.17", "ВС.ЕФС-СЗВ-ТД.1.19", "ВС.ЕФС-СЗВ-ТД.1.20",
-        "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21", "ВС.Б-СТРАХОВАТЕЛЬ.1.5",
+        "ВС.ЕФС-СЗВ-ТД.1.12", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.15", "ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2",
+        "ВС.ЕФС-СЗВ-ТД.1.3", "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6", "ВС.ЕФС-СЗВ-ТД.1.9",
+        "ВС.ЕФС-СЗВ-ТД.1.11", "ВС.ЕФС-СЗВ-ТД.1.17", "ВС.ЕФС-СЗВ-ТД.1.19", "ВС.ЕФС-СЗВ-ТД.1.20", "ВС.ЕФС-СЗВ-ТД.1.24",
+        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21", "ВС.Б-СТРАХОВАТЕЛЬ.1.5",
         "ВС.Б-ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.13", "ВС.ЕФС-СЗВ-ТД.1.22", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8",
         // service-record rules: the record (format 2024-01-01 keeps 1.48), then per period 1.34 to 1.36
         // and per line the seventeen line rules and those of its parts, last 1.3
@@ -295,16 +301,35 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         "ВС.ЕФС-СЗВ-СТАЖ.1.7", "ВСЗЛ.ВЛ.1.1", "ВС.ЕФС-СЗВ-СТАЖ.1.15", "ВС.ЕФС-СЗВ-СТАЖ.1.16", "ВС.ЕФС-СЗВ-СТАЖ.1.17",
         "ВС.ЕФС-СЗВ-СТАЖ.1.18", "ВС.ЕФС-СЗВ-СТАЖ.1.19", "ВС.ЕФС-СЗВ-СТАЖ.1.3",
         // person 2
-        "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1"};
+        "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1"};
     EXPECT_EQ(codesOf(batch.localValidatorList), expected);
     EXPECT_TRUE(batch.additionalDataRequests.empty());
-    const auto& first = dynamic_cast<const validators::BasicValidator&>(*batch.localValidatorList.front());
-    EXPECT_EQ(first.id(), "ВСЗЛ.ОП.1.1.0");
+    // 1.1.9 continues the counter of the title-page factory after the report's six
+    auto idOf = [&](std::size_t i) { return dynamic_cast<const validators::BasicValidator&>(*batch.localValidatorList[i]).id(); };
+    EXPECT_EQ(idOf(0), "ВС.ЕФС-1.1.9.6");
+    EXPECT_EQ(idOf(1), "ВСЗЛ.ОП.1.1.0");
     // The zero calendar block of person 1 is kept for ВСЗЛ.ВК.1.1, keyed by the record id.
     ASSERT_EQ(batch.positionPersonDataMap.size(), 2u);
     EXPECT_EQ(batch.positionPersonDataMap.at(1)->periodCalendarUnder12.at(100).size(), 1u);
     EXPECT_EQ(batch.positionPersonDataMap.at(1)->addedEventMapVO.at(700).size(), 1u);
     EXPECT_TRUE(batch.positionPersonDataMap.at(2)->periodCalendarUnder12.empty());
+}
+
+// Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
+// 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
+TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
+    for (const auto& [version, with1_48] : {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true},
+                                            std::pair{"2024-01-01", true}, std::pair{"2026-01-01", false},
+                                            std::pair{"2026-06-01", false}}) {
+        Report report(version);
+        auto doc = report.document(catalogueRows());
+        doc->initValidators();
+        const auto codes = codesOf(doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2).localValidatorList);
+        const auto at = std::find(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.46");
+        ASSERT_NE(at, codes.end()) << version;
+        EXPECT_EQ(*(at + 1), with1_48 ? "ВС.ЕФС-СЗВ-СТАЖ.1.48" : "ВС.ЕФС-СЗВ-СТАЖ.1.49") << version;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.48"), with1_48 ? 1 : 0) << version;
+    }
 }
 
 // The run of one report, as the engine drives it, with one batch.
@@ -325,11 +350,14 @@ TEST(Efs1Assembly, RunKeepsTheResultsWithErrorsInOrder) {
     const auto results = run(report, *doc);
     const std::vector<std::string> expected{
         "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЛ.1.16", "ВСЗЛ.СТАЖ.1.3", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9",
-        "ВС.Б-ЕФС-СЗВ-ТД.1.1",
+        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.Б-ЕФС-СЗВ-ТД.1.1",
         // ДОГОВОР beside an ИС block; a calendar output of zeros; a rate share under 27-15
-        "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.16", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
-        // report list: the register rules were removed; the employer INN is not zeros; then ВСЗЛ.ВК.1.1
-        "ВСЗЛ.ВК.1.1"};
+        "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.16",
+        // person 2: no subsection at all
+        "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
+        // report list: the register rules were removed; the employer INN is not zeros; no section is
+        // counted as filled (1.1.7); then ВСЗЛ.ВК.1.1
+        "ВС.ЕФС-1.1.7", "ВСЗЛ.ВК.1.1"};
     EXPECT_EQ(codesOf(results), expected);
     for (const auto& r : results) EXPECT_TRUE(r->info.group) << *r->info.verificationCode;
     // The renaming event's register error points at the event's registration number and names its block.
@@ -367,7 +395,9 @@ TEST(Efs1Assembly, ContributionAmountRules) {
     Report report("2026-01-01", true);
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    EXPECT_EQ(doc->validatorCount(), 11u);  // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules
+    // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules and ДСВ.1.9, then the
+    // title-page rules
+    EXPECT_EQ(doc->validatorCount(), 18u);
     auto doc2 = report.document(catalogueRows());
     std::vector<std::string> oss;
     for (const auto& code : codesOf(run(report, *doc2)))
@@ -397,7 +427,8 @@ TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {
     report.root = make<Efs1>(r);
     auto doc = report.document(catalogueRows());
     doc->initValidators();
-    EXPECT_EQ(doc->validatorCount(), 1u);  // the registration-number rule only
+    // the registration-number rule, 1.1.1 to 1.1.3, ДСВ.1.9, 1.1.7 and 1.1.4: nothing over the INN
+    EXPECT_EQ(doc->validatorCount(), 7u);
 }
 
 }  // namespace

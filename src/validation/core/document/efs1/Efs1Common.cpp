@@ -10,6 +10,10 @@
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
+#include "validation/core/validators/infos/EfsDsvValidationInfos.h"
+#include "validation/core/validators/infos/EfsValidatorsInfos.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
 #include "validation/core/validators/validator/staj/SzvStajEntryValidators.h"
 #include "validation/core/validators/validator/staj/SzvStajPeriodValidators.h"
 #include "validation/core/validators/validator/staj/SzvStajRecordValidators.h"
@@ -44,6 +48,15 @@ void append(Efs1Document& document, OptionalValidator rule) {
 
 void append(RuleList& list, OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
+}
+
+// A rule the assembly builds itself: the factory's catalogue row and its next instance name.
+template <class Rule, class... Args>
+validators::ValidatorPtr assembledRule(validators::ValidationFactory& factory,
+                                    const validators::infos::ValidationTypeInfo& code, Args&&... args) {
+    auto info = factory.getValidationInfo(code);
+    auto id = factory.getNextValidatorId(info.verificationCode.value_or(std::string{}));
+    return std::make_shared<Rule>(std::move(id), std::move(info), std::forward<Args>(args)...);
 }
 
 bool is2024Or2026(const std::optional<std::string>& version) {
@@ -84,6 +97,8 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
     auto& f = *factories_;
     const auto& fields = document.fields();
     const auto& builder = forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
+    const auto& root = *document.efs1();
+    const Ref<structure::InsurerEfs> insurer = forWhom ? root.employerForWhom : root.employer;
     const auto& tax = employer.taxNumberGroup;
     const std::optional<std::string> inn = tax ? tax->inn : std::nullopt;
     const std::optional<std::string> kpp = tax ? tax->kpp : std::nullopt;
@@ -101,9 +116,9 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
         if (!inn) return;
         const ValidationObject innObject{*inn, view.inn(), true};
         append(document, f.commonDB.innCardValidator(innObject, builder));
-        if (!forWhom) notYetBuilt("ВС.ЕФС-1.1.14");
+        if (!forWhom) append(document, f.efs1.efs1_1_14_Validator(innObject, insurer));
         append(document, f.szvTd.efs_szvTd_1_14_Validator(innObject, nullptr));
-        if (forWhom && with1_14) notYetBuilt("ВС.ЕФС-1.1.14");
+        if (forWhom && with1_14) append(document, f.efs1.efs1_1_14_Validator(innObject, insurer));
     };
     auto kppRule = [&] {
         if (kpp) append(document, f.commonDB.kppCardValidator(ValidationObject{*kpp, view.kpp(), true}, builder));
@@ -113,11 +128,11 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
         regNumRule();
         innRules(false);
         const ValidationObject employerObject{std::any(document.efs1()->employer), share(view), false};
-        notYetBuilt("ВС.ЕФС-1.1.1");
+        append(document, f.efs1.efs1_1_1_Validator(employerObject, document.efs1()));
         if (fields.createArtificialError.value_or(false))
             append(document, f.commonDoc.artificialError(employerObject));
-        notYetBuilt("ВС.ЕФС-1.1.2");
-        notYetBuilt("ВС.ЕФС-1.1.3");
+        append(document, f.efs1.efs1_1_2_Validator(employerObject, document.efs1()));
+        append(document, f.efs1.efs1_1_3_Validator(employerObject, document.efs1()));
         if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
         kppRule();
     } else {
@@ -132,6 +147,10 @@ void Efs1Common::initValidators(Efs1Document& document) {
     existUik104_ = false;
     isValidEfsDnp_1_5_ = false;
     dnpEfsVo_.reset();
+    {
+        std::lock_guard guard(souzCodeValuesLock_);
+        souzCodeValues_.reset();
+    }
     initializeFactories();
     const auto& efs1 = document.efs1();
     if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
@@ -142,7 +161,7 @@ void Efs1Common::initValidators(Efs1Document& document) {
 
     if (efs1->szv) {
         const auto section = root.szv();
-        if (efs1->szv->dnpEfs) addDnpValidators(section, efs1->szv->dnpEfs);
+        if (efs1->szv->dnpEfs) addDnpValidators(document, section, efs1->szv->dnpEfs);
         else dnpEfsVo_.reset();
         if (notNullAndNotEmpty(efs1->szv->dsvList)) {
             std::vector<Ref<structure::DsvEfs>> sorted(efs1->szv->dsvList->begin(), efs1->szv->dsvList->end());
@@ -152,21 +171,39 @@ void Efs1Common::initValidators(Efs1Document& document) {
             std::int32_t i = 0;
             for (const auto& dsv : sorted) {
                 ++i;
-                if (dsv) addDsvValidators(document, section.dsv(i), *dsv);
+                if (dsv) addDsvValidators(document, section.dsv(i), dsv, efs1->fillingDate);
             }
         }
-        notYetBuilt("ВС.ЕФС-ДСВ.1.9");
+        append(document, factories_->dsv.efsDsv1_9(ValidationObject{std::any(efs1->szv), share(section), false}));
     }
     if (efs1->oss) addOssValidators(document);
     addEfs1Validators(document);
 }
 
 void Efs1Common::addEfs1Validators(Efs1Document& document) {
-    notYetBuilt("ВС.ЕФС-1.1.7");
-    if (document.efs1()->fillingDate) notYetBuilt("ВС.ЕФС-1.1.4");
-    if (document.efs1()->headInfo) {
-        notYetBuilt("ВСЗЛ.ФИО.1.1 (head)");
-        notYetBuilt("ВС.ЕФС-1.1.8");
+    auto& f = factories_->efs1;
+    const auto& efs1 = document.efs1();
+    const auto& root = *document.efs1Meta();
+    document.addValidator(assembledRule<validators::validator::efs::efs1::Efs1_1_7_Validator>(
+        f, validators::infos::EfsValidatorsInfos::VS_EFS1_1_7, ValidationObject{std::any(efs1), document.efs1Meta(), false}));
+    if (efs1->fillingDate)
+        append(document, f.efs1_1_4_Validator(ValidationObject{*efs1->fillingDate, root.fillingDate(), false}));
+    // The mapping gives a head record also for a report without the head block: one without any
+    // part is taken as absent.
+    const auto& head = efs1->headInfo;
+    if (head && (head->headSurname || head->headName || head->headMiddleName || head->headPosition)) {
+        const auto headView = root.headInfo();
+        append(document, f.vszlHeaderFio_1_1_Validator(ValidationObject{std::any(head), share(headView), false}));
+        // A part the head does not state gets no rule, so its element is not looked up.
+        if (head->headSurname)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headSurname, headView.fio().fioLastName(), true}));
+        if (head->headName)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headName, headView.fio().fioFirstName(), true}));
+        if (head->headMiddleName)
+            append(document,
+                   f.efs1_1_8_Validator(ValidationObject{*head->headMiddleName, headView.fio().fioMiddleName(), true}));
+        if (head->headPosition)
+            append(document, f.efs1_1_8_Validator(ValidationObject{*head->headPosition, headView.headPosition(), true}));
     }
 }
 
@@ -216,7 +253,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                     append(document, f.oss.efs_oss_1_18_Validator(*vo));
                 notYetBuilt("ВС.ЕФС-ОСС.1.19, 1.20, 1.55 to 1.59, 1.104 to 1.107");
             }
-            notYetBuilt("ВС.ЕФС-ОСС.1.80 to 1.103, 1.109 to 1.113, 1.118, 1.129, 1.130 (ОблБаза)");
+            addOblBaseValidators(document, rssvView, oss, efs1);
             notYetBuilt("ВС.ЕФС-ОСС.1.60, 1.63, 1.64, 1.131 (тарифы)");
             notYetBuilt("ВС.ЕФС-ОСС.1.114, 1.115, 1.124, 1.117");
             if (oss.rpo && oss.rpo->result && oss.rpo->result->totalNumberJobs) {
@@ -241,20 +278,29 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
     }
 }
 
-void Efs1Common::addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp) {
+void Efs1Common::addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view,
+                                  const Ref<structure::DnpEfs>& dnp) {
+    auto& f = factories_->dnp;
     dnpEfsVo_ = ValidationObject{std::any(dnp), share(view.dnp()), false};
-    notYetBuilt("ВС.ЕФС-ДНП.1.1");
-    notYetBuilt("ВС.ЕФС-ДНП.1.2");
-    notYetBuilt("ВС.ЕФС-ДНП.1.4");
-    notYetBuilt("ВС.ЕФС-ДНП.1.6");
+    append(document, f.efs_dnp_1_1_Validator(*dnpEfsVo_));
+    append(document, f.efs_dnp_1_2_Validator(*dnpEfsVo_));
+    append(document, f.efs_dnp_1_4_Validator(*dnpEfsVo_));
+    // The element of an absent reporting year is not looked up.
+    const auto& year = dnp->reportPeriodDnp;
+    append(document, f.efs_dnp_1_6_Validator(ValidationObject{anyOf(year), year ? view.dnp().reportPeriod() : nullptr, true}));
 }
 
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
-                                  const structure::DsvEfs& dsv) {
-    notYetBuilt("ВС.ЕФС-ДСВ.1.1");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.2");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.3");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.4");
+                                  const Ref<structure::DsvEfs>& block, std::optional<common::time::LocalDate> fillingDate) {
+    using validators::infos::EfsDsvValidationInfos;
+    namespace szvdsv = validators::validator::efs::szvdsv;
+    auto& f = factories_->dsv;
+    const structure::DsvEfs& dsv = *block;
+    const ValidationObject blockObject{std::any(block), share(view), false};
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_1_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_1, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_2_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_2, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_3_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_3, blockObject));
+    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_4_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_4, blockObject));
     if (dsv.registryDsv && notNullAndNotEmpty(dsv.registryDsv->zlDsvList)) {
         const auto& persons = *dsv.registryDsv->zlDsvList;
         const auto registry = view.dsvRegistry();
@@ -268,16 +314,25 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
                 const auto& p = persons[static_cast<std::size_t>(i - 1)];
                 if (!p) continue;
                 auto personView = page.cloneAndOffset(i);
-                notYetBuilt("ВС.ЕФС-ДСВ.1.5");
+                append(document, f.efsDsv1_5(ValidationObject{std::any(p), share(personView), false}));
                 document.addValidator(factories_->commonDoc.firstAndLastName(
                     ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
                 personView.clearByIdInDoc();
             }
         }
     }
-    notYetBuilt("ВС.ЕФС-ДСВ.1.6");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.7");
-    notYetBuilt("ВС.ЕФС-ДСВ.1.8");
+    // The schema makes the payment order with its requisites a part of every block; without one
+    // its elements could not be looked up.
+    if (const auto& order = dsv.paymentOrderDsv) {
+        const auto orderView = view.paymentOrderDsv();
+        const std::optional<common::time::LocalDate> requisiteDate =
+            order->requisite ? order->requisite->date : std::nullopt;
+        append(document,
+               f.efsDsv1_6(ValidationObject{anyOf(requisiteDate), orderView.requisite().date(), false}, fillingDate));
+        const ValidationObject executionDate{anyOf(order->executionDate), orderView.executionDate(), false};
+        append(document, f.efsDsv1_7(executionDate, fillingDate));
+        append(document, f.efsDsv1_8(executionDate, requisiteDate));
+    }
 }
 
 // ---- one batch of persons
@@ -294,6 +349,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     const auto section = document.efs1Meta()->szv();
     const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
     RuleList list;
+    RuleList reportList;
     list.reserve(4 * persons.size());
     auto batchView = section.zl(offset);
     batchView.loadBatch(offset + 1, lastPosition);
@@ -302,7 +358,9 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         if (!person) continue;
         const auto personView =
             std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
-        notYetBuilt("ВС.ЕФС-1.1.9");
+        list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
+            f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
+            ValidationObject{std::any(person), personView, false}));
         append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
                                                    person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
@@ -312,14 +370,21 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                                                      person));
 
         if (notNullAndNotEmpty(person->szvStajList)) {
+            std::vector<ValidationObject> recordObjects;
             std::int32_t n = 0;
             for (const auto& record : *person->szvStajList) {
                 ++n;
                 if (!record) continue;
-                addSzvStajValidators(document, *record, person, personView->szvstaj(n), dnp, list);
+                const auto recordView = personView->szvstaj(n);
+                addSzvStajValidators(document, *record, person, recordView, dnp, list);
+                recordObjects.push_back(ValidationObject{std::any(record), share(recordView), false});
             }
-            if (is2024Or2026(version)) notYetBuilt("ВС.ЕФС-1.1.13");
-            notYetBuilt("ВС.ЕФС-1.1.10");
+            using validators::infos::EfsValidatorsInfos;
+            if (is2024Or2026(version))
+                list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_13_Validator>(
+                    f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
+            list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_10_Validator>(
+                f.efs1, EfsValidatorsInfos::VS_EFS1_1_10, std::move(recordObjects), person));
         }
 
         batch::ValuesById addedEventMapVO;
@@ -343,7 +408,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         }
 
         batch::ValuesById szpgosMapVO;
-        if (notNullAndNotEmpty(person->szpGosList)) szpgosMapVO = addSzpGosValidators(person).szpgosMapVO;
+        if (notNullAndNotEmpty(person->szpGosList))
+            szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
         if (is2026(version)) notYetBuilt("ВС.Б-ЕНСИ.1.3");
 
@@ -361,6 +427,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     BatchValidatorsData result;
     result.additionalDataRequests = document.preparePersonsValidators(list);
     result.localValidatorList = list;
+    result.reportValidatorList = std::move(reportList);
     result.positionPersonDataMap = std::move(positionPersonDataMap);
     return result;
 }
@@ -374,12 +441,17 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
     const auto& fields = document.fields();
     SzvTdValidationResult result;
 
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.12");
-    if (szvTd.statements) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.23");
+    append(list, f.szvTd.efs_szvTd_1_12_Validator(ValidationObject{anyOf(person->szvTd), share(view), false}, person));
+    if (szvTd.statements)
+        append(list, f.szvTd.efs_szvTd_1_23_Validator(
+                         ValidationObject{std::any(szvTd.statements), view.statements(), false}, person));
     if (person->inn)
         append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
-    (void)personView.snils();  // looked up for ВС.ЕФС-СЗВ-ТД.1.15 in every format
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.15");
+    const ValidationObject snilsObject{anyOf(person->snils), personView.snils(), true};
+    if (is2024Or2026(efs1.formatVersion))
+        append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, person, std::nullopt));
+    else
+        append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, nullptr, person->inn));
 
     if (!szvTd.td || szvTd.td->workActivityList.empty()) return result;
     const auto listView = view.td();
@@ -396,20 +468,23 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             if (person->createArtificialErrorKM.value_or(false) && a == 1)
                 append(list, f.commonDoc.artificialError(
                                  eventObject, validators::infos::EfsSzvTdValidationInfos::EFS_SZV_TD_1_1, person));
-            for (const char* code : {"ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2", "ВС.ЕФС-СЗВ-ТД.1.3",
-                                     "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6"})
-                notYetBuilt(code);
+            append(list, f.szvTd.efs_szvTd_1_1_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_2_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_3_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_4_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_5_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_6_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_9_Validator(eventObject, person, id));
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.11");
+            append(list, f.szvTd.efs_szvTd_1_11_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_17_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_19_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_20_Validator(eventObject, person, id));
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.24");
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.25");
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.26");
+            append(list, f.szvTd.efs_szvTd_1_24_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_25_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_26_Validator(eventObject, person, document.efs1(), id));
             if (is2026(efs1.formatVersion)) {
-                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.27");
-                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.29");
+                append(list, f.szvTd.efs_szvTd_1_27_Validator(eventObject, person, id));
+                append(list, f.szvTd.efs_szvTd_1_29_Validator(eventObject, person, id));
                 notYetBuilt("ВС.Б-ЕНСИ.1.4");
             }
             const ValidationObject dateObject{anyOf(event->eventDate), eventView->eventDate(), false};
@@ -442,8 +517,13 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                     append(list, f.szvTd.efs_szvTd_1_22_Validator(basisDate, person->birthDate, person, id));
                 }
             }
-            if (event->position) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
-            if (event->structuralDivisions) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
+            if (event->position)
+                append(list, f.szvTd.efs_szvTd_1_28_Validator(
+                                 ValidationObject{*event->position, eventView->position(), true}, person, id));
+            if (event->structuralDivisions)
+                append(list, f.szvTd.efs_szvTd_1_28_Validator(
+                                 ValidationObject{*event->structuralDivisions, eventView->structuralDivisions(), true},
+                                 person, id));
         }
         if (const auto& cancelled = block->cancelledEvent) {
             ++c;
@@ -694,22 +774,117 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
                                                   person, stajId));
 }
 
-SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr&) {
-    notYetBuilt("ВС.ЕФС-СЗПГос.1.1 to 1.24");
-    return {};
+validators::validator::szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
+    std::lock_guard guard(souzCodeValuesLock_);
+    if (!souzCodeValues_)
+        souzCodeValues_ = dictionaries_ ? souzCodeValuesCache_.initOrUpdateCache(*dictionaries_)
+                                           : std::make_shared<const validators::validator::szpgos::SouzCodeValues>();
+    return souzCodeValues_;
+}
+
+SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& person,
+                                                       const metaImpl::ZlEfsMetaImpl& personView,
+                                                       const structure::Efs1& efs1, const Ref<structure::Efs1>& efs1Ref,
+                                                       RuleList& list, RuleList& reportList) {
+    auto& f = *factories_;
+    auto& gos = f.szpGos;
+    const auto codeValues = souzCodeValues();
+    std::vector<ValidationObject> blockObjects;
+    SzpGosValidationResult result;
+    std::int32_t p = 0;
+    for (const auto& block : *person->szpGosList) {
+        ++p;
+        const auto blockView = personView.szpGos(p);
+        const ValidationObject blockObject{anyOf(block), share(blockView), false};
+        blockObjects.push_back(blockObject);
+        if (!block) continue;
+        const std::optional<std::int64_t> id = block->id;
+        result.szpgosMapVO[block->id].push_back(blockObject);
+
+        append(list, gos.efs_szpGos_1_1_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_2_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_8_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_9_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_10_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_13_Validator(blockObject, person, codeValues, id));
+        append(list, gos.efs_szpGos_1_23_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_24_Validator(blockObject, person, efs1.fillingDate, id));
+        if (!notNullAndNotEmpty(block->uzzpList)) continue;
+
+        std::vector<ValidationObject> entryObjects;
+        std::int32_t q = 0;
+        for (const auto& entry : *block->uzzpList) {
+            ++q;
+            const auto entryView = blockView.uzzp(q);
+            const ValidationObject entryObject{anyOf(entry), share(entryView), false};
+            entryObjects.push_back(entryObject);
+            append(list, gos.efs_szpGos_1_20_Validator(entryObject, person, id));
+            if (entry && notNullAndNotEmpty(entry->souzList)) {
+                std::int32_t r = 0;
+                for (const auto& souz : *entry->souzList) {
+                    ++r;
+                    const ValidationObject souzObject{anyOf(souz), entryView.souz(r), false};
+                    append(list, gos.efs_szpGos_1_4_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_5_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_6_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_7_Validator(souzObject, person, id));
+                }
+                if (const auto& qualification = entry->qualification) {
+                    const auto qualificationView = entryView.qualification();
+                    const ValidationObject qualificationObject{std::any(qualification), share(qualificationView),
+                                                               false};
+                    append(list, gos.efs_szpGos_1_11_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_12_Validator(qualificationObject, person));
+                    append(list, gos.efs_szpGos_1_16_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_17_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_18_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_19_Validator(qualificationObject, person));
+                    append(list, gos.efs_szpGos_1_21_Validator(qualificationObject, person, id));
+                    if (notNullAndNotEmpty(qualification->specialWorkingHoursList)) {
+                        std::int32_t m = 0;
+                        for (const auto& hours : *qualification->specialWorkingHoursList) {
+                            ++m;
+                            const ValidationObject hoursObject{anyOf(hours), share(qualificationView.swh(m)), false};
+                            append(list, gos.efs_szpGos_1_14_Validator(hoursObject, person));
+                        }
+                    }
+                    if (notNullAndNotEmpty(qualification->personSalaryInfoList)) {
+                        std::int32_t n = 0;
+                        for (const auto& line : *qualification->personSalaryInfoList) {
+                            ++n;
+                            const ValidationObject lineObject{anyOf(line), qualificationView.salaryInfo(n), false};
+                            append(list, gos.efs_szpGos_1_15_Validator(lineObject, person));
+                        }
+                    }
+                }
+            }
+            if (is2026(efs1.formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.5");
+        }
+        append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
+    }
+
+    // The format of 2024 and 2026 checks the activity code with the person's batch; the older
+    // ones with the report's list, after all batches.
+    if (is2024Or2026(efs1.formatVersion))
+        append(list, gos.efs_szpGos_1_22_Validator(blockObjects, efs1Ref, person));
+    else
+        append(reportList, gos.efs_szpGos_1_22_2022_09_22_Validator(blockObjects, efs1Ref, person));
+    append(list, f.efs1.efs1_1_6_Validator(blockObjects, person));
+    if (is2024Or2026(efs1.formatVersion)) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
+    return result;
 }
 
 // ---- after all batches
 
 void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
-    if (dnpEfsVo_) notYetBuilt("ВС.ЕФС-ДНП.1.5");
+    if (dnpEfsVo_) append(document, factories_->dnp.efs_dnp_1_5_Validator(*dnpEfsVo_, isValidEfsDnp_1_5_.load()));
     const auto& map = document.metadataPositionSnilsMap();
     if (map.empty()) return;
-    (void)document.efs1Meta()->szv();  // the section-1 view of ВС.ЕФС-1.1.5 resolves "szv"
-    notYetBuilt("ВС.ЕФС-1.1.5");
+    append(document, factories_->efs1.efs1_1_5_Validator(map, document.efs1Meta()->szv(),
+                                                          document.fields().wkbTxContextPropagationAdapter));
     append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.10");
+    append(document, factories_->szvTd.efs_szvTd_1_10_Validator(map));
     if (is2026(document.efs1()->formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.2");
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,12 +19,20 @@
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
+#include "validation/core/validators/factory/Efs1ValidationFactory.h"
+#include "validation/core/validators/factory/EfsDnpValidationFactory.h"
+#include "validation/core/validators/factory/EfsDsvValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
 #include "validation/core/validators/factory/SectionValidationFactories.h"
 
 namespace validation::core::document::efs1 {
+
+namespace metaImpl {
+class RssvMetaImpl;
+}
 
 using RuleList = std::vector<validators::ValidatorPtr>;
 
@@ -94,8 +103,13 @@ private:
                                const metaImpl::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(Efs1Document& document);
     void addOssValidators(Efs1Document& document);
-    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const structure::DsvEfs& dsv);
-    void addDnpValidators(const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
+                          std::optional<common::time::LocalDate> fillingDate);
+    void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+
+    // The rules of "ОблБаза" of "РССВ", a step of addOssValidators (Efs1CommonOblBase.cpp).
+    void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
+                              const structure::OssEfs& oss, const structure::Efs1& efs1);
 
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
@@ -111,10 +125,20 @@ private:
                                    const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
                                    const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                    std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
-    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person);
+    // reportList: the rules that join the report's list, handed back with the batch so that
+    // they are appended in batch order.
+    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person,
+                                               const metaImpl::ZlEfsMetaImpl& personView, const structure::Efs1& efs1,
+                                               const Ref<structure::Efs1>& efs1Ref, RuleList& list,
+                                               RuleList& reportList);
+    // The medical-condition lookup of the report, taken from the dictionaries on first use.
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues();
 
     CatalogueSource catalogue_;
     const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
+    validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
+    std::mutex souzCodeValuesLock_;
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
     std::unique_ptr<Factories> factories_;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};

@@ -1,0 +1,82 @@
+#include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
+
+#include <unordered_map>
+
+#include "common/logging/Logger.h"
+#include "validation/core/validators/helpers/UtilsValidator.h"
+
+namespace validation::core::validators::validator::efs::efs1 {
+
+namespace {
+
+const common::logging::Logger& log() {
+    static const common::logging::Logger l{"mirt.validation.core.validators.validator.efs.efs1.Efs1_1_5_Validator"};
+    return l;
+}
+
+}  // namespace
+
+// Two passes over the map, counting by hash: linear in the number of persons.
+std::vector<Efs1_1_5_Validator::Duplicate> Efs1_1_5_Validator::findDuplicateSnils() const {
+    std::unordered_map<std::string, std::size_t> counts;
+    std::size_t withoutNumber = 0;
+    counts.reserve(validationMap_.size());
+    for (const auto& [position, data] : validationMap_) {
+        if (!data) continue;
+        if (data->snils) ++counts[*data->snils];
+        else ++withoutNumber;
+    }
+    std::vector<Duplicate> duplicates;
+    for (const auto& [position, data] : validationMap_) {
+        if (!data) continue;
+        const std::size_t n = data->snils ? counts[*data->snils] : withoutNumber;
+        if (n >= 2) duplicates.emplace_back(position, data);
+    }
+    return duplicates;
+}
+
+ValidationResults Efs1_1_5_Validator::validate() {
+    log().info("start Efs1_1_5_Validator");
+    const auto duplicates = findDuplicateSnils();
+    log().info("end find duplicate Efs1_1_5_Validator");
+    if (duplicates.empty()) return {};
+    auto results = processErrorList(duplicates);
+    log().info("end Efs1_1_5_Validator");
+    return results;
+}
+
+// Batches of persons in the order of the duplicates, each batch with a cache of its own that
+// holds the records of its persons only while their errors are built. The records come from
+// the in-memory store of the report, so the batches run one after the other on this thread;
+// the protocol does not depend on the number of validation threads.
+ValidationResults Efs1_1_5_Validator::processErrorList(const std::vector<Duplicate>& duplicates) const {
+    ValidationResults results;
+    results.reserve(duplicates.size());
+    for (std::size_t from = 0; from < duplicates.size(); from += kBatchSize) {
+        const std::size_t to = std::min(duplicates.size(), from + kBatchSize);
+        log().info("Запрос начали");
+        auto carrier = szvEfsMeta_.zl(duplicates.front().first);
+        std::vector<std::int32_t> positions;
+        positions.reserve(to - from);
+        for (std::size_t i = from; i < to; ++i) positions.push_back(duplicates[i].first);
+        carrier.loadBatch(positions, 1);
+        log().info("Запрос завершили");
+        for (std::size_t i = from; i < to; ++i) {
+            const auto& [position, data] = duplicates[i];
+            auto view = std::make_shared<document::efs1::metaImpl::ZlEfsMetaImpl>(carrier.cloneAndOffset(position));
+            auto person = std::make_shared<document::efs1::structure::PersonInfoEfs>();
+            person->personId = data->personId;
+            person->snils = data->snils;
+            person->fio = data->fio;
+            const ValidationObject object{std::any{}, view, false};
+            auto one = UtilsValidator::getValidationResultWithPersonExSection(object, info_, std::nullopt, person,
+                                                                             SectionInvalidCause::ZL);
+            results.insert(results.end(), one.begin(), one.end());
+            view->clearByIdInDoc();
+        }
+        log().info("Запрос закончили");
+    }
+    return results;
+}
+
+}  // namespace validation::core::validators::validator::efs::efs1
