@@ -35,6 +35,7 @@
 #include "validation/core/validators/validator/efs/oss/Efs_oss_IschStraxVznos_Equal_ZapisList_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_OblBase_Tariff_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_OblBase_Type_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Payment_Month_Validators.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator.h"
 #include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
@@ -42,33 +43,7 @@ namespace validation::core::validators::factory {
 
 using namespace validator;
 using O = infos::EfsOssValidationInfos;
-using Month = std::optional<common::math::Decimal> model::AmountForPeriods::*;
-
-namespace {
-
-std::vector<Decimal> monthTerms(const model::Rssv* rssv, Month month) {
-    if (!rssv || !rssv->nonRefundableAmounts || !rssv->baseCalculus) return {};
-    const auto& a = (*rssv->nonRefundableAmounts).*month;
-    const auto& b = (*rssv->baseCalculus).*month;
-    if (!a || !b) return {};
-    return {*a, *b};
-}
-
-}  // namespace
-
-Efs_oss_1_15_Validator::Efs_oss_1_15_Validator(std::string id, ValidationInfo info, ValidationObject vo,
-                                               const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
-                                  monthTerms(rssv, &model::AmountForPeriods::firstMonth)) {}
-Efs_oss_1_16_Validator::Efs_oss_1_16_Validator(std::string id, ValidationInfo info, ValidationObject vo,
-                                               const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
-                                  monthTerms(rssv, &model::AmountForPeriods::secondMonth)) {}
-Efs_oss_1_17_Validator::Efs_oss_1_17_Validator(std::string id, ValidationInfo info, ValidationObject vo,
-                                               const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
-                                  monthTerms(rssv, &model::AmountForPeriods::thirdMonth)) {}
-
+namespace oss = validator::efs::oss;
 OptionalValidator EfsOssValidationFactory::efs_oss_1_9_Validator(const ValidationObject& amount) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_9);
     return make<CompareTwoValuesValidator>(info, true, amount, std::any(Decimal{}));
@@ -93,19 +68,19 @@ OptionalValidator EfsOssValidationFactory::efs_oss_1_116_Validator(const Validat
 OptionalValidator EfsOssValidationFactory::efs_oss_1_15_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_15);
-    return make<Efs_oss_1_15_Validator>(info, true, amount, rssv);
+    return make<oss::Efs_oss_1_15_Validator>(info, true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_16_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_16);
-    return make<Efs_oss_1_16_Validator>(info, true, amount, rssv);
+    return make<oss::Efs_oss_1_16_Validator>(info, true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_17_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_17);
-    return make<Efs_oss_1_17_Validator>(info, true, amount, rssv);
+    return make<oss::Efs_oss_1_17_Validator>(info, true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_128_Validator(const ValidationObject& fillingDate,
@@ -116,7 +91,6 @@ OptionalValidator EfsOssValidationFactory::efs_oss_1_128_Validator(const Validat
 
 // ---- the section rules but those of the taxable base
 
-namespace oss = validator::efs::oss;
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_1_Validator(const ValidationObject& vo) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_1);

@@ -14,24 +14,7 @@ namespace validation::core::validators::factory {
 template <class T>
 using Ref = document::Ref<T>;
 
-// "ВС.ЕФС-ОСС.1.15" to 1.17: a month's payments equal its non-taxable amount plus its base.
-class Efs_oss_1_15_Validator final : public validator::CompareValueAndSumValidator {
-public:
-    Efs_oss_1_15_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_15_Validator"; }
-};
-class Efs_oss_1_16_Validator final : public validator::CompareValueAndSumValidator {
-public:
-    Efs_oss_1_16_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_16_Validator"; }
-};
-class Efs_oss_1_17_Validator final : public validator::CompareValueAndSumValidator {
-public:
-    Efs_oss_1_17_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_17_Validator"; }
-};
-
-// Rules of the contributions section; the generic ones are made here, the section ones are still to come.
+// Rules of the contributions section, one operation per code.
 class EfsOssValidationFactory final : public ValidationFactory {
 public:
     using ValidationFactory::ValidationFactory;
