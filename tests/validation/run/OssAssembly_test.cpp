@@ -83,6 +83,9 @@ struct OssReport {
         const auto employer = t.add("employer", 1, efs1);
         t.add("employerRegNumber", 1, employer);
         t.add("employerInn", 1, employer);
+        const auto forWhom = t.add("employerForWhom", 1, efs1);
+        t.add("employerForWhomRegNumber", 1, forWhom);
+        t.add("employerForWhomInn", 1, forWhom);
         const auto oss = t.add("oss", 1, efs1);
         t.add("correctionNumber", 1, oss);
         t.add("periodYear", 1, t.add("period", 1, oss));
@@ -370,6 +373,39 @@ TEST(OssAssembly, ErrorsPointToTheirElements) {
     EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.63"], (Lines{t.at("finalInsuranceRate#1"), t.at("insuranceTariffRSSV#1"),
                                                t.at("discountTariffRSSV#1"), t.at("premiumTariffRSSV#1")}));
     EXPECT_EQ(lines.count("ВС.ЕФС-ОСС.1.64") + lines.count("ВС.ЕФС-ОСС.1.131"), 0u);
+}
+
+TEST(OssAssembly, RecordsAreComparedWithTheInsurerForWhomToo) {
+    // the first record names the insurer for whom by its number, the second names the insurer by its ИНН
+    OssReport report("2026-01-01", {"two records", 2, 1, 0});
+    Efs1 root = *report.root;
+    root.employerForWhom =
+        make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000009"),
+                                    .taxNumberGroup = make<document::TaxNumberGroup>(
+                                        document::TaxNumberGroup{std::string("2900000099"), std::nullopt})});
+    OssEfs section = *root.oss;
+    IschStraxVznos premiums = *section.ischStraxVznos;
+    auto named = [&](std::size_t i, const char* regNumber, const char* inn) {
+        ZapisOss record = *premiums.zapisOssList->at(i);
+        record.organization = make<OrganizationOss>(OrganizationOss{std::string(regNumber), std::string(inn)});
+        return make<ZapisOss>(record);
+    };
+    premiums.zapisOssList =
+        std::vector<Ref<ZapisOss>>{named(0, "087-000-000009", "1"), named(1, "2900000001", "7700000000")};
+    section.ischStraxVznos = make<IschStraxVznos>(premiums);
+    root.oss = make<OssEfs>(section);
+    report.root = make<Efs1>(root);
+    auto doc = report.document();
+    doc->initValidators();
+    doc->prepareValidation();
+    doc->validate({});
+    std::map<std::string, std::vector<std::int64_t>> lines;
+    for (const auto& r : doc->validationResults())
+        for (const auto& e : *r->errors)
+            lines[*r->info.verificationCode].push_back(*e.validationObject.meta->getLine());
+    const auto& t = report.tree.lines;
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.125"], std::vector<std::int64_t>{t.at("organizationRegNum#1")});
+    EXPECT_EQ(lines["ВС.ЕФС-ОСС.1.126"], std::vector<std::int64_t>{t.at("organizationInn#2")});
 }
 
 }  // namespace
