@@ -31,7 +31,7 @@ constexpr Listed kListed[] = {
     {DocumentFormat::FORMAT_2023_04_03, "FORMAT_2023_04_03", "ЭДКДЛ/2023-04-03", ProtocolVariant::EDKDL, "FORMAT_2023",
      false},
     {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "FORMAT_2024_01_01_AF_VGN", "ЭДКДЛ/2024-01-01", ProtocolVariant::EDKDL,
-     "FORMAT_2024", false},
+     "FORMAT_2024", true},
     {DocumentFormat::FORMAT_2024_01_01_AF_2, "FORMAT_2024_01_01_AF_2", "ЭДЗМТ/2024-01-01", ProtocolVariant::AF_2,
      "FORMAT_2024_AF2", false},
     {DocumentFormat::FORMAT_2026_01_01, "FORMAT_2026_01_01", "ЭДКДЛ/2026-01-01", ProtocolVariant::EDKDL, "FORMAT_2026",
