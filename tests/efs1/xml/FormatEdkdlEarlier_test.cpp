@@ -32,6 +32,7 @@ struct Version {
 
 const Version kVersions[] = {
     {"2024-01-01", DocumentFormat::FORMAT_2024_01_01_AF_VGN, "efs1-2024"},
+    {"2023-04-03", DocumentFormat::FORMAT_2023_04_03, "efs1-2023"},
 };
 
 const Version& version(const std::string& name) {
@@ -108,6 +109,49 @@ const SchemaCase kSchemaCases[] = {
     {"2024-01-01", "value kind: a date with a zone offset is a schema date", "minimal-report.xml",
      ">2026-01-20</ДатаЗаполнения>", ">2026-01-20+05:00</ДатаЗаполнения>", "valid"},
     {"2024-01-01", "uniqueness УникальныйНомерПП names no element: repeated pairs pass", "minimal-report.xml",
+     "<НомерРеестра>2<", "<НомерРеестра>1<", "valid"},
+
+    // 2023-04-03
+    {"2023-04-03", "valid report as it is", "valid-report.xml", "", "", "valid"},
+    {"2023-04-03", "minimal report as it is", "minimal-report.xml", "", "", "valid"},
+    {"2023-04-03", "signed report as it is", "signed-report.xml", "", "", "valid"},
+    {"2023-04-03", "enumeration: СтатусЗЛ МДИГ is not a status of this version", "minimal-report.xml",
+     "<СтатусЗЛ>ГРФ<", "<СтатусЗЛ>МДИГ<", "invalid"},
+    {"2023-04-03", "enumeration: ЯвляетсяСовместителем is a boolean, not a contract code", "valid-report.xml",
+     ">true</ВС:ЯвляетсяСовместителем>", ">1.2</ВС:ЯвляетсяСовместителем>", "invalid"},
+    {"2023-04-03", "code list: ОКУ is not a territorial condition of this version", "valid-report.xml",
+     "<ВС:Основание>РКС<", "<ВС:Основание>ОКУ<", "invalid"},
+    {"2023-04-03", "code list: ПчЗвание without the ending of 2024", "valid-report.xml", ">ЗВРАЧ<", ">ЗВРАЧРФ<",
+     "invalid"},
+    {"2023-04-03", "code list: КодККП 600 is the last code", "valid-report.xml", "<ВС:КодККП>211<",
+     "<ВС:КодККП>600<", "valid"},
+    {"2023-04-03", "code list: КодКТО 6.0 of this version", "valid-report.xml", ">4.1.01<", ">6.0<", "valid"},
+    {"2023-04-03", "code list: КодПричиныУвольнения with its space", "valid-report.xml", ">п3ч1с77тк<",
+     ">пп1ч2с39 фз79<", "valid"},
+    {"2023-04-03", "pattern: КодВФ of a word of 2024 only", "valid-report.xml", ">06.001-B-6<", ">НДОМ<", "invalid"},
+    {"2023-04-03", "pattern: КодВФпоОКЗ of two digits", "valid-report.xml", ">2512.4<", ">25.4<", "invalid"},
+    {"2023-04-03", "pattern: СОУТ Номер of twenty digits and no letter", "valid-report.xml",
+     ">12345678901234567890А<", ">12345678901234567890<", "valid"},
+    {"2023-04-03", "pattern: СОУТ Номер shorter than twenty digits", "valid-report.xml", ">12345678901234567890А<",
+     ">12А<", "invalid"},
+    {"2023-04-03", "range: СЗВ-СТАЖ Тип 5 is not allowed", "valid-report.xml",
+     "<Тип>1</Тип>\n          <СтажевыйПериод>", "<Тип>5</Тип>\n          <СтажевыйПериод>", "invalid"},
+    {"2023-04-03", "no upper bound: Среднесписочная larger than any 64-bit count", "valid-report.xml",
+     "<Среднесписочная>25<", "<Среднесписочная>123456789012345678901234567890<", "valid"},
+    {"2023-04-03", "occurrence: КодКатСтрахФЛ is no element of this version", "minimal-report.xml",
+     "<ВС:ОГРНИП>304770000000012</ВС:ОГРНИП>",
+     "<ВС:ОГРНИП>304770000000012</ВС:ОГРНИП><ВС:КодКатСтрахФЛ>ИП01</ВС:КодКатСтрахФЛ>", "invalid"},
+    {"2023-04-03", "occurrence: РабНеВклРасчЧисл is no element of this version", "valid-report.xml",
+     "</Квалификация>", "</Квалификация><РабНеВклРасчЧисл>0</РабНеВклРасчЧисл>", "invalid"},
+    {"2023-04-03", "occurrence: the totals of ДНП are required", "valid-report.xml",
+     "<ВС:ВсегоШтат>3.5</ВС:ВсегоШтат>", "", "invalid"},
+    {"2023-04-03", "element name: НаКонец of 2024 in place of НаНачало", "valid-report.xml",
+     "<ВС:НаНачало>900000.00</ВС:НаНачало>", "<ВС:НаКонец>900000.00</ВС:НаКонец>", "invalid"},
+    {"2023-04-03", "element name: Льгота of 2024 in place of Льгота60", "valid-report.xml", "<Льгота60>1</Льгота60>",
+     "<Льгота>1</Льгота>", "invalid"},
+    {"2023-04-03", "namespace: СНИЛС in the report namespace", "minimal-report.xml",
+     "<УТ:СНИЛС>112-233-445 95</УТ:СНИЛС>", "<СНИЛС>112-233-445 95</СНИЛС>", "invalid"},
+    {"2023-04-03", "uniqueness УникальныйНомерПП names no element: repeated pairs pass", "minimal-report.xml",
      "<НомерРеестра>2<", "<НомерРеестра>1<", "valid"},
 };
 
