@@ -35,6 +35,9 @@ using structure::PersonInfoEfsPtr;
 struct BatchValidatorsData {
     validators::AdditionalDataRequests additionalDataRequests;
     std::vector<validators::ValidatorPtr> localValidatorList;
+    // Rules of the batch's persons that run with the report's list; the engine appends them
+    // there in batch order, so the list's order does not depend on which batch ends first.
+    std::vector<validators::ValidatorPtr> reportValidatorList;
     batch::PositionPersonDataMap positionPersonDataMap;
 };
 
@@ -79,6 +82,8 @@ public:
     // Report list: appended under its lock, run in insertion order.
     void addValidator(validators::ValidatorPtr validator);
     std::size_t validatorCount() const;
+    // A copy of the report-level rule list, in the order the rules were added.
+    std::vector<validators::ValidatorPtr> validators() const;
 
     void initValidators();
     // Drops the request rules when outside data is off, then gathers the requests.
