@@ -96,6 +96,15 @@ const SchemaCase kSchemaCases[] = {
      "<Тип>6</Тип>\n          <СтажевыйПериод>", "invalid"},
     {"2024-01-01", "no upper bound: Среднесписочная larger than any 64-bit count", "valid-report.xml",
      "<Среднесписочная>25<", "<Среднесписочная>123456789012345678901234567890<", "valid"},
+    {"2024-01-01", "fixed value: ОтметкаОПрекращении 1 as fixed", "valid-report.xml", "</Год>\n      </Период>\n      <Численность>",
+     "</Год>\n      </Период>\n      <ОтметкаОПрекращении>1</ОтметкаОПрекращении>\n      <Численность>", "valid"},
+    {"2024-01-01", "fixed value: ОтметкаОПрекращении 0 against its fixed 1", "valid-report.xml",
+     "</Год>\n      </Период>\n      <Численность>",
+     "</Год>\n      </Период>\n      <ОтметкаОПрекращении>0</ОтметкаОПрекращении>\n      <Численность>", "invalid"},
+    {"2024-01-01", "length: Телефон of sixteen digits", "valid-report.xml", ">84951234567<", ">8495123456789012<",
+     "invalid"},
+    {"2024-01-01", "minimum: СЗВ-СТАЖ ОтчетныйПериод before 2023", "valid-report.xml", "<ОтчетныйПериод>2025<",
+     "<ОтчетныйПериод>2022<", "invalid"},
     {"2024-01-01", "digits: ШтатЕд with four digits after the point", "valid-report.xml", ">0.500<", ">0.5001<",
      "invalid"},
     {"2024-01-01", "occurrence: ДатаЗаполнения left out", "minimal-report.xml",
@@ -136,8 +145,19 @@ const SchemaCase kSchemaCases[] = {
      ">12А<", "invalid"},
     {"2023-04-03", "range: СЗВ-СТАЖ Тип 5 is not allowed", "valid-report.xml",
      "<Тип>1</Тип>\n          <СтажевыйПериод>", "<Тип>5</Тип>\n          <СтажевыйПериод>", "invalid"},
+    {"2023-04-03", "fixed value: ОтметкаОПрекращении 1 as fixed", "valid-report.xml", "</Год>\n      </Период>\n      <Численность>",
+     "</Год>\n      </Период>\n      <ОтметкаОПрекращении>1</ОтметкаОПрекращении>\n      <Численность>", "valid"},
+    {"2023-04-03", "fixed value: ОтметкаОПрекращении 0 against its fixed 1", "valid-report.xml",
+     "</Год>\n      </Период>\n      <Численность>",
+     "</Год>\n      </Период>\n      <ОтметкаОПрекращении>0</ОтметкаОПрекращении>\n      <Численность>", "invalid"},
+    {"2023-04-03", "length: Телефон of sixteen digits", "valid-report.xml", ">84951234567<", ">8495123456789012<",
+     "invalid"},
+    {"2023-04-03", "minimum: СЗВ-СТАЖ ОтчетныйПериод before 2023", "valid-report.xml", "<ОтчетныйПериод>2025<",
+     "<ОтчетныйПериод>2022<", "invalid"},
     {"2023-04-03", "no upper bound: Среднесписочная larger than any 64-bit count", "valid-report.xml",
      "<Среднесписочная>25<", "<Среднесписочная>123456789012345678901234567890<", "valid"},
+    {"2023-04-03", "digits: ШтатЕд with four digits after the point", "valid-report.xml", ">0.500<", ">0.5001<",
+     "invalid"},
     {"2023-04-03", "occurrence: КодКатСтрахФЛ is no element of this version", "minimal-report.xml",
      "<ВС:ОГРНИП>304770000000012</ВС:ОГРНИП>",
      "<ВС:ОГРНИП>304770000000012</ВС:ОГРНИП><ВС:КодКатСтрахФЛ>ИП01</ВС:КодКатСтрахФЛ>", "invalid"},
@@ -196,6 +216,7 @@ TEST_F(FormatEdkdlEarlier, SchemaVerdictsOfTheFixturesAndTheirChanges) {
 
 // The stored records of each version's fixtures against golden files (MIRT_UPDATE_GOLDEN=1 rewrites them).
 TEST_F(FormatEdkdlEarlier, StoredRecordsMatchGoldenFiles) {
+    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";
     for (const Version& v : kVersions) {
         for (const char* name : {"valid-report", "minimal-report"}) {
             SCOPED_TRACE(std::string(v.name) + " " + name);

@@ -231,6 +231,7 @@ protected:
 };
 
 TEST_P(EarlierVersionMappers, MapsTheDifference) {
+    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";
     SCOPED_TRACE(GetParam().difference);
     GetParam().check();
 }
