@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/xml/f2023_04_03/FormatReading2023_04_03.h"
+#include "efs1/xml/engine/xml/f2023/FormatReading2023.h"
 
 #include "xsdgen/efs1/kdl/_2023_04_03.h"
 #include "xsdgen/efs1/kdl/types/_2023_04_03.h"
@@ -8,11 +8,11 @@
 #include <array>
 #include <string_view>
 
-namespace efs1::xml::engine::xml::f2023_04_03 {
+namespace efs1::xml::engine::xml::f2023 {
 
 namespace {
 
-struct Version2023_04_03 {
+struct Version2023 {
     static constexpr const FormatRow& kRow = formatRow(DocumentFormat::FORMAT_2023_04_03);
     using Root = ::efs1::kdl::_2023_04_03::EDKDL;
     using Person = Root::EFS1::SZV::ZL;
@@ -28,9 +28,9 @@ struct Version2023_04_03 {
 
 }  // namespace
 
-const process::FormatReading& formatReading2023_04_03() {
-    static const FormatReadingOf<Version2023_04_03> reading;
+const process::FormatReading& formatReading2023() {
+    static const FormatReadingOf<Version2023> reading;
     return reading;
 }
 
-}  // namespace efs1::xml::engine::xml::f2023_04_03
+}  // namespace efs1::xml::engine::xml::f2023

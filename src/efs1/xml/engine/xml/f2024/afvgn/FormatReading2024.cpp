@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/xml/f2024_01_01/FormatReading2024_01_01.h"
+#include "efs1/xml/engine/xml/f2024/afvgn/FormatReading2024.h"
 
 #include "xsdgen/efs1/kdl/_2024_01_01.h"
 #include "xsdgen/efs1/kdl/types/_2024_01_01.h"
@@ -8,11 +8,11 @@
 #include <array>
 #include <string_view>
 
-namespace efs1::xml::engine::xml::f2024_01_01 {
+namespace efs1::xml::engine::xml::f2024::afvgn {
 
 namespace {
 
-struct Version2024_01_01 {
+struct Version2024 {
     static constexpr const FormatRow& kRow = formatRow(DocumentFormat::FORMAT_2024_01_01_AF_VGN);
     using Root = ::efs1::kdl::_2024_01_01::EDKDL;
     using Person = Root::EFS1::SZV::ZL;
@@ -28,9 +28,9 @@ struct Version2024_01_01 {
 
 }  // namespace
 
-const process::FormatReading& formatReading2024_01_01() {
-    static const FormatReadingOf<Version2024_01_01> reading;
+const process::FormatReading& formatReading2024() {
+    static const FormatReadingOf<Version2024> reading;
     return reading;
 }
 
-}  // namespace efs1::xml::engine::xml::f2024_01_01
+}  // namespace efs1::xml::engine::xml::f2024::afvgn
