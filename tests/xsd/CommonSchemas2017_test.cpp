@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,20 +14,24 @@
 #include "xml/parse/exception/XmlDocumentValidationException.h"
 #include "xsd/bind/Binder.h"
 #include "xsd/bind/TextForm.h"
+#include "xsdgen/common/ut/_2017_08_21.h"
 #include "xsdgen/common/ut/_2022_07_14.h"
 
 namespace {
 
 using mirt::config::ResourceAccessXmlValidationService;
+namespace ut17 = common::ut::_2017_08_21;
 namespace ut22 = common::ut::_2022_07_14;
 
+const std::string kUt17 = "http://efs1.invalid/УТ/2017-08-21";
 const std::string kUt22 = "http://efs1.invalid/УТ/2022-07-14";
 
+constexpr std::string_view kUt17File = "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd";
 constexpr std::string_view kUt22File = "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd";
 
 // Compiling fails on any error or warning of the file or of a schema it imports.
 TEST(CommonSchemas2017, EachCompilesWithItsImports) {
-    const std::string_view files[] = {kUt22File};
+    const std::string_view files[] = {kUt22File, kUt17File};
     xml_test::ensureXerces();
     for (std::string_view file : files) {
         SCOPED_TRACE(std::string(file));
@@ -46,6 +52,7 @@ std::string element(const std::string& ns, const std::string& name, const std::s
 }
 
 std::string inUt22(const std::string& name, const std::string& content) { return element(kUt22, name, content); }
+std::string inUt17(const std::string& name, const std::string& content) { return element(kUt17, name, content); }
 
 const std::string kPassport22 =
     "<Тип>ПАСПОРТ РОССИИ</Тип><Серия>4500</Серия><Номер>123456</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
@@ -117,6 +124,55 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2022) {
         {"holding number of 11 characters", kUt22File,
          inUt22("Адрес", "<Владение>" + std::string(11, '1') + "</Владение>"), false},
         {"citizenships without a citizenship", kUt22File, inUt22("Гражданства", ""), false},
+    };
+    checkFacets(std::begin(cases), std::end(cases));
+}
+
+TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2017) {
+    const std::string passport = "<Тип>ЗГПАСПОРТ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
+    const FacetCase cases[] = {
+        {"entrepreneur number zero", kUt17File, inUt17("КодЕГРИП", "0"), true},
+        {"entrepreneur number of 15 digits", kUt17File, inUt17("КодЕГРИП", std::string(15, '1')), true},
+        {"entrepreneur number of 14 digits", kUt17File, inUt17("КодЕГРИП", std::string(14, '1')), false},
+        {"entrepreneur number of two zeros", kUt17File, inUt17("КодЕГРИП", "00"), false},
+        {"legal entity number of 13 digits", kUt17File, inUt17("КодЕГРЮЛ", std::string(13, '1')), true},
+        {"legal entity number of 14 digits", kUt17File, inUt17("КодЕГРЮЛ", std::string(14, '1')), false},
+        {"empty territory code", kUt17File, inUt17("ОКТМО", ""), true},
+        {"territory code of 12 digits", kUt17File, inUt17("ОКАТО", std::string(12, '1')), false},
+        {"global tax reason code with letters", kUt17File, inUt17("КПП", "1234AB789"), true},
+        {"tax reason code with letters in the tax-number group", kUt17File,
+         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') + "</РСчет><Банк><Наименование>Банк</Наименование>"
+                                       "<Адрес/><КСчет>" + std::string(20, '2') + "</КСчет><БИК>044525225</БИК>"
+                                       "<ИНН>7707083893</ИНН><КПП>7707AB001</КПП></Банк>"),
+         false},
+        {"tax reason code of digits in the tax-number group", kUt17File,
+         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') + "</РСчет><Банк><Наименование>Банк</Наименование>"
+                                       "<Адрес/><КСчет>" + std::string(20, '2') + "</КСчет><БИК>044525225</БИК>"
+                                       "<ИНН>7707083893</ИНН><КПП>770701001</КПП></Банк>"),
+         true},
+        {"kind of representative 1", kUt17File, inUt17("ТипПредставителя", "1"), true},
+        {"kind of representative with a leading zero", kUt17File, inUt17("ТипПредставителя", "02"), false},
+        {"kind of representative after a space", kUt17File, inUt17("ТипПредставителя", " 1"), false},
+        {"e-mail address", kUt17File, inUt17("АдресЭлПочты", "a@b.ru"), true},
+        {"e-mail address without a full stop after the at sign", kUt17File, inUt17("АдресЭлПочты", "a.b@ru"), false},
+        {"day with a plus sign", kUt17File, inUt17("День", "+1"), false},
+        {"month 13", kUt17File, inUt17("Месяц", "13"), false},
+        {"identity document of this version", kUt17File,
+         inUt17("УдостоверяющийДокумент", passport + "<СрокДействия>2030-01-01</СрокДействия>"
+                                                     "<КодПодразделения>770-001</КодПодразделения>"),
+         true},
+        {"identity document kind of 2022-07-14 only", kUt17File,
+         inUt17("УдостоверяющийДокумент", "<Тип>ВРУДВБ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
+                                          "<КемВыдан>ОВД</КемВыдан>"),
+         false},
+        {"identity document with a name", kUt17File,
+         inUt17("УдостоверяющийДокумент", "<Тип>ПРОЧЕЕ</Тип><Наименование>Справка</Наименование><Номер>1</Номер>"
+                                          "<ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
+         false},
+        {"place of birth kind with a leading zero", kUt17File, inUt17("МестоРождения", "<Тип>01</Тип>"), true},
+        {"place of birth kind 3", kUt17File, inUt17("МестоРождения", "<Тип>3</Тип>"), false},
+        {"citizenships without a citizenship", kUt17File, inUt17("Гражданства", ""), false},
+        {"imported identity document through this file", kUt17File, inUt22("УдостоверяющийДокумент", kPassport22), true},
     };
     checkFacets(std::begin(cases), std::end(cases));
 }
@@ -238,6 +294,116 @@ TEST(UnifiedTypes2022Binding, CodeListsAndElementCreators) {
     EXPECT_FALSE(a.nil);
     EXPECT_EQ(ut22::ObjectFactory::createYurAdres(std::nullopt).decl->record,
               ut22::ObjectFactory::createAdresFakticheskij(std::nullopt).decl->record);
+}
+
+TEST(UnifiedTypes2017Binding, PeriodDates) {
+    struct Case {
+        const char* name;
+        std::string s, po;
+        std::optional<common::time::LocalDate> from, to;
+    };
+    const Case cases[] = {
+        {"plain dates", "2023-01-01", "2023-01-31", common::time::makeDate(2023, 1, 1), common::time::makeDate(2023, 1, 31)},
+        {"blanks and line breaks around", "\n 2023-01-01 \t", "2023-01-31Z", common::time::makeDate(2023, 1, 1),
+         common::time::makeDate(2023, 1, 31)},
+        {"empty end", "2023-01-01", "  ", common::time::makeDate(2023, 1, 1), std::nullopt},
+        {"day past the month's end", "2023-02-30", "2024-02-30", common::time::makeDate(2023, 2, 28),
+         common::time::makeDate(2024, 2, 29)},
+        {"end before start", "2023-05-01", "2023-04-01", common::time::makeDate(2023, 5, 1),
+         common::time::makeDate(2023, 4, 1)},
+    };
+    for (const Case& c : cases) {
+        const auto period = bindAs<ut17::TipVremennojPeriod>(kUt17, "Период", "<С>" + c.s + "</С><По>" + c.po + "</По>");
+        EXPECT_EQ(period.s, c.from) << c.name;
+        EXPECT_EQ(period.po, c.to) << c.name;
+    }
+    EXPECT_THROW(bindAs<ut17::TipVremennojPeriod>(kUt17, "Период", "<С>31.01.2023</С>"), xsd::bind::BindError);
+}
+
+TEST(UnifiedTypes2017Binding, GeneralRepresentativeTakesTheIdentityDocumentOf2022) {
+    const std::string document = "<Тип>ПАСПОРТ РОССИИ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
+    const std::string rest =
+        "<ДатаРождения>1980-01-02</ДатаРождения>"
+        "<УдостоверяющийДокумент xmlns=\"" + kUt22 + "\">" + document + "</УдостоверяющийДокумент>"
+        "<АдресЭлектроннойПочты>a@b.ru</АдресЭлектроннойПочты></АнкетныеДанные>"
+        "<ДокументПодтверженияПолномочий><ВидДокумента>4\t</ВидДокумента><Номер>7</Номер>"
+        "<ДатаВыдачи>2020-01-01</ДатаВыдачи><КемВыдан>Опека</КемВыдан></ДокументПодтверженияПолномочий>"
+        "<ТипПредставителя>02</ТипПредставителя>";
+    const auto rep = bindAs<ut17::TipPredstavitelObshhij>(
+        kUt17, "Представитель",
+        "<АнкетныеДанные><ФИО><Имя>Анна</Имя></ФИО><СНИЛС>123-456-789\t01</СНИЛС>" + rest);
+    ASSERT_TRUE(rep.anketnyeDannye);
+    const auto& data = *rep.anketnyeDannye;
+    EXPECT_EQ(data.snils, "123-456-789\t01");
+    EXPECT_EQ(data.dataRozhdeniya, common::time::makeDate(1980, 1, 2));
+    EXPECT_FALSE(data.dataRozhdeniyaOsobaya);
+    ASSERT_TRUE(data.udostoveryayushhijDokument);
+    EXPECT_EQ(data.udostoveryayushhijDokument->tip, ut22::TipTipUD::PASPORT_ROSSII);
+    EXPECT_EQ(data.adresElektronnojPochty, "a@b.ru");
+    EXPECT_EQ(rep.dokumentPodtverzheniyaPolnomochij->vidDokumenta, "4 ");
+    EXPECT_FALSE(rep.dokumentPodtverzheniyaPolnomochij->srokDejstviya);
+    EXPECT_EQ(rep.tipPredstavitelya, "02");
+
+    // the element of this version's own namespace is another element: it fills nothing
+    const auto own = bindAs<ut17::TipPredstavitelObshhij::AnketnyeDannye>(
+        kUt17, "АнкетныеДанные", "<УдостоверяющийДокумент>" + document + "</УдостоверяющийДокумент>");
+    EXPECT_FALSE(own.udostoveryayushhijDokument);
+}
+
+TEST(UnifiedTypes2017Binding, OrganisationsOfficesAndAttachedDocuments) {
+    const auto organisation = bindAs<ut17::TipOrganizaciya>(kUt17, "Составитель", "<КодЕГРЮЛ>1027700132195</КодЕГРЮЛ>");
+    EXPECT_EQ(organisation.kodEGRYuL, "1027700132195");
+    EXPECT_FALSE(organisation.kodEGRIP);
+
+    const auto office = bindAs<ut17::TipTOZMTsAdresom>(
+        kUt17, "ТОКДЛ", "<Код>087001</Код><Наименование>Клиентская\tслужба</Наименование>"
+                        "<Адрес><Город><Название>Москва</Название></Город></Адрес>");
+    EXPECT_EQ(office.kod, "087001");
+    EXPECT_EQ(office.naimenovanie, "Клиентская служба");
+    ASSERT_TRUE(office.adres);
+    EXPECT_EQ(office.adres->gorod->nazvanie, "Москва");
+
+    const auto numbered = bindAs<ut17::TipPrilagaemyjDokumentNumerovannyj>(
+        kUt17, "Документ",
+        "<НомерПП>1</НомерПП><Наименование>Паспорт</Наименование><Реквизиты><Реквизит><Наименование>Номер"
+        "</Наименование><Значение>1</Значение></Реквизит></Реквизиты>"
+        "<ПредставленностьДокумента>-123456789012345678901234567890</ПредставленностьДокумента>");
+    EXPECT_EQ(numbered.nomerPP, xsd::bind::parseInteger("1"));
+    ASSERT_TRUE(numbered.rekvizity);
+    ASSERT_EQ(numbered.rekvizity->rekvizit.size(), 1u);
+    EXPECT_EQ(numbered.rekvizity->rekvizit[0].znachenie, "1");
+    EXPECT_EQ(numbered.predstavlennostDokumenta, xsd::bind::parseInteger("-123456789012345678901234567890"));
+    // one requisites record fits both attached-document classes
+    ut17::TipPrilagaemyjDokument plain;
+    plain.rekvizity = numbered.rekvizity;
+    EXPECT_EQ(plain.rekvizity->rekvizit[0].naimenovanie, "Номер");
+}
+
+TEST(UnifiedTypes2017Binding, TextFormsOfNewRecords) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* fields;
+    } cases[] = {
+        {"identity document", xsd::bind::toString(ut17::TipUdostoveryayushhijDokument{}),
+         "tip seriya nomer dataVydachi kemVydan srokDejstviya kodPodrazdeleniya"},
+        {"general representative", xsd::bind::toString(ut17::TipPredstavitelObshhij{}),
+         "anketnyeDannye dokumentPodtverzheniyaPolnomochij tipPredstavitelya"},
+        {"representative", xsd::bind::toString(ut17::TipPredstavitelFLYuL{}),
+         "anketnyeDannye tip formaPredstavitelstva yuridicheskoeLico dokumentPodtverzhdayushhijPolnomochiya"},
+        {"office", xsd::bind::toString(ut17::TipSvedeniyaTOZMT{}),
+         "kod naimenovanie naimenovanieKratkoe adres telefony adresElPochty"},
+        {"contract requisites", xsd::bind::toString(ut17::TipRekvizityDogovora{}), "data nomer naimenovanie"},
+        {"phone list", xsd::bind::toString(ut17::TipSpisokTelefonov{}), "telefon"},
+    };
+    for (const auto& c : cases) {
+        std::string expected;
+        std::istringstream fields(c.fields);
+        for (std::string f; fields >> f;) expected += (expected.empty() ? "" : ", ") + f + "=<null>(default)";
+        const auto open = c.text.find('[');
+        ASSERT_NE(open, std::string::npos) << c.name;
+        EXPECT_EQ(c.text.substr(open + 1, c.text.size() - open - 2), expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
         Counts counts;
     } cases[] = {
         {"common.ut._2022_07_14", {39, 2, 50}},
+        {"common.ut._2017_08_21", {42, 2, 50}},
     };
     const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
     for (const auto& c : cases) {
