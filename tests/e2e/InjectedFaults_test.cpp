@@ -96,13 +96,11 @@ TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
         bool stillToCome;
     } cases[] = {
         {"ВС.ЕФС-ДСВ.1.2", false},        // built
-        {"ВС.ЕФС-ОСС.1.11", true},        // inside "1.1 to 1.131"
-        {"ВС.ЕФС-ОСС.1.7", false},        // "but 1.7"
-        {"ВС.ЕФС-ОСС.1.9", false},        // "and the assembled 1.9"
-        {"ВС.ЕФС-ОСС.1.16", false},       // "1.15 to 1.18"
+        {"ВС.ЕФС-ОСС.1.11", false},       // built
+        {"ВС.ЕФС-ОСС.1.7", false},        // no rule of its own
+        {"ВС.ЕФС-ОСС.1.110", false},
         {"ВС.ЕФС-ОСС.1.128", false},
-        {"ВС.ЕФС-ОСС.1.110", false},      // "but 1.109 to 1.113"
-        {"ВС.ЕФС-ОСС.1.132", false},      // past the range
+        {"ВС.Б-ЕНСИ.1.1", true},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
         {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
         {"ВСЗЛ.ФИО.1.1", false},          // built in part

@@ -34,6 +34,11 @@ enum class Fault {
     UnitBaseAboveLines,
     UnitContributionMonth,
     MainLineTariff,
+    TariffBesideTaxableBase,
+    HarmfulAboveInsured,
+    RecordDisabledAbovePaid,
+    PeriodYearAhead,
+    AssessedAboveClasses,
 };
 
 struct FaultInfo {
