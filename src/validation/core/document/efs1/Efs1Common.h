@@ -21,6 +21,7 @@
 #include "validation/core/validators/factory/Efs1ValidationFactory.h"
 #include "validation/core/validators/factory/EfsDnpValidationFactory.h"
 #include "validation/core/validators/factory/EfsDsvValidationFactory.h"
+#include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
@@ -119,6 +120,10 @@ private:
 
     CatalogueSource catalogue_;
     const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
+    // Code sets of the reference-code rules, built once per dictionary snapshot; the report's
+    // own snapshot of them, taken before its rules are made.
+    std::unique_ptr<validators::validator::efs::ensi::EnsiCodeCache> ensiCodeCache_;
+    validators::validator::efs::ensi::EnsiCodeLists ensiCodes_;
     std::unique_ptr<Factories> factories_;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};

@@ -9,7 +9,7 @@ namespace validation::core::document::efs1 {
 
 inline constexpr std::string_view kCodesStillToCome[] = {
     // reference codes
-    "ВС.Б-ЕНСИ.1.1", "ВС.Б-ЕНСИ.1.2", "ВС.Б-ЕНСИ.1.3", "ВС.Б-ЕНСИ.1.4", "ВС.Б-ЕНСИ.1.5",
+    "ВС.Б-ЕНСИ.1.5",
     // contributions section: the whole walk of addOssValidators and the taxable base
     "ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18, 1.21, 1.116, 1.128",
     // labour events

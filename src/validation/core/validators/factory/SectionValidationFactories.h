@@ -7,11 +7,6 @@
 
 namespace validation::core::validators::factory {
 
-class EfsEnsiValidationFactory final : public ValidationFactory {
-public:
-    using ValidationFactory::ValidationFactory;
-};
-
 class EfsSzpGosValidationFactory final : public ValidationFactory {
 public:
     using ValidationFactory::ValidationFactory;
