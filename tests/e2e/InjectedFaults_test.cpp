@@ -101,6 +101,7 @@ TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
         {"ВС.ЕФС-ОСС.1.9", false},        // "and the assembled 1.9"
         {"ВС.ЕФС-ОСС.1.16", false},       // "1.15 to 1.18"
         {"ВС.ЕФС-ОСС.1.128", false},
+        {"ВС.ЕФС-ОСС.1.110", false},      // "but 1.109 to 1.113"
         {"ВС.ЕФС-ОСС.1.132", false},      // past the range
         {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
         {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -229,6 +230,28 @@ TEST(GenReport, ValidReportsHaveDistinctCorrectSnilsAndRegistryTotalsThatAddUp) 
     }
 }
 
+// Event UUIDs of all persons, added and cancelled (whose braces are dropped), in document order.
+std::vector<std::string> eventUuids(const std::string& xml) {
+    std::vector<std::string> out;
+    for (std::string u : texts(xml, "ВС:UUID")) {
+        if (u.size() > 2 && u.front() == '{') u = u.substr(1, u.size() - 2);
+        out.push_back(std::move(u));
+    }
+    return out;
+}
+
+TEST(GenReport, EventUuidsAreDistinctAcrossPersonsUnlessTheFaultRepeatsOne) {
+    for (std::uint64_t seed : {1u, 9u, 77u}) {
+        const auto uuids = eventUuids(gr::generate(options(2000, seed)));
+        ASSERT_GT(uuids.size(), 500u);
+        std::map<std::string, int> seen;
+        for (const std::string& u : uuids) EXPECT_EQ(++seen[u], 1) << "repeated " << u << ", seed " << seed;
+    }
+    std::map<std::string, int> seen;
+    for (const std::string& u : eventUuids(gr::generate(options(50, 3, {gr::Fault::DuplicateEventUuid})))) ++seen[u];
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const auto& s) { return s.second > 1; }), 1);
+}
+
 TEST(GenReport, EveryFaultKeepsTheSchemaAndChangesTheReport) {
     const std::string clean = gr::generate(options(12, 4));
     for (const gr::FaultInfo& f : gr::faults()) {
@@ -265,6 +288,16 @@ TEST(GenReport, ContributionsSectionAddsUpUnlessTheFaultIsAsked) {
     }
     const auto bad = contributionMismatches(gr::generate(options(30, 11, {gr::Fault::ContributionsTotal})));
     EXPECT_EQ(bad, (std::vector<std::string>{"period total", "paid = free + base"}));
+    const struct {
+        gr::Fault fault;
+        std::vector<std::string> broken;
+    } lineFaults[] = {
+        {gr::Fault::UnitBaseAboveLines, {"line contribution", "base over lines"}},
+        {gr::Fault::UnitContributionMonth, {"line contribution", "computed over lines"}},
+        {gr::Fault::MainLineTariff, {}},
+    };
+    for (const auto& f : lineFaults)
+        EXPECT_EQ(contributionMismatches(gr::generate(options(30, 11, {f.fault}))), f.broken) << gr::faultInfo(f.fault).name;
 }
 
 TEST(GenReport, OtherNamespaceBaseIsWrittenAndFailsTheBuiltInSchemas) {

@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 8> kFaults{{
+constexpr std::array<FaultInfo, 15> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -26,6 +26,23 @@ constexpr std::array<FaultInfo, 8> kFaults{{
      "ПрошЧисл of the workplace assessment exceeds ОбщЧисл", "ВС.ЕФС-ОСС.1.114", 1},
     {Fault::DuplicateEventUuid, "duplicate-event-uuid",
      "the first person's dismissal event repeats the UUID of the hiring event", "ВС.ЕФС-СЗВ-ТД.1.10", 1},
+    {Fault::StajPeriodOverlap, "staj-period-overlap",
+     "the first person's service record gets a second period from the middle of the first to its end",
+     "ВС.ЕФС-СЗВ-СТАЖ.1.37, ВС.ЕФС-СЗВ-СТАЖ.1.38", 1},
+    {Fault::StajCorrectedYearOnInitial, "staj-corrected-year-on-initial",
+     "the first person's initial service record names a КоррОтмПериод", "ВС.ЕФС-СЗВ-СТАЖ.1.2", 1},
+    {Fault::StajCoefficientAboveTwo, "staj-coefficient-above-two",
+     "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
+    {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
+     "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
+    {Fault::UnitBaseAboveLines, "unit-base-month",
+     "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
+     "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
+    {Fault::UnitContributionMonth, "unit-contribution-month",
+     "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
+     "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
+    {Fault::MainLineTariff, "main-line-tariff",
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -48,8 +65,16 @@ struct Rng {
     const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
 };
 
+std::uint64_t mix64(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The stream number is hashed into the start state: stepping the state linearly would make
+// each stream the previous one shifted by one draw.
 Rng rngFor(std::uint64_t seed, std::uint64_t stream) {
-    Rng r{seed * 0xD1B54A32D192ED03ull + stream * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull};
+    Rng r{mix64(seed * 0xD1B54A32D192ED03ull + 0x632BE59BD9B4E019ull) ^ mix64(stream + 0x2545F4914F6CDD1Dull)};
     r.next();
     return r;
 }
@@ -243,14 +268,28 @@ std::string ogrn(Rng& r) {
     return s;
 }
 
-std::string uuid(Rng& r) {
+// A bijection of the numbers below 2^60: each step (add, odd multiply, xor-shift) is one.
+std::uint64_t scramble60(std::uint64_t x, std::uint64_t salt) {
+    constexpr std::uint64_t kMask = (1ull << 60) - 1;
+    x = (x + salt) & kMask;
+    x = (x * 0x9E3779B97F4A7C15ull) & kMask;
+    x ^= x >> 29;
+    x = (x * 0xBF58476D1CE4E5B9ull) & kMask;
+    return x ^ (x >> 32);
+}
+
+// A version-4 UUID whose first half (60 bits beside the version nibble) comes from the serial,
+// so distinct serials of one report never give the same UUID; the rest is random.
+std::string uuid(Rng& r, std::uint64_t seed, std::uint64_t serial) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::uint64_t a = r.next(), b = r.next();
+    const std::uint64_t a = scramble60(serial, mix64(seed ^ 0x5851F42D4C957F2Dull)), b = r.next();
     std::string s;
     for (int i = 0; i < 32; ++i) {
-        std::uint64_t w = i < 16 ? a : b;
-        int nib = static_cast<int>((w >> ((i % 16) * 4)) & 0xF);
-        if (i == 12) nib = 4;
+        int nib = 0;
+        if (i < 12) nib = static_cast<int>((a >> (i * 4)) & 0xF);
+        else if (i == 12) nib = 4;
+        else if (i < 16) nib = static_cast<int>((a >> ((i - 1) * 4)) & 0xF);
+        else nib = static_cast<int>((b >> ((i - 16) * 4)) & 0xF);
         if (i == 16) nib = 8 + (nib & 3);
         if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
         s += kHex[nib];
@@ -361,6 +400,8 @@ struct Report {
     Options options;
     Rng header;
     std::vector<PersonSummary> persons;
+    std::uint64_t uuids = 0;  // UUIDs written so far: the serial of the next one
+    std::string nextUuid(Rng& r) { return uuid(r, options.seed, uuids++); }
     bool has(Fault f) const { return std::find(options.faults.begin(), options.faults.end(), f) != options.faults.end(); }
 };
 
@@ -479,10 +520,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.close("Заявления");
         }
         o.open("ТД");
-        const std::string hireUuid = uuid(r);
+        const std::string hireUuid = rep.nextUuid(r);
         if (r.permille(50)) {
             o.open("МероприятиеОтменяемое");
-            o.leaf("ВС:UUID", "{" + uuid(r) + "}");
+            o.leaf("ВС:UUID", "{" + rep.nextUuid(r) + "}");
             const Date wrong = addDays(start, -r.between(5, 60));
             o.leafDate("ВС:ДатаМероприятия", wrong);
             o.leafDate("ВС:ДатаОтмены", addDays(wrong, r.between(1, 20)));
@@ -499,7 +540,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             writeBasis(o, "Договор гражданско-правового характера", start, orderNo(r, "-гпх"));
             o.close("Мероприятие");
             o.open("Мероприятие");
-            o.leaf("ВС:UUID", uuid(r));
+            o.leaf("ВС:UUID", rep.nextUuid(r));
             o.leafDate("ВС:Дата", end);
             o.leaf("ВС:Вид", "10");
             o.leaf("ВС:КодВФ", "ДГПХ");
@@ -536,7 +577,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             if (dismissed) {
                 o.open("Мероприятие");
                 const bool dupUuid = first && rep.has(Fault::DuplicateEventUuid);
-                o.leaf("ВС:UUID", dupUuid ? hireUuid : uuid(r));
+                o.leaf("ВС:UUID", dupUuid ? hireUuid : rep.nextUuid(r));
                 o.leafDate("ВС:Дата", end);
                 o.leaf("ВС:Вид", "5");
                 o.leaf("ВС:Должность", job.title);
@@ -560,6 +601,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("СЗВ-СТАЖ");
         o.leaf("ОтчетныйПериод", kYear);
         o.leaf("Тип", 1);
+        if (first && rep.has(Fault::StajCorrectedYearOnInitial)) o.leaf("КоррОтмПериод", kYear - 1);
         Date workEnd = end;
         Date leaveStart{};
         if (decree) {
@@ -574,7 +616,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.open("ЛьготныйСтаж");
         o.open("ВС:ТУ");
         o.leaf("ВС:Основание", "МКС");
-        o.leaf("ВС:Коэффициент", "1.2");
+        if (!(first && rep.has(Fault::StajTerritoryWithoutCoefficient)))
+            o.leaf("ВС:Коэффициент", first && rep.has(Fault::StajCoefficientAboveTwo) ? "2.5" : "1.2");
         o.close("ВС:ТУ");
         if (contractor) {
             o.leaf("ВС:ДопСведенияИС", "ДОГОВОР");
@@ -592,6 +635,14 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
         o.close("ЛьготныйСтаж");
         o.close("СтажевыйПериод");
+        if (first && rep.has(Fault::StajPeriodOverlap)) {
+            o.open("СтажевыйПериод");
+            o.open("Период");
+            o.leafDate("УТ:С", addDays(start, (daysFromCivil(workEnd) - daysFromCivil(start)) / 2));
+            o.leafDate("УТ:По", workEnd);
+            o.close("Период");
+            o.close("СтажевыйПериод");
+        }
         if (decree) {
             o.open("СтажевыйПериод");
             o.open("Период");
@@ -833,13 +884,19 @@ long long contribution(long long base, long long disabled, int rateMilli) {
     return ((base - disabled) * rateMilli * 10 + disabled * rateMilli * 6) / 10000;
 }
 
-void writeLineSums(Out& o, const LineSums& s) {
+// Extra kopecks written on top of the sums of a line (the injected faults).
+struct LineFault {
+    long long baseFirstMonth = 0;
+    long long computedFirstMonth = 0;
+};
+
+void writeLineSums(Out& o, const LineSums& s, LineFault fault = {}) {
     static constexpr std::string_view kCols[5] = {"ВС:СНачала", "ВС:НаКонец", "ВС:ПервыйМесяц", "ВС:ВторойМесяц",
                                                   "ВС:ТретийМесяц"};
     o.open("ВС:База");
     for (std::size_t i = 0; i < 5; ++i) {
         o.open(kCols[i]);
-        o.leafMoney("ВС:Всего", s.base.v[i]);
+        o.leafMoney("ВС:Всего", s.base.v[i] + (i == 2 ? fault.baseFirstMonth : 0));
         o.leafMoney("ВС:СуммаИнв", s.disabled.v[i]);
         o.close(kCols[i]);
     }
@@ -848,7 +905,7 @@ void writeLineSums(Out& o, const LineSums& s) {
     o.leafMoney("ВС:ВсегоСНачала", s.computed.v[0]);
     o.leafMoney("ВС:НаКонец", s.computed.v[1]);
     o.leafMoney("ВС:ВсегоЗаТриМес", s.computed.v[2] + s.computed.v[3] + s.computed.v[4]);
-    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2]);
+    o.leafMoney("ВС:ПервыйМесяц", s.computed.v[2] + fault.computedFirstMonth);
     o.leafMoney("ВС:ВторойМесяц", s.computed.v[3]);
     o.leafMoney("ВС:ТретийМесяц", s.computed.v[4]);
     o.close("ВС:Исчислено");
@@ -918,8 +975,11 @@ void writeContributions(Out& o, Report& rep) {
         o.leaf("УТ:КодПоОКВЭД", kLines[k].okved);
         o.leaf("ВС:Подразделение", kLines[k].unit);
         o.leaf("ВС:СтраховойТариф", kLines[k].tariff);
-        if (k == 0) o.leaf("ТарифУчСкидНадб", "0.200");
-        writeLineSums(o, lines[k]);
+        if (k == 0) o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.210" : "0.200");
+        LineFault fault;
+        if (k == 1 && rep.has(Fault::UnitBaseAboveLines)) fault.baseFirstMonth = 10000;
+        if (k == 1 && rep.has(Fault::UnitContributionMonth)) fault.computedFirstMonth = 1000;
+        writeLineSums(o, lines[k], fault);
         o.close(k == 0 ? "ОсновнойВЭД" : "СКЕ");
     }
     o.close("ОблБаза");
@@ -1039,7 +1099,7 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.leafDate("ДатаЗаполнения", kFilled);
     o.close("ЕФС-1");
     o.open("СлужебнаяИнформация");
-    o.leaf("АФ:GUID", uuid(r));
+    o.leaf("АФ:GUID", rep.nextUuid(r));
     o.leaf("АФ:ДатаВремя", "2026-01-20T10:15:00+03:00");
     o.leaf("АФ:ПрограммаПодготовки", "gen-report");
     o.close("СлужебнаяИнформация");

@@ -22,6 +22,13 @@ enum class Fault {
     DismissalWithoutReason,
     MedicalExamAboveTotal,
     DuplicateEventUuid,
+    StajPeriodOverlap,
+    StajCorrectedYearOnInitial,
+    StajCoefficientAboveTwo,
+    StajTerritoryWithoutCoefficient,
+    UnitBaseAboveLines,
+    UnitContributionMonth,
+    MainLineTariff,
 };
 
 struct FaultInfo {

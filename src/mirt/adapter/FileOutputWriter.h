@@ -14,7 +14,8 @@ public:
 
 // Writes a protocol file: missing folders are created, the bytes go to a temporary file in
 // the target folder which is then renamed over the target, so a failed write never leaves a
-// truncated protocol.
+// truncated protocol. A symbolic link is followed to the file it names; a device or a pipe
+// is written to directly.
 class FileOutputWriter final : public app::port::OutputWriter {
 public:
     void write(const std::filesystem::path& path, std::string_view bytes) override;

@@ -71,8 +71,14 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
     const std::string shown = common::platform::utf8Path(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     std::error_code ec;
-    // before the open: on Windows a folder fails to open as if access were denied
-    if (std::filesystem::is_directory(file_path, ec)) throw common::file::IoException(message, openFailureReason(EISDIR));
+    // before the open: on Windows a folder fails to open as if access were denied, and a pipe
+    // without a writer would wait forever, a device such as /dev/zero never end
+    switch (common::platform::fileKind(file_path)) {
+        case common::platform::FileKind::DIRECTORY: throw common::file::IoException(message, openFailureReason(EISDIR));
+        case common::platform::FileKind::OTHER:
+            throw common::file::IoException(message, "это не обычный файл (устройство или канал)");
+        default: break;
+    }
     std::ifstream in(file_path, std::ios::binary);
     if (!in) throw common::file::IoException(message, openFailureReason(errno));
     common::file::MemoryDocumentFile file;

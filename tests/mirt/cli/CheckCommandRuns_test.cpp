@@ -173,6 +173,31 @@ TEST(CheckCommandBatch, SecondOfThreeFails) {
     EXPECT_EQ(h.script.clears, 3);
 }
 
+// "a.xml" would get the protocol "УПП_a.xml", which is a report of the same run: that file's check
+// fails and both reports stay as they were; the protocols the run writes are not checked by it.
+TEST(CheckCommandBatch, AProtocolNeverReplacesAnInputOfTheRun) {
+    TempDir dir("batch");
+    writeFile(dir / "a.xml", "<a/>");
+    writeFile(dir / u8"УПП_a.xml", "<report/>");
+    writeFile(dir / "b.xml", "<b/>");
+    CheckHarness h;
+    const auto r = h.run({"--indir", dir.path().string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(slurp(dir / "a.xml"), "<a/>");
+    EXPECT_EQ(slurp(dir / u8"УПП_a.xml"), "<report/>");
+    EXPECT_EQ(slurp(dir / u8"УПП_УПП_a.xml"), "<УПП>УПП_a.xml</УПП>\n");
+    EXPECT_EQ(slurp(dir / u8"УПП_b.xml"), "<УПП>b.xml</УПП>\n");
+    EXPECT_FALSE(fs::exists(dir / u8"УПП_УПП_b.xml"));
+    EXPECT_TRUE(r.logged(Level::WARN, "Файл завершен с ошибкой: " + (dir / "a.xml").string()));
+    EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
+    bool named = false;
+    for (const auto& e : r.events)
+        named |= e.level == Level::ERROR &&
+                 e.cause == "Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
+                                pathText(dir / u8"УПП_a.xml");
+    EXPECT_TRUE(named);
+}
+
 TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {
     TempDir dir("batch");
     writeFile(dir / "notes.txt", "x");

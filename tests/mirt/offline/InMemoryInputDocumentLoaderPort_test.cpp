@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -68,6 +71,25 @@ TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
         }
     }
 }
+
+#ifndef _WIN32
+// A pipe without a writer and an endless device are refused at once, not waited on or read.
+TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
+    const std::string fifo = (dir_ / "pipe.xml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    InMemoryInputDocumentLoaderPort loader;
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            loader.loadFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const common::file::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+            EXPECT_EQ(e.cause(), "это не обычный файл (устройство или канал)");
+        }
+    }
+}
+#endif
 
 TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
     std::string text(1000, 'a');

@@ -154,9 +154,11 @@ std::string withSchemaLocation(std::string report) {
 // check list of its format in catalogue order, the checks that found something, and the verdict.
 // The valid fixture breaks content rules: the control number of the second person's insurance
 // number, a calendar output under a reason that allows none, hours of output without the
-// conditions that allow them, and six service-record rules (ВЛ 27-ПД with minutes and beside
+// conditions that allow them, six service-record rules (ВЛ 27-ПД with minutes and beside
 // ОУТ position 1010100а-1753а, СЕЗОН at that position, МКС without a coefficient, ДЛОТПУСК alone,
-// 27-ГД without a rate share).
+// 27-ГД without a rate share), and three labour-event rules (a submitted statement without its
+// date, an event registration number that is not the insurer's, a dismissal without its
+// occupation code).
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
@@ -165,6 +167,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     const std::vector<ProtocolCheck> validReportFindings = {
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     const std::vector<ProtocolCheck> minimalReportFindings = {{"ВС.ЕФС-1.1.9", "30"}, {"ВС.ЕФС-ДСВ.1.9", "30"}};
     const struct {
@@ -265,7 +268,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=4, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=5, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -300,6 +303,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
     } expected[] = {
         {"УПП_a.xml", {{"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}}, "Документ принят частично",
          of2026, "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},

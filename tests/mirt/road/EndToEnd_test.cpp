@@ -44,24 +44,28 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidationThreads) {
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
-    const std::vector<mirt::testing::ProtocolCheck> findings = {
+    using Findings = std::vector<mirt::testing::ProtocolCheck>;
+    const Findings findings = {
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+        {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
-    // every copy repeats the insurance numbers: one duplicate error per person, across batches
-    std::vector<mirt::testing::ProtocolCheck> repeatedFindings = findings;
-    repeatedFindings.insert(repeatedFindings.begin(), {"ВС.ЕФС-1.1.5", "30"});
+    // every copy repeats the insurance numbers: one duplicate error per person, across batches;
+    // and the UUIDs of the three events: every one of their 90 occurrences is reported
+    Findings repeated = findings;
+    repeated.insert(repeated.begin() + 6, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
+    repeated.insert(repeated.begin(), {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
         fs::path input;
         const char* persons;
         std::size_t batches;
         std::size_t errors;
-        const std::vector<mirt::testing::ProtocolCheck>& failed;
+        const Findings& failed;
         const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 9, findings, "4"},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 270 + 60, repeatedFindings, "5"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12, findings, "5"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60, repeated, "6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

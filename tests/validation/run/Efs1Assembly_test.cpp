@@ -275,8 +275,10 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         // the person's service records together
         "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.10",
         // labour events
-        "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9", "ВС.ЕФС-СЗВ-ТД.1.17", "ВС.ЕФС-СЗВ-ТД.1.19", "ВС.ЕФС-СЗВ-ТД.1.20",
-        "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21", "ВС.Б-СТРАХОВАТЕЛЬ.1.5",
+        "ВС.ЕФС-СЗВ-ТД.1.12", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.15", "ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2",
+        "ВС.ЕФС-СЗВ-ТД.1.3", "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6", "ВС.ЕФС-СЗВ-ТД.1.9",
+        "ВС.ЕФС-СЗВ-ТД.1.11", "ВС.ЕФС-СЗВ-ТД.1.17", "ВС.ЕФС-СЗВ-ТД.1.19", "ВС.ЕФС-СЗВ-ТД.1.20", "ВС.ЕФС-СЗВ-ТД.1.24",
+        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21", "ВС.Б-СТРАХОВАТЕЛЬ.1.5",
         "ВС.Б-ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.13", "ВС.ЕФС-СЗВ-ТД.1.22", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8",
         // service-record rules: the record (format 2024-01-01 keeps 1.48), then per period 1.34 to 1.36
         // and per line the seventeen line rules and those of its parts, last 1.3
@@ -313,6 +315,23 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     EXPECT_TRUE(batch.positionPersonDataMap.at(2)->periodCalendarUnder12.empty());
 }
 
+// Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
+// 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
+TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
+    for (const auto& [version, with1_48] : {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true},
+                                            std::pair{"2024-01-01", true}, std::pair{"2026-01-01", false},
+                                            std::pair{"2026-06-01", false}}) {
+        Report report(version);
+        auto doc = report.document(catalogueRows());
+        doc->initValidators();
+        const auto codes = codesOf(doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2).localValidatorList);
+        const auto at = std::find(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.46");
+        ASSERT_NE(at, codes.end()) << version;
+        EXPECT_EQ(*(at + 1), with1_48 ? "ВС.ЕФС-СЗВ-СТАЖ.1.48" : "ВС.ЕФС-СЗВ-СТАЖ.1.49") << version;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.48"), with1_48 ? 1 : 0) << version;
+    }
+}
+
 // The run of one report, as the engine drives it, with one batch.
 validators::ValidationResults run(Report& report, Efs1Document& doc) {
     doc.initValidators();
@@ -331,7 +350,7 @@ TEST(Efs1Assembly, RunKeepsTheResultsWithErrorsInOrder) {
     const auto results = run(report, *doc);
     const std::vector<std::string> expected{
         "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЛ.1.16", "ВСЗЛ.СТАЖ.1.3", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9",
-        "ВС.Б-ЕФС-СЗВ-ТД.1.1",
+        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.Б-ЕФС-СЗВ-ТД.1.1",
         // ДОГОВОР beside an ИС block; a calendar output of zeros; a rate share under 27-15
         "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.16",
         // person 2: no subsection at all

@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
+#include "common/platform/File.h"
 #include "common/text/AsciiCase.h"
 #include "common/text/CharacterCount.h"
 #include "common/text/Trim.h"
@@ -14,6 +15,7 @@
 #include <istream>
 #include <new>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
 namespace mirt::cli::command {
@@ -318,9 +320,20 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     }
     const fs::path target = outputDirectory.value_or(inputDirectory);
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
+    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml")
+    std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
+    for (const fs::path& file : files)
+        if (const auto id = common::platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
+    const auto protocolOf = [&](const fs::path& file) {
+        const fs::path output = resolveOutputPath(file, target);
+        if (const auto id = common::platform::fileIdentity(output); id && inputs.contains({id->device, id->index}))
+            throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
+                                     absoluteText(output));
+        return output;
+    };
     std::size_t succeeded = 0, failed = 0;
     for (const fs::path& file : files) {
-        if (runSingle(file, resolveOutputPath(file, target)) != 0) {
+        if (runGuarded(useCase_, file, [&] { return protocolOf(file); }) != 0) {
             ++failed;
             kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
         } else {

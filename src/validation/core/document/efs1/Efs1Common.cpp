@@ -261,7 +261,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                     append(document, f.oss.efs_oss_1_18_Validator(*vo));
                 notYetBuilt("ВС.ЕФС-ОСС.1.19, 1.20, 1.55 to 1.59, 1.104 to 1.107");
             }
-            notYetBuilt("ВС.ЕФС-ОСС.1.80 to 1.103, 1.109 to 1.113, 1.118, 1.129, 1.130 (ОблБаза)");
+            addOblBaseValidators(document, rssvView, oss, efs1);
             notYetBuilt("ВС.ЕФС-ОСС.1.60, 1.63, 1.64, 1.131 (тарифы)");
             notYetBuilt("ВС.ЕФС-ОСС.1.114, 1.115, 1.124, 1.117");
             if (oss.rpo && oss.rpo->result && oss.rpo->result->totalNumberJobs) {
@@ -449,12 +449,17 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
     const auto& fields = document.fields();
     SzvTdValidationResult result;
 
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.12");
-    if (szvTd.statements) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.23");
+    append(list, f.szvTd.efs_szvTd_1_12_Validator(ValidationObject{anyOf(person->szvTd), share(view), false}, person));
+    if (szvTd.statements)
+        append(list, f.szvTd.efs_szvTd_1_23_Validator(
+                         ValidationObject{std::any(szvTd.statements), view.statements(), false}, person));
     if (person->inn)
         append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
-    (void)personView.snils();  // looked up for ВС.ЕФС-СЗВ-ТД.1.15 in every format
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.15");
+    const ValidationObject snilsObject{anyOf(person->snils), personView.snils(), true};
+    if (is2024Or2026(efs1.formatVersion))
+        append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, person, std::nullopt));
+    else
+        append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, nullptr, person->inn));
 
     if (!szvTd.td || szvTd.td->workActivityList.empty()) return result;
     const auto listView = view.td();
@@ -471,20 +476,23 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             if (person->createArtificialErrorKM.value_or(false) && a == 1)
                 append(list, f.commonDoc.artificialError(
                                  eventObject, validators::infos::EfsSzvTdValidationInfos::EFS_SZV_TD_1_1, person));
-            for (const char* code : {"ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2", "ВС.ЕФС-СЗВ-ТД.1.3",
-                                     "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6"})
-                notYetBuilt(code);
+            append(list, f.szvTd.efs_szvTd_1_1_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_2_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_3_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_4_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_5_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_6_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_9_Validator(eventObject, person, id));
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.11");
+            append(list, f.szvTd.efs_szvTd_1_11_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_17_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_19_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_20_Validator(eventObject, person, id));
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.24");
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.25");
-            notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.26");
+            append(list, f.szvTd.efs_szvTd_1_24_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_25_Validator(eventObject, person, id));
+            append(list, f.szvTd.efs_szvTd_1_26_Validator(eventObject, person, document.efs1(), id));
             if (is2026(efs1.formatVersion)) {
-                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.27");
-                notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.29");
+                append(list, f.szvTd.efs_szvTd_1_27_Validator(eventObject, person, id));
+                append(list, f.szvTd.efs_szvTd_1_29_Validator(eventObject, person, id));
                 if (ensiCodes_.usable(ensiCodes_.okz))
                     append(list, f.ensi.efs_ensi_1_4_Validator(eventObject, ensiCodes_, person, id));
             }
@@ -518,8 +526,13 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                     append(list, f.szvTd.efs_szvTd_1_22_Validator(basisDate, person->birthDate, person, id));
                 }
             }
-            if (event->position) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
-            if (event->structuralDivisions) notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.28");
+            if (event->position)
+                append(list, f.szvTd.efs_szvTd_1_28_Validator(
+                                 ValidationObject{*event->position, eventView->position(), true}, person, id));
+            if (event->structuralDivisions)
+                append(list, f.szvTd.efs_szvTd_1_28_Validator(
+                                 ValidationObject{*event->structuralDivisions, eventView->structuralDivisions(), true},
+                                 person, id));
         }
         if (const auto& cancelled = block->cancelledEvent) {
             ++c;
@@ -785,7 +798,7 @@ void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
     append(document, factories_->efs1.efs1_1_5_Validator(map, document.efs1Meta()->szv(),
                                                           document.fields().wkbTxContextPropagationAdapter));
     append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
-    notYetBuilt("ВС.ЕФС-СЗВ-ТД.1.10");
+    append(document, factories_->szvTd.efs_szvTd_1_10_Validator(map));
     if (is2026(document.efs1()->formatVersion) && ensiCodes_.usable(ensiCodes_.okogu))
         append(document, factories_->ensi.efs_ensi_1_2_Validator(document.efs1(), map, ensiCodes_));
 }

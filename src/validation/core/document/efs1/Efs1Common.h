@@ -29,6 +29,10 @@
 
 namespace validation::core::document::efs1 {
 
+namespace metaImpl {
+class RssvMetaImpl;
+}
+
 using RuleList = std::vector<validators::ValidatorPtr>;
 
 // What the employment-event assembly leaves for one person.
@@ -101,6 +105,10 @@ private:
     void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
                           std::optional<common::time::LocalDate> fillingDate);
     void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+
+    // The rules of "ОблБаза" of "РССВ", a step of addOssValidators (Efs1CommonOblBase.cpp).
+    void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
+                              const structure::OssEfs& oss, const structure::Efs1& efs1);
 
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,

@@ -38,9 +38,14 @@ void Efs_szvStaj_1_32_Validator::refreshLocked(const mdm::core::cache::AbstractC
 
 void Efs_szvStaj_1_32_Validator::initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService) {
     using namespace std::chrono;
+    const auto now = [] { return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(); };
+    // A fresh set from this cache needs no lock: the rule is made for every ОУТ block of a report.
+    if (dictionaryProfessionCodeCache() && source_.load() == &cacheService &&
+        now() - lastUpdateTime_.load() <= RELOAD_AFTER_MS)
+        return;
     std::lock_guard guard(lock_);
     // the clock is read under the lock: a thread that waited for a load finds the fresh set
-    refreshLocked(cacheService, duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    refreshLocked(cacheService, now());
 }
 
 void Efs_szvStaj_1_32_Validator::initOrUpdateCache(const mdm::core::cache::AbstractCacheService& cacheService,

@@ -1,0 +1,14 @@
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_110_Validator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+const CodeList Efs_oss_1_110_Validator::CORRECT_TYPES{"03", "06", "09", "12"};
+
+ValidationResults Efs_oss_1_110_Validator::validate() {
+    const Decimal* value = decimalOf(validationObject_);
+    if (!value) return {};
+    if (!contains(CORRECT_TYPES, periodCode_)) return {};
+    return judged(value->signum() >= 0, validationObject_, info_);
+}
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.111", period "03": "НаКонец" of "Исчислено" of "Всего" of "ОблБаза" is zero.
+class Efs_oss_1_111_Validator final : public StaticValidator {
+public:
+    Efs_oss_1_111_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          periodCode_(std::move(periodCode)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_111_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptText periodCode_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.112", period "03": "ВсегоСНачала" of "Исчислено" of "Всего" of "ОблБаза" equals the sum of its
+// three months.
+class Efs_oss_1_112_Validator final : public StaticValidator {
+public:
+    Efs_oss_1_112_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+                            Ref<model::Calculated> calculated)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          periodCode_(std::move(periodCode)),
+          calculated_(std::move(calculated)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_112_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptText periodCode_;
+    Ref<model::Calculated> calculated_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.80": each column of "База" of "Всего" of "ОблБаза" ("Всего" and "СуммаИнв")
+// equals the sum of that column over the "ОсновнойВЭД" and "СКЕ" lines.
+class Efs_oss_1_80_Validator final : public StaticValidator {
+public:
+    using Selector = Ref<model::OssAmount> model::BazaOss::*;
+    static const TypeList CORRECT_VALUES;
+
+    Efs_oss_1_80_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_80_Validator"; }
+
+    // Absent when an amount that the schema makes mandatory is missing.
+    std::optional<bool> compareAmounts(Selector selector) const;
+    std::optional<bool> compareVsegoAmounts(Selector selector) const;
+    std::optional<bool> compareInvAmounts(Selector selector) const;
+
+private:
+    ValidationObject validationObject_;
+    Ref<model::BazaOss> base_;
+    std::vector<Ref<model::BasicVed>> basicVedList_;
+    std::vector<Ref<model::Ske>> skeList_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.85", period "03": "База"/"СНачала"/"Всего" of an "ОсновнойВЭД" line equals "Всего"
+// of its three months.
+class Efs_oss_1_85_Validator final : public StaticValidator {
+public:
+    static const TypeList CORRECT_VALUES;
+
+    Efs_oss_1_85_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+                           Ref<model::BazaOss> bazaOss, OptType oblBaseType)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          periodCode_(std::move(periodCode)),
+          bazaOss_(std::move(bazaOss)),
+          oblBaseType_(oblBaseType) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_85_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptText periodCode_;
+    Ref<model::BazaOss> bazaOss_;
+    OptType oblBaseType_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,26 @@
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_89_Validator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+ValidationResults Efs_oss_1_89_Validator::validate() {
+    if (!contains(CORRECT_TYPES_, oblBaseType_)) return {};
+    if (periodCode_ != "03") return {};
+    const Decimal* declared = decimalOf(validationObjectSnachalaTotal_);
+    const Decimal* threeMonths = decimalOf(validationObjectThreeMonthTotal_);
+    if (!declared || !threeMonths || !calculated_) return {};
+    const auto& c = *calculated_;
+    const auto months = sumOf({&c.firstMonth, &c.secondMonth, &c.thirdMonth});
+    if (!months) return {};
+    if (sameValue(*declared, *months) && sameValue(*declared, *threeMonths))
+        return UtilsValidator::getCorrectValidationResult(info_);
+    ValidationErrors errors;
+    for (const auto* vo : {&validationObjectSnachalaTotal_, &validationObjectThreeMonthTotal_}) {
+        ValidationError e;
+        e.validationObject = *vo;
+        e.resultCode = info_.resultCode;
+        errors.push_back(std::move(e));
+    }
+    return UtilsValidator::createValidationResult(std::move(errors), info_);
+}
+
+}  // namespace validation::core::validators::validator::efs::oss

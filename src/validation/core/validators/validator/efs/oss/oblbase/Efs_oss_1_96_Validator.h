@@ -1,0 +1,31 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.96", periods "06", "09", "12": "База"/"СНачала"/"Всего" of a "СКЕ" line equals
+// "Всего" of its "НаКонец" and three months.
+class Efs_oss_1_96_Validator final : public StaticValidator {
+public:
+    static const TypeList CORRECT_TYPES;
+    static const CodeList CORRECT_CODES;
+
+    Efs_oss_1_96_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+                           OptText periodCode, Ref<model::Ske> ske)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          periodCode_(std::move(periodCode)),
+          oblBaseType_(oblBaseType),
+          ske_(std::move(ske)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_96_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptText periodCode_;
+    OptType oblBaseType_;
+    Ref<model::Ske> ske_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

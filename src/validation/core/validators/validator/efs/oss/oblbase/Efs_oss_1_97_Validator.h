@@ -1,0 +1,32 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.97", period "03": "Исчислено"/"ВсегоСНачала" of a "СКЕ" line equals both the sum
+// of its three months and its "ВсегоЗаТриМес"; a failure states the three amounts.
+class Efs_oss_1_97_Validator final : public StaticValidator {
+public:
+    // Keeps the type of the block and the code of the period.
+    Efs_oss_1_97_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                           const Ref<model::OblBase>& oblBase, const Ref<model::PeriodOss>& periodOss,
+                           Ref<model::Calculated> calculated)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          periodCode_(periodOss ? periodOss->code : std::nullopt),
+          oblBaseType_(oblBase ? oblBase->oblBaseType : std::nullopt),
+          calculated_(std::move(calculated)),
+          CORRECT_TYPES_(typeList()) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_97_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptText periodCode_;
+    OptType oblBaseType_;
+    Ref<model::Calculated> calculated_;
+    const TypeList CORRECT_TYPES_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.99", any period: "Исчислено"/"ВсегоЗаТриМес" of a "СКЕ" line equals the sum of its
+// three months; a failure states both amounts.
+class Efs_oss_1_99_Validator final : public StaticValidator {
+public:
+    Efs_oss_1_99_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+                           Ref<model::Ske> ske, TypeList correctTypes)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          oblBaseType_(oblBaseType),
+          ske_(std::move(ske)),
+          CORRECT_TYPES_(std::move(correctTypes)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_99_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptType oblBaseType_;
+    Ref<model::Ske> ske_;
+    const TypeList CORRECT_TYPES_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

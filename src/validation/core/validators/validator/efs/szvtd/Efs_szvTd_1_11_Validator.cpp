@@ -1,0 +1,13 @@
+#include "validation/core/validators/validator/efs/szvtd/Efs_szvTd_1_11_Validator.h"
+
+namespace validation::core::validators::validator::efs::szvtd {
+
+ValidationResults Efs_szvTd_1_11_Validator::validate() {
+    const AddedEvent* event = addedEventOf(validationObject_);
+    if (!event || !isKindOf(RIGHT_TYPES, event->informationTdType)) return {};
+    if (event->groundsDismissal && event->groundsDismissal->groundsDismissalType)
+        return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    return eventError(validationObject_, info_, person_, workActivityId_);
+}
+
+}  // namespace validation::core::validators::validator::efs::szvtd

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/szvtd/SzvTdRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::szvtd {
+
+// "ВС.ЕФС-СЗВ-ТД.1.25": a renaming names both РегНомер1 and РегНомер2.
+class Efs_szvTd_1_25_Validator final : public StaticValidator {
+public:
+    Efs_szvTd_1_25_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+                             WorkActivityId workActivityId)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          workActivityId_(workActivityId) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szvTd_1_25_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+    WorkActivityId workActivityId_;
+};
+
+}  // namespace validation::core::validators::validator::efs::szvtd

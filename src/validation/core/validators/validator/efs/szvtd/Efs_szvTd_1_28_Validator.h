@@ -1,0 +1,23 @@
+#pragma once
+
+#include "validation/core/validators/validator/TextValidators.h"
+#include "validation/core/validators/validator/efs/szvtd/SzvTdRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::szvtd {
+
+// "ВС.ЕФС-СЗВ-ТД.1.28": the Должность or СтруктурноеПодразделение of an event holds permitted
+// characters only.
+class Efs_szvTd_1_28_Validator final : public AllowedSymbolValidator {
+public:
+    Efs_szvTd_1_28_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+                             WorkActivityId workActivityId)
+        : AllowedSymbolValidator(std::move(id), std::move(info), std::move(validationObject), std::move(person)),
+          workActivityId_(workActivityId) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szvTd_1_28_Validator"; }
+
+private:
+    WorkActivityId workActivityId_;
+};
+
+}  // namespace validation::core::validators::validator::efs::szvtd

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "common/logging/Logger.h"
+#include "common/resources/EmbeddedResources.h"
+#include "support/CatalogueRows.h"
+#include "support/DictionaryCacheStack.h"
+#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/staj/StajRuleTestSupport.h"
+#include "validation/core/validators/validator/staj/SzvStajProfessionCodeValidator.h"
+
+namespace {
+
+using namespace staj_test;
+using validation::core::validators::factory::EfsSzvStajValidationFactory;
+using validation::core::validators::validator::Efs_szvStaj_1_32_Validator;
+
+// The dictionary cache with a list-position dictionary of its own, the other dictionaries embedded.
+struct TestDictionary {
+    explicit TestDictionary(std::string professionCodes)
+        : json(std::move(professionCodes)),
+          stack(
+              [this](std::string_view name) -> std::optional<std::string_view> {
+                  if (name == "dictionary/ProfessionCode.json") return std::string_view(json);
+                  return common::resources::find(name);
+              },
+              true) {
+        stack.cache.initCache();
+    }
+    std::string json;
+    mirt::testing::DictionaryCacheStack stack;
+};
+
+const char* kSmallList = R"([
+{"StaticID": "1", "Code": "1010100г", "ListNumber": "1"},
+{"StaticID": "2", "Code": "1010300а-18850", "ListNumber": "1"},
+{"StaticID": "3", "Code": "2260000Б", "ListNumber": "2"},
+{"StaticID": "4", "Code": "1010100г", "ListNumber": "1"}
+])";
+
+ValidationObject outObject(const char* code, std::optional<std::string> position) {
+    return vo(make<Out>(Out{OutType::getOutTypeByString(code), std::move(position)}), 70);
+}
+
+TEST(ProfessionCodeRule, PositionsOfTheFirstTwoListsAgainstTheDictionary) {
+    TestDictionary dictionary(kSmallList);
+    common::logging::ScopedLogCapture quiet;
+    EfsSzvStajValidationFactory factory(validation::core::validators::makeCatalogue(mirt::testing::catalogueRows()));
+    const struct {
+        const char* name;
+        const char* code;
+        std::optional<std::string> position;
+        int expected;
+    } rows[] = {
+        {"27-1 without position", "27-1", std::nullopt, 1},
+        {"27-4 without position", "27-4", std::nullopt, -1},
+        {"dictionary code", "27-1", "1010100г", -1},
+        {"the same with a capital Cyrillic Г", "27-1", "1010100Г", -1},
+        {"a list-1 code under 27-2", "27-2", "1010300а-18850", -1},
+        {"a dictionary code written in capitals", "27-2", "2260000б", -1},
+        {"trailing space", "27-1", "1010100г ", 1},
+        {"not in the dictionary", "27-1", "9999", 1},
+    };
+    for (const auto& row : rows) {
+        auto rule = factory.efs_szvStaj_1_32_Validator(outObject(row.code, row.position), &dictionary.stack.cache,
+                                                       person(), 55);
+        ASSERT_TRUE(rule) << row.name;
+        const auto r = (*rule)->validate({});
+        ASSERT_EQ(outcome(r), row.expected) << row.name;
+        if (row.expected == 1) {
+            EXPECT_EQ(lineOf(r[0]->errors->at(0)), 70) << row.name;
+            EXPECT_EQ(r[0]->errors->at(0).objectIds, ObjectIds{55}) << row.name;
+            EXPECT_EQ(r[0]->errors->at(0).resultCode, 30) << row.name;
+        }
+    }
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache()->size(), 3u);  // equal codes collapse
+}
+
+TEST(ProfessionCodeRule, OffWithTheEmptyEmbeddedDictionaryOrWithoutACache) {
+    mirt::testing::DictionaryCacheStack embedded{{}, true};
+    embedded.cache.initCache();
+    common::logging::ScopedLogCapture quiet;
+    EfsSzvStajValidationFactory factory(validation::core::validators::makeCatalogue(mirt::testing::catalogueRows()));
+    EXPECT_FALSE(factory.efs_szvStaj_1_32_Validator(outObject("27-1", std::nullopt), &embedded.cache, person(), 55));
+    EXPECT_FALSE(factory.efs_szvStaj_1_32_Validator(outObject("27-1", std::nullopt), nullptr, person(), 55));
+    EXPECT_EQ(factory.validatorCount(), 0);  // no number taken
+}
+
+TEST(ProfessionCodeRule, OneLoadInSixHours) {
+    TestDictionary dictionary(kSmallList);
+    const auto& cache = dictionary.stack.cache;
+    Efs_szvStaj_1_32_Validator::initOrUpdateCache(cache, 1'000);
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::lastUpdateTime(), 1'000);
+    const auto first = Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache();
+    Efs_szvStaj_1_32_Validator::initOrUpdateCache(cache, 1'000 + 21'600'000);
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::lastUpdateTime(), 1'000);
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache(), first);
+    Efs_szvStaj_1_32_Validator::initOrUpdateCache(cache, 1'000 + 21'600'001);
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::lastUpdateTime(), 1'000 + 21'600'001);
+    EXPECT_NE(Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache(), first);
+    // another dictionary cache is not answered from the set of the first
+    TestDictionary other(R"([{"StaticID": "9", "Code": "2000000"}])");
+    Efs_szvStaj_1_32_Validator::initOrUpdateCache(other.stack.cache, 1'000 + 21'600'002);
+    EXPECT_EQ(Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache()->count("2000000"), 1u);
+}
+
+}  // namespace
