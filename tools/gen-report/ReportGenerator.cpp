@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 15> kFaults{{
+constexpr std::array<FaultInfo, 18> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -43,6 +43,13 @@ constexpr std::array<FaultInfo, 15> kFaults{{
      "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
     {Fault::MainLineTariff, "main-line-tariff",
      "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
+    {Fault::OccupationCode, "occupation-code",
+     "the first person's events give КодВФпоОКЗ with a check digit the classifier does not have", "ВС.Б-ЕНСИ.1.4", 1},
+    {Fault::CitizenshipCode, "citizenship-code", "the first person's Гражданство is 999, a code of no country",
+     "ВС.Б-ЕНСИ.1.3", 1},
+    {Fault::EarlyPensionYear, "early-pension-year",
+     "ОтчетныйПериод of the early-pension block is 2099, a year to come, for which no service record is given",
+     "ВС.ЕФС-ДНП.1.5, ВС.ЕФС-ДНП.1.6, ВС.ЕФС-СЗВ-СТАЖ.1.43", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -470,7 +477,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.leaf("Гражданство", country);
     } else {
         o.leaf("СтатусЗЛ", "ГРФ");
-        o.leaf("Гражданство", "643");
+        o.leaf("Гражданство", first && rep.has(Fault::CitizenshipCode) ? "999" : "643");
     }
 
     // job
@@ -486,6 +493,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
     }
     const Position& job = kPositions[static_cast<std::size_t>(pos)];
+    // the occupation code of the events; the fault changes the check digit of the first person's
+    const std::string okz = first && rep.has(Fault::OccupationCode)
+                                ? std::string(job.okz.substr(0, 5)) + static_cast<char>('0' + (job.okz[5] - '0' + 1) % 10)
+                                : std::string(job.okz);
     p.position = pos;
     p.line = job.line;
     p.early = !job.vl.empty();
@@ -536,7 +547,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.leafDate("ВС:Дата", start);
             o.leaf("ВС:Вид", "9");
             o.leaf("ВС:КодВФ", "ДГПХ");
-            o.leaf("ВС:КодВФпоОКЗ", job.okz);
+            o.leaf("ВС:КодВФпоОКЗ", okz);
             writeBasis(o, "Договор гражданско-правового характера", start, orderNo(r, "-гпх"));
             o.close("Мероприятие");
             o.open("Мероприятие");
@@ -544,7 +555,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.leafDate("ВС:Дата", end);
             o.leaf("ВС:Вид", "10");
             o.leaf("ВС:КодВФ", "ДГПХ");
-            o.leaf("ВС:КодВФпоОКЗ", job.okz);
+            o.leaf("ВС:КодВФпоОКЗ", okz);
             writeBasis(o, "Акт выполненных работ", end, orderNo(r, "-а"));
             o.close("Мероприятие");
         } else {
@@ -557,7 +568,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leaf("ВС:Должность", job.title);
                 o.leaf("ВС:ЯвляетсяСовместителем", part);
                 o.leaf("ВС:СтруктурноеПодразделение", job.unit);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 if (r.permille(300)) writeBasis(o, "Трудовой договор", addDays(start, -1), orderNo(r, ""));
                 writeBasis(o, "Приказ", start, orderNo(r, "-к"));
                 o.close("Мероприятие");
@@ -570,7 +581,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leaf("ВС:Должность", job.title);
                 o.leaf("ВС:ЯвляетсяСовместителем", part);
                 o.leaf("ВС:СтруктурноеПодразделение", job.unit);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 writeBasis(o, "Приказ", addDays({kYear, 2, 1}, 0), orderNo(r, "-п"));
                 o.close("Мероприятие");
             }
@@ -581,7 +592,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leafDate("ВС:Дата", end);
                 o.leaf("ВС:Вид", "5");
                 o.leaf("ВС:Должность", job.title);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 o.open("ВС:ОснованиеУвольнения");
                 o.leaf("ВС:КодПричиныУвольнения", first ? "п3ч1с77тк" : r.pick(kDismissalCodes));
                 o.leaf("ВС:НормативныйДокумент", "Трудовой кодекс Российской Федерации");
@@ -779,7 +790,7 @@ void writeEarlyPension(Out& o, const Report& rep) {
     for (const PersonSummary& p : rep.persons)
         if (p.early) ++count[static_cast<std::size_t>(p.position)];
     o.open("ДНП");
-    o.leaf("ОтчетныйПериод", kYear);
+    o.leaf("ОтчетныйПериод", rep.has(Fault::EarlyPensionYear) ? 2099 : kYear);
     o.leaf("Тип", 1);
     long long staffHalves = 0, actual = 0;
     for (std::size_t i = 0; i < kPositions.size(); ++i) {

@@ -29,6 +29,9 @@ enum class Fault {
     UnitBaseAboveLines,
     UnitContributionMonth,
     MainLineTariff,
+    OccupationCode,
+    CitizenshipCode,
+    EarlyPensionYear,
 };
 
 struct FaultInfo {
