@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 18> kFaults{{
+constexpr std::array<FaultInfo, 22> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -20,6 +20,16 @@ constexpr std::array<FaultInfo, 18> kFaults{{
      "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high", "ВС.ЕФС-ДСВ.1.2", 1},
     {Fault::PublicPayTotal, "public-pay-total",
      "Итого of the first person's public-service pay is 10.00 too high", "ВС.ЕФС-СЗПГос.1.21", 1},
+    {Fault::PublicPayContractOverlap, "public-pay-contract-overlap",
+     "the first person's public-service pay gets a second main-job УЗиЗП within the first one's period",
+     "ВС.ЕФС-СЗПГос.1.9", 1},
+    {Fault::PublicPayOutsideMonth, "public-pay-outside-month",
+     "the first person's public-service pay period starts in the month before the reporting month",
+     "ВС.ЕФС-СЗПГос.1.3", 1},
+    {Fault::PublicPayMedicalCode, "public-pay-medical-code",
+     "the first person's СоУЗ carries a medical code (ВМП 2) in an organisation without OID", "ВС.ЕФС-СЗПГос.1.13", 1},
+    {Fault::PublicPayRepeatedBlock, "public-pay-repeated-block",
+     "the first person's public-service pay block is given twice", "ВС.ЕФС-1.1.12", 1},
     {Fault::DismissalWithoutReason, "dismissal-without-reason",
      "the first person's dismissal event has no Причина", "ВС.ЕФС-СЗВ-ТД.1.20", 1},
     {Fault::MedicalExamAboveTotal, "medical-exam-above-total",
@@ -684,74 +694,87 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
 
     // СЗПГос: December pay of a public-service employee
     if (hasGos) {
-        o.open("СЗПГос");
-        o.open("ОтчетныйПериод");
-        o.leaf("Месяц", 12);
-        o.leaf("Год", kYear);
-        o.close("ОтчетныйПериод");
-        o.leaf("Тип", 1);
-        o.open("Организация");
-        o.leaf("ВС:КодКТО", "4.1.01");
-        o.leaf("ТОСП", "29000000000007");
-        o.close("Организация");
-        o.open("УЗиЗП");
-        o.open("Период");
-        o.leafDate("УТ:С", {kYear, 12, 1});
-        o.leafDate("УТ:По", end.m == 12 ? end : Date{kYear, 12, 31});
-        o.close("Период");
-        o.open("СтруктурноеПодразделение");
-        o.leaf("Наименование", job.unit);
-        o.close("СтруктурноеПодразделение");
-        o.leaf("ВС:КодДолжности", p.early ? "В0101" : "В0120");
-        o.leaf("ВС:КодККП", p.early ? "211" : "241");
-        o.open("Звание");
-        if (job.payLo >= 95000 && r.permille(200)) {
-            o.leaf("УченаяСтепень", "КН");
-        } else {
-            o.leaf("НетЗваний", "0");
-        }
-        o.close("Звание");
-        o.open("СоУЗ");
-        o.leaf("Код", "0");
-        o.leaf("Значение", 0);
-        o.close("СоУЗ");
-        o.open("Договор");
-        o.leaf("Вид", 1);
-        o.leaf("Срок", 1);
-        o.close("Договор");
-        o.open("Квалификация");
-        o.leaf("ВС:КодКУ", "архив3-119н");
-        o.leaf("Уровень", r.between(1, 5));
-        o.leaf("Вредность", p.harmful ? "3.1" : "2");
-        o.leaf("Аттестация", 1);
-        o.leaf("ШтатЕд", "1.000");
-        o.leaf("СистемаОплаты", 1);
-        o.leafMoney("РазмерФЧ", salary * 100);
-        o.leaf("РабВремяНорма", "168.00");
-        o.leaf("РабВремяФакт", "168.00");
-        o.open("КолСпецЧасовРаб");
-        o.leaf("КодСпецЧ", "0");
-        o.leaf("КоличСпецЧ", "0");
-        o.close("КолСпецЧасовРаб");
-        const long long base = salary * 100;
+        // drawn once, so that a fault that writes more elements draws no more numbers
+        const bool degree = job.payLo >= 95000 && r.permille(200);
+        const int level = static_cast<int>(r.between(1, 5));
         const long long bonus = r.between(10, 200) * 10000;
+        const long long base = salary * 100;
         const long long north = base / 5;
-        long long items[3] = {base, north, bonus};
-        const char* codes[3] = {"ОВ-01", "КВ-06", "СВ-01"};
-        long long total = 0;
-        for (int i = 0; i < 3; ++i) {
-            o.open("СведОЗаработПлате");
-            o.leaf("ВС:КодВыплаты", codes[i]);
-            o.leafMoney("Сумма", items[i]);
-            o.close("СведОЗаработПлате");
-            total += items[i];
+        const Date decemberEnd = end.m == 12 ? end : Date{kYear, 12, 31};
+        auto entry = [&](Date from, Date to) {
+            o.open("УЗиЗП");
+            o.open("Период");
+            o.leafDate("УТ:С", from);
+            o.leafDate("УТ:По", to);
+            o.close("Период");
+            o.open("СтруктурноеПодразделение");
+            o.leaf("Наименование", job.unit);
+            o.close("СтруктурноеПодразделение");
+            o.leaf("ВС:КодДолжности", p.early ? "В0101" : "В0120");
+            o.leaf("ВС:КодККП", p.early ? "211" : "241");
+            o.open("Звание");
+            if (degree) {
+                o.leaf("УченаяСтепень", "КН");
+            } else {
+                o.leaf("НетЗваний", "0");
+            }
+            o.close("Звание");
+            o.open("СоУЗ");
+            const bool medical = first && rep.has(Fault::PublicPayMedicalCode);
+            o.leaf("Код", medical ? "ВМП" : "0");
+            o.leaf("Значение", medical ? 2 : 0);
+            o.close("СоУЗ");
+            o.open("Договор");
+            o.leaf("Вид", 1);
+            o.leaf("Срок", 1);
+            o.close("Договор");
+            o.open("Квалификация");
+            o.leaf("ВС:КодКУ", "архив3-119н");
+            o.leaf("Уровень", level);
+            o.leaf("Вредность", p.harmful ? "3.1" : "2");
+            o.leaf("Аттестация", 1);
+            o.leaf("ШтатЕд", "1.000");
+            o.leaf("СистемаОплаты", 1);
+            o.leafMoney("РазмерФЧ", salary * 100);
+            o.leaf("РабВремяНорма", "168.00");
+            o.leaf("РабВремяФакт", "168.00");
+            o.open("КолСпецЧасовРаб");
+            o.leaf("КодСпецЧ", "0");
+            o.leaf("КоличСпецЧ", "0");
+            o.close("КолСпецЧасовРаб");
+            long long items[3] = {base, north, bonus};
+            const char* codes[3] = {"ОВ-01", "КВ-06", "СВ-01"};
+            long long total = 0;
+            for (int i = 0; i < 3; ++i) {
+                o.open("СведОЗаработПлате");
+                o.leaf("ВС:КодВыплаты", codes[i]);
+                o.leafMoney("Сумма", items[i]);
+                o.close("СведОЗаработПлате");
+                total += items[i];
+            }
+            if (first && rep.has(Fault::PublicPayTotal)) total += 1000;
+            o.leafMoney("Итого", total);
+            o.close("Квалификация");
+            o.leaf("РабНеВклРасчЧисл", "0");
+            o.close("УЗиЗП");
+        };
+        const int blocks = first && rep.has(Fault::PublicPayRepeatedBlock) ? 2 : 1;
+        for (int b = 0; b < blocks; ++b) {
+            o.open("СЗПГос");
+            o.open("ОтчетныйПериод");
+            o.leaf("Месяц", 12);
+            o.leaf("Год", kYear);
+            o.close("ОтчетныйПериод");
+            o.leaf("Тип", 1);
+            o.open("Организация");
+            o.leaf("ВС:КодКТО", "4.1.01");
+            o.leaf("ТОСП", "29000000000007");
+            o.close("Организация");
+            const Date from = first && rep.has(Fault::PublicPayOutsideMonth) ? Date{kYear, 11, 30} : Date{kYear, 12, 1};
+            entry(from, decemberEnd);
+            if (first && rep.has(Fault::PublicPayContractOverlap)) entry({kYear, 12, 1}, {kYear, 12, 10});
+            o.close("СЗПГос");
         }
-        if (first && rep.has(Fault::PublicPayTotal)) total += 1000;
-        o.leafMoney("Итого", total);
-        o.close("Квалификация");
-        o.leaf("РабНеВклРасчЧисл", "0");
-        o.close("УЗиЗП");
-        o.close("СЗПГос");
     }
     o.close("ЗЛ");
 

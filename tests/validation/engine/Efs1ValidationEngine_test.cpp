@@ -51,6 +51,7 @@ struct BatchCall {
 class FakeAssembly : public core::document::efs1::Efs1RuleAssembly {
 public:
     bool randomDelays = false;
+    bool reportRulePerPerson = false;  // each person also gives a rule for the report's list
     std::optional<std::int32_t> failAt;
     int delayMs = 0;
     std::mutex mutex;
@@ -82,6 +83,9 @@ public:
         for (const auto& p : persons) {
             data.localValidatorList.push_back(
                 std::make_shared<FakeRule>("R.P." + std::to_string(*p->position), "Г1", p->snils.value_or("")));
+            if (reportRulePerPerson)
+                data.reportValidatorList.push_back(
+                    std::make_shared<FakeRule>("R.LATE." + std::to_string(*p->position), "Г2", "late"));
             auto pd = std::make_shared<core::document::batch::Efs1PersonData>();
             pd->snils = p->snils;
             data.positionPersonDataMap[*p->position] = pd;
@@ -150,6 +154,19 @@ TEST(Efs1ValidationEngine, MergesBatchesInBatchOrderWhateverFinishesFirst) {
     for (int i = 1; i <= 25; ++i) expected.push_back("R.P." + std::to_string(i));
     EXPECT_EQ(codes(result.validationGroups[0]), expected);
     EXPECT_EQ(codes(result.validationGroups[1]), (std::vector<std::string>{"R.REPORT", "R.ALL"}));
+}
+
+// Rules that batches hand over for the report's list join it in batch order, after the
+// report-level rules and before the rules over all persons.
+TEST(Efs1ValidationEngine, ReportRulesOfTheBatchesJoinInBatchOrder) {
+    Fixture f(25);
+    f.assembly->randomDelays = true;
+    f.assembly->reportRulePerPerson = true;
+    auto result = f.run(3);
+    std::vector<std::string> expected{"R.REPORT"};
+    for (int i = 1; i <= 25; ++i) expected.push_back("R.LATE." + std::to_string(i));
+    expected.push_back("R.ALL");
+    EXPECT_EQ(codes(result.validationGroups[1]), expected);
 }
 
 TEST(Efs1ValidationEngine, FailureInSecondBatchStopsThePoolAndCarriesTheCause) {

@@ -100,6 +100,7 @@ void Efs1ValidationEngine::validatePersons(std::optional<std::int64_t> headerId,
             auto batch = handle.get();
             document.addToValidationResult(batch.validationResults);
             document.addToMetadataPositionSnilsMap(batch.pairMap);
+            for (auto& rule : batch.reportValidators) document.addValidator(std::move(rule));
         }
     } catch (...) {
         pool.shutdownNow();

@@ -51,6 +51,7 @@ struct PersonsBatchValidationContext {
 struct BatchValidationResult {
     std::vector<core::validators::ValidationResultPtr> validationResults;
     core::document::batch::PositionPersonDataMap pairMap;
+    std::vector<core::validators::ValidatorPtr> reportValidators;  // for the report's list, in order
 };
 
 struct ValidationRunResult {

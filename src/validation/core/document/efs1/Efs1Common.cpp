@@ -152,6 +152,10 @@ void Efs1Common::initValidators(Efs1Document& document) {
     existUik104_ = false;
     isValidEfsDnp_1_5_ = false;
     dnpEfsVo_.reset();
+    {
+        std::lock_guard guard(souzCodeValuesLock_);
+        souzCodeValues_.reset();
+    }
     initializeFactories();
     const auto& efs1 = document.efs1();
     if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
@@ -357,6 +361,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     const auto section = document.efs1Meta()->szv();
     const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
     RuleList list;
+    RuleList reportList;
     list.reserve(4 * persons.size());
     auto batchView = section.zl(offset);
     batchView.loadBatch(offset + 1, lastPosition);
@@ -415,7 +420,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         }
 
         batch::ValuesById szpgosMapVO;
-        if (notNullAndNotEmpty(person->szpGosList)) szpgosMapVO = addSzpGosValidators(person).szpgosMapVO;
+        if (notNullAndNotEmpty(person->szpGosList))
+            szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
         if (is2026(version) && ensiCodes_.usable(ensiCodes_.oksm))
             list.push_back(assembledRule<validators::validator::efs::ensi::Efs_Ensi_1_3_Validator>(
@@ -436,6 +442,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     BatchValidatorsData result;
     result.additionalDataRequests = document.preparePersonsValidators(list);
     result.localValidatorList = list;
+    result.reportValidatorList = std::move(reportList);
     result.positionPersonDataMap = std::move(positionPersonDataMap);
     return result;
 }
@@ -783,9 +790,104 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
                                                   person, stajId));
 }
 
-SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr&) {
-    notYetBuilt("ВС.ЕФС-СЗПГос.1.1 to 1.24");
-    return {};
+validators::validator::szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
+    std::lock_guard guard(souzCodeValuesLock_);
+    if (!souzCodeValues_)
+        souzCodeValues_ = dictionaries_ ? souzCodeValuesCache_.initOrUpdateCache(*dictionaries_)
+                                           : std::make_shared<const validators::validator::szpgos::SouzCodeValues>();
+    return souzCodeValues_;
+}
+
+SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& person,
+                                                       const metaImpl::ZlEfsMetaImpl& personView,
+                                                       const structure::Efs1& efs1, const Ref<structure::Efs1>& efs1Ref,
+                                                       RuleList& list, RuleList& reportList) {
+    auto& f = *factories_;
+    auto& gos = f.szpGos;
+    const auto codeValues = souzCodeValues();
+    std::vector<ValidationObject> blockObjects;
+    SzpGosValidationResult result;
+    std::int32_t p = 0;
+    for (const auto& block : *person->szpGosList) {
+        ++p;
+        const auto blockView = personView.szpGos(p);
+        const ValidationObject blockObject{anyOf(block), share(blockView), false};
+        blockObjects.push_back(blockObject);
+        if (!block) continue;
+        const std::optional<std::int64_t> id = block->id;
+        result.szpgosMapVO[block->id].push_back(blockObject);
+
+        append(list, gos.efs_szpGos_1_1_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_2_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_8_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_9_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_10_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_13_Validator(blockObject, person, codeValues, id));
+        append(list, gos.efs_szpGos_1_23_Validator(blockObject, person, id));
+        append(list, gos.efs_szpGos_1_24_Validator(blockObject, person, efs1.fillingDate, id));
+        if (!notNullAndNotEmpty(block->uzzpList)) continue;
+
+        std::vector<ValidationObject> entryObjects;
+        std::int32_t q = 0;
+        for (const auto& entry : *block->uzzpList) {
+            ++q;
+            const auto entryView = blockView.uzzp(q);
+            const ValidationObject entryObject{anyOf(entry), share(entryView), false};
+            entryObjects.push_back(entryObject);
+            append(list, gos.efs_szpGos_1_20_Validator(entryObject, person, id));
+            if (entry && notNullAndNotEmpty(entry->souzList)) {
+                std::int32_t r = 0;
+                for (const auto& souz : *entry->souzList) {
+                    ++r;
+                    const ValidationObject souzObject{anyOf(souz), entryView.souz(r), false};
+                    append(list, gos.efs_szpGos_1_4_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_5_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_6_Validator(souzObject, person, id));
+                    append(list, gos.efs_szpGos_1_7_Validator(souzObject, person, id));
+                }
+                if (const auto& qualification = entry->qualification) {
+                    const auto qualificationView = entryView.qualification();
+                    const ValidationObject qualificationObject{std::any(qualification), share(qualificationView),
+                                                               false};
+                    append(list, gos.efs_szpGos_1_11_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_12_Validator(qualificationObject, person));
+                    append(list, gos.efs_szpGos_1_16_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_17_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_18_Validator(qualificationObject, person, id));
+                    append(list, gos.efs_szpGos_1_19_Validator(qualificationObject, person));
+                    append(list, gos.efs_szpGos_1_21_Validator(qualificationObject, person, id));
+                    if (notNullAndNotEmpty(qualification->specialWorkingHoursList)) {
+                        std::int32_t m = 0;
+                        for (const auto& hours : *qualification->specialWorkingHoursList) {
+                            ++m;
+                            const ValidationObject hoursObject{anyOf(hours), share(qualificationView.swh(m)), false};
+                            append(list, gos.efs_szpGos_1_14_Validator(hoursObject, person));
+                        }
+                    }
+                    if (notNullAndNotEmpty(qualification->personSalaryInfoList)) {
+                        std::int32_t n = 0;
+                        for (const auto& line : *qualification->personSalaryInfoList) {
+                            ++n;
+                            const ValidationObject lineObject{anyOf(line), qualificationView.salaryInfo(n), false};
+                            append(list, gos.efs_szpGos_1_15_Validator(lineObject, person));
+                        }
+                    }
+                }
+            }
+            if (is2026(efs1.formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.5");
+        }
+        append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
+    }
+
+    // The format of 2024 and 2026 checks the activity code with the person's batch; the older
+    // ones with the report's list, after all batches.
+    if (is2024Or2026(efs1.formatVersion))
+        append(list, gos.efs_szpGos_1_22_Validator(blockObjects, efs1Ref, person));
+    else
+        append(reportList, gos.efs_szpGos_1_22_2022_09_22_Validator(blockObjects, efs1Ref, person));
+    append(list, f.efs1.efs1_1_6_Validator(blockObjects, person));
+    if (is2024Or2026(efs1.formatVersion)) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
+    return result;
 }
 
 // ---- after all batches

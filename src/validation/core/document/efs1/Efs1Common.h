@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,8 +25,8 @@
 #include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
-#include "validation/core/validators/factory/SectionValidationFactories.h"
 
 namespace validation::core::document::efs1 {
 
@@ -124,7 +125,14 @@ private:
                                    const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
                                    const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                    std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
-    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person);
+    // reportList: the rules that join the report's list, handed back with the batch so that
+    // they are appended in batch order.
+    SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person,
+                                               const metaImpl::ZlEfsMetaImpl& personView, const structure::Efs1& efs1,
+                                               const Ref<structure::Efs1>& efs1Ref, RuleList& list,
+                                               RuleList& reportList);
+    // The medical-condition lookup of the report, taken from the dictionaries on first use.
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues();
 
     CatalogueSource catalogue_;
     const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
@@ -132,6 +140,9 @@ private:
     // own snapshot of them, taken before its rules are made.
     std::unique_ptr<validators::validator::efs::ensi::EnsiCodeCache> ensiCodeCache_;
     validators::validator::efs::ensi::EnsiCodeLists ensiCodes_;
+    validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
+    std::mutex souzCodeValuesLock_;
+    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
     std::unique_ptr<Factories> factories_;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};

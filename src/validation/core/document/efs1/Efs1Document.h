@@ -35,6 +35,9 @@ using structure::PersonInfoEfsPtr;
 struct BatchValidatorsData {
     validators::AdditionalDataRequests additionalDataRequests;
     std::vector<validators::ValidatorPtr> localValidatorList;
+    // Rules of the batch's persons that run with the report's list; the engine appends them
+    // there in batch order, so the list's order does not depend on which batch ends first.
+    std::vector<validators::ValidatorPtr> reportValidatorList;
     batch::PositionPersonDataMap positionPersonDataMap;
 };
 

@@ -3,6 +3,7 @@
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
 #include "validation/core/validators/infos/EfsValidatorsInfos.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1_1_6_Validator.h"
 
 namespace validation::core::validators::factory {
 
@@ -43,6 +44,16 @@ OptionalValidator Efs1ValidationFactory::efs1_1_14_Validator(const ValidationObj
 
 OptionalValidator Efs1ValidationFactory::vszlHeaderFio_1_1_Validator(const ValidationObject& value) {
     return make<Vszl_Fio_1_1_Validator>(getValidationInfo(infos::CommonDocValidationInfos::FI), true, value);
+}
+
+OptionalValidator Efs1ValidationFactory::efs1_1_6_Validator(std::vector<ValidationObject> blocks,
+                                                            UtilsValidator::Person person) {
+    return make<Efs1_1_6_Validator>(getValidationInfo(T::VS_EFS1_1_6), true, std::move(blocks), std::move(person));
+}
+
+OptionalValidator Efs1ValidationFactory::efs1_1_12_Validator(std::vector<ValidationObject> blocks,
+                                                            UtilsValidator::Person person) {
+    return make<Efs1_1_12_Validator>(getValidationInfo(T::VS_EFS1_1_12), true, std::move(blocks), std::move(person));
 }
 
 }  // namespace validation::core::validators::factory

@@ -3,7 +3,10 @@
 // Rules of the title page and of the report as a whole. Its counter also names the rules
 // the assembly builds itself (1.1.7, 1.1.9, 1.1.10, 1.1.13).
 
+#include <vector>
+
 #include "validation/core/validators/ValidationFactory.h"
+#include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1TitlePageValidators.h"
 
@@ -25,6 +28,9 @@ public:
     OptionalValidator efs1_1_8_Validator(const ValidationObject& validationObject);
     OptionalValidator efs1_1_14_Validator(const ValidationObject& validationObject, InsurerRef insurerEfs);
     OptionalValidator vszlHeaderFio_1_1_Validator(const ValidationObject& value);
+    // Over the objects of all public-service pay blocks of one person.
+    OptionalValidator efs1_1_6_Validator(std::vector<ValidationObject> blocks, UtilsValidator::Person person);
+    OptionalValidator efs1_1_12_Validator(std::vector<ValidationObject> blocks, UtilsValidator::Person person);
 };
 
 }  // namespace validation::core::validators::factory

@@ -15,6 +15,7 @@ BatchValidationResult Efs1PersonsBatchValidationService::processLoadedPersonsBat
     BatchValidationResult result;
     result.validationResults = context.efs->validateByList({}, data.localValidatorList);
     result.pairMap = std::move(data.positionPersonDataMap);
+    result.reportValidators = std::move(data.reportValidatorList);
     return result;
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+// The employer's "КодПоОКВЭД" of a report with public-service pay is one of the listed codes
+// ("ВС.ЕФС-СЗПГос.1.22"), in the form of the 2024 and 2026 formats and in that of the older ones.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "validation/core/document/efs1/structure/Efs1Model.h"
+#include "validation/core/validators/validator/efs/szpgos/SzpGosSupport.h"
+
+namespace validation::core::validators::validator::szpgos {
+
+using OkvedCodes = std::span<const std::string_view>;
+
+// Tests "СтраховательЗаКоторого" when there is one, else "Страхователь".
+class Efs_szpGos_1_22_Validator final : public StaticValidator {
+public:
+    Efs_szpGos_1_22_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObjects,
+                              OkvedCodes codes, document::Ref<model::Efs1> efs1, Person person)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObjects_(std::move(validationObjects)),
+          codes_(codes),
+          efs1_(std::move(efs1)),
+          person_(std::move(person)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szpGos_1_22_Validator"; }
+
+    // One error per block object.
+    void fillErrorList(ValidationErrors& errors) const;
+
+private:
+    std::vector<ValidationObject> validationObjects_;
+    OkvedCodes codes_;
+    document::Ref<model::Efs1> efs1_;
+    Person person_;
+};
+
+// Tests both insurers, and only when the report counts persons with public-service pay.
+class Efs_szpGos_1_22_2022_09_22_Validator final : public StaticValidator {
+public:
+    Efs_szpGos_1_22_2022_09_22_Validator(std::string id, ValidationInfo info,
+                                         std::vector<ValidationObject> validationObjects, OkvedCodes codes,
+                                         document::Ref<model::Efs1> efs1, Person person)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObjects_(std::move(validationObjects)),
+          codes_(codes),
+          efs1_(std::move(efs1)),
+          person_(std::move(person)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szpGos_1_22_2022_09_22_Validator"; }
+
+private:
+    std::vector<ValidationObject> validationObjects_;
+    OkvedCodes codes_;
+    document::Ref<model::Efs1> efs1_;
+    Person person_;
+};
+
+}  // namespace validation::core::validators::validator::szpgos

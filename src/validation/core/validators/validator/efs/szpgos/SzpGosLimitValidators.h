@@ -1,0 +1,62 @@
+#pragma once
+
+// Limits of one line of a "Квалификация" set by the line's code.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "validation/core/validators/validator/efs/szpgos/SzpGosSupport.h"
+
+namespace validation::core::validators::validator::szpgos {
+
+// "КоличСпецЧ" lies in the range of its "КодСпецЧ" ("ВС.ЕФС-СЗПГос.1.14").
+class Efs_szpGos_1_14_Validator final : public StaticValidator {
+public:
+    struct Range {
+        enums::SpecialWorkingHoursTypeEfs::Value code;
+        std::int64_t max;  // from 0 to max, both included
+    };
+    static const std::array<Range, 7> TYPE_CONDITIONS;
+
+    Efs_szpGos_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szpGos_1_14_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+};
+
+// "Сумма" does not exceed the maximum of its "КодВыплаты" ("ВС.ЕФС-СЗПГос.1.15").
+class Efs_szpGos_1_15_Validator final : public StaticValidator {
+public:
+    using CodeList = std::vector<std::string_view>;
+    // The six code lists, shared by every instance, with the maximum of each.
+    static const CodeList& firstList();
+    static const CodeList& secondList();
+    static const CodeList& thirdList();
+    static const CodeList& fourthdList();
+    static const CodeList& fifthList();
+    static const CodeList& sixthList();
+    static constexpr std::array<std::int64_t, 6> MAXIMUMS{1000000, 200000, 500000, 10000000, 2000000, 100000};
+
+    Efs_szpGos_1_15_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_szpGos_1_15_Validator"; }
+
+    // The six lists one after the other, firstList first.
+    static CodeList getCombinedList();
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+};
+
+}  // namespace validation::core::validators::validator::szpgos
