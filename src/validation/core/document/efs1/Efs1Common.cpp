@@ -874,7 +874,9 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
                     }
                 }
             }
-            if (is2026(efs1.formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.5");
+            // Off while the embedded position-code list is empty (the start-up warning says so).
+            if (is2026(efs1.formatVersion) && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
+                append(list, factories_->ensi.efs_ensi_1_5_Validator(entryObject, ensiCodes_, person, id));
         }
         append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
     }
