@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 22> kFaults{{
+constexpr std::array<FaultInfo, 23> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -45,6 +45,8 @@ constexpr std::array<FaultInfo, 22> kFaults{{
      "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
     {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
      "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
+    {Fault::StajEmptyLine, "staj-empty-line",
+     "the first person's service period gets a second, empty ЛьготныйСтаж", "ВСЗЛ.ЛСТАЖ.1.1", 1},
     {Fault::UnitBaseAboveLines, "unit-base-month",
      "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
      "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
@@ -655,6 +657,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             }
         }
         o.close("ЛьготныйСтаж");
+        if (first && rep.has(Fault::StajEmptyLine)) {
+            o.open("ЛьготныйСтаж");
+            o.close("ЛьготныйСтаж");
+        }
         o.close("СтажевыйПериод");
         if (first && rep.has(Fault::StajPeriodOverlap)) {
             o.open("СтажевыйПериод");

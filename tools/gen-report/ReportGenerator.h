@@ -30,6 +30,7 @@ enum class Fault {
     StajCorrectedYearOnInitial,
     StajCoefficientAboveTwo,
     StajTerritoryWithoutCoefficient,
+    StajEmptyLine,
     UnitBaseAboveLines,
     UnitContributionMonth,
     MainLineTariff,

@@ -82,7 +82,7 @@ public:
     // Report list: appended under its lock, run in insertion order.
     void addValidator(validators::ValidatorPtr validator);
     std::size_t validatorCount() const;
-    // A copy of the report list in insertion order.
+    // A copy of the report-level rule list, in the order the rules were added.
     std::vector<validators::ValidatorPtr> validators() const;
 
     void initValidators();
