@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "support/DictionaryCacheStack.h"
@@ -55,6 +56,7 @@ struct RichReport : mirt::testing::OfflineEngineParts {
 
 TEST(SectionRuleOrder, RichReportInCreationOrder) {
     RichReport r;
+    common::logging::ScopedLogCapture capture;  // every rule made has its catalogue row
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.readMetadata,
                                                              r.settings, nullptr, assembly);
@@ -97,6 +99,8 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     doc->initRemainingValidatorsForAllPersons();
     EXPECT_EQ(names(doc->validators(), before),
               (std::vector<std::string>{"ВС.ЕФС-ДНП.1.5.4", "ВС.ЕФС-1.1.5.20", "ВС.Б-ЕНСИ.1.2.6"}));
+    for (const auto& warning : capture.messages(common::logging::Level::WARN))
+        EXPECT_EQ(warning.find("Не найдено записи в справочнике"), std::string::npos) << warning;
 }
 
 // The same report under each format version the model carries (both 2024 variants are

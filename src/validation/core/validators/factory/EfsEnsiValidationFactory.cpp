@@ -13,8 +13,8 @@ OptionalValidator EfsEnsiValidationFactory::efs_ensi_1_1_Validator(const Validat
 }
 
 OptionalValidator EfsEnsiValidationFactory::efs_ensi_1_2_Validator(
-    document::Ref<document::efs1::structure::Efs1> efs1, document::batch::PositionPersonDataMap metadataPositionSnilsMap,
-    const Codes& codes) {
+    document::Ref<document::efs1::structure::Efs1> efs1,
+    document::batch::PositionPersonDataMap metadataPositionSnilsMap, const Codes& codes) {
     return make<Efs_Ensi_1_2_Validator>(getValidationInfo(T::EFS_ENSI_1_2), true, std::move(efs1),
                                         std::move(metadataPositionSnilsMap), codes.okogu);
 }

@@ -40,7 +40,8 @@ ValidationErrors Efs_Ensi_1_2_Validator::getErrorList() const {
         person->fio = data->fio;
         for (const auto& [id, objects] : data->szpgosMapVO)
             for (const auto& object : objects)
-                errors.push_back(UtilsValidator::getValidationErrorEx(object, info_, std::nullopt, person, std::nullopt));
+                errors.push_back(
+                    UtilsValidator::getValidationErrorEx(object, info_, std::nullopt, person, std::nullopt));
     }
     return errors;
 }

@@ -6,8 +6,8 @@
 
 #include "validation/core/document/batch/Efs1PersonData.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/ensi/EnsiCodeCache.h"
 
