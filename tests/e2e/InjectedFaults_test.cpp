@@ -92,24 +92,25 @@ INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
 
 TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
     const struct {
+        const char* entry;
         const char* code;
-        bool stillToCome;
+        bool covered;
     } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", false},        // built
-        {"ВС.ЕФС-ОСС.1.11", true},        // inside "1.1 to 1.131"
-        {"ВС.ЕФС-ОСС.1.7", false},        // "but 1.7"
-        {"ВС.ЕФС-ОСС.1.9", false},        // "and the assembled 1.9"
-        {"ВС.ЕФС-ОСС.1.16", false},       // "1.15 to 1.18"
-        {"ВС.ЕФС-ОСС.1.128", false},
-        {"ВС.ЕФС-ОСС.1.110", false},      // "but 1.109 to 1.113"
-        {"ВС.ЕФС-ОСС.1.132", false},      // past the range
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
-        {"ВСЗЛ.ФИО.1.1", false},          // built in part
-        {"ВСЗЛ.ОП.1.1", false},
-        {"ВС.ЕФС-СЗВ-ТД.1.20", false},
+        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.2", true},
+        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.3", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.11", true},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.7", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.9", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.16", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.132", false},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.12", false},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.13", true},
+        {"ВСЗЛ.ФИО.1.1 (head)", "ВСЗЛ.ФИО.1.1", false},  // built in part
     };
-    for (const auto& c : cases) EXPECT_EQ(e2e::stillToCome(c.code), c.stillToCome) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(e2e::coveredBy(c.entry, c.code), c.covered) << c.entry << ": " << c.code;
+    // every rule is built: no fault is skipped
+    for (const auto& fault : tools::genreport::faults())
+        for (const auto& code : codesOf(fault.checks)) EXPECT_FALSE(e2e::stillToCome(code)) << code;
 }
 
 }  // namespace

@@ -8,14 +8,14 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 23> kFaults{{
+constexpr std::array<FaultInfo, 28> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
      "the second person gets the SNILS of the first (and stays out of the payment registries)", "ВС.ЕФС-1.1.5", 2},
     {Fault::ContributionsTotal, "contributions-total",
      "СуммаВыплИн/ВсегоСНачала of the contributions section is 100.00 too high",
-     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24", 1},
+     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24, ВС.ЕФС-ОСС.1.107", 1},
     {Fault::RegistryTotal, "registry-total",
      "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high", "ВС.ЕФС-ДСВ.1.2", 1},
     {Fault::PublicPayTotal, "public-pay-total",
@@ -54,7 +54,18 @@ constexpr std::array<FaultInfo, 23> kFaults{{
      "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
      "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
     {Fault::MainLineTariff, "main-line-tariff",
-     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.310 instead of the 0.300 of its tariff and surcharge", "ВС.ЕФС-ОСС.1.87", 1},
+    {Fault::TariffBesideTaxableBase, "tariff-beside-taxable-base",
+     "РССВ gives its own СтраховойТариф beside the taxable base of Тип 1", "ВС.ЕФС-ОСС.1.64", 1},
+    {Fault::HarmfulAboveInsured, "harmful-above-insured",
+     "РабОпас of the head counts is one more than РабПоОбСоцСтрах", "ВС.ЕФС-ОСС.1.8", 1},
+    {Fault::RecordDisabledAbovePaid, "record-disabled-above-paid",
+     "ВыплИнв of the staffing record's first month is 1.00 above its ВыплРаб", "ВС.ЕФС-ОСС.1.108", 1},
+    {Fault::PeriodYearAhead, "period-year-ahead",
+     "Год of the contributions period lies in the future", "ВС.ЕФС-ОСС.1.119, ВС.ЕФС-ОСС.1.120", 1},
+    {Fault::AssessedAboveClasses, "assessed-above-classes",
+     "Всего of the workplace assessment is one more than its classes and its workplaces",
+     "ВС.ЕФС-ОСС.1.116, ВС.ЕФС-ОСС.1.117", 1},
     {Fault::OccupationCode, "occupation-code",
      "the first person's events give КодВФпоОКЗ with a check digit the classifier does not have", "ВС.Б-ЕНСИ.1.4", 1},
     {Fault::CitizenshipCode, "citizenship-code", "the first person's Гражданство is 999, a code of no country",
@@ -386,6 +397,10 @@ struct Line {
     std::string_view name, okved, unit, tariff;  // tariff in percent, two decimals
     int rateMilli;                               // tariff / 100 in thousandths
 };
+// The main line's tariff with its discount and surcharge: 0.20 × (1 − 0.000 + 0.500) = 0.300,
+// charged at 0.003 of the base.
+constexpr std::string_view kMainDiscount = "0.00", kMainSurcharge = "50.00", kMainTotalTariff = "0.300";
+constexpr int kMainRateMilli = 3;
 constexpr std::array<Line, 3> kLines{{
     {"Деятельность больничных организаций", "86.10", "ГБУЗ АО \"Городская клиническая больница № 7\"", "0.20", 2},
     {"Деятельность по обеспечению питанием", "56.29", "Пищеблок", "0.50", 5},
@@ -974,7 +989,8 @@ void writeContributions(Out& o, Report& rep) {
     LineSums all;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (std::size_t i = 0; i < 5; ++i)
-            lines[k].computed.v[i] = contribution(lines[k].base.v[i], lines[k].disabled.v[i], kLines[k].rateMilli);
+            lines[k].computed.v[i] = contribution(lines[k].base.v[i], lines[k].disabled.v[i],
+                                                  k == 0 ? kMainRateMilli : kLines[k].rateMilli);
         all.base += lines[k].base;
         all.disabled += lines[k].disabled;
         all.computed += lines[k].computed;
@@ -985,13 +1001,13 @@ void writeContributions(Out& o, Report& rep) {
     o.leaf("НомерКорректировки", "000");
     o.open("Период");
     o.leaf("Код", "12");
-    o.leaf("Год", kYear);
+    o.leaf("Год", rep.has(Fault::PeriodYearAhead) ? 2099 : kYear);
     o.close("Период");
     o.open("Численность");
     o.leaf("Среднесписочная", n - n / 12);
     o.leaf("РабПоОбСоцСтрах", n);
     o.leaf("РабИнв", disabledCount);
-    o.leaf("РабОпас", harmfulCount);
+    o.leaf("РабОпас", rep.has(Fault::HarmfulAboveInsured) ? n + 1 : harmfulCount);
     o.close("Численность");
 
     o.open("РССВ");
@@ -1001,8 +1017,8 @@ void writeContributions(Out& o, Report& rep) {
     writeColumns(o, "СуммаНеПодлОбл", nontax);
     writeColumns(o, "БазаИсч", base);
     writeColumns(o, "СуммаИнв", disabled);
-    o.leaf("СтраховойТариф", kLines[0].tariff);
-    o.leaf("ТарифУчСкидНадб", "0.200");
+    // the tariffs go with the lines of the taxable base, not with РССВ
+    if (rep.has(Fault::TariffBesideTaxableBase)) o.leaf("СтраховойТариф", kLines[0].tariff);
     writeColumns(o, "ИсчислСтрахВзн", all.computed);
     o.open("ОблБаза");
     o.leaf("Тип", 1);
@@ -1015,7 +1031,11 @@ void writeContributions(Out& o, Report& rep) {
         o.leaf("УТ:КодПоОКВЭД", kLines[k].okved);
         o.leaf("ВС:Подразделение", kLines[k].unit);
         o.leaf("ВС:СтраховойТариф", kLines[k].tariff);
-        if (k == 0) o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.210" : "0.200");
+        if (k == 0) {
+            o.leaf("СкидкаТариф", kMainDiscount);
+            o.leaf("НадбавкаТариф", kMainSurcharge);
+            o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.310" : kMainTotalTariff);
+        }
         LineFault fault;
         if (k == 1 && rep.has(Fault::UnitBaseAboveLines)) fault.baseFirstMonth = 10000;
         if (k == 1 && rep.has(Fault::UnitContributionMonth)) fault.computedFirstMonth = 1000;
@@ -1043,7 +1063,7 @@ void writeContributions(Out& o, Report& rep) {
     for (std::size_t i = 0; i < 4; ++i) {
         o.open(kPayCols[i]);
         o.leafMoney("ВС:ВыплРаб", i == 0 ? agency * 3 : agency);
-        o.leafMoney("ВС:ВыплИнв", 0);
+        o.leafMoney("ВС:ВыплИнв", i == 1 && rep.has(Fault::RecordDisabledAbovePaid) ? agency + 100 : 0);
         o.close(kPayCols[i]);
     }
     o.leaf("СтраховойТариф", "0.20");
@@ -1065,7 +1085,7 @@ void writeContributions(Out& o, Report& rep) {
     o.open("Результат");
     o.leaf("КоличРабМест", places);
     o.open("Оценки");
-    o.leaf("Всего", assessed);
+    o.leaf("Всего", rep.has(Fault::AssessedAboveClasses) ? places + 1 : assessed);
     o.open("Классы");
     o.leaf("Класс1", c1);
     o.leaf("Класс2", c2);

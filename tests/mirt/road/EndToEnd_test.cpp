@@ -44,8 +44,10 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidationThreads) {
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
+    // the section's tariff findings once, those of the persons once per copy
     using Findings = std::vector<mirt::testing::ProtocolCheck>;
     Findings findings = {
+        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
@@ -57,7 +59,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     // the employer-for-whom states no ОКОГУ: one ВС.Б-ЕНСИ.1.2 error per public-service block
     findings.insert(findings.begin(), {"ВС.Б-ЕНСИ.1.2", "30"});
     Findings repeated = findings;
-    repeated.insert(repeated.begin() + 7, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
+    repeated.insert(repeated.begin() + 9, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
     repeated.insert(repeated.begin() + 1, {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
@@ -68,8 +70,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         const Findings& failed;
         const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4 + 1, findings, "7"},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120 + 30, repeated, "8"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4 + 4 + 1, findings, "8"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120 + 4 + 30, repeated, "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
