@@ -183,6 +183,8 @@ struct Package {
     std::vector<Record*> all;  // every record class, creation order
     std::vector<Enum*> enums;
     std::vector<std::unique_ptr<Decl>> decls;  // global first (schema order), then scoped
+    std::vector<std::unique_ptr<Record>> ownedRecords;  // the records and enums above live here
+    std::vector<std::unique_ptr<Enum>> ownedEnums;
     std::set<Package*> deps;
     std::string cppNs() const {
         std::string s = name;
@@ -402,7 +404,7 @@ private:
     }
 
     Record* newRecord(Package* p, Record* parent, const std::string& xmlName, XSComplexTypeDefinition* def) {
-        auto* r = new Record();
+        auto* r = p->ownedRecords.emplace_back(std::make_unique<Record>()).get();
         r->xmlName = xmlName;
         r->pkg = p;
         r->parent = parent;
@@ -504,7 +506,7 @@ private:
             e->values.push_back(v);
             e->names.push_back(c);
         }
-        Enum* raw = e.release();
+        Enum* raw = p->ownedEnums.emplace_back(std::move(e)).get();
         p->enums.push_back(raw);
         return enums_[st] = raw;
     }
