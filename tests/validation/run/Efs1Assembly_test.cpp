@@ -8,6 +8,7 @@
 #include "common/logging/Logger.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
+#include "support/ProfessionCodeDictionary.h"
 #include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
 
 namespace {
@@ -72,12 +73,16 @@ struct Report {
                                   "paymentAmountThirdMonth"})
                 t.add(n, 1, paid);
             const auto base = t.add("baseCalculus", 1, rssv);
-            t.add("baseCalculusFromBegin", 1, base);
+            for (const char* n : {"baseCalculusFromBegin", "baseCalculusFirstMonth", "baseCalculusSecondMonth"})
+                t.add(n, 1, base);
             const auto free = t.add("amountsNontaxable", 1, rssv);
-            t.add("amountsNontaxableBegin", 1, free);
+            for (const char* n : {"amountsNontaxableBegin", "amountsNontaxableFirstMonth", "amountsNontaxableSecondMonth"})
+                t.add(n, 1, free);
+            t.add("correctionNumber", 1, oss);
             const auto rpo = t.add("rpo", 1, oss);
             const auto result = t.add("result", 1, rpo);
             t.add("totalNumberJobsRPO", 1, result);
+            t.add("valuationsTotal", 1, t.add("valuations", 1, result));
         }
         const auto employer = t.add("employer", 1, efs1);
         t.add("employerRegNumber", 1, employer);
@@ -111,6 +116,12 @@ struct Report {
                 const auto tu = t.add("tu", 1, entry);
                 t.add("tuCoefficient", 1, tu);
                 t.add("additionallsCode", 1, entry);
+                const auto second = t.add("experienceInfo", 2, period);
+                t.add("oytExperienceInfo", 2, second);
+                const auto tu2 = t.add("tu", 2, second);
+                t.add("tuCoefficient", 2, tu2);
+                t.add("additionallsCode", 2, second);
+                t.add("sout", 2, second);
             } else {
                 const auto vl = t.add("vl", 1, entry);
                 t.add("vlForDnpCode", 1, vl);
@@ -147,20 +158,27 @@ struct Report {
                                .periodCalendarUnder12 = make<PeriodCalendarUnder12>(PeriodCalendarUnder12{0, 0})});
         first.tu = make<Tu>(Tu{.basisTuType = BasisTuType::RKS, .coefficient = common::math::Decimal::parse("1.2")});
         first.additionalIsType = AdditionalIsType::DOGOVOR;
+        Efs1ExperienceInfo firstSecond;  // a line with ОУТ, ТУ, ДопСведенияИС and СОУТ
+        firstSecond.out = make<document::Out>(document::Out{document::OutType::CODE_27_1, std::string("1010100г")});
+        firstSecond.tu =
+            make<Tu>(Tu{.basisTuType = BasisTuType::MKS, .coefficient = common::math::Decimal::parse("1.2")});
+        firstSecond.additionalIsType = AdditionalIsType::DLOTPUSK;
+        firstSecond.sout = make<Sout>(Sout{std::string("1А"), std::string("3.1")});
         Efs1ExperienceInfo second;
         second.vForDnp = make<VlForDnp>(VlForDnp{.vlForDnpType = VlForDnpType::CODE_27_15,
                                                  .bidShare = common::math::Decimal::parse("1")});
-        auto period = [](LocalDate at, LocalDate to, Efs1ExperienceInfo e) {
+        auto period = [](LocalDate at, LocalDate to, std::vector<Efs1ExperienceInfo> lines) {
             Efs1ExperiencePeriod p;
             p.timePeriod = make<document::TimePeriod>(document::TimePeriod{at, to});
-            p.experienceInfoList = std::vector<Ref<Efs1ExperienceInfo>>{make<Efs1ExperienceInfo>(e)};
+            p.experienceInfoList.emplace();
+            for (const auto& e : lines) p.experienceInfoList->push_back(make<Efs1ExperienceInfo>(e));
             return make<Efs1ExperiencePeriod>(p);
         };
         SzvStajEfs record;
         record.id = 100;
         record.experiencePeriodList = std::vector<Ref<Efs1ExperiencePeriod>>{
-            period(makeDate(2024, 1, 1), makeDate(2024, 6, 30), first),
-            period(makeDate(2024, 6, 1), makeDate(2024, 12, 31), second)};
+            period(makeDate(2024, 1, 1), makeDate(2024, 6, 30), {first, firstSecond}),
+            period(makeDate(2024, 6, 1), makeDate(2024, 12, 31), {second})};
         p1->szvStajList = std::vector<Ref<SzvStajEfs>>{make<SzvStajEfs>(record)};
         AddedEvent renaming;
         renaming.informationTdType = InformationTdType::RENAMING;
@@ -223,14 +241,15 @@ struct Report {
         root = make<Efs1>(r);
     }
 
-    std::unique_ptr<Efs1Document> document(std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows) {
+    std::unique_ptr<Efs1Document> document(std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows,
+                                           const mdm::core::cache::AbstractCacheService* dictionaries = nullptr) {
         Efs1DocumentFields f;
         f.efs1 = root;
         f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
         f.requestBuilderToQvService = validators::QvRequest{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(rows);
-        f.ruleAssembly = std::make_shared<Efs1Common>([catalogue] { return catalogue; });
+        f.ruleAssembly = std::make_shared<Efs1Common>([catalogue] { return catalogue; }, dictionaries);
         return std::make_unique<Efs1Document>(std::move(f));
     }
 };
@@ -250,7 +269,9 @@ std::vector<std::string> codesOf(const validators::ValidationResults& results) {
 
 TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     Report report;
-    auto doc = report.document(catalogueRows());
+    mirt::testing::ProfessionCodeDictionary positions(R"([{"StaticID": "1", "Code": "1010100г"}])");
+    common::logging::ScopedLogCapture quiet;
+    auto doc = report.document(catalogueRows(), &positions.stack.cache);
     doc->initValidators();
     // register 1.1, 1.2, 1.1.14, ТД.1.14 over the employer INN, 1.1.1 to 1.1.3, ДСВ.1.9 over section 1,
     // then 1.1.7 and 1.1.4
@@ -262,6 +283,9 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         // service record, period 1
         "ВСЗЛ.ЛСТАЖ.1.9", "ВСЗЛ.ЛСТАЖ.1.10", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЧ.1.5",
         "ВСЗЛ.ВК.1.2", "ВСЗЛ.ТУ.1.3",
+        "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20",
+        "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
+        "ВСЗЛ.ОУТ.1.1", "ВСЗЛ.ТУ.1.3",
         "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20",
         "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
         "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11", "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15", "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17",
@@ -292,6 +316,12 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33", "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40",
         "ВС.ЕФС-СЗВ-СТАЖ.1.41",
         "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.13",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20", "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24", "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28", "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33", "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.41",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.32", "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.47",
         "ВС.ЕФС-СЗВ-СТАЖ.1.34", "ВС.ЕФС-СЗВ-СТАЖ.1.35", "ВС.ЕФС-СЗВ-СТАЖ.1.36",
         "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20", "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22",
         "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24", "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26",
@@ -329,6 +359,8 @@ TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
         ASSERT_NE(at, codes.end()) << version;
         EXPECT_EQ(*(at + 1), with1_48 ? "ВС.ЕФС-СЗВ-СТАЖ.1.48" : "ВС.ЕФС-СЗВ-СТАЖ.1.49") << version;
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.48"), with1_48 ? 1 : 0) << version;
+        // without a dictionary cache the list-position rule is off
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.32"), 0) << version;
     }
 }
 
@@ -349,10 +381,13 @@ TEST(Efs1Assembly, RunKeepsTheResultsWithErrorsInOrder) {
     auto doc = report.document(catalogueRows());
     const auto results = run(report, *doc);
     const std::vector<std::string> expected{
-        "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЛ.1.16", "ВСЗЛ.СТАЖ.1.3", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9",
+        "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3",
+        // the second line of period 1 has ТУ without ИС
+        "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.ВЛ.1.16", "ВСЗЛ.СТАЖ.1.3", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.9",
         "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.Б-ЕФС-СЗВ-ТД.1.1",
-        // ДОГОВОР beside an ИС block; a calendar output of zeros; a rate share under 27-15
-        "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.16",
+        // ДОГОВОР beside an ИС block; a calendar output of zeros; ДЛОТПУСК without ВЛ; a rate share
+        // under 27-15
+        "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.16",
         // person 2: no subsection at all
         "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
         // report list: the register rules were removed; the employer INN is not zeros; no section is
@@ -392,18 +427,17 @@ TEST(Efs1Assembly, UsedCodesHaveCatalogueRows) {
 }
 
 TEST(Efs1Assembly, ContributionAmountRules) {
+    // A section without period, head counts, СуммаИнв and ИсчислСтрахВзн: the rules over absent
+    // parts give no result, those over the given amounts check them.
     Report report("2026-01-01", true);
     auto doc = report.document(catalogueRows());
-    doc->initValidators();
-    // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules and ДСВ.1.9, then the
-    // title-page rules
-    EXPECT_EQ(doc->validatorCount(), 18u);
-    auto doc2 = report.document(catalogueRows());
     std::vector<std::string> oss;
-    for (const auto& code : codesOf(run(report, *doc2)))
+    for (const auto& code : codesOf(run(report, *doc)))
         if (code.rfind("ВС.ЕФС-ОСС", 0) == 0) oss.push_back(code);
     // 1.17 has no non-taxable third month: no result; 1.128 is a register rule, removed offline.
-    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.116"}));
+    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.3", "ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.12",
+                                             "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.24", "ВС.ЕФС-ОСС.1.27",
+                                             "ВС.ЕФС-ОСС.1.55", "ВС.ЕФС-ОСС.1.117", "ВС.ЕФС-ОСС.1.116"}));
 }
 
 TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {

@@ -97,6 +97,8 @@ struct Report {
         t.add("inn", 2, zl2);
         t.add("headFio", 2, zl2);
         line.szvtd2 = t.add("szvtd", 2, zl2);
+        const auto list2 = at(t.add("td", 2, at(line.szvtd2)));  // for a variant with a cancelled event
+        t.add("canceledEventDate", 1, at(t.add("eventCanceled", 1, list2)));
         store.saveMetadata(std::move(t.records));
 
         const std::string uuid = "7a2d3b8f-4c5e-4f60-9bac-1d2e3f4a5b6c";
@@ -282,6 +284,28 @@ TEST_P(SzvTdAssembly, BasisAndCancelledEventsFoundByTheirOwnPosition) {
     EXPECT_EQ(basisLines, std::vector<std::int64_t>{report.line.basisDate2});
     ASSERT_EQ(dateLines.size(), 5u);  // three added and two cancelled events
     EXPECT_EQ(dateLines.back(), report.line.cancelledDate2);
+}
+
+// The artificial labour-event error of the test mode: once, just before the rules of the first
+// added event; not for a person whose events are all cancelled.
+TEST_P(SzvTdAssembly, ArtificialErrorBeforeTheFirstAddedEventOnly) {
+    Report report(GetParam().version);
+    auto flagged = std::make_shared<PersonInfoEfs>(*report.persons[0]);
+    flagged->createArtificialErrorKM = true;
+    auto onlyCancelled = std::make_shared<PersonInfoEfs>(*report.persons[1]);
+    onlyCancelled->createArtificialErrorKM = true;
+    onlyCancelled->szvTd = make<SzvTdEfs>(SzvTdEfs{.td = make<TdEfs>(TdEfs{.workActivityList = {make<WorkActivityBlock>(
+                                                           WorkActivityBlock{.id = 900, .cancelledEvent = make<CancelledEvent>()})}})});
+    auto doc = report.document();
+    doc->initValidators();
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators({flagged, onlyCancelled}, 0, 2);
+    std::vector<std::string> classes;
+    for (const auto& r : batch.localValidatorList)
+        if (isTd(*basic(r).info().verificationCode)) classes.emplace_back(r->className());
+    ASSERT_EQ(std::count(classes.begin(), classes.end(), "CreateErrorValidator"), 1);
+    const auto at = std::find(classes.begin(), classes.end(), "CreateErrorValidator");
+    EXPECT_EQ(at - classes.begin(), 4);  // after 1.12, 1.23, 1.14, 1.15
+    EXPECT_EQ(*(at + 1), "Efs_szvTd_1_1_Validator");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, SzvTdAssembly,

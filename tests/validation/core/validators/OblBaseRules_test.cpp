@@ -113,10 +113,12 @@ TEST(OblBaseTotalsOverLines, BaseColumnsOfTheTotalAgainstTheLines_1_80) {
     } rows[] = {
         {"equal in all columns, no disabled part", baza(col("1500"), col("0"), col("20"), col("2"), col("2")),
          col("10"), col("10.00"), col("0"), true, 1, 0},
-        {"disabled part absent in the total, lines of 10 and -10", baza(col("1500"), col("0"), col("20"), col("2"), col("2")),
-         col("10", "10.00"), col("10", "-10.00"), col("0"), true, 2, 0},
+        {"disabled part absent in the total, lines of 10 and -10",
+         baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10", "10.00"), col("10", "-10.00"),
+         col("0"), true, 2, 0},
         {"disabled part absent in the total's НаКонец, 5.00 in a line",
-         baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"), col("0", "5.00"), true, 3, 1},
+         baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"), col("0", "5.00"), true, 3,
+         1},
         {"two columns differ: one error", baza(col("1499"), col("0"), col("20"), col("2"), col("3")), col("10"),
          col("10"), col("0"), true, 1, 1},
         {"no СКЕ lines: no result even when the totals differ",
@@ -520,6 +522,60 @@ TEST(OblBaseStructure, ActivityCodeOfTypeTwoLines_1_130) {
         expectErrors(fac.f.efs_oss_1_130_Validator(vo(line, 50), oblBase(row.type), row.employer), row.errors,
                      row.name, 50);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Against the schema a model may lack what the rules add up: they give no result rather than fail
+// or stop the run; only the period totals of the block report an absent value under test.
+TEST(OblBaseRules, AbsentInputsGiveNoResult) {
+    Factory fac;
+    const auto none = absent(1);
+    const auto some = amountAt("1", 1);
+    const auto emptyLine = ved(group(baza(col(nullptr), col(nullptr), col(nullptr), col(nullptr), col(nullptr)),
+                                     calc(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+                               "0.200", nullptr);
+    const auto emptyUnit = ske(group(nullptr, nullptr));
+    const auto emptyBlock = oblBase(1, {emptyLine, nullptr}, std::vector<Ref<Ske>>{emptyUnit, nullptr},
+                                    group(nullptr, nullptr));
+    const auto p = period("03");
+    const struct {
+        const char* name;
+        OptionalValidator rule;
+    } rows[] = {
+        {"1.80 lines without amounts", fac.f.efs_oss_1_80_Validator(vo(emptyBlock))},
+        {"1.80 no block", fac.f.efs_oss_1_80_Validator(none)},
+        {"1.81 no block", fac.f.efs_oss_1_81_Validator(some, period("12"), nullptr)},
+        {"1.84 total without База", fac.f.efs_oss_1_84_Validator(some, p, emptyBlock)},
+        {"1.85 no base", fac.f.efs_oss_1_85_Validator(some, p, nullptr, 1)},
+        {"1.85 columns without amounts", fac.f.efs_oss_1_85_Validator(some, p, emptyLine->grSumVed->baza, 1)},
+        {"1.87 no СтраховойТариф", fac.f.efs_oss_1_87_Validator(some, emptyLine)},
+        {"1.88 no line", fac.f.efs_oss_1_88_Validator(some, 1, nullptr)},
+        {"1.89 no Исчислено", fac.f.efs_oss_1_89_Validator(some, some, "03", 1, nullptr)},
+        {"1.89 months absent", fac.f.efs_oss_1_89_Validator(some, some, "03", 1, emptyLine->grSumVed->calculated)},
+        {"1.90 no line", fac.f.efs_oss_1_90_Validator(some, "12", 1, nullptr)},
+        {"1.91 amounts absent", fac.f.efs_oss_1_91_Validator(some, 1, emptyLine)},
+        {"1.92 column without amounts", fac.f.efs_oss_1_92_Validator(some, emptyLine)},
+        {"1.95 no line", fac.f.efs_oss_1_95_Validator(some, emptyBlock, p, nullptr)},
+        {"1.96 line without groups", fac.f.efs_oss_1_96_Validator(some, emptyBlock, period("12"), emptyUnit)},
+        {"1.97 no Исчислено", fac.f.efs_oss_1_97_Validator(some, emptyBlock, p, nullptr)},
+        {"1.98 line without groups", fac.f.efs_oss_1_98_Validator(some, emptyBlock, period("12"), emptyUnit)},
+        {"1.99 no line", fac.f.efs_oss_1_99_Validator(some, emptyBlock, nullptr)},
+        {"1.100 no line", fac.f.efs_oss_1_100_Validator(some, nullptr)},
+        {"1.103 line without groups", fac.f.efs_oss_1_103_Validator(some, emptyUnit)},
+        {"1.109 no Всего", fac.f.efs_oss_1_109_Validator(some, std::nullopt)},
+        {"1.110 no value", fac.f.efs_oss_1_110_Validator(none, "12")},
+        {"1.111 no value", fac.f.efs_oss_1_111_Validator(none, "03")},
+        {"1.112 no Исчислено", fac.f.efs_oss_1_112_Validator(some, p, nullptr)},
+        {"1.113 no value", fac.f.efs_oss_1_113_Validator(none, period("12"), calc("1", "1", "1", "1", "1", "1"))},
+        {"1.118 lines without amounts", fac.f.efs_oss_1_118_Validator(vo(emptyBlock))},
+        {"1.129 no block", fac.f.efs_oss_1_129_Validator(none)},
+        {"1.130 no line", fac.f.efs_oss_1_130_Validator(none, oblBase(2), std::string("1"))},
+        {"1.130 no block", fac.f.efs_oss_1_130_Validator(vo(emptyLine), nullptr, std::string("1"))},
+    };
+    for (const auto& row : rows) expectErrors(row.rule, -1, row.name);
 }
 
 }  // namespace

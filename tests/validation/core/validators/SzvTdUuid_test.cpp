@@ -113,14 +113,17 @@ TEST(SzvTdUuid, IndexHoldsEveryOccurrenceWithAReducedPerson) {
     ASSERT_EQ(index.entries().size(), 2u);
     const auto& x = index.entries()[0];
     EXPECT_EQ(x.uuid, "x");
-    ASSERT_EQ(x.occurrences.size(), 2u);
-    EXPECT_EQ(x.occurrences[1].workActivityId, 800);
-    const auto& view = *x.occurrences[1].personInfo;
+    const auto occurrences = index.occurrencesOf(x);
+    ASSERT_EQ(occurrences.size(), 2u);
+    EXPECT_EQ(occurrences[1]->workActivityId, 800);
+    EXPECT_EQ(*occurrences[1]->uuid.meta->getLine(), 30);
+    const auto& view = *occurrences[1]->personInfo;
     EXPECT_EQ(view.snils, "11223344596");
     EXPECT_EQ(view.personId, 30);
     EXPECT_EQ(view.fio, persons.at(2)->fio);
     EXPECT_FALSE(view.inn || view.birthDate || view.szvTd || view.szvStajList || view.szpGosList);
-    EXPECT_EQ(index.entries()[1].occurrences.size(), 1u);
+    EXPECT_EQ(occurrences[0]->personInfo, index.occurrencesOf(index.entries()[1]).at(0)->personInfo);  // one per person
+    EXPECT_EQ(index.entries()[1].count, 1u);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ std::size_t Efs1Document::validatorCount() const {
     return validators_.size();
 }
 
+std::vector<validators::ValidatorPtr> Efs1Document::validators() const {
+    std::lock_guard lock(validatorsLock_);
+    return validators_;
+}
+
 void Efs1Document::initValidators() {
     if (fields_.ruleAssembly) fields_.ruleAssembly->initValidators(*this);
 }

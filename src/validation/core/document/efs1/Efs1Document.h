@@ -82,6 +82,8 @@ public:
     // Report list: appended under its lock, run in insertion order.
     void addValidator(validators::ValidatorPtr validator);
     std::size_t validatorCount() const;
+    // A copy of the report-level rule list, in the order the rules were added.
+    std::vector<validators::ValidatorPtr> validators() const;
 
     void initValidators();
     // Drops the request rules when outside data is off, then gathers the requests.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
-#include "common/resources/EmbeddedResources.h"
 #include "support/CatalogueRows.h"
 #include "support/DictionaryCacheStack.h"
+#include "support/ProfessionCodeDictionary.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/staj/StajRuleTestSupport.h"
 #include "validation/core/validators/validator/staj/SzvStajProfessionCodeValidator.h"
@@ -14,21 +14,7 @@ using namespace staj_test;
 using validation::core::validators::factory::EfsSzvStajValidationFactory;
 using validation::core::validators::validator::Efs_szvStaj_1_32_Validator;
 
-// The dictionary cache with a list-position dictionary of its own, the other dictionaries embedded.
-struct TestDictionary {
-    explicit TestDictionary(std::string professionCodes)
-        : json(std::move(professionCodes)),
-          stack(
-              [this](std::string_view name) -> std::optional<std::string_view> {
-                  if (name == "dictionary/ProfessionCode.json") return std::string_view(json);
-                  return common::resources::find(name);
-              },
-              true) {
-        stack.cache.initCache();
-    }
-    std::string json;
-    mirt::testing::DictionaryCacheStack stack;
-};
+using TestDictionary = mirt::testing::ProfessionCodeDictionary;
 
 const char* kSmallList = R"([
 {"StaticID": "1", "Code": "1010100г", "ListNumber": "1"},

@@ -275,16 +275,17 @@ ValidationResults Efs_szvStaj_1_22_Validator::validate() {
     if (!vl.vlForDnpType && !vl.bidShare && !vl.periodInHours && !vl.periodCalendarUnder12) return {};
     listPosition_ = lowerPosition(*e->out);
     vlType_ = vl.vlForDnpType;
+    // the checks of the ОУТ Код; any other code allows no ВЛ
+    const auto code = e->out->outType;
     bool ok = false;
-    if (e->out->outType) switch (*e->out->outType) {
-            case OutType::CODE_27_1:
-                ok = firstCheck() || secondCheck() || fourthCheck() || fifthCheck() || tenthCheck() || eleventhCheck();
-                break;
-            case OutType::CODE_27_2: ok = thirdCheck() || sixthCheck() || eighthCheck(); break;
-            case OutType::CODE_27_9: ok = seventhCheck(); break;
-            case OutType::CODE_27_OS: ok = ninthCheck(); break;
-            default: break;
-        }
+    if (is(code, OutType::CODE_27_1))
+        ok = firstCheck() || secondCheck() || fourthCheck() || fifthCheck() || tenthCheck() || eleventhCheck();
+    else if (is(code, OutType::CODE_27_2))
+        ok = thirdCheck() || sixthCheck() || eighthCheck();
+    else if (is(code, OutType::CODE_27_9))
+        ok = seventhCheck();
+    else if (is(code, OutType::CODE_27_OS))
+        ok = ninthCheck();
     return sectionErrorIf(!ok);
 }
 

@@ -3,6 +3,7 @@
 namespace validation::core::validators::validator::efs::szvtd {
 
 using Data = Efs_szvTd_1_10_Validator::UuidValidationData;
+using Index = Efs_szvTd_1_10_Validator::UuidIndex;
 
 Person Data::reducedPerson(const document::batch::PersonData& person) {
     auto view = std::make_shared<model::PersonInfoEfs>();
@@ -12,30 +13,48 @@ Person Data::reducedPerson(const document::batch::PersonData& person) {
     return view;
 }
 
-Data::UuidValidationData(ValidationObject uuid, const document::batch::PersonData& person,
+Data::UuidValidationData(const ValidationObject& uuid, const document::batch::PersonData& person,
                          WorkActivityId workActivityId)
-    : UuidValidationData(std::move(uuid), reducedPerson(person), workActivityId) {}
+    : UuidValidationData(uuid, reducedPerson(person), workActivityId) {}
 
-void Efs_szvTd_1_10_Validator::UuidIndex::reserve(std::size_t n) {
-    slotByText_.reserve(n);
-    entries_.reserve(n);
+void Index::reserve(std::size_t occurrences) {
+    entryByText_.reserve(occurrences);
+    entries_.reserve(occurrences);
+    occurrences_.reserve(occurrences);
+    next_.reserve(occurrences);
 }
 
-void Efs_szvTd_1_10_Validator::UuidIndex::add(const std::optional<std::string>& uuid, UuidValidationData data) {
-    std::size_t slot = entries_.size();
+void Index::add(std::optional<std::string_view> uuid, UuidValidationData data) {
+    std::size_t entry = entries_.size();
     if (uuid) {
-        const auto [at, fresh] = slotByText_.try_emplace(*uuid, slot);
-        if (!fresh) slot = at->second;
-    } else if (absentSlot_) {
-        slot = *absentSlot_;
+        const auto [at, fresh] = entryByText_.try_emplace(*uuid, entry);
+        if (!fresh) entry = at->second;
+    } else if (absentEntry_) {
+        entry = *absentEntry_;
     } else {
-        absentSlot_ = slot;
+        absentEntry_ = entry;
     }
-    if (slot == entries_.size()) entries_.push_back(Entry{uuid, {}});
-    entries_[slot].occurrences.push_back(std::move(data));
+    const std::size_t occurrence = occurrences_.size();
+    occurrences_.push_back(std::move(data));
+    next_.push_back(kEnd);
+    if (entry == entries_.size()) {
+        entries_.push_back(Entry{uuid, 1, occurrence, occurrence});
+        return;
+    }
+    Entry& e = entries_[entry];
+    next_[e.last] = occurrence;
+    e.last = occurrence;
+    ++e.count;
 }
 
-Efs_szvTd_1_10_Validator::UuidIndex Efs_szvTd_1_10_Validator::buildUuidIndex() const {
+std::vector<const Data*> Index::occurrencesOf(const Entry& entry) const {
+    std::vector<const Data*> out;
+    out.reserve(entry.count);
+    for (std::size_t i = entry.first; i != kEnd; i = next_[i]) out.push_back(&occurrences_[i]);
+    return out;
+}
+
+Index Efs_szvTd_1_10_Validator::buildUuidIndex() const {
     UuidIndex index;
     std::size_t events = 0;
     for (const auto& [position, person] : metadataPositionSnilsMap_)
@@ -48,20 +67,22 @@ Efs_szvTd_1_10_Validator::UuidIndex Efs_szvTd_1_10_Validator::buildUuidIndex() c
         for (const auto& [blockId, uuids] : person->addedEventMapVO)
             for (const ValidationObject& uuid : uuids) {
                 const auto* text = uuid.get<std::string>();
-                index.add(text ? std::optional<std::string>(*text) : std::nullopt,
+                index.add(text ? std::optional<std::string_view>(*text) : std::nullopt,
                           UuidValidationData(uuid, personInfo, blockId));
             }
     }
     return index;
 }
 
-void Efs_szvTd_1_10_Validator::collectValidationResults(const UuidIndex::Entry& entry,
+void Efs_szvTd_1_10_Validator::collectValidationResults(const UuidIndex& index, const UuidIndex::Entry& entry,
                                                         ValidationResults& results) const {
-    if (entry.occurrences.size() < 2) return;
-    const std::string message = "UUID = " + entry.uuid.value_or("null") + " не уникальный";
-    for (const UuidValidationData& occurrence : entry.occurrences) {
+    if (entry.count < 2) return;
+    const std::string message =
+        "UUID = " + (entry.uuid ? std::string(*entry.uuid) : std::string("null")) + " не уникальный";
+    for (const UuidValidationData* occurrence : index.occurrencesOf(entry)) {
         auto one = UtilsValidator::getValidationResultWithPersonExSection(
-            occurrence.uuid, info_, message, occurrence.personInfo, SectionInvalidCause::TD, occurrence.workActivityId);
+            occurrence->uuid, info_, message, occurrence->personInfo, SectionInvalidCause::TD,
+            occurrence->workActivityId);
         results.insert(results.end(), one.begin(), one.end());
     }
 }
@@ -69,7 +90,7 @@ void Efs_szvTd_1_10_Validator::collectValidationResults(const UuidIndex::Entry& 
 ValidationResults Efs_szvTd_1_10_Validator::validate() {
     const UuidIndex index = buildUuidIndex();
     ValidationResults results;
-    for (const auto& entry : index.entries()) collectValidationResults(entry, results);
+    for (const auto& entry : index.entries()) collectValidationResults(index, entry, results);
     return results;
 }
 

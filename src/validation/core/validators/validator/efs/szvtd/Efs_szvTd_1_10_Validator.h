@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,37 +14,46 @@ namespace validation::core::validators::validator::efs::szvtd {
 // all batches over the UUIDs they gathered, each with the line and path of its element.
 class Efs_szvTd_1_10_Validator final : public StaticValidator {
 public:
-    // One occurrence of a UUID, with the person reduced to SNILS, name and id.
+    // One occurrence of a UUID, with the person reduced to SNILS, name and id. The UUID object is
+    // the one the rule holds, not a copy.
     struct UuidValidationData {
-        UuidValidationData(ValidationObject uuid, const document::batch::PersonData& person,
+        UuidValidationData(const ValidationObject& uuid, const document::batch::PersonData& person,
                            WorkActivityId workActivityId);
         // The occurrences of one person share one reduced person.
-        UuidValidationData(ValidationObject uuid, Person personInfo, WorkActivityId workActivityId)
-            : uuid(std::move(uuid)), personInfo(std::move(personInfo)), workActivityId(workActivityId) {}
+        UuidValidationData(const ValidationObject& uuid, Person personInfo, WorkActivityId workActivityId)
+            : uuid(uuid), personInfo(std::move(personInfo)), workActivityId(workActivityId) {}
 
         static Person reducedPerson(const document::batch::PersonData& person);
 
-        ValidationObject uuid;
+        const ValidationObject& uuid;
         Person personInfo;
         WorkActivityId workActivityId;
     };
 
-    // UUID text (an absent text is a key of its own, compared exactly) to its occurrences in the
-    // order of gathering; the keys keep the order of their first occurrence.
+    // UUID text (an absent text is a key of its own; texts compared exactly) to its occurrences in
+    // the order of gathering. The keys keep the order of their first occurrence and view the texts
+    // of the rule's data; the occurrences of a key are chained through one list of all of them.
     class UuidIndex {
     public:
         struct Entry {
-            std::optional<std::string> uuid;
-            std::vector<UuidValidationData> occurrences;
+            std::optional<std::string_view> uuid;
+            std::size_t count = 0;
+            std::size_t first = 0;
+            std::size_t last = 0;
         };
-        void add(const std::optional<std::string>& uuid, UuidValidationData data);
+        void reserve(std::size_t occurrences);
+        void add(std::optional<std::string_view> uuid, UuidValidationData data);
         const std::vector<Entry>& entries() const { return entries_; }
-        void reserve(std::size_t n);
+        // The occurrences of an entry in the order of gathering.
+        std::vector<const UuidValidationData*> occurrencesOf(const Entry& entry) const;
 
     private:
-        std::unordered_map<std::string, std::size_t> slotByText_;
-        std::optional<std::size_t> absentSlot_;
+        static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+        std::unordered_map<std::string_view, std::size_t> entryByText_;
+        std::optional<std::size_t> absentEntry_;
         std::vector<Entry> entries_;
+        std::vector<UuidValidationData> occurrences_;
+        std::vector<std::size_t> next_;  // the next occurrence of the same key, or kEnd
     };
 
     Efs_szvTd_1_10_Validator(std::string id, ValidationInfo info,
@@ -53,9 +63,11 @@ public:
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvTd_1_10_Validator"; }
 
+    // Views the rule's data: valid while the rule lives.
     UuidIndex buildUuidIndex() const;
     // One result per occurrence of an entry that occurs twice or more.
-    void collectValidationResults(const UuidIndex::Entry& entry, ValidationResults& results) const;
+    void collectValidationResults(const UuidIndex& index, const UuidIndex::Entry& entry,
+                                  ValidationResults& results) const;
 
 private:
     document::batch::PositionPersonDataMap metadataPositionSnilsMap_;
