@@ -14,24 +14,45 @@
 #include "xml/parse/exception/XmlDocumentValidationException.h"
 #include "xsd/bind/Binder.h"
 #include "xsd/bind/TextForm.h"
+#include "common/resources/EmbeddedResources.h"
+#include "xsdgen/common/af/_2017_08_21.h"
+#include "xsdgen/common/af/_2018_12_07.h"
+#include "xsdgen/common/edo/_2019_09_27.h"
+#include "xsdgen/common/rv/_2017_12_27.h"
 #include "xsdgen/common/ut/_2017_08_21.h"
+#include "xsdgen/common/vs/_2017_10_23.h"
 #include "xsdgen/common/ut/_2022_07_14.h"
 
 namespace {
 
 using mirt::config::ResourceAccessXmlValidationService;
+namespace af17 = common::af::_2017_08_21;
+namespace af18 = common::af::_2018_12_07;
+namespace edo19 = common::edo::_2019_09_27;
+namespace rv17 = common::rv::_2017_12_27;
 namespace ut17 = common::ut::_2017_08_21;
+namespace vs17 = common::vs::_2017_10_23;
 namespace ut22 = common::ut::_2022_07_14;
 
 const std::string kUt17 = "http://efs1.invalid/УТ/2017-08-21";
 const std::string kUt22 = "http://efs1.invalid/УТ/2022-07-14";
+const std::string kAf18 = "http://efs1.invalid/АФ/2018-12-07";
+const std::string kVs17 = "http://efs1.invalid/ВС/типы/2017-10-23";
+const std::string kEdo19 = "http://efs1.invalid/ВС/ЭДО/типы/2019-09-27";
+const std::string kRv17 = "http://efs1.invalid/ВС/РВ/типы/2017-12-27";
 
 constexpr std::string_view kUt17File = "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd";
 constexpr std::string_view kUt22File = "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd";
 
 // Compiling fails on any error or warning of the file or of a schema it imports.
 TEST(CommonSchemas2017, EachCompilesWithItsImports) {
-    const std::string_view files[] = {kUt22File, kUt17File};
+    const std::string_view files[] = {kUt22File,
+                                      kUt17File,
+                                      "schema/xsd/common/af/TypeAF_2017-08-21.xsd",
+                                      "schema/xsd/common/af/TypeAF_2018-12-07.xsd",
+                                      "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",
+                                      "schema/xsd/common/edo/EdoTypes_2019-09-27.xsd",
+                                      "schema/xsd/common/rv/TypeRV_2017-12-27.xsd"};
     xml_test::ensureXerces();
     for (std::string_view file : files) {
         SCOPED_TRACE(std::string(file));
@@ -175,6 +196,55 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2017) {
         {"imported identity document through this file", kUt17File, inUt22("УдостоверяющийДокумент", kPassport22), true},
     };
     checkFacets(std::begin(cases), std::end(cases));
+}
+
+// The worked-time types have no global element: a probe schema beside the embedded ones declares one.
+constexpr std::string_view kProbe = "schema/xsd/common/probe/WorkedTime.xsd";
+const std::string kProbeText = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ВС="http://efs1.invalid/ВС/типы/2017-10-23"
+  targetNamespace="urn:probe" elementFormDefault="qualified">
+  <xs:import namespace="http://efs1.invalid/ВС/типы/2017-10-23" schemaLocation="../vs/TypeVS_2017-10-23.xsd"/>
+  <xs:element name="ВЛ"><xs:complexType><xs:sequence><xs:group ref="ВС:ГрВыработка"/></xs:sequence></xs:complexType></xs:element>
+</xs:schema>)";
+
+TEST(CommonSchemas2017, FacetsOfTheWorkedTime2017) {
+    xml_test::ensureXerces();
+    const std::string_view list[] = {kProbe};
+    const ResourceAccessXmlValidationService service(ResourceAccessXmlValidationService::createSchema(
+        list, [](std::string_view name) -> std::optional<std::string_view> {
+            if (name == kProbe) return std::string_view(kProbeText);
+            return common::resources::find(name);
+        }));
+    auto inHours = [](const std::string& content) {
+        return "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\">" + content + "</ВыработкаВчасах></ВЛ>";
+    };
+    auto inMonths = [](const std::string& content) {
+        return "<ВЛ xmlns=\"urn:probe\"><ВыработкаКалендарная xmlns=\"" + kVs17 + "\">" + content +
+               "</ВыработкаКалендарная></ВЛ>";
+    };
+    const struct {
+        const char* name;
+        std::string document;
+        bool valid;
+    } cases[] = {
+        {"neither kind", "<ВЛ xmlns=\"urn:probe\"/>", true},
+        {"hours without children", inHours(""), true},
+        {"large and negative hours", inHours("<Часы>-100000</Часы><Минуты>59</Минуты>"), true},
+        {"60 minutes", inHours("<Минуты>60</Минуты>"), false},
+        {"minutes with a plus sign", inHours("<Минуты>+5</Минуты>"), false},
+        {"12 months and 30 days", inMonths("<ВсеМесяцы>012</ВсеМесяцы><ВсеДни>30</ВсеДни>"), true},
+        {"13 months", inMonths("<ВсеМесяцы>13</ВсеМесяцы>"), false},
+        {"31 days", inMonths("<ВсеДни>31</ВсеДни>"), false},
+        {"both kinds", "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\"/><ВыработкаКалендарная xmlns=\"" +
+                           kVs17 + "\"/></ВЛ>",
+         false},
+        {"hours in the probe's namespace", "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах/></ВЛ>", false},
+    };
+    for (const auto& c : cases) {
+        if (c.valid)
+            EXPECT_NO_THROW(service.validate(c.document)) << c.name;
+        else
+            EXPECT_THROW(service.validate(c.document), xml::parse::exception::XmlDocumentValidationException) << c.name;
+    }
 }
 
 template <class T>
@@ -404,6 +474,92 @@ TEST(UnifiedTypes2017Binding, TextFormsOfNewRecords) {
         ASSERT_NE(open, std::string::npos) << c.name;
         EXPECT_EQ(c.text.substr(open + 1, c.text.size() - open - 2), expected) << c.name;
     }
+}
+
+TEST(CommonSchemasOf2017Binding, SignatureRequisitesAndServiceInformation) {
+    const auto requisites = bindAs<af18::TipRekvizityEP>(
+        kAf18, "РеквизитыЭП",
+        "<Владелец><Фамилия xmlns=\"" + kUt17 + "\">Петров</Фамилия></Владелец><Издатель> УЦ\tФонда </Издатель>"
+        "<Идентификатор>01AB</Идентификатор><СрокДействия><С>2024-03-01T10:00:00</С><По>2025-03-01T10:00:00Z</По>"
+        "</СрокДействия>");
+    EXPECT_FALSE(requisites.osnovnoeNazvanie);
+    ASSERT_TRUE(requisites.vladelec);
+    EXPECT_EQ(requisites.vladelec->familiya, "Петров");
+    EXPECT_EQ(requisites.izdatel, " УЦ Фонда ");
+    ASSERT_TRUE(requisites.srokDejstviya);
+    EXPECT_EQ(requisites.srokDejstviya->s->offsetSeconds, 3 * 3600);  // no offset: Moscow time of that day
+    EXPECT_EQ(requisites.srokDejstviya->po->offsetSeconds, 0);
+    EXPECT_FALSE(requisites.srokDejstviyaZakrytogoKlyucha);
+
+    // the owner's names belong to the unified types, not to the service types
+    const auto misplaced = bindAs<af18::TipRekvizityEP>(kAf18, "РеквизитыЭП", "<Владелец><Фамилия>Петров</Фамилия></Владелец>");
+    ASSERT_TRUE(misplaced.vladelec);
+    EXPECT_FALSE(misplaced.vladelec->familiya);
+
+    vs17::TipSluzhebnayaInformaciyaVS service;
+    service.guid = "g";
+    service.istochnikDannyx = "i";
+    const std::string text = xsd::bind::toString(service);
+    const auto at = [&](const char* field) { return text.find(std::string(field) + "="); };
+    EXPECT_LT(at("guid"), at("vOtvetNa"));
+    EXPECT_LT(at("dataVremya"), at("istochnikDannyx"));
+    EXPECT_LT(at("istochnikDannyx"), at("sposobPeredachi"));
+    EXPECT_LT(at("sposobPeredachi"), at("sostavitel"));
+}
+
+TEST(CommonSchemasOf2017Binding, ExchangePartiesWorkedTimeAndConfirmation) {
+    const auto hours = bindAs<vs17::TipVyrabotkaVchasax>(kVs17, "ВыработкаВчасах", "<Часы>-100000</Часы><Минуты>059</Минуты>");
+    EXPECT_EQ(hours.chasy, xsd::bind::parseInteger("-100000"));
+    EXPECT_EQ(hours.minuty, 59);
+    const auto months = bindAs<vs17::TipVyrabotkaKalendarnaya>(kVs17, "ВыработкаКалендарная", "<ВсеМесяцы>012</ВсеМесяцы>");
+    EXPECT_EQ(months.vseMesyacy, 12);
+    EXPECT_FALSE(months.vseDni);
+
+    const std::string ut = " xmlns=\"" + kUt17 + "\"";
+    const auto party = bindAs<edo19::TipPredstavitelYuL>(
+        kEdo19, "Представитель",
+        "<РегНомер" + ut + ">087-001-000001</РегНомер><Наименование" + ut + ">ООО\n«Ромашка»</Наименование>"
+        "<ИНН" + ut + ">7701234567</ИНН><КПП" + ut + ">770101001</КПП>"
+        "<АдресРегистрации" + ut + "><Неструктурированный>Москва</Неструктурированный></АдресРегистрации>"
+        "<ЕстьПравоПередоверия>true</ЕстьПравоПередоверия>");
+    EXPECT_EQ(party.regNomer, "087-001-000001");
+    EXPECT_EQ(party.naimenovanie, "ООО «Ромашка»");
+    ASSERT_TRUE(party.adresRegistracii);
+    EXPECT_EQ(party.adresRegistracii->nestrukturirovannyj, "Москва");
+    EXPECT_FALSE(party.adresFakticheskij);
+    EXPECT_TRUE(party.estPravoPeredoveriya);
+    EXPECT_FALSE(edo19::TipPredstavitelYuL{}.estPravoPeredoveriya);
+
+    // the requisites of the power of attorney come from the unified types, its period from the register types
+    const auto confirmation = bindAs<rv17::TipPodtverzhdenieSvedenij>(
+        kRv17, "ПодтверждениеСведений",
+        "<ТипПодтверждающего>2</ТипПодтверждающего><ФИОПодтверждающего><Имя" + ut + ">Ольга</Имя></ФИОПодтверждающего>"
+        "<Доверенность><Номер" + ut + ">15</Номер><ДатаВыдачи" + ut + ">2018-01-10</ДатаВыдачи><КемВыдан" + ut +
+        ">Нотариус</КемВыдан><ПериодДействия><С" + ut + ">2018-01-10</С><По" + ut + ">2019-01-09</По></ПериодДействия>"
+        "</Доверенность>");
+    EXPECT_EQ(confirmation.tipPodtverzhdayushhego, xsd::bind::parseInteger("2"));
+    EXPECT_EQ(confirmation.fioPodtverzhdayushhego->imya, "Ольга");
+    ASSERT_TRUE(confirmation.doverennost);
+    EXPECT_EQ(confirmation.doverennost->nomer, "15");
+    EXPECT_EQ(confirmation.doverennost->kemVydan, "Нотариус");
+    ASSERT_TRUE(confirmation.doverennost->periodDejstviya);
+    EXPECT_EQ(confirmation.doverennost->periodDejstviya->po, common::time::makeDate(2019, 1, 9));
+
+    EXPECT_EQ(xsd::bind::fromValue<rv17::TipKodKategorii>("ВЖЭД"), rv17::TipKodKategorii::VZHED);
+    EXPECT_EQ(xsd::bind::value(rv17::TipOsnovaniyaDopTarifaRCV1::REZULTATY_SPECOCENKI), "РЕЗУЛЬТАТЫ СПЕЦОЦЕНКИ");
+    EXPECT_EQ(xsd::bind::valueOf<rv17::TipPrekrashhenieDeyatelnosti>("L"), rv17::TipPrekrashhenieDeyatelnosti::L);
+}
+
+TEST(CommonSchemasOf2017Binding, ServiceElementCreators) {
+    const auto time = af17::ObjectFactory::createDataVremya(std::nullopt);
+    ASSERT_TRUE(time.decl);
+    EXPECT_EQ(time.decl->ns, "http://efs1.invalid/АФ/2017-08-21");
+    EXPECT_EQ(time.decl->localName, "ДатаВремя");
+    EXPECT_NE(af17::ObjectFactory::createGUID(std::nullopt).decl, af18::ObjectFactory::createGUID(std::nullopt).decl);
+    af18::TipRekvizityEP held;
+    const auto element = af18::ObjectFactory::createRekvizityEP(held);
+    EXPECT_EQ(element.decl->localName, "РеквизитыЭП");
+    EXPECT_EQ(element.decl->record, &af18::TipRekvizityEP::kClass);
 }
 
 }  // namespace
