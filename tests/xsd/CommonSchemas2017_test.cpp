@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
@@ -15,6 +16,7 @@
 #include "xsd/bind/Binder.h"
 #include "xsd/bind/TextForm.h"
 #include "common/resources/EmbeddedResources.h"
+#include "efs1/xml/engine/xml/FormatTable.h"
 #include "xsdgen/common/af/_2017_08_21.h"
 #include "xsdgen/common/af/_2018_12_07.h"
 #include "xsdgen/common/edo/_2019_09_27.h"
@@ -58,6 +60,21 @@ TEST(CommonSchemas2017, EachCompilesWithItsImports) {
         SCOPED_TRACE(std::string(file));
         const std::string_view list[] = {file};
         EXPECT_NO_THROW(ResourceAccessXmlValidationService::createSchema(list));
+    }
+}
+
+// The common schemas of the two "ЭДЗМТ" schema sets, in set order, compile into one grammar.
+TEST(CommonSchemas2017, CommonPartOfTheEdzmtSetsCompilesTogether) {
+    xml_test::ensureXerces();
+    using efs1::xml::engine::xml::DocumentFormat;
+    for (DocumentFormat format : {DocumentFormat::FORMAT_2022_09_22, DocumentFormat::FORMAT_2024_01_01_AF_2}) {
+        const auto& row = efs1::xml::engine::xml::formatRow(format);
+        SCOPED_TRACE(std::string(row.name));
+        std::vector<std::string_view> common;
+        for (std::string_view name : row.schemaResources)
+            if (name.starts_with("schema/xsd/common/")) common.push_back(name);
+        EXPECT_EQ(common.size(), 6u);
+        EXPECT_NO_THROW(ResourceAccessXmlValidationService::createSchema(common));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/xml/f2024_01_01_af2/FormatReading2024Af2.h"
+#include "efs1/xml/engine/xml/f2024/af2/FormatReading2024Af2.h"
 
 #include "xsdgen/efs1/zmt/_2024_01_01.h"
 #include "xsdgen/efs1/zmt/types/_2024_01_01.h"
@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace efs1::xml::engine::xml::f2024_01_01_af2 {
+namespace efs1::xml::engine::xml::f2024::af2 {
 
 namespace {
 
@@ -35,4 +35,4 @@ const process::FormatReading& formatReading2024Af2() {
     return reading;
 }
 
-}  // namespace efs1::xml::engine::xml::f2024_01_01_af2
+}  // namespace efs1::xml::engine::xml::f2024::af2
