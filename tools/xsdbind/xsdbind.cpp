@@ -364,6 +364,20 @@ public:
         }
         for (auto& up : pkgs_)
             for (std::size_t i = 0; i < up->all.size(); ++i) buildRecord(up->all[i]);  // grows while nested classes appear
+        // A named enumeration of text is a code list of its package even where no element uses it.
+        for (auto& up : pkgs_) {
+            XSNamespaceItem* item = model_->getNamespaceItem(x(up->ns).c_str());
+            XSNamedMap<XSObject>* types = item->getComponents(XSConstants::TYPE_DEFINITION);
+            for (XMLSize_t i = 0; i < types->getLength(); ++i) {
+                auto* t = static_cast<XSTypeDefinition*>(types->item(i));
+                if (t->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE) continue;
+                auto* st = static_cast<XSSimpleTypeDefinition*>(t);
+                if (!st->isDefinedFacet(XSSimpleTypeDefinition::FACET_ENUMERATION)) continue;
+                VK vk;
+                Enum* en;
+                simpleKind(st, up.get(), vk, en);
+            }
+        }
         for (auto& up : pkgs_)
             for (auto& d : up->decls)
                 if (!d->scope) {
