@@ -1,8 +1,21 @@
 #include "common/logging/ConfiguredBackend.h"
 
 #include "common/logging/Windows1251.h"
+#include "common/platform/Utf16.h"
 
 namespace common::logging {
+
+namespace {
+
+// A console line is valid UTF-8 whatever a message took in (a file name that is no UTF-8, say):
+// broken sequences become U+FFFD. The file's encoder turns them into "?" itself.
+std::string validUtf8(std::string line) {
+    for (unsigned char c : line)
+        if (c >= 0x80) return platform::utf16ToUtf8(platform::utf8ToUtf16(line));
+    return line;
+}
+
+}  // namespace
 
 ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration,
                                      std::unique_ptr<ConsoleLineWriter> console, std::unique_ptr<RollingFileSink> file)
@@ -19,7 +32,7 @@ bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) cons
 void ConfiguredBackend::append(const LogEvent& event) {
     if (console_) {
         try {
-            console_->write(consoleLayout_.format(event));
+            console_->write(validUtf8(consoleLayout_.format(event)));
         } catch (...) {
             // a console line that cannot be written is lost; the next one is tried again
         }

@@ -1,6 +1,7 @@
 #include "common/logging/RollingFileSink.h"
 
 #include "common/platform/File.h"
+#include "common/platform/Process.h"
 #include "common/time/HostZone.h"
 
 #include <zlib.h>
@@ -59,13 +60,34 @@ bool parseArchiveName(const std::string& name, const std::string& base, Archive&
 
 }  // namespace
 
-RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
-    : policy_(std::move(policy)), clock_(std::move(clock)), nextSizeCheck_(policy_.maxFileSize) {
+namespace {
+
+fs::path createdFolder(const fs::path& directory) {
     std::error_code ec;
-    fs::create_directories(policy_.directory, ec);
-    if (ec || !fs::is_directory(policy_.directory))
-        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(policy_.directory) +
+    fs::create_directories(directory, ec);
+    if (ec || !fs::is_directory(directory))
+        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(directory) +
                                  (ec ? ": " + ec.message() : std::string()));
+    return directory;
+}
+
+class Held {
+public:
+    explicit Held(platform::FileLock& lock) : lock_(lock) { lock_.lock(); }
+    ~Held() { lock_.unlock(); }
+
+private:
+    platform::FileLock& lock_;
+};
+
+}  // namespace
+
+RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
+    : policy_(std::move(policy)),
+      clock_(std::move(clock)),
+      lock_(createdFolder(policy_.directory) / (policy_.baseName + ".log.lock")),
+      nextSizeCheck_(policy_.maxFileSize) {
+    std::error_code ec;
     periodDay_ = localDay(clock_());
     const fs::path live = livePath();
     if (fs::exists(live, ec)) {
@@ -74,8 +96,7 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
     }
     openLive("ab");
     if (!file_) throw std::runtime_error("не удалось открыть файл журнала " + platform::utf8Path(live));
-    size_ = fs::file_size(live, ec);
-    if (ec) size_ = 0;
+    lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
 
 RollingFileSink::~RollingFileSink() {
@@ -94,18 +115,26 @@ std::string RollingFileSink::archiveName(int year, unsigned month, unsigned day,
 void RollingFileSink::openLive(const char* mode) { file_ = platform::openFile(livePath(), mode); }
 
 void RollingFileSink::write(std::string_view bytes) {
+    const Held held(lock_);
+    if (!file_) openLive("ab");
+    if (!file_) return;
     const auto today = localDay(clock_());
+    std::uint64_t size = platform::openFileSize(file_).value_or(lastEnd_);
+    // emptied by another process's roll: this process's lines went into that archive, and the
+    // period starts anew
+    if (size < lastEnd_) periodDay_ = today;
     if (today != periodDay_) {
-        roll();
+        if (size > 0) roll(size);
         periodDay_ = today;
         nextSizeCheck_ = policy_.maxFileSize;
-    } else if (size_ >= nextSizeCheck_) {
-        roll();
+    } else if (size >= nextSizeCheck_) {
+        roll(size);
     }
     if (!file_) openLive("ab");
     if (!file_) return;
-    if (!bytes.empty()) size_ += std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file_);
     std::fflush(file_);
+    lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
 
 int RollingFileSink::nextIndex(const std::string& date) const {
@@ -142,32 +171,32 @@ bool RollingFileSink::compressLiveFile(const fs::path& target) {
     return ok;
 }
 
-void RollingFileSink::roll() {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+void RollingFileSink::roll(std::uint64_t size) {
+    std::fflush(file_);
     const std::string date = datePart(periodDay_);
     std::error_code ec;
     fs::create_directories(archiveDirectory(), ec);
     const fs::path target =
         archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
-    const fs::path temporary = fs::path(target).concat(".tmp");
+    const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
     bool ok = !ec && compressLiveFile(temporary);
     if (ok) {
         fs::rename(temporary, target, ec);
         ok = !ec;
     }
+    // emptied in place: other processes keep appending to the same file
+    if (ok && !platform::truncateOpenFile(file_)) {
+        fs::remove(target, ec);
+        ok = false;
+    }
     if (!ok) {
         fs::remove(temporary, ec);
         std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s\n", platform::utf8Path(livePath()).c_str(),
                      platform::utf8Path(target).c_str());
-        openLive("ab");
-        nextSizeCheck_ = size_ + policy_.maxFileSize;  // retry after another full file
+        nextSizeCheck_ = size + policy_.maxFileSize;  // retry after another full file
         return;
     }
-    openLive("wb");
-    size_ = 0;
+    lastEnd_ = 0;
     nextSizeCheck_ = policy_.maxFileSize;
     cleanUp();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/platform/File.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,11 @@ struct RollingPolicy {
 // temporary name and then renamed). After each roll archives older than maxHistoryDays are
 // deleted, then the oldest while all archives exceed totalSizeCap. A failed archive write
 // keeps the live file as it was. Not thread-safe: the caller serialises writes.
+//
+// Several processes may share the folder: every write holds a lock on "<dir>/<base>.log.lock",
+// appends to the end of the live file, and takes the size from the file itself; a roll copies the
+// live file into its archive and then empties it in place, so that no process writes into a file
+// that is gone.
 class RollingFileSink {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -45,7 +52,7 @@ public:
     std::string archiveName(int year, unsigned month, unsigned day, int index) const;
 
 private:
-    void roll();
+    void roll(std::uint64_t size);
     bool compressLiveFile(const std::filesystem::path& target);
     void cleanUp();
     int nextIndex(const std::string& datePart) const;
@@ -53,8 +60,9 @@ private:
 
     RollingPolicy policy_;
     Clock clock_;
+    platform::FileLock lock_;
     std::FILE* file_ = nullptr;
-    std::uint64_t size_ = 0;
+    std::uint64_t lastEnd_ = 0;  // where this process's last line ended
     std::uint64_t nextSizeCheck_;
     std::chrono::sys_days periodDay_;
 };

@@ -1,5 +1,8 @@
 #include "common/platform/File.h"
 
+#include "common/platform/Process.h"
+#include "common/platform/Utf16.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -14,7 +17,6 @@
 #include <windows.h>
 
 #include <io.h>
-#include <process.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,20 +36,12 @@ constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
     throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
-long currentProcessId() {
-#ifdef _WIN32
-    return ::_getpid();
-#else
-    return static_cast<long>(::getpid());
-#endif
-}
-
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path name(".");
     name += target.filename().native();
     std::string tail(1, '.');
-    tail.append(std::to_string(currentProcessId())).append(1, '-').append(std::to_string(++counter));
+    tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
     tail.append(kTemporarySuffix);
     name += fs::path(tail).native();
     return target.parent_path() / name;
@@ -114,8 +108,15 @@ std::FILE* openFile(const fs::path& path, const char* mode) {
 }
 
 std::string utf8Path(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+#ifdef _WIN32
+    const std::wstring& units = path.native();
+    return utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), units.size()));
+#else
+    const std::string& bytes = path.native();
+    std::string text = utf16ToUtf8(utf8ToUtf16(bytes));
+    // the round trip keeps valid text as it is; only a name that is no UTF-8 changes
+    return text;
+#endif
 }
 
 bool isAtomicWriteTemporary(std::string_view fileName) {

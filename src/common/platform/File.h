@@ -13,8 +13,9 @@ namespace common::platform {
 // std::fopen for a path of any characters (on Windows through the UTF-16 name).
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
-// A path as UTF-8 text (path::string() uses the ANSI code page on Windows and fails on
-// characters outside it).
+// A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code
+// page on Windows and fails on characters outside it): bytes of a name that are no UTF-8, or
+// unpaired surrogates on Windows, become U+FFFD.
 std::string utf8Path(const std::filesystem::path& path);
 
 // What a path names, links followed: OTHER is a device, a pipe, a socket (on Windows also the

@@ -17,6 +17,10 @@
 #include <cwchar>
 
 #include "common/platform/Utf16.h"
+
+#include <process.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace common::platform {
@@ -55,6 +59,8 @@ std::optional<std::string> environmentVariable(std::string_view name) {
     return narrow(value);
 }
 
+long processId() { return ::_getpid(); }
+
 void useBinaryStandardStreams() {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -75,6 +81,8 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 }
 
 void useBinaryStandardStreams() {}
+
+long processId() { return static_cast<long>(::getpid()); }
 
 #endif
 

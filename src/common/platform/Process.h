@@ -19,4 +19,7 @@ std::optional<std::string> environmentVariable(std::string_view name);
 // already end in "\r\n" there, and protocols are bytes). Nothing to do elsewhere.
 void useBinaryStandardStreams();
 
+// The id of this process.
+long processId();
+
 }  // namespace common::platform

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "common/platform/File.h"
+
 #include <filesystem>
 #include <string>
 
 namespace mirt::app {
 
-// A path as UTF-8 text.
-inline std::string pathText(const std::filesystem::path& p) {
+// A path as valid UTF-8 text, for protocols and logs: what of a name is no UTF-8 becomes U+FFFD.
+inline std::string pathText(const std::filesystem::path& p) { return common::platform::utf8Path(p); }
+
+// A path as text that pathFromText turns back into the same path (a name that is no UTF-8
+// keeps its bytes), for handing a path on; not for showing.
+inline std::string pathBytes(const std::filesystem::path& p) {
     const std::u8string u8 = p.u8string();
     return std::string(u8.begin(), u8.end());
 }

@@ -7,7 +7,13 @@
 
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -130,6 +136,54 @@ TEST_F(RollingFileSinkTest, FailedArchiveWriteKeepsTheLiveLog) {
     EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "12345678more\nnext day\n");
     EXPECT_TRUE(fs::is_regular_file(dir / "archive"));
 }
+
+#ifndef _WIN32
+// Three processes log into one folder across many rolls: every line is kept once, in the live
+// file or in an archive, and every archive reads to its end.
+TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
+    constexpr int kProcesses = 3, kLines = 3000;
+    fs::create_directories(dir);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto sink = open({.directory = {}, .maxFileSize = 32 * 1024});
+            for (int i = 0; i < kLines; ++i)
+                sink->write("process " + std::to_string(p) + " line " + std::to_string(i) + " " + std::string(40, '.') + "\n");
+            sink.reset();
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string all = mirt::testing::slurp(dir / "mirt-checker.log");
+    ASSERT_GT(archives().size(), 10u);
+    for (const auto& name : archives()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(name.ends_with(".log.gz")) << "no temporary archive left";
+        gzFile f = gzopen((dir / "archive" / name).string().c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[65536];
+        int n = 0;
+        while ((n = gzread(f, buf, sizeof buf)) > 0) all.append(buf, static_cast<std::size_t>(n));
+        int error = Z_OK;
+        gzerror(f, &error);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(error, Z_OK);
+        gzclose(f);
+    }
+    std::map<std::string, int> seen;
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);) ++seen[line];
+    EXPECT_EQ(seen.size(), std::size_t{kProcesses * kLines});
+    for (const auto& [line, count] : seen) EXPECT_EQ(count, 1) << line;
+}
+#endif
 
 TEST_F(RollingFileSinkTest, UncreatableFolderThrows) {
     std::ofstream(fs::temp_directory_path() / "mirt-roll-blocker") << "x";

@@ -13,6 +13,7 @@
 #include "mirt/mdm/CacheConfig.h"
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
+#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
 #include "upp/process/engine/service/mdm/CacheCheckCatalogue.h"
 #include "upp/process/engine/service/mdm/DictionaryMapper.h"
@@ -225,6 +226,24 @@ TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
     EXPECT_NE(protocol.find("１７５-１２７-７０８ ７２"), std::string::npos);
     EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
 }
+
+#ifndef _WIN32
+// A file name that is no UTF-8 (here Windows-1251 bytes) keeps its bytes in the protocol's file
+// name, and is written into the protocol and the console lines as valid UTF-8.
+TEST(CheckRoad, AFileNameThatIsNoUtf8GivesAWellFormedProtocol) {
+    TempDir dir("road");
+    const std::string name = "\xCE\xF2\xF7\xE5\xF2.xml";  // "Отчет" in Windows-1251
+    writeFile(dir / name, slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+    const auto r = runChecker(dir.path(), {"--indir", "."}, {"MIRT_DEBUG_LOGS=true"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string protocol = slurp(dir / pathFromText("УПП_" + name));
+    ASSERT_FALSE(protocol.empty());
+    EXPECT_EQ(mirt::offline::findInvalidUtf8(protocol), std::string_view::npos);
+    EXPECT_NE(protocol.find("ИмяФайла=\"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.xml\""), std::string::npos);
+    EXPECT_EQ(mirt::offline::findInvalidUtf8(r.out), std::string_view::npos) << r.out;
+    EXPECT_NE(r.out.find("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.xml"), std::string::npos) << r.out;
+}
+#endif
 
 // With the debug logs the stage lines come in their order, for both roads.
 TEST(CheckRoad, StageLinesInOrder) {

@@ -26,7 +26,7 @@ void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
     try {
         const auto applicationDate = clock_();
         const auto registrationDate = clock_();
-        response = efs1ProcessService_.processEfs1(pathText(context.getInput()), context.processId(), 1, applicationDate,
+        response = efs1ProcessService_.processEfs1(pathBytes(context.getInput()), context.processId(), 1, applicationDate,
                                                    false, kSourceName, registrationDate);
     } catch (const common::exception::XmlDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XML, e.what()));

@@ -89,7 +89,12 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-std::string protocolName(const fs::path& input) { return "УПП_" + pathText(input.filename()); }
+// "УПП_" and the input's file name as it is (also a name that is no UTF-8)
+fs::path protocolName(const fs::path& input) {
+    fs::path name = pathFromText("УПП_");
+    name += input.filename();
+    return name;
+}
 
 struct EndOfInput {};
 
@@ -270,17 +275,17 @@ bool CheckCommand::isXmlFile(const fs::path& path) {
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
-    const std::string name = protocolName(input);
+    const fs::path name = protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty()) return fs::absolute(input).parent_path() / pathFromText(name);
+    if (trimmed.empty()) return fs::absolute(input).parent_path() / name;
     const fs::path path = pathFromText(trimmed);
     std::error_code ec;
-    if (fs::is_directory(path, ec) || endsWithDirectorySeparator(trimmed)) return path / pathFromText(name);
+    if (fs::is_directory(path, ec) || endsWithDirectorySeparator(trimmed)) return path / name;
     return path;
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
-    return outputDirectory / pathFromText(protocolName(input));
+    return outputDirectory / protocolName(input);
 }
 
 std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
