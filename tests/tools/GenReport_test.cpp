@@ -151,8 +151,16 @@ std::vector<std::string> contributionMismatches(const std::string& xml) {
     for (const std::string& line : lines) {
         const auto b = baseOf(line);
         const auto c = computedOf(line);
-        const std::string tariff = texts(line, "ВС:СтраховойТариф").at(0);  // percent with two decimals
-        const long long rateMilli = kopecks(tariff) / 10;                     // 0.20 -> 2 thousandths
+        // the tariff after discount and surcharge where the line gives one (three decimals), else the
+        // tariff itself (percent with two decimals): 0.20 -> 2 thousandths, 0.300 -> 3
+        const auto corrected = texts(line, "ТарифУчСкидНадб");
+        const std::string tariff = texts(line, "ВС:СтраховойТариф").at(0);
+        long long rateMilli = kopecks(tariff) / 10;
+        if (!corrected.empty()) {
+            std::string digits = corrected.at(0);
+            std::erase(digits, '.');
+            rateMilli = std::stoll(digits) / 100;
+        }
         for (std::size_t i = 0; i < 5; ++i) {
             baseSum[i] += b[i].first;
             computedSum[i] += c[i];
@@ -317,12 +325,15 @@ TEST(GenReport, RejectsOptionsItCannotHonour) {
     quote.nsBase = "http://x\"y";
     gr::Options empty = options(3, 1);
     empty.nsBase.clear();
+    gr::Options unknownFormat = options(3, 1);
+    unknownFormat.format = "2022-09-22";
     const Case cases[] = {
         {"no persons", options(0, 1)},
         {"too many persons", options(1000001, 1)},
         {"duplicate SNILS with one person", options(1, 1, {gr::Fault::DuplicateSnils})},
         {"quote in namespace base", quote},
         {"empty namespace base", empty},
+        {"format the generator does not write", unknownFormat},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(gr::validate(c.options).has_value()) << c.name;

@@ -8,14 +8,14 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 20> kFaults{{
+constexpr std::array<FaultInfo, 25> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
      "the second person gets the SNILS of the first (and stays out of the payment registries)", "ВС.ЕФС-1.1.5", 2},
     {Fault::ContributionsTotal, "contributions-total",
      "СуммаВыплИн/ВсегоСНачала of the contributions section is 100.00 too high",
-     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24", 1},
+     "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24, ВС.ЕФС-ОСС.1.107", 1},
     {Fault::RegistryTotal, "registry-total",
      "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high", "ВС.ЕФС-ДСВ.1.2", 1},
     {Fault::PublicPayTotal, "public-pay-total",
@@ -54,7 +54,18 @@ constexpr std::array<FaultInfo, 20> kFaults{{
      "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
      "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
     {Fault::MainLineTariff, "main-line-tariff",
-     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.210 instead of its СтраховойТариф 0.20", "ВС.ЕФС-ОСС.1.87", 1},
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.310 instead of the 0.300 of its tariff and surcharge", "ВС.ЕФС-ОСС.1.87", 1},
+    {Fault::TariffBesideTaxableBase, "tariff-beside-taxable-base",
+     "РССВ gives its own СтраховойТариф beside the taxable base of Тип 1", "ВС.ЕФС-ОСС.1.64", 1},
+    {Fault::HarmfulAboveInsured, "harmful-above-insured",
+     "РабОпас of the head counts is one more than РабПоОбСоцСтрах", "ВС.ЕФС-ОСС.1.8", 1},
+    {Fault::RecordDisabledAbovePaid, "record-disabled-above-paid",
+     "ВыплИнв of the staffing record's first month is 1.00 above its ВыплРаб", "ВС.ЕФС-ОСС.1.108", 1},
+    {Fault::PeriodYearAhead, "period-year-ahead",
+     "Год of the contributions period lies in the future", "ВС.ЕФС-ОСС.1.119, ВС.ЕФС-ОСС.1.120", 1},
+    {Fault::AssessedAboveClasses, "assessed-above-classes",
+     "Всего of the workplace assessment is one more than its classes and its workplaces",
+     "ВС.ЕФС-ОСС.1.116, ВС.ЕФС-ОСС.1.117", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -127,15 +138,43 @@ int daysInMonth(int y, int m) {
 
 // ---------------------------------------------------------------- text output
 
+// What a format changes in the report: its namespaces, the element names and values that
+// differ from 2026-01-01.
+struct FormatSpec {
+    std::string_view version;       // "2026-01-01"; also the date of the report and types namespaces
+    std::string_view commonTypes;   // date of the unified, АФ and ВС types namespaces
+    bool carryOverAtEnd;            // "НаКонец" (else "НаНачало")
+    bool payUnitNotCountedMark;     // "РабНеВклРасчЧисл"
+    bool contractCodes;             // "ЯвляетсяСовместителем" holds a contract code (else a boolean)
+    bool internationalPhone;        // "Телефон" may start with "+"
+    bool freeWorkplaceNumber;       // "СОУТ/Номер" of up to 20 characters (else 20 digits and a letter)
+};
+
+constexpr FormatSpec kFormatSpecs[] = {
+    {"2026-01-01", "2025-01-01", true, true, true, true, true},
+    {"2024-01-01", "2023-04-03", true, true, true, false, true},
+    {"2023-04-03", "2023-04-03", false, false, false, false, false},
+};
+constexpr std::array<std::string_view, 3> kFormatNames{kFormatSpecs[0].version, kFormatSpecs[1].version,
+                                                       kFormatSpecs[2].version};
+
+const FormatSpec* formatSpec(std::string_view version) {
+    for (const FormatSpec& f : kFormatSpecs)
+        if (f.version == version) return &f;
+    return nullptr;
+}
+
 class Out {
 public:
-    Out(const std::function<void(std::string_view)>& sink, int depth) : sink_(sink), depth_(depth) {
+    Out(const std::function<void(std::string_view)>& sink, int depth, const FormatSpec& format)
+        : sink_(sink), depth_(depth), format_(format) {
         buf_.reserve(kChunk + 65536);
     }
 
     void raw(std::string_view s) { buf_ += s; }
     void indent() { buf_.append(static_cast<std::size_t>(depth_) * 2, ' '); }
     void open(std::string_view tag) {
+        tag = named(tag);
         indent();
         buf_ += '<';
         buf_ += tag;
@@ -143,6 +182,7 @@ public:
         ++depth_;
     }
     void close(std::string_view tag) {
+        tag = named(tag);
         --depth_;
         indent();
         buf_ += "</";
@@ -151,6 +191,8 @@ public:
         maybeFlush();
     }
     void leaf(std::string_view tag, std::string_view text) {
+        tag = named(tag);
+        if (tag.empty()) return;  // no such element in the format
         indent();
         buf_ += '<';
         buf_ += tag;
@@ -198,8 +240,17 @@ public:
         return s;
     }
 
+    const FormatSpec& format() const { return format_; }
+
 private:
     static constexpr std::size_t kChunk = 1 << 20;
+
+    // The element's name in the format written; empty for an element the format does not have.
+    std::string_view named(std::string_view tag) const {
+        if (!format_.carryOverAtEnd && tag == "ВС:НаКонец") return "ВС:НаНачало";
+        if (!format_.payUnitNotCountedMark && tag == "РабНеВклРасчЧисл") return {};
+        return tag;
+    }
 
     void escaped(std::string_view t) {
         for (char c : t) {
@@ -222,6 +273,7 @@ private:
     const std::function<void(std::string_view)>& sink_;
     std::string buf_;
     int depth_ = 0;
+    const FormatSpec& format_;
 };
 
 // ---------------------------------------------------------------- identifiers
@@ -378,6 +430,10 @@ struct Line {
     std::string_view name, okved, unit, tariff;  // tariff in percent, two decimals
     int rateMilli;                               // tariff / 100 in thousandths
 };
+// The main line's tariff with its discount and surcharge: 0.20 × (1 − 0.000 + 0.500) = 0.300,
+// charged at 0.003 of the base.
+constexpr std::string_view kMainDiscount = "0.00", kMainSurcharge = "50.00", kMainTotalTariff = "0.300";
+constexpr int kMainRateMilli = 3;
 constexpr std::array<Line, 3> kLines{{
     {"Деятельность больничных организаций", "86.10", "ГБУЗ АО \"Городская клиническая больница № 7\"", "0.20", 2},
     {"Деятельность по обеспечению питанием", "56.29", "Пищеблок", "0.50", 5},
@@ -559,7 +615,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             writeBasis(o, "Акт выполненных работ", end, orderNo(r, "-а"));
             o.close("Мероприятие");
         } else {
-            const std::string_view part = r.permille(60) ? "1" : (r.permille(100) ? "0.2" : "0");
+            std::string_view part = r.permille(60) ? "1" : (r.permille(100) ? "0.2" : "0");
+            if (!o.format().contractCodes) part = part == "1" ? "1" : "0";  // a second job or not
             if (hired) {
                 o.open("Мероприятие");
                 o.leaf("ВС:UUID", hireUuid);
@@ -639,7 +696,9 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.close("ВС:ВЛ");
             if (p.harmful) {
                 o.open("ВС:СОУТ");
-                o.leaf("ВС:Номер", std::to_string(r.between(1, 99)) + "А");
+                const std::string number = std::to_string(r.between(1, 99));
+                o.leaf("ВС:Номер", o.format().freeWorkplaceNumber ? number + "А"
+                                                                 : std::string(20 - number.size(), '0') + number + "А");
                 o.leaf("ВС:Код", r.permille(700) ? "3.1" : "3.2");
                 o.close("ВС:СОУТ");
             }
@@ -796,7 +855,7 @@ void writeInsurer(Out& o, Report& rep) {
     o.leaf("ВС:ОКПО", digitsOf(r, 8));
     o.leaf("УТ:КодПоОКВЭД", kLines[0].okved);
     o.leaf("ВС:ОГРН", ogrn(r));
-    o.leaf("УТ:Телефон", "+78182" + digitsOf(r, 6));
+    o.leaf("УТ:Телефон", (o.format().internationalPhone ? "+78182" : "88182") + digitsOf(r, 6));
     o.leaf("УТ:АдресЭлПочты", "priemnaya@gkb7.example");
     o.close("Страхователь");
 }
@@ -962,7 +1021,8 @@ void writeContributions(Out& o, Report& rep) {
     LineSums all;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (std::size_t i = 0; i < 5; ++i)
-            lines[k].computed.v[i] = contribution(lines[k].base.v[i], lines[k].disabled.v[i], kLines[k].rateMilli);
+            lines[k].computed.v[i] = contribution(lines[k].base.v[i], lines[k].disabled.v[i],
+                                                  k == 0 ? kMainRateMilli : kLines[k].rateMilli);
         all.base += lines[k].base;
         all.disabled += lines[k].disabled;
         all.computed += lines[k].computed;
@@ -973,13 +1033,13 @@ void writeContributions(Out& o, Report& rep) {
     o.leaf("НомерКорректировки", "000");
     o.open("Период");
     o.leaf("Код", "12");
-    o.leaf("Год", kYear);
+    o.leaf("Год", rep.has(Fault::PeriodYearAhead) ? 2099 : kYear);
     o.close("Период");
     o.open("Численность");
     o.leaf("Среднесписочная", n - n / 12);
     o.leaf("РабПоОбСоцСтрах", n);
     o.leaf("РабИнв", disabledCount);
-    o.leaf("РабОпас", harmfulCount);
+    o.leaf("РабОпас", rep.has(Fault::HarmfulAboveInsured) ? n + 1 : harmfulCount);
     o.close("Численность");
 
     o.open("РССВ");
@@ -989,8 +1049,8 @@ void writeContributions(Out& o, Report& rep) {
     writeColumns(o, "СуммаНеПодлОбл", nontax);
     writeColumns(o, "БазаИсч", base);
     writeColumns(o, "СуммаИнв", disabled);
-    o.leaf("СтраховойТариф", kLines[0].tariff);
-    o.leaf("ТарифУчСкидНадб", "0.200");
+    // the tariffs go with the lines of the taxable base, not with РССВ
+    if (rep.has(Fault::TariffBesideTaxableBase)) o.leaf("СтраховойТариф", kLines[0].tariff);
     writeColumns(o, "ИсчислСтрахВзн", all.computed);
     o.open("ОблБаза");
     o.leaf("Тип", 1);
@@ -1003,7 +1063,11 @@ void writeContributions(Out& o, Report& rep) {
         o.leaf("УТ:КодПоОКВЭД", kLines[k].okved);
         o.leaf("ВС:Подразделение", kLines[k].unit);
         o.leaf("ВС:СтраховойТариф", kLines[k].tariff);
-        if (k == 0) o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.210" : "0.200");
+        if (k == 0) {
+            o.leaf("СкидкаТариф", kMainDiscount);
+            o.leaf("НадбавкаТариф", kMainSurcharge);
+            o.leaf("ТарифУчСкидНадб", rep.has(Fault::MainLineTariff) ? "0.310" : kMainTotalTariff);
+        }
         LineFault fault;
         if (k == 1 && rep.has(Fault::UnitBaseAboveLines)) fault.baseFirstMonth = 10000;
         if (k == 1 && rep.has(Fault::UnitContributionMonth)) fault.computedFirstMonth = 1000;
@@ -1031,7 +1095,7 @@ void writeContributions(Out& o, Report& rep) {
     for (std::size_t i = 0; i < 4; ++i) {
         o.open(kPayCols[i]);
         o.leafMoney("ВС:ВыплРаб", i == 0 ? agency * 3 : agency);
-        o.leafMoney("ВС:ВыплИнв", 0);
+        o.leafMoney("ВС:ВыплИнв", i == 1 && rep.has(Fault::RecordDisabledAbovePaid) ? agency + 100 : 0);
         o.close(kPayCols[i]);
     }
     o.leaf("СтраховойТариф", "0.20");
@@ -1053,7 +1117,7 @@ void writeContributions(Out& o, Report& rep) {
     o.open("Результат");
     o.leaf("КоличРабМест", places);
     o.open("Оценки");
-    o.leaf("Всего", assessed);
+    o.leaf("Всего", rep.has(Fault::AssessedAboveClasses) ? places + 1 : assessed);
     o.open("Классы");
     o.leaf("Класс1", c1);
     o.leaf("Класс2", c2);
@@ -1094,6 +1158,7 @@ std::optional<std::string> validate(const Options& options) {
         if (options.persons < info.minPersons)
             return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
     }
+    if (!formatSpec(options.format)) return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03";
     if (options.nsBase.empty() || options.nsBase.find_first_of("\"<>& \t\r\n") != std::string::npos)
         return "--ns-base must be a non-empty URI without blanks, quotes, '<', '>' or '&'";
     return std::nullopt;
@@ -1103,14 +1168,16 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     if (auto err = validate(options)) throw std::invalid_argument(*err);
     Report rep{options, rngFor(options.seed, 0), {}};
     rep.persons.reserve(options.persons);
-    Out o(sink, 1);
+    const FormatSpec& format = *formatSpec(options.format);
+    Out o(sink, 1, format);
     const std::string& ns = options.nsBase;
+    const std::string version(format.version), common(format.commonTypes);
     o.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    o.raw("<ЭДКДЛ xmlns=\"" + ns + "/ЕФС-1/2026-01-01\"\n");
-    o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/2026-01-01\"\n");
-    o.raw("       xmlns:УТ=\"" + ns + "/УТ/2025-01-01\"\n");
-    o.raw("       xmlns:АФ=\"" + ns + "/АФ/2025-01-01\"\n");
-    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/2025-01-01\">\n");
+    o.raw("<ЭДКДЛ xmlns=\"" + ns + "/ЕФС-1/" + version + "\"\n");
+    o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/" + version + "\"\n");
+    o.raw("       xmlns:УТ=\"" + ns + "/УТ/" + common + "\"\n");
+    o.raw("       xmlns:АФ=\"" + ns + "/АФ/" + common + "\"\n");
+    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/" + common + "\">\n");
     o.open("ЕФС-1");
     writeInsurer(o, rep);
     o.open("СЗВ");
@@ -1134,6 +1201,8 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.raw("</ЭДКДЛ>\n");
     o.finish();
 }
+
+std::span<const std::string_view> formats() { return kFormatNames; }
 
 std::string generate(const Options& options) {
     std::string out;

@@ -183,6 +183,8 @@ struct Package {
     std::vector<Record*> all;  // every record class, creation order
     std::vector<Enum*> enums;
     std::vector<std::unique_ptr<Decl>> decls;  // global first (schema order), then scoped
+    std::vector<std::unique_ptr<Record>> ownedRecords;  // the records and enums above live here
+    std::vector<std::unique_ptr<Enum>> ownedEnums;
     std::set<Package*> deps;
     std::string cppNs() const {
         std::string s = name;
@@ -364,18 +366,16 @@ public:
         }
         for (auto& up : pkgs_)
             for (std::size_t i = 0; i < up->all.size(); ++i) buildRecord(up->all[i]);  // grows while nested classes appear
-        // A named enumeration of text is a code list of its package even where no element uses it.
+        // A named text enumeration is a code list even where no element of the set uses it.
         for (auto& up : pkgs_) {
             XSNamespaceItem* item = model_->getNamespaceItem(x(up->ns).c_str());
             XSNamedMap<XSObject>* types = item->getComponents(XSConstants::TYPE_DEFINITION);
             for (XMLSize_t i = 0; i < types->getLength(); ++i) {
                 auto* t = static_cast<XSTypeDefinition*>(types->item(i));
                 if (t->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE) continue;
-                auto* st = static_cast<XSSimpleTypeDefinition*>(t);
-                if (!st->isDefinedFacet(XSSimpleTypeDefinition::FACET_ENUMERATION)) continue;
                 VK vk;
                 Enum* en;
-                simpleKind(st, up.get(), vk, en);
+                simpleKind(static_cast<XSSimpleTypeDefinition*>(t), up.get(), vk, en);
             }
         }
         for (auto& up : pkgs_)
@@ -416,7 +416,7 @@ private:
     }
 
     Record* newRecord(Package* p, Record* parent, const std::string& xmlName, XSComplexTypeDefinition* def) {
-        auto* r = new Record();
+        auto* r = p->ownedRecords.emplace_back(std::make_unique<Record>()).get();
         r->xmlName = xmlName;
         r->pkg = p;
         r->parent = parent;
@@ -518,7 +518,7 @@ private:
             e->values.push_back(v);
             e->names.push_back(c);
         }
-        Enum* raw = e.release();
+        Enum* raw = p->ownedEnums.emplace_back(std::move(e)).get();
         p->enums.push_back(raw);
         return enums_[st] = raw;
     }

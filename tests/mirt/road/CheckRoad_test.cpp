@@ -157,15 +157,17 @@ std::string withSchemaLocation(std::string report) {
 // number, a calendar output under a reason that allows none, hours of output without the
 // conditions that allow them, six service-record rules (ВЛ 27-ПД with minutes and beside
 // ОУТ position 1010100а-1753а, СЕЗОН at that position, МКС without a coefficient, ДЛОТПУСК alone,
-// 27-ГД without a rate share), and three labour-event rules (a submitted statement without its
+// 27-ГД without a rate share), three labour-event rules (a submitted statement without its
 // date, an event registration number that is not the insurer's, a dismissal without its
-// occupation code).
+// occupation code), and two tariff rules (the tariffs of its РССВ are given beside a taxable
+// base of "Тип" 1, and without "НадбавкаТариф").
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
@@ -289,7 +291,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=6, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=7, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -323,7 +325,8 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const char* persons;
     } expected[] = {
         {"УПП_a.xml",
-         {{"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+         {{"ВС.ЕФС-ОСС.1.60", "30"}, {"ВС.ЕФС-ОСС.1.64", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
           {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
           {"ВС.ЕФС-СЗВ-ТД.1.23", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.26", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
           {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},

@@ -44,8 +44,10 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidationThreads) {
     TempDir dir("e2e");
     writeFile(dir / "many.xml", repeatedPersons(30));
+    // the section's tariff findings once, those of the persons once per copy
     using Findings = std::vector<mirt::testing::ProtocolCheck>;
     const Findings findings = {
+        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
@@ -55,7 +57,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     // every copy repeats the insurance numbers: one duplicate error per person, across batches;
     // and the UUIDs of the three events: every one of their 90 occurrences is reported
     Findings repeated = findings;
-    repeated.insert(repeated.begin() + 6, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
+    repeated.insert(repeated.begin() + 8, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
     repeated.insert(repeated.begin(), {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
@@ -66,8 +68,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         const Findings& failed;
         const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4, findings, "6"},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120, repeated, "7"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4 + 4, findings, "7"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120 + 4, repeated, "8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,12 +73,16 @@ struct Report {
                                   "paymentAmountThirdMonth"})
                 t.add(n, 1, paid);
             const auto base = t.add("baseCalculus", 1, rssv);
-            t.add("baseCalculusFromBegin", 1, base);
+            for (const char* n : {"baseCalculusFromBegin", "baseCalculusFirstMonth", "baseCalculusSecondMonth"})
+                t.add(n, 1, base);
             const auto free = t.add("amountsNontaxable", 1, rssv);
-            t.add("amountsNontaxableBegin", 1, free);
+            for (const char* n : {"amountsNontaxableBegin", "amountsNontaxableFirstMonth", "amountsNontaxableSecondMonth"})
+                t.add(n, 1, free);
+            t.add("correctionNumber", 1, oss);
             const auto rpo = t.add("rpo", 1, oss);
             const auto result = t.add("result", 1, rpo);
             t.add("totalNumberJobsRPO", 1, result);
+            t.add("valuationsTotal", 1, t.add("valuations", 1, result));
         }
         const auto employer = t.add("employer", 1, efs1);
         t.add("employerRegNumber", 1, employer);
@@ -423,18 +427,17 @@ TEST(Efs1Assembly, UsedCodesHaveCatalogueRows) {
 }
 
 TEST(Efs1Assembly, ContributionAmountRules) {
+    // A section without period, head counts, СуммаИнв and ИсчислСтрахВзн: the rules over absent
+    // parts give no result, those over the given amounts check them.
     Report report("2026-01-01", true);
     auto doc = report.document(catalogueRows());
-    doc->initValidators();
-    // 1.9, 1.15 to 1.17, 1.21, 1.18, 1.116, 1.128 after the employer rules and ДСВ.1.9, then the
-    // title-page rules
-    EXPECT_EQ(doc->validatorCount(), 18u);
-    auto doc2 = report.document(catalogueRows());
     std::vector<std::string> oss;
-    for (const auto& code : codesOf(run(report, *doc2)))
+    for (const auto& code : codesOf(run(report, *doc)))
         if (code.rfind("ВС.ЕФС-ОСС", 0) == 0) oss.push_back(code);
     // 1.17 has no non-taxable third month: no result; 1.128 is a register rule, removed offline.
-    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.116"}));
+    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.3", "ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.12",
+                                             "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.24", "ВС.ЕФС-ОСС.1.27",
+                                             "ВС.ЕФС-ОСС.1.55", "ВС.ЕФС-ОСС.1.117", "ВС.ЕФС-ОСС.1.116"}));
 }
 
 TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {

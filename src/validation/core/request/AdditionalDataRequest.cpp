@@ -26,4 +26,15 @@ std::string InsurerInfoExistsRequest::toString() const {
     return out;
 }
 
+std::string EfsOssPeriodRequest::toString() const {
+    std::string out = "EfsOssPeriodRequest(";
+    field(out, "regNumber=", regNumber);
+    field(out, ", ossPeriodYear=", ossPeriodYear);
+    field(out, ", ossPeriodCode=", ossPeriodCode);
+    field(out, ", correctionNumber=", correctionNumber);
+    field(out, ", efsId=", efsId);
+    out += ")";
+    return out;
+}
+
 }  // namespace validation::core::request

@@ -44,7 +44,24 @@ struct InsurerInfoExistsRequest : IntegrationCommonRequest {
 };
 
 struct DbCommonRequest : AdditionalDataRequest {};
-struct EfsOssPeriodRequest : DbCommonRequest {};
+
+// The contributions-section period already on file for the insurer.
+struct EfsOssPeriodRequest : DbCommonRequest {
+    std::optional<std::string> regNumber;
+    std::optional<std::int32_t> ossPeriodYear;
+    std::optional<std::string> ossPeriodCode;
+    std::optional<std::string> correctionNumber;
+    std::optional<std::int64_t> efsId;
+
+    // "EfsOssPeriodRequest(regNumber=.., ossPeriodYear=.., ossPeriodCode=.., correctionNumber=.., efsId=..)"
+    std::string toString() const override;
+};
+
+// The register's answer to an EfsOssPeriodRequest: whether another report of the insurer has
+// that period and correction number.
+struct EfsOssPeriodResponse : AdditionalDataResponse {
+    std::optional<bool> exist;
+};
 
 
 }  // namespace validation::core::request

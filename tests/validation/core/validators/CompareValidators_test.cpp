@@ -1,7 +1,7 @@
 // Designated initialisers leave the other fields of model records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "validation/core/validators/factory/EfsOssValidationFactory.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Payment_Month_Validators.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using common::math::Decimal;
 using validation::core::document::make;
 using validation::core::document::efs1::structure::AmountForPeriods;
 using validation::core::document::efs1::structure::Rssv;
-using validation::core::validators::factory::Efs_oss_1_15_Validator;
+using validation::core::validators::validator::efs::oss::Efs_oss_1_15_Validator;
 
 TEST(CompareTwoValues, BoundAndKind) {
     struct Row {

@@ -16,6 +16,7 @@
 #include "mdm/core/cache/AbstractCacheService.h"
 #include "validation/core/document/efs1/Efs1Document.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
+#include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
@@ -103,6 +104,11 @@ private:
                                const metaImpl::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(Efs1Document& document);
     void addOssValidators(Efs1Document& document);
+    // "ВС.ЕФС-ОСС.1.3" for every section, 1.1 and 1.2 with a taxable base.
+    void addDefaultOssValidator(Efs1Document& document, const Ref<structure::Rssv>& rssv,
+                                const metaImpl::RssvMetaImpl& view, const validators::ValidationObject& rssvObject);
+    // "ВС.ЕФС-ОСС.1.121" and 1.128 of the 2026 formats.
+    void addOssRequestValidators(Efs1Document& document);
     void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
                           std::optional<common::time::LocalDate> fillingDate);
     void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);

@@ -10,9 +10,6 @@ namespace validation::core::document::efs1 {
 inline constexpr std::string_view kCodesStillToCome[] = {
     // reference codes
     "ВС.Б-ЕНСИ.1.1", "ВС.Б-ЕНСИ.1.2", "ВС.Б-ЕНСИ.1.3", "ВС.Б-ЕНСИ.1.4", "ВС.Б-ЕНСИ.1.5",
-    // contributions section: the walk of addOssValidators (the taxable base is built)
-    "ВС.ЕФС-ОСС.1.1 to 1.79 but 1.7 and the assembled 1.9, 1.15 to 1.18, 1.21",
-    "ВС.ЕФС-ОСС.1.104 to 1.131 but 1.109 to 1.113, 1.118, 1.127, 1.129, 1.130 and the assembled 1.116, 1.128",
 };
 
 // Marks the place of a rule still to come; makes nothing.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.114": "ОбщЧисл" (the object) is not below "ПрошЧисл".
+class Efs_oss_1_114_Validator final : public StaticValidator {
+public:
+    Efs_oss_1_114_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptInt medNumber)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          medNumber_(medNumber) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_114_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    OptInt medNumber_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,14 @@
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_119_Validator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+ValidationResults Efs_oss_1_119_Validator::validate() {
+    const auto* text = textOf(validationObject_);
+    const auto year = text ? integerOf(*text) : std::nullopt;
+    if (!year) return {};
+    const int current = static_cast<int>(todayOf(today_).year());
+    if (*year < 2023 || *year > current) return failed(validationObject_, info_);
+    return {};
+}
+
+}  // namespace validation::core::validators::validator::efs::oss

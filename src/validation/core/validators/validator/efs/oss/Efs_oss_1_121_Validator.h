@@ -1,0 +1,29 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.121": the register knows no other report of the insurer with this period and correction
+// number. The object holds the report and points to "НомерКорректировки".
+class Efs_oss_1_121_Validator final : public RequestValidator {
+public:
+    Efs_oss_1_121_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
+        : RequestValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    using RequestValidator::validate;
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_121_Validator"; }
+    const std::optional<bool>& exist() const { return exist_; }
+
+protected:
+    void sendRequests() override;
+
+private:
+    // The answer to the period request.
+    void periodResponseHandler(const ::validation::core::request::AdditionalDataResponse& response);
+
+    ValidationObject validationObject_;
+    std::optional<bool> exist_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

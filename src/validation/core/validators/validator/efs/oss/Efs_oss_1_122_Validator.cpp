@@ -1,0 +1,12 @@
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_122_Validator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+ValidationResults Efs_oss_1_122_Validator::validate() {
+    if (!atLeastOne(averageHeadcount_)) return {};
+    const auto* jobs = intOf(validationObject_);
+    if (jobs && *jobs >= 1) return {};
+    return failed(validationObject_, info_);
+}
+
+}  // namespace validation::core::validators::validator::efs::oss

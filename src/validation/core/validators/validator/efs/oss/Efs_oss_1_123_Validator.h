@@ -1,0 +1,23 @@
+#pragma once
+
+#include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+// "ВС.ЕФС-ОСС.1.123": a positive "РабОпас" (the object) asks for a workplace of class 3.1 to 4.
+class Efs_oss_1_123_Validator final : public StaticValidator {
+public:
+    Efs_oss_1_123_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                            Ref<model::ClassesValuations> classes)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          classes_(std::move(classes)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_oss_1_123_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Ref<model::ClassesValuations> classes_;
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

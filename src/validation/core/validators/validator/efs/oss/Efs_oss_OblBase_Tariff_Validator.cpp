@@ -1,0 +1,12 @@
+#include "validation/core/validators/validator/efs/oss/Efs_oss_OblBase_Tariff_Validator.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+ValidationResults Efs_oss_OblBase_Tariff_Validator::validate() {
+    if (!absentPasses() && !validationObject_.hasValue()) return {};
+    if (!oblBase_ || oblBase_->oblBaseType != oblBaseType()) return {};
+    if (!validationObject_.hasValue()) return passed(info_);
+    return failed(validationObject_, info_);
+}
+
+}  // namespace validation::core::validators::validator::efs::oss

@@ -1,0 +1,29 @@
+#pragma once
+
+// "ВС.ЕФС-ОСС.1.15" to 1.17: a month's payments of "СуммаВыплИн" (the object) equal the same
+// month of "СуммаНеПодлОбл" plus that of "БазаИсч"; silent without either block or month.
+
+#include "validation/core/validators/validator/CompareValidators.h"
+#include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+class Efs_oss_1_15_Validator final : public CompareValueAndSumValidator {
+public:
+    Efs_oss_1_15_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
+    std::string_view className() const override { return "Efs_oss_1_15_Validator"; }
+};
+
+class Efs_oss_1_16_Validator final : public CompareValueAndSumValidator {
+public:
+    Efs_oss_1_16_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
+    std::string_view className() const override { return "Efs_oss_1_16_Validator"; }
+};
+
+class Efs_oss_1_17_Validator final : public CompareValueAndSumValidator {
+public:
+    Efs_oss_1_17_Validator(std::string id, ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
+    std::string_view className() const override { return "Efs_oss_1_17_Validator"; }
+};
+
+}  // namespace validation::core::validators::validator::efs::oss

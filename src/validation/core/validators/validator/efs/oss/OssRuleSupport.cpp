@@ -1,0 +1,34 @@
+#include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
+
+#include <charconv>
+#include <ctime>
+
+#include "common/time/HostZone.h"
+
+namespace validation::core::validators::validator::efs::oss {
+
+bool hasHarmfulClass(const Ref<model::ClassesValuations>& classes) {
+    if (!classes) return false;
+    if (const auto& c3 = classes->valuationsClass3)
+        if (atLeastOne(c3->valuationsSubClass3_1) || atLeastOne(c3->valuationsSubClass3_2) ||
+            atLeastOne(c3->valuationsSubClass3_3) || atLeastOne(c3->valuationsSubClass3_4))
+            return true;
+    return atLeastOne(classes->valuationsClass4);
+}
+
+OptInt integerOf(const OptText& text) {
+    if (!text) return std::nullopt;
+    std::int32_t n = 0;
+    const auto* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, n);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return n;
+}
+
+common::time::LocalDate hostToday() {
+    const std::tm local = common::time::hostLocalTm(std::time(nullptr));
+    return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                                  static_cast<unsigned>(local.tm_mday));
+}
+
+}  // namespace validation::core::validators::validator::efs::oss
