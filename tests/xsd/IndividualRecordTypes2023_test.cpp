@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ManifestCounts.h"
-#include "common/resources/EmbeddedResources.h"
+#include "WrappedSchemaSet.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -63,28 +63,13 @@ class ServicePeriodForms : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         xml_test::ensureXerces();
-        std::vector<std::string_view> set = kIs23Set;
-        set.push_back(kWrapperName);
-        service_ = std::make_unique<ResourceAccessXmlValidationService>(
-            ResourceAccessXmlValidationService::createSchema(set, [](std::string_view name) {
-                if (name == kWrapperName) return std::optional<std::string_view>(wrapper());
-                return common::resources::find(name);
-            }));
+        service_ = xsd_test::wrappedSchemaSet(kIs23Set, kIs23, "TypeIS_2023-01-10.xsd",
+                                              {{"С2017", "ТипСтажевыйПериод2017"},
+                                               {"ИСХ", "ТипСтажевыйПериодИС"},
+                                               {"Общий", "ТипСтажевыйПериодОбщий"},
+                                               {"Страхователь", "ТипСтраховательИС"}});
     }
     static void TearDownTestSuite() { service_.reset(); }
-
-    static constexpr std::string_view kWrapperName = "schema/xsd/common/is/wrapper.xsd";
-    static const std::string& wrapper() {
-        static const std::string text =
-            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:ИС=\"" + kIs23 +
-            "\" targetNamespace=\"urn:wrapper\" elementFormDefault=\"qualified\">"
-            "<xs:import namespace=\"" + kIs23 + "\" schemaLocation=\"TypeIS_2023-01-10.xsd\"/>"
-            "<xs:element name=\"С2017\" type=\"ИС:ТипСтажевыйПериод2017\"/>"
-            "<xs:element name=\"ИСХ\" type=\"ИС:ТипСтажевыйПериодИС\"/>"
-            "<xs:element name=\"Общий\" type=\"ИС:ТипСтажевыйПериодОбщий\"/>"
-            "<xs:element name=\"Страхователь\" type=\"ИС:ТипСтраховательИС\"/></xs:schema>";
-        return text;
-    }
     static std::unique_ptr<ResourceAccessXmlValidationService> service_;
 };
 std::unique_ptr<ResourceAccessXmlValidationService> ServicePeriodForms::service_;
