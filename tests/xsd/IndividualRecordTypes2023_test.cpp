@@ -192,6 +192,12 @@ TEST(IndividualRecordTypes2023Binding, InsurerAndTotalsInBothVersions) {
     EXPECT_EQ(b.zadolzhennostNaKonec, a.zadolzhennostNaKonec);
     const auto other = xsd::bind::bindDocument<is2304::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 + "\">" + totals + "</Д>");
     EXPECT_FALSE(other.nachisleno);
+
+    // blanks around an amount are white space of xs:decimal, which the schema check accepts: the amount
+    // reads, it does not fail
+    const auto blank = xsd::bind::bindDocument<is23::TipDannyePoStraxovatelyu>(
+        "<Д xmlns=\"" + kIs23 + "\"><Уплачено> 10.00\n</Уплачено></Д>");
+    EXPECT_EQ(blank.uplacheno->toPlainString(), "10.00");
 }
 
 TEST(IndividualRecordTypes2023Binding, CodeLists) {
