@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
+#include <string_view>
+#include <tuple>
 
 namespace tools::genreport {
 void PrintTo(const FaultInfo& info, std::ostream* os) { *os << info.name; }
@@ -34,12 +38,13 @@ std::vector<std::string> codesOf(std::string_view checks) {
     return out;
 }
 
-gr::Options options(std::vector<gr::Fault> faults) {
+gr::Options options(std::vector<gr::Fault> faults, std::string_view format = gr::formats().front()) {
     gr::Options o;
     o.persons = kPersons;
     o.seed = kSeed;
     o.faults = std::move(faults);
     o.nsBase = MIRT_NS_BASE;
+    o.format = std::string(format);
     return o;
 }
 
@@ -49,32 +54,45 @@ e2e::CheckRun checkGenerated(const gr::Options& o, const std::string& name, cons
     return e2e::check(input, 4, dir);
 }
 
-std::set<std::string> cleanChecksWithErrors() {
-    static const std::set<std::string> checks = [] {
-        mirt::testing::TempDir dir("e2e-clean");
-        const auto run = checkGenerated(options({}), "clean", dir.path());
-        EXPECT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_NE(run.protocol.find("<УПП:Проверка ID="), std::string::npos) << run.protocol;
-        return e2e::checksWithErrors(run.protocol);
-    }();
-    return checks;
+std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::formats().front()) {
+    static std::map<std::string, std::set<std::string>, std::less<>> byFormat;
+    if (const auto known = byFormat.find(format); known != byFormat.end()) return known->second;
+    mirt::testing::TempDir dir("e2e-clean");
+    const auto run = checkGenerated(options({}, format), "clean", dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.protocol.find("<УПП:Проверка ID="), std::string::npos) << run.protocol;
+    return byFormat[std::string(format)] = e2e::checksWithErrors(run.protocol);
 }
 
-class InjectedFault : public ::testing::TestWithParam<gr::FaultInfo> {};
+// Whether the rule assembly runs the check for reports of the format: the rules of the
+// contributions section but 1.1 to 1.3, and ВС.ЕФС-1.1.12 to 1.14, run for 2024-01-01 and the
+// 2026 formats only; the reference-code rules for the 2026 formats only.
+bool assembledIn(std::string_view code, std::string_view format) {
+    if (code.starts_with("ВС.Б-ЕНСИ.")) return format.starts_with("2026-");
+    if (format != "2023-04-03") return true;
+    static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
+    static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
+    if (code.starts_with("ВС.ЕФС-ОСС.")) return kEveryFormat.count(code) > 0;
+    return kNewerOnly.count(code) == 0;
+}
+
+class InjectedFault : public ::testing::TestWithParam<std::tuple<gr::FaultInfo, std::string_view>> {};
 
 TEST_P(InjectedFault, GivesExactlyItsChecks) {
-    const gr::FaultInfo& fault = GetParam();
+    const auto& [fault, format] = GetParam();
     ASSERT_LE(fault.minPersons, kPersons);
     std::set<std::string> expected;
     for (const auto& code : codesOf(fault.checks))
         if (!e2e::stillToCome(code)) expected.insert(code);
     if (expected.empty()) GTEST_SKIP() << "the rules of " << fault.checks << " are still to come";
+    // in a format whose rule assembly leaves a check out, the fault trips nothing of it
+    std::erase_if(expected, [&](const std::string& code) { return !assembledIn(code, format); });
 
-    const auto clean = cleanChecksWithErrors();
+    const auto clean = cleanChecksWithErrors(format);
     for (const auto& code : expected) EXPECT_FALSE(clean.count(code)) << code << " fires on the clean report";
 
     mirt::testing::TempDir dir("e2e-fault");
-    const auto run = checkGenerated(options({fault.fault}), std::string(fault.name), dir.path());
+    const auto run = checkGenerated(options({fault.fault}, format), std::string(fault.name), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.log;
     std::set<std::string> beyondClean;
     const auto found = e2e::checksWithErrors(run.protocol);
@@ -83,9 +101,14 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     EXPECT_EQ(beyondClean, expected);
 }
 
+// The faults in every format the generator writes; the default format keeps the plain fault name.
 INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
-                         ::testing::ValuesIn(gr::faults().begin(), gr::faults().end()), [](const auto& info) {
-                             std::string name(info.param.name);
+                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
+                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end())),
+                         [](const auto& info) {
+                             std::string name(std::get<0>(info.param).name);
+                             const std::string_view format = std::get<1>(info.param);
+                             if (format != gr::formats().front()) name += "_in_" + std::string(format);
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -325,12 +325,15 @@ TEST(GenReport, RejectsOptionsItCannotHonour) {
     quote.nsBase = "http://x\"y";
     gr::Options empty = options(3, 1);
     empty.nsBase.clear();
+    gr::Options unknownFormat = options(3, 1);
+    unknownFormat.format = "2022-09-22";
     const Case cases[] = {
         {"no persons", options(0, 1)},
         {"too many persons", options(1000001, 1)},
         {"duplicate SNILS with one person", options(1, 1, {gr::Fault::DuplicateSnils})},
         {"quote in namespace base", quote},
         {"empty namespace base", empty},
+        {"format the generator does not write", unknownFormat},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(gr::validate(c.options).has_value()) << c.name;

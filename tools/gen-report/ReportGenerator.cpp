@@ -145,15 +145,48 @@ int daysInMonth(int y, int m) {
 
 // ---------------------------------------------------------------- text output
 
+// What a format changes in the report: its namespaces, the element names and values that
+// differ from 2026-01-01.
+struct FormatSpec {
+    std::string_view name;          // the --format value: the version, with its variant where two share it
+    std::string_view version;       // "2026-01-01"; also the date of the report and types namespaces
+    std::string_view root;          // "ЭДКДЛ", or "ЭДЗМТ" of the AF-2 variant
+    std::string_view unifiedTypes;  // date of the unified types namespace
+    std::string_view serviceTypes;  // date of the АФ types namespace
+    std::string_view insurerTypes;  // date of the ВС types namespace
+    bool carryOverAtEnd;            // "НаКонец" (else "НаНачало")
+    bool payUnitNotCountedMark;     // "РабНеВклРасчЧисл"
+    bool contractCodes;             // "ЯвляетсяСовместителем" holds a contract code (else a boolean)
+    bool internationalPhone;        // "Телефон" may start with "+"
+    bool freeWorkplaceNumber;       // "СОУТ/Номер" of up to 20 characters (else 20 digits and a letter)
+};
+
+constexpr FormatSpec kFormatSpecs[] = {
+    {"2026-01-01", "2026-01-01", "ЭДКДЛ", "2025-01-01", "2025-01-01", "2025-01-01", true, true, true, true, true},
+    {"2024-01-01", "2024-01-01", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", true, true, true, false, true},
+    {"2023-04-03", "2023-04-03", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", false, false, false, false, false},
+    {"2024-01-01-AF-2", "2024-01-01", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", true, true, true, false, true},
+};
+constexpr std::array<std::string_view, 4> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
+                                                       kFormatSpecs[2].name, kFormatSpecs[3].name};
+
+const FormatSpec* formatSpec(std::string_view version) {
+    for (const FormatSpec& f : kFormatSpecs)
+        if (f.name == version) return &f;
+    return nullptr;
+}
+
 class Out {
 public:
-    Out(const std::function<void(std::string_view)>& sink, int depth) : sink_(sink), depth_(depth) {
+    Out(const std::function<void(std::string_view)>& sink, int depth, const FormatSpec& format)
+        : sink_(sink), depth_(depth), format_(format) {
         buf_.reserve(kChunk + 65536);
     }
 
     void raw(std::string_view s) { buf_ += s; }
     void indent() { buf_.append(static_cast<std::size_t>(depth_) * 2, ' '); }
     void open(std::string_view tag) {
+        tag = named(tag);
         indent();
         buf_ += '<';
         buf_ += tag;
@@ -161,6 +194,7 @@ public:
         ++depth_;
     }
     void close(std::string_view tag) {
+        tag = named(tag);
         --depth_;
         indent();
         buf_ += "</";
@@ -169,6 +203,8 @@ public:
         maybeFlush();
     }
     void leaf(std::string_view tag, std::string_view text) {
+        tag = named(tag);
+        if (tag.empty()) return;  // no such element in the format
         indent();
         buf_ += '<';
         buf_ += tag;
@@ -216,8 +252,17 @@ public:
         return s;
     }
 
+    const FormatSpec& format() const { return format_; }
+
 private:
     static constexpr std::size_t kChunk = 1 << 20;
+
+    // The element's name in the format written; empty for an element the format does not have.
+    std::string_view named(std::string_view tag) const {
+        if (!format_.carryOverAtEnd && tag == "ВС:НаКонец") return "ВС:НаНачало";
+        if (!format_.payUnitNotCountedMark && tag == "РабНеВклРасчЧисл") return {};
+        return tag;
+    }
 
     void escaped(std::string_view t) {
         for (char c : t) {
@@ -240,6 +285,7 @@ private:
     const std::function<void(std::string_view)>& sink_;
     std::string buf_;
     int depth_ = 0;
+    const FormatSpec& format_;
 };
 
 // ---------------------------------------------------------------- identifiers
@@ -586,7 +632,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             writeBasis(o, "Акт выполненных работ", end, orderNo(r, "-а"));
             o.close("Мероприятие");
         } else {
-            const std::string_view part = r.permille(60) ? "1" : (r.permille(100) ? "0.2" : "0");
+            std::string_view part = r.permille(60) ? "1" : (r.permille(100) ? "0.2" : "0");
+            if (!o.format().contractCodes) part = part == "1" ? "1" : "0";  // a second job or not
             if (hired) {
                 o.open("Мероприятие");
                 o.leaf("ВС:UUID", hireUuid);
@@ -666,7 +713,9 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.close("ВС:ВЛ");
             if (p.harmful) {
                 o.open("ВС:СОУТ");
-                o.leaf("ВС:Номер", std::to_string(r.between(1, 99)) + "А");
+                const std::string number = std::to_string(r.between(1, 99));
+                o.leaf("ВС:Номер", o.format().freeWorkplaceNumber ? number + "А"
+                                                                 : std::string(20 - number.size(), '0') + number + "А");
                 o.leaf("ВС:Код", r.permille(700) ? "3.1" : "3.2");
                 o.close("ВС:СОУТ");
             }
@@ -823,7 +872,7 @@ void writeInsurer(Out& o, Report& rep) {
     o.leaf("ВС:ОКПО", digitsOf(r, 8));
     o.leaf("УТ:КодПоОКВЭД", kLines[0].okved);
     o.leaf("ВС:ОГРН", ogrn(r));
-    o.leaf("УТ:Телефон", "+78182" + digitsOf(r, 6));
+    o.leaf("УТ:Телефон", (o.format().internationalPhone ? "+78182" : "88182") + digitsOf(r, 6));
     o.leaf("УТ:АдресЭлПочты", "priemnaya@gkb7.example");
     o.close("Страхователь");
 }
@@ -1126,6 +1175,8 @@ std::optional<std::string> validate(const Options& options) {
         if (options.persons < info.minPersons)
             return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
     }
+    if (!formatSpec(options.format))
+        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2";
     if (options.nsBase.empty() || options.nsBase.find_first_of("\"<>& \t\r\n") != std::string::npos)
         return "--ns-base must be a non-empty URI without blanks, quotes, '<', '>' or '&'";
     return std::nullopt;
@@ -1135,14 +1186,16 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     if (auto err = validate(options)) throw std::invalid_argument(*err);
     Report rep{options, rngFor(options.seed, 0), {}};
     rep.persons.reserve(options.persons);
-    Out o(sink, 1);
+    const FormatSpec& format = *formatSpec(options.format);
+    Out o(sink, 1, format);
     const std::string& ns = options.nsBase;
+    const std::string version(format.version), root(format.root);
     o.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    o.raw("<ЭДКДЛ xmlns=\"" + ns + "/ЕФС-1/2026-01-01\"\n");
-    o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/2026-01-01\"\n");
-    o.raw("       xmlns:УТ=\"" + ns + "/УТ/2025-01-01\"\n");
-    o.raw("       xmlns:АФ=\"" + ns + "/АФ/2025-01-01\"\n");
-    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/2025-01-01\">\n");
+    o.raw("<" + root + " xmlns=\"" + ns + "/ЕФС-1/" + version + "\"\n");
+    o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/" + version + "\"\n");
+    o.raw("       xmlns:УТ=\"" + ns + "/УТ/" + std::string(format.unifiedTypes) + "\"\n");
+    o.raw("       xmlns:АФ=\"" + ns + "/АФ/" + std::string(format.serviceTypes) + "\"\n");
+    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/" + std::string(format.insurerTypes) + "\">\n");
     o.open("ЕФС-1");
     writeInsurer(o, rep);
     o.open("СЗВ");
@@ -1163,9 +1216,11 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.leaf("АФ:ДатаВремя", "2026-01-20T10:15:00+03:00");
     o.leaf("АФ:ПрограммаПодготовки", "gen-report");
     o.close("СлужебнаяИнформация");
-    o.raw("</ЭДКДЛ>\n");
+    o.raw("</" + root + ">\n");
     o.finish();
 }
+
+std::span<const std::string_view> formats() { return kFormatNames; }
 
 std::string generate(const Options& options) {
     std::string out;

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// Writes synthetic EFS-1 reports of format 2026-01-01: schema-valid, the same bytes
-// for the same options, with totals that add up unless a fault is asked for.
+// Writes synthetic EFS-1 reports of format 2026-01-01, 2024-01-01 (AF-VGN, root "ЭДКДЛ", or AF-2,
+// root "ЭДЗМТ") or 2023-04-03: schema-valid, the same bytes for the same options, with totals that add up unless
+// a fault is asked for.
 namespace tools::genreport {
 
 enum class Fault {
@@ -62,7 +63,11 @@ struct Options {
     std::uint64_t seed = 1;
     std::vector<Fault> faults;
     std::string nsBase = "http://efs1.invalid";
+    std::string format = "2026-01-01";  // one of formats()
 };
+
+// The formats the generator writes, the default first.
+std::span<const std::string_view> formats();
 
 // Checks the options; returns an error text or nothing.
 std::optional<std::string> validate(const Options& options);
