@@ -68,6 +68,18 @@ public:
                                        "ЗЛ",
                                        &V::DsvPerson::kClass};
         std::int32_t position = 0;
+        if constexpr (mapper::family::registryInPaymentRecord<V>()) {
+            // the record keeps its registry rows: each block is bound whole, then its rows handed on
+            streamBlocks(document, {paths.record.path, paths.record.cls, {}, paths.record.failureMessage},
+                         [&](void* record) {
+                             const auto* dsv = static_cast<const typename V::Dsv*>(record);
+                             onRecord(mapper::family::toDsvDto<V>(dsv, ++position));
+                             if (dsv->reestrDSV)
+                                 for (const auto& person : dsv->reestrDSV->zl)
+                                     onRegistryPerson(*mapper::family::toDsvRegistryDto(&person));
+                         });
+            return;
+        }
         streamPaymentRecords(
             document, paths,
             [&](void* record) {
