@@ -68,7 +68,7 @@ std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::format
 // contributions section but 1.1 to 1.3, and ВС.ЕФС-1.1.12 to 1.14, run for 2024-01-01 and the
 // 2026 formats only.
 bool assembledIn(std::string_view code, std::string_view format) {
-    if (format != "2023-04-03") return true;
+    if (format != "2023-04-03" && format != "2022-09-22") return true;
     static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
     static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
     if (code.starts_with("ВС.ЕФС-ОСС.")) return kEveryFormat.count(code) > 0;
