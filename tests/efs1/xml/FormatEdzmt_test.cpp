@@ -291,6 +291,8 @@ struct Row {
     std::function<void()> check;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 const Version& af2() { return version("2024-01-01"); }
 const Version& v2022() { return version("2022-09-22"); }
 
@@ -333,6 +335,19 @@ const Row kRows[] = {
              ASSERT_EQ(d.dsvRegistry->size(), 1u);
              EXPECT_EQ(d.dsvRegistry->front(), r.registryPersons[i]);
              EXPECT_EQ(d.dsvRegistry->front().dsvPersonSnils, "11223344595");
+         }
+     }},
+    {"StoredRegistryRowsOnce", "the registry rows kept in a payment record are stored once, as its saved rows",
+     [] {
+         reading_test::Reader reader;
+         reader.run.read(af2().format, fixture(af2(), "valid-report.xml"), "process-1", "valid-report.xml");
+         const auto stored = reader.storage.getCurrentReport();
+         ASSERT_TRUE(stored);
+         const Read mapped = read(af2(), "valid-report.xml");
+         ASSERT_EQ(stored->dsvList.size(), mapped.paymentRecords.size());
+         for (std::size_t i = 0; i < stored->dsvList.size(); ++i) {
+             ASSERT_TRUE(stored->dsvList[i].dsvRegistry);
+             EXPECT_EQ(stored->dsvList[i].dsvRegistry->size(), mapped.paymentRecords[i].dsvRegistry->size());
          }
      }},
     {"ContractCode", "ЯвляетсяСовместителем: isSovmest from its first character, the code as typeEmploymentContract",
@@ -495,8 +510,15 @@ TEST_F(FormatEdzmt, ReportsGetTheAf2Protocol) {
         mirt::testing::writeFile(folder / "minimal-report.xml", fixture(v, "minimal-report.xml"));
         const e2e::CheckRun run = e2e::check(folder / "minimal-report.xml", 1, folder);
         EXPECT_EQ(run.exitCode, 0) << run.log;
-        const auto root = run.protocol.find("<ЭДЗМТ ");
+        // the shape of the AF-2 protocol: its root start tag, then "УПП", then the service information
+        const std::string golden = mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / "upp/af2-2024-01-01.xml");
+        const auto goldenRoot = golden.find("<ЭДЗМТ ");
+        const std::string rootTag = golden.substr(goldenRoot, golden.find('>', goldenRoot) + 1 - goldenRoot);
+        const auto root = run.protocol.find(rootTag);
         ASSERT_NE(root, std::string::npos) << run.protocol;
+        EXPECT_LT(root, run.protocol.find("<УПП>"));
+        EXPECT_LT(run.protocol.find("</УПП>"), run.protocol.find("<СлужебнаяИнформация>"));
+        EXPECT_NE(run.protocol.find("</ЭДЗМТ>"), std::string::npos);
         EXPECT_EQ(run.protocol.find("<ЭДКДЛ"), std::string::npos);
         EXPECT_NE(run.protocol.find("<УПП:Проверка ID=\"АФ.СХ.1.1\">"), std::string::npos);
         EXPECT_EQ(e2e::checksWithErrors(run.protocol).count("АФ.СХ.1.1"), 0u) << run.protocol;
