@@ -420,6 +420,16 @@ const Row kRows2022[] = {
              ->readDnpBases(fixture(v2022(), "valid-report.xml"), [&](dto::dnp::BasisDnpDto&&) { ++bases; });
          EXPECT_EQ(bases, 2);
      }},
+    {"RootReadWithoutBases", "the root pass leaves the bases out: a basis it cannot bind fails only the basis reader",
+     [] {
+         const Changes broken{{"<ВС:КоличествоШтат>2</ВС:КоличествоШтат>", "<ВС:КоличествоШтат>два</ВС:КоличествоШтат>"}};
+         const auto& reading = *efs1::xml::engine::process::parsingByFormat::formatReadingFor(v2022().format);
+         EXPECT_NO_THROW(reading.readRoot(fixture(v2022(), "valid-report.xml", broken)));
+         EXPECT_ANY_THROW(reading.readDnpBases(fixture(v2022(), "valid-report.xml", broken), [](auto&&) {}));
+         // AF-2 reads the bases with the root as well
+         const auto& af2Reading = *efs1::xml::engine::process::parsingByFormat::formatReadingFor(af2().format);
+         EXPECT_ANY_THROW(af2Reading.readRoot(fixture(af2(), "valid-report.xml", broken)));
+     }},
     {"PaymentRecordRegistry", "DsvDto.dsvRegistry absent, registry persons read one by one",
      [] {
          const Read r = read(v2022(), "minimal-report.xml");
