@@ -67,7 +67,7 @@ std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::format
 // 2026 formats only; the reference-code rules for the 2026 formats only.
 bool assembledIn(std::string_view code, std::string_view format) {
     if (code.starts_with("ВС.Б-ЕНСИ.")) return format.starts_with("2026-");
-    if (format != "2023-04-03") return true;
+    if (format != "2023-04-03" && format != "2022-09-22") return true;
     static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
     static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
     if (code.starts_with("ВС.ЕФС-ОСС.")) return kEveryFormat.count(code) > 0;
