@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/logging/Logger.h"
+#include "validation/core/validators/infos/AllRuleCodes.h"
 
 namespace validation::core::validators {
 
@@ -31,6 +32,11 @@ std::int32_t parseResultCode(const std::optional<std::string>& text) {
     return static_cast<std::int32_t>(v);
 }
 
+std::size_t slotOf(const infos::ValidationTypeInfo* constant, std::size_t mask) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(constant);
+    return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+}
+
 }  // namespace
 
 CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVerificationCodes>& rows) {
@@ -56,9 +62,35 @@ ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
         }
         descriptions_.emplace(std::string_view(code), std::move(d));
     }
+    const auto constants = infos::allRuleCodes();
+    std::size_t size = 16;
+    while (size < 2 * constants.size()) size *= 2;
+    byConstant_.assign(size, {nullptr, nullptr});
+    for (const auto* c : constants) {
+        std::size_t i = slotOf(c, size - 1);
+        while (byConstant_[i].first) i = (i + 1) & (size - 1);
+        byConstant_[i] = {c, find(c->getCode())};
+    }
+}
+
+const ValidationFactory::Description* ValidationFactory::find(std::string_view code) const {
+    auto it = descriptions_.find(code);
+    return it == descriptions_.end() ? nullptr : &it->second;
+}
+
+ValidationInfo ValidationFactory::describe(const Description* found, std::string_view code) const {
+    if (!found) {
+        factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
+        return ValidationInfo{.verificationCode = code};
+    }
+    if (found->resultCodeError) throw std::invalid_argument(*found->resultCodeError);
+    return found->info;
 }
 
 ValidationInfo ValidationFactory::getValidationInfo(const infos::ValidationTypeInfo& type) const {
+    const std::size_t mask = byConstant_.size() - 1;
+    for (std::size_t i = slotOf(&type, mask); byConstant_[i].first; i = (i + 1) & mask)
+        if (byConstant_[i].first == &type) return describe(byConstant_[i].second, type.getCode());
     return getValidationInfo(type.getCode());
 }
 
@@ -66,15 +98,7 @@ ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) con
     return getValidationInfo(std::string_view(code));
 }
 
-ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const {
-    auto it = descriptions_.find(code);
-    if (it == descriptions_.end()) {
-        factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
-        return ValidationInfo{.verificationCode = code};
-    }
-    if (it->second.resultCodeError) throw std::invalid_argument(*it->second.resultCodeError);
-    return it->second.info;
-}
+ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const { return describe(find(code), code); }
 
 std::string ValidationFactory::getNextValidatorId(std::string_view code) {
     char number[24];

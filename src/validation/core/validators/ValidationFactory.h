@@ -62,9 +62,15 @@ private:
         std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
     };
 
+    const Description* find(std::string_view code) const;
+    ValidationInfo describe(const Description* found, std::string_view code) const;
+
     CataloguePtr allReferenceChecks_;
     // Keys view the catalogue's own codes.
     std::unordered_map<std::string_view, Description, CodeHash, std::equal_to<>> descriptions_;
+    // The rule-code constants by address, open-addressed: each factory method names its rule by
+    // one of them, so most look-ups neither hash nor compare the code's text. Null: no row.
+    std::vector<std::pair<const infos::ValidationTypeInfo*, const Description*>> byConstant_;
     std::atomic<std::int64_t> validatorCount_{0};
 };
 
