@@ -1,6 +1,7 @@
 #include "efs1/xml/engine/xml/BlockStreams.h"
 
 #include "efs1/xml/engine/xml/ReportSax.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 #include "xsd/bind/Binder.h"
@@ -39,10 +40,21 @@ private:
     void* record_ = nullptr;
 };
 
-class StreamHandler : public xercesc::DefaultHandler {
+class StreamHandler : public ::xml::parse::ReportPass {
 public:
     std::exception_ptr consumerFailure;
     const std::string* failureMessage = nullptr;
+
+    // The consumer's own failure unchanged; anything else as the block's failure message.
+    std::exception_ptr failure(std::exception_ptr thrown) const override {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const ConsumerFailed&) {
+            return consumerFailure;
+        } catch (...) {
+            return std::make_exception_ptr(XmlDocumentUnmarshalException(*failureMessage, std::current_exception()));
+        }
+    }
 
     void fatalError(const xercesc::SAXParseException& e) override {
         throw std::runtime_error("line " + std::to_string(e.getLineNumber()) + ", column " +
@@ -78,11 +90,11 @@ xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::strin
     return options;
 }
 
-class BlocksHandler : public StreamHandler {
+class BlocksHandler final : public StreamHandler {
 public:
-    BlocksHandler(const BlockPath& block, const std::function<void(void*)>& onBlock)
-        : block_(block), onBlock_(onBlock) {
-        failureMessage = &block.failureMessage;
+    BlocksHandler(BlockPath block, std::function<void(void*)> onBlock)
+        : block_(std::move(block)), onBlock_(std::move(onBlock)) {
+        failureMessage = &block_.failureMessage;
     }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
@@ -112,19 +124,19 @@ public:
     }
 
 private:
-    const BlockPath& block_;
-    const std::function<void(void*)>& onBlock_;
+    const BlockPath block_;
+    const std::function<void(void*)> onBlock_;
     xsd::bind::RecordBinder binder_;
     xsd::bind::BindOptions options_;
     OwnedRecord record_;
 };
 
-class PaymentRecordsHandler : public StreamHandler {
+class PaymentRecordsHandler final : public StreamHandler {
 public:
-    PaymentRecordsHandler(const PaymentRecordPaths& paths, const std::function<void(void*)>& onRecord,
-                          const std::function<void(void*)>& onPerson)
-        : paths_(paths), onRecord_(onRecord), onPerson_(onPerson) {
-        failureMessage = &paths.record.failureMessage;
+    PaymentRecordsHandler(PaymentRecordPaths paths, std::function<void(void*)> onRecord,
+                          std::function<void(void*)> onPerson)
+        : paths_(std::move(paths)), onRecord_(std::move(onRecord)), onPerson_(std::move(onPerson)) {
+        failureMessage = &paths_.record.failureMessage;
     }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
@@ -189,9 +201,9 @@ private:
         deliver(onRecord_, record_.get());
     }
 
-    const PaymentRecordPaths& paths_;
-    const std::function<void(void*)>& onRecord_;
-    const std::function<void(void*)>& onPerson_;
+    const PaymentRecordPaths paths_;
+    const std::function<void(void*)> onRecord_;
+    const std::function<void(void*)> onPerson_;
     xsd::bind::RecordBinder recordBinder_;
     xsd::bind::RecordBinder personBinder_;
     xsd::bind::BindOptions options_;
@@ -202,15 +214,10 @@ private:
     bool inRegistry_ = false;
 };
 
-template <class Handler>
-void run(std::string_view document, Handler& handler) {
-    try {
-        parseReport(document, handler);
-    } catch (const ConsumerFailed&) {
-        std::rethrow_exception(handler.consumerFailure);
-    } catch (...) {
-        throw XmlDocumentUnmarshalException(*handler.failureMessage, std::current_exception());
-    }
+void run(std::string_view document, StreamHandler& handler) {
+    ::xml::parse::ReportPass* const passes[] = {&handler};
+    if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
+        std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -225,6 +232,16 @@ void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& p
                           const std::function<void(void*)>& onRegistryPerson) {
     PaymentRecordsHandler handler(paths, onRecord, onRegistryPerson);
     run(document, handler);
+}
+
+std::unique_ptr<::xml::parse::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock) {
+    return std::make_unique<BlocksHandler>(std::move(block), std::move(onBlock));
+}
+
+std::unique_ptr<::xml::parse::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,
+                                                             std::function<void(void*)> onRecord,
+                                                             std::function<void(void*)> onRegistryPerson) {
+    return std::make_unique<PaymentRecordsHandler>(std::move(paths), std::move(onRecord), std::move(onRegistryPerson));
 }
 
 }  // namespace efs1::xml::engine::xml
