@@ -141,8 +141,12 @@ int daysInMonth(int y, int m) {
 // What a format changes in the report: its namespaces, the element names and values that
 // differ from 2026-01-01.
 struct FormatSpec {
+    std::string_view name;          // the --format value: the version, with its variant where two share it
     std::string_view version;       // "2026-01-01"; also the date of the report and types namespaces
-    std::string_view commonTypes;   // date of the unified, АФ and ВС types namespaces
+    std::string_view root;          // "ЭДКДЛ", or "ЭДЗМТ" of the AF-2 variant
+    std::string_view unifiedTypes;  // date of the unified types namespace
+    std::string_view serviceTypes;  // date of the АФ types namespace
+    std::string_view insurerTypes;  // date of the ВС types namespace
     bool carryOverAtEnd;            // "НаКонец" (else "НаНачало")
     bool payUnitNotCountedMark;     // "РабНеВклРасчЧисл"
     bool contractCodes;             // "ЯвляетсяСовместителем" holds a contract code (else a boolean)
@@ -151,16 +155,17 @@ struct FormatSpec {
 };
 
 constexpr FormatSpec kFormatSpecs[] = {
-    {"2026-01-01", "2025-01-01", true, true, true, true, true},
-    {"2024-01-01", "2023-04-03", true, true, true, false, true},
-    {"2023-04-03", "2023-04-03", false, false, false, false, false},
+    {"2026-01-01", "2026-01-01", "ЭДКДЛ", "2025-01-01", "2025-01-01", "2025-01-01", true, true, true, true, true},
+    {"2024-01-01", "2024-01-01", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", true, true, true, false, true},
+    {"2023-04-03", "2023-04-03", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", false, false, false, false, false},
+    {"2024-01-01-AF-2", "2024-01-01", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", true, true, true, false, true},
 };
-constexpr std::array<std::string_view, 3> kFormatNames{kFormatSpecs[0].version, kFormatSpecs[1].version,
-                                                       kFormatSpecs[2].version};
+constexpr std::array<std::string_view, 4> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
+                                                       kFormatSpecs[2].name, kFormatSpecs[3].name};
 
 const FormatSpec* formatSpec(std::string_view version) {
     for (const FormatSpec& f : kFormatSpecs)
-        if (f.version == version) return &f;
+        if (f.name == version) return &f;
     return nullptr;
 }
 
@@ -1158,7 +1163,8 @@ std::optional<std::string> validate(const Options& options) {
         if (options.persons < info.minPersons)
             return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
     }
-    if (!formatSpec(options.format)) return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03";
+    if (!formatSpec(options.format))
+        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2";
     if (options.nsBase.empty() || options.nsBase.find_first_of("\"<>& \t\r\n") != std::string::npos)
         return "--ns-base must be a non-empty URI without blanks, quotes, '<', '>' or '&'";
     return std::nullopt;
@@ -1171,13 +1177,13 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     const FormatSpec& format = *formatSpec(options.format);
     Out o(sink, 1, format);
     const std::string& ns = options.nsBase;
-    const std::string version(format.version), common(format.commonTypes);
+    const std::string version(format.version), root(format.root);
     o.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    o.raw("<ЭДКДЛ xmlns=\"" + ns + "/ЕФС-1/" + version + "\"\n");
+    o.raw("<" + root + " xmlns=\"" + ns + "/ЕФС-1/" + version + "\"\n");
     o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/" + version + "\"\n");
-    o.raw("       xmlns:УТ=\"" + ns + "/УТ/" + common + "\"\n");
-    o.raw("       xmlns:АФ=\"" + ns + "/АФ/" + common + "\"\n");
-    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/" + common + "\">\n");
+    o.raw("       xmlns:УТ=\"" + ns + "/УТ/" + std::string(format.unifiedTypes) + "\"\n");
+    o.raw("       xmlns:АФ=\"" + ns + "/АФ/" + std::string(format.serviceTypes) + "\"\n");
+    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/" + std::string(format.insurerTypes) + "\">\n");
     o.open("ЕФС-1");
     writeInsurer(o, rep);
     o.open("СЗВ");
@@ -1198,7 +1204,7 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     o.leaf("АФ:ДатаВремя", "2026-01-20T10:15:00+03:00");
     o.leaf("АФ:ПрограммаПодготовки", "gen-report");
     o.close("СлужебнаяИнформация");
-    o.raw("</ЭДКДЛ>\n");
+    o.raw("</" + root + ">\n");
     o.finish();
 }
 

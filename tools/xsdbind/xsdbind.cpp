@@ -183,6 +183,8 @@ struct Package {
     std::vector<Record*> all;  // every record class, creation order
     std::vector<Enum*> enums;
     std::vector<std::unique_ptr<Decl>> decls;  // global first (schema order), then scoped
+    std::vector<std::unique_ptr<Record>> ownedRecords;  // the records and enums above live here
+    std::vector<std::unique_ptr<Enum>> ownedEnums;
     std::set<Package*> deps;
     std::string cppNs() const {
         std::string s = name;
@@ -296,6 +298,7 @@ struct Overrides {
     std::map<std::string, std::string> className;  // "<package>|<xml path>" -> class name
     std::set<std::string> enumAsText;              // "<ns>|<type>"
     std::vector<std::array<std::string, 3>> nest;  // package, generated path, new enclosing class path
+    std::vector<std::string> declared;             // every package of the configuration
 };
 
 class Builder {
@@ -388,7 +391,10 @@ public:
             Package* p = nullptr;
             for (auto& up : pkgs_)
                 if (up->name == n[0]) p = up.get();
-            if (!p) fail("nest: no package " + n[0]);
+            if (!p && std::none_of(ov_.declared.begin(), ov_.declared.end(),
+                                   [&](const std::string& name) { return name == n[0]; }))
+                fail("nest: no package " + n[0]);
+            if (!p) continue;  // a package of another layer
             auto find = [&](const std::string& path) -> Record* {
                 for (Record* r : p->all)
                     if (r->path(".") == path) return r;
@@ -414,7 +420,7 @@ private:
     }
 
     Record* newRecord(Package* p, Record* parent, const std::string& xmlName, XSComplexTypeDefinition* def) {
-        auto* r = new Record();
+        auto* r = p->ownedRecords.emplace_back(std::make_unique<Record>()).get();
         r->xmlName = xmlName;
         r->pkg = p;
         r->parent = parent;
@@ -516,7 +522,7 @@ private:
             e->values.push_back(v);
             e->names.push_back(c);
         }
-        Enum* raw = e.release();
+        Enum* raw = p->ownedEnums.emplace_back(std::move(e)).get();
         p->enums.push_back(raw);
         return enums_[st] = raw;
     }
@@ -1210,7 +1216,7 @@ int main(int argc, char** argv) {
             if (eq == std::string::npos) fail("bad KEY=VALUE: " + kv);
             bases[kv.substr(0, eq)] = kv.substr(eq + 1);
         }
-        std::vector<std::unique_ptr<Package>> pkgs;
+        std::vector<std::pair<std::string, std::string>> declared;  // package name, resource
         Overrides ov;
         std::istringstream cfg(readFile(config));
         std::string line;
@@ -1220,9 +1226,10 @@ int main(int argc, char** argv) {
             std::string what;
             ls >> what;
             if (what == "package") {
-                auto p = std::make_unique<Package>();
-                ls >> p->name >> p->resource;
-                pkgs.push_back(std::move(p));
+                std::string name, resource;
+                ls >> name >> resource;
+                declared.emplace_back(name, resource);
+                ov.declared.push_back(name);
             } else if (what == "class") {
                 std::string pkg, path, cls;
                 ls >> pkg >> path >> cls;
@@ -1243,17 +1250,41 @@ int main(int argc, char** argv) {
                 fail("unknown line in " + config.string() + ": " + line);
             }
         }
-        std::map<std::string, fs::path> byNs;
-        std::map<Package*, fs::path> fileOf;
-        for (auto& p : pkgs) {
-            fs::path f = fs::weakly_canonical(stage / p->resource);
-            p->ns = targetNamespaceOf(readFile(f));
-            byNs[p->ns] = f;
-            fileOf[p.get()] = f;
+        // Two variants of a format may share a namespace (2024-01-01 AF-VGN and AF-2). One grammar
+        // holds one schema per namespace, so the schemas are bound in layers: layer k holds every
+        // schema of a namespace of its own and the k-th schema of each shared namespace; the
+        // schemas of their own namespace are written out with layer 0.
+        std::vector<std::string> nsOf;
+        std::vector<std::size_t> layerOf;
+        std::map<std::string, std::size_t> seen;
+        for (const auto& [name, resource] : declared) {
+            nsOf.push_back(targetNamespaceOf(readFile(fs::weakly_canonical(stage / resource))));
+            layerOf.push_back(seen[nsOf.back()]++);
         }
+        std::size_t layers = 1;
+        for (std::size_t l : layerOf) layers = std::max(layers, l + 1);
 
         XMLPlatformUtils::Initialize();
-        {
+        for (std::size_t layer = 0; layer < layers; ++layer) {
+            std::vector<std::unique_ptr<Package>> pkgs;
+            std::set<const Package*> written;
+            for (std::size_t i = 0; i < declared.size(); ++i) {
+                const bool shared = seen[nsOf[i]] > 1;
+                if (shared && layerOf[i] != layer) continue;
+                auto p = std::make_unique<Package>();
+                p->name = declared[i].first;
+                p->resource = declared[i].second;
+                if (shared || layer == 0) written.insert(p.get());
+                pkgs.push_back(std::move(p));
+            }
+            std::map<std::string, fs::path> byNs;
+            std::map<Package*, fs::path> fileOf;
+            for (auto& p : pkgs) {
+                fs::path f = fs::weakly_canonical(stage / p->resource);
+                p->ns = targetNamespaceOf(readFile(f));
+                byNs[p->ns] = f;
+                fileOf[p.get()] = f;
+            }
             auto pool = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
             std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, pool.get()));
             reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -1280,6 +1311,7 @@ int main(int argc, char** argv) {
             b.build();
             Emitter e(bases);
             for (auto& p : pkgs) {
+                if (!written.count(p.get())) continue;
                 std::string rel = p->name;
                 std::replace(rel.begin(), rel.end(), '.', '/');
                 writeIfChanged(out / (p->headerPath()), e.header(*p));

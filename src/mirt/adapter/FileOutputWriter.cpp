@@ -3,6 +3,8 @@
 #include "common/platform/File.h"
 #include "mirt/app/PathText.h"
 
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace mirt::adapter {
@@ -24,6 +26,27 @@ fs::path followLinks(fs::path path) {
     throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), app::pathText(path));
 }
 
+// Why a write failed, in the language of the check's messages; the system's own text otherwise.
+std::string writeFailureReason(const std::error_code& code) {
+    const std::error_condition c = code.default_error_condition();
+    if (c == std::errc::is_a_directory) return "это папка, а не файл";
+    if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted) return "нет прав на запись";
+    if (c == std::errc::no_space_on_device) return "на диске нет места";
+    if (c == std::errc::read_only_file_system) return "диск доступен только для чтения";
+    if (c == std::errc::not_a_directory) return "часть пути — файл, а не папка";
+    if (c == std::errc::no_such_file_or_directory) return "путь не найден";
+    if (c == std::errc::too_many_symbolic_link_levels) return "слишком длинная цепочка символических ссылок";
+    return code.message();
+}
+
+[[noreturn]] void failWith(const fs::path& path, const std::string& reason) {
+    try {
+        throw std::runtime_error(reason);
+    } catch (const std::exception&) {
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + app::pathText(path)));
+    }
+}
+
 }  // namespace
 
 void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
@@ -41,6 +64,8 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
             default:
                 common::platform::writeFileAtomically(followLinks(target), bytes);
         }
+    } catch (const std::system_error& e) {
+        failWith(path, writeFailureReason(e.code()));
     } catch (const std::exception&) {
         std::throw_with_nested(OutputWriteError("Failed to write output file: " + app::pathText(path)));
     }

@@ -33,7 +33,7 @@ constexpr Listed kListed[] = {
     {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "FORMAT_2024_01_01_AF_VGN", "ЭДКДЛ/2024-01-01", ProtocolVariant::EDKDL,
      "FORMAT_2024", true},
     {DocumentFormat::FORMAT_2024_01_01_AF_2, "FORMAT_2024_01_01_AF_2", "ЭДЗМТ/2024-01-01", ProtocolVariant::AF_2,
-     "FORMAT_2024_AF2", false},
+     "FORMAT_2024_AF2", true},
     {DocumentFormat::FORMAT_2026_01_01, "FORMAT_2026_01_01", "ЭДКДЛ/2026-01-01", ProtocolVariant::EDKDL, "FORMAT_2026",
      true},
     {DocumentFormat::FORMAT_2026_06_01, "FORMAT_2026_06_01", "ЭДКДЛ/2026-06-01", ProtocolVariant::EDKDL,

@@ -46,14 +46,28 @@ TEST(FileOutputWriter, FailureNamesThePathAndKeepsTheOldProtocol) {
     mirt::testing::writeFile(dir / "blocker", "file");
     fs::create_directories(dir / "folder.xml");
     mirt::adapter::FileOutputWriter writer;
-    for (const fs::path& target : {dir / "blocker/x.xml", dir / "folder.xml"}) {
+    const struct {
+        fs::path target;
+        const char* reason;  // the cause, in the language of the check's messages
+    } cases[] = {
+#ifndef _WIN32
+        {dir / "blocker/x.xml", "часть пути — файл, а не папка"},
+#endif
+        {dir / "folder.xml", "это папка, а не файл"},
+    };
+    for (const auto& [target, reason] : cases) {
         SCOPED_TRACE(target.string());
         try {
             writer.write(target, "bytes");
             ADD_FAILURE() << "no failure";
         } catch (const mirt::adapter::OutputWriteError& e) {
             EXPECT_EQ(std::string(e.what()), "Failed to write output file: " + target.string());
-            EXPECT_THROW(std::rethrow_if_nested(e), std::exception);
+            try {
+                std::rethrow_if_nested(e);
+                ADD_FAILURE() << "no cause";
+            } catch (const std::exception& cause) {
+                EXPECT_STREQ(cause.what(), reason);
+            }
         }
     }
     EXPECT_EQ(slurp(dir / "blocker"), "file");

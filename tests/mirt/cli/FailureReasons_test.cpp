@@ -63,7 +63,13 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              writeFile(dir / "plain", "a file, not a folder");
              return std::vector<std::string>{"-i", "r.xml", "-o", "plain/sub/p.xml"};
          },
-         {}, {"Failed to write output file: ", "p.xml: "}, {"Failed to write output file: "}},
+         {},
+#ifndef _WIN32
+         {"Failed to write output file: ", "p.xml: часть пути — файл, а не папка"},
+#else
+         {"Failed to write output file: ", "p.xml: "},
+#endif
+         {"Failed to write output file: "}},
         {"bad setting", [](const fs::path&) { return std::vector<std::string>{"-V"}; }, {"ZL_LIMIT=abc"},
          {"Ошибка запуска приложения: ", "app.zlLimit", "abc"}, {"Ошибка запуска приложения", "app.zlLimit"}},
         {"schema failure",

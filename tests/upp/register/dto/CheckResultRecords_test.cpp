@@ -106,9 +106,10 @@ TEST(CheckResultRecords, NestedTextAndHashOrder) {
               "personId=null, position=1)], errorCount=1)");
     // Integer fields first: id, validationResultId, lineNumber, personId, position.
     ValidationErrorDto e{.lineNumber = 5, .position = 2};
-    std::int32_t expected = 1;
-    for (std::int32_t v : {43, 43, 5, 43, 2, 43, 43, 43, 43}) expected = expected * 59 + v;
-    EXPECT_EQ(e.hashCode(), expected);
+    // 32-bit arithmetic that wraps around, done unsigned
+    std::uint32_t expected = 1;
+    for (std::uint32_t v : {43u, 43u, 5u, 43u, 2u, 43u, 43u, 43u, 43u}) expected = expected * 59 + v;
+    EXPECT_EQ(e.hashCode(), static_cast<std::int32_t>(expected));
     // A 64-bit integer hashes to the xor of its halves.
     ValidationErrorDto big{.id = (std::int64_t{3} << 32) | 5};
     ValidationErrorDto small{.id = 6};

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CatalogueRows.h"
 #include "validation/core/request/AdditionalDataRequest.h"
+#include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/RuleTestSupport.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_104_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_105_Validator.h"
@@ -285,6 +287,30 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
          -1},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
+}
+
+// "КоличРабМест" against "Всего" of "Оценки", as the factory configures the generic rule.
+TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
+    using I = std::int32_t;
+    const struct {
+        const char* name;
+        ValidationObject jobs;
+        std::optional<I> assessed;
+        int errors;
+    } rows[] = {
+        {"as many as assessed", vo(I{10}), 10, 0},
+        {"one fewer", vo(I{9}), 10, 1},
+        {"more", vo(I{11}), 10, 0},
+        {"no workplace count", absent(), 10, -1},
+        {"no assessed count", vo(I{9}), std::nullopt, -1},
+    };
+    for (const auto& row : rows) {
+        validation::core::validators::factory::EfsOssValidationFactory f{
+            validation::core::validators::makeCatalogue(mirt::testing::catalogueRows())};
+        const auto rule = f.efs_oss_1_116_Validator(row.jobs, row.assessed);
+        ASSERT_TRUE(rule.has_value()) << row.name;
+        EXPECT_EQ(errorCount((*rule)->validate({})), row.errors) << row.name;
+    }
 }
 
 // ---- 17.113: the period and the correction number

@@ -26,6 +26,20 @@ namespace dto = efs1::register_::dto;
 
 // Traits of a version (see f2026/Efs1Version2026.h):
 //   static constexpr bool kAvailableForPrinting, kAf2Format;
+// and, where a version has them (false when left out):
+//   kRegistryInPaymentRecord: the payment record carries its registry rows (dsvRegistry);
+//   kBaseAtBeginPrecisionTest: "ОсновнойВЭД/База/НаКонец/Всего" passes the precision test.
+
+template <class V>
+constexpr bool registryInPaymentRecord() {
+    if constexpr (requires { V::kRegistryInPaymentRecord; }) return V::kRegistryInPaymentRecord;
+    else return false;
+}
+template <class V>
+constexpr bool baseAtBeginPrecisionTest() {
+    if constexpr (requires { V::kBaseAtBeginPrecisionTest; }) return V::kBaseAtBeginPrecisionTest;
+    else return false;
+}
 
 template <class T>
 std::optional<std::string> codeText(const std::optional<T>& e) {
@@ -186,6 +200,26 @@ std::optional<dto::dsv::DsvRegistryDto> toDsvRegistryDto(const Person* person) {
     out.dsvPersonSnils = removeDashesAndSpaces(person->snils);
     out.amountEmployeDSV = person->summaDSVRabotnika;
     out.amountEmployerPayments = person->summaVznosovRabotodatelya;
+    return out;
+}
+
+// The registry rows of one payment record, each made as toDsvRegistryDto makes it; an absent
+// registry gives none.
+template <class Registry>
+std::optional<std::vector<dto::dsv::DsvRegistryDto>> zLListToDsvRegistryDtoList(const std::optional<Registry>& registry) {
+    if (!registry) return std::nullopt;
+    std::vector<dto::dsv::DsvRegistryDto> rows;
+    rows.reserve(registry->zl.size());
+    for (const auto& person : registry->zl) rows.push_back(*toDsvRegistryDto(&person));
+    return rows;
+}
+
+// The payment record of a version: with its registry rows where the version keeps them there.
+template <class V, class Dsv>
+dto::dsv::DsvDto toDsvDto(const Dsv* dsv, std::int32_t position) {
+    dto::dsv::DsvDto out = toDsvDto(dsv, position);
+    if constexpr (registryInPaymentRecord<V>())
+        if (dsv) out.dsvRegistry = zLListToDsvRegistryDtoList(dsv->reestrDSV);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "efs1/xml/engine/mapper/MapperSupport.h"
 
+#include <algorithm>
 #include <any>
 #include <limits>
 #include <stdexcept>
@@ -28,6 +29,20 @@ std::optional<std::int32_t> toInt32(const std::optional<common::math::Decimal>& 
 
 std::optional<std::int32_t> truncateToInt32(const std::optional<common::math::Decimal>& decimal) {
     return toInt32(decimal);
+}
+
+std::int32_t unscaledDigits(const common::math::Decimal& value) {
+    std::int32_t digits = 0;
+    bool leading = true;
+    for (char c : value.toPlainString()) {
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    if (digits == 0) return 1;
+    // a negative scale stands for trailing zeros that are no digits of the unscaled value
+    return value.scale() < 0 ? std::max<std::int32_t>(1, digits + value.scale()) : digits;
 }
 
 std::int32_t parseYear(std::string_view text) {

@@ -34,6 +34,10 @@ common::time::LocalDate specialBirthDate(std::optional<std::int32_t> day, std::o
 // One "ОУТ" entry of an early-pension basis from its mixed list of named values.
 efs1::register_::dto::dnp::OutDto toOutDto(const std::vector<xsd::bind::ElementValue>& content);
 
+// Number of decimal digits of the unscaled value: sign and point left out, leading zeros dropped,
+// zero counting as one digit ("0.05" has 1, "1000.00" has 6).
+std::int32_t unscaledDigits(const common::math::Decimal& value);
+
 // Text form of an integer for the form-type lookups.
 inline std::string decimalText(std::int32_t value) { return std::to_string(value); }
 

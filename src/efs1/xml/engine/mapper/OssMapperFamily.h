@@ -2,6 +2,7 @@
 
 // Contributions section ("ОСС") mapping written once over a version's generated records.
 
+#include "common/exception/XsdDocumentException.h"
 #include "efs1/register/dto/oss/OssDto.h"
 #include "efs1/xml/engine/mapper/Efs1MapperFamily.h"
 
@@ -58,6 +59,22 @@ oss::GrSumVedDto toGrSumVedDto(const Item& item) {
         out.calculatedThirdMonth = c->tretijMesyac;
     }
     return out;
+}
+
+inline constexpr std::string_view kBaseAtBeginTooLong =
+    "Значение элемента \"Всего\" блока \"База\" блока \"ОсновнойВЭД\" блока \"ОблБаза\" блока \"РССВ\" блока "
+    "\"ОСС\" превышает допустимое значение.";
+inline constexpr std::int32_t kBaseAtBeginMaxDigits = 15;
+
+// "База/НаКонец/Всего" of one "ОсновнойВЭД" after the precision test: 16 digits or more fail the
+// report as a schema failure.
+template <class Ved>
+std::optional<common::math::Decimal> toBaseAtBeginTotal(const Ved& ved) {
+    if (!ved.baza || !ved.baza->naKonec || !ved.baza->naKonec->vsego) return std::nullopt;
+    const common::math::Decimal& total = *ved.baza->naKonec->vsego;
+    if (unscaledDigits(total) > kBaseAtBeginMaxDigits)
+        throw common::exception::XsdDocumentException(std::string(kBaseAtBeginTooLong));
+    return total;
 }
 
 template <class Zapis>
@@ -166,6 +183,8 @@ oss::OssDto toOssDto(const Oss& s) {
                 d.insuranceTariff = v.straxovojTarif;
                 d.totalTariff = v.tarifUchSkidNadb;
                 d.baseCalculatingInformation = toGrSumVedDto(v);
+                if constexpr (baseAtBeginPrecisionTest<V>())
+                    d.baseCalculatingInformation->baseAtBeginTotal = toBaseAtBeginTotal(v);
                 veds.push_back(std::move(d));
             }
             out.baseVedList = std::move(veds);

@@ -57,7 +57,10 @@ public:
         std::string_view document, const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override {
         std::int32_t position = 0;
-        streamPaymentRecords(document, paymentPaths(), recordSink(onRecord, position), registryPersonSink(onRegistryPerson));
+        const std::unique_ptr<::xml::parse::ReportPass> pass = paymentsPass(onRecord, onRegistryPerson, position);
+        ::xml::parse::ReportPass* const passes[] = {pass.get()};
+        if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
+            std::rethrow_exception(failure);
     }
 
     void readDnpBases(std::string_view document,
@@ -72,8 +75,7 @@ public:
         const std::unique_ptr<::xml::parse::ReportPass> own[] = {
             xsd::bind::documentPass(V::Root::kClass, root.get(), rootOptions()),
             blocksPass(personsPath(), personSink(reads.onPerson)),
-            paymentRecordsPass(paymentPaths(), recordSink(reads.onRecord, position),
-                               registryPersonSink(reads.onRegistryPerson)),
+            paymentsPass(reads.onRecord, reads.onRegistryPerson, position),
             blocksPass(basesPath(), basisSink(reads.onBasis)),
         };
         std::vector<::xml::parse::ReportPass*> passes;
@@ -116,6 +118,27 @@ private:
                 "РеестрДСВ",
                 "ЗЛ",
                 &V::DsvPerson::kClass};
+    }
+    // Payment records numbered from `position` on, each followed by its registry persons.
+    static std::unique_ptr<::xml::parse::ReportPass> paymentsPass(
+        const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
+        const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson,
+        std::int32_t& position) {
+        PaymentRecordPaths paths = paymentPaths();
+        if constexpr (mapper::family::registryInPaymentRecord<V>()) {
+            // the record keeps its registry rows: each block is bound whole, then its rows handed on
+            return blocksPass({paths.record.path, paths.record.cls, {}, paths.record.failureMessage},
+                              [&onRecord, &onRegistryPerson, &position](void* record) {
+                                  const auto* dsv = static_cast<const typename V::Dsv*>(record);
+                                  onRecord(mapper::family::toDsvDto<V>(dsv, ++position));
+                                  if (dsv->reestrDSV)
+                                      for (const auto& person : dsv->reestrDSV->zl)
+                                          onRegistryPerson(*mapper::family::toDsvRegistryDto(&person));
+                              });
+        } else {
+            return paymentRecordsPass(std::move(paths), recordSink(onRecord, position),
+                                      registryPersonSink(onRegistryPerson));
+        }
     }
     static BlockPath basesPath() {
         return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {},

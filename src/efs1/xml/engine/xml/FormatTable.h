@@ -7,6 +7,7 @@
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "efs1/xml/engine/xml/f2023/FormatReading2023.h"
+#include "efs1/xml/engine/xml/f2024/af2/FormatReading2024Af2.h"
 #include "efs1/xml/engine/xml/f2024/afvgn/FormatReading2024.h"
 #include "efs1/xml/engine/xml/f2026/FormatReading2026.h"
 #include "efs1/xml/engine/xml/f2026_06_01/FormatReading2026_06_01.h"
@@ -89,7 +90,8 @@ inline constexpr std::array<FormatRow, kDocumentFormats.size()> kFormatTable{{
      "/ЕФС-1/2024-01-01", ProtocolVariant::EDKDL, "FORMAT_2024", schema_sets::k2024, &f2024::afvgn::formatReading2024,
      true},
     {DocumentFormat::FORMAT_2024_01_01_AF_2, "FORMAT_2024_01_01_AF_2", "ЭДЗМТ/2024-01-01", "2024-01-01", "ЭДЗМТ",
-     "/ЕФС-1/2024-01-01", ProtocolVariant::AF_2, "FORMAT_2024_AF2", schema_sets::k2024Af2, nullptr, false},
+     "/ЕФС-1/2024-01-01", ProtocolVariant::AF_2, "FORMAT_2024_AF2", schema_sets::k2024Af2,
+     &f2024::af2::formatReading2024Af2, true},
     {DocumentFormat::FORMAT_2026_01_01, "FORMAT_2026_01_01", "ЭДКДЛ/2026-01-01", "2026-01-01", "ЭДКДЛ",
      "/ЕФС-1/2026-01-01", ProtocolVariant::EDKDL, "FORMAT_2026", schema_sets::k2026, &f2026::formatReading2026, true},
     {DocumentFormat::FORMAT_2026_06_01, "FORMAT_2026_06_01", "ЭДКДЛ/2026-06-01", "2026-06-01", "ЭДКДЛ",

@@ -62,7 +62,10 @@ OptionalValidator EfsOssValidationFactory::efs_oss_1_21_Validator(const Validati
 OptionalValidator EfsOssValidationFactory::efs_oss_1_116_Validator(const ValidationObject& count,
                                                                    std::optional<std::int32_t> bound) {
     const auto info = getValidationInfo(O::VS_EFS_OSS_1_116);
-    return make<CompareTwoValuesValidator>(info, true, count, bound ? std::any(*bound) : std::any{});
+    if (bound) return make<CompareTwoValuesValidator>(info, true, count, std::any(*bound));
+    // Nothing to compare with: the count goes in without its value, so the rule gives no result.
+    return make<CompareTwoValuesValidator>(info, true, ValidationObject{std::any{}, count.meta, count.isStringValue},
+                                           std::any{});
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_15_Validator(const ValidationObject& amount,

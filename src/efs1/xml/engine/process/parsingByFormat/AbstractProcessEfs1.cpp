@@ -320,6 +320,9 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
                 flush();
                 any = true;
                 sections.add(kDsv);
+                // its registry rows are stored one by one below; rows a version keeps in the record
+                // (AF-2) are the same rows and would be stored twice
+                record.dsvRegistry.reset();
                 dsvId = efs1AggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
             },
             [&](dto::dsv::DsvRegistryDto&& person) {
