@@ -72,15 +72,23 @@ protected:
         }
     }
 
-    // Names of the open elements above the current one match `path` so far.
-    std::vector<std::string> open_;
-    std::string name_;
-    bool pathIs(const std::vector<std::string>& path) const {
-        if (open_.size() != path.size()) return false;
-        for (std::size_t i = 0; i < path.size(); ++i)
-            if (open_[i] != path[i]) return false;
-        return true;
+    // Opens an element outside a block; true when the open elements are `path`. Only the names
+    // of elements on the path so far are looked at.
+    bool openIs(const XMLCh* local, const std::vector<std::string>& path) {
+        if (matched_ == depth_ && depth_ < path.size() && localNameUtf8(local, name_) == path[depth_]) ++matched_;
+        ++depth_;
+        return depth_ == path.size() && matched_ == depth_;
     }
+    void close() {
+        --depth_;
+        if (matched_ > depth_) matched_ = depth_;
+    }
+
+    std::string name_;
+
+private:
+    std::size_t depth_ = 0;    // open elements outside a block
+    std::size_t matched_ = 0;  // how many of the first of them are the path's
 };
 
 xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::string>& names) {
@@ -102,8 +110,7 @@ public:
             binder_.startElement(uri, local, attrs);
             return;
         }
-        open_.emplace_back(localNameUtf8(local, name_));
-        if (pathIs(block_.path)) {
+        if (openIs(local, block_.path)) {
             record_.make(*block_.cls);
             options_ = leaveOutIn(uri, block_.leaveOut);
             binder_.begin(*block_.cls, record_.get(), &options_);
@@ -120,7 +127,7 @@ public:
             deliver(onBlock_, record_.get());
             record_.reset();
         }
-        open_.pop_back();
+        close();
     }
 
 private:
@@ -159,8 +166,7 @@ public:
             recordBinder_.startElement(uri, local, attrs);
             return;
         }
-        open_.emplace_back(localNameUtf8(local, name_));
-        if (pathIs(paths_.record.path)) {
+        if (openIs(local, paths_.record.path)) {
             record_.make(*paths_.record.cls);
             std::vector<std::string> leaveOut = paths_.record.leaveOut;
             leaveOut.push_back(paths_.registryPersonName);
@@ -192,7 +198,7 @@ public:
             if (!handedOver_) handOver();
             record_.reset();
         }
-        open_.pop_back();
+        close();
     }
 
 private:
