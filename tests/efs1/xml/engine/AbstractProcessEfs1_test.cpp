@@ -462,6 +462,12 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
             plain.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
             checked.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
             EXPECT_EQ(reading_test::dump(checked.storage), reading_test::dump(plain.storage));
+            // the check and the reads begun before the format was confirmed
+            reading_test::Reader begun(limits);
+            const AcceptingCheck accepting;
+            begun.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml", false,
+                                      begun.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, false));
+            EXPECT_EQ(reading_test::dump(begun.storage), reading_test::dump(plain.storage));
         }
     }
     const std::string broken = "<ЭДКДЛ><a></ЭДКДЛ>";
@@ -472,6 +478,28 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
                  common::exception::XsdDocumentException);
     EXPECT_THROW(reader.run.processEfs1File(RefusingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  common::exception::XsdDocumentException);
+    // begun for other bytes or another format, the work is dropped and the run checks by itself
+    const RefusingCheck refusing;
+    const std::string valid = reading_test::fixture("valid-report.xml");
+    const std::pair<DocumentFormat, const std::string*> begunFor[] = {{DocumentFormat::FORMAT_2026_01_01, &valid},
+                                                                       {DocumentFormat::FORMAT_2026_06_01, &broken}};
+    for (const auto& [format, bytes] : begunFor) {
+        try {
+            reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, broken, "42", "f", false,
+                                       reader.run.startEfs1File(refusing, format, *bytes, false));
+            ADD_FAILURE() << "no failure";
+        } catch (const common::exception::XsdDocumentException& e) {
+            EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+        }
+    }
+    try {
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, "42", "f", false,
+                                   reader.run.startEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, false));
+        ADD_FAILURE() << "no failure";
+    } catch (const common::exception::XsdDocumentException& e) {
+        EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+    }
+    EXPECT_FALSE(reader.storage.getCurrentReport());
     EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  std::invalid_argument);
 }
