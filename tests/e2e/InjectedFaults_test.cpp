@@ -66,8 +66,9 @@ std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::format
 
 // Whether the rule assembly runs the check for reports of the format: the rules of the
 // contributions section but 1.1 to 1.3, and ВС.ЕФС-1.1.12 to 1.14, run for 2024-01-01 and the
-// 2026 formats only.
+// 2026 formats only; the reference-code rules for the 2026 formats only.
 bool assembledIn(std::string_view code, std::string_view format) {
+    if (code.starts_with("ВС.Б-ЕНСИ.")) return format.starts_with("2026-");
     if (format != "2023-04-03") return true;
     static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
     static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
@@ -114,22 +115,25 @@ INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
 
 TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
     const struct {
+        const char* entry;
         const char* code;
-        bool stillToCome;
+        bool covered;
     } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", false},        // built
-        {"ВС.ЕФС-ОСС.1.11", false},       // built
-        {"ВС.ЕФС-ОСС.1.7", false},        // no rule of its own
-        {"ВС.ЕФС-ОСС.1.110", false},
-        {"ВС.ЕФС-ОСС.1.128", false},
-        {"ВС.Б-ЕНСИ.1.1", true},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
-        {"ВСЗЛ.ФИО.1.1", false},          // built in part
-        {"ВСЗЛ.ОП.1.1", false},
-        {"ВС.ЕФС-СЗВ-ТД.1.20", false},
+        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.2", true},
+        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.3", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.11", true},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.7", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.9", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.16", false},
+        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.132", false},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.12", false},
+        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.13", true},
+        {"ВСЗЛ.ФИО.1.1 (head)", "ВСЗЛ.ФИО.1.1", false},  // built in part
     };
-    for (const auto& c : cases) EXPECT_EQ(e2e::stillToCome(c.code), c.stillToCome) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(e2e::coveredBy(c.entry, c.code), c.covered) << c.entry << ": " << c.code;
+    // every rule is built: no fault is skipped
+    for (const auto& fault : tools::genreport::faults())
+        for (const auto& code : codesOf(fault.checks)) EXPECT_FALSE(e2e::stillToCome(code)) << code;
 }
 
 }  // namespace

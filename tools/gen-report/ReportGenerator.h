@@ -40,6 +40,9 @@ enum class Fault {
     RecordDisabledAbovePaid,
     PeriodYearAhead,
     AssessedAboveClasses,
+    OccupationCode,
+    CitizenshipCode,
+    EarlyPensionYear,
 };
 
 struct FaultInfo {
