@@ -28,7 +28,13 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     std::unique_ptr<ProcessFormatService::StartedWork> started;
     if (const auto code = common::ea::utils::IpuReportFormatDefinitionUtil::getRootFormat(document.getInputStream()))
         if (const auto guess = xml::documentFormatOf(*code))
-            if ((startedBy = serviceFor(*guess))) started = startedBy->start(document, isDraft);
+            if ((startedBy = serviceFor(*guess))) {
+                try {
+                    started = startedBy->start(document, isDraft);
+                } catch (const std::exception&) {
+                    // not begun (no thread to be had): the service does it all in processEfs1File
+                }
+            }
     const xml::DocumentFormat format = getDocumentFormat(document.getInputStream());
     ProcessFormatService* service = serviceFor(format);
     if (service != startedBy) started.reset();
