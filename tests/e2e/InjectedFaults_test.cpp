@@ -1,10 +1,8 @@
 // Reports written by the generator with one injected fault each, checked end to end: the fault
 // gives exactly the checks it is meant to trip (beyond those of the clean report of the same
-// seed), and the clean report gives none of them. A fault whose checks are all still to come is
-// skipped until its rule lands.
+// seed), and the clean report gives none of them.
 
 #include "support/InProcessCheck.h"
-#include "e2e/StillToCome.h"
 #include "gen-report/ReportGenerator.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +64,10 @@ std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::format
 
 // Whether the rule assembly runs the check for reports of the format: the rules of the
 // contributions section but 1.1 to 1.3, and ВС.ЕФС-1.1.12 to 1.14, run for 2024-01-01 and the
-// 2026 formats only.
+// 2026 formats only; the reference-code rules for the 2026 formats only.
 bool assembledIn(std::string_view code, std::string_view format) {
-    if (format != "2023-04-03") return true;
+    if (code.starts_with("ВС.Б-ЕНСИ.")) return format.starts_with("2026-");
+    if (format != "2023-04-03" && format != "2022-09-22") return true;
     static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
     static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
     if (code.starts_with("ВС.ЕФС-ОСС.")) return kEveryFormat.count(code) > 0;
@@ -81,9 +80,7 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     const auto& [fault, format] = GetParam();
     ASSERT_LE(fault.minPersons, kPersons);
     std::set<std::string> expected;
-    for (const auto& code : codesOf(fault.checks))
-        if (!e2e::stillToCome(code)) expected.insert(code);
-    if (expected.empty()) GTEST_SKIP() << "the rules of " << fault.checks << " are still to come";
+    for (const auto& code : codesOf(fault.checks)) expected.insert(code);
     // in a format whose rule assembly leaves a check out, the fault trips nothing of it
     std::erase_if(expected, [&](const std::string& code) { return !assembledIn(code, format); });
 
@@ -111,25 +108,5 @@ INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
-
-TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
-    const struct {
-        const char* code;
-        bool stillToCome;
-    } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", false},        // built
-        {"ВС.ЕФС-ОСС.1.11", false},       // built
-        {"ВС.ЕФС-ОСС.1.7", false},        // no rule of its own
-        {"ВС.ЕФС-ОСС.1.110", false},
-        {"ВС.ЕФС-ОСС.1.128", false},
-        {"ВС.Б-ЕНСИ.1.1", true},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.12", false},  // no rule of its own
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.13", false},  // built
-        {"ВСЗЛ.ФИО.1.1", false},          // built in part
-        {"ВСЗЛ.ОП.1.1", false},
-        {"ВС.ЕФС-СЗВ-ТД.1.20", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(e2e::stillToCome(c.code), c.stillToCome) << c.code;
-}
 
 }  // namespace

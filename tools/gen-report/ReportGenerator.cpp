@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 25> kFaults{{
+constexpr std::array<FaultInfo, 28> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -66,6 +66,13 @@ constexpr std::array<FaultInfo, 25> kFaults{{
     {Fault::AssessedAboveClasses, "assessed-above-classes",
      "Всего of the workplace assessment is one more than its classes and its workplaces",
      "ВС.ЕФС-ОСС.1.116, ВС.ЕФС-ОСС.1.117", 1},
+    {Fault::OccupationCode, "occupation-code",
+     "the first person's events give КодВФпоОКЗ with a check digit the classifier does not have", "ВС.Б-ЕНСИ.1.4", 1},
+    {Fault::CitizenshipCode, "citizenship-code", "the first person's Гражданство is 999, a code of no country",
+     "ВС.Б-ЕНСИ.1.3", 1},
+    {Fault::EarlyPensionYear, "early-pension-year",
+     "ОтчетныйПериод of the early-pension block is 2099, a year to come, for which no service record is given",
+     "ВС.ЕФС-ДНП.1.5, ВС.ЕФС-ДНП.1.6, ВС.ЕФС-СЗВ-СТАЖ.1.43", 1},
 }};
 
 // ---------------------------------------------------------------- randomness
@@ -159,9 +166,11 @@ constexpr FormatSpec kFormatSpecs[] = {
     {"2024-01-01", "2024-01-01", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", true, true, true, false, true},
     {"2023-04-03", "2023-04-03", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", false, false, false, false, false},
     {"2024-01-01-AF-2", "2024-01-01", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", true, true, true, false, true},
+    {"2022-09-22", "2022-09-22", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", false, false, false, false, true},
 };
-constexpr std::array<std::string_view, 4> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
-                                                       kFormatSpecs[2].name, kFormatSpecs[3].name};
+constexpr std::array<std::string_view, 5> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
+                                                       kFormatSpecs[2].name, kFormatSpecs[3].name,
+                                                       kFormatSpecs[4].name};
 
 const FormatSpec* formatSpec(std::string_view version) {
     for (const FormatSpec& f : kFormatSpecs)
@@ -407,8 +416,9 @@ constexpr std::array<Foreign, 8> kForeigners{{
     {"Мирзоев", "Бахтиёр", "762"},  {"Асанов", "Тимур", "417"},
 }};
 
-// Positions of the hospital: title, occupation code, department, pay range (roubles),
-// early-pension ground ("" none) and the contribution line (0 main activity, 1.. units).
+// Positions of the hospital: title, occupation code with the check digit of the classifier,
+// department, pay range (roubles), early-pension ground ("" none) and the contribution line
+// (0 main activity, 1.. units).
 struct Position {
     std::string_view title, okz, unit;
     int payLo, payHi;
@@ -416,18 +426,18 @@ struct Position {
     int line;
 };
 constexpr std::array<Position, 12> kPositions{{
-    {"Врач-терапевт", "2211.1", "Терапевтическое отделение", 95000, 160000, "27-ГД", 0},
-    {"Врач-хирург", "2212.1", "Хирургическое отделение", 110000, 190000, "27-ГД", 0},
-    {"Медицинская сестра", "3221.1", "Терапевтическое отделение", 52000, 85000, "27-ГД", 0},
-    {"Медицинская сестра", "3221.1", "Хирургическое отделение", 55000, 90000, "27-ГД", 0},
-    {"Фельдшер", "3256.1", "Фельдшерско-акушерский пункт", 50000, 78000, "27-СМ", 0},
-    {"Санитар", "5321.1", "Приемное отделение", 36000, 48000, "", 0},
-    {"Бухгалтер", "3313.1", "Бухгалтерия", 45000, 70000, "", 0},
+    {"Врач-терапевт", "2211.2", "Терапевтическое отделение", 95000, 160000, "27-ГД", 0},
+    {"Врач-хирург", "2212.6", "Хирургическое отделение", 110000, 190000, "27-ГД", 0},
+    {"Медицинская сестра", "3221.6", "Терапевтическое отделение", 52000, 85000, "27-ГД", 0},
+    {"Медицинская сестра", "3221.6", "Хирургическое отделение", 55000, 90000, "27-ГД", 0},
+    {"Фельдшер", "3256.2", "Фельдшерско-акушерский пункт", 50000, 78000, "27-СМ", 0},
+    {"Санитар", "5321.0", "Приемное отделение", 36000, 48000, "", 0},
+    {"Бухгалтер", "3313.2", "Бухгалтерия", 45000, 70000, "", 0},
     {"Инженер-программист", "2512.1", "Отдел информационных технологий", 60000, 110000, "", 0},
-    {"Водитель автомобиля", "8322.1", "Хозяйственный отдел", 42000, 60000, "", 0},
-    {"Уборщик служебных помещений", "9112.1", "Хозяйственный отдел", 30000, 38000, "", 0},
-    {"Повар", "5120.1", "Пищеблок", 38000, 52000, "", 1},
-    {"Оператор стиральных машин", "8157.1", "Прачечная", 34000, 44000, "", 2},
+    {"Водитель автомобиля", "8322.6", "Хозяйственный отдел", 42000, 60000, "", 0},
+    {"Уборщик служебных помещений", "9112.0", "Хозяйственный отдел", 30000, 38000, "", 0},
+    {"Повар", "5120.2", "Пищеблок", 38000, 52000, "", 1},
+    {"Оператор стиральных машин", "8157.9", "Прачечная", 34000, 44000, "", 2},
 }};
 constexpr std::array<int, 12> kPositionWeights{10, 6, 14, 10, 4, 8, 4, 3, 4, 6, 5, 3};
 
@@ -542,7 +552,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         o.leaf("Гражданство", country);
     } else {
         o.leaf("СтатусЗЛ", "ГРФ");
-        o.leaf("Гражданство", "643");
+        o.leaf("Гражданство", first && rep.has(Fault::CitizenshipCode) ? "999" : "643");
     }
 
     // job
@@ -558,6 +568,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         }
     }
     const Position& job = kPositions[static_cast<std::size_t>(pos)];
+    // the occupation code of the events; the fault changes the check digit of the first person's
+    const std::string okz = first && rep.has(Fault::OccupationCode)
+                                ? std::string(job.okz.substr(0, 5)) + static_cast<char>('0' + (job.okz[5] - '0' + 1) % 10)
+                                : std::string(job.okz);
     p.position = pos;
     p.line = job.line;
     p.early = !job.vl.empty();
@@ -608,7 +622,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.leafDate("ВС:Дата", start);
             o.leaf("ВС:Вид", "9");
             o.leaf("ВС:КодВФ", "ДГПХ");
-            o.leaf("ВС:КодВФпоОКЗ", job.okz);
+            o.leaf("ВС:КодВФпоОКЗ", okz);
             writeBasis(o, "Договор гражданско-правового характера", start, orderNo(r, "-гпх"));
             o.close("Мероприятие");
             o.open("Мероприятие");
@@ -616,7 +630,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             o.leafDate("ВС:Дата", end);
             o.leaf("ВС:Вид", "10");
             o.leaf("ВС:КодВФ", "ДГПХ");
-            o.leaf("ВС:КодВФпоОКЗ", job.okz);
+            o.leaf("ВС:КодВФпоОКЗ", okz);
             writeBasis(o, "Акт выполненных работ", end, orderNo(r, "-а"));
             o.close("Мероприятие");
         } else {
@@ -630,7 +644,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leaf("ВС:Должность", job.title);
                 o.leaf("ВС:ЯвляетсяСовместителем", part);
                 o.leaf("ВС:СтруктурноеПодразделение", job.unit);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 if (r.permille(300)) writeBasis(o, "Трудовой договор", addDays(start, -1), orderNo(r, ""));
                 writeBasis(o, "Приказ", start, orderNo(r, "-к"));
                 o.close("Мероприятие");
@@ -643,7 +657,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leaf("ВС:Должность", job.title);
                 o.leaf("ВС:ЯвляетсяСовместителем", part);
                 o.leaf("ВС:СтруктурноеПодразделение", job.unit);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 writeBasis(o, "Приказ", addDays({kYear, 2, 1}, 0), orderNo(r, "-п"));
                 o.close("Мероприятие");
             }
@@ -654,7 +668,7 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
                 o.leafDate("ВС:Дата", end);
                 o.leaf("ВС:Вид", "5");
                 o.leaf("ВС:Должность", job.title);
-                o.leaf("ВС:КодВФпоОКЗ", job.okz);
+                o.leaf("ВС:КодВФпоОКЗ", okz);
                 o.open("ВС:ОснованиеУвольнения");
                 o.leaf("ВС:КодПричиныУвольнения", first ? "п3ч1с77тк" : r.pick(kDismissalCodes));
                 o.leaf("ВС:НормативныйДокумент", "Трудовой кодекс Российской Федерации");
@@ -871,7 +885,7 @@ void writeEarlyPension(Out& o, const Report& rep) {
     for (const PersonSummary& p : rep.persons)
         if (p.early) ++count[static_cast<std::size_t>(p.position)];
     o.open("ДНП");
-    o.leaf("ОтчетныйПериод", kYear);
+    o.leaf("ОтчетныйПериод", rep.has(Fault::EarlyPensionYear) ? 2099 : kYear);
     o.leaf("Тип", 1);
     long long staffHalves = 0, actual = 0;
     for (std::size_t i = 0; i < kPositions.size(); ++i) {
@@ -1164,7 +1178,7 @@ std::optional<std::string> validate(const Options& options) {
             return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
     }
     if (!formatSpec(options.format))
-        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2";
+        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2, 2022-09-22";
     if (options.nsBase.empty() || options.nsBase.find_first_of("\"<>& \t\r\n") != std::string::npos)
         return "--ns-base must be a non-empty URI without blanks, quotes, '<', '>' or '&'";
     return std::nullopt;

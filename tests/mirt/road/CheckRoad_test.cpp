@@ -166,7 +166,9 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
+    // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
     const std::vector<ProtocolCheck> validReportFindings = {
+        {"ВС.Б-ЕНСИ.1.2", "30"},
         {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
@@ -202,8 +204,8 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         EXPECT_EQ(verdictOf(protocol), c.verdict);
         EXPECT_EQ(between(protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
         EXPECT_NE(protocol.find("<УПП:Файл ИмяФайла=\"" + c.input.filename().string() + "\"/>"), std::string::npos);
-        EXPECT_NE(r.out.find("WARN  - Не все правила проверки подключены: часть проверок каталога не выполняется"),
-                  std::string::npos);
+        // every rule of the catalogue is built: no warning about missing ones
+        EXPECT_EQ(r.out.find("Не все правила проверки подключены"), std::string::npos);
         EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;
     }
 }
@@ -291,7 +293,7 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=7, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=8, длительностьMs=") != std::string::npos, c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -325,7 +327,7 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const char* persons;
     } expected[] = {
         {"УПП_a.xml",
-         {{"ВС.ЕФС-ОСС.1.60", "30"}, {"ВС.ЕФС-ОСС.1.64", "30"},
+         {{"ВС.Б-ЕНСИ.1.2", "30"}, {"ВС.ЕФС-ОСС.1.60", "30"}, {"ВС.ЕФС-ОСС.1.64", "30"},
           {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
           {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
           {"ВС.ЕФС-СЗВ-ТД.1.23", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.26", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},

@@ -46,7 +46,7 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     writeFile(dir / "many.xml", repeatedPersons(30));
     // the section's tariff findings once, those of the persons once per copy
     using Findings = std::vector<mirt::testing::ProtocolCheck>;
-    const Findings findings = {
+    Findings findings = {
         {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
@@ -56,9 +56,11 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
     // every copy repeats the insurance numbers: one duplicate error per person, across batches;
     // and the UUIDs of the three events: every one of their 90 occurrences is reported
+    // the employer-for-whom states no ОКОГУ: one ВС.Б-ЕНСИ.1.2 error per public-service block
+    findings.insert(findings.begin(), {"ВС.Б-ЕНСИ.1.2", "30"});
     Findings repeated = findings;
-    repeated.insert(repeated.begin() + 8, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
-    repeated.insert(repeated.begin(), {"ВС.ЕФС-1.1.5", "30"});
+    repeated.insert(repeated.begin() + 9, {"ВС.ЕФС-СЗВ-ТД.1.10", "30"});
+    repeated.insert(repeated.begin() + 1, {"ВС.ЕФС-1.1.5", "30"});
     const struct {
         const char* name;
         fs::path input;
@@ -68,8 +70,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
         const Findings& failed;
         const char* groups;
     } cases[] = {
-        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4 + 4, findings, "7"},
-        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120 + 4, repeated, "8"},
+        {"valid report", kFixtures / "valid-report.xml", "2", 1, 12 + 4 + 4 + 1, findings, "8"},
+        {"its persons thirty times over", dir / "many.xml", "60", 6, 360 + 90 + 60 + 120 + 4 + 30, repeated, "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -152,9 +152,8 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     EXPECT_TRUE(has("Подготовлен offline source для validator: processId=mirt-42, efs1Id="));
     EXPECT_TRUE(has(", personsCount=25"));
     EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
-    EXPECT_EQ(capture.messages(common::logging::Level::WARN),
-              std::vector<std::string>{"Не все правила проверки подключены: часть проверок каталога не выполняется и "
-                                       "показана в протоколе без ошибок: processId=mirt-42"});
+    // every rule of the catalogue is built: no warning about missing ones
+    EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});
 }
 
 // A failure of the engine leaves the stage as it is: it reaches the check, which ends with an

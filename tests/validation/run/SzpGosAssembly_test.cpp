@@ -76,7 +76,8 @@ struct Report {
     explicit Report(std::string formatVersion, std::optional<std::string> okved = "86.10", const char* total = "100") {
         store.create({});
         const auto efs1 = add("efs1", 1, std::nullopt);
-        add("employer", 1, efs1);
+        const auto employer = add("employer", 1, efs1);
+        add("employerOkved", 1, employer);
         const auto szv = add("szv", 1, efs1);
         const auto zl = add("ZL", 1, szv);
         add("snils", 1, zl);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "validation/core/document/efs1/PendingRules.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/document/staj/CommonStajValidations.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
@@ -11,6 +10,7 @@
 #include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
 #include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
 #include "validation/core/validators/infos/EfsDsvValidationInfos.h"
+#include "validation/core/validators/infos/EfsEnsiValidationInfos.h"
 #include "validation/core/validators/infos/EfsValidatorsInfos.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
@@ -103,7 +103,8 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
     const std::optional<std::string> inn = tax ? tax->inn : std::nullopt;
     const std::optional<std::string> kpp = tax ? tax->kpp : std::nullopt;
     const auto version = document.efs1()->formatVersion;
-    const bool okvedRule = is2026(version) && employer.okved && !validators::UtilsValidator::isBlank(*employer.okved);
+    const bool okvedRule = is2026(version) && employer.okved && !validators::UtilsValidator::isBlank(*employer.okved) &&
+                           ensiCodes_.usable(ensiCodes_.okved);
 
     // The element metadata of an absent value is not looked up: the schema allows the
     // element to be missing and the rules over it could not point anywhere.
@@ -120,6 +121,9 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
         append(document, f.szvTd.efs_szvTd_1_14_Validator(innObject, nullptr));
         if (forWhom && with1_14) append(document, f.efs1.efs1_1_14_Validator(innObject, insurer));
     };
+    auto okvedRuleOf = [&] {
+        append(document, f.ensi.efs_ensi_1_1_Validator(ValidationObject{*employer.okved, view.okved(), false}, ensiCodes_));
+    };
     auto kppRule = [&] {
         if (kpp) append(document, f.commonDB.kppCardValidator(ValidationObject{*kpp, view.kpp(), true}, builder));
     };
@@ -133,10 +137,10 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
             append(document, f.commonDoc.artificialError(employerObject));
         append(document, f.efs1.efs1_1_2_Validator(employerObject, document.efs1()));
         append(document, f.efs1.efs1_1_3_Validator(employerObject, document.efs1()));
-        if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
+        if (okvedRule) okvedRuleOf();
         kppRule();
     } else {
-        if (okvedRule) notYetBuilt("ВС.Б-ЕНСИ.1.1");
+        if (okvedRule) okvedRuleOf();
         regNumRule();
         innRules(is2024Or2026(version));
         kppRule();
@@ -154,6 +158,13 @@ void Efs1Common::initValidators(Efs1Document& document) {
     initializeFactories();
     const auto& efs1 = document.efs1();
     if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
+    // The reference-code rules exist for the 2026 formats only; without dictionaries they are off.
+    ensiCodes_ = {};
+    if (dictionaries_ && is2026(efs1->formatVersion)) {
+        if (!ensiCodeCache_)
+            ensiCodeCache_ = std::make_unique<validators::validator::efs::ensi::EnsiCodeCache>(*dictionaries_);
+        ensiCodes_ = ensiCodeCache_->current();
+    }
     const auto& root = *document.efs1Meta();
 
     if (efs1->employer) addEmployerValidators(document, *efs1->employer, root.employer(), false);
@@ -639,7 +650,10 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         if (notNullAndNotEmpty(person->szpGosList))
             szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
-        if (is2026(version)) notYetBuilt("ВС.Б-ЕНСИ.1.3");
+        if (is2026(version) && ensiCodes_.usable(ensiCodes_.oksm))
+            list.push_back(assembledRule<validators::validator::efs::ensi::Efs_Ensi_1_3_Validator>(
+                f.ensi, validators::infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
+                ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
 
         auto data = std::make_shared<batch::Efs1PersonData>();
         data->snils = person->snils;
@@ -713,7 +727,8 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             if (is2026(efs1.formatVersion)) {
                 append(list, f.szvTd.efs_szvTd_1_27_Validator(eventObject, person, id));
                 append(list, f.szvTd.efs_szvTd_1_29_Validator(eventObject, person, id));
-                notYetBuilt("ВС.Б-ЕНСИ.1.4");
+                if (ensiCodes_.usable(ensiCodes_.okz))
+                    append(list, f.ensi.efs_ensi_1_4_Validator(eventObject, ensiCodes_, person, id));
             }
             const ValidationObject dateObject{anyOf(event->eventDate), eventView->eventDate(), false};
             append(list, f.szvTd.efs_szvTd_1_7_Validator(dateObject, person));
@@ -1086,7 +1101,9 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
                     }
                 }
             }
-            if (is2026(efs1.formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.5");
+            // Off while the embedded position-code list is empty (the start-up warning says so).
+            if (is2026(efs1.formatVersion) && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
+                append(list, factories_->ensi.efs_ensi_1_5_Validator(entryObject, ensiCodes_, person, id));
         }
         append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
     }
@@ -1113,7 +1130,8 @@ void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
                                                           document.fields().wkbTxContextPropagationAdapter));
     append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
     append(document, factories_->szvTd.efs_szvTd_1_10_Validator(map));
-    if (is2026(document.efs1()->formatVersion)) notYetBuilt("ВС.Б-ЕНСИ.1.2");
+    if (is2026(document.efs1()->formatVersion) && ensiCodes_.usable(ensiCodes_.okogu))
+        append(document, factories_->ensi.efs_ensi_1_2_Validator(document.efs1(), map, ensiCodes_));
 }
 
 }  // namespace validation::core::document::efs1

@@ -23,11 +23,11 @@
 #include "validation/core/validators/factory/Efs1ValidationFactory.h"
 #include "validation/core/validators/factory/EfsDnpValidationFactory.h"
 #include "validation/core/validators/factory/EfsDsvValidationFactory.h"
+#include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
-#include "validation/core/validators/factory/SectionValidationFactories.h"
 
 namespace validation::core::document::efs1 {
 
@@ -142,6 +142,10 @@ private:
 
     CatalogueSource catalogue_;
     const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
+    // Code sets of the reference-code rules, built once per dictionary snapshot; the report's
+    // own snapshot of them, taken before its rules are made.
+    std::unique_ptr<validators::validator::efs::ensi::EnsiCodeCache> ensiCodeCache_;
+    validators::validator::efs::ensi::EnsiCodeLists ensiCodes_;
     validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
     std::mutex souzCodeValuesLock_;
     validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check

@@ -52,7 +52,7 @@ OptionalValidator Efs1ValidationFactory::efs1_1_6_Validator(std::vector<Validati
 }
 
 OptionalValidator Efs1ValidationFactory::efs1_1_12_Validator(std::vector<ValidationObject> blocks,
-                                                            UtilsValidator::Person person) {
+                                                             UtilsValidator::Person person) {
     return make<Efs1_1_12_Validator>(getValidationInfo(T::VS_EFS1_1_12), true, std::move(blocks), std::move(person));
 }
 

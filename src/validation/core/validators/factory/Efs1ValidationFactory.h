@@ -7,8 +7,8 @@
 
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
-#include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1TitlePageValidators.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
 
 namespace validation::core::validators::factory {
 
@@ -22,9 +22,9 @@ public:
     OptionalValidator efs1_1_2_Validator(const ValidationObject& validationObject, Efs1Ref efs1);
     OptionalValidator efs1_1_3_Validator(const ValidationObject& validationObject, Efs1Ref efs1);
     OptionalValidator efs1_1_4_Validator(const ValidationObject& validationObject);
-    OptionalValidator efs1_1_5_Validator(document::batch::PositionPersonDataMap validationMap,
-                                         document::efs1::metaImpl::SzvEfsMetaImpl szvEfsMeta,
-                                         common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter);
+    OptionalValidator efs1_1_5_Validator(
+        document::batch::PositionPersonDataMap validationMap, document::efs1::metaImpl::SzvEfsMetaImpl szvEfsMeta,
+        common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter);
     OptionalValidator efs1_1_8_Validator(const ValidationObject& validationObject);
     OptionalValidator efs1_1_14_Validator(const ValidationObject& validationObject, InsurerRef insurerEfs);
     OptionalValidator vszlHeaderFio_1_1_Validator(const ValidationObject& value);

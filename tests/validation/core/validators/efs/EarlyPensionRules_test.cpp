@@ -67,7 +67,7 @@ TEST(EarlyPensionBlock, InitialBlockNeedsAMatchingServiceRecord) {
         SCOPED_TRACE(row.name);
         const auto results = Efs_dnp_1_5_Validator("r", info(), vo(block(row.type, "2023", true, true), 50), row.isValid).validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) EXPECT_EQ(lineOf(results.front()->errors->front()), 50);
+        if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 50); }
     }
 }
 

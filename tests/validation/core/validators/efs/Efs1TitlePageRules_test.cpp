@@ -49,7 +49,7 @@ TEST(Efs1ClassifierCodes, DemandedOnlyWithPublicServicePay) {
                                              Efs1_1_3_Validator("c", info(), object, efs1).validate()};
         for (const auto& r : results) {
             EXPECT_EQ(errorCount(r), row.errors);
-            if (row.errors == 1) EXPECT_EQ(lineOf(r.front()->errors->front()), 12);
+            if (row.errors == 1) { EXPECT_EQ(lineOf(r.front()->errors->front()), 12); }
         }
     }
 }
@@ -71,7 +71,7 @@ TEST(Efs1FillingDate, FromTheFirstOf2023ToTomorrowInMoscow) {
         Efs1_1_4_Validator rule("r", info("ВС.ЕФС-1.1.4", 50), vo(row.date, 5), [&] { return today; });
         const auto results = rule.validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) EXPECT_EQ(results.front()->errors->front().resultCode, 50);
+        if (row.errors) { EXPECT_EQ(results.front()->errors->front().resultCode, 50); }
     }
 }
 

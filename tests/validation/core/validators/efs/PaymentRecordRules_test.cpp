@@ -102,7 +102,7 @@ TEST(PaymentRecordRegistry, PersonsUniqueByNumberAndWithAnAmountAboveZero) {
                                                        .sumEmployerZl = amount(row.person.employer)});
         const auto results = Efs_szvDsv_1_5_Validator("r", info(), vo(p, 41)).validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) EXPECT_EQ(lineOf(results.front()->errors->front()), 41);
+        if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 41); }
     }
 }
 

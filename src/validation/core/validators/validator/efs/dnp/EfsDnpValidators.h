@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::dnp {
 
@@ -52,7 +52,9 @@ private:
 class Efs_dnp_1_5_Validator final : public StaticValidator {
 public:
     Efs_dnp_1_5_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, bool isValid)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), isValid_(isValid) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          isValid_(isValid) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_dnp_1_5_Validator"; }
 
@@ -66,7 +68,9 @@ class Efs_dnp_1_6_Validator final : public StaticValidator {
 public:
     using Clock = std::function<common::time::LocalDate()>;
     Efs_dnp_1_6_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Clock today = {})
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), today_(std::move(today)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          today_(std::move(today)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_dnp_1_6_Validator"; }
 

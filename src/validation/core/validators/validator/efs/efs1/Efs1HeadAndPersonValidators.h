@@ -4,8 +4,8 @@
 // subsections of an insured person.
 
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {
 

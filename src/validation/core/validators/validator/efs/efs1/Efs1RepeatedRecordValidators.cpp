@@ -15,8 +15,8 @@ const SzvStajEfs* recordOf(const ValidationObject& vo) {
     return r ? r->get() : nullptr;
 }
 
-ValidationError recordError(const ValidationObject& vo, const ValidationInfo& info, const UtilsValidator::Person& person,
-                            const SzvStajEfs& record) {
+ValidationError recordError(const ValidationObject& vo, const ValidationInfo& info,
+                            const UtilsValidator::Person& person, const SzvStajEfs& record) {
     return UtilsValidator::getValidationErrorExSection(vo, info, std::nullopt, person, std::nullopt,
                                                        ObjectIds{record.id}, SectionInvalidCause::STAJ);
 }
@@ -69,7 +69,8 @@ ValidationResults Efs1_1_13_Validator::validate() {
     for (const auto& group : groups)
         if (group.size() >= 2)
             for (std::size_t i : group)
-                errors.push_back(recordError(validationObject_[i], info_, personInfo_, *recordOf(validationObject_[i])));
+                errors.push_back(
+                    recordError(validationObject_[i], info_, personInfo_, *recordOf(validationObject_[i])));
     return resultOf(std::move(errors), info_);
 }
 

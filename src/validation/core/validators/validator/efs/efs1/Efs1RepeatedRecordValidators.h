@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "validation/core/document/efs1/structure/SzvEfsModel.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {

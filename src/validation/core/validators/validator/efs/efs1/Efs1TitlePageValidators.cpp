@@ -48,7 +48,8 @@ ValidationResults Efs1_1_4_Validator::validate() {
     if (!date) return {};
     const LocalDate today = today_ ? today_() : todayUtcPlus3();
     const LocalDate tomorrow{std::chrono::sys_days{today} + std::chrono::days{1}};
-    if (*date > tomorrow || *date < year_2023) return UtilsValidator::getValidationResults(validationObject_, info_, std::nullopt);
+    if (*date > tomorrow || *date < year_2023)
+        return UtilsValidator::getValidationResults(validationObject_, info_, std::nullopt);
     return UtilsValidator::getCorrectValidationResult(info_);
 }
 

@@ -8,8 +8,8 @@
 
 #include "common/time/DateTime.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {
 
@@ -22,7 +22,9 @@ using document::efs1::structure::InsurerEfs;
 class Efs1_1_1_Validator final : public StaticValidator {
 public:
     Efs1_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), efs1_(std::move(efs1)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_1_Validator"; }
 
@@ -35,7 +37,9 @@ private:
 class Efs1_1_2_Validator final : public StaticValidator {
 public:
     Efs1_1_2_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), efs1_(std::move(efs1)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_2_Validator"; }
 
@@ -48,7 +52,9 @@ private:
 class Efs1_1_3_Validator final : public StaticValidator {
 public:
     Efs1_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), efs1_(std::move(efs1)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_3_Validator"; }
 
@@ -64,7 +70,9 @@ public:
     static constexpr LocalDate year_2023 = common::time::makeDate(2023, 1, 1);
 
     Efs1_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Clock today = {})
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)), today_(std::move(today)) {}
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          today_(std::move(today)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_4_Validator"; }
     // Today's date at UTC+3, whatever the machine's zone.
@@ -90,7 +98,8 @@ private:
 // "ВС.ЕФС-1.1.14": an insurer with a 12-character INN states its category code.
 class Efs1_1_14_Validator final : public StaticValidator {
 public:
-    Efs1_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<InsurerEfs> insurerEfs)
+    Efs1_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                        Ref<InsurerEfs> insurerEfs)
         : StaticValidator(std::move(id), std::move(info)),
           validationObject_(std::move(validationObject)),
           insurerEfs_(std::move(insurerEfs)) {}

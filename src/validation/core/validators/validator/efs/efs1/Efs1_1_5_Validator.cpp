@@ -23,8 +23,10 @@ std::vector<Efs1_1_5_Validator::Duplicate> Efs1_1_5_Validator::findDuplicateSnil
     counts.reserve(validationMap_.size());
     for (const auto& [position, data] : validationMap_) {
         if (!data) continue;
-        if (data->snils) ++counts[*data->snils];
-        else ++withoutNumber;
+        if (data->snils)
+            ++counts[*data->snils];
+        else
+            ++withoutNumber;
     }
     std::vector<Duplicate> duplicates;
     for (const auto& [position, data] : validationMap_) {
@@ -70,7 +72,7 @@ ValidationResults Efs1_1_5_Validator::processErrorList(const std::vector<Duplica
             person->fio = data->fio;
             const ValidationObject object{std::any{}, view, false};
             auto one = UtilsValidator::getValidationResultWithPersonExSection(object, info_, std::nullopt, person,
-                                                                             SectionInvalidCause::ZL);
+                                                                              SectionInvalidCause::ZL);
             results.insert(results.end(), one.begin(), one.end());
             view->clearByIdInDoc();
         }

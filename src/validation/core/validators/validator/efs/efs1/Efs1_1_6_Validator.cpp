@@ -52,8 +52,8 @@ ValidationResults resultOf(ValidationErrors errors, const ValidationInfo& info) 
 // Two blocks meet on their cancelled months when both carry one, else on their reporting
 // months. Grouped once by those keys instead of comparing every pair.
 ValidationResults Efs1_1_6_Validator::validate() {
-    std::map<MonthKey, TypeCounts> byCancel;           // blocks with "КоррОтмПериод"
-    std::map<MonthKey, TypeCounts> byReport;           // every block
+    std::map<MonthKey, TypeCounts> byCancel;             // blocks with "КоррОтмПериод"
+    std::map<MonthKey, TypeCounts> byReport;             // every block
     std::map<MonthKey, TypeCounts> byReportUncorrected;  // blocks without "КоррОтмПериод"
     for (const auto& vo : validationObject_) {
         const auto* block = modelOf<model::SZPGos>(vo);

@@ -4,8 +4,8 @@
 // and the payment orders of all blocks together.
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/Validator.h"
 #include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::szvdsv {
 

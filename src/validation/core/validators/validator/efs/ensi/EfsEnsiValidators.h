@@ -1,0 +1,117 @@
+#pragma once
+
+// Rules that a code of the report exists in an embedded reference dictionary: the insurers'
+// activity code, the state-authority code of a public-service report, a person's citizenship,
+// the occupation code of an employment event, the position code of a public-service entry.
+
+#include "validation/core/document/batch/Efs1PersonData.h"
+#include "validation/core/document/efs1/structure/Efs1Model.h"
+#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/validators/Validator.h"
+#include "validation/core/validators/helpers/UtilsValidator.h"
+#include "validation/core/validators/validator/efs/ensi/EnsiCodeCache.h"
+
+namespace validation::core::validators::validator::efs::ensi {
+
+using UtilsValidator::Person;
+
+// "ВС.Б-ЕНСИ.1.1": an insurer's "КодПоОКВЭД" is an OKVED code.
+class Efs_Ensi_1_1_Validator final : public StaticValidator {
+public:
+    Efs_Ensi_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+                           CodeSetPtr dictionaryOkvedCodeCache)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          dictionaryOkvedCodeCache_(std::move(dictionaryOkvedCodeCache)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_Ensi_1_1_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    CodeSetPtr dictionaryOkvedCodeCache_;
+};
+
+// "ВС.Б-ЕНСИ.1.2": with public-service pay, the insurer's ОКОГУ is an OKOGU code; a wrong code is
+// reported on every public-service block of the report.
+class Efs_Ensi_1_2_Validator final : public StaticValidator {
+public:
+    Efs_Ensi_1_2_Validator(std::string id, ValidationInfo info, document::Ref<document::efs1::structure::Efs1> efs1,
+                           document::batch::PositionPersonDataMap metadataPositionSnilsMap,
+                           CodeSetPtr dictionaryOkoguCodeCache)
+        : StaticValidator(std::move(id), std::move(info)),
+          efs1_(std::move(efs1)),
+          metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
+          dictionaryOkoguCodeCache_(std::move(dictionaryOkoguCodeCache)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_Ensi_1_2_Validator"; }
+
+private:
+    ValidationErrors getErrorList() const;
+
+    document::Ref<document::efs1::structure::Efs1> efs1_;
+    document::batch::PositionPersonDataMap metadataPositionSnilsMap_;
+    CodeSetPtr dictionaryOkoguCodeCache_;
+};
+
+// "ВС.Б-ЕНСИ.1.3": a person's "Гражданство" is an OKSM code or "000" (stateless).
+class Efs_Ensi_1_3_Validator final : public StaticValidator {
+public:
+    static constexpr std::string_view STATELESS = "000";
+
+    Efs_Ensi_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+                           CodeSetPtr dictionaryOksmCodeCache)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          dictionaryOksmCodeCache_(std::move(dictionaryOksmCodeCache)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_Ensi_1_3_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+    CodeSetPtr dictionaryOksmCodeCache_;
+};
+
+// "ВС.Б-ЕНСИ.1.4": an employment event's "КодВФпоОКЗ", when given, is an OKZ code with its check digit.
+class Efs_Ensi_1_4_Validator final : public StaticValidator {
+public:
+    Efs_Ensi_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+                           std::optional<std::int64_t> workActivityId, CodeSetPtr dictionaryOkzCodeBeOkzCache)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          workActivityId_(workActivityId),
+          dictionaryOkzCodeBeOkzCache_(std::move(dictionaryOkzCodeBeOkzCache)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_Ensi_1_4_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+    std::optional<std::int64_t> workActivityId_;
+    CodeSetPtr dictionaryOkzCodeBeOkzCache_;
+};
+
+// "ВС.Б-ЕНСИ.1.5": a public-service entry's "КодДолжности" is given and is a position code of
+// state and municipal employees.
+class Efs_Ensi_1_5_Validator final : public StaticValidator {
+public:
+    Efs_Ensi_1_5_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+                           std::optional<std::int64_t> szpgosId, CodeSetPtr dictionaryProfemstatemunicinsShortNameCache)
+        : StaticValidator(std::move(id), std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          szpgosId_(szpgosId),
+          dictionaryProfemstatemunicinsShortNameCache_(std::move(dictionaryProfemstatemunicinsShortNameCache)) {}
+    ValidationResults validate() override;
+    std::string_view className() const override { return "Efs_Ensi_1_5_Validator"; }
+
+private:
+    ValidationObject validationObject_;
+    Person person_;
+    std::optional<std::int64_t> szpgosId_;
+    CodeSetPtr dictionaryProfemstatemunicinsShortNameCache_;
+};
+
+}  // namespace validation::core::validators::validator::efs::ensi
