@@ -187,4 +187,30 @@ TEST_F(DocumentFormatRecognition, DateAloneWhenTheRootIsNotChecked) {
     EXPECT_THROW(IpuReportFormatDefinitionUtil::getDocumentFormat("<ЭДКДЛ>", true), std::runtime_error);
 }
 
+// The code of the first start tag alone: the whole pass's code for a well-formed report, known
+// also where the pass later fails, absent where the start tag gives none.
+TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
+    using common::ea::utils::IpuReportFormatDefinitionUtil;
+    struct RootCase {
+        const char* name;
+        std::string document;
+        std::optional<std::string> code;
+    };
+    const RootCase cases[] = {
+        {"report", kDeclaration + report("ЭДКДЛ", "2026-01-01"), "ЭДКДЛ/2026-01-01"},
+        {"AF-2 report", report("ЭДЗМТ", "2024-01-01"), "ЭДЗМТ/2024-01-01"},
+        {"prefixed root", "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
+        {"broken end tag deep inside",
+         report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
+        {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
+        {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
+        {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},
+        {"empty file", "", std::nullopt},
+    };
+    for (const RootCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IpuReportFormatDefinitionUtil::getRootFormat(c.document), c.code);
+    }
+}
+
 }  // namespace

@@ -62,12 +62,18 @@ std::optional<std::u16string_view> prefixOf(std::u16string_view name, std::u16st
 
 class XmlParserHandler final : public xercesc::DefaultHandler {
 public:
-    explicit XmlParserHandler(bool isNeedToCheckRootTag) : isNeedToCheckRootTag_(isNeedToCheckRootTag) {}
+    explicit XmlParserHandler(bool isNeedToCheckRootTag, bool firstElementOnly = false)
+        : isNeedToCheckRootTag_(isNeedToCheckRootTag), firstElementOnly_(firstElementOnly) {}
 
     const std::optional<std::string>& documentCode() const { return documentCode_; }
 
     void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
                       const xercesc::Attributes& attributes) override {
+        readElement(qname, attributes);
+        if (firstElementOnly_) throw XmlVersionFoundException();
+    }
+
+    void readElement(const XMLCh* const qname, const xercesc::Attributes& attributes) {
         const std::u16string_view name(qname);
         std::u16string_view root;
         if (name.find(kKdlRoot) != std::u16string_view::npos) {
@@ -114,13 +120,15 @@ private:
     }
 
     bool isNeedToCheckRootTag_;
+    bool firstElementOnly_;
     std::optional<std::string> documentCode_;
 };
 
 }  // namespace
 
-std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std::string_view document,
-                                                                            bool isNeedToCheckRootTag) {
+namespace {
+
+std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
     try {
         parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
@@ -130,7 +138,7 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }
-    XmlParserHandler handler(isNeedToCheckRootTag);
+    XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
@@ -150,6 +158,21 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     }
     return handler.documentCode();
+}
+
+}  // namespace
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std::string_view document,
+                                                                            bool isNeedToCheckRootTag) {
+    return recognise(document, isNeedToCheckRootTag, false);
+}
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::getRootFormat(std::string_view document) noexcept {
+    try {
+        return recognise(document, true, true);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace common::ea::utils

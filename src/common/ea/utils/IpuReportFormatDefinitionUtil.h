@@ -16,6 +16,10 @@ public:
     // parsed, a root without its namespace declaration or a namespace without a closing date
     // fails with std::runtime_error.
     static std::optional<std::string> getDocumentFormat(std::string_view document, bool isNeedToCheckRootTag);
+
+    // The same code (root tag checked) read from the first start tag alone, absent on any failure:
+    // what getDocumentFormat answers for a well-formed report, known before the whole pass.
+    static std::optional<std::string> getRootFormat(std::string_view document) noexcept;
 };
 
 }  // namespace common::ea::utils

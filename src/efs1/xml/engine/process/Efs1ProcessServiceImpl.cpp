@@ -22,15 +22,31 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const common::time::OffsetDateTime& registrationDate) {
     kLog.info("Обработка файла {} с данными ЕФС-1", currentDocumentUuid);
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
+    // The service of the format the root start tag names begins its work while the whole
+    // recognition pass runs; the work is dropped when the pass ends otherwise.
+    ProcessFormatService* startedBy = nullptr;
+    std::unique_ptr<ProcessFormatService::StartedWork> started;
+    if (const auto code = common::ea::utils::IpuReportFormatDefinitionUtil::getRootFormat(document.getInputStream()))
+        if (const auto guess = xml::documentFormatOf(*code))
+            if ((startedBy = serviceFor(*guess))) {
+                try {
+                    started = startedBy->start(document, isDraft);
+                } catch (const std::exception&) {
+                    // not begun (no thread to be had): the service does it all in processEfs1File
+                }
+            }
     const xml::DocumentFormat format = getDocumentFormat(document.getInputStream());
     ProcessFormatService* service = serviceFor(format);
+    if (service != startedBy) started.reset();
     if (service == nullptr) {
         kLog.error("Не существует сервиса для формата {}!", xml::format(format));
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
-    const std::int64_t documentId = service->processEfs1File(document, processId, currentDocumentUuid, uppId,
-                                                             applicationDate, isDraft, regNumberOfAppeal,
-                                                             registrationDate);
+    const std::int64_t documentId =
+        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, uppId,
+                                                  applicationDate, isDraft, regNumberOfAppeal, registrationDate)
+                : service->processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
+                                           regNumberOfAppeal, registrationDate);
     return {.documentId = documentId, .documentFormat = format};
 }
 

@@ -12,10 +12,11 @@
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
-// The reading passes of one report started at once, each on its own thread over the same
-// bytes, their records kept until asked for. Each read then hands its records out in
-// document order on the calling thread and ends with the pass's own failure, where that pass
-// failed, so a run over it stores exactly what a run over the readers themselves would.
+// The reads of one report and the element metadata walk made at once, by one parse on a thread
+// of their own (FormatReading::readInOneParse), their records kept until asked for. Each read
+// then hands its records out in document order on the calling thread and ends with its own
+// failure, where it failed, so a run over it stores exactly what a run over the readers
+// themselves would.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
