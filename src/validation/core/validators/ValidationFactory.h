@@ -71,7 +71,10 @@ private:
     // The rule-code constants by address, open-addressed: each factory method names its rule by
     // one of them, so most look-ups neither hash nor compare the code's text. Null: no row.
     std::vector<std::pair<const infos::ValidationTypeInfo*, const Description*>> byConstant_;
-    std::atomic<std::int64_t> validatorCount_{0};
+    // Every worker counts here: on lines of its own, so that the read-only tables above stay
+    // in the workers' caches.
+    alignas(128) std::atomic<std::int64_t> validatorCount_{0};
+    char padding_[128 - sizeof(std::atomic<std::int64_t>)]{};
 };
 
 using OptionalValidator = std::optional<ValidatorPtr>;
