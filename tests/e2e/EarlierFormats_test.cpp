@@ -1,4 +1,4 @@
-// Reports written by the generator in the formats 2024-01-01 (AF-VGN and AF-2) and 2023-04-03 pass the
+// Reports written by the generator in the formats 2024-01-01 (AF-VGN and AF-2), 2023-04-03 and 2022-09-22 pass the
 // schema of their format and check as cleanly as the same report in 2026-01-01.
 
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
@@ -30,7 +30,8 @@ TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
     for (const auto& [format, documentFormat] :
          {std::pair{"2024-01-01", DocumentFormat::FORMAT_2024_01_01_AF_VGN},
           std::pair{"2023-04-03", DocumentFormat::FORMAT_2023_04_03},
-          std::pair{"2024-01-01-AF-2", DocumentFormat::FORMAT_2024_01_01_AF_2}}) {
+          std::pair{"2024-01-01-AF-2", DocumentFormat::FORMAT_2024_01_01_AF_2},
+          std::pair{"2022-09-22", DocumentFormat::FORMAT_2022_09_22}}) {
         for (std::uint64_t seed : {1u, 5u}) {
             SCOPED_TRACE(std::string(format) + ", seed " + std::to_string(seed));
             const std::string report = gr::generate(options(format, 120, seed));
@@ -47,7 +48,7 @@ TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
 TEST(EarlierFormats, GeneratedReportsCheckAsCleanlyAsIn2026) {
     mirt::testing::TempDir dir("e2e-earlier");
     std::map<std::string, std::set<std::string>> found;
-    for (const char* format : {"2026-01-01", "2024-01-01", "2023-04-03", "2024-01-01-AF-2"}) {
+    for (const char* format : {"2026-01-01", "2024-01-01", "2023-04-03", "2024-01-01-AF-2", "2022-09-22"}) {
         SCOPED_TRACE(format);
         const auto input = dir.path() / (std::string(format) + ".xml");
         mirt::testing::writeFile(input, gr::generate(options(format, 300, 3)));
@@ -55,12 +56,14 @@ TEST(EarlierFormats, GeneratedReportsCheckAsCleanlyAsIn2026) {
         ASSERT_EQ(run.exitCode, 0) << run.log;
         EXPECT_NE(run.protocol.find("Документ принят"), std::string::npos);
         // the protocol has the form of the report's root
-        EXPECT_EQ(run.protocol.find("<ЭДЗМТ ") != std::string::npos, std::string(format).ends_with("AF-2"));
+        const std::string name(format);
+        EXPECT_EQ(run.protocol.find("<ЭДЗМТ ") != std::string::npos, name.ends_with("AF-2") || name == "2022-09-22");
         found[format] = e2e::checksWithErrors(run.protocol);
     }
     EXPECT_EQ(found["2024-01-01"], found["2026-01-01"]);
     EXPECT_EQ(found["2023-04-03"], found["2026-01-01"]);
     EXPECT_EQ(found["2024-01-01-AF-2"], found["2026-01-01"]);
+    EXPECT_EQ(found["2022-09-22"], found["2023-04-03"]);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // Reports written by the generator with one injected fault each, checked end to end: the fault
 // gives exactly the checks it is meant to trip (beyond those of the clean report of the same
-// seed), and the clean report gives none of them. A fault whose checks are all still to come is
-// skipped until its rule lands.
+// seed), and the clean report gives none of them.
 
 #include "support/InProcessCheck.h"
-#include "e2e/StillToCome.h"
 #include "gen-report/ReportGenerator.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +67,7 @@ std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::format
 // 2026 formats only; the reference-code rules for the 2026 formats only.
 bool assembledIn(std::string_view code, std::string_view format) {
     if (code.starts_with("ВС.Б-ЕНСИ.")) return format.starts_with("2026-");
-    if (format != "2023-04-03") return true;
+    if (format != "2023-04-03" && format != "2022-09-22") return true;
     static const std::set<std::string_view> kEveryFormat{"ВС.ЕФС-ОСС.1.1", "ВС.ЕФС-ОСС.1.2", "ВС.ЕФС-ОСС.1.3"};
     static const std::set<std::string_view> kNewerOnly{"ВС.ЕФС-1.1.12", "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.14"};
     if (code.starts_with("ВС.ЕФС-ОСС.")) return kEveryFormat.count(code) > 0;
@@ -82,9 +80,7 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     const auto& [fault, format] = GetParam();
     ASSERT_LE(fault.minPersons, kPersons);
     std::set<std::string> expected;
-    for (const auto& code : codesOf(fault.checks))
-        if (!e2e::stillToCome(code)) expected.insert(code);
-    if (expected.empty()) GTEST_SKIP() << "the rules of " << fault.checks << " are still to come";
+    for (const auto& code : codesOf(fault.checks)) expected.insert(code);
     // in a format whose rule assembly leaves a check out, the fault trips nothing of it
     std::erase_if(expected, [&](const std::string& code) { return !assembledIn(code, format); });
 
@@ -112,28 +108,5 @@ INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
-
-TEST(StillToCome, ReadsSingleCodesRangesAndTheirExceptions) {
-    const struct {
-        const char* entry;
-        const char* code;
-        bool covered;
-    } cases[] = {
-        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.2", true},
-        {"ВС.ЕФС-ДСВ.1.2", "ВС.ЕФС-ДСВ.1.3", false},
-        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.11", true},
-        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.7", false},
-        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.9", false},
-        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.16", false},
-        {"ВС.ЕФС-ОСС.1.1 to 1.131 but 1.7, 1.127 and the assembled 1.9, 1.15 to 1.18", "ВС.ЕФС-ОСС.1.132", false},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.12", false},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.1 to 1.49 without 1.9, 1.12, 1.42", "ВС.ЕФС-СЗВ-СТАЖ.1.13", true},
-        {"ВСЗЛ.ФИО.1.1 (head)", "ВСЗЛ.ФИО.1.1", false},  // built in part
-    };
-    for (const auto& c : cases) EXPECT_EQ(e2e::coveredBy(c.entry, c.code), c.covered) << c.entry << ": " << c.code;
-    // every rule is built: no fault is skipped
-    for (const auto& fault : tools::genreport::faults())
-        for (const auto& code : codesOf(fault.checks)) EXPECT_FALSE(e2e::stillToCome(code)) << code;
-}
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST(GenReport, RejectsOptionsItCannotHonour) {
     gr::Options empty = options(3, 1);
     empty.nsBase.clear();
     gr::Options unknownFormat = options(3, 1);
-    unknownFormat.format = "2022-09-22";
+    unknownFormat.format = "2021-01-01";
     const Case cases[] = {
         {"no persons", options(0, 1)},
         {"too many persons", options(1000001, 1)},

@@ -166,9 +166,11 @@ constexpr FormatSpec kFormatSpecs[] = {
     {"2024-01-01", "2024-01-01", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", true, true, true, false, true},
     {"2023-04-03", "2023-04-03", "ЭДКДЛ", "2023-04-03", "2023-04-03", "2023-04-03", false, false, false, false, false},
     {"2024-01-01-AF-2", "2024-01-01", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", true, true, true, false, true},
+    {"2022-09-22", "2022-09-22", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", false, false, false, false, true},
 };
-constexpr std::array<std::string_view, 4> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
-                                                       kFormatSpecs[2].name, kFormatSpecs[3].name};
+constexpr std::array<std::string_view, 5> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
+                                                       kFormatSpecs[2].name, kFormatSpecs[3].name,
+                                                       kFormatSpecs[4].name};
 
 const FormatSpec* formatSpec(std::string_view version) {
     for (const FormatSpec& f : kFormatSpecs)
@@ -1176,7 +1178,7 @@ std::optional<std::string> validate(const Options& options) {
             return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
     }
     if (!formatSpec(options.format))
-        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2";
+        return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2, 2022-09-22";
     if (options.nsBase.empty() || options.nsBase.find_first_of("\"<>& \t\r\n") != std::string::npos)
         return "--ns-base must be a non-empty URI without blanks, quotes, '<', '>' or '&'";
     return std::nullopt;

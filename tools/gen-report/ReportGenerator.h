@@ -10,7 +10,7 @@
 #include <vector>
 
 // Writes synthetic EFS-1 reports of format 2026-01-01, 2024-01-01 (AF-VGN, root "ЭДКДЛ", or AF-2,
-// root "ЭДЗМТ") or 2023-04-03: schema-valid, the same bytes for the same options, with totals that add up unless
+// root "ЭДЗМТ"), 2023-04-03 or 2022-09-22 ("ЭДЗМТ"): schema-valid, the same bytes for the same options, with totals that add up unless
 // a fault is asked for.
 namespace tools::genreport {
 

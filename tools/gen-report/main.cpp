@@ -1,4 +1,5 @@
-// gen-report: writes a synthetic EFS-1 report of format 2026-01-01, 2024-01-01 (AF-VGN or AF-2) or 2023-04-03.
+// gen-report: writes a synthetic EFS-1 report of format 2026-01-01, 2024-01-01 (AF-VGN or AF-2), 2023-04-03
+// or 2022-09-22.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,15 +17,15 @@ namespace gr = tools::genreport;
 void usage(std::ostream& os) {
     os << "Usage: gen-report --persons N --seed S [--fault NAME ...] [--format F] [--ns-base URI] -o FILE\n"
           "\n"
-          "Writes a schema-valid EFS-1 report (root ЭДКДЛ, or ЭДЗМТ for AF-2) with N insured persons.\n"
+          "Writes a schema-valid EFS-1 report (root ЭДКДЛ, or ЭДЗМТ for AF-2 and 2022-09-22) with N insured persons.\n"
           "The same arguments give the same bytes. Totals add up unless a fault is asked for.\n"
           "\n"
           "Options:\n"
           "  --persons N     number of insured persons, 1 to 1000000 (default 10)\n"
           "  --seed S        seed of the pseudo-random choices, 0 to 2^64-1 (default 1)\n"
           "  --fault NAME    inject a known fault; may be repeated (the file stays schema-valid)\n"
-          "  --format F      format version: 2026-01-01 (default), 2024-01-01 (AF-VGN), 2023-04-03 or\n"
-          "                  2024-01-01-AF-2 (root ЭДЗМТ)\n"
+          "  --format F      format version: 2026-01-01 (default), 2024-01-01 (AF-VGN), 2023-04-03,\n"
+          "                  2024-01-01-AF-2 or 2022-09-22 (root ЭДЗМТ)\n"
           "  --ns-base URI   namespace base (default http://efs1.invalid)\n"
           "  -o FILE         output file ('-' for standard output)\n"
           "  -h, --help      this text\n"

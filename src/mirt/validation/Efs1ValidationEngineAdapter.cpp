@@ -1,7 +1,6 @@
 #include "mirt/validation/Efs1ValidationEngineAdapter.h"
 
 #include "common/logging/Logger.h"
-#include "validation/core/document/efs1/PendingRules.h"
 
 #include <iterator>
 
@@ -12,10 +11,6 @@ const common::logging::Logger kLog{"mirt.validation.Efs1ValidationEngineAdapter"
 }
 
 app::port::ValidationRunOutcome Efs1ValidationEngineAdapter::validate(const app::port::ValidationRunRequest& request) {
-    if (std::size(::validation::core::document::efs1::kCodesStillToCome) > 0)
-        kLog.warn("Не все правила проверки подключены: часть проверок каталога не выполняется и показана в протоколе "
-                  "без ошибок: processId={}",
-                  request.processId.value_or("null"));
     ::validation::engine::process::Efs1ValidationRunRequest run;
     run.processId = request.processId;
     run.efs1Id = request.efs1Id;

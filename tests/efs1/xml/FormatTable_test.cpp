@@ -27,7 +27,7 @@ struct Listed {
 // The formats as the program knows them, in the order of DocumentFormat.
 constexpr Listed kListed[] = {
     {DocumentFormat::FORMAT_2022_09_22, "FORMAT_2022_09_22", "ЭДЗМТ/2022-09-22", ProtocolVariant::AF_2, "FORMAT_2022",
-     false},
+     true},
     {DocumentFormat::FORMAT_2023_04_03, "FORMAT_2023_04_03", "ЭДКДЛ/2023-04-03", ProtocolVariant::EDKDL, "FORMAT_2023",
      true},
     {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "FORMAT_2024_01_01_AF_VGN", "ЭДКДЛ/2024-01-01", ProtocolVariant::EDKDL,

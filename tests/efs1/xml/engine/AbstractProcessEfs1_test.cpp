@@ -95,10 +95,14 @@ TEST(AbstractProcessEfs1, SecondReadOfOneProcessAddsOnlyMetadata) {
     EXPECT_EQ(after->efs1Dto->currentDocumentUuid, "b.xml");
 }
 
-TEST(AbstractProcessEfs1, UnbuiltFormatAndBrokenDocumentFail) {
+TEST(AbstractProcessEfs1, EveryFormatIsReadAndBrokenDocumentsFail) {
     reading_test::Reader reader;
-    EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2022_09_22, "<a/>", "p", "f"), std::invalid_argument);
+    // every format is read; a root of another format is a document its reader cannot bind
+    for (DocumentFormat format : efs1::xml::engine::xml::kDocumentFormats)
+        EXPECT_NE(efs1::xml::engine::process::parsingByFormat::formatReadingFor(format), nullptr);
     common::logging::ScopedLogCapture capture;
+    EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2022_09_22, "<a/>", "p", "f"),
+                 xml::parse::exception::XmlDocumentUnmarshalException);
     EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2026_01_01, "<ЭДКДЛ><a></ЭДКДЛ>", "p", "f"),
                  xml::parse::exception::XmlDocumentUnmarshalException);
     EXPECT_FALSE(reader.storage.getCurrentReport()) << "nothing stored";
@@ -501,7 +505,7 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
     }
     EXPECT_FALSE(reader.storage.getCurrentReport());
     EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
-                 std::invalid_argument);
+                 xml::parse::exception::XmlDocumentUnmarshalException);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
+#include "efs1/xml/engine/xml/f2022/FormatReading2022.h"
 #include "efs1/xml/engine/xml/f2023/FormatReading2023.h"
 #include "efs1/xml/engine/xml/f2024/af2/FormatReading2024Af2.h"
 #include "efs1/xml/engine/xml/f2024/afvgn/FormatReading2024.h"
@@ -82,7 +83,8 @@ inline constexpr std::string_view k2026_06_01[] = {
 // In the order of DocumentFormat.
 inline constexpr std::array<FormatRow, kDocumentFormats.size()> kFormatTable{{
     {DocumentFormat::FORMAT_2022_09_22, "FORMAT_2022_09_22", "ЭДЗМТ/2022-09-22", "2022-09-22", "ЭДЗМТ",
-     "/ЕФС-1/2022-09-22", ProtocolVariant::AF_2, "FORMAT_2022", schema_sets::k2022, nullptr, false},
+     "/ЕФС-1/2022-09-22", ProtocolVariant::AF_2, "FORMAT_2022", schema_sets::k2022, &f2022::formatReading2022,
+     true},
     {DocumentFormat::FORMAT_2023_04_03, "FORMAT_2023_04_03", "ЭДКДЛ/2023-04-03", "2023-04-03", "ЭДКДЛ",
      "/ЕФС-1/2023-04-03", ProtocolVariant::EDKDL, "FORMAT_2023", schema_sets::k2023, &f2023::formatReading2023,
      true},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "validation/core/document/efs1/PendingRules.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/document/staj/CommonStajValidations.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"

@@ -17,14 +17,13 @@ public:
     OptionalValidator artificialError(const ValidationObject& value);
     OptionalValidator artificialError(const ValidationObject& value, const infos::ValidationTypeInfo& type,
                                       Person personInfo);
-    // Still to come (section rule class): the catalogue row is read, no rule is made.
+    // The child-care and maternity patronymic rules (ВСЗЛ.ЛСТАЖ.1.9, 1.10); no rule without a period.
     OptionalValidator detiIch(Person personInfo, const ValidationObject& value);
     OptionalValidator dekretIch(Person personInfo, const ValidationObject& value);
     OptionalValidator efs1DateAtValidator(Person personInfo, std::vector<validator::VszlStag13ValidationData> data);
     OptionalValidator notEmptyCalendarWhenUIK104Validator(std::optional<staj::GroundIsType> type, Person personInfo,
                                                           const ValidationObject& value);
     OptionalValidator periodInHoursValidator(const ValidationObject& value, Person personInfo, bool extended);
-    // Its rule class is a section rule still to come: the catalogue row is read, no rule is made.
     OptionalValidator vszlLstag_1_21_Validator(Person personInfo, const ValidationObject& value);
     OptionalValidator vszlStag19Validator(Person personInfo, std::vector<ValidationObject> value);
     OptionalValidator vszl_vk_1_1_efs(const document::batch::PositionPersonDataMap& metadataPositionSnilsMap,

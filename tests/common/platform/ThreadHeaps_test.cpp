@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct alignas(64) Wide {
+    unsigned char bytes[200];
+};
+
+bool alignedTo(const void* p, std::size_t alignment) { return reinterpret_cast<std::uintptr_t>(p) % alignment == 0; }
+
+// Blocks of every size class and around its limits keep their bytes and the default alignment.
+TEST(ThreadHeaps, BlocksOfEverySizeKeepTheirBytesAndAlignment) {
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+    for (std::size_t size = 0; size <= 1100; ++size) {
+        blocks.emplace_back(new unsigned char[size]);
+        ASSERT_TRUE(alignedTo(blocks.back().get(), __STDCPP_DEFAULT_NEW_ALIGNMENT__)) << size;
+        std::memset(blocks.back().get(), static_cast<int>(size & 0xff), size);
+    }
+    for (std::size_t size = 0; size < blocks.size(); ++size)
+        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(blocks[size][i], size & 0xff) << size;
+}
+
+TEST(ThreadHeaps, OverAlignedBlocksAreAligned) {
+    std::vector<std::unique_ptr<Wide>> wide;
+    for (int i = 0; i < 100; ++i) {
+        wide.push_back(std::make_unique<Wide>());
+        EXPECT_TRUE(alignedTo(wide.back().get(), alignof(Wide)));
+    }
+    void* p = ::operator new(10, std::align_val_t{4096}, std::nothrow);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(alignedTo(p, 4096));
+    ::operator delete(p, std::align_val_t{4096});
+}
+
+// Blocks made on one thread are released on others while those threads allocate their own.
+TEST(ThreadHeaps, BlocksReleasedOnOtherThreads) {
+    constexpr int kThreads = 8, kBlocks = 20000;
+    std::vector<std::vector<std::string*>> made(kThreads);
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kBlocks; ++i) made[t].push_back(new std::string(static_cast<std::size_t>(i % 700), 'a' + t));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&made, t] {
+            std::vector<std::string> own;
+            for (int i = 0; i < kBlocks; ++i) {
+                std::string* s = made[(t + 1) % kThreads][i];
+                if (s->size() != static_cast<std::size_t>(i % 700) || (!s->empty() && s->front() != 'a' + (t + 1) % kThreads))
+                    ADD_FAILURE() << "block " << i << " of thread " << t << " was overwritten";
+                delete s;
+                own.emplace_back(static_cast<std::size_t>(i % 300), 'x');
+            }
+            for (const auto& s : own)
+                if (s.find_first_not_of('x') != std::string::npos) ADD_FAILURE() << "own block overwritten";
+        });
+    for (auto& th : threads) th.join();
+}
+
+}  // namespace
