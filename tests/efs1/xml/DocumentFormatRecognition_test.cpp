@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XmlInputSafety.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         {"F4FORM after the root ends the pass early",
          "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"><?F4FORM x?><ЕФС-1></broken>", DocumentFormat::FORMAT_2026_01_01},
     };
+    int readWhole = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         common::logging::ScopedLogCapture capture;
@@ -130,7 +132,19 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
             }
         }
         EXPECT_EQ(capture.messages(Level::ERROR), c.errorLog);
+
+        // fed by a shared namespace-aware parse, the pass answers the same code wherever it reads to the end
+        using common::ea::utils::IpuReportFormatDefinitionUtil;
+        const auto pass = IpuReportFormatDefinitionUtil::recognitionPass();
+        xml::parse::ReportPass* const passes[] = {pass.get()};
+        if (!xml::parse::parseReport(c.document, passes).front()) {
+            ++readWhole;
+            std::optional<std::string> whole;
+            EXPECT_NO_THROW(whole = IpuReportFormatDefinitionUtil::getDocumentFormat(c.document, true));
+            EXPECT_EQ(IpuReportFormatDefinitionUtil::codeOf(*pass), whole);
+        }
     }
+    EXPECT_GE(readWhole, 14) << "the well-formed cases";
 }
 
 // The recognition pass fails for the unsafe inputs before it opens or expands anything.

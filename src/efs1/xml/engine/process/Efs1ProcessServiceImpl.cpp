@@ -22,8 +22,9 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const common::time::OffsetDateTime& registrationDate) {
     kLog.info("Обработка файла {} с данными ЕФС-1", currentDocumentUuid);
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
-    // The service of the format the root start tag names begins its work while the whole
-    // recognition pass runs; the work is dropped when the pass ends otherwise.
+    // The service of the format the root start tag names begins its work at once; the parse of
+    // its reads also recognises the report, and only where that parse fails does the recognition
+    // pass of its own run. The work is dropped when the recognised format is another.
     ProcessFormatService* startedBy = nullptr;
     std::unique_ptr<ProcessFormatService::StartedWork> started;
     if (const auto code = common::ea::utils::IpuReportFormatDefinitionUtil::getRootFormat(document.getInputStream()))
@@ -35,7 +36,9 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
                     // not begun (no thread to be had): the service does it all in processEfs1File
                 }
             }
-    const xml::DocumentFormat format = getDocumentFormat(document.getInputStream());
+    std::optional<std::optional<std::string>> code;
+    if (started) code = started->recognitionCode();
+    const xml::DocumentFormat format = code ? formatOfCode(*code) : getDocumentFormat(document.getInputStream());
     ProcessFormatService* service = serviceFor(format);
     if (service != startedBy) started.reset();
     if (service == nullptr) {
@@ -58,6 +61,10 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
         // the reason of the refusal stays attached for the log
         std::throw_with_nested(common::exception::XmlDocumentException(std::string(kUnknownFormat)));
     }
+    return formatOfCode(code);
+}
+
+xml::DocumentFormat Efs1ProcessServiceImpl::formatOfCode(const std::optional<std::string>& code) {
     if (code) {
         if (auto format = xml::documentFormatOf(*code)) return *format;
         kLog.error("{}{}", kUnknownFormat, *code);

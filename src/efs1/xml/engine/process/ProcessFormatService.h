@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace efs1::xml::engine::process {
@@ -25,6 +26,9 @@ public:
     class StartedWork {
     public:
         virtual ~StartedWork() = default;
+        // The recognition code of the report when the work read it (waiting for that), else empty:
+        // then only the recognition pass knows.
+        virtual std::optional<std::optional<std::string>> recognitionCode() const { return std::nullopt; }
     };
 
     // Begins this service's work on the document ahead of processEfs1File; none by default.

@@ -1,5 +1,6 @@
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
+#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
 #include "common/time/MoscowZone.h"
@@ -111,9 +112,19 @@ StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationS
       document_(document),
       isDraft_(isDraft),
       schemaCheck_(std::async(std::launch::async, [&validationService, document] { validationService.validate(document); })),
-      reading_(reading, document, isDraft ? nullptr : &pathTable) {}
+      recognition_(common::ea::utils::IpuReportFormatDefinitionUtil::recognitionPass()),
+      reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get()) {}
 
 StartedCheck::~StartedCheck() = default;
+
+std::optional<std::optional<std::string>> StartedCheck::recognitionCode() const {
+    try {
+        if (reading_.alsoFedFailure()) return std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+    return common::ea::utils::IpuReportFormatDefinitionUtil::codeOf(*recognition_);
+}
 
 bool StartedCheck::startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                               std::string_view document, bool isDraft) const {

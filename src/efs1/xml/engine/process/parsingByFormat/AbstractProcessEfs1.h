@@ -42,6 +42,9 @@ public:
                  const ::xml::metadata::ElementPathTable& pathTable);
     ~StartedCheck() override;
 
+    // The recognition pass fed by the reads' parse, when it read the whole report.
+    std::optional<std::optional<std::string>> recognitionCode() const override;
+
     // Begun with these arguments (the same bytes, not only equal ones).
     bool startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                     std::string_view document, bool isDraft) const;
@@ -54,7 +57,8 @@ private:
     std::string_view document_;
     bool isDraft_;
     std::future<void> schemaCheck_;
-    // Declared after the check: stopped and waited for first.
+    const std::unique_ptr<::xml::parse::ReportPass> recognition_;
+    // Declared after the check and the pass it feeds: stopped and waited for first.
     PrefetchedReading reading_;
 };
 

@@ -71,6 +71,7 @@ struct PrefetchedReading::Passes {
     Recorded<dto::dnp::BasisDnpDto> bases;
     Recorded<XmlElementMetadataDto> metadata;
     std::unique_ptr<::xml::parse::ReportPass> metadataPass;
+    ::xml::parse::ReportPass* alsoFed = nullptr;
     OneParseFailures failures;
     // each read answers from the parse once
     bool rootRead = false, personsRead = false, paymentsRead = false, basesRead = false, metadataRead = false;
@@ -89,7 +90,8 @@ struct PrefetchedReading::Passes {
 };
 
 PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_view document,
-                                     const ::xml::metadata::ElementPathTable* metadataTable)
+                                     const ::xml::metadata::ElementPathTable* metadataTable,
+                                     ::xml::parse::ReportPass* alsoFed)
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
     Passes& p = *passes_;
     if (metadataTable) {
@@ -100,6 +102,7 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
     } else {
         p.metadataRead = true;
     }
+    p.alsoFed = alsoFed;
     p.parse = std::async(std::launch::async, [&reading, document, &p] {
         const OneParseReads reads{
             .onRoot = [&p](std::unique_ptr<ReadRoot>&& root) { p.root = std::move(root); },
@@ -126,6 +129,7 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
         };
         std::vector<::xml::parse::ReportPass*> others;
         if (p.metadataPass) others.push_back(p.metadataPass.get());
+        if (p.alsoFed) others.push_back(p.alsoFed);
         p.failures = reading.readInOneParse(document, reads, others);
     }).share();
 }
@@ -177,8 +181,14 @@ void PrefetchedReading::walkMetadata(std::string_view document, const ::xml::met
     Passes& p = *passes_;
     if (!ours(document) || &table != metadataTable_ || std::exchange(p.metadataRead, true))
         return ::xml::metadata::walkElementMetadata(document, table, sink);
-    const std::exception_ptr failure = p.failures.others.empty() ? nullptr : p.failures.others.front();
+    const std::exception_ptr failure = p.metadataPass ? p.failures.others.front() : nullptr;
     handOut(p.parse, p.metadata, failure, sink);
+}
+
+std::exception_ptr PrefetchedReading::alsoFedFailure() const {
+    const Passes& p = *passes_;
+    p.parse.get();
+    return p.alsoFed ? p.failures.others.back() : nullptr;
 }
 
 }  // namespace efs1::xml::engine::process::parsingByFormat

@@ -5,6 +5,7 @@
 #include "xml/metadata/register/dto/XmlElementMetadataDto.h"
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -21,9 +22,10 @@ namespace efs1::xml::engine::process::parsingByFormat {
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
 public:
-    // The metadata walk runs only with a table.
+    // The metadata walk runs only with a table; `alsoFed`, when given, is fed the same events.
     PrefetchedReading(const FormatReading& reading, std::string_view document,
-                      const ::xml::metadata::ElementPathTable* metadataTable);
+                      const ::xml::metadata::ElementPathTable* metadataTable,
+                      ::xml::parse::ReportPass* alsoFed = nullptr);
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;
@@ -40,6 +42,9 @@ public:
     // The element metadata walk, in the same manner.
     void walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
                       const std::function<void(::xml::metadata::register_::dto::XmlElementMetadataDto&&)>& sink) const;
+
+    // Once the parse has ended: what `alsoFed` ended in, null when it read the whole document.
+    std::exception_ptr alsoFedFailure() const;
 
     struct Passes;
 
