@@ -20,6 +20,7 @@
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
+#include "xml/parse/XmlValidationService.h"
 
 namespace {
 
@@ -52,9 +53,15 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// A schema check that accepts every report: what remains is the reading itself.
+struct AcceptingCheck final : xml::parse::XmlValidationService {
+    void validate(std::string_view) const override {}
+};
+
 // Reads the report; with `indexed`, also builds the metadata index the first query of the
-// validation stage builds, so that the peak covers it.
-void readReport(benchmark::State& state, bool indexed) {
+// validation stage builds, so that the peak covers it; with `oneParse`, as a check reads it:
+// every reader and the metadata walk fed by one parse.
+void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
     static xml::parse::XercesRuntime runtime;
     static const mirt::config::MirtSettings settings =
         mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
@@ -70,7 +77,11 @@ void readReport(benchmark::State& state, bool indexed) {
         mirt::offline::InMemoryEfs1AggregatePort aggregate(storage);
         mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
         efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(aggregate, metadataPort, table, limits);
-        run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
+        if (oneParse)
+            run.processEfs1File(AcceptingCheck{}, efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document,
+                                "bench", "bench.xml");
+        else
+            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
         metadata = storage.getCurrentReport()->metaDataList.size();
         if (indexed) {
             mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
@@ -89,8 +100,10 @@ void readReport(benchmark::State& state, bool indexed) {
 
 void BM_ReadReport(benchmark::State& state) { readReport(state, false); }
 void BM_ReadReportAndIndex(benchmark::State& state) { readReport(state, true); }
+void BM_ReadReportInOneParse(benchmark::State& state) { readReport(state, false, true); }
 
 BENCHMARK(BM_ReadReport)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReadReportAndIndex)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadReportInOneParse)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "ManifestCounts.h"
 #include "support/Files.h"
 
 namespace {
@@ -44,31 +45,12 @@ TEST(SchemaManifests, MatchReviewedCopies) {
     }
 }
 
-struct Counts {
-    int classes = 0;
-    int enums = 0;
-    int elementCreators = 0;
-};
-
-Counts countsOf(const std::string& manifest) {
-    Counts c;
-    std::istringstream in(manifest);
-    bool inFactory = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("class ", 0) == 0) ++c.classes, inFactory = false;
-        else if (line.rfind("enum ", 0) == 0) ++c.enums, inFactory = false;
-        else if (line.rfind("factory ", 0) == 0) inFactory = true;
-        else if (inFactory && line.rfind("  create", 0) == 0) ++c.elementCreators;
-    }
-    return c;
-}
-
 // Record classes (each with its creator), code lists and element creators of the reviewed copies,
 // as the descriptions of the versions count them.
 TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
     const struct {
         const char* package;
-        Counts counts;
+        xsd_test::ManifestCounts counts;
     } cases[] = {
         {"common.ut._2022_07_14", {39, 2, 50}},
         {"common.ut._2017_08_21", {42, 2, 50}},
@@ -78,13 +60,7 @@ TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
         {"common.edo._2019_09_27", {7, 0, 0}},
         {"common.rv._2017_12_27", {2, 3, 0}},
     };
-    const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
-    for (const auto& c : cases) {
-        const Counts got = countsOf(slurp(golden / (std::string(c.package) + ".txt")));
-        EXPECT_EQ(got.classes, c.counts.classes) << c.package;
-        EXPECT_EQ(got.enums, c.counts.enums) << c.package;
-        EXPECT_EQ(got.elementCreators, c.counts.elementCreators) << c.package;
-    }
+    for (const auto& c : cases) EXPECT_EQ(xsd_test::manifestCounts(c.package), c.counts) << c.package;
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ManifestCounts.h"
+#include "WrappedSchemaSet.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -104,6 +105,60 @@ TEST(UnifiedTypes2014Schemas, FacetsDecideAsTheSchemaStatesThem) {
         else
             EXPECT_THROW(service.validate(c.document), xml::parse::exception::XmlDocumentValidationException);
     }
+}
+
+// Types without a global element of their own, checked through a wrapper schema.
+TEST(UnifiedTypes2014Schemas, FacetsOfTypesWithoutAGlobalElement) {
+    xml_test::ensureXerces();
+    const auto ut = xsd_test::wrappedSchemaSet({kUt14File}, kUt14, "UnifiedTypes_2014-01-01.xsd",
+                                               {{"Организация", "ТипОрганизация"},
+                                                {"Организация2", "ТипОрганизация2"},
+                                                {"Дата", "ТипДатаОсобая"},
+                                                {"Отделение", "ТипСведенияТОЗМТ"}});
+    const auto in = [](const char* name, const std::string& content) {
+        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt14 + "\">" + content + "</w:" +
+               name + ">";
+    };
+    const std::string lettersFirst = "<НалоговыйНомер><КПП>7701AB001</КПП><ИНН>7701234567</ИНН></НалоговыйНомер>";
+    const std::string digitsFirst = "<НалоговыйНомер><КПП>770101001</КПП><ИНН>7701234567</ИНН></НалоговыйНомер>";
+    struct Case {
+        const char* name;
+        std::string document;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"tax reason code with letters, first organisation form", in("Организация", lettersFirst), false},
+        {"tax reason code with letters, second organisation form", in("Организация2", lettersFirst), true},
+        {"tax number in either order", in("Организация", digitsFirst), true},
+        {"both state-register numbers", in("Организация", "<КодЕГРИП>0</КодЕГРИП><КодЕГРЮЛ>0</КодЕГРЮЛ>"), false},
+        {"short name of 256 characters", in("Организация", "<НаименованиеКраткое>" + std::string(256, 'x') +
+                                                              "</НаименованиеКраткое>"),
+         false},
+        {"year only", in("Дата", "<Год>1940</Год>"), true},
+        {"day 0", in("Дата", "<День>0</День><Год>1940</Год>"), true},
+        {"day 45", in("Дата", "<День>45</День><Год>1940</Год>"), false},
+        {"month 13", in("Дата", "<Месяц>13</Месяц><Год>1940</Год>"), false},
+        {"office code of two digits", in("Отделение", "<Код>87</Код><Наименование>Отделение</Наименование>"), false},
+        {"office code of six digits", in("Отделение", "<Код>087001</Код><Наименование>Отделение</Наименование>"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.valid)
+            EXPECT_NO_THROW(ut->validate(c.document));
+        else
+            EXPECT_THROW(ut->validate(c.document), xml::parse::exception::XmlDocumentValidationException);
+    }
+
+    // the service information 2017-01-01: the inherited elements in "/АФ", its own in "/АФ/2017-01-01"
+    const auto af = xsd_test::wrappedSchemaSet({kAfFile, kUt14File, kAf17File}, kAf17, "TypeAF_2017-01-01.xsd",
+                                               {{"СлужебнаяИнформация", "ТипСлужебнаяИнформация"}});
+    const auto info = [](const std::string& programNs) {
+        return "<w:СлужебнаяИнформация xmlns:w=\"urn:wrapper\" xmlns:АФ=\"" + kAf + "\" xmlns:п=\"" + programNs +
+               "\"><АФ:GUID>9e8d7c6b-5a49-4382-b716-05f4e3d2c1b0</АФ:GUID><АФ:ДатаВремя>2017-01-01T10:00:00+03:00"
+               "</АФ:ДатаВремя><п:ПрограммаПодготовки>П</п:ПрограммаПодготовки></w:СлужебнаяИнформация>";
+    };
+    EXPECT_NO_THROW(af->validate(info(kAf17)));
+    EXPECT_THROW(af->validate(info(kAf)), xml::parse::exception::XmlDocumentValidationException);
 }
 
 template <class T>

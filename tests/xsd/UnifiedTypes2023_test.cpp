@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ManifestCounts.h"
+#include "WrappedSchemaSet.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/exception/XmlDocumentValidationException.h"
@@ -137,6 +138,38 @@ TEST(UnifiedTypes2023Schemas, FacetsOfTheVersion) {
             EXPECT_NO_THROW(service.validate(c.document));
         else
             EXPECT_THROW(service.validate(c.document), xml::parse::exception::XmlDocumentValidationException);
+    }
+}
+
+// Types without a global element of their own, checked through a wrapper schema.
+TEST(UnifiedTypes2023Schemas, FacetsOfTypesWithoutAGlobalElement) {
+    xml_test::ensureXerces();
+    const auto ut = xsd_test::wrappedSchemaSet({kUt23File}, kUt23, "UnifiedTypes_2023-01-10.xsd",
+                                               {{"ЮЛ", "ТипАнкетаЮрЛица"}, {"Орган", "ТипОрганизацияКДЛ"}});
+    const auto in = [](const char* name, const std::string& content) {
+        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt23 + "\">" + content + "</w:" +
+               name + ">";
+    };
+    const std::string address = "<Адрес><Индекс>101000</Индекс></Адрес>";
+    const std::string line = "<НеструктурированныйАдрес>г. Москва</НеструктурированныйАдрес>";
+    struct Case {
+        const char* name;
+        std::string document;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"legal entity with its name", in("ЮЛ", "<Наименование>ООО</Наименование>"), true},
+        {"legal entity without a name", in("ЮЛ", "<Телефоны><Телефон>1</Телефон></Телефоны>"), false},
+        {"office with a structured address", in("Орган", "<Наименование>Отделение</Наименование>" + address), true},
+        {"office with an address line", in("Орган", "<Наименование>Отделение</Наименование>" + line), true},
+        {"office with both addresses", in("Орган", "<Наименование>Отделение</Наименование>" + address + line), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.valid)
+            EXPECT_NO_THROW(ut->validate(c.document));
+        else
+            EXPECT_THROW(ut->validate(c.document), xml::parse::exception::XmlDocumentValidationException);
     }
 }
 

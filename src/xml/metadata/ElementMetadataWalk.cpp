@@ -1,6 +1,6 @@
 #include "xml/metadata/ElementMetadataWalk.h"
 
-#include "efs1/xml/engine/xml/ReportSax.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
@@ -36,10 +36,10 @@ struct OpenElement {
     }
 };
 
-class WalkHandler : public xercesc::DefaultHandler {
+class WalkHandler final : public ::xml::parse::ReportPass {
 public:
-    WalkHandler(const ElementPathTable& table, const std::function<void(XmlElementMetadataDto&&)>& sink)
-        : table_(table), sink_(sink) {}
+    WalkHandler(const ElementPathTable& table, std::function<void(XmlElementMetadataDto&&)> sink)
+        : table_(table), sink_(std::move(sink)) {}
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
@@ -108,9 +108,21 @@ public:
     }
     void error(const xercesc::SAXParseException& e) override { fatalError(e); }
 
+    // The consumer's own failure unchanged; a failure of the document as the walk's.
+    std::exception_ptr failure(std::exception_ptr thrown) const override {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const SinkAborted&) {
+            return sinkFailure;
+        } catch (...) {
+            return std::make_exception_ptr(::xml::parse::exception::XmlDocumentUnmarshalException(
+                "Ошибка чтения метаданных xml документа", std::current_exception()));
+        }
+    }
+
 private:
     const ElementPathTable& table_;
-    const std::function<void(XmlElementMetadataDto&&)>& sink_;
+    std::function<void(XmlElementMetadataDto&&)> sink_;
     const xercesc::Locator* locator_ = nullptr;
     std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
     std::size_t depth_ = 0;
@@ -123,14 +135,14 @@ private:
 void walkElementMetadata(std::string_view document, const ElementPathTable& table,
                          const std::function<void(XmlElementMetadataDto&&)>& sink) {
     WalkHandler handler(table, sink);
-    try {
-        efs1::xml::engine::xml::parseReport(document, handler);
-    } catch (const SinkAborted&) {
-        std::rethrow_exception(handler.sinkFailure);  // the consumer's own failure, unchanged
-    } catch (...) {
-        throw ::xml::parse::exception::XmlDocumentUnmarshalException("Ошибка чтения метаданных xml документа",
-                                                          std::current_exception());
-    }
+    ::xml::parse::ReportPass* const passes[] = {&handler};
+    if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
+        std::rethrow_exception(failure);
+}
+
+std::unique_ptr<::xml::parse::ReportPass> elementMetadataPass(
+    const ElementPathTable& table, std::function<void(XmlElementMetadataDto&&)> sink) {
+    return std::make_unique<WalkHandler>(table, std::move(sink));
 }
 
 }  // namespace xml::metadata

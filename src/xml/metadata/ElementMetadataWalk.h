@@ -2,8 +2,10 @@
 
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/parse/ReportPasses.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace xml::metadata {
@@ -19,5 +21,9 @@ inline constexpr std::int32_t kEfs1DocumentType = 11;
 // XmlDocumentUnmarshalException "Ошибка чтения метаданных xml документа".
 void walkElementMetadata(std::string_view document, const ElementPathTable& table,
                          const std::function<void(register_::dto::XmlElementMetadataDto&&)>& sink);
+
+// The same walk as one pass of a shared parse; it ends in the failure the walk would throw.
+std::unique_ptr<::xml::parse::ReportPass> elementMetadataPass(
+    const ElementPathTable& table, std::function<void(register_::dto::XmlElementMetadataDto&&)> sink);
 
 }  // namespace xml::metadata

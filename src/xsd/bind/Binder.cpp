@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/XmlInputSafety.h"
 
@@ -397,8 +398,21 @@ bool RecordBinder::endElement() {
 
 namespace {
 
-class Handler : public DefaultHandler {
+class Handler : public xml::parse::ReportPass {
 public:
+    // What the parser itself threw as the binder's own failure.
+    std::exception_ptr failure(std::exception_ptr thrown) const override {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const SAXException& e) {
+            return std::make_exception_ptr(BindError("XML not read: " + toUtf8(view(e.getMessage()))));
+        } catch (const XMLException& e) {
+            return std::make_exception_ptr(BindError("XML not read: " + toUtf8(view(e.getMessage()))));
+        } catch (...) {
+            return thrown;
+        }
+    }
+
     void fatalError(const SAXParseException& e) override {
         throw BindError("malformed XML at line " + std::to_string(e.getLineNumber()) + ", column " +
                         std::to_string(e.getColumnNumber()) + ": " + toUtf8(view(e.getMessage())));
@@ -428,7 +442,7 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     }
 }
 
-class DocumentHandler : public Handler {
+class DocumentHandler final : public Handler {
 public:
     DocumentHandler(const ClassInfo& cls, void* record, const BindOptions& options) : cls_(cls) {
         binder_.begin(cls, record, &options);
@@ -522,6 +536,10 @@ private:
 void bindDocument(std::string_view xml, const ClassInfo& cls, void* record, const BindOptions& options) {
     DocumentHandler handler(cls, record, options);
     parse(xml, handler);
+}
+
+std::unique_ptr<xml::parse::ReportPass> documentPass(const ClassInfo& cls, void* record, const BindOptions& options) {
+    return std::make_unique<DocumentHandler>(cls, record, options);
 }
 
 void bindBlocks(std::string_view xml, const std::vector<BlockSpec>& specs,

@@ -25,6 +25,10 @@ XERCES_CPP_NAMESPACE_BEGIN
 class Attributes;
 XERCES_CPP_NAMESPACE_END
 
+namespace xml::parse {
+class ReportPass;
+}
+
 namespace xsd::bind {
 
 struct QName {
@@ -47,6 +51,11 @@ T bindDocument(std::string_view xml, const BindOptions& options = {}) {
     bindDocument(xml, T::kClass, &record, options);
     return record;
 }
+
+// The same binding as one pass of a shared parse (xml::parse::parseReport); `record` outlives
+// the pass. It ends in the BindError bindDocument would throw.
+std::unique_ptr<xml::parse::ReportPass> documentPass(const ClassInfo& cls, void* record,
+                                                     const BindOptions& options = {});
 
 // A repeated block: the element path from the root element (included) and the
 // class of the block's declared type.

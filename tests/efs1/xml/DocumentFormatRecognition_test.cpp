@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XmlInputSafety.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         {"F4FORM after the root ends the pass early",
          "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"><?F4FORM x?><ЕФС-1></broken>", DocumentFormat::FORMAT_2026_01_01},
     };
+    int readWhole = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         common::logging::ScopedLogCapture capture;
@@ -130,7 +132,19 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
             }
         }
         EXPECT_EQ(capture.messages(Level::ERROR), c.errorLog);
+
+        // fed by a shared namespace-aware parse, the pass answers the same code wherever it reads to the end
+        using common::ea::utils::IpuReportFormatDefinitionUtil;
+        const auto pass = IpuReportFormatDefinitionUtil::recognitionPass();
+        xml::parse::ReportPass* const passes[] = {pass.get()};
+        if (!xml::parse::parseReport(c.document, passes).front()) {
+            ++readWhole;
+            std::optional<std::string> whole;
+            EXPECT_NO_THROW(whole = IpuReportFormatDefinitionUtil::getDocumentFormat(c.document, true));
+            EXPECT_EQ(IpuReportFormatDefinitionUtil::codeOf(*pass), whole);
+        }
     }
+    EXPECT_GE(readWhole, 14) << "the well-formed cases";
 }
 
 // The recognition pass fails for the unsafe inputs before it opens or expands anything.
@@ -185,6 +199,32 @@ TEST_F(DocumentFormatRecognition, DateAloneWhenTheRootIsNotChecked) {
     EXPECT_EQ(IpuReportFormatDefinitionUtil::getDocumentFormat(report("ЭДЗМТ", "2024-01-01"), false), "2024-01-01");
     EXPECT_EQ(IpuReportFormatDefinitionUtil::getDocumentFormat("<Отчет/>", true), std::nullopt);
     EXPECT_THROW(IpuReportFormatDefinitionUtil::getDocumentFormat("<ЭДКДЛ>", true), std::runtime_error);
+}
+
+// The code of the first start tag alone: the whole pass's code for a well-formed report, known
+// also where the pass later fails, absent where the start tag gives none.
+TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
+    using common::ea::utils::IpuReportFormatDefinitionUtil;
+    struct RootCase {
+        const char* name;
+        std::string document;
+        std::optional<std::string> code;
+    };
+    const RootCase cases[] = {
+        {"report", kDeclaration + report("ЭДКДЛ", "2026-01-01"), "ЭДКДЛ/2026-01-01"},
+        {"AF-2 report", report("ЭДЗМТ", "2024-01-01"), "ЭДЗМТ/2024-01-01"},
+        {"prefixed root", "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
+        {"broken end tag deep inside",
+         report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
+        {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
+        {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
+        {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},
+        {"empty file", "", std::nullopt},
+    };
+    for (const RootCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IpuReportFormatDefinitionUtil::getRootFormat(c.document), c.code);
+    }
 }
 
 }  // namespace

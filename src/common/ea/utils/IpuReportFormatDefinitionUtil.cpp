@@ -1,6 +1,7 @@
 #include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
 
 #include "common/ea/utils/XmlVersionFoundException.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/XmlInputSafety.h"
 
@@ -15,6 +16,8 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace common::ea::utils {
@@ -60,14 +63,16 @@ std::optional<std::u16string_view> prefixOf(std::u16string_view name, std::u16st
     return std::nullopt;
 }
 
-class XmlParserHandler final : public xercesc::DefaultHandler {
+// The code of the report as its start tags and processing instructions give it.
+class CodeReader {
 public:
-    explicit XmlParserHandler(bool isNeedToCheckRootTag) : isNeedToCheckRootTag_(isNeedToCheckRootTag) {}
+    explicit CodeReader(bool isNeedToCheckRootTag) : isNeedToCheckRootTag_(isNeedToCheckRootTag) {}
 
     const std::optional<std::string>& documentCode() const { return documentCode_; }
 
-    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
-                      const xercesc::Attributes& attributes) override {
+    // `valueOf(name)`: the value of the element's attribute of that name, null when absent.
+    template <class ValueOf>
+    void readElement(const XMLCh* const qname, ValueOf&& valueOf) {
         const std::u16string_view name(qname);
         std::u16string_view root;
         if (name.find(kKdlRoot) != std::u16string_view::npos) {
@@ -82,7 +87,7 @@ public:
             attribute += u':';
             attribute += *prefix;
         }
-        const XMLCh* value = attributes.getValue(attribute.c_str());
+        const XMLCh* value = valueOf(attribute);
         if (value == nullptr) fail("Значение аттрибута " + toUtf8(attribute.c_str()) + " отсутствует!");
         auto date = closingDate(value);
         if (!date) fail("Формат документа не найден!");
@@ -91,12 +96,13 @@ public:
         documentCode_ = std::move(code);
     }
 
-    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
-        if (!isF4Form(target) || data == nullptr || *data == 0) return;
+    // True when the code is known and the pass ends here.
+    bool readInstruction(const XMLCh* const target, const XMLCh* const data) {
+        if (!isF4Form(target) || data == nullptr || *data == 0) return false;
         const std::u16string_view text(data);
         if (text.find(u"0.94") != std::u16string_view::npos) documentCode_ = "0.94";
         if (text.find(u"0.93") != std::u16string_view::npos) documentCode_ = "0.93";
-        if (documentCode_) throw XmlVersionFoundException();
+        return documentCode_.has_value();
     }
 
 private:
@@ -117,10 +123,69 @@ private:
     std::optional<std::string> documentCode_;
 };
 
+class XmlParserHandler final : public xercesc::DefaultHandler {
+public:
+    explicit XmlParserHandler(bool isNeedToCheckRootTag, bool firstElementOnly = false)
+        : reader_(isNeedToCheckRootTag), firstElementOnly_(firstElementOnly) {}
+
+    const std::optional<std::string>& documentCode() const { return reader_.documentCode(); }
+
+    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
+                      const xercesc::Attributes& attributes) override {
+        reader_.readElement(qname, [&](const std::u16string& name) { return attributes.getValue(name.c_str()); });
+        if (firstElementOnly_) throw XmlVersionFoundException();
+    }
+
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
+        if (reader_.readInstruction(target, data)) throw XmlVersionFoundException();
+    }
+
+private:
+    CodeReader reader_;
+    bool firstElementOnly_;
+};
+
+// The same over a namespace-aware parse: the namespace declarations of an element arrive
+// as prefix mappings just before its start.
+class RecognitionPassImpl final : public ::xml::parse::ReportPass {
+public:
+    RecognitionPassImpl() : reader_(true) {}
+
+    std::optional<std::string> code() const { return reader_.documentCode(); }
+
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+        declared_.emplace_back(prefix ? prefix : u"", uri ? uri : u"");
+    }
+    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
+                      const xercesc::Attributes&) override {
+        if (!ended_) {
+            reader_.readElement(qname, [&](const std::u16string& name) -> const XMLCh* {
+                const std::u16string_view prefix =
+                    name.size() > 5 ? std::u16string_view(name).substr(6) : std::u16string_view();
+                for (const auto& [declaredPrefix, uri] : declared_)
+                    if (declaredPrefix == prefix) return uri.c_str();
+                return nullptr;
+            });
+        }
+        declared_.clear();
+    }
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
+        if (!ended_ && reader_.readInstruction(target, data)) ended_ = true;
+    }
+    void fatalError(const xercesc::SAXParseException& e) override { throw e; }
+    void error(const xercesc::SAXParseException& e) override { throw e; }
+
+private:
+    CodeReader reader_;
+    std::vector<std::pair<std::u16string, std::u16string>> declared_;
+    bool ended_ = false;
+};
+
 }  // namespace
 
-std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std::string_view document,
-                                                                            bool isNeedToCheckRootTag) {
+namespace {
+
+std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
     try {
         parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
@@ -130,7 +195,7 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }
-    XmlParserHandler handler(isNeedToCheckRootTag);
+    XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
@@ -150,6 +215,29 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std:
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     }
     return handler.documentCode();
+}
+
+}  // namespace
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::getDocumentFormat(std::string_view document,
+                                                                            bool isNeedToCheckRootTag) {
+    return recognise(document, isNeedToCheckRootTag, false);
+}
+
+std::unique_ptr<::xml::parse::ReportPass> IpuReportFormatDefinitionUtil::recognitionPass() {
+    return std::make_unique<RecognitionPassImpl>();
+}
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::codeOf(const ::xml::parse::ReportPass& pass) {
+    return static_cast<const RecognitionPassImpl&>(pass).code();
+}
+
+std::optional<std::string> IpuReportFormatDefinitionUtil::getRootFormat(std::string_view document) noexcept {
+    try {
+        return recognise(document, true, true);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace common::ea::utils

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace xml::parse {
+class ReportPass;
+}
 
 namespace common::ea::utils {
 
@@ -16,6 +21,16 @@ public:
     // parsed, a root without its namespace declaration or a namespace without a closing date
     // fails with std::runtime_error.
     static std::optional<std::string> getDocumentFormat(std::string_view document, bool isNeedToCheckRootTag);
+
+    // The same code (root tag checked) read from the first start tag alone, absent on any failure:
+    // what getDocumentFormat answers for a well-formed report, known before the whole pass.
+    static std::optional<std::string> getRootFormat(std::string_view document) noexcept;
+
+    // The recognition (root tag checked) as a pass of a shared namespace-aware parse of a report
+    // (xml::parse::parseReport). When the pass ends without a failure, codeOf(pass) is what
+    // getDocumentFormat answers for the same bytes; after a failure only getDocumentFormat knows.
+    static std::unique_ptr<::xml::parse::ReportPass> recognitionPass();
+    static std::optional<std::string> codeOf(const ::xml::parse::ReportPass& pass);
 };
 
 }  // namespace common::ea::utils

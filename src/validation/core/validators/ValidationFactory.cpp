@@ -1,5 +1,6 @@
 #include "validation/core/validators/ValidationFactory.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "common/logging/Logger.h"
@@ -42,29 +43,48 @@ CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVe
 ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
     : allReferenceChecks_(std::move(allReferenceChecks)) {
     if (!allReferenceChecks_) throw std::invalid_argument("ValidationFactory: нет справочника кодов проверок");
+    descriptions_.reserve(allReferenceChecks_->size());
+    for (const auto& [code, row] : *allReferenceChecks_) {
+        Description d;
+        d.info.verificationCode = row.verificationCode ? InfoText(*row.verificationCode) : InfoText(code);
+        d.info.condition = row.condition;
+        d.info.group = ValidationGroup{.name = row.group};
+        try {
+            d.info.resultCode = parseResultCode(row.resultCode);
+        } catch (const std::invalid_argument& e) {
+            d.resultCodeError = e.what();
+        }
+        descriptions_.emplace(std::string_view(code), std::move(d));
+    }
 }
 
 ValidationInfo ValidationFactory::getValidationInfo(const infos::ValidationTypeInfo& type) const {
-    return getValidationInfo(std::string(type.getCode()));
+    return getValidationInfo(type.getCode());
 }
 
 ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) const {
-    auto it = allReferenceChecks_->find(code);
-    if (it == allReferenceChecks_->end()) {
+    return getValidationInfo(std::string_view(code));
+}
+
+ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const {
+    auto it = descriptions_.find(code);
+    if (it == descriptions_.end()) {
         factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
         return ValidationInfo{.verificationCode = code};
     }
-    const auto& row = it->second;
-    ValidationInfo info;
-    info.verificationCode = row.verificationCode.value_or(code);
-    info.condition = row.condition;
-    info.group = ValidationGroup{.name = row.group};
-    info.resultCode = parseResultCode(row.resultCode);
-    return info;
+    if (it->second.resultCodeError) throw std::invalid_argument(*it->second.resultCodeError);
+    return it->second.info;
 }
 
-std::string ValidationFactory::getNextValidatorId(const std::string& code) {
-    return code + "." + std::to_string(validatorCount_.fetch_add(1));
+std::string ValidationFactory::getNextValidatorId(std::string_view code) {
+    char number[24];
+    const auto end = std::to_chars(number, number + sizeof number, validatorCount_.fetch_add(1)).ptr;
+    std::string id;
+    id.reserve(code.size() + 1 + static_cast<std::size_t>(end - number));
+    id.append(code);
+    id += '.';
+    id.append(number, end);
+    return id;
 }
 
 }  // namespace validation::core::validators

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     // A new description of the rule; without a catalogue row the code alone, after a WARN line.
     ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const;
     ValidationInfo getValidationInfo(const std::string& code) const;
+    ValidationInfo getValidationInfo(std::string_view code) const;
     // code + "." + running number of this factory, from 0.
-    std::string getNextValidatorId(const std::string& code);
+    std::string getNextValidatorId(std::string_view code);
 
     const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
     std::int64_t validatorCount() const { return validatorCount_.load(); }
@@ -44,12 +46,25 @@ protected:
     template <class Rule, class... Args>
     std::optional<ValidatorPtr> make(const ValidationInfo& info, bool precondition, Args&&... args) {
         if (!precondition) return std::nullopt;
-        std::string id = getNextValidatorId(info.verificationCode.value_or(std::string{}));
+        std::string id = getNextValidatorId(info.verificationCode.view());
         return std::make_shared<Rule>(std::move(id), info, std::forward<Args>(args)...);
     }
 
 private:
+    // A catalogue row as a description, made once per factory; a row whose result code does
+    // not read keeps the error its look-ups raise.
+    struct Description {
+        ValidationInfo info;
+        std::optional<std::string> resultCodeError;
+    };
+    struct CodeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+
     CataloguePtr allReferenceChecks_;
+    // Keys view the catalogue's own codes.
+    std::unordered_map<std::string_view, Description, CodeHash, std::equal_to<>> descriptions_;
     std::atomic<std::int64_t> validatorCount_{0};
 };
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "validation/core/validators/InfoText.h"
+
 namespace validation::core::validators {
 
 struct ValidationGroup;
@@ -20,7 +22,7 @@ struct ValidationGroupParent : std::shared_ptr<const ValidationGroup> {
 
 // One check block of the protocol.
 struct ValidationGroup {
-    std::optional<std::string> name;
+    InfoText name;
     ValidationGroupParent parent;
 
     bool operator==(const ValidationGroup& other) const;

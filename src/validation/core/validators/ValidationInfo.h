@@ -4,14 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "validation/core/validators/InfoText.h"
 #include "validation/core/validators/ValidationGroup.h"
 
 namespace validation::core::validators {
 
 // A rule's catalogue row as the rules see it: verification code, condition, block, result code. Without a row only the code is set and resultCode is 0.
+// The texts are pooled: a description is copied into every rule and result by pointer.
 struct ValidationInfo {
-    std::optional<std::string> verificationCode;
-    std::optional<std::string> condition;
+    InfoText verificationCode;
+    InfoText condition;
     std::optional<ValidationGroup> group;
     std::int32_t resultCode = 0;
 };

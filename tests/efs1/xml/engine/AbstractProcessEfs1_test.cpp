@@ -362,12 +362,55 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
     EXPECT_EQ(message([&] { reading.readDnpBases(brokenBasis, [](auto&&) {}); }),
               "Ошибка преобразования ЗЛ в xml документе в объект");
 
-    common::logging::ScopedLogCapture capture;
-    RecordingPort port;
-    AbstractProcessEfs1 run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
+    // One parse for all four reads: each ends in the failure it ends in alone, the others read on.
     const std::string badPersonValue =
         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:УТ=\"http://efs1.invalid/УТ/2025-01-01\">"
         "<ЕФС-1><СЗВ><ЗЛ><УТ:ДатаРождения>вчера</УТ:ДатаРождения></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string badPersonBeforeBases =
+        "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:УТ=\"http://efs1.invalid/УТ/2025-01-01\">"
+        "<ЕФС-1><СЗВ><ЗЛ><УТ:ДатаРождения>вчера</УТ:ДатаРождения></ЗЛ><ЗЛ/>"
+        "<ДНП><ОснованиеДНП/></ДНП></СЗВ></ЕФС-1></ЭДКДЛ>";
+    auto shown = [](const std::exception_ptr& failure) -> std::string {
+        if (!failure) return "none";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    for (const std::string* document : {&brokenPerson, &brokenRegistry, &brokenBasis, &badPersonValue, &badPersonBeforeBases}) {
+        SCOPED_TRACE(*document);
+        int persons = 0, bases = 0, soloPersons = 0, soloBases = 0;
+        bool rootHandedOver = false;
+        const efs1::xml::engine::process::OneParseFailures failures = reading.readInOneParse(
+            *document,
+            {.onRoot = [&](auto&&) { rootHandedOver = true; },
+             .onPerson = [&](auto&&) { ++persons; },
+             .onRecord = [](auto&&) {},
+             .onRegistryPerson = [](auto&&) {},
+             .onBasis = [&](auto&&) { ++bases; }},
+            {});
+        auto solo = [](auto&& f) -> std::string {
+            try {
+                f();
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+            return "none";
+        };
+        EXPECT_EQ(shown(failures.root), solo([&] { reading.readRoot(*document); }));
+        EXPECT_EQ(rootHandedOver, !failures.root);
+        EXPECT_EQ(shown(failures.persons), solo([&] { reading.readPersons(*document, [&](auto&&) { ++soloPersons; }); }));
+        EXPECT_EQ(shown(failures.payments),
+                  solo([&] { reading.readPaymentRecords(*document, [](auto&&) {}, [](auto&&) {}); }));
+        EXPECT_EQ(shown(failures.bases), solo([&] { reading.readDnpBases(*document, [&](auto&&) { ++soloBases; }); }));
+        EXPECT_EQ(persons, soloPersons);
+        EXPECT_EQ(bases, soloBases);
+    }
+
+    common::logging::ScopedLogCapture capture;
+    RecordingPort port;
+    AbstractProcessEfs1 run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
     EXPECT_THROW(run.read(reading, badPersonValue, "p", "f"), xml::parse::exception::XmlDocumentUnmarshalException);
     EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
               std::vector<std::string>{"Ошибка преобразования данных документа по ЗЛ"});
@@ -423,6 +466,12 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
             plain.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
             checked.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
             EXPECT_EQ(reading_test::dump(checked.storage), reading_test::dump(plain.storage));
+            // the check and the reads begun before the format was confirmed
+            reading_test::Reader begun(limits);
+            const AcceptingCheck accepting;
+            begun.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml", false,
+                                      begun.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, false));
+            EXPECT_EQ(reading_test::dump(begun.storage), reading_test::dump(plain.storage));
         }
     }
     const std::string broken = "<ЭДКДЛ><a></ЭДКДЛ>";
@@ -433,6 +482,28 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
                  common::exception::XsdDocumentException);
     EXPECT_THROW(reader.run.processEfs1File(RefusingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  common::exception::XsdDocumentException);
+    // begun for other bytes or another format, the work is dropped and the run checks by itself
+    const RefusingCheck refusing;
+    const std::string valid = reading_test::fixture("valid-report.xml");
+    const std::pair<DocumentFormat, const std::string*> begunFor[] = {{DocumentFormat::FORMAT_2026_01_01, &valid},
+                                                                       {DocumentFormat::FORMAT_2026_06_01, &broken}};
+    for (const auto& [format, bytes] : begunFor) {
+        try {
+            reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, broken, "42", "f", false,
+                                       reader.run.startEfs1File(refusing, format, *bytes, false));
+            ADD_FAILURE() << "no failure";
+        } catch (const common::exception::XsdDocumentException& e) {
+            EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+        }
+    }
+    try {
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, "42", "f", false,
+                                   reader.run.startEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, false));
+        ADD_FAILURE() << "no failure";
+    } catch (const common::exception::XsdDocumentException& e) {
+        EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
+    }
+    EXPECT_FALSE(reader.storage.getCurrentReport());
     EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  xml::parse::exception::XmlDocumentUnmarshalException);
 }

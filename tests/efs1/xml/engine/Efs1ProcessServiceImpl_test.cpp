@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,70 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
               std::vector<std::string>{"Не существует сервиса для формата ЭДКДЛ/2026-01-01!"});
     EXPECT_TRUE(other.calls.empty());
+}
+
+// Work the service of the root start tag's format begins before the whole recognition pass
+// ends: handed back to that service when the pass agrees, dropped when the pass fails.
+class StartingService final : public ProcessFormatService {
+public:
+    struct Work final : StartedWork {
+        explicit Work(int& dropped) : dropped_(dropped) {}
+        ~Work() override { ++dropped_; }
+        int& dropped_;
+    };
+    int started = 0, handedBack = 0, plain = 0, dropped = 0;
+
+    std::unique_ptr<StartedWork> start(const common::file::DocumentFile&, bool) override {
+        ++started;
+        return std::make_unique<Work>(dropped);
+    }
+    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> work, const common::file::DocumentFile&,
+                                        const std::string&, const std::string&, std::int64_t, const OffsetDateTime&,
+                                        bool, const std::string&, const OffsetDateTime&) override {
+        if (dynamic_cast<Work*>(work.get())) ++handedBack;
+        return 7;
+    }
+    std::int64_t processEfs1File(const common::file::DocumentFile&, const std::string&, const std::string&,
+                                 std::int64_t, const OffsetDateTime&, bool, const std::string&,
+                                 const OffsetDateTime&) override {
+        ++plain;
+        return 7;
+    }
+};
+
+TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
+    struct Case {
+        const char* name;
+        std::string document;
+        bool recognised;
+        int started, handedBack;
+    };
+    const std::string report = reportOf(DocumentFormat::FORMAT_2026_01_01);
+    const Case cases[] = {
+        {"well-formed report", report, true, 1, 1},
+        {"malformed after the root", report.substr(0, report.size() - 3), false, 1, 0},
+        {"no namespace on the root", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartingService service;
+        Efs1ProcessServiceImpl::FormatServices byFormat{};
+        byFormat.fill(&service);
+        FixedLoader loader;
+        loader.bytes = c.document;
+        Efs1ProcessServiceImpl entry(byFormat, loader);
+        if (c.recognised)
+            EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration)
+                          .documentId,
+                      7);
+        else
+            EXPECT_ANY_THROW(
+                entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration));
+        EXPECT_EQ(service.started, c.started);
+        EXPECT_EQ(service.handedBack, c.handedBack);
+        EXPECT_EQ(service.plain, c.recognised && !c.started ? 1 : 0);
+        EXPECT_EQ(service.dropped, c.started) << "every begun work ends";
+    }
 }
 
 }  // namespace

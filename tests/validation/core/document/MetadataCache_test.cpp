@@ -71,6 +71,39 @@ TEST(MetadataCache, LookupsReplacementAndClearing) {
     }
 }
 
+// A block larger than the first index sizes; a cleared person's records come back with the
+// next load, and the person's children are cleared again with it.
+TEST(MetadataCache, LargeBlockAndReloadAfterClearing) {
+    FakeService s;
+    constexpr std::int64_t persons = 1500;
+    for (std::int64_t p = 0; p < persons; ++p) {
+        const std::int64_t id = 10 + 3 * p;
+        const auto pos = static_cast<std::int32_t>(p + 1);
+        s.records.push_back(rec(id, 1, "ZL", pos));
+        s.records.push_back(rec(id + 1, id, "snils", pos));
+        s.records.push_back(rec(id + 2, id + 1, "experienceTimePeriodDateTo", pos));
+    }
+    MetadataCacheImpl cache;
+    cache.loadListMetadata(s, 1, common::enums::DocumentType::EFS1, 1, 1500, "ZL");
+    EXPECT_EQ(cache.size(), 3u * persons);
+    for (std::int64_t p = 0; p < persons; ++p) {
+        const std::int64_t id = 10 + 3 * p;
+        const auto pos = static_cast<std::int32_t>(p + 1);
+        ASSERT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", pos, id + 1)->xmlLine, id + 2);
+    }
+    cache.clear(10);
+    EXPECT_EQ(cache.size(), 3u * persons - 2);
+    EXPECT_THROW(cache.getXmlElementMetadata("snils", 1, 10), MetadataCacheNotFoundException);
+    EXPECT_EQ(cache.getXmlElementMetadata("snils", 2, 13)->xmlLine, 14);
+
+    cache.loadListMetadata(s, 1, common::enums::DocumentType::EFS1, 1, 1500, "ZL");
+    EXPECT_EQ(cache.size(), 3u * persons);
+    EXPECT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11)->xmlLine, 12);
+    cache.clear(10);
+    EXPECT_THROW(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11), MetadataCacheNotFoundException);
+    EXPECT_EQ(cache.size(), 3u * persons - 2);
+}
+
 TEST(MetadataCache, FailedLoadKeepsEarlierEntriesAndLogsTwoLines) {
     FakeService s;
     s.records = {rec(1, 100, "ZL", 11)};

@@ -22,15 +22,34 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const common::time::OffsetDateTime& registrationDate) {
     kLog.info("Обработка файла {} с данными ЕФС-1", currentDocumentUuid);
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
-    const xml::DocumentFormat format = getDocumentFormat(document.getInputStream());
+    // The service of the format the root start tag names begins its work at once; the parse of
+    // its reads also recognises the report, and only where that parse fails does the recognition
+    // pass of its own run. The work is dropped when the recognised format is another.
+    ProcessFormatService* startedBy = nullptr;
+    std::unique_ptr<ProcessFormatService::StartedWork> started;
+    if (const auto code = common::ea::utils::IpuReportFormatDefinitionUtil::getRootFormat(document.getInputStream()))
+        if (const auto guess = xml::documentFormatOf(*code))
+            if ((startedBy = serviceFor(*guess))) {
+                try {
+                    started = startedBy->start(document, isDraft);
+                } catch (const std::exception&) {
+                    // not begun (no thread to be had): the service does it all in processEfs1File
+                }
+            }
+    std::optional<std::optional<std::string>> code;
+    if (started) code = started->recognitionCode();
+    const xml::DocumentFormat format = code ? formatOfCode(*code) : getDocumentFormat(document.getInputStream());
     ProcessFormatService* service = serviceFor(format);
+    if (service != startedBy) started.reset();
     if (service == nullptr) {
         kLog.error("Не существует сервиса для формата {}!", xml::format(format));
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
-    const std::int64_t documentId = service->processEfs1File(document, processId, currentDocumentUuid, uppId,
-                                                             applicationDate, isDraft, regNumberOfAppeal,
-                                                             registrationDate);
+    const std::int64_t documentId =
+        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, uppId,
+                                                  applicationDate, isDraft, regNumberOfAppeal, registrationDate)
+                : service->processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
+                                           regNumberOfAppeal, registrationDate);
     return {.documentId = documentId, .documentFormat = format};
 }
 
@@ -42,6 +61,10 @@ xml::DocumentFormat Efs1ProcessServiceImpl::getDocumentFormat(std::string_view d
         // the reason of the refusal stays attached for the log
         std::throw_with_nested(common::exception::XmlDocumentException(std::string(kUnknownFormat)));
     }
+    return formatOfCode(code);
+}
+
+xml::DocumentFormat Efs1ProcessServiceImpl::formatOfCode(const std::optional<std::string>& code) {
     if (code) {
         if (auto format = xml::documentFormatOf(*code)) return *format;
         kLog.error("{}{}", kUnknownFormat, *code);

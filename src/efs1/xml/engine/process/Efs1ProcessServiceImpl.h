@@ -6,6 +6,8 @@
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace efs1::xml::engine::process {
@@ -38,6 +40,8 @@ public:
     // unknown code) ends in common::exception::XmlDocumentException
     // "Данный формат неизвестен или не поддерживается: "; an unknown code is logged at ERROR.
     static xml::DocumentFormat getDocumentFormat(std::string_view document);
+    // Its second half: the recognised code (absent: no root seen) against the format table.
+    static xml::DocumentFormat formatOfCode(const std::optional<std::string>& code);
 
 private:
     ProcessFormatService* serviceFor(xml::DocumentFormat format) const;

@@ -9,11 +9,18 @@
 #include "efs1/register/dto/person/PersonDto.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace xml::parse {
+class ReportPass;
+}
 
 namespace efs1::xml::engine::process {
 
@@ -38,6 +45,24 @@ public:
     virtual efs1::register_::dto::oss::OssDto toOss() const = 0;
 };
 
+// The callbacks of the four reads of FormatReading made in one parse.
+struct OneParseReads {
+    std::function<void(std::unique_ptr<ReadRoot>&&)> onRoot;
+    std::function<void(efs1::register_::dto::person::PersonDto&&)> onPerson;
+    std::function<void(efs1::register_::dto::dsv::DsvDto&&)> onRecord;
+    std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)> onRegistryPerson;
+    std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)> onBasis;
+};
+
+// What each of those reads, and each further pass, ended in; null where it read the whole document.
+struct OneParseFailures {
+    std::exception_ptr root;
+    std::exception_ptr persons;
+    std::exception_ptr payments;
+    std::exception_ptr bases;
+    std::vector<std::exception_ptr> others;
+};
+
 // The readers and mappers of one format version. Each read is one linear pass over the bytes;
 // records reach the callbacks in document order. Reading failures are
 // xml::parse::exception::XmlDocumentUnmarshalException; failures of a callback pass unchanged.
@@ -56,6 +81,13 @@ public:
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const = 0;
     virtual void readDnpBases(std::string_view document,
                               const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const = 0;
+
+    // The four reads above fed by the events of one parse, with further passes over the same
+    // events: each read hands its records over as it would alone and ends in the failure it would
+    // throw alone (the root handed over only when read whole), without ending the others. By
+    // default the reads one after the other, then one parse for the further passes.
+    virtual OneParseFailures readInOneParse(std::string_view document, const OneParseReads& reads,
+                                            std::span<::xml::parse::ReportPass* const> others) const;
 };
 
 }  // namespace efs1::xml::engine::process

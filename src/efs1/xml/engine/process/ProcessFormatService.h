@@ -4,6 +4,8 @@
 #include "common/time/DateTime.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace efs1::xml::engine::process {
@@ -18,6 +20,35 @@ public:
                                          const common::time::OffsetDateTime& applicationDate, bool isDraft,
                                          const std::string& regNumberOfAppeal,
                                          const common::time::OffsetDateTime& registrationDate) = 0;
+
+    // Work on a report begun before its format is confirmed: nothing logged, nothing stored.
+    // Destruction stops it and waits for it.
+    class StartedWork {
+    public:
+        virtual ~StartedWork() = default;
+        // The recognition code of the report when the work read it (waiting for that), else empty:
+        // then only the recognition pass knows.
+        virtual std::optional<std::optional<std::string>> recognitionCode() const { return std::nullopt; }
+    };
+
+    // Begins this service's work on the document ahead of processEfs1File; none by default.
+    virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) {
+        (void)document;
+        (void)isDraft;
+        return nullptr;
+    }
+
+    // processEfs1File over what start began for the same document and flag.
+    virtual std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started,
+                                                const common::file::DocumentFile& document, const std::string& processId,
+                                                const std::string& currentDocumentUuid, std::int64_t uppId,
+                                                const common::time::OffsetDateTime& applicationDate, bool isDraft,
+                                                const std::string& regNumberOfAppeal,
+                                                const common::time::OffsetDateTime& registrationDate) {
+        started.reset();
+        return processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
+                               regNumberOfAppeal, registrationDate);
+    }
 };
 
 }  // namespace efs1::xml::engine::process

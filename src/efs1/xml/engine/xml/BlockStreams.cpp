@@ -1,6 +1,7 @@
 #include "efs1/xml/engine/xml/BlockStreams.h"
 
 #include "efs1/xml/engine/xml/ReportSax.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 #include "xsd/bind/Binder.h"
@@ -39,10 +40,21 @@ private:
     void* record_ = nullptr;
 };
 
-class StreamHandler : public xercesc::DefaultHandler {
+class StreamHandler : public ::xml::parse::ReportPass {
 public:
     std::exception_ptr consumerFailure;
     const std::string* failureMessage = nullptr;
+
+    // The consumer's own failure unchanged; anything else as the block's failure message.
+    std::exception_ptr failure(std::exception_ptr thrown) const override {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const ConsumerFailed&) {
+            return consumerFailure;
+        } catch (...) {
+            return std::make_exception_ptr(XmlDocumentUnmarshalException(*failureMessage, std::current_exception()));
+        }
+    }
 
     void fatalError(const xercesc::SAXParseException& e) override {
         throw std::runtime_error("line " + std::to_string(e.getLineNumber()) + ", column " +
@@ -60,15 +72,23 @@ protected:
         }
     }
 
-    // Names of the open elements above the current one match `path` so far.
-    std::vector<std::string> open_;
-    std::string name_;
-    bool pathIs(const std::vector<std::string>& path) const {
-        if (open_.size() != path.size()) return false;
-        for (std::size_t i = 0; i < path.size(); ++i)
-            if (open_[i] != path[i]) return false;
-        return true;
+    // Opens an element outside a block; true when the open elements are `path`. Only the names
+    // of elements on the path so far are looked at.
+    bool openIs(const XMLCh* local, const std::vector<std::string>& path) {
+        if (matched_ == depth_ && depth_ < path.size() && localNameUtf8(local, name_) == path[depth_]) ++matched_;
+        ++depth_;
+        return depth_ == path.size() && matched_ == depth_;
     }
+    void close() {
+        --depth_;
+        if (matched_ > depth_) matched_ = depth_;
+    }
+
+    std::string name_;
+
+private:
+    std::size_t depth_ = 0;    // open elements outside a block
+    std::size_t matched_ = 0;  // how many of the first of them are the path's
 };
 
 xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::string>& names) {
@@ -78,11 +98,11 @@ xsd::bind::BindOptions leaveOutIn(const XMLCh* uri, const std::vector<std::strin
     return options;
 }
 
-class BlocksHandler : public StreamHandler {
+class BlocksHandler final : public StreamHandler {
 public:
-    BlocksHandler(const BlockPath& block, const std::function<void(void*)>& onBlock)
-        : block_(block), onBlock_(onBlock) {
-        failureMessage = &block.failureMessage;
+    BlocksHandler(BlockPath block, std::function<void(void*)> onBlock)
+        : block_(std::move(block)), onBlock_(std::move(onBlock)) {
+        failureMessage = &block_.failureMessage;
     }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
@@ -90,8 +110,7 @@ public:
             binder_.startElement(uri, local, attrs);
             return;
         }
-        open_.emplace_back(localNameUtf8(local, name_));
-        if (pathIs(block_.path)) {
+        if (openIs(local, block_.path)) {
             record_.make(*block_.cls);
             options_ = leaveOutIn(uri, block_.leaveOut);
             binder_.begin(*block_.cls, record_.get(), &options_);
@@ -108,23 +127,23 @@ public:
             deliver(onBlock_, record_.get());
             record_.reset();
         }
-        open_.pop_back();
+        close();
     }
 
 private:
-    const BlockPath& block_;
-    const std::function<void(void*)>& onBlock_;
+    const BlockPath block_;
+    const std::function<void(void*)> onBlock_;
     xsd::bind::RecordBinder binder_;
     xsd::bind::BindOptions options_;
     OwnedRecord record_;
 };
 
-class PaymentRecordsHandler : public StreamHandler {
+class PaymentRecordsHandler final : public StreamHandler {
 public:
-    PaymentRecordsHandler(const PaymentRecordPaths& paths, const std::function<void(void*)>& onRecord,
-                          const std::function<void(void*)>& onPerson)
-        : paths_(paths), onRecord_(onRecord), onPerson_(onPerson) {
-        failureMessage = &paths.record.failureMessage;
+    PaymentRecordsHandler(PaymentRecordPaths paths, std::function<void(void*)> onRecord,
+                          std::function<void(void*)> onPerson)
+        : paths_(std::move(paths)), onRecord_(std::move(onRecord)), onPerson_(std::move(onPerson)) {
+        failureMessage = &paths_.record.failureMessage;
     }
 
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
@@ -147,8 +166,7 @@ public:
             recordBinder_.startElement(uri, local, attrs);
             return;
         }
-        open_.emplace_back(localNameUtf8(local, name_));
-        if (pathIs(paths_.record.path)) {
+        if (openIs(local, paths_.record.path)) {
             record_.make(*paths_.record.cls);
             std::vector<std::string> leaveOut = paths_.record.leaveOut;
             leaveOut.push_back(paths_.registryPersonName);
@@ -180,7 +198,7 @@ public:
             if (!handedOver_) handOver();
             record_.reset();
         }
-        open_.pop_back();
+        close();
     }
 
 private:
@@ -189,9 +207,9 @@ private:
         deliver(onRecord_, record_.get());
     }
 
-    const PaymentRecordPaths& paths_;
-    const std::function<void(void*)>& onRecord_;
-    const std::function<void(void*)>& onPerson_;
+    const PaymentRecordPaths paths_;
+    const std::function<void(void*)> onRecord_;
+    const std::function<void(void*)> onPerson_;
     xsd::bind::RecordBinder recordBinder_;
     xsd::bind::RecordBinder personBinder_;
     xsd::bind::BindOptions options_;
@@ -202,15 +220,10 @@ private:
     bool inRegistry_ = false;
 };
 
-template <class Handler>
-void run(std::string_view document, Handler& handler) {
-    try {
-        parseReport(document, handler);
-    } catch (const ConsumerFailed&) {
-        std::rethrow_exception(handler.consumerFailure);
-    } catch (...) {
-        throw XmlDocumentUnmarshalException(*handler.failureMessage, std::current_exception());
-    }
+void run(std::string_view document, StreamHandler& handler) {
+    ::xml::parse::ReportPass* const passes[] = {&handler};
+    if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
+        std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -225,6 +238,16 @@ void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& p
                           const std::function<void(void*)>& onRegistryPerson) {
     PaymentRecordsHandler handler(paths, onRecord, onRegistryPerson);
     run(document, handler);
+}
+
+std::unique_ptr<::xml::parse::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock) {
+    return std::make_unique<BlocksHandler>(std::move(block), std::move(onBlock));
+}
+
+std::unique_ptr<::xml::parse::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,
+                                                             std::function<void(void*)> onRecord,
+                                                             std::function<void(void*)> onRegistryPerson) {
+    return std::make_unique<PaymentRecordsHandler>(std::move(paths), std::move(onRecord), std::move(onRegistryPerson));
 }
 
 }  // namespace efs1::xml::engine::xml

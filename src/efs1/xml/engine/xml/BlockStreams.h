@@ -1,8 +1,10 @@
 #pragma once
 
+#include "xml/parse/ReportPasses.h"
 #include "xsd/bind/Schema.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +45,11 @@ struct PaymentRecordPaths {
 
 void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& paths,
                           const std::function<void(void*)>& onRecord, const std::function<void(void*)>& onRegistryPerson);
+
+// The same two reads as passes of a shared parse, each ending in the failure its read would throw.
+std::unique_ptr<::xml::parse::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock);
+std::unique_ptr<::xml::parse::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,
+                                                             std::function<void(void*)> onRecord,
+                                                             std::function<void(void*)> onRegistryPerson);
 
 }  // namespace efs1::xml::engine::xml

@@ -41,62 +41,133 @@ public:
     std::string_view formatVersion() const override { return V::kFormat; }
 
     std::unique_ptr<process::ReadRoot> readRoot(std::string_view document) const override {
-        xsd::bind::BindOptions options;
-        const std::string ns(V::Root::kClass.rootNs);
-        for (std::string_view name : V::SKIP_ELEMENTS) options.leaveOut.push_back({ns, std::string(name)});
         try {
-            return std::make_unique<RootOf<V>>(xsd::bind::bindDocument<typename V::Root>(document, options));
+            return std::make_unique<RootOf<V>>(xsd::bind::bindDocument<typename V::Root>(document, rootOptions()));
         } catch (...) {
-            throw ::xml::parse::exception::XmlDocumentUnmarshalException("Ошибка преобразования документа в объект",
-                                                                         std::current_exception());
+            throw rootFailure(std::current_exception());
         }
     }
 
     void readPersons(std::string_view document,
                      const std::function<void(efs1::register_::dto::person::PersonDto&&)>& onPerson) const override {
-        const BlockPath persons{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ЗЛ"}, &V::Person::kClass, {"ДСВ"}};
-        streamBlocks(document, persons, [&](void* record) {
-            onPerson(*mapper::family::toPersonDto<V>(static_cast<const typename V::Person*>(record)));
-        });
+        streamBlocks(document, personsPath(), personSink(onPerson));
     }
 
     void readPaymentRecords(
         std::string_view document, const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override {
-        const PaymentRecordPaths paths{{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДСВ"}, &V::Dsv::kClass, {}},
-                                       "РеестрДСВ",
-                                       "ЗЛ",
-                                       &V::DsvPerson::kClass};
         std::int32_t position = 0;
-        if constexpr (mapper::family::registryInPaymentRecord<V>()) {
-            // the record keeps its registry rows: each block is bound whole, then its rows handed on
-            streamBlocks(document, {paths.record.path, paths.record.cls, {}, paths.record.failureMessage},
-                         [&](void* record) {
-                             const auto* dsv = static_cast<const typename V::Dsv*>(record);
-                             onRecord(mapper::family::toDsvDto<V>(dsv, ++position));
-                             if (dsv->reestrDSV)
-                                 for (const auto& person : dsv->reestrDSV->zl)
-                                     onRegistryPerson(*mapper::family::toDsvRegistryDto(&person));
-                         });
-            return;
-        }
-        streamPaymentRecords(
-            document, paths,
-            [&](void* record) {
-                onRecord(mapper::family::toDsvDto(static_cast<const typename V::Dsv*>(record), ++position));
-            },
-            [&](void* person) {
-                onRegistryPerson(*mapper::family::toDsvRegistryDto(static_cast<const typename V::DsvPerson*>(person)));
-            });
+        const std::unique_ptr<::xml::parse::ReportPass> pass = paymentsPass(onRecord, onRegistryPerson, position);
+        ::xml::parse::ReportPass* const passes[] = {pass.get()};
+        if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
+            std::rethrow_exception(failure);
     }
 
     void readDnpBases(std::string_view document,
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override {
-        const BlockPath bases{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {},
-                              "Ошибка преобразования ЗЛ в xml документе в объект"};
-        streamBlocks(document, bases, [&](void* record) {
+        streamBlocks(document, basesPath(), basisSink(onBasis));
+    }
+
+    process::OneParseFailures readInOneParse(std::string_view document, const process::OneParseReads& reads,
+                                             std::span<::xml::parse::ReportPass* const> others) const override {
+        auto root = std::make_unique<typename V::Root>();
+        std::int32_t position = 0;
+        const std::unique_ptr<::xml::parse::ReportPass> own[] = {
+            xsd::bind::documentPass(V::Root::kClass, root.get(), rootOptions()),
+            blocksPass(personsPath(), personSink(reads.onPerson)),
+            paymentsPass(reads.onRecord, reads.onRegistryPerson, position),
+            blocksPass(basesPath(), basisSink(reads.onBasis)),
+        };
+        std::vector<::xml::parse::ReportPass*> passes;
+        passes.reserve(std::size(own) + others.size());
+        for (const auto& pass : own) passes.push_back(pass.get());
+        for (::xml::parse::ReportPass* pass : others) passes.push_back(pass);
+        std::vector<std::exception_ptr> failures = ::xml::parse::parseReport(document, passes);
+
+        process::OneParseFailures out{.root = failures[0] ? std::make_exception_ptr(rootFailure(failures[0])) : nullptr,
+                                      .persons = failures[1],
+                                      .payments = failures[2],
+                                      .bases = failures[3],
+                                      .others = {failures.begin() + 4, failures.end()}};
+        if (!out.root) {
+            try {
+                reads.onRoot(std::make_unique<RootOf<V>>(std::move(*root)));
+            } catch (...) {
+                out.root = std::current_exception();
+            }
+        }
+        return out;
+    }
+
+private:
+    static ::xml::parse::exception::XmlDocumentUnmarshalException rootFailure(std::exception_ptr cause) {
+        return ::xml::parse::exception::XmlDocumentUnmarshalException("Ошибка преобразования документа в объект",
+                                                                     std::move(cause));
+    }
+    static xsd::bind::BindOptions rootOptions() {
+        xsd::bind::BindOptions options;
+        const std::string ns(V::Root::kClass.rootNs);
+        for (std::string_view name : V::SKIP_ELEMENTS) options.leaveOut.push_back({ns, std::string(name)});
+        return options;
+    }
+    static BlockPath personsPath() {
+        return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ЗЛ"}, &V::Person::kClass, {"ДСВ"}};
+    }
+    static PaymentRecordPaths paymentPaths() {
+        return {{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДСВ"}, &V::Dsv::kClass, {}},
+                "РеестрДСВ",
+                "ЗЛ",
+                &V::DsvPerson::kClass};
+    }
+    // Payment records numbered from `position` on, each followed by its registry persons.
+    static std::unique_ptr<::xml::parse::ReportPass> paymentsPass(
+        const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord,
+        const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson,
+        std::int32_t& position) {
+        PaymentRecordPaths paths = paymentPaths();
+        if constexpr (mapper::family::registryInPaymentRecord<V>()) {
+            // the record keeps its registry rows: each block is bound whole, then its rows handed on
+            return blocksPass({paths.record.path, paths.record.cls, {}, paths.record.failureMessage},
+                              [&onRecord, &onRegistryPerson, &position](void* record) {
+                                  const auto* dsv = static_cast<const typename V::Dsv*>(record);
+                                  onRecord(mapper::family::toDsvDto<V>(dsv, ++position));
+                                  if (dsv->reestrDSV)
+                                      for (const auto& person : dsv->reestrDSV->zl)
+                                          onRegistryPerson(*mapper::family::toDsvRegistryDto(&person));
+                              });
+        } else {
+            return paymentRecordsPass(std::move(paths), recordSink(onRecord, position),
+                                      registryPersonSink(onRegistryPerson));
+        }
+    }
+    static BlockPath basesPath() {
+        return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {},
+                "Ошибка преобразования ЗЛ в xml документе в объект"};
+    }
+
+    static std::function<void(void*)> personSink(
+        const std::function<void(efs1::register_::dto::person::PersonDto&&)>& onPerson) {
+        return [&onPerson](void* record) {
+            onPerson(*mapper::family::toPersonDto<V>(static_cast<const typename V::Person*>(record)));
+        };
+    }
+    static std::function<void(void*)> recordSink(
+        const std::function<void(efs1::register_::dto::dsv::DsvDto&&)>& onRecord, std::int32_t& position) {
+        return [&onRecord, &position](void* record) {
+            onRecord(mapper::family::toDsvDto(static_cast<const typename V::Dsv*>(record), ++position));
+        };
+    }
+    static std::function<void(void*)> registryPersonSink(
+        const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) {
+        return [&onRegistryPerson](void* person) {
+            onRegistryPerson(*mapper::family::toDsvRegistryDto(static_cast<const typename V::DsvPerson*>(person)));
+        };
+    }
+    static std::function<void(void*)> basisSink(
+        const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) {
+        return [&onBasis](void* record) {
             onBasis(*mapper::family::toBasisDto(static_cast<const typename V::Basis*>(record)));
-        });
+        };
     }
 };
 

@@ -1,28 +1,6 @@
 #include "efs1/xml/engine/xml/ReportSax.h"
 
-#include "xml/parse/XmlInputSafety.h"
-
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
-
 namespace efs1::xml::engine::xml {
-
-void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
-    xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
-    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    ::xml::parse::applyInputSafety(reader);
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
-                                      false);
-    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
-    reader.parse(source);
-}
 
 std::string_view localNameUtf8(const XMLCh* name, std::string& buffer) {
     buffer.clear();

@@ -88,18 +88,21 @@ validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
     return out;
 }
 
-void Efs1Document::runValidator(validators::Validator& validator, const validators::AdditionalDataResponses& responses,
-                                std::vector<validators::ValidationResultPtr>& target) {
-    const std::int64_t t0 = nowMs();
+std::int64_t Efs1Document::runValidator(validators::Validator& validator,
+                                        const validators::AdditionalDataResponses& responses,
+                                        std::vector<validators::ValidationResultPtr>& target, std::int64_t startMs) {
     for (auto& r : validator.validate(responses))
         if (r && r->isError()) target.push_back(std::move(r));
-    warningLog(nowMs() - t0, validator.className());
+    const std::int64_t endMs = nowMs();
+    warningLog(endMs - startMs, validator.className());
+    return endMs;
 }
 
 std::vector<validators::ValidationResultPtr> Efs1Document::validateByList(
     const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const {
     std::vector<validators::ValidationResultPtr> results;
-    for (const auto& v : list) runValidator(*v, responses, results);
+    std::int64_t t = nowMs();
+    for (const auto& v : list) t = runValidator(*v, responses, results, t);
     return results;
 }
 
@@ -109,7 +112,8 @@ void Efs1Document::initRemainingValidatorsForAllPersons() {
 
 void Efs1Document::validate(const validators::AdditionalDataResponses& responses) {
     std::lock_guard lock(validatorsLock_);
-    for (const auto& v : validators_) runValidator(*v, responses, validationResults_);
+    std::int64_t t = nowMs();
+    for (const auto& v : validators_) t = runValidator(*v, responses, validationResults_, t);
 }
 
 void Efs1Document::addToValidationResult(const std::vector<validators::ValidationResultPtr>& results) {

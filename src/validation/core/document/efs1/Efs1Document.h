@@ -109,8 +109,11 @@ public:
     const batch::PositionPersonDataMap& metadataPositionSnilsMap() const { return metadataPositionSnilsMap_; }
 
 private:
-    static void runValidator(validators::Validator& validator, const validators::AdditionalDataResponses& responses,
-                             std::vector<validators::ValidationResultPtr>& target);
+    // Runs one rule that started at startMs (the end of the rule before it: one clock reading
+    // per rule) and returns its end.
+    static std::int64_t runValidator(validators::Validator& validator,
+                                     const validators::AdditionalDataResponses& responses,
+                                     std::vector<validators::ValidationResultPtr>& target, std::int64_t startMs);
 
     Efs1DocumentFields fields_;
     mutable std::mutex validatorsLock_;

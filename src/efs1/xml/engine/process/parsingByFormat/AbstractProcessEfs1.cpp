@@ -1,5 +1,6 @@
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
+#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
 #include "common/time/MoscowZone.h"
@@ -103,10 +104,51 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
     return read(*reading, document, processId, fileName, isDraft);
 }
 
+StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                           const FormatReading& reading, std::string_view document, bool isDraft,
+                           const ::xml::metadata::ElementPathTable& pathTable)
+    : validationService_(validationService),
+      format_(format),
+      document_(document),
+      isDraft_(isDraft),
+      schemaCheck_(std::async(std::launch::async, [&validationService, document] { validationService.validate(document); })),
+      recognition_(common::ea::utils::IpuReportFormatDefinitionUtil::recognitionPass()),
+      reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get()) {}
+
+StartedCheck::~StartedCheck() = default;
+
+std::optional<std::optional<std::string>> StartedCheck::recognitionCode() const {
+    try {
+        if (reading_.alsoFedFailure()) return std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+    return common::ea::utils::IpuReportFormatDefinitionUtil::codeOf(*recognition_);
+}
+
+bool StartedCheck::startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                              std::string_view document, bool isDraft) const {
+    return &validationService == &validationService_ && format == format_ && document.data() == document_.data() &&
+           document.size() == document_.size() && isDraft == isDraft_;
+}
+
+std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::xml::parse::XmlValidationService& validationService,
+                                                                 xml::DocumentFormat format, std::string_view document,
+                                                                 bool isDraft) {
+    const FormatReading* reading = formatReadingFor(format);
+    if (!reading) return nullptr;
+    return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_);
+}
+
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                   xml::DocumentFormat format, std::string_view document,
                                                   const std::string& processId, const std::string& fileName,
-                                                  bool isDraft) {
+                                                  bool isDraft, std::unique_ptr<StartedCheck> started) {
+    if (started && started->startedFor(validationService, format, document, isDraft)) {
+        checkDocumentSchema([&] { started->schemaCheck_.get(); }, processId);
+        return run(started->reading_, document, processId, fileName, isDraft, &started->reading_);
+    }
+    started.reset();
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) {
         checkDocumentSchema(validationService, document, processId);

@@ -4,6 +4,7 @@
 #include "efs1/xml/engine/port/aggregate/Efs1AggregatePort.h"
 #include "efs1/xml/engine/port/aggregate/XmlMetadataPort.h"
 #include "efs1/xml/engine/process/FormatReading.h"
+#include "efs1/xml/engine/process/ProcessFormatService.h"
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "xml/metadata/ElementPathTable.h"
@@ -11,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,6 +31,36 @@ struct ReadingLimits {
 
 // The readers and mappers of a format; null for a format whose schema records are not built yet.
 const FormatReading* formatReadingFor(xml::DocumentFormat format);
+
+// The schema check and the reads of a report begun by AbstractProcessEfs1::startEfs1File, on
+// threads of their own, before the report's format is confirmed: nothing is logged or stored until
+// processEfs1File takes them over. Destruction stops the reads and waits for both.
+class StartedCheck final : public ProcessFormatService::StartedWork {
+public:
+    StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                 const FormatReading& reading, std::string_view document, bool isDraft,
+                 const ::xml::metadata::ElementPathTable& pathTable);
+    ~StartedCheck() override;
+
+    // The recognition pass fed by the reads' parse, when it read the whole report.
+    std::optional<std::optional<std::string>> recognitionCode() const override;
+
+    // Begun with these arguments (the same bytes, not only equal ones).
+    bool startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
+                    std::string_view document, bool isDraft) const;
+
+private:
+    friend class AbstractProcessEfs1;
+
+    const ::xml::parse::XmlValidationService& validationService_;
+    xml::DocumentFormat format_;
+    std::string_view document_;
+    bool isDraft_;
+    std::future<void> schemaCheck_;
+    const std::unique_ptr<::xml::parse::ReportPass> recognition_;
+    // Declared after the check and the pass it feeds: stopped and waited for first.
+    PrefetchedReading reading_;
+};
 
 // The reading run shared by the six format reading services (ProcessEfs1FormatService), given
 // the readers and mappers of a format. Stage 1 of a check, after recognition and the schema
@@ -58,9 +91,15 @@ public:
     // The whole run with its first step, the schema check of the format: any failure of the
     // check ends in common::exception::XsdDocumentException
     // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and nothing is stored.
+    // With `started` begun for the same arguments, the check and reads it began are used.
     std::int64_t processEfs1File(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                                  std::string_view document, const std::string& processId, const std::string& fileName,
-                                 bool isDraft = false);
+                                 bool isDraft = false, std::unique_ptr<StartedCheck> started = nullptr);
+
+    // Begins the schema check and the reads of processEfs1File; null for a format without built
+    // readers. The document outlives what it answers.
+    std::unique_ptr<StartedCheck> startEfs1File(const ::xml::parse::XmlValidationService& validationService,
+                                                xml::DocumentFormat format, std::string_view document, bool isDraft);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <exception>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -45,18 +46,13 @@ private:
     std::deque<std::vector<T>> chunks_;
 };
 
-// The pass's records, then its failure, if any.
+// The read's records, once the parse has ended, then its failure, if any.
 template <class T, class Sink>
-void handOut(std::future<void>& pass, Recorded<T>& records, Sink&& sink) {
-    std::exception_ptr failure;
-    try {
-        pass.get();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::exception_ptr& failure, Sink&& sink) {
+    parse.get();
     records.handOut(sink);
 #if defined(__GLIBC__)
-    // The chunks went back to the pass thread's own heap, which later allocations on other
+    // The chunks went back to the parse thread's own heap, which later allocations on other
     // threads do not reuse: return its free pages.
     malloc_trim(0);
 #endif
@@ -69,17 +65,19 @@ struct PrefetchedReading::Passes {
     using PaymentEvent = std::variant<dto::dsv::DsvDto, dto::dsv::DsvRegistryDto>;
 
     std::atomic<bool> stopped{false};
+    std::unique_ptr<ReadRoot> root;
     Recorded<dto::person::PersonDto> persons;
     Recorded<PaymentEvent> payments;
     Recorded<dto::dnp::BasisDnpDto> bases;
     Recorded<XmlElementMetadataDto> metadata;
+    std::unique_ptr<::xml::parse::ReportPass> metadataPass;
+    ::xml::parse::ReportPass* alsoFed = nullptr;
+    OneParseFailures failures;
+    // each read answers from the parse once
+    bool rootRead = false, personsRead = false, paymentsRead = false, basesRead = false, metadataRead = false;
 
-    // Declared after the records: destroyed, and so waited for, first.
-    std::future<std::unique_ptr<ReadRoot>> root;
-    std::future<void> personsPass;
-    std::future<void> paymentsPass;
-    std::future<void> basesPass;
-    std::future<void> metadataPass;
+    // Declared after what it fills: destroyed, and so waited for, first.
+    std::shared_future<void> parse;
 
     void checkRunning() const {
         if (stopped.load(std::memory_order_relaxed)) throw PassStopped{};
@@ -87,50 +85,53 @@ struct PrefetchedReading::Passes {
 
     ~Passes() {
         stopped = true;
-        for (auto* pass : {&personsPass, &paymentsPass, &basesPass, &metadataPass})
-            if (pass->valid()) pass->wait();
-        if (root.valid()) root.wait();
+        if (parse.valid()) parse.wait();
     }
 };
 
 PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_view document,
-                                     const ::xml::metadata::ElementPathTable* metadataTable)
+                                     const ::xml::metadata::ElementPathTable* metadataTable,
+                                     ::xml::parse::ReportPass* alsoFed)
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
     Passes& p = *passes_;
-    constexpr auto async = std::launch::async;
-    p.root = std::async(async, [&reading, document] { return reading.readRoot(document); });
-    p.personsPass = std::async(async, [&reading, document, &p] {
-        reading.readPersons(document, [&p](dto::person::PersonDto&& person) {
-            p.checkRunning();
-            p.persons.add(std::move(person));
-        });
-    });
-    p.paymentsPass = std::async(async, [&reading, document, &p] {
-        reading.readPaymentRecords(
-            document,
-            [&p](dto::dsv::DsvDto&& record) {
-                p.checkRunning();
-                p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
-            },
-            [&p](dto::dsv::DsvRegistryDto&& person) {
-                p.checkRunning();
-                p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
-            });
-    });
-    p.basesPass = std::async(async, [&reading, document, &p] {
-        reading.readDnpBases(document, [&p](dto::dnp::BasisDnpDto&& basis) {
-            p.checkRunning();
-            p.bases.add(std::move(basis));
-        });
-    });
     if (metadataTable) {
-        p.metadataPass = std::async(async, [document, metadataTable, &p] {
-            ::xml::metadata::walkElementMetadata(document, *metadataTable, [&p](XmlElementMetadataDto&& record) {
-                p.checkRunning();
-                p.metadata.add(std::move(record));
-            });
+        p.metadataPass = ::xml::metadata::elementMetadataPass(*metadataTable, [&p](XmlElementMetadataDto&& record) {
+            p.checkRunning();
+            p.metadata.add(std::move(record));
         });
+    } else {
+        p.metadataRead = true;
     }
+    p.alsoFed = alsoFed;
+    p.parse = std::async(std::launch::async, [&reading, document, &p] {
+        const OneParseReads reads{
+            .onRoot = [&p](std::unique_ptr<ReadRoot>&& root) { p.root = std::move(root); },
+            .onPerson =
+                [&p](dto::person::PersonDto&& person) {
+                    p.checkRunning();
+                    p.persons.add(std::move(person));
+                },
+            .onRecord =
+                [&p](dto::dsv::DsvDto&& record) {
+                    p.checkRunning();
+                    p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
+                },
+            .onRegistryPerson =
+                [&p](dto::dsv::DsvRegistryDto&& person) {
+                    p.checkRunning();
+                    p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
+                },
+            .onBasis =
+                [&p](dto::dnp::BasisDnpDto&& basis) {
+                    p.checkRunning();
+                    p.bases.add(std::move(basis));
+                },
+        };
+        std::vector<::xml::parse::ReportPass*> others;
+        if (p.metadataPass) others.push_back(p.metadataPass.get());
+        if (p.alsoFed) others.push_back(p.alsoFed);
+        p.failures = reading.readInOneParse(document, reads, others);
+    }).share();
 }
 
 PrefetchedReading::~PrefetchedReading() = default;
@@ -142,22 +143,27 @@ bool PrefetchedReading::ours(std::string_view document) const {
 std::string_view PrefetchedReading::formatVersion() const { return reading_.formatVersion(); }
 
 std::unique_ptr<ReadRoot> PrefetchedReading::readRoot(std::string_view document) const {
-    if (!ours(document) || !passes_->root.valid()) return reading_.readRoot(document);
-    return passes_->root.get();
+    Passes& p = *passes_;
+    if (!ours(document) || std::exchange(p.rootRead, true)) return reading_.readRoot(document);
+    p.parse.get();
+    if (p.failures.root) std::rethrow_exception(p.failures.root);
+    return std::move(p.root);
 }
 
 void PrefetchedReading::readPersons(std::string_view document,
                                     const std::function<void(dto::person::PersonDto&&)>& onPerson) const {
-    if (!ours(document) || !passes_->personsPass.valid()) return reading_.readPersons(document, onPerson);
-    handOut(passes_->personsPass, passes_->persons, onPerson);
+    Passes& p = *passes_;
+    if (!ours(document) || std::exchange(p.personsRead, true)) return reading_.readPersons(document, onPerson);
+    handOut(p.parse, p.persons, p.failures.persons, onPerson);
 }
 
 void PrefetchedReading::readPaymentRecords(
     std::string_view document, const std::function<void(dto::dsv::DsvDto&&)>& onRecord,
     const std::function<void(dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const {
-    if (!ours(document) || !passes_->paymentsPass.valid())
+    Passes& p = *passes_;
+    if (!ours(document) || std::exchange(p.paymentsRead, true))
         return reading_.readPaymentRecords(document, onRecord, onRegistryPerson);
-    handOut(passes_->paymentsPass, passes_->payments, [&](Passes::PaymentEvent&& event) {
+    handOut(p.parse, p.payments, p.failures.payments, [&](Passes::PaymentEvent&& event) {
         if (event.index() == 0) onRecord(std::get<0>(std::move(event)));
         else onRegistryPerson(std::get<1>(std::move(event)));
     });
@@ -165,15 +171,24 @@ void PrefetchedReading::readPaymentRecords(
 
 void PrefetchedReading::readDnpBases(std::string_view document,
                                      const std::function<void(dto::dnp::BasisDnpDto&&)>& onBasis) const {
-    if (!ours(document) || !passes_->basesPass.valid()) return reading_.readDnpBases(document, onBasis);
-    handOut(passes_->basesPass, passes_->bases, onBasis);
+    Passes& p = *passes_;
+    if (!ours(document) || std::exchange(p.basesRead, true)) return reading_.readDnpBases(document, onBasis);
+    handOut(p.parse, p.bases, p.failures.bases, onBasis);
 }
 
 void PrefetchedReading::walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
                                      const std::function<void(XmlElementMetadataDto&&)>& sink) const {
-    if (!ours(document) || &table != metadataTable_ || !passes_->metadataPass.valid())
+    Passes& p = *passes_;
+    if (!ours(document) || &table != metadataTable_ || std::exchange(p.metadataRead, true))
         return ::xml::metadata::walkElementMetadata(document, table, sink);
-    handOut(passes_->metadataPass, passes_->metadata, sink);
+    const std::exception_ptr failure = p.metadataPass ? p.failures.others.front() : nullptr;
+    handOut(p.parse, p.metadata, failure, sink);
+}
+
+std::exception_ptr PrefetchedReading::alsoFedFailure() const {
+    const Passes& p = *passes_;
+    p.parse.get();
+    return p.alsoFed ? p.failures.others.back() : nullptr;
 }
 
 }  // namespace efs1::xml::engine::process::parsingByFormat

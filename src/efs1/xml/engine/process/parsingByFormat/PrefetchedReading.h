@@ -5,6 +5,7 @@
 #include "xml/metadata/register/dto/XmlElementMetadataDto.h"
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -12,17 +13,19 @@
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
-// The reading passes of one report started at once, each on its own thread over the same
-// bytes, their records kept until asked for. Each read then hands its records out in
-// document order on the calling thread and ends with the pass's own failure, where that pass
-// failed, so a run over it stores exactly what a run over the readers themselves would.
+// The reads of one report and the element metadata walk made at once, by one parse on a thread
+// of their own (FormatReading::readInOneParse), their records kept until asked for. Each read
+// then hands its records out in document order on the calling thread and ends with its own
+// failure, where it failed, so a run over it stores exactly what a run over the readers
+// themselves would.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
 public:
-    // The metadata walk runs only with a table.
+    // The metadata walk runs only with a table; `alsoFed`, when given, is fed the same events.
     PrefetchedReading(const FormatReading& reading, std::string_view document,
-                      const ::xml::metadata::ElementPathTable* metadataTable);
+                      const ::xml::metadata::ElementPathTable* metadataTable,
+                      ::xml::parse::ReportPass* alsoFed = nullptr);
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;
@@ -39,6 +42,9 @@ public:
     // The element metadata walk, in the same manner.
     void walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
                       const std::function<void(::xml::metadata::register_::dto::XmlElementMetadataDto&&)>& sink) const;
+
+    // Once the parse has ended: what `alsoFed` ended in, null when it read the whole document.
+    std::exception_ptr alsoFedFailure() const;
 
     struct Passes;
 

@@ -27,6 +27,21 @@ public:
                                     currentDocumentUuid, isDraft);
     }
 
+    std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) override {
+        return run_.startEfs1File(validationService_, format_, document.getInputStream(), isDraft);
+    }
+
+    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started, const common::file::DocumentFile& document,
+                                        const std::string& processId, const std::string& currentDocumentUuid,
+                                        std::int64_t, const common::time::OffsetDateTime&, bool isDraft,
+                                        const std::string&, const common::time::OffsetDateTime&) override {
+        std::unique_ptr<StartedCheck> check(dynamic_cast<StartedCheck*>(started.get()));
+        if (check) started.release();
+        started.reset();
+        return run_.processEfs1File(validationService_, format_, document.getInputStream(), processId,
+                                    currentDocumentUuid, isDraft, std::move(check));
+    }
+
 private:
     xml::DocumentFormat format_;
     const ::xml::parse::XmlValidationService& validationService_;

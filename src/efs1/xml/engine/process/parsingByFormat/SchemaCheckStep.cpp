@@ -45,8 +45,12 @@ void logParserErrors(std::string_view processId, const std::exception& failure) 
 
 void checkDocumentSchema(const ::xml::parse::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId) {
+    checkDocumentSchema([&] { validationService.validate(document); }, processId);
+}
+
+void checkDocumentSchema(const std::function<void()>& validate, std::string_view processId) {
     try {
-        validationService.validate(document);
+        validate();
     } catch (const std::exception& e) {
         logParserErrors(processId, e);
         std::throw_with_nested(common::exception::XsdDocumentException(

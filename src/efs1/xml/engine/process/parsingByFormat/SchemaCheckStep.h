@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <string_view>
 
 namespace efs1::xml::engine::process::parsingByFormat {
@@ -22,5 +23,8 @@ void logParserErrors(std::string_view processId, const std::exception& failure);
 // the protocol.
 void checkDocumentSchema(const ::xml::parse::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId);
+
+// The same over a check made elsewhere: `validate` returns or throws what the service's validate did.
+void checkDocumentSchema(const std::function<void()>& validate, std::string_view processId);
 
 }  // namespace efs1::xml::engine::process::parsingByFormat

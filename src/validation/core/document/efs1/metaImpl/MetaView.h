@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/enums/DocumentType.h"
 #include "validation/core/document/DocumentElementMetadata.h"
@@ -54,17 +55,17 @@ protected:
     CacheView(std::shared_ptr<MetadataCacheImpl> cache, const Mapper* mapper, MetaRecord own, std::int32_t position)
         : MetaView(std::move(own)), cache_(std::move(cache)), mapper_(mapper), position_(position) {}
     // Looks up the own element under the parent.
-    CacheView(std::shared_ptr<MetadataCacheImpl> cache, const Mapper* mapper, const std::string& name,
+    CacheView(std::shared_ptr<MetadataCacheImpl> cache, const Mapper* mapper, std::string_view name,
               std::int32_t position, std::optional<std::int64_t> parentId)
         : CacheView(cache, mapper, cache->getXmlElementMetadata(name, position, parentId), position) {}
 
-    MetaRecord child(const std::string& name, std::int32_t position) const {
+    MetaRecord child(std::string_view name, std::int32_t position) const {
         return cache_->getXmlElementMetadata(name, position, ownId());
     }
-    Value value(const std::string& name, std::int32_t position) const {
+    Value value(std::string_view name, std::int32_t position) const {
         return mapper_->toCoreMetaData(child(name, position).dto);
     }
-    Value value(const std::string& name) const { return value(name, position_); }
+    Value value(std::string_view name) const { return value(name, position_); }
 
     std::shared_ptr<MetadataCacheImpl> cache_;
     const Mapper* mapper_ = nullptr;

@@ -1,0 +1,133 @@
+#include "xml/parse/ReportPasses.h"
+
+#include "xml/parse/XmlInputSafety.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+namespace xml::parse {
+
+namespace {
+
+struct EveryPassFailed {};
+
+// Forwards each event to the passes still reading.
+class FanOut final : public xercesc::DefaultHandler {
+public:
+    explicit FanOut(std::span<ReportPass* const> passes) : failures_(passes.size()) {
+        for (std::size_t i = 0; i < passes.size(); ++i) live_.push_back({passes[i], i});
+    }
+
+    void setDocumentLocator(const xercesc::Locator* locator) override {
+        each([&](ReportPass& p) { p.setDocumentLocator(locator); });
+    }
+    void startDocument() override {
+        each([&](ReportPass& p) { p.startDocument(); });
+    }
+    void endDocument() override {
+        each([&](ReportPass& p) { p.endDocument(); });
+    }
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname,
+                      const xercesc::Attributes& attrs) override {
+        each([&](ReportPass& p) { p.startElement(uri, local, qname, attrs); });
+    }
+    void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname) override {
+        each([&](ReportPass& p) { p.endElement(uri, local, qname); });
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        each([&](ReportPass& p) { p.characters(chars, length); });
+    }
+    void ignorableWhitespace(const XMLCh* chars, const XMLSize_t length) override {
+        each([&](ReportPass& p) { p.ignorableWhitespace(chars, length); });
+    }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        each([&](ReportPass& p) { p.processingInstruction(target, data); });
+    }
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
+        each([&](ReportPass& p) { p.startPrefixMapping(prefix, uri); });
+    }
+    void endPrefixMapping(const XMLCh* prefix) override {
+        each([&](ReportPass& p) { p.endPrefixMapping(prefix); });
+    }
+    void warning(const xercesc::SAXParseException& e) override {
+        each([&](ReportPass& p) { p.warning(e); });
+    }
+    void error(const xercesc::SAXParseException& e) override {
+        each([&](ReportPass& p) { p.error(e); });
+    }
+    // The parse ends here: every pass fails, whether its handler throws or not.
+    void fatalError(const xercesc::SAXParseException& e) override {
+        each([&](ReportPass& p) {
+            p.fatalError(e);
+            throw e;
+        });
+    }
+
+    // What the parse itself threw reaches every pass still reading.
+    void failRest(std::exception_ptr thrown) {
+        for (const Live& l : live_) failures_[l.index] = thrown;
+        live_.clear();
+    }
+
+    std::vector<std::exception_ptr> failures_;
+
+private:
+    struct Live {
+        ReportPass* pass;
+        std::size_t index;
+    };
+
+    template <class Event>
+    void each(Event&& event) {
+        for (std::size_t i = 0; i < live_.size();) {
+            try {
+                event(*live_[i].pass);
+                ++i;
+            } catch (...) {
+                failures_[live_[i].index] = std::current_exception();
+                live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        if (live_.empty()) throw EveryPassFailed{};
+    }
+
+    std::vector<Live> live_;
+};
+
+}  // namespace
+
+void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
+    xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    applyInputSafety(reader);
+    reader.setContentHandler(&handler);
+    reader.setErrorHandler(&handler);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
+                                      false);
+    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
+    reader.parse(source);
+}
+
+std::vector<std::exception_ptr> parseReport(std::string_view document, std::span<ReportPass* const> passes) {
+    FanOut fanOut(passes);
+    if (!passes.empty()) {
+        try {
+            parseReport(document, fanOut);
+        } catch (const EveryPassFailed&) {
+        } catch (...) {
+            fanOut.failRest(std::current_exception());
+        }
+    }
+    std::vector<std::exception_ptr> failures = std::move(fanOut.failures_);
+    for (std::size_t i = 0; i < failures.size(); ++i)
+        if (failures[i]) failures[i] = passes[i]->failure(failures[i]);
+    return failures;
+}
+
+}  // namespace xml::parse

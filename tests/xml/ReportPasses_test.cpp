@@ -1,0 +1,91 @@
+#include "xml/parse/ReportPasses.h"
+
+#include "xml/XercesTestRuntime.h"
+#include "xml/parse/XercesText.h"
+
+#include <gtest/gtest.h>
+
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Records the local names it sees; fails at the start of element `failAt` when set.
+class NamePass final : public xml::parse::ReportPass {
+public:
+    explicit NamePass(std::optional<std::string> failAt = std::nullopt) : failAt_(std::move(failAt)) {}
+    std::vector<std::string> seen;
+
+    void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
+        const std::string name = xml::parse::toUtf8(local);
+        if (failAt_ && name == *failAt_) throw Failed("failed at " + name);
+        seen.push_back(name);
+    }
+    void fatalError(const xercesc::SAXParseException&) override { throw Failed("malformed"); }
+    // its failures as the pass's own
+    std::exception_ptr failure(std::exception_ptr thrown) const override {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const Failed& e) {
+            return std::make_exception_ptr(Failed(std::string("pass: ") + e.what()));
+        }
+    }
+
+private:
+    std::optional<std::string> failAt_;
+};
+
+std::string message(const std::exception_ptr& failure) {
+    if (!failure) return "";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// A pass that fails is left out and answers its own failure; the others read the whole
+// document, unless the document itself fails, which ends every pass.
+TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
+    xml_test::ensureXerces();
+    struct Case {
+        const char* name;
+        const char* document;
+        std::vector<std::optional<std::string>> failAt;
+        std::vector<std::vector<std::string>> seen;
+        std::vector<std::string> failures;
+    };
+    const Case cases[] = {
+        {"every pass reads the whole document", "<a><b/><c/></a>", {std::nullopt, std::nullopt},
+         {{"a", "b", "c"}, {"a", "b", "c"}}, {"", ""}},
+        {"a failing pass leaves the others reading", "<a><b/><c/></a>", {"b", std::nullopt, "c"},
+         {{"a"}, {"a", "b", "c"}, {"a", "b"}}, {"pass: failed at b", "", "pass: failed at c"}},
+        {"the parse ends when every pass failed", "<a><b/><c/></a>", {"a", "a"}, {{}, {}},
+         {"pass: failed at a", "pass: failed at a"}},
+        {"a malformed document ends every pass", "<a><b></a>", {std::nullopt, "b"}, {{"a", "b"}, {"a"}},
+         {"pass: malformed", "pass: failed at b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<NamePass>> passes;
+        std::vector<xml::parse::ReportPass*> pointers;
+        for (const auto& failAt : c.failAt) pointers.push_back(passes.emplace_back(std::make_unique<NamePass>(failAt)).get());
+        const std::vector<std::exception_ptr> failures = xml::parse::parseReport(c.document, pointers);
+        ASSERT_EQ(failures.size(), passes.size());
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            EXPECT_EQ(passes[i]->seen, c.seen[i]) << "pass " << i;
+            EXPECT_EQ(message(failures[i]), c.failures[i]) << "pass " << i;
+        }
+    }
+}
+
+}  // namespace
