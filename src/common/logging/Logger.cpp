@@ -1,5 +1,6 @@
 #include "common/logging/Logger.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -23,7 +24,19 @@ std::shared_ptr<LogBackend>& backendSlot() {
     return slot;
 }
 
-thread_local std::string tlThreadName;
+// Kept trivially destructible: with emulated thread-local storage (MinGW) a thread's storage
+// may be released before the destructors of its thread-local objects run, so an object that
+// owns memory would release it through freed storage.
+struct ThreadNameSlot {
+    char text[64];
+    std::size_t size;
+};
+thread_local ThreadNameSlot tlThreadName;
+
+void storeThreadName(std::string_view name) {
+    tlThreadName.size = std::min(name.size(), sizeof tlThreadName.text);
+    std::copy_n(name.data(), tlThreadName.size, tlThreadName.text);
+}
 
 }  // namespace
 
@@ -44,16 +57,16 @@ void installBackend(std::shared_ptr<LogBackend> backend) {
 
 std::shared_ptr<LogBackend> currentBackend() { return std::atomic_load(&backendSlot()); }
 
-void setThreadName(std::string name) { tlThreadName = std::move(name); }
+void setThreadName(std::string name) { storeThreadName(name); }
 
-const std::string& threadName() {
-    if (tlThreadName.empty()) {
+std::string_view threadName() {
+    if (tlThreadName.size == 0) {
         static std::atomic<unsigned> counter{0};
         static const std::thread::id mainId = std::this_thread::get_id();
-        tlThreadName = std::this_thread::get_id() == mainId ? std::string("main")
-                                                            : fmt::format("thread-{}", ++counter);
+        storeThreadName(std::this_thread::get_id() == mainId ? std::string("main")
+                                                             : fmt::format("thread-{}", ++counter));
     }
-    return tlThreadName;
+    return {tlThreadName.text, tlThreadName.size};
 }
 
 bool Logger::isEnabled(Level level) const {

@@ -40,7 +40,7 @@ std::shared_ptr<LogBackend> currentBackend();
 
 // Name of the calling thread in log lines ("main" for the main thread unless set).
 void setThreadName(std::string name);
-const std::string& threadName();
+std::string_view threadName();
 
 // A named logger; cheap to copy, usually a static of the class that logs.
 class Logger {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using common::logging::Level;
@@ -19,6 +23,23 @@ TEST(Logger, CaptureRecordsFormattedMessagesWithLevelAndCause) {
     EXPECT_EQ(events[1].message, "Ошибка 7");
     EXPECT_EQ(events[1].cause, "boom");
     EXPECT_EQ(capture.messages(Level::ERROR), std::vector<std::string>{"Ошибка 7"});
+}
+
+// Threads that name themselves (names long and short) keep their names and end cleanly: the
+// name outlives nothing it owns when the thread's storage goes (emulated thread-local storage).
+TEST(Logger, ThreadNamesSetAndEndedWithTheirThreads) {
+    const std::vector<std::string> names{"scheduling-1", "validation-worker-with-a-long-name-7"};
+    std::vector<std::string> seen(names.size());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            threads.emplace_back([&, i] {
+                common::logging::setThreadName(names[i]);
+                seen[i] = std::string(common::logging::threadName());
+            });
+        for (auto& t : threads) t.join();
+        EXPECT_EQ(seen, names);
+    }
 }
 
 }  // namespace
