@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <ostream>
 #include <stdexcept>
 
@@ -40,9 +42,14 @@ const BigInt& pow10Big(std::int64_t n) {
         return c;
     }();
     if (n < 64) return cache[static_cast<std::size_t>(n)];
-    thread_local BigInt big;
-    big = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
-    return big;
+    // larger powers are kept once made (a map keeps its elements in place); not per thread:
+    // MinGW's emulated thread-local storage is freed before the destructors of its objects run
+    static std::mutex mutex;
+    static std::map<std::int64_t, BigInt> larger;
+    std::lock_guard lock(mutex);
+    auto [it, made] = larger.try_emplace(n);
+    if (made) it->second = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
+    return it->second;
 }
 
 std::int32_t checkedScale(std::int64_t scale) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -32,9 +33,17 @@ common::time::OffsetDateTime systemNow() {
 }
 
 std::string randomUuid() {
-    // each id is drawn from the system's entropy source (getrandom, BCryptGenRandom)
-    thread_local boost::uuids::random_generator generator;
-    return boost::uuids::to_string(generator());
+    // each id is drawn from the system's entropy source (getrandom, BCryptGenRandom); one
+    // generator behind a lock, not one per thread: MinGW's emulated thread-local storage is freed
+    // before the destructors of its objects run
+    static std::mutex mutex;
+    static boost::uuids::random_generator generator;
+    boost::uuids::uuid id;
+    {
+        std::lock_guard lock(mutex);
+        id = generator();
+    }
+    return boost::uuids::to_string(id);
 }
 
 }  // namespace mirt::process

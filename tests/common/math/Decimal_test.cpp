@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,24 @@ TEST(Decimal, EqualityByScaleComparisonByValue) {
     EXPECT_NE(d("100.5").hashCode(), d("100.50").hashCode());
     EXPECT_EQ(d("100.50").hashCode(), d("100.50").hashCode());
     EXPECT_TRUE(d("1.5") < d("1.51"));
+}
+
+// Scales more than 64 apart need powers of ten beyond the built-in table, made on several threads at once.
+TEST(Decimal, ScalesFarApartOnSeveralThreads) {
+    const std::string tiny = "0." + std::string(69, '0') + "1";  // 1e-70
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                const Decimal sum = d("1") + d(tiny.c_str());
+                if (sum.compareTo(d("1")) != 1 || d("1").compareTo(d(("1." + std::string(80, '0')).c_str())) != 0 ||
+                    sum.scale() != 70)
+                    ++wrong[t];
+            }
+        });
+    for (auto& t : threads) t.join();
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 TEST(Decimal, Arithmetic) {
