@@ -1,8 +1,9 @@
 #pragma once
 
 // The readers of a format version written once over its generated records. A version gives a
-// traits class V with the record types, its element names and its version text:
-//   using Root, Person, Dsv, DsvPerson, Basis;   static constexpr std::string_view kFormat;
+// traits class V, derived from FormatRowTraits of its format (version text, root name, protocol
+// variant from its row of the format table), with the record types and its element names:
+//   using Root, Person, Dsv, DsvPerson, Basis;
 //   static constexpr SKIP_ELEMENTS: the local names the root reader leaves out ("ДСВ", "ЗЛ", ...)
 // and the mapper traits of Efs1MapperFamily.h. Include only from a version's source.
 
@@ -11,10 +12,20 @@
 #include "efs1/xml/engine/mapper/PersonMapperFamily.h"
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/xml/BlockStreams.h"
+#include "efs1/xml/engine/xml/FormatTable.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 #include "xsd/bind/Binder.h"
 
 namespace efs1::xml::engine::xml {
+
+// What a version's traits take from its row of the format table.
+template <DocumentFormat F>
+struct FormatRowTraits {
+    static constexpr const FormatRow& kRow = formatRow(F);
+    static constexpr std::string_view kFormat = kRow.formatVersion;
+    static constexpr std::string_view kRootName = kRow.rootElement;
+    static constexpr bool kAf2Format = kRow.protocolVariant == ProtocolVariant::AF_2;
+};
 
 template <class V>
 class RootOf final : public process::ReadRoot {

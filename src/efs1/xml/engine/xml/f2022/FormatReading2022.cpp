@@ -12,19 +12,15 @@ namespace efs1::xml::engine::xml::f2022 {
 
 namespace {
 
-struct Version2022 {
-    static constexpr const FormatRow& kRow = formatRow(DocumentFormat::FORMAT_2022_09_22);
+struct Version2022 : FormatRowTraits<DocumentFormat::FORMAT_2022_09_22> {
     using Root = ::efs1::zmt::_2022_09_22::EDZMT;
     using Person = Root::EFS1::SZV::ZL;
     using Dsv = Root::EFS1::SZV::DSV;
     using DsvPerson = Root::EFS1::SZV::DSV::ReestrDSV::ZL;
     using Basis = ::efs1::zmt::types::_2022_09_22::TipOsnovanieDNP;
-    static constexpr std::string_view kFormat = kRow.formatVersion;
-    static constexpr std::string_view kRootName = kRow.rootElement;
     // the early-pension bases are read one by one as well, not with the root
     static constexpr std::array<std::string_view, 3> SKIP_ELEMENTS{"ДСВ", "ЗЛ", "ОснованиеДНП"};
     static constexpr bool kAvailableForPrinting = false;
-    static constexpr bool kAf2Format = kRow.protocolVariant == ProtocolVariant::AF_2;
 };
 
 }  // namespace

@@ -12,18 +12,14 @@ namespace efs1::xml::engine::xml::f2026_06_01 {
 
 namespace {
 
-struct Version2026_06_01 {
-    static constexpr const FormatRow& kRow = formatRow(DocumentFormat::FORMAT_2026_06_01);
+struct Version2026_06_01 : FormatRowTraits<DocumentFormat::FORMAT_2026_06_01> {
     using Root = ::efs1::kdl::_2026_06_01::EDKDL;
     using Person = Root::EFS1::SZV::ZL;
     using Dsv = Root::EFS1::SZV::DSV;
     using DsvPerson = Root::EFS1::SZV::DSV::ReestrDSV::ZL;
     using Basis = ::efs1::kdl::types::_2026_06_01::TipOsnovanieDNP;
-    static constexpr std::string_view kFormat = kRow.formatVersion;
-    static constexpr std::string_view kRootName = kRow.rootElement;
     static constexpr std::array<std::string_view, 2> SKIP_ELEMENTS{"ДСВ", "ЗЛ"};
     static constexpr bool kAvailableForPrinting = true;
-    static constexpr bool kAf2Format = kRow.protocolVariant == ProtocolVariant::AF_2;
 };
 
 }  // namespace

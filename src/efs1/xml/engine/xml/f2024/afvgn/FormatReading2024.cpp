@@ -12,18 +12,14 @@ namespace efs1::xml::engine::xml::f2024::afvgn {
 
 namespace {
 
-struct Version2024 {
-    static constexpr const FormatRow& kRow = formatRow(DocumentFormat::FORMAT_2024_01_01_AF_VGN);
+struct Version2024 : FormatRowTraits<DocumentFormat::FORMAT_2024_01_01_AF_VGN> {
     using Root = ::efs1::kdl::_2024_01_01::EDKDL;
     using Person = Root::EFS1::SZV::ZL;
     using Dsv = Root::EFS1::SZV::DSV;
     using DsvPerson = Root::EFS1::SZV::DSV::ReestrDSV::ZL;
     using Basis = ::efs1::kdl::types::_2024_01_01::TipOsnovanieDNP;
-    static constexpr std::string_view kFormat = kRow.formatVersion;
-    static constexpr std::string_view kRootName = kRow.rootElement;
     static constexpr std::array<std::string_view, 2> SKIP_ELEMENTS{"ДСВ", "ЗЛ"};
     static constexpr bool kAvailableForPrinting = true;
-    static constexpr bool kAf2Format = kRow.protocolVariant == ProtocolVariant::AF_2;
 };
 
 }  // namespace
