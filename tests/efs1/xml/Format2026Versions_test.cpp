@@ -4,6 +4,7 @@
 // the same protocols.
 
 #include "efs1/xml/engine/ReadingTestSupport.h"
+#include "efs1/xml/SchemaVerdicts.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "support/Files.h"
@@ -92,27 +93,7 @@ std::vector<FixtureCase> listedFixtures() {
     return out;
 }
 
-class Format2026Versions : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        xml_test::ensureXerces();
-        services_ = std::make_unique<mirt::config::Efs1ValidationServices>();
-    }
-    static void TearDownTestSuite() { services_.reset(); }
-
-    // "valid", or "invalid" with the first schema error.
-    static std::string verdict(const std::string& report, DocumentFormat format) {
-        try {
-            services_->require(format).validate(report);
-            return "valid";
-        } catch (const xml::parse::exception::XmlDocumentValidationException& e) {
-            return "invalid";
-        }
-    }
-
-    static std::unique_ptr<mirt::config::Efs1ValidationServices> services_;
-};
-std::unique_ptr<mirt::config::Efs1ValidationServices> Format2026Versions::services_;
+class Format2026Versions : public efs1_test::SchemaVerdictSuite {};
 
 TEST_F(Format2026Versions, FixturesGetTheSameSchemaVerdictInBothVersions) {
     if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";

@@ -3,6 +3,7 @@
 // records of its valid fixture against a golden file, and its reports through the whole check.
 
 #include "efs1/xml/engine/ReadingTestSupport.h"
+#include "efs1/xml/SchemaVerdicts.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "support/Files.h"
@@ -177,31 +178,10 @@ const SchemaCase kSchemaCases[] = {
 
 std::string withChange(std::string report, const SchemaCase& c) {
     if (*c.from == '\0') return report;
-    const auto at = report.find(c.from);
-    if (at == std::string::npos) throw std::invalid_argument(std::string("not in the fixture: ") + c.from);
-    return report.replace(at, std::string(c.from).size(), c.to);
+    return efs1_test::withChanges(std::move(report), {{c.from, c.to}});
 }
 
-class FormatEdkdlEarlier : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        xml_test::ensureXerces();
-        services_ = std::make_unique<mirt::config::Efs1ValidationServices>();
-    }
-    static void TearDownTestSuite() { services_.reset(); }
-
-    static std::string verdict(const std::string& report, DocumentFormat format) {
-        try {
-            services_->require(format).validate(report);
-            return "valid";
-        } catch (const xml::parse::exception::XmlDocumentValidationException&) {
-            return "invalid";
-        }
-    }
-
-    static std::unique_ptr<mirt::config::Efs1ValidationServices> services_;
-};
-std::unique_ptr<mirt::config::Efs1ValidationServices> FormatEdkdlEarlier::services_;
+class FormatEdkdlEarlier : public efs1_test::SchemaVerdictSuite {};
 
 TEST_F(FormatEdkdlEarlier, SchemaVerdictsOfTheFixturesAndTheirChanges) {
     if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";

@@ -5,6 +5,7 @@
 
 #include "common/exception/XsdDocumentException.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
+#include "efs1/xml/SchemaVerdicts.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
@@ -52,17 +53,8 @@ const Version& version(const std::string& name) {
 
 fs::path fixtureDir(const Version& v) { return fs::path(MIRT_TEST_FIXTURES) / v.fixtures; }
 
-using Changes = std::vector<std::pair<std::string, std::string>>;
-
-// Each (from, to) pair replaces the first occurrence of `from`.
-std::string withChanges(std::string report, const Changes& changes) {
-    for (const auto& [from, to] : changes) {
-        const auto at = report.find(from);
-        if (at == std::string::npos) throw std::invalid_argument("not in the fixture: " + from);
-        report.replace(at, from.size(), to);
-    }
-    return report;
-}
+using efs1_test::Changes;
+using efs1_test::withChanges;
 
 std::string fixture(const Version& v, const char* file, const Changes& changes = {}) {
     return withChanges(mirt::testing::slurp(fixtureDir(v) / file), changes);
@@ -202,26 +194,7 @@ const SchemaCase kSchemaCases[] = {
      {{">2026-01-20</ДатаЗаполнения>", ">2026-01-20+05:00</ДатаЗаполнения>"}}, "valid"},
 };
 
-class FormatEdzmt : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        xml_test::ensureXerces();
-        services_ = std::make_unique<mirt::config::Efs1ValidationServices>();
-    }
-    static void TearDownTestSuite() { services_.reset(); }
-
-    static std::string verdict(const std::string& report, DocumentFormat format) {
-        try {
-            services_->require(format).validate(report);
-            return "valid";
-        } catch (const xml::parse::exception::XmlDocumentValidationException&) {
-            return "invalid";
-        }
-    }
-
-    static std::unique_ptr<mirt::config::Efs1ValidationServices> services_;
-};
-std::unique_ptr<mirt::config::Efs1ValidationServices> FormatEdzmt::services_;
+class FormatEdzmt : public efs1_test::SchemaVerdictSuite {};
 
 bool defaultBase() { return std::string_view(MIRT_NS_BASE) == "http://efs1.invalid"; }
 

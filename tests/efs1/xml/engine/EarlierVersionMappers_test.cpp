@@ -2,6 +2,7 @@
 // 2024-01-01 (AF-VGN): one row per difference, each read from a fixture of its version (changed
 // where the row needs it) through the version's own readers and mappers.
 
+#include "efs1/xml/SchemaVerdicts.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "support/Files.h"
@@ -34,12 +35,8 @@ struct Read {
 // Reads a fixture of the version, each (from, to) pair replacing the first occurrence of `from`.
 Read read(DocumentFormat format, const char* folder, const char* file,
           const std::vector<std::pair<std::string, std::string>>& changes = {}) {
-    std::string document = mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / file);
-    for (const auto& [from, to] : changes) {
-        const auto at = document.find(from);
-        if (at == std::string::npos) throw std::invalid_argument("not in the fixture: " + from);
-        document.replace(at, from.size(), to);
-    }
+    const std::string document =
+        efs1_test::withChanges(mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / file), changes);
     const FormatReading& reading = *efs1::xml::engine::process::parsingByFormat::formatReadingFor(format);
     Read out;
     HeaderArguments arguments;
