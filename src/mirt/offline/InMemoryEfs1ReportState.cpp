@@ -46,8 +46,6 @@ std::string InMemoryEfs1ReportState::toString() const {
     appendList(out, dnpBasisList);
     out += ", metaDataList=";
     appendList(out, metaDataList);
-    out += ", validationGroupList=";
-    appendList(out, validationGroupList);
     out += ')';
     return out;
 }

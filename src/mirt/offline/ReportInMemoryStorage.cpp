@@ -132,12 +132,6 @@ void ReportInMemoryStorage::saveMetadata(std::int64_t efs1Id, const std::vector<
     for (const auto& record : records) state.metaDataList.append(record, efs1Id);
 }
 
-void ReportInMemoryStorage::saveValidationGroups(std::vector<upp::register_::dto::ValidationGroupDto> groups) {
-    std::lock_guard lock(mutex_);
-    auto& list = requireReport(NO_REPORT).validationGroupList;
-    list.insert(list.end(), std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
-}
-
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {
     std::lock_guard lock(mutex_);
     State& state = requireReport(NO_REPORT);

@@ -46,7 +46,6 @@ public:
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
     // The walk's positions of the report with that id.
     void saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records);
-    void saveValidationGroups(std::vector<upp::register_::dto::ValidationGroupDto> groups);
     void savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request);
     void clear();
 

@@ -4,7 +4,7 @@
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "validation/core/document/DocumentElementMetadata.h"
 #include "validation/core/document/meta/cache/MetadataCacheImpl.h"
 #include "validation/core/document/utils/MetadataUtils.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 namespace validation::core::document::efs1::metaImpl {
 
