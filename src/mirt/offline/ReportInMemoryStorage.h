@@ -44,7 +44,6 @@ public:
     void saveOss(efs1::register_::dto::oss::OssDto oss);
     // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
-    void saveValidationGroups(std::vector<upp::register_::dto::ValidationGroupDto> groups);
     void savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request);
     void clear();
 

@@ -7,15 +7,13 @@
 
 namespace validation::engine::mapper::efs1 {
 
-// A stored element-metadata record into the line/path value that errors carry.
+// An element of the report's positions into the line/path value that errors carry.
 class Efs1MetadataMapper {
 public:
     std::shared_ptr<const core::document::DocumentElementMetadataImpl> toCoreMetaData(
-        const core::document::meta::XmlElementMetadataDto* dto) const {
-        if (!dto) return nullptr;
-        return std::make_shared<const core::document::DocumentElementMetadataImpl>(
-            dto->xmlLine, dto->xPath(),
-            dto->xmlName ? std::optional<std::string>(dto->xmlName->str()) : std::nullopt);
+        const core::document::meta::MetaRecord& element) const {
+        if (!element) return nullptr;
+        return std::make_shared<const core::document::DocumentElementMetadataImpl>(element);
     }
 };
 
