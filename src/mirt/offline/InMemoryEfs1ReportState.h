@@ -5,7 +5,7 @@
 #include "efs1/register/dto/dsv/DsvDto.h"
 #include "efs1/register/dto/oss/OssDto.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/metadata/ElementPositions.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@
 namespace mirt::offline {
 
 using StoredPersons = validation::engine::port::source::StoredPersons;
-using StoredMetadata = common::collection::ChunkedList<::xml::metadata::register_::dto::XmlElementMetadataDto, 4096, 16384>;
+using StoredMetadata = ::xml::metadata::ElementPositions;
 
 // The stored report. Written only through ReportInMemoryStorage under its
 // lock. persons and metaDataList may be read by any thread at any time (their

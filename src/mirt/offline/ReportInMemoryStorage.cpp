@@ -13,19 +13,6 @@ constexpr const char* NO_REPORT = "Нет отчёта в памяти";
 
 std::int64_t take(std::atomic<std::int64_t>& seq) { return seq.fetch_add(1, std::memory_order_relaxed); }
 
-// The stored record that `record` names as its parent. The walk numbers a report's records from
-// 1 in store order, so the parent is usually at index parentId - 1; other numberings are searched.
-const ::xml::metadata::register_::dto::XmlElementMetadataDto* storedParent(
-    const StoredMetadata& list, const ::xml::metadata::register_::dto::XmlElementMetadataDto& record) {
-    auto matches = [&](const auto& r) { return r.idInDocument == record.parentId && r.aggregateId == record.aggregateId; };
-    const std::int64_t guess = *record.parentId - 1;
-    if (guess >= 0 && static_cast<std::size_t>(guess) < list.size() && matches(list[static_cast<std::size_t>(guess)]))
-        return &list[static_cast<std::size_t>(guess)];
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (matches(list[i])) return &list[i];
-    return nullptr;
-}
-
 }  // namespace
 
 ReportInMemoryStorage::ReportInMemoryStorage(std::shared_ptr<const mapper::MirtEfs1Mapper> mapper)
@@ -139,10 +126,7 @@ void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_:
     if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
         throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
                                             std::to_string(state.metaDataList.size() + records.size()));
-    for (auto& record : records) {
-        record.parent = record.parentId ? storedParent(state.metaDataList, record) : nullptr;
-        state.metaDataList.push_back(std::move(record));
-    }
+    for (const auto& record : records) state.metaDataList.append(record);
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

@@ -12,7 +12,7 @@
 
 #include "validation/core/validators/ValidationInfo.h"
 #include "validation/core/validators/ValidationResult.h"
-#include "validation/engine/port/integration/AdditionalDataRequest.h"
+#include "validation/core/port/integration/AdditionalDataRequest.h"
 
 namespace validation::core::request {
 struct AdditionalDataRequest;
