@@ -80,6 +80,7 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
             ++childStart_[*o + std::size_t{1}];
         } else {
             const auto parentId = list_.parentId(i);
+            if (parentId) orphanParentIds_ = true;
             orphans_[idKey(i, parentId ? *parentId : ABSENT)].push_back(i);
         }
     }
@@ -113,7 +114,19 @@ std::optional<std::uint32_t> ElementPositionIndex::owner(const GroupKey& key) co
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> ElementPositionIndex::ownerOf(std::uint32_t entry) const {
+    const auto id = list_.idInDocument(entry);
+    if (!id) return std::nullopt;
+    if (otherOwners_.empty() && *id == std::int64_t{entry} + 1) return entry;
+    return owner(idKey(entry, *id));
+}
+
 std::optional<std::uint32_t> ElementPositionIndex::parentOf(std::uint32_t i) const {
+    // with the walk's numbering the linked parent is the owner when it has the entry's document type
+    const std::uint32_t linked = list_.parent(i);
+    if (linked != ElementPositions::kNone && otherOwners_.empty() &&
+        list_.documentType(linked) == list_.documentType(i))
+        return linked;
     const auto parentId = list_.parentId(i);
     if (!parentId) return std::nullopt;
     return owner(idKey(i, *parentId));
@@ -124,6 +137,7 @@ ElementPositionIndex::Range ElementPositionIndex::childrenOf(std::uint32_t entry
 }
 
 const std::vector<std::uint32_t>* ElementPositionIndex::orphansOf(const GroupKey& key) const {
+    if (key.value != ABSENT && !orphanParentIds_) return nullptr;
     auto it = orphans_.find(key);
     return it == orphans_.end() ? nullptr : &it->second;
 }
