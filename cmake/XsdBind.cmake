@@ -1,8 +1,8 @@
 # Generates the schema record classes and binding tables from the staged schemas
-# (see EmbedResources.cmake) and compiles them into the static library mirt_xsd.
+# (see EmbedResources.cmake) and compiles them into the given library (mirt_xsd).
 # Generated headers: ${CMAKE_BINARY_DIR}/generated/xsd/xsdgen/<package path>.h
 # Manifests: ${CMAKE_BINARY_DIR}/generated/xsd/manifest/<package>.txt
-function(mirt_xsdbind core_target)
+function(mirt_xsdbind target)
   set(_config "${CMAKE_SOURCE_DIR}/tools/xsdbind/overrides.txt")
   set(_gen "${CMAKE_BINARY_DIR}/generated/xsd")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_config}")
@@ -24,11 +24,8 @@ function(mirt_xsdbind core_target)
     COMMENT "Generating schema records"
     VERBATIM)
   # the name conversion is compiled in too, for its tests
-  add_library(mirt_xsd STATIC ${_sources} "${CMAKE_SOURCE_DIR}/tools/xsdbind/Naming.cpp")
-  target_include_directories(mirt_xsd PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tools")
-  target_link_libraries(mirt_xsd PUBLIC Boost::boost)
-  target_compile_definitions(mirt_xsd INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest"
+  target_sources(${target} PRIVATE ${_sources} "${CMAKE_SOURCE_DIR}/tools/xsdbind/Naming.cpp")
+  target_include_directories(${target} PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/tools")
+  target_compile_definitions(${target} INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest"
                              MIRT_XSDBIND_BINARY="$<TARGET_FILE:mirt-xsdbind>")
-  target_link_libraries(${core_target} PUBLIC mirt_xsd)
-  target_link_libraries(mirt_xsd PUBLIC ${core_target})
 endfunction()

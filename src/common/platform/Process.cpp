@@ -1,5 +1,7 @@
 #include "common/platform/Process.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -20,8 +22,12 @@
 
 #include <process.h>
 #else
+#include <sched.h>
 #include <unistd.h>
 #endif
+
+#include <bit>
+#include <thread>
 
 namespace common::platform {
 
@@ -61,6 +67,13 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
+unsigned availableCores() {
+    DWORD_PTR process = 0, system = 0;
+    if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0)
+        return static_cast<unsigned>(std::popcount(static_cast<std::uint64_t>(process)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void useBinaryStandardStreams() {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -83,6 +96,17 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 void useBinaryStandardStreams() {}
 
 long processId() { return static_cast<long>(::getpid()); }
+
+unsigned availableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 #endif
 

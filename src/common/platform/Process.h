@@ -22,4 +22,7 @@ void useBinaryStandardStreams();
 // The id of this process.
 long processId();
 
+// The number of processors this process may run on (its affinity), at least 1.
+unsigned availableCores();
+
 }  // namespace common::platform

@@ -28,7 +28,7 @@ bool isSameFile(const fs::path& a, const fs::path& b) {
 // Empties the store when the check leaves, whatever the road.
 class StoreCleanup {
 public:
-    StoreCleanup(port::ReportStore& store, const std::string& processId) : store_(store), processId_(processId) {}
+    StoreCleanup(offline::ReportInMemoryStorage& store, const std::string& processId) : store_(store), processId_(processId) {}
     ~StoreCleanup() {
         try {
             store_.clear();
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    port::ReportStore& store_;
+    offline::ReportInMemoryStorage& store_;
     const std::string& processId_;
 };
 
@@ -49,7 +49,7 @@ MirtCheckUseCase::MirtCheckUseCase(service::Efs1ParsingService& parsingService,
                                    service::StandardUppGenerationService& standardUppGenerationService,
                                    service::ParseErrorUppGenerationService& parseErrorUppGenerationService,
                                    service::UppOutputService& uppOutputService,
-                                   port::ReportStore& reportInMemoryStorage)
+                                   offline::ReportInMemoryStorage& reportInMemoryStorage)
     : parsingService_(parsingService),
       validationService_(validationService),
       standardUppGenerationService_(standardUppGenerationService),
@@ -71,8 +71,8 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         } catch (const ReadingFailure& failure) {
             return handleParseError(context, failure);
         }
-        validationService_.validate(context);
-        const std::string protocol = standardUppGenerationService_.generate(context);
+        auto validationGroups = validationService_.validate(context);
+        const std::string protocol = standardUppGenerationService_.generate(context, std::move(validationGroups));
         uppOutputService_.write(context, protocol);
         logSuccess(context);
         return CheckResult{};

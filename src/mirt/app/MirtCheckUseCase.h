@@ -3,12 +3,12 @@
 #include "mirt/app/CheckRequest.h"
 #include "mirt/app/MirtCheckContext.h"
 #include "mirt/app/ReadingFailure.h"
-#include "mirt/app/port/ReportStore.h"
 #include "mirt/app/service/Efs1ParsingService.h"
 #include "mirt/app/service/Efs1ValidationService.h"
 #include "mirt/app/service/ParseErrorUppGenerationService.h"
 #include "mirt/app/service/StandardUppGenerationService.h"
 #include "mirt/app/service/UppOutputService.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
 
 namespace mirt::app {
 
@@ -18,7 +18,8 @@ public:
     MirtCheckUseCase(service::Efs1ParsingService& parsingService, service::Efs1ValidationService& validationService,
                      service::StandardUppGenerationService& standardUppGenerationService,
                      service::ParseErrorUppGenerationService& parseErrorUppGenerationService,
-                     service::UppOutputService& uppOutputService, port::ReportStore& reportInMemoryStorage);
+                     service::UppOutputService& uppOutputService,
+                     offline::ReportInMemoryStorage& reportInMemoryStorage);
 
     // Throws std::invalid_argument without input, CheckFailedError (cause nested) when the
     // check fails; std::bad_alloc passes unchanged.
@@ -35,7 +36,7 @@ private:
     service::StandardUppGenerationService& standardUppGenerationService_;
     service::ParseErrorUppGenerationService& parseErrorUppGenerationService_;
     service::UppOutputService& uppOutputService_;
-    port::ReportStore& reportInMemoryStorage_;
+    offline::ReportInMemoryStorage& reportInMemoryStorage_;
 };
 
 }  // namespace mirt::app

@@ -67,7 +67,6 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
-      reportStore_(reportInMemoryStorage_),
       efs1AggregatePort_(reportInMemoryStorage_),
       xmlMetadataPort_(reportInMemoryStorage_),
       xmlElementMetaDataAggregateService_(reportInMemoryStorage_),
@@ -111,7 +110,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                                       protocolGeneration_.uppProcessService()),
       uppOutputService_(fileOutputWriter_),
       mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
-                        parseErrorUppGenerationService_, uppOutputService_, reportStore_),
+                        parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
       cliStartupListener_(options_.arguments, mirtCheckUseCase_) {
     // every component exists: the dictionary hook, on this thread, before the ready signal
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();

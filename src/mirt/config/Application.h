@@ -7,7 +7,6 @@
 #include "mdm/core/dictionary/DictionaryJsonReader.h"
 #include "mdm/core/service/NsiRequestService.h"
 #include "mirt/adapter/FileOutputWriter.h"
-#include "mirt/adapter/InMemoryReportStore.h"
 #include "mirt/app/MirtCheckUseCase.h"
 #include "mirt/app/service/Efs1ParsingServiceImpl.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
@@ -86,7 +85,6 @@ private:
     Efs1ValidationServices efs1ValidationServices_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
-    adapter::InMemoryReportStore reportStore_;
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;

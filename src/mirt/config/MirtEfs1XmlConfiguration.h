@@ -1,17 +1,23 @@
 #pragma once
 
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "efs1/xml/engine/process/ProcessFormatService.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 
 #include <array>
+#include <cstdint>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace mirt::config {
@@ -35,27 +41,85 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames);
 
 // The schema-check components of the available formats, made once at start. A format that is not
-// available yet is skipped with a WARN line (it is still recognised, but has no schema check); the
-// set of every available format must compile, else the start fails as createValidationService does.
+// available yet is skipped with a WARN line (it is still recognised, but has no schema check). Every
+// resource of every available format's set must be embedded, else the start fails as
+// createValidationService does. A set is compiled once, by whichever comes first: the first report
+// of its format, or a worker that compiles every set in the background when the process may use more
+// than one core (a report never waits for a set of another format). A set that does not compile
+// fails every report of its format with the reason createValidationService gives.
 class Efs1ValidationServices {
 public:
+    // compileInBackground: whether the worker runs; by default when more than one core is available.
     Efs1ValidationServices();
+    explicit Efs1ValidationServices(bool compileInBackground);
+    ~Efs1ValidationServices();  // the worker stops after the set it is compiling
+    Efs1ValidationServices(const Efs1ValidationServices&) = delete;
+    Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
-    // The component of the format, or null when it was skipped.
-    const ResourceAccessXmlValidationService* find(efs1::xml::engine::xml::DocumentFormat format) const;
+    // The schema set of one format, compiled on first use.
+    class SchemaSet final : public ::xml::parse::XmlValidationService {
+    public:
+        explicit SchemaSet(efs1::xml::engine::xml::DocumentFormat format) : SchemaSet(schemaResources(format)) {}
+        // Over another list of embedded resources (the names must outlive the set).
+        explicit SchemaSet(std::span<const std::string_view> resourceNames) : resourceNames_(resourceNames) {}
 
-    // The component of the format; std::logic_error "Не существует сервиса для формата!" when it
+        // The compiled component; throws createValidationService's failure, every time, when the
+        // set does not compile. Callers of several threads at once compile it once.
+        const ResourceAccessXmlValidationService& compiled() const;
+        bool isCompiled() const;
+
+        void validate(std::string_view document) const override { compiled().validate(document); }
+
+    private:
+        std::span<const std::string_view> resourceNames_;
+        mutable std::once_flag once_;
+        mutable std::unique_ptr<ResourceAccessXmlValidationService> service_;
+        mutable std::exception_ptr failure_;
+        mutable std::atomic<bool> done_{false};
+    };
+
+    // The schema set of the format, or null when it was skipped.
+    const SchemaSet* find(efs1::xml::engine::xml::DocumentFormat format) const;
+
+    // The schema set of the format; std::logic_error "Не существует сервиса для формата!" when it
     // was skipped (the check of that report then ends as failed, not as a reading failure).
-    const ResourceAccessXmlValidationService& require(efs1::xml::engine::xml::DocumentFormat format) const;
+    const SchemaSet& require(efs1::xml::engine::xml::DocumentFormat format) const;
 
     std::vector<efs1::xml::engine::xml::DocumentFormat> skipped() const;
 
 private:
-    std::array<std::unique_ptr<ResourceAccessXmlValidationService>, efs1::xml::engine::xml::kDocumentFormats.size()>
-        services_;
+    std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
 };
 
-// The reading service of every format that has a schema-check component, over the shared run.
+// A format's reading service behind the compilation of the format's schema set: the set is compiled
+// (or found compiled) before the report is read, so that a set that does not compile fails the check
+// of the report instead of passing for an error of the report against its schema.
+class SchemaCompiledFirst final : public efs1::xml::engine::process::ProcessFormatService {
+public:
+    SchemaCompiledFirst(const Efs1ValidationServices::SchemaSet& schemaSet,
+                        efs1::xml::engine::process::ProcessFormatService& service);
+
+    std::int64_t processEfs1File(const common::file::DocumentFile& document, const std::string& processId,
+                                 const std::string& currentDocumentUuid, std::int64_t uppId,
+                                 const common::time::OffsetDateTime& applicationDate, bool isDraft,
+                                 const std::string& regNumberOfAppeal,
+                                 const common::time::OffsetDateTime& registrationDate) override;
+    std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) override;
+    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started,
+                                        const common::file::DocumentFile& document, const std::string& processId,
+                                        const std::string& currentDocumentUuid, std::int64_t uppId,
+                                        const common::time::OffsetDateTime& applicationDate, bool isDraft,
+                                        const std::string& regNumberOfAppeal,
+                                        const common::time::OffsetDateTime& registrationDate) override;
+
+private:
+    const Efs1ValidationServices::SchemaSet& schemaSet_;
+    efs1::xml::engine::process::ProcessFormatService& service_;
+};
+
+// The reading service of every format that has a schema set, over the shared run.
 class Efs1FormatServices {
 public:
     Efs1FormatServices(const Efs1ValidationServices& validationServices,
@@ -67,9 +131,10 @@ public:
     efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices services();
 
 private:
-    std::array<std::optional<efs1::xml::engine::process::parsingByFormat::ProcessEfs1FormatService>,
-               efs1::xml::engine::xml::kDocumentFormats.size()>
-        services_;
+    static constexpr std::size_t kFormats = efs1::xml::engine::xml::kDocumentFormats.size();
+    std::array<std::optional<efs1::xml::engine::process::parsingByFormat::ProcessEfs1FormatService>, kFormats>
+        readings_;
+    std::array<std::optional<SchemaCompiledFirst>, kFormats> services_;
 };
 
 }  // namespace mirt::config

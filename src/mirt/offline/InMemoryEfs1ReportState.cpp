@@ -18,6 +18,15 @@ void appendList(std::string& out, const List& list) {
     out += ']';
 }
 
+void appendList(std::string& out, const ::xml::metadata::ElementPositions& list) {
+    out += '[';
+    for (std::uint32_t i = 0; i < list.size(); ++i) {
+        if (i) out += ", ";
+        list.appendRecordTo(i, out);
+    }
+    out += ']';
+}
+
 }  // namespace
 
 std::string InMemoryEfs1ReportState::toString() const {
@@ -37,8 +46,6 @@ std::string InMemoryEfs1ReportState::toString() const {
     appendList(out, dnpBasisList);
     out += ", metaDataList=";
     appendList(out, metaDataList);
-    out += ", validationGroupList=";
-    appendList(out, validationGroupList);
     out += ')';
     return out;
 }

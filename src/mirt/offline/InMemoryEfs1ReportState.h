@@ -4,9 +4,8 @@
 #include "efs1/register/dto/dnp/BasisDnpDto.h"
 #include "efs1/register/dto/dsv/DsvDto.h"
 #include "efs1/register/dto/oss/OssDto.h"
-#include "upp/register/dto/ValidationGroupDto.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/metadata/ElementPositions.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,12 +15,14 @@
 namespace mirt::offline {
 
 using StoredPersons = validation::engine::port::source::StoredPersons;
-using StoredMetadata = common::collection::ChunkedList<::xml::metadata::register_::dto::XmlElementMetadataDto, 4096, 16384>;
+using StoredMetadata = ::xml::metadata::ElementPositions;
 
 // The stored report. Written only through ReportInMemoryStorage under its
 // lock. persons and metaDataList may be read by any thread at any time (their
-// elements never move or change once saved); the other members are read by
-// the stage that follows the writers.
+// elements never move or change once saved, but for the persons a validation
+// batch has released: emptied, still counted); the other members are read by
+// the stage that follows the writers. The check blocks of its validation are
+// not stored: they go from validation to the protocol as a value.
 struct InMemoryEfs1ReportState {
     std::optional<std::int64_t> efs1Id;
     std::optional<std::int64_t> dnpId;
@@ -32,7 +33,6 @@ struct InMemoryEfs1ReportState {
     std::vector<efs1::register_::dto::dsv::DsvDto> dsvList;
     std::vector<efs1::register_::dto::dnp::BasisDnpDto> dnpBasisList;
     StoredMetadata metaDataList;
-    std::vector<upp::register_::dto::ValidationGroupDto> validationGroupList;
 
     // "InMemoryEfs1ReportState(efs1Id=..., dnpId=..., processId=..., efs1Dto=..., persons=[...], ...)"
     std::string toString() const;

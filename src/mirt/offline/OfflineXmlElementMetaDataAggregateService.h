@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirt/offline/ReportInMemoryStorage.h"
+#include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/register/XmlElementMetaDataAggregateService.h"
 
 #include <memory>
@@ -8,11 +9,10 @@
 
 namespace mirt::offline {
 
-// Element-metadata queries over the stored report. An index (records by name
-// and position, children per record in visiting order) is built once per
-// report, on the first query after the metadata was saved, and rebuilt if more
-// records arrive; each query then costs time in proportion to its answer.
-// Answers hold the stored records themselves and keep the report alive.
+// Element-metadata queries over the element positions of the stored report. The index is
+// built once per report, on the first query after the positions were saved, and rebuilt if
+// more arrive; each query then costs time in proportion to its answer. Answers name entries of
+// the positions and hold the index, which keeps the report alive.
 class OfflineXmlElementMetaDataAggregateService : public ::xml::metadata::register_::XmlElementMetaDataAggregateService {
 public:
     using GetOneRequest = ::xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto;
@@ -22,6 +22,7 @@ public:
     using PageableRequest = ::xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataRequestDto;
     using ByPositionsRequest =
         ::xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto;
+    using Index = ::xml::metadata::ElementPositionIndex;
 
     explicit OfflineXmlElementMetaDataAggregateService(const ReportInMemoryStorage& reportStorage);
     ~OfflineXmlElementMetaDataAggregateService() override;
@@ -33,14 +34,9 @@ public:
     GetAllResponse getAllPageable(const PageableRequest& request) const override;
     GetAllResponse getAllPageableByPositions(const ByPositionsRequest& request) const override;
 
-    struct Index;
-
 private:
-    struct Snapshot {
-        std::shared_ptr<const InMemoryEfs1ReportState> report;
-        std::shared_ptr<const Index> index;
-    };
-    Snapshot snapshot() const;
+    // The index of the current report, or none without a report.
+    std::shared_ptr<const Index> snapshot() const;
 
     const ReportInMemoryStorage& reportStorage_;
     mutable std::mutex mutex_;

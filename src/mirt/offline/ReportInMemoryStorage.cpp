@@ -13,19 +13,6 @@ constexpr const char* NO_REPORT = "Нет отчёта в памяти";
 
 std::int64_t take(std::atomic<std::int64_t>& seq) { return seq.fetch_add(1, std::memory_order_relaxed); }
 
-// The stored record that `record` names as its parent. The walk numbers a report's records from
-// 1 in store order, so the parent is usually at index parentId - 1; other numberings are searched.
-const ::xml::metadata::register_::dto::XmlElementMetadataDto* storedParent(
-    const StoredMetadata& list, const ::xml::metadata::register_::dto::XmlElementMetadataDto& record) {
-    auto matches = [&](const auto& r) { return r.idInDocument == record.parentId && r.aggregateId == record.aggregateId; };
-    const std::int64_t guess = *record.parentId - 1;
-    if (guess >= 0 && static_cast<std::size_t>(guess) < list.size() && matches(list[static_cast<std::size_t>(guess)]))
-        return &list[static_cast<std::size_t>(guess)];
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (matches(list[i])) return &list[i];
-    return nullptr;
-}
-
 }  // namespace
 
 ReportInMemoryStorage::ReportInMemoryStorage(std::shared_ptr<const mapper::MirtEfs1Mapper> mapper)
@@ -122,6 +109,12 @@ void ReportInMemoryStorage::savePersons(std::vector<efs1::register_::dto::person
     for (auto& person : persons) state.persons.push_back(std::move(person));
 }
 
+void ReportInMemoryStorage::releasePersons(std::size_t from, std::size_t to) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    for (std::size_t i = from; i < to && i < state.persons.size(); ++i) state.persons.reset(i);
+}
+
 void ReportInMemoryStorage::saveOss(efs1::register_::dto::oss::OssDto oss) {
     std::lock_guard lock(mutex_);
     requireReport(NO_REPORT).ossList.push_back(std::move(oss));
@@ -133,16 +126,16 @@ void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_:
     if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
         throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
                                             std::to_string(state.metaDataList.size() + records.size()));
-    for (auto& record : records) {
-        record.parent = record.parentId ? storedParent(state.metaDataList, record) : nullptr;
-        state.metaDataList.push_back(std::move(record));
-    }
+    for (const auto& record : records) state.metaDataList.append(record);
 }
 
-void ReportInMemoryStorage::saveValidationGroups(std::vector<upp::register_::dto::ValidationGroupDto> groups) {
+void ReportInMemoryStorage::saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records) {
     std::lock_guard lock(mutex_);
-    auto& list = requireReport(NO_REPORT).validationGroupList;
-    list.insert(list.end(), std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
+    State& state = requireReport(NO_REPORT);
+    if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
+                                            std::to_string(state.metaDataList.size() + records.size()));
+    for (const auto& record : records) state.metaDataList.append(record, efs1Id);
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

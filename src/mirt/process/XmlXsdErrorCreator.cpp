@@ -1,7 +1,7 @@
 #include "mirt/process/XmlXsdErrorCreator.h"
 
 #include "common/enums/XmlValidationInfo.h"
-#include "efs1/xml/engine/mapper/ReadingFailureGroup.h"
+#include "upp/process/engine/mapper/ReadingFailureGroup.h"
 
 namespace mirt::process {
 

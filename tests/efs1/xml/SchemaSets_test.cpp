@@ -1,4 +1,5 @@
 #include "common/logging/Logger.h"
+#include "common/file/MemoryDocumentFile.h"
 #include "common/resources/EmbeddedResources.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
@@ -8,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,8 +40,8 @@ protected:
 std::unique_ptr<mirt::config::Efs1ValidationServices> SchemaSets::services_;
 std::vector<std::string> SchemaSets::warnings_;
 
-// Every available format's set compiles without an error or a warning (a failure would have failed
-// the start above); the others are skipped, each with its own WARN line.
+// Every available format's set compiles without an error or a warning; the others are skipped, each
+// with its own WARN line.
 TEST_F(SchemaSets, AvailableFormatsCompileAndTheOthersAreSkipped) {
     std::vector<DocumentFormat> skipped;
     std::vector<std::string> expectedWarnings;
@@ -44,8 +49,8 @@ TEST_F(SchemaSets, AvailableFormatsCompileAndTheOthersAreSkipped) {
         SCOPED_TRACE(std::string(row.name));
         if (row.available) {
             EXPECT_TRUE(mirt::config::isComplete(row.format));
-            EXPECT_NE(services_->find(row.format), nullptr);
-            EXPECT_NO_THROW(services_->require(row.format));
+            ASSERT_NE(services_->find(row.format), nullptr);
+            EXPECT_NO_THROW(services_->require(row.format).compiled());
         } else {
             EXPECT_EQ(services_->find(row.format), nullptr);
             EXPECT_THROW(services_->require(row.format), std::logic_error);
@@ -85,6 +90,94 @@ TEST_F(SchemaSets, StartFailureNamesTheWholeList) {
                      "schema/xsd/none.xsd]");
         EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error);
     }
+}
+
+// Without the background worker a set is compiled by its first users only, once however many
+// threads ask at the same time, and the sets of other formats stay as they are.
+TEST_F(SchemaSets, ASetIsCompiledOnceByItsFirstUsers) {
+    const mirt::config::Efs1ValidationServices services(false);
+    const auto& wanted = services.require(DocumentFormat::FORMAT_2026_01_01);
+    EXPECT_FALSE(wanted.isCompiled());
+    std::vector<const mirt::config::ResourceAccessXmlValidationService*> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& out : seen) threads.emplace_back([&wanted, &out] { out = &wanted.compiled(); });
+    for (auto& t : threads) t.join();
+    for (const auto* compiled : seen) EXPECT_EQ(compiled, seen.front());
+    EXPECT_TRUE(wanted.isCompiled());
+    for (const auto& row : efs1::xml::engine::xml::kFormatTable)
+        if (row.format != DocumentFormat::FORMAT_2026_01_01 && row.available)
+            EXPECT_FALSE(services.require(row.format).isCompiled()) << row.name;
+}
+
+// The worker compiles every set in the background; stopped at once, it leaves cleanly after the set
+// it is compiling.
+TEST_F(SchemaSets, TheBackgroundWorkerCompilesEverySet) {
+    { const mirt::config::Efs1ValidationServices stoppedAtOnce(true); }
+    const mirt::config::Efs1ValidationServices services(true);
+    for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
+        if (!row.available) continue;
+        for (int i = 0; i < 600 && !services.require(row.format).isCompiled(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(services.require(row.format).isCompiled()) << row.name;
+    }
+}
+
+// A set that cannot be made fails each use with the start failure's message, the cause attached; the
+// reading service behind it is not reached, so the report's check fails instead of passing for an
+// error of the report against its schema.
+class RecordingFormatService final : public efs1::xml::engine::process::ProcessFormatService {
+public:
+    std::int64_t processEfs1File(const common::file::DocumentFile&, const std::string&, const std::string&,
+                                 std::int64_t, const common::time::OffsetDateTime&, bool, const std::string&,
+                                 const common::time::OffsetDateTime&) override {
+        ++reads;
+        return 7;
+    }
+    std::unique_ptr<StartedWork> start(const common::file::DocumentFile&, bool) override {
+        return std::make_unique<Work>(stopped);
+    }
+    struct Work final : StartedWork {
+        explicit Work(int& stopped) : stopped_(stopped) {}
+        ~Work() override { ++stopped_; }
+        int& stopped_;
+    };
+    int reads = 0;
+    int stopped = 0;
+};
+
+TEST_F(SchemaSets, ASetThatCannotBeMadeFailsTheChecksOfItsFormat) {
+    static constexpr std::string_view kList[] = {"schema/xsd/common/xmldsig_core_schema.xsd", "schema/xsd/none.xsd"};
+    const mirt::config::Efs1ValidationServices::SchemaSet broken(kList);
+    const std::string message =
+        "Не удалось получить доступ к xsd схеме [schema/xsd/common/xmldsig_core_schema.xsd, schema/xsd/none.xsd]";
+    for (int use = 0; use < 2; ++use) {
+        try {
+            broken.validate("<a/>");
+            FAIL() << "validated";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), message);
+            EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error);
+        }
+    }
+    EXPECT_FALSE(broken.isCompiled());
+
+    RecordingFormatService reading;
+    mirt::config::SchemaCompiledFirst service(broken, reading);
+    common::file::MemoryDocumentFile document;
+    document.data = "<a/>";
+    const common::time::OffsetDateTime now{};
+    EXPECT_THROW(service.processEfs1File(document, "p", "r.xml", 1, now, false, "", now), std::invalid_argument);
+    auto started = service.start(document, false);
+    ASSERT_NE(started, nullptr);
+    EXPECT_THROW(service.processStartedEfs1File(std::move(started), document, "p", "r.xml", 1, now, false, "", now),
+                 std::invalid_argument);
+    EXPECT_EQ(reading.reads, 0);
+    EXPECT_EQ(reading.stopped, 1);
+
+    const mirt::config::Efs1ValidationServices::SchemaSet good(DocumentFormat::FORMAT_2026_01_01);
+    mirt::config::SchemaCompiledFirst served(good, reading);
+    EXPECT_EQ(served.processEfs1File(document, "p", "r.xml", 1, now, false, "", now), 7);
+    EXPECT_TRUE(good.isCompiled());
 }
 
 // The fixtures of the 2026-01-01 schema, listed with their expected outcome in cases.tsv.

@@ -25,19 +25,21 @@ struct StageScript {
     std::set<std::string> failParseErrorGeneration;
 
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", ...
-    int clears = 0;
-    bool holdsReport = false;
+    bool reportLeftOver = false;     // a check began with the report of an earlier one stored
 };
 
 class FakeParsing final : public app::service::Efs1ParsingService {
 public:
-    explicit FakeParsing(StageScript& s) : s_(s) {}
+    FakeParsing(StageScript& s, offline::ReportInMemoryStorage& store) : s_(s), store_(store) {}
     void parse(app::MirtCheckContext& c) override {
         const std::string name = c.getInputFileName();
         s_.calls.push_back("parse " + name);
+        s_.reportLeftOver |= store_.getCurrentReport() != nullptr;
         std::ifstream in(c.getInput(), std::ios::binary);
         if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(c.getInput()));
-        s_.holdsReport = true;
+        efs1::register_::dto::Efs1Dto header;
+        header.processId = c.processId();
+        store_.create(std::move(header));
         switch (s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE) {
             case StageScript::Failure::XML: throw app::ReadingFailure(app::ReadingFailureKind::XML, "not well-formed");
             case StageScript::Failure::XSD: throw app::ReadingFailure(app::ReadingFailureKind::XSD, "schema");
@@ -50,15 +52,17 @@ public:
 
 private:
     StageScript& s_;
+    offline::ReportInMemoryStorage& store_;
 };
 
 class FakeValidation final : public app::service::Efs1ValidationService {
 public:
     explicit FakeValidation(StageScript& s) : s_(s) {}
-    void validate(app::MirtCheckContext& c) override {
+    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c) override {
         s_.calls.push_back("validate " + c.getInputFileName());
         if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
         c.startNextStage();
+        return {};
     }
 
 private:
@@ -68,7 +72,7 @@ private:
 class FakeGeneration final : public app::service::StandardUppGenerationService {
 public:
     explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c) override {
+    std::string generate(app::MirtCheckContext& c, std::vector<upp::register_::dto::ValidationGroupDto>) override {
         s_.calls.push_back("generate " + c.getInputFileName());
         if (s_.failGeneration.contains(c.getInputFileName())) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
         return "<УПП>" + c.getInputFileName() + "</УПП>\n";
@@ -86,18 +90,6 @@ public:
         if (s_.failParseErrorGeneration.contains(c.getInputFileName())) throw std::runtime_error("EFS-1 DTO не сформирован");
         return std::string("<УПП ошибка=\"") + (kind == app::ReadingFailureKind::XML ? "АФ.КСФ.1.1" : "АФ.СХ.1.1") +
                "\"/>\n";
-    }
-
-private:
-    StageScript& s_;
-};
-
-class FakeStore final : public app::port::ReportStore {
-public:
-    explicit FakeStore(StageScript& s) : s_(s) {}
-    void clear() override {
-        ++s_.clears;
-        s_.holdsReport = false;
     }
 
 private:
@@ -128,18 +120,22 @@ struct CommandRun {
     }
 };
 
-// The use case with fake stages and the real file writer; stdout bytes are collected.
+// The use case with fake stages, the real store and the real file writer; stdout bytes are
+// collected.
 struct CheckHarness {
     StageScript script;
-    FakeParsing parsing{script};
+    offline::ReportInMemoryStorage store;
+    FakeParsing parsing{script, store};
     FakeValidation validation{script};
     FakeGeneration generation{script};
     FakeParseErrorGeneration parseErrorGeneration{script};
-    FakeStore store{script};
     adapter::FileOutputWriter writer;
     std::string stdoutBytes;
     app::service::UppOutputService output{writer, [this](std::string_view b) { stdoutBytes += b; }};
     app::MirtCheckUseCase useCase{parsing, validation, generation, parseErrorGeneration, output, store};
+
+    // Every check so far left the store empty.
+    bool storeEmptied() const { return !script.reportLeftOver && !store.getCurrentReport(); }
 
     CommandRun run(const std::vector<std::string>& args, const std::string& stdinText = "") {
         std::istringstream in(stdinText);

@@ -95,8 +95,7 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         } else {
             EXPECT_NO_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = out}));
         }
-        EXPECT_EQ(h.script.clears, 1);
-        EXPECT_FALSE(h.script.holdsReport);
+        EXPECT_TRUE(h.storeEmptied());
         if (c.protocol) {
             EXPECT_EQ(slurp(out), c.protocol);
         } else {
@@ -134,7 +133,7 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
     EXPECT_NE(messages[2].find("сообщениеОшибки=Failed to read input file: " + (dir / "missing.xml").string()),
               std::string::npos);
     EXPECT_TRUE(messages[3].starts_with("Очистка временного хранилища завершена: processId=mirt-"));
-    EXPECT_EQ(h.script.clears, 1);
+    EXPECT_TRUE(h.storeEmptied());
 
     common::logging::ScopedLogCapture none;
     try {
@@ -144,7 +143,7 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
         EXPECT_STREQ(e.what(), "Не указан входной XML-файл для проверки ЕФС-1");
     }
     EXPECT_TRUE(none.events().empty());
-    EXPECT_EQ(h.script.clears, 1) << "store untouched";
+    EXPECT_TRUE(h.storeEmptied()) << "store untouched";
 }
 
 TEST(MirtCheckUseCase, OutOfMemoryPassesUnchangedAfterClearingTheStore) {
@@ -154,7 +153,7 @@ TEST(MirtCheckUseCase, OutOfMemoryPassesUnchangedAfterClearingTheStore) {
     h.script.parse["x.xml"] = StageScript::Failure::OUT_OF_MEMORY;
     common::logging::ScopedLogCapture capture;
     EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "p.xml"}), std::bad_alloc);
-    EXPECT_EQ(h.script.clears, 1);
+    EXPECT_TRUE(h.storeEmptied());
     EXPECT_TRUE(capture.messages(Level::ERROR).empty());
     EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
 }
@@ -191,7 +190,7 @@ TEST(MirtCheckUseCase, TwoChecksGetTwoProcessIds) {
         if (m.starts_with("Начата")) starts.push_back(m.substr(0, m.find(',')));
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_NE(starts[0], starts[1]);
-    EXPECT_EQ(h.script.clears, 2);
+    EXPECT_TRUE(h.storeEmptied());
 }
 
 }  // namespace

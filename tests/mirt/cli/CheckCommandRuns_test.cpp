@@ -96,7 +96,7 @@ TEST(CheckCommandSingle, UnwritableOutputFails) {
     EXPECT_NE(errors[0].find(", файл=x.xml, сообщениеОшибки=Failed to write output file: " + out + ": "), std::string::npos)
         << "the reason follows: " << errors[0];
     EXPECT_EQ(errors[1], "Ошибка обработки файла: " + (dir / "x.xml").string());
-    EXPECT_EQ(h.script.clears, 1);
+    EXPECT_TRUE(h.storeEmptied());
     EXPECT_EQ(slurp(dir / "blocker"), "a file");
 }
 
@@ -117,7 +117,7 @@ TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
             named |= e.message.find("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
                                     (dir / "x.xml").string()) != std::string::npos;
         EXPECT_TRUE(named);
-        EXPECT_EQ(h.script.clears, 1);
+        EXPECT_TRUE(h.storeEmptied());
     }
 }
 
@@ -170,7 +170,7 @@ TEST(CheckCommandBatch, SecondOfThreeFails) {
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
     EXPECT_TRUE(fs::exists(dir / u8"out/УПП_3.xml"));
     EXPECT_FALSE(fs::exists(dir / u8"out/УПП_2.xml"));
-    EXPECT_EQ(h.script.clears, 3);
+    EXPECT_TRUE(h.storeEmptied());
 }
 
 // "a.xml" would get the protocol "УПП_a.xml", which is a report of the same run: that file's check

@@ -51,21 +51,13 @@ protected:
 
     // Store indexes of the records of an answer.
     std::vector<int> indexes(const OfflineXmlElementMetaDataAggregateService::GetAllResponse& response) const {
-        std::vector<int> out;
-        const auto& list = store.getCurrentReport()->metaDataList;
-        for (const auto* r : response.xmlElementMetadata) {
-            int found = -1;
-            for (std::size_t i = 0; i < list.size(); ++i)
-                if (&list[i] == r) found = static_cast<int>(i);
-            out.push_back(found);
-        }
-        return out;
+        return std::vector<int>(response.xmlElementMetadata.begin(), response.xmlElementMetadata.end());
     }
 
     std::optional<int> one(const Path& path) const {
         auto r = service.getOneFromRoots({.aggregateId = 1, .documentType = 11, .metadataPathElementCollection = path});
         if (!r.xmlElementMetadata) return std::nullopt;
-        return static_cast<int>(*r.xmlElementMetadata->idInDocument - 1);
+        return static_cast<int>(*r.xmlElementMetadata.idInDocument() - 1);
     }
 
     ReportInMemoryStorage store;
@@ -89,7 +81,8 @@ TEST_F(MetadataQueries, FindOneByLastPathElement) {
         EXPECT_EQ(one(r.path), r.expected);
     }
     auto got = service.getOne({.aggregateId = 1, .documentType = 11, .metadataPathElementCollection = Path{{"zl", 5}}});
-    EXPECT_EQ(got.xmlElementMetadata, &store.getCurrentReport()->metaDataList[7]);  // the stored record itself
+    EXPECT_EQ(got.xmlElementMetadata.entry(), 7u);
+    EXPECT_EQ(&got.xmlElementMetadata.positions(), &store.getCurrentReport()->metaDataList);  // the stored entry itself
 }
 
 TEST_F(MetadataQueries, NotFoundText) {
@@ -179,7 +172,7 @@ TEST_F(MetadataQueries, IndexFollowsTheStoredReport) {
     EXPECT_FALSE(one(Path{{"root", 1}}).has_value());
     // A held answer keeps its records alive.
     store.clear();
-    EXPECT_EQ(after.xmlElementMetadata[0]->idInDocument, 16);
+    EXPECT_EQ(after.index->positions().idInDocument(after.xmlElementMetadata[0]), 16);
     EXPECT_FALSE(one(Path{{"root", 1}}).has_value());
 }
 

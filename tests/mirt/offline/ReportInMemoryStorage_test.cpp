@@ -85,7 +85,6 @@ TEST(ReportInMemoryStorage, FailsWithoutReportAndChangesNothing) {
         {"savePersons", [&] { store.savePersons({PersonDto{}}); }, "Нет отчёта в памяти"},
         {"saveOss", [&] { store.saveOss({}); }, "Нет отчёта в памяти"},
         {"saveMetadata", [&] { store.saveMetadata({{}}); }, "Нет отчёта в памяти"},
-        {"saveValidationGroups", [&] { store.saveValidationGroups({{}}); }, "Нет отчёта в памяти"},
         {"savePersonCount", [&] { store.savePersonCount({}); }, "Нет отчёта в памяти"},
     };
     for (const auto& r : rows) {

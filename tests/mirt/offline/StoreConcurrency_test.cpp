@@ -43,7 +43,7 @@ TEST(StoreConcurrency, ReadersWhileReportsAreStoredAndCleared) {
                                                    .name = "zl", .firstPosition = 1, .lastPosition = 5});
                 for (std::size_t i = 0; i < zl.xmlElementMetadata.size(); i += 2) {
                     // Each person record comes with its one child.
-                    if (zl.xmlElementMetadata[i]->aggregateAttributeName != InternedString("zl")) faults++;
+                    if (zl.index->positions().attribute(zl.xmlElementMetadata[i]) != InternedString("zl")) faults++;
                 }
                 store.existsByProcessId(report->processId);
                 checked++;

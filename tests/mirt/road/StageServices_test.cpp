@@ -124,16 +124,16 @@ ValidationGroupDto block(const char* name) {
     return g;
 }
 
-TEST(Efs1ValidationService, AppendsTheEngineBlocksToTheStoredReport) {
+TEST(Efs1ValidationService, AnswersTheEngineBlocksInTheirOrder) {
     struct Case {
         const char* name;
         std::optional<std::vector<ValidationGroupDto>> groups;
-        std::vector<std::string> stored;
+        std::vector<std::string> answered;
         const char* line;
     };
     const Case cases[] = {
-        {"blocks", std::vector{block("Б1"), block("Б2")}, {"Б0", "Б1", "Б2"}, "validationGroupsCount=2"},
-        {"absent list", std::nullopt, {"Б0"}, "validationGroupsCount=0"},
+        {"blocks", std::vector{block("Б1"), block("Б2")}, {"Б1", "Б2"}, "validationGroupsCount=2"},
+        {"absent list", std::nullopt, {}, "validationGroupsCount=0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,22 +141,21 @@ TEST(Efs1ValidationService, AppendsTheEngineBlocksToTheStoredReport) {
         Efs1Dto header;
         header.processId = "mirt-5";
         const auto report = storage.create(header);
-        storage.saveValidationGroups({block("Б0")});
         FakeEngine engine;
         engine.groups = c.groups;
         mirt::app::service::Efs1ValidationServiceImpl service(engine, storage);
         auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
         common::logging::ScopedLogCapture capture;
-        service.validate(context);
+        const auto groups = service.validate(context);
         ASSERT_EQ(engine.requests.size(), 1u);
         EXPECT_EQ(engine.requests[0], (mirt::app::port::ValidationRunRequest{.processId = "mirt-5",
                                                                              .efs1Id = report->efs1Id,
                                                                              .validationDocumentId = 1,
                                                                              .attemptNumberQv = 1,
                                                                              .policyholderError = false}));
-        std::vector<std::string> stored;
-        for (const auto& g : storage.getCurrentReport()->validationGroupList) stored.push_back(*g.name);
-        EXPECT_EQ(stored, c.stored);
+        std::vector<std::string> answered;
+        for (const auto& g : groups) answered.push_back(*g.name);
+        EXPECT_EQ(answered, c.answered);
         ASSERT_EQ(capture.events().size(), 2u);
         EXPECT_EQ(capture.events()[0].message,
                   "Этап 2/3. Начата валидация документа: processId=mirt-5, efs1Id=" + std::to_string(*report->efs1Id));

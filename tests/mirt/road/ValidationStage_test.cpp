@@ -140,10 +140,13 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     storeReport(road.store, storedHeader(), 25);
     auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
     common::logging::ScopedLogCapture capture;
-    road.stage.validate(context);
+    EXPECT_TRUE(road.stage.validate(context).empty());
     std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
     EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
-    EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
+    // every batch gave back its stored persons; the count stays for the protocol
+    const auto& stored = road.store.getCurrentReport()->persons;
+    EXPECT_EQ(stored.size(), 25u);
+    EXPECT_TRUE(std::none_of(stored.begin(), stored.end(), [](const PersonDto& p) { return p.position.has_value(); }));
     const auto messages = capture.messages();
     const auto has = [&](const std::string& text) {
         return std::any_of(messages.begin(), messages.end(),
@@ -157,7 +160,7 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
 }
 
 // A failure of the engine leaves the stage as it is: it reaches the check, which ends with an
-// error; no block is stored and the stage does not end.
+// error, and the stage does not end.
 TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
     struct Case {
         const char* name;
@@ -186,7 +189,6 @@ TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
         } catch (const std::exception& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_TRUE(road.store.getCurrentReport()->validationGroupList.empty());
         for (const auto& m : capture.messages()) EXPECT_EQ(m.find("Валидация завершена"), std::string::npos) << m;
     }
 }

@@ -12,7 +12,7 @@
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 #include <gtest/gtest.h>
 

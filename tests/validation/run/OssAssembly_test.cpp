@@ -11,7 +11,7 @@
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/Efs1Common.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 namespace {
 

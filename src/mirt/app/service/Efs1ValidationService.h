@@ -1,14 +1,17 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
+#include "upp/register/dto/ValidationGroupDto.h"
+
+#include <vector>
 
 namespace mirt::app::service {
 
-// Stage 2: validates the stored report and stores its check blocks.
+// Stage 2: validates the stored report and answers its check blocks, in the engine's order.
 class Efs1ValidationService {
 public:
     virtual ~Efs1ValidationService() = default;
-    virtual void validate(MirtCheckContext& context) = 0;
+    virtual std::vector<upp::register_::dto::ValidationGroupDto> validate(MirtCheckContext& context) = 0;
 };
 
 }  // namespace mirt::app::service

@@ -10,7 +10,7 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.Efs1ValidationService"};
 }
 
-void Efs1ValidationServiceImpl::validate(MirtCheckContext& context) {
+std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::validate(MirtCheckContext& context) {
     const auto report = reportInMemoryStorage_.getCurrentReport();
     if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
     kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report->processId),
@@ -22,8 +22,8 @@ void Efs1ValidationServiceImpl::validate(MirtCheckContext& context) {
                                 : std::vector<upp::register_::dto::ValidationGroupDto>{};
     kLog.info("Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",
               shown(result.processId), result.completed, groups.size(), context.getStageDurationMs());
-    reportInMemoryStorage_.saveValidationGroups(std::move(groups));
     context.startNextStage();
+    return groups;
 }
 
 }  // namespace mirt::app::service

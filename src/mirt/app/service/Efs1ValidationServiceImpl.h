@@ -7,7 +7,7 @@
 namespace mirt::app::service {
 
 // Stage 2: one run of the validation engine over the stored report; its check blocks are
-// appended to the stored report in their order. common::IllegalStateException
+// answered in their order. common::IllegalStateException
 // "Нет отчёта в памяти" when the store holds no report.
 class Efs1ValidationServiceImpl final : public Efs1ValidationService {
 public:
@@ -15,7 +15,7 @@ public:
                               offline::ReportInMemoryStorage& reportInMemoryStorage)
         : efs1ValidationEngine_(efs1ValidationEngine), reportInMemoryStorage_(reportInMemoryStorage) {}
 
-    void validate(MirtCheckContext& context) override;
+    std::vector<upp::register_::dto::ValidationGroupDto> validate(MirtCheckContext& context) override;
 
 private:
     port::Efs1ValidationEnginePort& efs1ValidationEngine_;

@@ -1,7 +1,7 @@
 #include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
 
 #include "common/logging/Logger.h"
-#include "efs1/xml/engine/verification/ValidationErrorBuilderUtils.h"
+#include "upp/process/engine/verification/ValidationErrorBuilderUtils.h"
 
 namespace mirt::app::service {
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
+#include "upp/register/dto/ValidationGroupDto.h"
 
 #include <string>
+#include <vector>
 
 namespace mirt::app::service {
 
-// Stage 3: the protocol bytes of the stored, validated report.
+// Stage 3: the protocol bytes of the stored report and the check blocks of its validation.
 class StandardUppGenerationService {
 public:
     virtual ~StandardUppGenerationService() = default;
-    virtual std::string generate(MirtCheckContext& context) = 0;
+    virtual std::string generate(MirtCheckContext& context,
+                                 std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) = 0;
 };
 
 }  // namespace mirt::app::service

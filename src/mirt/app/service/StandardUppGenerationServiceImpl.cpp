@@ -8,12 +8,11 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.StandardUppGenerationService"};
 }
 
-std::string StandardUppGenerationServiceImpl::generate(MirtCheckContext& context) {
-    const auto report = reportInMemoryStorage_.getCurrentReport();
+std::string StandardUppGenerationServiceImpl::generate(
+    MirtCheckContext& context, std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) {
     // Without a report the assembly itself fails ("Нет данных EFS-1 для формирования УПП").
-    std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups;
-    if (report) groups = report->validationGroupList;
-    std::string protocol = uppProcessService_.generateUpp(&reportInMemoryStorage_, std::move(groups),
+    const auto report = reportInMemoryStorage_.getCurrentReport();
+    std::string protocol = uppProcessService_.generateUpp(&reportInMemoryStorage_, std::move(validationGroups),
                                                           context.getInputFileName());
     kLog.info("Этап 3/3. УПП сформирован: personsCount={}, ossCount={}, dsvCount={}, dnpBasisCount={}, "
               "metadataCount={}, uppSizeBytes={}, длительностьMs={}",

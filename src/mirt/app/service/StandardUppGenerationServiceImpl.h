@@ -6,14 +6,15 @@
 
 namespace mirt::app::service {
 
-// Stage 3: the protocol of the stored report and the check blocks validation stored with it.
+// Stage 3: the protocol of the stored report and the check blocks validation answered for it.
 class StandardUppGenerationServiceImpl final : public StandardUppGenerationService {
 public:
     StandardUppGenerationServiceImpl(offline::ReportInMemoryStorage& reportInMemoryStorage,
                                      const process::UppProcessService& uppProcessService)
         : reportInMemoryStorage_(reportInMemoryStorage), uppProcessService_(uppProcessService) {}
 
-    std::string generate(MirtCheckContext& context) override;
+    std::string generate(MirtCheckContext& context,
+                         std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) override;
 
 private:
     offline::ReportInMemoryStorage& reportInMemoryStorage_;

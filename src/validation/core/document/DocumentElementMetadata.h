@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "validation/core/document/meta/MetaRecord.h"
+
 namespace validation::core::document {
 
 // Line and path of one report element; every metadata view is one.
@@ -14,17 +16,20 @@ public:
     virtual std::string getPath() const = 0;
 };
 
-// The value every line/path accessor returns; id is never set.
+// The value every line/path accessor returns; id is never set. Made from an element of the
+// report's positions, it builds the path only when asked for it.
 class DocumentElementMetadataImpl final : public DocumentElementMetadata {
 public:
     DocumentElementMetadataImpl(std::optional<std::int64_t> line, std::optional<std::string> path,
                                 std::optional<std::string> name)
         : line_(line), path_(std::move(path)), name_(std::move(name)) {}
+    explicit DocumentElementMetadataImpl(meta::MetaRecord element)
+        : line_(element.line()), element_(std::move(element)) {}
 
     std::optional<std::int64_t> getLine() const override { return line_; }
-    std::string getPath() const override { return path_.value_or(std::string{}); }
-    const std::optional<std::string>& path() const { return path_; }
-    const std::optional<std::string>& name() const { return name_; }
+    std::string getPath() const override { return path().value_or(std::string{}); }
+    std::optional<std::string> path() const { return element_ ? element_.path() : path_; }
+    std::optional<std::string> name() const;
 
     // "DocumentElementMetadataImpl(id=null, line=.., path=.., name=..)"
     std::string toString() const;
@@ -33,6 +38,7 @@ private:
     std::optional<std::int64_t> line_;
     std::optional<std::string> path_;
     std::optional<std::string> name_;
+    meta::MetaRecord element_;
 };
 
 }  // namespace validation::core::document

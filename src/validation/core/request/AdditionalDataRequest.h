@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "validation/engine/port/integration/AdditionalDataRequest.h"
+#include "validation/core/port/integration/AdditionalDataRequest.h"
 
 namespace validation::core::request {
 

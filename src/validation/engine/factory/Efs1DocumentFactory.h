@@ -7,7 +7,7 @@
 #include "validation/core/document/efs1/Efs1Document.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/engine/port/source/Efs1ValidationSourceData.h"
 #include "xml/metadata/register/XmlElementMetaDataAggregateService.h"
 

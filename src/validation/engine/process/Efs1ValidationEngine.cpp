@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "common/platform/Memory.h"
 #include "validation/engine/process/ValidationPool.h"
 
 namespace validation::engine::process {
@@ -62,6 +63,8 @@ ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunReques
         pool.shutdown();
         pool.join();
     }
+    // the released person records: their memory serves the report-level rules
+    common::platform::returnFreedMemory();
 
     document->initRemainingValidatorsForAllPersons();
     document->validate(integration.additionalDataResponses);
@@ -124,8 +127,11 @@ BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
     context.renamingWorkActivity = &request.renamingWorkActivity;
     context.policyholderError = request.policyholderError;
     context.baseResponses = &integration.baseAdditionalData;
-    // The loaded view keeps the stored persons alive while the batch runs.
-    return ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
+    // The loaded view keeps the stored persons alive while the batch runs; once the rules have
+    // run, the batch's persons live on in the model only.
+    auto result = ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
+    ports_.personsBatchLoaderPort.releaseBatch(offset, offset + static_cast<std::int32_t>(loaded.persons.size()));
+    return result;
 }
 
 }  // namespace validation::engine::process

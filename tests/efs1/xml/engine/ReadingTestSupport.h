@@ -66,6 +66,16 @@ void dumpList(std::string& out, const char* title, const List& list) {
     }
 }
 
+inline void dumpList(std::string& out, const char* title, const xml::metadata::ElementPositions& list) {
+    out += title;
+    out += ":\n";
+    for (std::uint32_t i = 0; i < list.size(); ++i) {
+        out += "  ";
+        list.appendRecordTo(i, out);
+        out += '\n';
+    }
+}
+
 // Every stored record of the report, one per line, in stored order.
 inline std::string dump(const mirt::offline::ReportInMemoryStorage& storage) {
     auto report = storage.getCurrentReport();

@@ -13,15 +13,23 @@ using meta::cache::MetadataCacheImpl;
 using meta::cache::MetadataCacheNotFoundException;
 namespace mdto = xml::metadata::register_::dto;
 
-// Answers every get-all query with a fixed list, or fails.
+// Answers every get-all query with all its records, or fails.
 struct FakeService : xml::metadata::register_::XmlElementMetaDataAggregateService {
     std::vector<mdto::XmlElementMetadataDto> records;
     bool fail = false;
+    mutable std::shared_ptr<xml::metadata::ElementPositions> positions;
+    mutable std::shared_ptr<const xml::metadata::ElementPositionIndex> index;
 
     mdto::getAll::GetAllXmlElementMetadataResponseDto all() const {
         if (fail) throw std::runtime_error("сервис недоступен");
+        if (!index) {
+            positions = std::make_shared<xml::metadata::ElementPositions>();
+            for (const auto& x : records) positions->append(x);
+            index = std::make_shared<const xml::metadata::ElementPositionIndex>(*positions, positions);
+        }
         mdto::getAll::GetAllXmlElementMetadataResponseDto r;
-        for (const auto& x : records) r.xmlElementMetadata.push_back(&x);
+        r.index = index;
+        for (std::uint32_t i = 0; i < records.size(); ++i) r.xmlElementMetadata.push_back(i);
         return r;
     }
     mdto::getOne::GetOneXmlElementMetadataResponseDto getOne(const mdto::getOne::GetOneXmlElementMetadataRequestDto&) const override {
@@ -37,6 +45,8 @@ struct FakeService : xml::metadata::register_::XmlElementMetaDataAggregateServic
 
 mdto::XmlElementMetadataDto rec(std::int64_t id, std::optional<std::int64_t> parent, const char* name, std::int32_t pos) {
     mdto::XmlElementMetadataDto r;
+    r.aggregateId = 1;
+    r.documentType = 11;
     r.idInDocument = id;
     r.parentId = parent;
     r.aggregateAttributeName = common::text::InternedString(name);
@@ -51,8 +61,8 @@ TEST(MetadataCache, LookupsReplacementAndClearing) {
                  rec(5, 100, "ZL", 2), rec(6, 5, "snils", 2), rec(7, 1, "snils", 1), rec(8, std::nullopt, "efs1", 1)};
     MetadataCacheImpl cache;
     cache.loadListMetadata(s, 1, common::enums::DocumentType::EFS1, 1, 2, "ZL");
-    EXPECT_EQ(cache.getXmlElementMetadata("snils", 1, 1)->xmlLine, 7);  // the record stored last wins
-    EXPECT_EQ(cache.getXmlElementMetadata("efs1", 1, std::nullopt)->xmlLine, 8);
+    EXPECT_EQ(cache.getXmlElementMetadata("snils", 1, 1).line(), 7);  // the record stored last wins
+    EXPECT_EQ(cache.getXmlElementMetadata("efs1", 1, std::nullopt).line(), 8);
     EXPECT_THROW(cache.getXmlElementMetadata("ZL", 1, std::nullopt), MetadataCacheNotFoundException);
 
     const auto before = cache.size();
@@ -60,8 +70,8 @@ TEST(MetadataCache, LookupsReplacementAndClearing) {
     EXPECT_EQ(cache.size(), before);
     cache.clear(1);
     EXPECT_THROW(cache.getXmlElementMetadata("reportPeriod", 1, 3), MetadataCacheNotFoundException);  // grandchild
-    EXPECT_EQ(cache.getXmlElementMetadata("ZL", 1, 100)->xmlLine, 1);  // the person stays
-    EXPECT_EQ(cache.getXmlElementMetadata("snils", 2, 5)->xmlLine, 6);  // the other person too
+    EXPECT_EQ(cache.getXmlElementMetadata("ZL", 1, 100).line(), 1);  // the person stays
+    EXPECT_EQ(cache.getXmlElementMetadata("snils", 2, 5).line(), 6);  // the other person too
 
     try {
         cache.getXmlElementMetadata("snils", 2, 7);
@@ -89,16 +99,16 @@ TEST(MetadataCache, LargeBlockAndReloadAfterClearing) {
     for (std::int64_t p = 0; p < persons; ++p) {
         const std::int64_t id = 10 + 3 * p;
         const auto pos = static_cast<std::int32_t>(p + 1);
-        ASSERT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", pos, id + 1)->xmlLine, id + 2);
+        ASSERT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", pos, id + 1).line(), id + 2);
     }
     cache.clear(10);
     EXPECT_EQ(cache.size(), 3u * persons - 2);
     EXPECT_THROW(cache.getXmlElementMetadata("snils", 1, 10), MetadataCacheNotFoundException);
-    EXPECT_EQ(cache.getXmlElementMetadata("snils", 2, 13)->xmlLine, 14);
+    EXPECT_EQ(cache.getXmlElementMetadata("snils", 2, 13).line(), 14);
 
     cache.loadListMetadata(s, 1, common::enums::DocumentType::EFS1, 1, 1500, "ZL");
     EXPECT_EQ(cache.size(), 3u * persons);
-    EXPECT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11)->xmlLine, 12);
+    EXPECT_EQ(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11).line(), 12);
     cache.clear(10);
     EXPECT_THROW(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11), MetadataCacheNotFoundException);
     EXPECT_EQ(cache.size(), 3u * persons - 2);
@@ -118,7 +128,7 @@ TEST(MetadataCache, FailedLoadKeepsEarlierEntriesAndLogsTwoLines) {
                   "PageableGetAllXmlElementMetadataRequestDto(deepLevel=-1, aggregateId=1, documentType=11, name=ZL, "
                   "firstPosition=11, lastPosition=20)",
                   "Ошибка при запросе набора мета данных с именем ZL"}));
-    EXPECT_EQ(cache.getXmlElementMetadata("ZL", 11, 100)->xmlLine, 1);
+    EXPECT_EQ(cache.getXmlElementMetadata("ZL", 11, 100).line(), 1);
 }
 
 TEST(MetadataUtils, PathsAndWrappedFailures) {

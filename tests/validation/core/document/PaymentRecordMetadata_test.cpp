@@ -4,7 +4,7 @@
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,9 @@ TEST_F(TwoPaymentRecords, RegistryPersonViewsPointIntoTheirOwnPaymentRecord) {
         carrier.loadBatch(1, 2);
         // the person records of this registry with their descendants, none of the other registry
         std::size_t own = 0;
-        for (const auto& r : reader.storage.getCurrentReport()->metaDataList)
-            if (r.xPath()->rfind(kDsv + "[" + std::to_string(dsv) + "]/РеестрДСВ/ЗЛ", 0) == 0) ++own;
+        const auto& list = reader.storage.getCurrentReport()->metaDataList;
+        for (std::uint32_t i = 0; i < list.size(); ++i)
+            if (list.path(i)->rfind(kDsv + "[" + std::to_string(dsv) + "]/РеестрДСВ/ЗЛ", 0) == 0) ++own;
         EXPECT_EQ(carrier.cache()->size(), own) << "payment record " << dsv;
         for (std::int32_t person = 1; person <= 2; ++person) {
             SCOPED_TRACE("payment record " + std::to_string(dsv) + ", person " + std::to_string(person));
@@ -75,7 +76,7 @@ TEST_F(TwoPaymentRecords, PathQueriesFollowTheEarlierSteps) {
         SCOPED_TRACE(row.name);
         auto found = service.getOne({.aggregateId = id, .documentType = 11, .metadataPathElementCollection = row.path});
         ASSERT_TRUE(found.xmlElementMetadata);
-        EXPECT_EQ(found.xmlElementMetadata->xPath(), row.expected);
+        EXPECT_EQ(found.xmlElementMetadata.path(), row.expected);
     }
 }
 

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/metadata/ElementPositionIndex.h"
 
 namespace validation::core::document::meta {
 
-using XmlElementMetadataDto = ::xml::metadata::register_::dto::XmlElementMetadataDto;
-
-// A stored element-metadata record with the holder that keeps the stored report alive.
-struct MetaRecord {
-    const XmlElementMetadataDto* dto = nullptr;
-    std::shared_ptr<const void> owner;
-
-    explicit operator bool() const { return dto != nullptr; }
-    const XmlElementMetadataDto* operator->() const { return dto; }
-};
+// One element of the report's element positions, held through the index that keeps them alive.
+using MetaRecord = ::xml::metadata::ElementPositionRef;
 
 }  // namespace validation::core::document::meta

@@ -28,7 +28,7 @@ auto guarded(const char* message, const Request& request, Fn&& fn) -> decltype(f
 }
 
 meta::MetaRecord one(const mdto::getOne::GetOneXmlElementMetadataResponseDto& r) {
-    return meta::MetaRecord{r.xmlElementMetadata, r.owner};
+    return r.xmlElementMetadata;
 }
 
 }  // namespace

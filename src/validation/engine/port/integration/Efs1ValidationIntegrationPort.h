@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/engine/port/integration/AdditionalDataRequest.h"
+#include "validation/core/port/integration/AdditionalDataRequest.h"
 
 #include <memory>
 #include <vector>

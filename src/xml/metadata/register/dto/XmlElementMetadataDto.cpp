@@ -59,7 +59,9 @@ std::int32_t XmlElementMetadataDto::hashCode() const {
     return hasher.value();
 }
 
-void XmlElementMetadataDto::appendTo(std::string& out) const {
+void XmlElementMetadataDto::appendTo(std::string& out) const { appendTo(out, xPath()); }
+
+void XmlElementMetadataDto::appendTo(std::string& out, const std::optional<std::string>& path) const {
     ::common::record::TextWriter text{out, "XmlElementMetadataDto"};
     text.field("id", id.get());
     text.field("aggregateId", aggregateId.get());
@@ -69,7 +71,7 @@ void XmlElementMetadataDto::appendTo(std::string& out) const {
     text.field("aggregatePosition", aggregatePosition.get());
     text.field("xmlLine", xmlLine.get());
     text.field("xmlName", xmlName.get());
-    text.field("xPath", xPath());
+    text.field("xPath", path);
     text.field("parentId", parentId.get());
     text.close();
 }

@@ -41,6 +41,8 @@ struct XmlElementMetadataDto {
     std::int32_t hashCode() const;
     std::string toString() const;
     void appendTo(std::string& out) const;
+    // The text form with the given path in place of the record's own.
+    void appendTo(std::string& out, const std::optional<std::string>& path) const;
     friend void PrintTo(const XmlElementMetadataDto& r, std::ostream* os);
 };
 

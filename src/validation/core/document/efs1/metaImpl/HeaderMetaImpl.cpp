@@ -29,12 +29,12 @@ void ZlDsvMetaImpl::loadBatch(std::int32_t first, std::int32_t last) {
 }
 
 void ZlDsvMetaImpl::clearByIdInDoc() {
-    if (!own_ || !own_.dto->idInDocument)
+    if (!own_ || !own_.idInDocument())
         throw std::runtime_error(
             std::string("Перед очисткой кэша метаданных требуется получить их из регистра, метаданные: name  dsvZl") +
             ", parentId: " + (parentId_ ? std::to_string(*parentId_) : "null") +
             ", position: " + std::to_string(position_));
-    cache_->clear(*own_.dto->idInDocument);
+    cache_->clear(*own_.idInDocument());
 }
 
 PaymentOrderDsvMetaImpl::PaymentOrderDsvMetaImpl(const Service* s, std::int64_t id, const Mapper* m,
@@ -48,7 +48,7 @@ Value PaymentOrderDsvMetaImpl::executionDate() const {
     return mapper_->toCoreMetaData(MetadataUtils::createAndExecuteRequestFindOneWithPath(
                                        *service_, reportId_, DocumentType::EFS1, path_, "paymentOrderExecutionDate",
                                        position_)
-                                       .dto);
+                                       );
 }
 
 RequisiteDsvMetaImpl::RequisiteDsvMetaImpl(const Service* s, std::int64_t id, const Mapper* m,
@@ -61,7 +61,7 @@ RequisiteDsvMetaImpl::RequisiteDsvMetaImpl(const Service* s, std::int64_t id, co
 Value RequisiteDsvMetaImpl::date() const {
     return mapper_->toCoreMetaData(MetadataUtils::createAndExecuteRequestFindOneWithPath(
                                        *service_, reportId_, DocumentType::EFS1, path_, "paymentOrderDate", position_)
-                                       .dto);
+                                       );
 }
 
 std::shared_ptr<Efs1MetaImpl> Efs1MetaImpl::create(const Service* service, std::int64_t efsId, const Mapper* mapper) {
@@ -80,7 +80,7 @@ Value Efs1MetaImpl::fillingDate() const {
     return mapper_->toCoreMetaData(MetadataUtils::createAndExecuteRequestFindOneFromRoots(
                                        *service_, reportId_, DocumentType::EFS1, MetadataUtils::DEFAULT_POSITION,
                                        "fillingDate")
-                                       .dto);
+                                       );
 }
 
 std::unique_ptr<OssEfsMetaImpl> Efs1MetaImpl::oss() const {

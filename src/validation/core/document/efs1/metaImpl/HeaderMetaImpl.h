@@ -83,7 +83,7 @@ public:
     DsvRegistryMetaImpl(const Service* s, std::int64_t id, const Mapper* m, MetaRecord own)
         : PathView(s, id, m, std::move(own)) {}
     ZlDsvMetaImpl zlDsv(std::int32_t position) const {
-        return {service_, reportId_, mapper_, position, own_ ? own_.dto->idInDocument : std::nullopt};
+        return {service_, reportId_, mapper_, position, own_ ? own_.idInDocument() : std::nullopt};
     }
 };
 

@@ -14,7 +14,7 @@
 #include "validation/core/document/DocumentElementMetadata.h"
 #include "validation/core/document/meta/cache/MetadataCacheImpl.h"
 #include "validation/core/document/utils/MetadataUtils.h"
-#include "validation/engine/mapper/efs1/Efs1MetadataMapper.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
 namespace validation::core::document::efs1::metaImpl {
 
@@ -28,8 +28,8 @@ using common::enums::DocumentType;
 class MetaView : public DocumentElementMetadata {
 public:
     // Both fail without a message when the view has no own record.
-    std::optional<std::int64_t> getLine() const override { return own().dto->xmlLine; }
-    std::string getPath() const override { return own().dto->xPath().value_or(std::string{}); }
+    std::optional<std::int64_t> getLine() const override { return own().line(); }
+    std::string getPath() const override { return own().path().value_or(std::string{}); }
     const MetaRecord& record() const { return own_; }
 
 protected:
@@ -39,7 +39,7 @@ protected:
         if (!own_) throw std::runtime_error("");
         return own_;
     }
-    std::optional<std::int64_t> ownId() const { return own().dto->idInDocument; }
+    std::optional<std::int64_t> ownId() const { return own().idInDocument(); }
 
     MetaRecord own_;
 };
@@ -63,7 +63,7 @@ protected:
         return cache_->getXmlElementMetadata(name, position, ownId());
     }
     Value value(std::string_view name, std::int32_t position) const {
-        return mapper_->toCoreMetaData(child(name, position).dto);
+        return mapper_->toCoreMetaData(child(name, position));
     }
     Value value(std::string_view name) const { return value(name, position_); }
 
@@ -88,7 +88,7 @@ protected:
                                                                     name);
     }
     Value value(const std::string& name, std::int32_t position = utils::MetadataUtils::DEFAULT_POSITION) const {
-        return mapper_->toCoreMetaData(find(name, position).dto);
+        return mapper_->toCoreMetaData(find(name, position));
     }
 
     const Service* service_ = nullptr;

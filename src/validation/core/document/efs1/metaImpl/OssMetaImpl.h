@@ -42,14 +42,14 @@ public:
 class BaseCalculusMetaImpl : public CacheView {
 public:
     BaseCalculusMetaImpl(Cache c, const Mapper* m, ParentId p) : CacheView(std::move(c), m, "baseCalculus", kOne, p) {}
-    PaymentAmountOtherMetaImpl paymentAmountOther() const { return {cache_, mapper_, own().dto->parentId, "baseCalculus"}; }
+    PaymentAmountOtherMetaImpl paymentAmountOther() const { return {cache_, mapper_, own().parentId(), "baseCalculus"}; }
 };
 
 class IschilStraxVznosMetaImpl : public CacheView {
 public:
     IschilStraxVznosMetaImpl(Cache c, const Mapper* m, ParentId p) : CacheView(std::move(c), m, "finalInsurancePremiums", kOne, p) {}
     PaymentAmountOtherMetaImpl paymentAmountOther() const {
-        return {cache_, mapper_, own().dto->parentId, "finalInsurancePremiums"};
+        return {cache_, mapper_, own().parentId(), "finalInsurancePremiums"};
     }
 };
 
@@ -57,7 +57,7 @@ class PaymentAmountInvalidMetaImpl : public CacheView {
 public:
     PaymentAmountInvalidMetaImpl(Cache c, const Mapper* m, ParentId p) : CacheView(std::move(c), m, "paymentAmountInvalid", kOne, p) {}
     PaymentAmountOtherMetaImpl paymentAmountOther() const {
-        return {cache_, mapper_, own().dto->parentId, "paymentAmountInvalid"};
+        return {cache_, mapper_, own().parentId(), "paymentAmountInvalid"};
     }
 };
 

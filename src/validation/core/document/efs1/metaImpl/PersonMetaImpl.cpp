@@ -39,8 +39,8 @@ ZlEfsMetaImpl ZlEfsMetaImpl::cloneAndOffset(std::int32_t position) const {
 }
 
 void ZlEfsMetaImpl::clearByIdInDoc() {
-    if (!own_ || !own_.dto->idInDocument) throw std::runtime_error(clearFailure("ZL", parentId_, position_));
-    cache_->clear(*own_.dto->idInDocument);
+    if (!own_ || !own_.idInDocument()) throw std::runtime_error(clearFailure("ZL", parentId_, position_));
+    cache_->clear(*own_.idInDocument());
 }
 
 }  // namespace validation::core::document::efs1::metaImpl

@@ -1,7 +1,9 @@
 #include "validation/core/document/meta/cache/MetadataCacheImpl.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
 
 #include "validation/core/document/utils/MetadataUtils.h"
 
@@ -23,113 +25,75 @@ std::string MetadataKey::toString() const {
 
 namespace {
 
-std::size_t keyHash(std::string_view name, std::optional<std::int32_t> position,
-                    std::optional<std::int64_t> parentId) {
-    std::size_t h = std::hash<std::string_view>{}(name);
-    h = h * 31 + (position ? std::hash<std::int32_t>{}(*position) : 7);
-    h = h * 31 + (parentId ? std::hash<std::int64_t>{}(*parentId) : 11);
-    return h ^ (h >> 29);
-}
-
-std::size_t idHash(std::int64_t id) {
-    auto h = static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
-}
+// Deeper than any report; stops clearing below entries that name each other as parents.
+constexpr int MAX_DEPTH = 10'000;
 
 }  // namespace
 
-std::uint32_t MetadataCacheImpl::find(const MetadataKey& key) const {
-    if (keySlots_.empty()) return NONE;
-    const std::size_t mask = keySlots_.size() - 1;
-    for (std::size_t i = keyHash(key.fieldName, key.position, key.parentId) & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = keySlots_[i];
-        if (slot == 0) return NONE;
-        if (entries_[slot - 1].key == key) return slot - 1;
+std::vector<MetadataCacheImpl::Span> MetadataCacheImpl::spans(std::vector<std::uint32_t>& entries) {
+    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+    std::vector<Span> out;
+    for (std::uint32_t e : entries) {
+        if (!out.empty() && e < out.back().end) continue;  // given twice
+        if (!out.empty() && e == out.back().end) ++out.back().end;
+        else out.push_back(Span{e, e + 1});
     }
+    return out;
 }
 
-std::uint32_t MetadataCacheImpl::findChildren(std::int64_t parentId) const {
-    if (parentSlots_.empty()) return NONE;
-    const std::size_t mask = parentSlots_.size() - 1;
-    for (std::size_t i = idHash(parentId) & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = parentSlots_[i];
-        if (slot == 0) return NONE;
-        if (children_[slot - 1].parentId == parentId) return slot - 1;
+void MetadataCacheImpl::add(const std::vector<Span>& more) {
+    if (more.empty()) return;
+    std::vector<Span> merged;
+    merged.reserve(cached_.size() + more.size());
+    auto a = cached_.cbegin();
+    auto b = more.begin();
+    auto push = [&](Span s) {
+        if (!merged.empty() && s.begin <= merged.back().end) merged.back().end = std::max(merged.back().end, s.end);
+        else merged.push_back(s);
+    };
+    while (a != cached_.cend() || b != more.end()) {
+        if (b == more.end() || (a != cached_.cend() && a->begin < b->begin)) push(*a++);
+        else push(*b++);
     }
+    cached_ = std::move(merged);
 }
 
-void MetadataCacheImpl::growKeys() {
-    std::vector<std::uint32_t> slots(keySlots_.empty() ? 1024 : keySlots_.size() * 2, 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::uint32_t e = 0; e < entries_.size(); ++e) {
-        const auto& k = entries_[e].key;
-        std::size_t i = keyHash(k.fieldName, k.position, k.parentId) & mask;
-        while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = e + 1;
+void MetadataCacheImpl::remove(const std::vector<Span>& gone) {
+    if (gone.empty() || cached_.empty()) return;
+    std::vector<Span> kept;
+    kept.reserve(cached_.size() + gone.size());
+    auto g = gone.begin();
+    for (Span s : cached_) {
+        while (g != gone.end() && g->end <= s.begin) ++g;
+        for (auto h = g; h != gone.end() && h->begin < s.end; ++h) {
+            if (h->begin > s.begin) kept.push_back(Span{s.begin, h->begin});
+            s.begin = std::max(s.begin, h->end);
+            if (s.begin >= s.end) break;
+        }
+        if (s.begin < s.end) kept.push_back(s);
     }
-    keySlots_ = std::move(slots);
+    cached_ = std::move(kept);
 }
 
-void MetadataCacheImpl::growParents() {
-    std::vector<std::uint32_t> slots(parentSlots_.empty() ? 256 : parentSlots_.size() * 2, 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::uint32_t c = 0; c < children_.size(); ++c) {
-        std::size_t i = idHash(children_[c].parentId) & mask;
-        while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = c + 1;
-    }
-    parentSlots_ = std::move(slots);
-}
-
-void MetadataCacheImpl::addChild(std::int64_t parentId, std::uint32_t entry) {
-    std::uint32_t c = findChildren(parentId);
-    if (c == NONE) {
-        if ((children_.size() + 1) * 2 > parentSlots_.size()) growParents();
-        c = static_cast<std::uint32_t>(children_.size());
-        children_.push_back(Children{parentId, NONE, NONE});
-        const std::size_t mask = parentSlots_.size() - 1;
-        std::size_t i = idHash(parentId) & mask;
-        while (parentSlots_[i] != 0) i = (i + 1) & mask;
-        parentSlots_[i] = c + 1;
-    }
-    auto& list = children_[c];
-    if (list.first == NONE) list.first = entry;
-    else entries_[list.last].nextSibling = entry;
-    list.last = entry;
+bool MetadataCacheImpl::visible(std::uint32_t entry) const {
+    auto it = std::upper_bound(cached_.begin(), cached_.end(), entry,
+                               [](std::uint32_t e, const Span& s) { return e < s.begin; });
+    return it != cached_.begin() && entry < std::prev(it)->end;
 }
 
 void MetadataCacheImpl::store(const ::xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto& a) {
+    if (!a.index || a.xmlElementMetadata.empty()) return;
+    std::vector<std::uint32_t> entries = a.xmlElementMetadata;
+    const std::vector<Span> more = spans(entries);
     std::lock_guard lock(mutex_);
-    if (a.owner) owners_.push_back(a.owner);
-    entries_.reserve(entries_.size() + a.xmlElementMetadata.size());
-    for (const auto* r : a.xmlElementMetadata) {
-        if (!r) continue;
-        const MetadataKey key{r->aggregateAttributeName ? r->aggregateAttributeName->view() : std::string_view{},
-                              r->aggregatePosition, r->parentId, r->idInDocument};
-        std::uint32_t e = find(key);
-        if (e != NONE && entries_[e].live) {
-            entries_[e].record = r;  // the key keeps its first idInDocument
-            continue;
-        }
-        if (e == NONE) {
-            if ((entries_.size() + 1) * 2 > keySlots_.size()) growKeys();
-            e = static_cast<std::uint32_t>(entries_.size());
-            entries_.push_back(Entry{key, r, NONE, true});
-            const std::size_t mask = keySlots_.size() - 1;
-            std::size_t i = keyHash(key.fieldName, key.position, key.parentId) & mask;
-            while (keySlots_[i] != 0) i = (i + 1) & mask;
-            keySlots_[i] = e + 1;
-        } else {
-            entries_[e] = Entry{key, r, NONE, true};  // a cleared key comes back as new
-        }
-        ++live_;
-        if (key.parentId) addChild(*key.parentId, e);
-    }
+    index_ = a.index;
+    add(more);
 }
 
 void MetadataCacheImpl::loadMetadata(const Service& service, std::int64_t aggregateId,
                                      common::enums::DocumentType documentType, std::int32_t position,
                                      const std::string& name) {
+    remember(aggregateId, documentType);
     try {
         store(utils::MetadataUtils::createAndExecuteRequestFindAll(service, aggregateId, documentType, name, position));
     } catch (const std::exception& e) {
@@ -142,6 +106,7 @@ void MetadataCacheImpl::loadListMetadata(const Service& service, std::int64_t ag
                                          common::enums::DocumentType documentType, std::int32_t firstPosition,
                                          std::int32_t lastPosition, const std::string& name,
                                          std::optional<std::int64_t> parentId) {
+    remember(aggregateId, documentType);
     try {
         store(utils::MetadataUtils::createAndExecuteRequestFindAll(service, aggregateId, documentType, name,
                                                                    firstPosition, lastPosition, parentId));
@@ -154,17 +119,30 @@ void MetadataCacheImpl::loadListMetadata(const Service& service, std::int64_t ag
 void MetadataCacheImpl::loadListMetadata(const Service& service, std::int64_t aggregateId,
                                          common::enums::DocumentType documentType,
                                          const std::vector<std::int32_t>& positions, std::int32_t deepLevel) {
+    remember(aggregateId, documentType);
     store(utils::MetadataUtils::createAndExecuteRequestFindAll(service, aggregateId, documentType, positions, "ZL",
                                                                deepLevel));
+}
+
+void MetadataCacheImpl::remember(std::int64_t aggregateId, common::enums::DocumentType documentType) {
+    std::lock_guard lock(mutex_);
+    aggregateId_ = aggregateId;
+    documentType_ = common::enums::getValue(documentType);
 }
 
 MetaRecord MetadataCacheImpl::getXmlElementMetadata(std::string_view fieldName, std::int32_t position,
                                                     std::optional<std::int64_t> parentId) const {
     {
         std::lock_guard lock(mutex_);
-        const std::uint32_t e = find(MetadataKey{fieldName, position, parentId, std::nullopt});
-        if (e != NONE && entries_[e].live)
-            return MetaRecord{entries_[e].record, owners_.empty() ? nullptr : owners_.back()};
+        if (index_) {
+            // the record stored last under the key: the last one in document order
+            std::uint32_t found = ::xml::metadata::ElementPositions::kNone;
+            index_->childrenNamed(aggregateId_, documentType_, parentId, fieldName, position, [&](std::uint32_t e) {
+                if (visible(e)) found = e;
+                return false;
+            });
+            if (found != ::xml::metadata::ElementPositions::kNone) return MetaRecord{index_, found};
+        }
     }
     log_.debug("Мета данные с именем атрибута = {}, позицией = {} и parentId = {} не найдены !", fieldName, position,
                text(parentId));
@@ -173,31 +151,37 @@ MetaRecord MetadataCacheImpl::getXmlElementMetadata(std::string_view fieldName, 
                                          text(parentId));
 }
 
-void MetadataCacheImpl::clear(std::int64_t parentId) {
-    std::lock_guard lock(mutex_);
-    clearLocked(parentId);
+void MetadataCacheImpl::collectBelow(std::int64_t parentId, std::vector<std::uint32_t>& out, int level) const {
+    if (level >= MAX_DEPTH) return;
+    const Index::GroupKey key{aggregateId_, documentType_, parentId};
+    auto visit = [&](std::uint32_t child) {
+        if (!visible(child)) return;
+        out.push_back(child);
+        const auto id = index_->positions().idInDocument(child);
+        if (!id) throw std::runtime_error("Данные по идентификатору метаданных должны быть заполнены");
+        collectBelow(*id, out, level + 1);
+    };
+    if (auto owner = index_->owner(key)) {
+        const Index::Range kids = index_->childrenOf(*owner);
+        for (std::uint32_t k = kids.begin; k < kids.end; ++k) visit(index_->child(k));
+    }
+    if (const auto* orphans = index_->orphansOf(key))
+        for (std::uint32_t e : *orphans) visit(e);
 }
 
-void MetadataCacheImpl::clearLocked(std::int64_t parentId) {
-    const std::uint32_t c = findChildren(parentId);
-    if (c == NONE) return;
-    std::uint32_t e = children_[c].first;
-    children_[c].first = children_[c].last = NONE;
-    while (e != NONE) {
-        auto& entry = entries_[e];
-        const std::uint32_t next = entry.nextSibling;
-        entry.live = false;
-        entry.nextSibling = NONE;
-        --live_;
-        if (!entry.key.idInDocument) throw std::runtime_error("Данные по идентификатору метаданных должны быть заполнены");
-        clearLocked(*entry.key.idInDocument);
-        e = next;
-    }
+void MetadataCacheImpl::clear(std::int64_t parentId) {
+    std::lock_guard lock(mutex_);
+    if (!index_) return;
+    std::vector<std::uint32_t> below;
+    collectBelow(parentId, below, 0);
+    remove(spans(below));
 }
 
 std::size_t MetadataCacheImpl::size() const {
     std::lock_guard lock(mutex_);
-    return live_;
+    std::size_t n = 0;
+    for (const Span& s : cached_) n += s.end - s.begin;
+    return n;
 }
 
 }  // namespace validation::core::document::meta::cache

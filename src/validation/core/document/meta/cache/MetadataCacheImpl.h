@@ -1,9 +1,9 @@
 #pragma once
 
 // The element-metadata cache of one block (a batch of persons, a page of registry
-// persons, the contributions section): records loaded with one query, looked up by
-// attribute name, position and parent id, and cleared below a person. Keys view the
-// records' pooled names; clearing marks keys out of service instead of freeing them.
+// persons, the contributions section): elements loaded with one query, looked up by
+// attribute name, position and parent id, and cleared below a person. The elements stay in
+// the report's positions, shared by every block; a cache only names the ones it holds.
 
 #include <cstdint>
 #include <mutex>
@@ -67,39 +67,31 @@ public:
     std::size_t size() const;
 
 private:
-    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+    using Index = ::xml::metadata::ElementPositionIndex;
 
-    // One key ever stored, in store order. A cleared key stays here, out of service, and
-    // comes back with its key's next record.
-    struct Entry {
-        MetadataKey key;
-        const XmlElementMetadataDto* record = nullptr;
-        std::uint32_t nextSibling = NONE;  // the next key under the same parent, in store order
-        bool live = false;
-    };
-    // The keys under one parent id, first-stored first; emptied by clearing the parent.
-    struct Children {
-        std::int64_t parentId = 0;
-        std::uint32_t first = NONE;
-        std::uint32_t last = NONE;
+    // Entries [begin, end) of the positions.
+    struct Span {
+        std::uint32_t begin;
+        std::uint32_t end;
     };
 
     void store(const ::xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto& answer);
-    void clearLocked(std::int64_t parentId);
-    std::uint32_t find(const MetadataKey& key) const;
-    std::uint32_t findChildren(std::int64_t parentId) const;
-    void addChild(std::int64_t parentId, std::uint32_t entry);
-    void growKeys();
-    void growParents();
+    void remember(std::int64_t aggregateId, common::enums::DocumentType documentType);
+    bool visible(std::uint32_t entry) const;
+    // The sorted entries as spans; adds them to or takes them from the cached ones.
+    static std::vector<Span> spans(std::vector<std::uint32_t>& entries);
+    void add(const std::vector<Span>& more);
+    void remove(const std::vector<Span>& gone);
+    void collectBelow(std::int64_t parentId, std::vector<std::uint32_t>& out, int level) const;
 
+    // The cache holds no copies: it names the entries of the report's positions that its loads
+    // brought in and clearing did not take out, as sorted disjoint spans, and looks keys up in
+    // the index of the latest load.
     mutable std::mutex mutex_;
-    std::vector<Entry> entries_;
-    std::vector<Children> children_;
-    // Open-addressed indexes: entry + 1 (0 free) by key, children + 1 by parent id.
-    std::vector<std::uint32_t> keySlots_;
-    std::vector<std::uint32_t> parentSlots_;
-    std::size_t live_ = 0;
-    std::vector<std::shared_ptr<const void>> owners_;
+    std::shared_ptr<const Index> index_;
+    std::int64_t aggregateId_ = Index::ABSENT;
+    std::int64_t documentType_ = Index::ABSENT;
+    std::vector<Span> cached_;
     common::logging::Logger log_{"mirt.validation.core.document.meta.cache.service.MetadataCacheImpl"};
 };
 

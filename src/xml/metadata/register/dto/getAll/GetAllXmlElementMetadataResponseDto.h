@@ -1,16 +1,17 @@
 #pragma once
 
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/metadata/ElementPositionIndex.h"
 
 #include <memory>
 #include <vector>
 
 namespace xml::metadata::register_::dto::getAll {
 
-// Stored records, not copies; `owner` keeps the stored report alive.
+// Entries of the element positions (numbers into the index's positions), not copies; the index
+// keeps the report alive.
 struct GetAllXmlElementMetadataResponseDto {
-    std::vector<const XmlElementMetadataDto*> xmlElementMetadata;
-    std::shared_ptr<const void> owner;
+    std::vector<std::uint32_t> xmlElementMetadata;
+    std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index;
 };
 
 }  // namespace xml::metadata::register_::dto::getAll

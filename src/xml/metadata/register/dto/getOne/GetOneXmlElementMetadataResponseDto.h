@@ -1,15 +1,12 @@
 #pragma once
 
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
-
-#include <memory>
+#include "xml/metadata/ElementPositionIndex.h"
 
 namespace xml::metadata::register_::dto::getOne {
 
-// One stored record, or none; `owner` keeps the stored report alive.
+// One entry of the element positions, or none.
 struct GetOneXmlElementMetadataResponseDto {
-    const XmlElementMetadataDto* xmlElementMetadata = nullptr;
-    std::shared_ptr<const void> owner;
+    ::xml::metadata::ElementPositionRef xmlElementMetadata;
 };
 
 }  // namespace xml::metadata::register_::dto::getOne

@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/verification/ValidationErrorBuilderUtils.h"
+#include "upp/process/engine/verification/ValidationErrorBuilderUtils.h"
 
 namespace efs1::xml::engine::verification {
 

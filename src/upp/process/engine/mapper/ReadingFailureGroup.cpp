@@ -1,4 +1,4 @@
-#include "efs1/xml/engine/mapper/ReadingFailureGroup.h"
+#include "upp/process/engine/mapper/ReadingFailureGroup.h"
 
 #include <string>
 

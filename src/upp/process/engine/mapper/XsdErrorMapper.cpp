@@ -1,6 +1,6 @@
-#include "efs1/xml/engine/mapper/XsdErrorMapper.h"
+#include "upp/process/engine/mapper/XsdErrorMapper.h"
 
-#include "efs1/xml/engine/mapper/ReadingFailureGroup.h"
+#include "upp/process/engine/mapper/ReadingFailureGroup.h"
 
 namespace efs1::xml::engine::mapper {
 

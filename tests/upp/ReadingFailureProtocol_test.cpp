@@ -1,7 +1,7 @@
 #include "common/enums/XmlValidationInfo.h"
-#include "efs1/xml/engine/mapper/XmlErrorMapper.h"
-#include "efs1/xml/engine/mapper/XsdErrorMapper.h"
-#include "efs1/xml/engine/verification/ValidationErrorBuilderUtils.h"
+#include "upp/process/engine/mapper/XmlErrorMapper.h"
+#include "upp/process/engine/mapper/XsdErrorMapper.h"
+#include "upp/process/engine/verification/ValidationErrorBuilderUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "efs1/xml/engine/mapper/XmlErrorMapper.h"
+#include "upp/process/engine/mapper/XmlErrorMapper.h"
 
-#include "efs1/xml/engine/mapper/ReadingFailureGroup.h"
+#include "upp/process/engine/mapper/ReadingFailureGroup.h"
 
 namespace efs1::xml::engine::mapper {
 

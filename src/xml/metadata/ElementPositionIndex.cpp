@@ -1,0 +1,153 @@
+#include "xml/metadata/ElementPositionIndex.h"
+
+#include <algorithm>
+
+namespace xml::metadata {
+
+namespace {
+
+std::int64_t nameValue(const common::record::PackedOptional<common::text::InternedString>& name) {
+    return name ? static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&name->str()))
+                : ElementPositionIndex::ABSENT;
+}
+
+}  // namespace
+
+std::size_t ElementPositionIndex::GroupKeyHash::operator()(const GroupKey& k) const {
+    std::uint64_t h = static_cast<std::uint64_t>(k.aggregateId) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint64_t>(k.documentType) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= static_cast<std::uint64_t>(k.value) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+}
+
+ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, std::shared_ptr<const void> owner)
+    : list_(positions), owner_(std::move(owner)), count_(positions.size()) {
+    const auto count = static_cast<std::uint32_t>(count_);
+    // name groups: a counting pass, then each group sorted by position
+    std::vector<std::uint32_t> groupOf(count);
+    std::vector<GroupKey> keys;
+    std::vector<std::uint32_t> sizes;
+    {
+        std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> ordinals;
+        GroupKey lastKey{};
+        std::uint32_t lastOrdinal = 0;
+        bool haveLast = false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const GroupKey key = idKey(i, nameValue(list_.attribute(i)));
+            if (!haveLast || !(key == lastKey)) {
+                auto [it, added] = ordinals.try_emplace(key, static_cast<std::uint32_t>(keys.size()));
+                if (added) {
+                    keys.push_back(key);
+                    sizes.push_back(0);
+                }
+                lastKey = key;
+                lastOrdinal = it->second;
+                haveLast = true;
+            }
+            groupOf[i] = lastOrdinal;
+            ++sizes[lastOrdinal];
+        }
+    }
+    std::vector<std::uint32_t> next(keys.size());
+    std::uint32_t offset = 0;
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+        nameGroups_.emplace(keys[g], Range{offset, offset + sizes[g]});
+        next[g] = offset;
+        offset += sizes[g];
+    }
+    byName_.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) byName_[next[groupOf[i]]++] = i;
+    groupOf = {};
+    // document order is mostly position order within a group already
+    auto byPosition = [&](std::uint32_t a, std::uint32_t b) { return position(a) < position(b); };
+    for (const auto& [key, range] : nameGroups_) {
+        auto begin = byName_.begin() + range.begin, end = byName_.begin() + range.end;
+        if (!std::is_sorted(begin, end, byPosition)) std::stable_sort(begin, end, byPosition);
+    }
+
+    // parent keys: the walk numbers a report's entries from 1 in document order
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto id = list_.idInDocument(i);
+        if (!id) continue;
+        const GroupKey key = idKey(i, *id);
+        if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
+    }
+    childStart_.assign(count + std::size_t{1}, 0);
+    std::vector<std::uint32_t> parentOfEntry(count, ElementPositions::kNone);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (auto o = parentOf(i)) {
+            parentOfEntry[i] = *o;
+            ++childStart_[*o + std::size_t{1}];
+        } else {
+            const auto parentId = list_.parentId(i);
+            orphans_[idKey(i, parentId ? *parentId : ABSENT)].push_back(i);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) childStart_[i + 1] += childStart_[i];
+    children_.resize(childStart_[count]);
+    {
+        std::vector<std::uint32_t> fill(childStart_.begin(), childStart_.end() - 1);
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (parentOfEntry[i] != ElementPositions::kNone) children_[fill[parentOfEntry[i]]++] = i;
+    }
+    auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childPosition(a) < childPosition(b); };
+    for (std::size_t i = 0; i < count; ++i) {
+        auto begin = children_.begin() + childStart_[i], end = children_.begin() + childStart_[i + 1];
+        if (!std::is_sorted(begin, end, byChildPosition)) std::stable_sort(begin, end, byChildPosition);
+    }
+}
+
+bool ElementPositionIndex::atIdIndex(const GroupKey& key) const {
+    if (key.value < 1 || static_cast<std::uint64_t>(key.value) > count_) return false;
+    const auto i = static_cast<std::uint32_t>(key.value - 1);
+    return list_.idInDocument(i) == key.value && list_.aggregateId(i).value_or(ABSENT) == key.aggregateId &&
+           typeKey(i) == key.documentType;
+}
+
+std::optional<std::uint32_t> ElementPositionIndex::owner(const GroupKey& key) const {
+    if (!otherOwners_.empty()) {
+        auto it = otherOwners_.find(key);
+        if (it != otherOwners_.end()) return it->second;
+    }
+    if (atIdIndex(key)) return static_cast<std::uint32_t>(key.value - 1);
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> ElementPositionIndex::parentOf(std::uint32_t i) const {
+    const auto parentId = list_.parentId(i);
+    if (!parentId) return std::nullopt;
+    return owner(idKey(i, *parentId));
+}
+
+ElementPositionIndex::Range ElementPositionIndex::childrenOf(std::uint32_t entry) const {
+    return Range{childStart_[entry], childStart_[entry + 1]};
+}
+
+const std::vector<std::uint32_t>* ElementPositionIndex::orphansOf(const GroupKey& key) const {
+    auto it = orphans_.find(key);
+    return it == orphans_.end() ? nullptr : &it->second;
+}
+
+ElementPositionIndex::Range ElementPositionIndex::nameGroup(std::optional<std::int64_t> aggregateId,
+                                                            std::optional<std::int32_t> documentType,
+                                                            std::optional<std::string_view> name) const {
+    std::int64_t value = ABSENT;
+    if (name) {
+        auto interned = common::text::InternedString::find(*name);
+        if (!interned) return {};
+        value = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&interned->str()));
+    }
+    auto it = nameGroups_.find(GroupKey{aggregateId ? *aggregateId : ABSENT,
+                                        documentType ? std::int64_t{*documentType} : ABSENT, value});
+    return it == nameGroups_.end() ? Range{} : it->second;
+}
+
+ElementPositionIndex::Range ElementPositionIndex::positions(Range group, std::int64_t first, std::int64_t last) const {
+    auto begin = byName_.begin() + group.begin;
+    auto end = byName_.begin() + group.end;
+    auto lo = std::lower_bound(begin, end, first, [&](std::uint32_t i, std::int64_t p) { return position(i) < p; });
+    auto hi = std::upper_bound(lo, end, last, [&](std::int64_t p, std::uint32_t i) { return p < position(i); });
+    return {static_cast<std::uint32_t>(lo - byName_.begin()), static_cast<std::uint32_t>(hi - byName_.begin())};
+}
+
+}  // namespace xml::metadata

@@ -1,0 +1,150 @@
+#include "xml/metadata/ElementPositions.h"
+
+#include "common/IllegalStateException.h"
+#include "common/record/ValueText.h"
+
+#include <functional>
+#include <vector>
+
+namespace xml::metadata {
+
+namespace {
+
+// Deeper than any report; stops a walk over parents that name each other.
+constexpr int MAX_DEPTH = 10'000;
+
+template <class T>
+std::size_t mix(std::size_t h, const T& v) {
+    return (h ^ std::hash<T>{}(v)) * 0x100000001B3ull;
+}
+
+std::uintptr_t address(const common::record::PackedOptional<common::text::InternedString>& t) {
+    return t ? reinterpret_cast<std::uintptr_t>(&t->str()) : 0;
+}
+
+}  // namespace
+
+std::size_t ElementPositions::KindHash::operator()(const Kind& k) const {
+    std::size_t h = 0xCBF29CE484222325ull;
+    h = mix(h, k.id.value_or(0));
+    h = mix(h, k.aggregateId.value_or(0));
+    h = mix(h, k.documentType.value_or(0));
+    h = mix(h, address(k.attribute));
+    h = mix(h, address(k.name));
+    h = mix(h, reinterpret_cast<std::uintptr_t>(&k.step.str()));
+    return h;
+}
+
+std::uint32_t ElementPositions::findParent(std::int64_t parentId,
+                                           common::record::PackedOptional<std::int64_t> aggregateId) const {
+    const std::size_t count = size();
+    auto matches = [&](std::uint32_t i) {
+        return entry(i).idInDocument == parentId && kind(i).aggregateId == aggregateId;
+    };
+    if (parentId >= 1 && static_cast<std::uint64_t>(parentId) <= count &&
+        matches(static_cast<std::uint32_t>(parentId - 1)))
+        return static_cast<std::uint32_t>(parentId - 1);
+    if (irregularIds_.empty()) return kNone;
+    auto it = irregularIds_.find(parentId);
+    if (it != irregularIds_.end() && matches(it->second)) return it->second;
+    // several reports or ids given twice: the latest match
+    for (std::size_t i = count; i-- > 0;)
+        if (matches(static_cast<std::uint32_t>(i))) return static_cast<std::uint32_t>(i);
+    return kNone;
+}
+
+void ElementPositions::add(const Kind& k, Entry e, std::optional<std::int64_t> parentId) {
+    if (size() >= max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
+    auto [it, added] = kindIndex_.try_emplace(k, static_cast<std::uint32_t>(kinds_.size()));
+    if (added) kinds_.push_back(k);
+    e.kind = it->second;
+    if (parentId) {
+        e.parent = findParent(*parentId, k.aggregateId);
+        if (e.parent == kNone) {
+            e.flags |= kOrphan;
+            e.parent = static_cast<std::uint32_t>(orphanParentIds_.size());
+            orphanParentIds_.push_back(*parentId);
+        }
+    }
+    const auto index = static_cast<std::uint32_t>(size());
+    if (e.idInDocument && !(e.idInDocument == std::int64_t{index} + 1)) irregularIds_[*e.idInDocument] = index;
+    entries_.push_back(e);
+}
+
+void ElementPositions::append(const Record& r) {
+    Entry e;
+    e.idInDocument = r.idInDocument;
+    e.line = r.xmlLine;
+    e.position = r.aggregatePosition;
+    if (r.positionedStep) e.flags |= kPositioned;
+    add(Kind{r.id, r.aggregateId, r.documentType, r.aggregateAttributeName, r.xmlName, r.pathStep}, e, r.parentId);
+}
+
+void ElementPositions::append(const ElementPosition& p, std::optional<std::int64_t> aggregateId) {
+    Entry e;
+    e.idInDocument = std::int64_t{p.idInDocument};
+    e.line = p.line;
+    e.position = p.position;
+    if (p.positionedStep) e.flags |= kPositioned;
+    const Kind k{std::nullopt, aggregateId, kEfs1DocumentType, p.node->attribute, p.node->name, p.step};
+    add(k, e, p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt);
+}
+
+common::record::PackedOptional<std::int64_t> ElementPositions::parentId(std::uint32_t i) const {
+    const Entry& e = entry(i);
+    if (e.parent == kNone) return std::nullopt;
+    if (e.flags & kOrphan) return orphanParentIds_[e.parent];
+    return entry(e.parent).idInDocument;
+}
+
+void ElementPositions::appendPathTo(std::uint32_t i, std::string& out) const {
+    // the chain from the entry up, then its steps outermost first
+    std::uint32_t chain[64];
+    std::vector<std::uint32_t> more;
+    std::size_t n = 0;
+    for (std::uint32_t at = i; at != kNone && n < MAX_DEPTH; at = parent(at), ++n) {
+        if (n < std::size(chain)) chain[n] = at;
+        else more.push_back(at);
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        const std::uint32_t at = k < std::size(chain) ? chain[k] : more[k - std::size(chain)];
+        const Entry& e = entry(at);
+        out += kinds_[e.kind].step.view();
+        if (e.flags & kPositioned) {
+            out += '[';
+            out += e.position ? std::to_string(*e.position) : std::string("null");
+            out += ']';
+        }
+    }
+}
+
+std::optional<std::string> ElementPositions::path(std::uint32_t i) const {
+    if (kind(i).step.view().empty()) return std::nullopt;
+    std::string out;
+    out.reserve(96);
+    appendPathTo(i, out);
+    return out;
+}
+
+ElementPositions::Record ElementPositions::record(std::uint32_t i) const {
+    const Entry& e = entry(i);
+    const Kind& k = kind(i);
+    Record r;
+    r.id = k.id;
+    r.aggregateId = k.aggregateId;
+    r.documentType = k.documentType;
+    r.idInDocument = e.idInDocument;
+    r.aggregateAttributeName = k.attribute;
+    r.aggregatePosition = e.position;
+    r.xmlLine = e.line;
+    r.xmlName = k.name;
+    r.parentId = parentId(i);
+    return r;
+}
+
+void ElementPositions::appendRecordTo(std::uint32_t i, std::string& out) const {
+    record(i).appendTo(out, path(i));
+}
+
+}  // namespace xml::metadata

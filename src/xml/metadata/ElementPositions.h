@@ -1,0 +1,125 @@
+#pragma once
+
+#include "common/collection/ChunkedList.h"
+#include "xml/metadata/ElementPathTable.h"
+#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace xml::metadata {
+
+// Document type code of EFS-1 in the element positions.
+inline constexpr std::int32_t kEfs1DocumentType = 11;
+
+// One element as the walk records it, in document order: its number (from 1), its parent
+// record's number (0: none), the table node that names it, the line of the end of its start
+// tag, its position in the innermost repeated block and the step it adds to its parent
+// record's path (closed by "[position]" when positionedStep).
+struct ElementPosition {
+    std::int64_t line = -1;
+    const ElementPathTable::Node* node = nullptr;
+    common::text::InternedString step;
+    std::uint32_t idInDocument = 0;
+    std::uint32_t parentId = 0;
+    std::int32_t position = 1;
+    bool positionedStep = false;
+};
+
+// The element positions of one report: one compact entry per recorded element in the order
+// the walk saw them (document order), the texts that repeat (report, document type, attribute
+// name, element name, path step) kept once per kind. The parent link is resolved when an entry
+// is appended; paths are built from the parent chain only when asked for. One writer appends
+// (serialised by the owner); any thread may read the entries below size() meanwhile.
+class ElementPositions {
+public:
+    using Record = register_::dto::XmlElementMetadataDto;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    ElementPositions() = default;
+    ElementPositions(const ElementPositions&) = delete;
+    ElementPositions& operator=(const ElementPositions&) = delete;
+
+    static constexpr std::size_t max_size() { return Entries::max_size(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    // The record's parent is the latest entry of the same report whose idInDocument is the
+    // record's parentId (none when no such entry came before).
+    void append(const Record& record);
+    // A walk's element of the report with that id (document type 11, no record id); the table
+    // that names it must live while it is appended.
+    void append(const ElementPosition& element, std::optional<std::int64_t> aggregateId);
+
+    common::record::PackedOptional<std::int64_t> id(std::uint32_t i) const { return kind(i).id; }
+    common::record::PackedOptional<std::int64_t> aggregateId(std::uint32_t i) const { return kind(i).aggregateId; }
+    common::record::PackedOptional<std::int32_t> documentType(std::uint32_t i) const { return kind(i).documentType; }
+    common::record::PackedOptional<std::int64_t> idInDocument(std::uint32_t i) const { return entry(i).idInDocument; }
+    const common::record::PackedOptional<common::text::InternedString>& attribute(std::uint32_t i) const {
+        return kind(i).attribute;
+    }
+    common::record::PackedOptional<std::int32_t> position(std::uint32_t i) const { return entry(i).position; }
+    common::record::PackedOptional<std::int64_t> line(std::uint32_t i) const { return entry(i).line; }
+    const common::record::PackedOptional<common::text::InternedString>& name(std::uint32_t i) const {
+        return kind(i).name;
+    }
+    common::record::PackedOptional<std::int64_t> parentId(std::uint32_t i) const;
+    // The entry the parent link names, or kNone.
+    std::uint32_t parent(std::uint32_t i) const {
+        const Entry& e = entry(i);
+        return e.flags & kOrphan ? kNone : e.parent;
+    }
+
+    // The indexed path, e.g. "/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ[1]/СНИЛС"; absent when the entry has no path step.
+    std::optional<std::string> path(std::uint32_t i) const;
+    void appendPathTo(std::uint32_t i, std::string& out) const;
+
+    // The entry in its stored form (without parent link or path step) and its text form, path included.
+    Record record(std::uint32_t i) const;
+    void appendRecordTo(std::uint32_t i, std::string& out) const;
+
+private:
+    static constexpr std::uint8_t kPositioned = 1;  // the position closes the path step as "[n]"
+    static constexpr std::uint8_t kOrphan = 2;      // parent holds a slot of orphanParentIds_
+
+    struct Kind {
+        common::record::PackedOptional<std::int64_t> id;
+        common::record::PackedOptional<std::int64_t> aggregateId;
+        common::record::PackedOptional<std::int32_t> documentType;
+        common::record::PackedOptional<common::text::InternedString> attribute;
+        common::record::PackedOptional<common::text::InternedString> name;
+        common::text::InternedString step;
+
+        bool operator==(const Kind&) const = default;
+    };
+    struct KindHash {
+        std::size_t operator()(const Kind& k) const;
+    };
+    struct Entry {
+        common::record::PackedOptional<std::int64_t> idInDocument;
+        common::record::PackedOptional<std::int64_t> line;
+        std::uint32_t kind = 0;
+        std::uint32_t parent = kNone;  // entry index, or an orphanParentIds_ slot
+        common::record::PackedOptional<std::int32_t> position;
+        std::uint8_t flags = 0;
+    };
+    using Entries = common::collection::ChunkedList<Entry, 4096, 16384>;
+
+    const Entry& entry(std::uint32_t i) const { return entries_[i]; }
+    const Kind& kind(std::uint32_t i) const { return kinds_[entries_[i].kind]; }
+    std::uint32_t findParent(std::int64_t parentId, common::record::PackedOptional<std::int64_t> aggregateId) const;
+    void add(const Kind& kind, Entry entry, std::optional<std::int64_t> parentId);
+
+    Entries entries_;
+    common::collection::ChunkedList<Kind, 256, 65536> kinds_;
+    // parentIds that name no earlier entry
+    common::collection::ChunkedList<std::int64_t, 256, 65536> orphanParentIds_;
+    // writer only
+    std::unordered_map<Kind, std::uint32_t, KindHash> kindIndex_;
+    // the latest entry of an idInDocument that is not its entry's number (the walk numbers from 1)
+    std::unordered_map<std::int64_t, std::uint32_t> irregularIds_;
+};
+
+}  // namespace xml::metadata
