@@ -129,6 +129,15 @@ void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_:
     for (const auto& record : records) state.metaDataList.append(record);
 }
 
+void ReportInMemoryStorage::saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
+                                            std::to_string(state.metaDataList.size() + records.size()));
+    for (const auto& record : records) state.metaDataList.append(record, efs1Id);
+}
+
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {
     std::lock_guard lock(mutex_);
     State& state = requireReport(NO_REPORT);

@@ -47,6 +47,8 @@ public:
     void saveOss(efs1::register_::dto::oss::OssDto oss);
     // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
+    // The walk's positions of the report with that id.
+    void saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records);
     void savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request);
     void clear();
 

@@ -101,7 +101,7 @@ bool ElementPositionIndex::atIdIndex(const GroupKey& key) const {
     if (key.value < 1 || static_cast<std::uint64_t>(key.value) > count_) return false;
     const auto i = static_cast<std::uint32_t>(key.value - 1);
     return list_.idInDocument(i) == key.value && list_.aggregateId(i).value_or(ABSENT) == key.aggregateId &&
-           list_.documentType(i).value_or(ABSENT) == key.documentType;
+           typeKey(i) == key.documentType;
 }
 
 std::optional<std::uint32_t> ElementPositionIndex::owner(const GroupKey& key) const {

@@ -70,10 +70,15 @@ public:
         return p ? std::int64_t{*p} : ABSENT;
     }
     GroupKey idKey(std::uint32_t i, std::int64_t id) const {
-        return {list_.aggregateId(i).value_or(ABSENT), list_.documentType(i).value_or(ABSENT), id};
+        return {list_.aggregateId(i).value_or(ABSENT), typeKey(i), id};
     }
 
 private:
+    // widened before the fallback: an absent type must compare as ABSENT, not as its 32-bit cut
+    std::int64_t typeKey(std::uint32_t i) const {
+        const auto type = list_.documentType(i);
+        return type.has_value() ? std::int64_t{type.value_or(0)} : ABSENT;
+    }
     bool atIdIndex(const GroupKey& key) const;
     std::optional<std::uint32_t> parentOf(std::uint32_t i) const;
 

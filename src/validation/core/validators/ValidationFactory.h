@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,21 @@ public:
     // code + "." + running number of this factory, from 0.
     std::string getNextValidatorId(std::string_view code);
 
+    // A rule of this factory: takes the next number, then constructs the rule with the
+    // description and the rest of its arguments. The rule is named by its code and that
+    // number (BasicValidator::id) without building the name's text.
+    template <class Rule, class... Args>
+    ValidatorPtr create(ValidationInfo info, Args&&... args) {
+        static_assert(std::is_base_of_v<BasicValidator, Rule>);
+        const std::int64_t number = validatorCount_.fetch_add(1, std::memory_order_relaxed);
+        const InfoText code = info.verificationCode;
+        auto rule = std::make_shared<Rule>(std::string{}, std::move(info), std::forward<Args>(args)...);
+        BasicValidator& named = *rule;
+        named.nameCode_ = code;
+        named.number_ = number;
+        return rule;
+    }
+
     const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
     std::int64_t validatorCount() const { return validatorCount_.load(); }
 
@@ -46,8 +62,7 @@ protected:
     template <class Rule, class... Args>
     std::optional<ValidatorPtr> make(const ValidationInfo& info, bool precondition, Args&&... args) {
         if (!precondition) return std::nullopt;
-        std::string id = getNextValidatorId(info.verificationCode.view());
-        return std::make_shared<Rule>(std::move(id), info, std::forward<Args>(args)...);
+        return create<Rule>(info, std::forward<Args>(args)...);
     }
 
 private:

@@ -52,7 +52,7 @@ std::int32_t ValidationGroup::hashCode() const {
 
 std::string ValidationObject::toString() const {
     std::string out = "ValidationObject(value=";
-    out += valueText(value);
+    out += valueText(value.any());
     out += ", meta=";
     if (!meta) out += "null";
     else if (const auto* impl = dynamic_cast<const document::DocumentElementMetadataImpl*>(meta.get()))

@@ -1,9 +1,24 @@
 #include "validation/core/validators/Validator.h"
 
+#include <charconv>
+
 #include "common/record/RecordImpl.h"
 #include "validation/core/request/AdditionalDataRequest.h"
 
 namespace validation::core::validators {
+
+std::string BasicValidator::id() const {
+    if (number_ < 0) return id_;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number_).ptr;
+    const auto code = nameCode_.view();
+    std::string id;
+    id.reserve(code.size() + 1 + static_cast<std::size_t>(end - digits));
+    id.append(code);
+    id += '.';
+    id.append(digits, end);
+    return id;
+}
 
 AdditionalDataRequests StaticValidator::prepareValidation() {
     static const AdditionalDataRequests empty;
@@ -32,7 +47,7 @@ ValidationResults RequestValidator::validate(const AdditionalDataResponses& resp
 }
 
 std::string RequestValidator::getNextRequestId() {
-    return id_ + ":" + std::to_string(requestCount_++);
+    return id() + ":" + std::to_string(requestCount_++);
 }
 
 void RequestValidator::requestData(std::shared_ptr<const request::AdditionalDataRequest> request, Handler handler) {

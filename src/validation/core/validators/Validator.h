@@ -41,17 +41,27 @@ public:
 
 using ValidatorPtr = std::shared_ptr<Validator>;
 
+class ValidationFactory;
+
 // State of every rule: the instance name and the catalogue description.
 class BasicValidator : public Validator {
 public:
     BasicValidator() = default;
     BasicValidator(std::string id, ValidationInfo info) : id_(std::move(id)), info_(std::move(info)) {}
-    const std::string& id() const { return id_; }
+    // A rule a factory made is named code + "." + its number, spelt out only when asked for;
+    // any other rule keeps the name it was given.
+    std::string id() const;
     const ValidationInfo& info() const { return info_; }
 
 protected:
-    std::string id_;
     ValidationInfo info_;
+
+private:
+    friend class ValidationFactory;
+
+    std::string id_;
+    InfoText nameCode_;
+    std::int64_t number_ = -1;
 };
 
 // A rule that needs no outside data.

@@ -46,7 +46,7 @@ CataloguePtr catalogue() {
                           row("ВСЗЛ.ФИО.1.1", "30", "Общие"), row("ВСЗЛ.ВЧ.1.1", "20")});
 }
 
-const std::string& idOf(const validation::core::validators::OptionalValidator& rule) {
+std::string idOf(const validation::core::validators::OptionalValidator& rule) {
     return dynamic_cast<const BasicValidator&>(**rule).id();
 }
 

@@ -54,9 +54,7 @@ void append(RuleList& list, OptionalValidator rule) {
 template <class Rule, class... Args>
 validators::ValidatorPtr assembledRule(validators::ValidationFactory& factory,
                                     const validators::infos::ValidationTypeInfo& code, Args&&... args) {
-    auto info = factory.getValidationInfo(code);
-    auto id = factory.getNextValidatorId(info.verificationCode.value_or(std::string{}));
-    return std::make_shared<Rule>(std::move(id), std::move(info), std::forward<Args>(args)...);
+    return factory.create<Rule>(factory.getValidationInfo(code), std::forward<Args>(args)...);
 }
 
 bool is2024Or2026(const std::optional<std::string>& version) {
@@ -851,10 +849,6 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
     auto& f = factories_->szvStaj;
     const auto& efs1 = document.efs1();
     const bool with1_48 = !is2026(efs1->formatVersion);
-    // A rule the assembly builds itself: catalogue data and number from the service-record factory.
-    auto own = [&f](const validators::ValidationInfo& info) {
-        return f.getNextValidatorId(info.verificationCode.value_or(std::string{}));
-    };
     SzvStajValidationResult result;
     std::int32_t p = 0;
     for (const auto& record : *person->szvStajList) {
@@ -863,12 +857,9 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
         const std::optional<std::int64_t> stajId = record->id;
         const auto recordView = personView.szvstaj(p);
         const ValidationObject recordObject{std::any(record), share(recordView), false};
-        {
-            auto info = f.getValidationInfo(S::EFS_SZV_STAJ_1_1);
-            auto id = own(info);
-            list.push_back(std::make_shared<Efs_szvStaj_1_1_Validator>(std::move(id), std::move(info), recordObject,
-                                                                       person, stajId));
-        }
+        // Rules the assembly builds itself: catalogue data and number from the service-record factory.
+        list.push_back(
+            f.create<Efs_szvStaj_1_1_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_1), recordObject, person, stajId));
         append(list, f.efs_szvStaj_1_2_Validator(recordObject, person, stajId));
         append(list, f.efs_szvStaj_1_4_Validator(recordObject, person, stajId));
         append(list, f.efs_szvStaj_1_37_Validator(recordObject, person, stajId));
@@ -878,10 +869,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
         append(list, f.efs_szvStaj_1_45_Validator(recordObject, person, stajId));
         {
             const ValidationObject reportPeriod{anyOf(record->reportPeriod), recordView.reportPeriod(), true};
-            auto info = f.getValidationInfo(S::EFS_SZV_STAJ_1_46);
-            auto id = own(info);
-            list.push_back(std::make_shared<Efs_szvStaj_1_46_Validator>(std::move(id), std::move(info), reportPeriod,
-                                                                        person, stajId));
+            list.push_back(f.create<Efs_szvStaj_1_46_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_46),
+                                                                reportPeriod, person, stajId));
         }
         if (with1_48) append(list, f.efs_szvStaj_1_48_Validator(recordObject, person, stajId));
         append(list, f.efs_szvStaj_1_49_Validator(recordObject, person, stajId));
@@ -893,18 +882,12 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
                 ++q;
                 const auto periodView = recordView.experiencePeriods(q);
                 const ValidationObject periodObject{anyOf(period), share(periodView), false};
-                {
-                    auto info = f.getValidationInfo(std::string("ВС.ЕФС-СЗВ-СТАЖ.1.34"));
-                    auto id = own(info);
-                    list.push_back(std::make_shared<Efs_szvStaj_1_34_Validator>(std::move(id), std::move(info),
-                                                                                periodObject, person, stajId));
-                }
+                list.push_back(f.create<Efs_szvStaj_1_34_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_34),
+                                                                    periodObject, person, stajId));
                 {
                     using T = staj::VlForDnpType;
-                    auto info = f.getValidationInfo(std::string("ВС.ЕФС-СЗВ-СТАЖ.1.35"));
-                    auto id = own(info);
-                    list.push_back(std::make_shared<Efs_szvStaj_1_35_Validator>(
-                        std::move(id), std::move(info), periodObject,
+                    list.push_back(f.create<Efs_szvStaj_1_35_Validator>(
+                        f.getValidationInfo(S::EFS_SZV_STAJ_1_35), periodObject,
                         StajLeadingVlRule::VlTypes{T::SAMOLET, T::LETISP, T::SPECAV, T::ITSMAV}, person, stajId));
                 }
                 append(list, f.efs_szvStaj_1_36_Validator(periodObject, person, stajId));
@@ -949,26 +932,12 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
     append(list, f.efs_szvStaj_1_30_Validator(entryObject, person, stajId));
     append(list, f.efs_szvStaj_1_31_Validator(entryObject, person, stajId));
     append(list, f.efs_szvStaj_1_33_Validator(entryObject, person, stajId));
-    auto own = [&f](const validators::infos::ValidationTypeInfo& type) {
-        auto info = f.getValidationInfo(type);
-        auto id = f.getNextValidatorId(info.verificationCode.value_or(std::string{}));
-        return std::make_pair(std::move(id), std::move(info));
-    };
-    {
-        auto [id, info] = own(S::EFS_SZV_STAJ_1_39);
-        list.push_back(std::make_shared<Efs_szvStaj_1_39_Validator>(std::move(id), std::move(info), entryObject,
-                                                                    person, stajId));
-    }
-    {
-        auto [id, info] = own(S::EFS_SZV_STAJ_1_40);
-        list.push_back(std::make_shared<Efs_szvStaj_1_40_Validator>(std::move(id), std::move(info), entryObject,
-                                                                    person, std::nullopt));
-    }
-    {
-        auto [id, info] = own(S::EFS_SZV_STAJ_1_41);
-        list.push_back(std::make_shared<Efs_szvStaj_1_41_Validator>(std::move(id), std::move(info), entryObject,
-                                                                    person, stajId));
-    }
+    list.push_back(
+        f.create<Efs_szvStaj_1_39_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_39), entryObject, person, stajId));
+    list.push_back(f.create<Efs_szvStaj_1_40_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_40), entryObject, person,
+                                                        std::nullopt));
+    list.push_back(
+        f.create<Efs_szvStaj_1_41_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_41), entryObject, person, stajId));
     if (entry.out)
         append(list, f.efs_szvStaj_1_32_Validator(ValidationObject{std::any(entry.out), share(entryView.out()), false},
                                                   dictionaries_, person, stajId));

@@ -167,22 +167,22 @@ OptionalValidator EfsSzvStajValidationFactory::efs_szvStaj_1_32_Validator(
 #define MIRT_LSTAJ_METHOD(method, Rule, code)                                                                   \
     OptionalValidator EfsSzvStajValidationFactory::method(Person person, const ValidationObject& value,       \
                                                           StajId stajId) {                                     \
-        const auto info = getValidationInfo(std::string(code));                                               \
+        const auto info = getValidationInfo(L::code);                                                         \
         return make<Rule>(info, value.hasValue(), value, std::move(person), stajId);                          \
     }
 
 MIRT_LSTAJ_METHOD(isGroundIsTypeEqualsCertainValueThenOutOutTypeIsEqualAnotherValueValidator, Efs_lstaj_1_3_Validator,
-                "ВСЗЛ.ЛСТАЖ.1.3")
+                VSZL_LSTAG_1_3)
 MIRT_LSTAJ_METHOD(isGroundIsTypeEqualsCertainValueThenAdditionalIsTypeNotEqualAnotherValuesValidator,
-                Efs_lstaj_1_4_Validator, "ВСЗЛ.ЛСТАЖ.1.4")
-MIRT_LSTAJ_METHOD(basisVodolazPosition, Efs_lstaj_1_14_Validator, "ВСЗЛ.ЛСТАЖ.1.14")
-MIRT_LSTAJ_METHOD(nullWorkValidator, Efs_lstaj_1_19_Validator, "ВСЗЛ.ЛСТАЖ.1.19")
-MIRT_LSTAJ_METHOD(vszlLstag_1_20_Validator, Efs_lstaj_1_20_Validator, "ВСЗЛ.ЛСТАЖ.1.20")
+                Efs_lstaj_1_4_Validator, VSZL_LSTAG_1_4)
+MIRT_LSTAJ_METHOD(basisVodolazPosition, Efs_lstaj_1_14_Validator, VSZL_LSTAG_1_14)
+MIRT_LSTAJ_METHOD(nullWorkValidator, Efs_lstaj_1_19_Validator, VSZL_LSTAG_1_19)
+MIRT_LSTAJ_METHOD(vszlLstag_1_20_Validator, Efs_lstaj_1_20_Validator, VSZL_LSTAG_1_20)
 #undef MIRT_LSTAJ_METHOD
 
 OptionalValidator EfsSzvStajValidationFactory::experienceInfoValidator(Person person, const ValidationObject& value,
                                                                        StajId stajId) {
-    const auto info = getValidationInfo(std::string("ВСЗЛ.ЛСТАЖ.1.1"));
+    const auto info = getValidationInfo(L::VSZL_LSTAG_1_1);
     return make<Efs_lstaj_1_1_Validator>(info, value.hasValue(), value, stajId, std::move(person));
 }
 
