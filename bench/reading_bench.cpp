@@ -94,7 +94,7 @@ void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
     state.counters["persons"] = static_cast<double>(persons);
     state.counters["input_mb"] = static_cast<double>(document.size()) / (1024.0 * 1024.0);
     state.counters["metadata_records"] = static_cast<double>(metadata);
-    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(xml::metadata::register_::dto::XmlElementMetadataDto));
+    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(xml::metadata::ElementPosition));
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 

@@ -261,7 +261,7 @@ TEST(UppProcessService, PersonCountWrittenIntoHeaderAndProtocol) {
 struct VariantCase {
     const char* name;
     std::optional<bool> isAf2Format;
-    const char* setting;
+    bool afVgnMarshallerOnlyUse;
     const char* root;
 };
 
@@ -271,7 +271,7 @@ void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(VariantTest, ChoosesRoot) {
     FakeCatalogue catalogue;
-    ProtocolStack stack(catalogue, svc::XmlGenerationService::parseAfVgnMarshallerOnlyUse(GetParam().setting));
+    ProtocolStack stack(catalogue, GetParam().afVgnMarshallerOnlyUse);
     auto header = sampleHeader();
     header.isAf2Format = GetParam().isAf2Format;
     const auto bytes = stack.service.generateUpp(header, 0, std::nullopt, "a.xml");
@@ -279,13 +279,11 @@ TEST_P(VariantTest, ChoosesRoot) {
 }
 
 const VariantCase kVariants[] = {
-    {"Af2SettingFalse", true, "false", "<ЭДЗМТ"},
-    {"Af2SettingTrueCapitals", true, "TRUE", "<ЭДКДЛ"},
-    {"Af2SettingYesIsFalse", true, "yes", "<ЭДЗМТ"},
-    {"Af2SettingOneIsFalse", true, "1", "<ЭДЗМТ"},
-    {"NotAf2SettingFalse", false, "false", "<ЭДКДЛ"},
-    {"NotAf2SettingTrue", false, "True", "<ЭДКДЛ"},
-    {"Af2FlagAbsent", std::nullopt, "false", "<ЭДКДЛ"},
+    {"Af2SettingFalse", true, false, "<ЭДЗМТ"},
+    {"Af2SettingTrue", true, true, "<ЭДКДЛ"},
+    {"NotAf2SettingFalse", false, false, "<ЭДКДЛ"},
+    {"NotAf2SettingTrue", false, true, "<ЭДКДЛ"},
+    {"Af2FlagAbsent", std::nullopt, false, "<ЭДКДЛ"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, VariantTest, testing::ValuesIn(kVariants),

@@ -4,7 +4,8 @@
 // number of readers: elements live in fixed chunks that never move, and the
 // size is published after the element is built, so a reader may read every
 // element below size() while the writer appends. Writers must be serialised
-// by the owner; an element is not changed once appended.
+// by the owner; an element is not changed once appended, except that the
+// owner may empty one that nobody reads any more (reset).
 
 #include <atomic>
 #include <cstddef>
@@ -40,6 +41,10 @@ public:
 
     // Valid for i < size().
     const T& operator[](std::size_t i) const { return *slot(i); }
+
+    // Writer only: element i (below size()) becomes a default one, its
+    // memory released; it stays in the list.
+    void reset(std::size_t i) { *slot(i) = T{}; }
 
     // Writer only. Returns the appended element.
     T& push_back(T value) {

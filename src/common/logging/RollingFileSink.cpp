@@ -107,11 +107,6 @@ fs::path RollingFileSink::livePath() const { return policy_.directory / (policy_
 
 fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / "archive"; }
 
-std::string RollingFileSink::archiveName(int year, unsigned month, unsigned day, int index) const {
-    const std::chrono::sys_days d{std::chrono::year{year} / month / day};
-    return policy_.baseName + "." + datePart(d) + "." + std::to_string(index) + ".log.gz";
-}
-
 void RollingFileSink::openLive(const char* mode) { file_ = platform::openFile(livePath(), mode); }
 
 void RollingFileSink::write(std::string_view bytes) {

@@ -48,9 +48,6 @@ public:
     std::filesystem::path livePath() const;
     std::filesystem::path archiveDirectory() const;
 
-    // Archive file name of a local day and index ("mirt-checker.2026-01-31.0.log.gz").
-    std::string archiveName(int year, unsigned month, unsigned day, int index) const;
-
 private:
     void roll(std::uint64_t size);
     bool compressLiveFile(const std::filesystem::path& target);

@@ -118,7 +118,7 @@ struct DecimalOps {
     }
 
     static Decimal fromDigits(bool negative, std::string_view intDigits, std::string_view fracDigits,
-                              std::int64_t scale, std::string_view text) {
+                              std::int64_t scale) {
         std::int32_t s = checkedScale(scale);
         std::size_t significant = 0;
         bool started = false;
@@ -195,15 +195,13 @@ struct DecimalOps {
 Decimal Decimal::parse(std::string_view text) {
     Scanned s;
     if (!scanNumber(text, s) || s.end != text.size()) badNumber(text);
-    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()),
-                                  text);
+    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()));
 }
 
 std::optional<Decimal> Decimal::tryParse(std::string_view text) {
     Scanned s;
     if (!scanNumber(text, s) || s.end != text.size()) return std::nullopt;
-    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()),
-                                  text);
+    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()));
 }
 
 Decimal Decimal::parseScientific(std::string_view text) {
@@ -228,7 +226,7 @@ Decimal Decimal::parseScientific(std::string_view text) {
         if (negative) exponent = -exponent;
     }
     return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits,
-                                  static_cast<std::int64_t>(s.fracDigits.size()) - exponent, text);
+                                  static_cast<std::int64_t>(s.fracDigits.size()) - exponent);
 }
 
 int Decimal::signum() const {

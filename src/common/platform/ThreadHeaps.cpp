@@ -1,18 +1,36 @@
-// On Windows the C++ allocation functions take their memory from a small set of private heaps,
-// picked by the calling thread, instead of the one process heap behind malloc. The process
-// heap is one lock that every allocation and release of every thread takes: with the check's
-// pool running, the threads spend more time waiting for it than working (under Wine most of
-// all, whose process heap has no per-thread front end and is slow even for one thread). Small
-// blocks are kept in free lists by size, so that most allocations never reach a heap. A block
-// remembers where it came from, so it may be released by any thread. Elsewhere the C library's
-// allocator serves as it is.
-#ifdef _WIN32
+// The C++ allocation functions take their memory from a small set of slots, picked by the
+// calling thread, instead of going to the C library's allocator for every block. Small blocks
+// are kept in free lists by size, so that most allocations never reach a heap; a block
+// remembers where it came from, so it may be released by any thread.
+// - On Windows each slot has a private heap: the process heap is one lock that every
+//   allocation and release of every thread takes, and with the check's pool running the threads
+//   spend more time waiting for it than working (under Wine most of all, whose process heap has
+//   no per-thread front end and is slow even for one thread).
+// - On Linux the slots take their runs and large blocks from malloc: glibc's own small-block
+//   cache is short, and beyond it every allocation and release sorts, merges and splits chunks.
+// Under the sanitizers (and where MIRT_SYSTEM_ALLOCATOR is defined) the system's allocator
+// serves as it is, so that the sanitizers see every block.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MIRT_SYSTEM_ALLOCATOR 1
+#endif
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define MIRT_SYSTEM_ALLOCATOR 1
+#endif
+#endif
 
+#if (defined(_WIN32) || defined(__linux__)) && !defined(MIRT_SYSTEM_ALLOCATOR)
+
+#ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <cstdlib>
+#include <thread>
+#endif
 
 #include <atomic>
 #include <cstddef>
@@ -24,8 +42,9 @@ namespace {
 constexpr std::size_t kSlots = 64;
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kSmallClasses = 32;  // blocks of up to 512 bytes
-constexpr std::size_t kRefillBytes = 32 * 1024;
+constexpr std::size_t kRefillBytes = 8 * 1024;
 
+#ifdef _WIN32
 // In front of every block. A small block has no start: `info` is its size class, and released
 // it goes to a free list for its size. A large block was allocated on its own: `start` is where
 // its heap allocation begins, `info` the heap. Sixteen bytes keep the default alignment of new.
@@ -34,6 +53,38 @@ struct alignas(16) BlockHeader {
     std::uintptr_t info;
 };
 static_assert(sizeof(BlockHeader) == kGrain);
+bool isSmall(const BlockHeader& header) { return header.start == nullptr; }
+std::size_t sizeClassOf(const BlockHeader& header) { return header.info; }
+void markSmall(BlockHeader& header, std::size_t sizeClass) {
+    header.start = nullptr;
+    header.info = sizeClass;
+}
+#else
+// In front of every block, one word as malloc's own: a small block's size class, shifted left
+// and tagged with 1; a large block's start (even), where its malloc allocation begins. The
+// header sits in the last word before a sixteen-byte boundary, so blocks keep the default
+// alignment of new.
+struct BlockHeader {
+    std::uintptr_t info;
+};
+bool isSmall(const BlockHeader& header) { return (header.info & 1) != 0; }
+std::size_t sizeClassOf(const BlockHeader& header) { return header.info >> 1; }
+void markSmall(BlockHeader& header, std::size_t sizeClass) { header.info = (sizeClass << 1) | 1; }
+#endif
+
+// The bytes of a block's header that reach into its sixteen-byte step (none on Windows, eight on
+// Linux): a small block of class k holds (k + 1) * kGrain minus these, and its stride is the
+// header and that.
+constexpr std::size_t kHeaderTail = sizeof(BlockHeader) % kGrain;
+constexpr std::size_t kSmallLimit = kSmallClasses * kGrain - kHeaderTail;
+constexpr std::size_t smallClassFor(std::size_t size) {
+    return ((size ? size : 1) + kHeaderTail + kGrain - 1) / kGrain - 1;
+}
+constexpr std::size_t strideOf(std::size_t sizeClass) {
+    return sizeof(BlockHeader) + (sizeClass + 1) * kGrain - kHeaderTail;
+}
+static_assert(smallClassFor(kSmallLimit) == kSmallClasses - 1);
+static_assert(strideOf(smallClassFor(kSmallLimit)) - sizeof(BlockHeader) >= kSmallLimit);
 
 struct FreeBlock {
     FreeBlock* next;
@@ -42,14 +93,21 @@ struct FreeBlock {
 // What the threads that map to one slot share: a heap and free lists of small blocks, behind a
 // spin lock that only such threads contend for. Small blocks are carved from the heap in runs
 // and never returned to it: a thread reuses them, whichever thread allocated them.
+#ifdef _WIN32
+using Heap = HANDLE;
+#else
+using Heap = void*;  // malloc has one heap; the value is only carried along
+#endif
+
 struct alignas(64) Slot {
     std::atomic<bool> busy{false};
-    std::atomic<HANDLE> heap{nullptr};
+    std::atomic<Heap> heap{nullptr};
     FreeBlock* free[kSmallClasses] = {};
 };
 
 constinit Slot slots[kSlots];
 
+#ifdef _WIN32
 Slot& slotOfThisThread() {
     // Thread ids are multiples of four, handed out in sequence: the threads of one pool get
     // slots of their own.
@@ -66,13 +124,39 @@ HANDLE heapOf(Slot& slot) {
     return expected;
 }
 
+void* heapAllocate(Heap heap, std::size_t bytes) noexcept { return ::HeapAlloc(heap, 0, bytes); }
+void heapRelease(Heap heap, void* start) noexcept { ::HeapFree(heap, 0, start); }
+void spinPause() noexcept { YieldProcessor(); }
+void yieldThread() noexcept { ::SwitchToThread(); }
+#else
+std::atomic<unsigned> nextSlot{0};
+constinit thread_local unsigned slotOfThread = kSlots;  // not picked yet
+
+Slot& slotOfThisThread() {
+    // Threads get slots in the order they first allocate: the threads of one pool get slots of
+    // their own.
+    if (slotOfThread == kSlots) slotOfThread = nextSlot.fetch_add(1, std::memory_order_relaxed) % kSlots;
+    return slots[slotOfThread];
+}
+
+Heap heapOf(Slot&) { return nullptr; }
+void* heapAllocate(Heap, std::size_t bytes) noexcept { return std::malloc(bytes); }
+void heapRelease(Heap, void* start) noexcept { std::free(start); }
+void spinPause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+void yieldThread() noexcept { std::this_thread::yield(); }
+#endif
+
 class SlotLock {
 public:
     explicit SlotLock(Slot& slot) : slot_(slot) {
         for (unsigned spins = 0; slot_.busy.exchange(true, std::memory_order_acquire);) {
             while (slot_.busy.load(std::memory_order_relaxed)) {
-                if (++spins < 64) YieldProcessor();
-                else ::SwitchToThread();
+                if (++spins < 64) spinPause();
+                else yieldThread();
             }
         }
     }
@@ -85,19 +169,20 @@ private:
 };
 
 void* trySmall(std::size_t size) noexcept {
-    const std::size_t sizeClass = size ? (size - 1) / kGrain : 0;
+    const std::size_t sizeClass = smallClassFor(size);
     Slot& slot = slotOfThisThread();
     SlotLock lock(slot);
     FreeBlock*& head = slot.free[sizeClass];
     if (!head) {
-        const std::size_t stride = kGrain + (sizeClass + 1) * kGrain;
-        const std::size_t count = kRefillBytes / stride;
-        auto* run = static_cast<char*>(::HeapAlloc(heapOf(slot), 0, count * stride));
+        // the first header starts where the first block lands on a sixteen-byte boundary
+        constexpr std::size_t offset = (kGrain - kHeaderTail) % kGrain;
+        const std::size_t stride = strideOf(sizeClass);
+        const std::size_t count = (kRefillBytes - offset) / stride;
+        auto* run = static_cast<char*>(heapAllocate(heapOf(slot), offset + count * stride));
         if (!run) return nullptr;
         for (std::size_t i = count; i-- > 0;) {
-            auto* header = reinterpret_cast<BlockHeader*>(run + i * stride);
-            header->start = nullptr;
-            header->info = sizeClass;
+            auto* header = reinterpret_cast<BlockHeader*>(run + offset + i * stride);
+            markSmall(*header, sizeClass);
             auto* block = reinterpret_cast<FreeBlock*>(header + 1);
             block->next = head;
             head = block;
@@ -109,17 +194,26 @@ void* trySmall(std::size_t size) noexcept {
 }
 
 void* tryAllocate(std::size_t size, std::size_t alignment) noexcept {
-    if (alignment <= kGrain && size <= kSmallClasses * kGrain) return trySmall(size);
+    if (alignment <= kGrain && size <= kSmallLimit) return trySmall(size);
+    const std::size_t align = alignment > kGrain ? alignment : kGrain;
+#ifdef _WIN32
     const std::size_t extra = sizeof(BlockHeader) + (alignment > kGrain ? alignment : 0);
+#else
+    const std::size_t extra = align;  // malloc's blocks are sixteen-byte aligned
+#endif
     if (size > SIZE_MAX - extra) return nullptr;
-    HANDLE heap = heapOf(slotOfThisThread());
-    void* start = ::HeapAlloc(heap, 0, size + extra);
+    Heap heap = heapOf(slotOfThisThread());
+    void* start = heapAllocate(heap, size + extra);
     if (!start) return nullptr;
     auto user = reinterpret_cast<std::uintptr_t>(start) + sizeof(BlockHeader);
-    if (alignment > kGrain) user = (user + alignment - 1) & ~(std::uintptr_t{alignment} - 1);
+    user = (user + align - 1) & ~(std::uintptr_t{align} - 1);
     auto* header = reinterpret_cast<BlockHeader*>(user) - 1;
+#ifdef _WIN32
     header->start = start;
     header->info = reinterpret_cast<std::uintptr_t>(heap);
+#else
+    header->info = reinterpret_cast<std::uintptr_t>(start);
+#endif
     return reinterpret_cast<void*>(user);
 }
 
@@ -143,15 +237,20 @@ void* allocateOrNull(std::size_t size, std::size_t alignment) noexcept {
 void release(void* p) noexcept {
     if (!p) return;
     const auto* header = static_cast<const BlockHeader*>(p) - 1;
-    if (header->start) {
-        ::HeapFree(reinterpret_cast<HANDLE>(header->info), 0, header->start);
+    if (!isSmall(*header)) {
+#ifdef _WIN32
+        heapRelease(reinterpret_cast<Heap>(header->info), header->start);
+#else
+        heapRelease(nullptr, reinterpret_cast<void*>(header->info));
+#endif
         return;
     }
     Slot& slot = slotOfThisThread();
     SlotLock lock(slot);
     auto* block = static_cast<FreeBlock*>(p);
-    block->next = slot.free[header->info];
-    slot.free[header->info] = block;
+    const std::size_t sizeClass = sizeClassOf(*header);
+    block->next = slot.free[sizeClass];
+    slot.free[sizeClass] = block;
 }
 
 constexpr std::size_t kDefault = kGrain;

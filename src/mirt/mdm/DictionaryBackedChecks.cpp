@@ -40,13 +40,6 @@ std::span<const DictionaryBackedCheck> dictionaryBackedChecks() {
     return kChecks;
 }
 
-std::set<std::string> checksOffForEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache) {
-    std::set<std::string> codes;
-    for (const auto& check : dictionaryBackedChecks())
-        if (cache.getObjectCollection(*check.dictionary).empty()) codes.emplace(check.verificationCode);
-    return codes;
-}
-
 void warnEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache) {
     for (const auto& [dictionary, codes] : emptyWithChecks(cache))
         kLog.warn("Справочник {} пуст: проверки {} не выполняются", dictionary->dictionaryName(), codes);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,9 +16,6 @@ struct DictionaryBackedCheck {
 
 // ProfessionCode: "ВС.ЕФС-СЗВ-СТАЖ.1.32"; Profemstatemunicins: "ВС.Б-ЕНСИ.1.5".
 std::span<const DictionaryBackedCheck> dictionaryBackedChecks();
-
-// Codes of the checks whose dictionary is empty in the cache; rule factories skip them.
-std::set<std::string> checksOffForEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache);
 
 // One WARN per empty dictionary, naming it and the checks that are off.
 void warnEmptyDictionaries(const ::mdm::core::cache::AbstractCacheService& cache);

@@ -19,7 +19,8 @@ using StoredMetadata = ::xml::metadata::ElementPositions;
 
 // The stored report. Written only through ReportInMemoryStorage under its
 // lock. persons and metaDataList may be read by any thread at any time (their
-// elements never move or change once saved); the other members are read by
+// elements never move or change once saved, but for the persons a validation
+// batch has released: emptied, still counted); the other members are read by
 // the stage that follows the writers. The check blocks of its validation are
 // not stored: they go from validation to the protocol as a value.
 struct InMemoryEfs1ReportState {

@@ -5,12 +5,12 @@
 
 namespace mirt::offline {
 
-// Reading's metadata port: the records go into the stored report unchanged.
+// Reading's metadata port: the positions go into the stored report's element positions.
 class InMemoryXmlMetadataPort : public efs1::xml::engine::port::aggregate::XmlMetadataPort {
 public:
     explicit InMemoryXmlMetadataPort(ReportInMemoryStorage& reportStorage) : reportStorage_(reportStorage) {}
-    void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records) override {
-        reportStorage_.saveMetadata(std::move(records));
+    void saveMetadata(std::int64_t efs1Id, std::vector<::xml::metadata::ElementPosition> records) override {
+        reportStorage_.saveMetadata(efs1Id, records);
     }
 
 private:

@@ -24,4 +24,9 @@ OfflinePersonsBatchLoaderPort::PersonsBatch OfflinePersonsBatchLoaderPort::loadB
     return batch;
 }
 
+void OfflinePersonsBatchLoaderPort::releaseBatch(std::int32_t from, std::int32_t to) const {
+    if (from < 0 || to <= from) return;
+    storage_.releasePersons(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+}
+
 }  // namespace mirt::offline

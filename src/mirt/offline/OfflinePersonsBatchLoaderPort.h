@@ -7,14 +7,15 @@
 namespace mirt::offline {
 
 // Slices of the stored persons as views: no person is copied, and a view
-// keeps the report alive.
+// keeps the report alive. A released slice is emptied in the store.
 class OfflinePersonsBatchLoaderPort : public validation::engine::port::source::PersonsBatchLoaderPort {
 public:
-    explicit OfflinePersonsBatchLoaderPort(const ReportInMemoryStorage& storage) : storage_(storage) {}
+    explicit OfflinePersonsBatchLoaderPort(ReportInMemoryStorage& storage) : storage_(storage) {}
     PersonsBatch loadBatch(std::optional<std::int64_t> efs1Id, std::int32_t from, std::int32_t batchSize) const override;
+    void releaseBatch(std::int32_t from, std::int32_t to) const override;
 
 private:
-    const ReportInMemoryStorage& storage_;
+    ReportInMemoryStorage& storage_;
     common::logging::Logger log_{"mirt.offline.OfflinePersonsBatchLoaderPort"};
 };
 

@@ -109,6 +109,12 @@ void ReportInMemoryStorage::savePersons(std::vector<efs1::register_::dto::person
     for (auto& person : persons) state.persons.push_back(std::move(person));
 }
 
+void ReportInMemoryStorage::releasePersons(std::size_t from, std::size_t to) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    for (std::size_t i = from; i < to && i < state.persons.size(); ++i) state.persons.reset(i);
+}
+
 void ReportInMemoryStorage::saveOss(efs1::register_::dto::oss::OssDto oss) {
     std::lock_guard lock(mutex_);
     requireReport(NO_REPORT).ossList.push_back(std::move(oss));
@@ -121,6 +127,15 @@ void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_:
         throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
                                             std::to_string(state.metaDataList.size() + records.size()));
     for (const auto& record : records) state.metaDataList.append(record);
+}
+
+void ReportInMemoryStorage::saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
+                                            std::to_string(state.metaDataList.size() + records.size()));
+    for (const auto& record : records) state.metaDataList.append(record, efs1Id);
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

@@ -7,6 +7,7 @@
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,7 +17,6 @@ namespace xml::metadata {
 
 namespace {
 
-using register_::dto::XmlElementMetadataDto;
 
 struct SinkAborted {};
 
@@ -25,7 +25,7 @@ struct OpenElement {
     std::int32_t position = 1;                       // innermost repeated item's ordinal
     std::size_t xPathLength = 0;                     // length of xPath up to this element
     std::size_t recordPathLength = 0;                // length of xPath up to the innermost open record
-    std::optional<std::int64_t> recordId;            // innermost open record
+    std::uint32_t recordId = 0;                      // innermost open record (0: none)
     std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
 
     std::int32_t incrementChildCount(std::int32_t child) {
@@ -38,7 +38,7 @@ struct OpenElement {
 
 class WalkHandler final : public ::xml::parse::ReportPass {
 public:
-    WalkHandler(const ElementPathTable& table, std::function<void(XmlElementMetadataDto&&)> sink)
+    WalkHandler(const ElementPathTable& table, std::function<void(ElementPosition&&)> sink)
         : table_(table), sink_(std::move(sink)) {}
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
@@ -58,7 +58,7 @@ public:
         const ElementPathTable::Node& n = table_.node(node);
         entry.node = node;
         entry.position = parent ? parent->position : 1;
-        entry.recordId = parent ? parent->recordId : std::nullopt;
+        entry.recordId = parent ? parent->recordId : 0;
         entry.recordPathLength = parent ? parent->recordPathLength : 0;
         xPath_.resize(parent ? parent->xPathLength : 0);
         xPath_ += '/';
@@ -74,18 +74,17 @@ public:
         }
         entry.xPathLength = xPath_.size();
         if (!n.key) return;
-        XmlElementMetadataDto record;
-        record.documentType = kEfs1DocumentType;
+        if (id_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many recorded elements");
+        ElementPosition record;
         record.idInDocument = ++id_;
-        record.aggregateAttributeName = n.attribute;
-        record.aggregatePosition = entry.position;
-        record.xmlLine = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
-        record.xmlName = n.name;
+        record.node = &n;
+        record.position = entry.position;
+        record.line = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
         // the step from the parent record's path; longer only below elements the table leaves unrecorded
         const std::size_t stepStart = entry.recordPathLength;
-        record.pathStep = stepEnd - stepStart == n.step.view().size()
-                              ? n.step
-                              : common::text::InternedString(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
+        record.step = stepEnd - stepStart == n.step.view().size()
+                          ? n.step
+                          : common::text::InternedString(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
         record.positionedStep = positioned;
         record.parentId = entry.recordId;
         entry.recordId = id_;
@@ -122,18 +121,18 @@ public:
 
 private:
     const ElementPathTable& table_;
-    std::function<void(XmlElementMetadataDto&&)> sink_;
+    std::function<void(ElementPosition&&)> sink_;
     const xercesc::Locator* locator_ = nullptr;
     std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
     std::size_t depth_ = 0;
     std::string xPath_;
-    std::int64_t id_ = 0;
+    std::uint32_t id_ = 0;
 };
 
 }  // namespace
 
 void walkElementMetadata(std::string_view document, const ElementPathTable& table,
-                         const std::function<void(XmlElementMetadataDto&&)>& sink) {
+                         const std::function<void(ElementPosition&&)>& sink) {
     WalkHandler handler(table, sink);
     ::xml::parse::ReportPass* const passes[] = {&handler};
     if (const std::exception_ptr failure = ::xml::parse::parseReport(document, passes).front())
@@ -141,7 +140,7 @@ void walkElementMetadata(std::string_view document, const ElementPathTable& tabl
 }
 
 std::unique_ptr<::xml::parse::ReportPass> elementMetadataPass(
-    const ElementPathTable& table, std::function<void(XmlElementMetadataDto&&)> sink) {
+    const ElementPathTable& table, std::function<void(ElementPosition&&)> sink) {
     return std::make_unique<WalkHandler>(table, std::move(sink));
 }
 

@@ -50,6 +50,8 @@ public:
 
     // The entry that stands for an idInDocument of a report (the same for every look-up).
     std::optional<std::uint32_t> owner(const GroupKey& key) const;
+    // The entry that stands for the entry's own idInDocument (itself, unless it shares it).
+    std::optional<std::uint32_t> ownerOf(std::uint32_t entry) const;
     // Children of an entry, ordered by position (absent last) and then document order.
     Range childrenOf(std::uint32_t entry) const;
     std::uint32_t child(std::uint32_t k) const { return children_[k]; }
@@ -70,10 +72,15 @@ public:
         return p ? std::int64_t{*p} : ABSENT;
     }
     GroupKey idKey(std::uint32_t i, std::int64_t id) const {
-        return {list_.aggregateId(i).value_or(ABSENT), list_.documentType(i).value_or(ABSENT), id};
+        return {list_.aggregateId(i).value_or(ABSENT), typeKey(i), id};
     }
 
 private:
+    // widened before the fallback: an absent type must compare as ABSENT, not as its 32-bit cut
+    std::int64_t typeKey(std::uint32_t i) const {
+        const auto type = list_.documentType(i);
+        return type.has_value() ? std::int64_t{type.value_or(0)} : ABSENT;
+    }
     bool atIdIndex(const GroupKey& key) const;
     std::optional<std::uint32_t> parentOf(std::uint32_t i) const;
 
@@ -87,6 +94,7 @@ private:
     // owners of ids whose entry is not at index idInDocument - 1 (the walk's numbering)
     std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> otherOwners_;
     std::unordered_map<GroupKey, std::vector<std::uint32_t>, GroupKeyHash> orphans_;
+    bool orphanParentIds_ = false;  // some parentId names no entry
 };
 
 template <class Visit>

@@ -4,6 +4,8 @@
 #include "common/record/ValueText.h"
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace xml::metadata {
@@ -35,11 +37,11 @@ std::size_t ElementPositions::KindHash::operator()(const Kind& k) const {
     return h;
 }
 
-std::uint32_t ElementPositions::findParent(const Record& record) const {
-    const std::int64_t parentId = *record.parentId;
+std::uint32_t ElementPositions::findParent(std::int64_t parentId,
+                                           common::record::PackedOptional<std::int64_t> aggregateId) const {
     const std::size_t count = size();
     auto matches = [&](std::uint32_t i) {
-        return entry(i).idInDocument == parentId && kind(i).aggregateId == record.aggregateId;
+        return entry(i).idInDocument == parentId && kind(i).aggregateId == aggregateId;
     };
     if (parentId >= 1 && static_cast<std::uint64_t>(parentId) <= count &&
         matches(static_cast<std::uint32_t>(parentId - 1)))
@@ -53,30 +55,42 @@ std::uint32_t ElementPositions::findParent(const Record& record) const {
     return kNone;
 }
 
-void ElementPositions::append(const Record& r) {
+void ElementPositions::add(const Kind& k, Entry e, std::optional<std::int64_t> parentId) {
     if (size() >= max_size())
         throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
-    const Kind k{r.id, r.aggregateId, r.documentType, r.aggregateAttributeName, r.xmlName, r.pathStep};
     auto [it, added] = kindIndex_.try_emplace(k, static_cast<std::uint32_t>(kinds_.size()));
     if (added) kinds_.push_back(k);
-
-    Entry e;
-    e.idInDocument = r.idInDocument;
-    e.line = r.xmlLine;
     e.kind = it->second;
-    e.position = r.aggregatePosition;
-    if (r.positionedStep) e.flags |= kPositioned;
-    if (r.parentId) {
-        e.parent = findParent(r);
+    if (parentId) {
+        e.parent = findParent(*parentId, k.aggregateId);
         if (e.parent == kNone) {
             e.flags |= kOrphan;
             e.parent = static_cast<std::uint32_t>(orphanParentIds_.size());
-            orphanParentIds_.push_back(*r.parentId);
+            orphanParentIds_.push_back(*parentId);
         }
     }
     const auto index = static_cast<std::uint32_t>(size());
-    if (!(r.idInDocument == std::int64_t{index} + 1) && r.idInDocument) irregularIds_[*r.idInDocument] = index;
+    if (e.idInDocument && !(e.idInDocument == std::int64_t{index} + 1)) irregularIds_[*e.idInDocument] = index;
     entries_.push_back(e);
+}
+
+void ElementPositions::append(const Record& r) {
+    Entry e;
+    e.idInDocument = r.idInDocument;
+    e.line = r.xmlLine;
+    e.position = r.aggregatePosition;
+    if (r.positionedStep) e.flags |= kPositioned;
+    add(Kind{r.id, r.aggregateId, r.documentType, r.aggregateAttributeName, r.xmlName, r.pathStep}, e, r.parentId);
+}
+
+void ElementPositions::append(const ElementPosition& p, std::optional<std::int64_t> aggregateId) {
+    Entry e;
+    e.idInDocument = std::int64_t{p.idInDocument};
+    e.line = p.line;
+    e.position = p.position;
+    if (p.positionedStep) e.flags |= kPositioned;
+    const Kind k{std::nullopt, aggregateId, kEfs1DocumentType, p.node->attribute, p.node->name, p.step};
+    add(k, e, p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt);
 }
 
 common::record::PackedOptional<std::int64_t> ElementPositions::parentId(std::uint32_t i) const {

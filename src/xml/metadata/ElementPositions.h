@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/collection/ChunkedList.h"
+#include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/register/dto/XmlElementMetadataDto.h"
 
 #include <cstdint>
@@ -9,6 +10,23 @@
 #include <unordered_map>
 
 namespace xml::metadata {
+
+// Document type code of EFS-1 in the element positions.
+inline constexpr std::int32_t kEfs1DocumentType = 11;
+
+// One element as the walk records it, in document order: its number (from 1), its parent
+// record's number (0: none), the table node that names it, the line of the end of its start
+// tag, its position in the innermost repeated block and the step it adds to its parent
+// record's path (closed by "[position]" when positionedStep).
+struct ElementPosition {
+    std::int64_t line = -1;
+    const ElementPathTable::Node* node = nullptr;
+    common::text::InternedString step;
+    std::uint32_t idInDocument = 0;
+    std::uint32_t parentId = 0;
+    std::int32_t position = 1;
+    bool positionedStep = false;
+};
 
 // The element positions of one report: one compact entry per recorded element in the order
 // the walk saw them (document order), the texts that repeat (report, document type, attribute
@@ -31,6 +49,9 @@ public:
     // The record's parent is the latest entry of the same report whose idInDocument is the
     // record's parentId (none when no such entry came before).
     void append(const Record& record);
+    // A walk's element of the report with that id (document type 11, no record id); the table
+    // that names it must live while it is appended.
+    void append(const ElementPosition& element, std::optional<std::int64_t> aggregateId);
 
     common::record::PackedOptional<std::int64_t> id(std::uint32_t i) const { return kind(i).id; }
     common::record::PackedOptional<std::int64_t> aggregateId(std::uint32_t i) const { return kind(i).aggregateId; }
@@ -88,7 +109,8 @@ private:
 
     const Entry& entry(std::uint32_t i) const { return entries_[i]; }
     const Kind& kind(std::uint32_t i) const { return kinds_[entries_[i].kind]; }
-    std::uint32_t findParent(const Record& record) const;
+    std::uint32_t findParent(std::int64_t parentId, common::record::PackedOptional<std::int64_t> aggregateId) const;
+    void add(const Kind& kind, Entry entry, std::optional<std::int64_t> parentId);
 
     Entries entries_;
     common::collection::ChunkedList<Kind, 256, 65536> kinds_;

@@ -45,16 +45,10 @@ std::string_view trimSpace(std::string_view t) {
     return t;
 }
 
-std::string_view trimControl(std::string_view t) {
-    while (!t.empty() && static_cast<unsigned char>(t.front()) <= 0x20) t.remove_prefix(1);
-    while (!t.empty() && static_cast<unsigned char>(t.back()) <= 0x20) t.remove_suffix(1);
-    return t;
-}
-
 std::optional<common::time::LocalDate> parseDate(std::string_view text) {
     try {
         return common::utils::LocalDateAdapter::unmarshal(text);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         bad("not a date:", text);
     }
 }
@@ -62,7 +56,7 @@ std::optional<common::time::LocalDate> parseDate(std::string_view text) {
 std::optional<common::time::OffsetDateTime> parseDateTime(std::string_view text) {
     try {
         return common::utils::OffsetDateTimeAdapter::unmarshal(text);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         bad("not a date-time:", text);
     }
 }

@@ -20,7 +20,6 @@ struct BindError : std::runtime_error {
 std::string normalize(std::string text);         // tab, CR, LF -> blank
 std::string collapse(std::string_view text);     // trim, inner white-space runs -> one blank
 std::string_view trimSpace(std::string_view text);     // XML white space at both ends
-std::string_view trimControl(std::string_view text);   // every character up to U+0020 at both ends
 
 // Dates, date-times and years go through the calendar adapters (common/utils).
 std::optional<common::time::LocalDate> parseDate(std::string_view text);

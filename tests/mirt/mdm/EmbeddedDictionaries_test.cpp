@@ -161,10 +161,8 @@ TEST(EmbeddedDictionaries, ClassifierLookups) {
     EXPECT_EQ(service.get("categoryCode", "code", "ЮЛ01", DictionaryPolicyholderCategory::dictionaryClass()), "1");
 }
 
-TEST(EmbeddedDictionaries, EmptyDictionariesTurnTheirChecksOffWithOneWarning) {
+TEST(EmbeddedDictionaries, EmptyDictionariesGiveOneWarningNamingTheirChecks) {
     auto& s = started();
-    EXPECT_EQ(mirt::mdm::checksOffForEmptyDictionaries(s.service),
-              (std::set<std::string>{"ВС.ЕФС-СЗВ-СТАЖ.1.32", "ВС.Б-ЕНСИ.1.5"}));
     EXPECT_EQ(s.warnings,
               (std::vector<std::string>{"Справочник ProfessionCode пуст: проверки ВС.ЕФС-СЗВ-СТАЖ.1.32 не выполняются",
                                         "Справочник Profemstatemunicins пуст: проверки ВС.Б-ЕНСИ.1.5 не выполняются"}));

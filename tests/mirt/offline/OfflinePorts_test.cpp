@@ -92,6 +92,43 @@ TEST(OfflinePersonsBatchLoaderPort, SlicesAtEveryOffset) {
     EXPECT_THROW(loader.loadBatch(1, 0, 10), common::IllegalStateException);
 }
 
+// A released slice is emptied and still counted; the persons around it and past the end stay.
+TEST(OfflinePersonsBatchLoaderPort, ReleasedSlicesAreEmptiedAndStillCounted) {
+    struct Case {
+        const char* name;
+        int from, to;
+        std::vector<int> kept;  // positions left, in order (0: emptied)
+    };
+    const Case cases[] = {
+        {"a middle slice", 1, 3, {1, 0, 0, 4, 5}},
+        {"a slice over the end", 3, 9, {1, 2, 3, 0, 0}},
+        {"an empty slice", 2, 2, {1, 2, 3, 4, 5}},
+        {"a reversed slice", 3, 1, {1, 2, 3, 4, 5}},
+        {"a negative start", -2, 1, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportInMemoryStorage store;
+        mirt::offline::OfflinePersonsBatchLoaderPort loader(store);
+        store.create(Efs1Dto{});
+        std::vector<PersonDto> persons(5);
+        for (int i = 0; i < 5; ++i) {
+            persons[static_cast<std::size_t>(i)].position = i + 1;
+            persons[static_cast<std::size_t>(i)].personSnils = "snils of a person long enough to be on the heap";
+        }
+        store.savePersons(std::move(persons));
+        loader.releaseBatch(c.from, c.to);
+        std::vector<int> kept;
+        for (const auto& p : store.getCurrentReport()->persons) {
+            kept.push_back(p.position.value_or(0));
+            EXPECT_EQ(p.personSnils.has_value(), p.position.has_value());
+        }
+        EXPECT_EQ(kept, c.kept);
+    }
+    ReportInMemoryStorage empty;
+    EXPECT_THROW(mirt::offline::OfflinePersonsBatchLoaderPort(empty).releaseBatch(0, 1), common::IllegalStateException);
+}
+
 TEST(OfflineEfs1ValidationSourcePort, PreparesTheRun) {
     ReportInMemoryStorage store;
     mirt::offline::OfflineEfs1ValidationSourcePort source(store);
@@ -113,7 +150,8 @@ TEST(OfflineEfs1ValidationSourcePort, PreparesTheRun) {
     ASSERT_NE(data.ossDto, nullptr);
     EXPECT_EQ(data.ossDto->periodCode, "21");
     EXPECT_EQ(data.efs1Dto.get(), &*store.getCurrentReport()->efs1Dto);
-    EXPECT_EQ(data.efs1Dto->dsvList, store.getCurrentReport()->dsvList);
+    EXPECT_EQ(data.dsvList.get(), &store.getCurrentReport()->dsvList);
+    EXPECT_FALSE(data.efs1Dto->dsvList) << "the stored payment records are not copied into the header";
     EXPECT_EQ(data.efs1Dto->dnp->basisDnpList->size(), 1u);
     EXPECT_EQ(capture.messages()[0], "Подготовлен offline source для validator: processId=mirt-1, efs1Id=1, personsCount=3");
 

@@ -143,6 +143,10 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     EXPECT_TRUE(road.stage.validate(context).empty());
     std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
     EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
+    // every batch gave back its stored persons; the count stays for the protocol
+    const auto& stored = road.store.getCurrentReport()->persons;
+    EXPECT_EQ(stored.size(), 25u);
+    EXPECT_TRUE(std::none_of(stored.begin(), stored.end(), [](const PersonDto& p) { return p.position.has_value(); }));
     const auto messages = capture.messages();
     const auto has = [&](const std::string& text) {
         return std::any_of(messages.begin(), messages.end(),

@@ -2,8 +2,6 @@
 
 #include <simdjson.h>
 
-#include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -57,39 +55,14 @@ void readField(dom::element value, const DictionaryClass& type, std::size_t inde
 
 // One parser kept between reads: a fresh one pays for its buffers on every file. A read
 // takes it out (or makes a new one when another read holds it) and puts it back after.
-class ParserPool {
-public:
-    std::unique_ptr<dom::parser> take() {
-        std::lock_guard guard(mutex_);
-        if (spare_) return std::move(spare_);
-        return std::make_unique<dom::parser>();
-    }
-    void giveBack(std::unique_ptr<dom::parser> parser) {
-        std::lock_guard guard(mutex_);
-        if (!spare_) spare_ = std::move(parser);
-    }
-
-private:
-    std::mutex mutex_;
-    std::unique_ptr<dom::parser> spare_;
-};
-
-ParserPool& pool() {
-    static ParserPool instance;
-    return instance;
-}
-
-struct PooledParser {
-    std::unique_ptr<dom::parser> parser = pool().take();
-    ~PooledParser() { pool().giveBack(std::move(parser)); }
-};
-
 }  // namespace
 
 std::vector<DictionaryRecord> DictionaryJsonReader::read(std::string_view json, const DictionaryClass& type) const {
-    PooledParser pooled;
+    // a parser of its own, released with the read: its buffers grow to several times the largest
+    // document and would otherwise stay for the whole run
+    dom::parser parser;
     dom::element doc;
-    if (auto err = pooled.parser->parse(json.data(), json.size(), true).get(doc))
+    if (auto err = parser.parse(json.data(), json.size(), true).get(doc))
         fail(std::string("Некорректный JSON: ") + simdjson::error_message(err));
     dom::array rows;
     if (doc.get_array().get(rows)) fail("Документ справочника не является массивом JSON");

@@ -31,12 +31,6 @@ Builder& Builder::validationResults(const std::optional<std::vector<ValidationRe
     return validationResults(*results);
 }
 
-Builder& Builder::addValidationResult(ValidationResultDto result) {
-    if (!validationResults_) validationResults_.emplace();
-    validationResults_->push_back(std::move(result));
-    return *this;
-}
-
 ValidationGroupDto Builder::build() const {
     return ValidationGroupDto{
         .id = id_,

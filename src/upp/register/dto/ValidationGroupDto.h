@@ -34,7 +34,6 @@ public:
     // An absent collection fails with std::invalid_argument
     // "validationResults cannot be null" and leaves the builder unchanged.
     Builder& validationResults(const std::optional<std::vector<ValidationResultDto>>& results);
-    Builder& addValidationResult(ValidationResultDto result);
 
     ValidationGroupDto build() const;
     // "ValidationGroupDto.ValidationGroupDtoBuilder(id=..., validationResults=null)"

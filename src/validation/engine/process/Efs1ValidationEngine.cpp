@@ -124,8 +124,11 @@ BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
     context.renamingWorkActivity = &request.renamingWorkActivity;
     context.policyholderError = request.policyholderError;
     context.baseResponses = &integration.baseAdditionalData;
-    // The loaded view keeps the stored persons alive while the batch runs.
-    return ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
+    // The loaded view keeps the stored persons alive while the batch runs; once the rules have
+    // run, the batch's persons live on in the model only.
+    auto result = ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
+    ports_.personsBatchLoaderPort.releaseBatch(offset, offset + static_cast<std::int32_t>(loaded.persons.size()));
+    return result;
 }
 
 }  // namespace validation::engine::process

@@ -207,7 +207,7 @@ public:
     }
     void saveDnpBasis(std::optional<std::int64_t>, std::vector<dnp::BasisDnpDto>) override {}
     void savePersonCount(const SavePersonCountRequestDto& r) override { counts = r; }
-    void saveMetadata(std::vector<xml::metadata::register_::dto::XmlElementMetadataDto>) override {}
+    void saveMetadata(std::int64_t, std::vector<xml::metadata::ElementPosition>) override {}
 };
 
 struct RunResult {

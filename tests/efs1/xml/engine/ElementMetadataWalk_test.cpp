@@ -11,13 +11,17 @@ namespace {
 using xml::metadata::ElementPathTable;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
+// The walk's positions in their stored form, each with its whole path.
 std::vector<XmlElementMetadataDto> walk(std::string_view document, const ElementPathTable& table) {
     xml_test::ensureXerces();
+    xml::metadata::ElementPositions positions;
+    xml::metadata::walkElementMetadata(document, table,
+                                       [&](xml::metadata::ElementPosition&& p) { positions.append(p, std::nullopt); });
     std::vector<XmlElementMetadataDto> records;
-    xml::metadata::walkElementMetadata(document, table, [&](XmlElementMetadataDto&& r) { records.push_back(std::move(r)); });
-    // linked as the store links them: the walk numbers records from 1
-    for (auto& r : records)
-        if (r.parentId) r.parent = &records[static_cast<std::size_t>(*r.parentId - 1)];
+    for (std::uint32_t i = 0; i < positions.size(); ++i) {
+        records.push_back(positions.record(i));
+        if (auto path = positions.path(i)) records.back().pathStep = common::text::InternedString(*path);
+    }
     return records;
 }
 
@@ -111,7 +115,7 @@ TEST(ElementMetadataWalk, EdgeCases) {
 TEST(ElementMetadataWalk, ConsumerFailurePassesUnchanged) {
     xml_test::ensureXerces();
     EXPECT_THROW(xml::metadata::walkElementMetadata("<R/>", exampleTable(),
-                                                    [](XmlElementMetadataDto&&) { throw std::logic_error("store"); }),
+                                                    [](xml::metadata::ElementPosition&&) { throw std::logic_error("store"); }),
                  std::logic_error);
 }
 

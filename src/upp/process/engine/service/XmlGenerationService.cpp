@@ -1,7 +1,6 @@
 #include "upp/process/engine/service/XmlGenerationService.h"
 
 #include "common/logging/Logger.h"
-#include "common/text/AsciiCase.h"
 
 #include <exception>
 #include <stdexcept>
@@ -31,10 +30,6 @@ void marshal(const xml::XmlBindingConfiguration& binding, const Document& docume
 }
 
 }  // namespace
-
-bool XmlGenerationService::parseAfVgnMarshallerOnlyUse(std::string_view text) {
-    return common::text::equalsIgnoreAsciiCase(text, "true");
-}
 
 std::string XmlGenerationService::generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,
                                                  const std::vector<reg::ValidationGroupDto>& groups,

@@ -4,7 +4,6 @@
 #include "upp/process/engine/service/xml/XmlBindingConfiguration.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace upp::process::engine::service {
@@ -18,9 +17,6 @@ public:
         : afVgnMarshallerOnlyUse_(afVgnMarshallerOnlyUse),
           bindingConfiguration_(std::move(bindingConfiguration)),
           generatedDocument_(generatedDocument) {}
-
-    // The setting's text: true only for "true" in any letter case.
-    static bool parseAfVgnMarshallerOnlyUse(std::string_view text);
 
     // groups: the completed check list in protocol order. Throws on failure; a
     // serialisation failure is logged "Ошибка при сериализации УПП!" first (for the AF-2

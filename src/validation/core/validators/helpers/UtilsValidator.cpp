@@ -193,9 +193,7 @@ std::string convertSnils(const std::string& snils) {
             continue;
         }
         const char16_t c = text[next++];
-        const int digit = utf16::digitValue(c);
-        if (digit < 0) throw std::invalid_argument("Недопустимый символ СНИЛС для маски ###-###-### ##: " + snils);
-        (void)digit;
+        if (utf16::digitValue(c) < 0) throw std::invalid_argument("Недопустимый символ СНИЛС для маски ###-###-### ##: " + snils);
         out += utf16::toUtf8(std::u16string(1, c));
     }
     return out;

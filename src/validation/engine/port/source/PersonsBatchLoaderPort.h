@@ -24,6 +24,9 @@ public:
     virtual ~PersonsBatchLoaderPort() = default;
     // The stored persons at positions [from, from + batchSize), counted from 0.
     virtual PersonsBatch loadBatch(std::optional<std::int64_t> efs1Id, std::int32_t from, std::int32_t batchSize) const = 0;
+    // The persons at [from, to) are in the validation model: their stored records are not read
+    // again and may give their memory back.
+    virtual void releaseBatch(std::int32_t from, std::int32_t to) const = 0;
 };
 
 }  // namespace validation::engine::port::source

@@ -407,19 +407,18 @@ void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& 
 
 void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id,
                                              const PrefetchedReading* prefetched) {
-    std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> batch;
+    std::vector<::xml::metadata::ElementPosition> batch;
     batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     auto submit = [&] {
         const std::size_t count = batch.size();
-        xmlMetadataPort_.saveMetadata(std::move(batch));
+        xmlMetadataPort_.saveMetadata(efs1Id, std::move(batch));
         log.info("Добавили задачу на сохранение метадаты: count={}", count);
         batch.clear();
         batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
     };
     try {
-        auto sink = [&](::xml::metadata::register_::dto::XmlElementMetadataDto&& record) {
-            record.aggregateId = efs1Id;
-            batch.push_back(std::move(record));
+        auto sink = [&](::xml::metadata::ElementPosition&& record) {
+            batch.push_back(record);
             if (static_cast<std::int64_t>(batch.size()) >= limits_.limitSavedMeta) submit();
         };
         if (prefetched) prefetched->walkMetadata(document, pathTable_, sink);

@@ -16,7 +16,7 @@ namespace efs1::xml::engine::process::parsingByFormat {
 namespace {
 
 namespace dto = efs1::register_::dto;
-using ::xml::metadata::register_::dto::XmlElementMetadataDto;
+using ::xml::metadata::ElementPosition;
 
 // Thrown from a sink to end a pass nobody waits for any more.
 struct PassStopped {};
@@ -69,7 +69,7 @@ struct PrefetchedReading::Passes {
     Recorded<dto::person::PersonDto> persons;
     Recorded<PaymentEvent> payments;
     Recorded<dto::dnp::BasisDnpDto> bases;
-    Recorded<XmlElementMetadataDto> metadata;
+    Recorded<ElementPosition> metadata;
     std::unique_ptr<::xml::parse::ReportPass> metadataPass;
     ::xml::parse::ReportPass* alsoFed = nullptr;
     OneParseFailures failures;
@@ -95,7 +95,7 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
     Passes& p = *passes_;
     if (metadataTable) {
-        p.metadataPass = ::xml::metadata::elementMetadataPass(*metadataTable, [&p](XmlElementMetadataDto&& record) {
+        p.metadataPass = ::xml::metadata::elementMetadataPass(*metadataTable, [&p](ElementPosition&& record) {
             p.checkRunning();
             p.metadata.add(std::move(record));
         });
@@ -177,7 +177,7 @@ void PrefetchedReading::readDnpBases(std::string_view document,
 }
 
 void PrefetchedReading::walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
-                                     const std::function<void(XmlElementMetadataDto&&)>& sink) const {
+                                     const std::function<void(ElementPosition&&)>& sink) const {
     Passes& p = *passes_;
     if (!ours(document) || &table != metadataTable_ || std::exchange(p.metadataRead, true))
         return ::xml::metadata::walkElementMetadata(document, table, sink);

@@ -2,7 +2,7 @@
 
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "xml/metadata/ElementPathTable.h"
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "xml/metadata/ElementPositions.h"
 
 #include <atomic>
 #include <exception>
@@ -41,7 +41,7 @@ public:
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override;
     // The element metadata walk, in the same manner.
     void walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
-                      const std::function<void(::xml::metadata::register_::dto::XmlElementMetadataDto&&)>& sink) const;
+                      const std::function<void(::xml::metadata::ElementPosition&&)>& sink) const;
 
     // Once the parse has ended: what `alsoFed` ended in, null when it read the whole document.
     std::exception_ptr alsoFedFailure() const;
