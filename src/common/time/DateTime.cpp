@@ -109,18 +109,6 @@ std::string toIsoString(const LocalDate& date) {
     return s;
 }
 
-std::string toIsoString(const LocalDateTime& dateTime) {
-    std::string s;
-    appendIso(s, dateTime);
-    return s;
-}
-
-std::string toIsoString(const OffsetDateTime& dateTime) {
-    std::string s;
-    appendIso(s, dateTime);
-    return s;
-}
-
 std::int32_t hashOf(const LocalDate& date) {
     auto year = static_cast<std::uint32_t>(static_cast<int>(date.year()));
     auto month = static_cast<unsigned>(date.month());

@@ -58,8 +58,6 @@ void appendIso(std::string& out, const LocalDateTime& dateTime);
 void appendIso(std::string& out, const OffsetDateTime& dateTime);
 void appendOffset(std::string& out, std::int32_t offsetSeconds);
 std::string toIsoString(const LocalDate& date);
-std::string toIsoString(const LocalDateTime& dateTime);
-std::string toIsoString(const OffsetDateTime& dateTime);
 
 std::int32_t hashOf(const LocalDate& date);
 std::int32_t hashOf(const LocalDateTime& dateTime);

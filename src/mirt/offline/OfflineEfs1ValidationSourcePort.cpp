@@ -13,7 +13,6 @@ validation::engine::port::source::Efs1ValidationSourceData OfflineEfs1Validation
     if (!report->efs1Dto) throw common::IllegalStateException("EFS-1 DTO отсутствует в памяти, processId=" + shownId);
     auto& header = *report->efs1Dto;
     if (header.dnp) header.dnp->basisDnpList = report->dnpBasisList;
-    header.dsvList = report->dsvList;
 
     validation::engine::port::source::Efs1ValidationSourceData data;
     data.processId = processId;
@@ -22,6 +21,7 @@ validation::engine::port::source::Efs1ValidationSourceData OfflineEfs1Validation
     data.efs1Dto = std::shared_ptr<efs1::register_::dto::Efs1Dto>(report, &header);
     if (!report->ossList.empty())
         data.ossDto = std::shared_ptr<const efs1::register_::dto::oss::OssDto>(report, &report->ossList.front());
+    data.dsvList = std::shared_ptr<const std::vector<efs1::register_::dto::dsv::DsvDto>>(report, &report->dsvList);
     data.documentChannel = "OFFLINE";
     data.personsCount = header.personsCount ? *header.personsCount : static_cast<std::int32_t>(report->persons.size());
     data.integrationValidationEnabled = false;

@@ -6,10 +6,10 @@
 
 namespace mirt::offline {
 
-// Hands the validation engine the stored header, first contributions section
-// and person count. The header is completed in place with the stored payment
-// records and early-pension bases (copies of the stored lists: records hold
-// their lists by value).
+// Hands the validation engine the stored header, first contributions section,
+// payment records and person count, not copied. The header's early-pension
+// block is completed in place with the stored bases (a copy: records hold their
+// lists by value).
 class OfflineEfs1ValidationSourcePort : public validation::engine::port::source::Efs1ValidationSourcePort {
 public:
     explicit OfflineEfs1ValidationSourcePort(ReportInMemoryStorage& storage) : storage_(storage) {}

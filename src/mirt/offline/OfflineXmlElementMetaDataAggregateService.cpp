@@ -31,8 +31,7 @@ struct Walk {
         if (!unlimited && *depth < 1) return;
         if (level >= MAX_DEPTH) return;
         const std::optional<std::int32_t> next = unlimited ? depth : std::optional<std::int32_t>(*depth - 1);
-        if (!index.positions().idInDocument(entry)) return;
-        const auto owner = index.owner(index.idKey(entry, *index.positions().idInDocument(entry)));
+        const auto owner = index.ownerOf(entry);
         if (!owner) return;
         const Range kids = index.childrenOf(*owner);
         for (std::uint32_t k = kids.begin; k < kids.end; ++k) collect(index.child(k), next, level + 1);

@@ -1,6 +1,8 @@
 #include "xml/metadata/ElementPositionIndex.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace xml::metadata {
 
@@ -25,6 +27,12 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     const auto count = static_cast<std::uint32_t>(count_);
     // name groups: a counting pass, then each group sorted by position
     std::vector<std::uint32_t> groupOf(count);
+    // positions in a flat copy: the sorts below read them instead of the entries
+    std::vector<std::int32_t> positionOf(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto p = list_.position(i);
+        positionOf[i] = p ? *p : std::numeric_limits<std::int32_t>::min();
+    }
     std::vector<GroupKey> keys;
     std::vector<std::uint32_t> sizes;
     {
@@ -58,17 +66,24 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     byName_.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) byName_[next[groupOf[i]]++] = i;
     groupOf = {};
-    // document order is mostly position order within a group already
-    auto byPosition = [&](std::uint32_t a, std::uint32_t b) { return position(a) < position(b); };
+    // document order is mostly position order within a group already; the others sorted as
+    // (position, entry) pairs: absent first, then document order
+    auto byPosition = [&](std::uint32_t a, std::uint32_t b) { return positionOf[a] < positionOf[b]; };
+    std::vector<std::pair<std::int32_t, std::uint32_t>> keyed;
     for (const auto& [key, range] : nameGroups_) {
         auto begin = byName_.begin() + range.begin, end = byName_.begin() + range.end;
-        if (!std::is_sorted(begin, end, byPosition)) std::stable_sort(begin, end, byPosition);
+        if (std::is_sorted(begin, end, byPosition)) continue;
+        keyed.clear();
+        for (auto it = begin; it != end; ++it) keyed.emplace_back(positionOf[*it], *it);
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t k = 0; k < keyed.size(); ++k) begin[static_cast<std::ptrdiff_t>(k)] = keyed[k].second;
     }
+    keyed = {};
 
     // parent keys: the walk numbers a report's entries from 1 in document order
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto id = list_.idInDocument(i);
-        if (!id) continue;
+        if (!id || *id == std::int64_t{i} + 1) continue;  // at its own number
         const GroupKey key = idKey(i, *id);
         if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
     }
@@ -80,6 +95,7 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
             ++childStart_[*o + std::size_t{1}];
         } else {
             const auto parentId = list_.parentId(i);
+            if (parentId) orphanParentIds_ = true;
             orphans_[idKey(i, parentId ? *parentId : ABSENT)].push_back(i);
         }
     }
@@ -90,7 +106,12 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
         for (std::uint32_t i = 0; i < count; ++i)
             if (parentOfEntry[i] != ElementPositions::kNone) children_[fill[parentOfEntry[i]]++] = i;
     }
-    auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childPosition(a) < childPosition(b); };
+    // absent last
+    auto childKey = [&](std::uint32_t i) {
+        return positionOf[i] == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int64_t>::max()
+                                                                          : std::int64_t{positionOf[i]};
+    };
+    auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childKey(a) < childKey(b); };
     for (std::size_t i = 0; i < count; ++i) {
         auto begin = children_.begin() + childStart_[i], end = children_.begin() + childStart_[i + 1];
         if (!std::is_sorted(begin, end, byChildPosition)) std::stable_sort(begin, end, byChildPosition);
@@ -113,7 +134,19 @@ std::optional<std::uint32_t> ElementPositionIndex::owner(const GroupKey& key) co
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> ElementPositionIndex::ownerOf(std::uint32_t entry) const {
+    const auto id = list_.idInDocument(entry);
+    if (!id) return std::nullopt;
+    if (otherOwners_.empty() && *id == std::int64_t{entry} + 1) return entry;
+    return owner(idKey(entry, *id));
+}
+
 std::optional<std::uint32_t> ElementPositionIndex::parentOf(std::uint32_t i) const {
+    // with the walk's numbering the linked parent is the owner when it has the entry's document type
+    const std::uint32_t linked = list_.parent(i);
+    if (linked != ElementPositions::kNone && otherOwners_.empty() &&
+        list_.documentType(linked) == list_.documentType(i))
+        return linked;
     const auto parentId = list_.parentId(i);
     if (!parentId) return std::nullopt;
     return owner(idKey(i, *parentId));
@@ -124,6 +157,7 @@ ElementPositionIndex::Range ElementPositionIndex::childrenOf(std::uint32_t entry
 }
 
 const std::vector<std::uint32_t>* ElementPositionIndex::orphansOf(const GroupKey& key) const {
+    if (key.value != ABSENT && !orphanParentIds_) return nullptr;
     auto it = orphans_.find(key);
     return it == orphans_.end() ? nullptr : &it->second;
 }

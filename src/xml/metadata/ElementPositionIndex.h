@@ -50,6 +50,8 @@ public:
 
     // The entry that stands for an idInDocument of a report (the same for every look-up).
     std::optional<std::uint32_t> owner(const GroupKey& key) const;
+    // The entry that stands for the entry's own idInDocument (itself, unless it shares it).
+    std::optional<std::uint32_t> ownerOf(std::uint32_t entry) const;
     // Children of an entry, ordered by position (absent last) and then document order.
     Range childrenOf(std::uint32_t entry) const;
     std::uint32_t child(std::uint32_t k) const { return children_[k]; }
@@ -92,6 +94,7 @@ private:
     // owners of ids whose entry is not at index idInDocument - 1 (the walk's numbering)
     std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> otherOwners_;
     std::unordered_map<GroupKey, std::vector<std::uint32_t>, GroupKeyHash> orphans_;
+    bool orphanParentIds_ = false;  // some parentId names no entry
 };
 
 template <class Visit>

@@ -4,6 +4,8 @@
 #include "common/record/ValueText.h"
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace xml::metadata {

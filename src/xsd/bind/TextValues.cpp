@@ -48,7 +48,7 @@ std::string_view trimSpace(std::string_view t) {
 std::optional<common::time::LocalDate> parseDate(std::string_view text) {
     try {
         return common::utils::LocalDateAdapter::unmarshal(text);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         bad("not a date:", text);
     }
 }
@@ -56,7 +56,7 @@ std::optional<common::time::LocalDate> parseDate(std::string_view text) {
 std::optional<common::time::OffsetDateTime> parseDateTime(std::string_view text) {
     try {
         return common::utils::OffsetDateTimeAdapter::unmarshal(text);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         bad("not a date-time:", text);
     }
 }

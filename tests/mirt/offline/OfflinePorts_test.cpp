@@ -150,7 +150,8 @@ TEST(OfflineEfs1ValidationSourcePort, PreparesTheRun) {
     ASSERT_NE(data.ossDto, nullptr);
     EXPECT_EQ(data.ossDto->periodCode, "21");
     EXPECT_EQ(data.efs1Dto.get(), &*store.getCurrentReport()->efs1Dto);
-    EXPECT_EQ(data.efs1Dto->dsvList, store.getCurrentReport()->dsvList);
+    EXPECT_EQ(data.dsvList.get(), &store.getCurrentReport()->dsvList);
+    EXPECT_FALSE(data.efs1Dto->dsvList) << "the stored payment records are not copied into the header";
     EXPECT_EQ(data.efs1Dto->dnp->basisDnpList->size(), 1u);
     EXPECT_EQ(capture.messages()[0], "Подготовлен offline source для validator: processId=mirt-1, efs1Id=1, personsCount=3");
 

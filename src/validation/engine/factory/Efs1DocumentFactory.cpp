@@ -14,7 +14,8 @@ std::unique_ptr<core::document::efs1::Efs1Document> Efs1DocumentFactory::createE
     const auto& header = *source.efs1Dto;
     const std::int64_t reportId = source.documentId.value_or(0);
     auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(&metadataService_, reportId, &metadataMapper_);
-    model::Efs1Szv szv{header.dnp ? &*header.dnp : nullptr, header.dsvList ? &*header.dsvList : nullptr};
+    const auto* dsvList = source.dsvList ? source.dsvList.get() : header.dsvList ? &*header.dsvList : nullptr;
+    model::Efs1Szv szv{header.dnp ? &*header.dnp : nullptr, dsvList};
     return efs1Mapper_.toEfs1(header, std::move(root), szv, mdmCacheService_, source.ossDto.get(), manageErrorParameters_,
                               source.documentChannel, source.integrationValidationEnabled, adapter_, ruleAssembly_);
 }

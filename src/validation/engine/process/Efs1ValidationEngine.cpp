@@ -4,7 +4,6 @@
 #include <future>
 #include <thread>
 
-#include "common/platform/Memory.h"
 #include "validation/engine/process/ValidationPool.h"
 
 namespace validation::engine::process {
@@ -63,8 +62,6 @@ ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunReques
         pool.shutdown();
         pool.join();
     }
-    // the released person records: their memory serves the report-level rules
-    common::platform::returnFreedMemory();
 
     document->initRemainingValidatorsForAllPersons();
     document->validate(integration.additionalDataResponses);

@@ -121,7 +121,7 @@ void Efs1Document::addToValidationResult(const std::vector<validators::Validatio
 }
 
 void Efs1Document::addToMetadataPositionSnilsMap(const batch::PositionPersonDataMap& map) {
-    for (const auto& [position, data] : map) metadataPositionSnilsMap_[position] = data;
+    for (const auto& [position, data] : map) metadataPositionSnilsMap_.put(position, data);
 }
 
 }  // namespace validation::core::document::efs1

@@ -13,11 +13,6 @@ std::any anyOf(const Ref<T>& ref) {
     return ref ? std::any(ref) : std::any{};
 }
 
-template <class T>
-std::any anyOf(const std::optional<T>& v) {
-    return v ? std::any(*v) : std::any{};
-}
-
 template <class V>
 std::shared_ptr<const DocumentElementMetadata> share(const V& view) {
     return std::make_shared<const V>(view);

@@ -7,17 +7,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace validation::engine::port::source {
 
-// The source of one validation run. efs1Dto and ossDto are the stored records
-// themselves (they keep the stored report alive).
+// The source of one validation run. efs1Dto, ossDto and dsvList are the stored records
+// themselves (they keep the stored report alive). dsvList, the payment records with their
+// registries, stands for the header's own list when present.
 struct Efs1ValidationSourceData {
     std::optional<std::string> processId;
     std::optional<std::int64_t> documentId;
     std::optional<std::int64_t> uppId;
     std::shared_ptr<efs1::register_::dto::Efs1Dto> efs1Dto;
     std::shared_ptr<const efs1::register_::dto::oss::OssDto> ossDto;
+    std::shared_ptr<const std::vector<efs1::register_::dto::dsv::DsvDto>> dsvList;
     std::optional<std::string> documentChannel;
     std::optional<std::int32_t> personsCount;
     std::optional<bool> integrationValidationEnabled;

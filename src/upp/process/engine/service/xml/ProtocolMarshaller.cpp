@@ -43,8 +43,6 @@ class TreeWriter {
 public:
     explicit TreeWriter(std::string& out) : w_(out) {}
 
-    XmlStreamWriter& writer() { return w_; }
-
     void start(std::string_view prefix, std::string_view name) {
         name_.assign(prefix);
         name_ += name;
