@@ -1,6 +1,7 @@
 // An element whose declaration carries a fixed value ("ОтметкаОПрекращении" fixed 1, "НетЗваний" fixed 0,
 // "ДоверенноеЛицо" fixed 2) is schema-valid when written empty: the schema check takes the fixed value.
-// The records read it the same way; an absent element stays absent.
+// The records read it the same way (also for blank content, which these types collapse to empty);
+// an absent element stays absent.
 
 #include "xsd/bind/Binder.h"
 
@@ -91,6 +92,8 @@ TEST(EmptyFixedElements, RecordsReadTheDeclaredValueOfAnEmptyElementAndNothingFo
         EXPECT_EQ(d.read(inHolder(open + "/>")), d.fixed);
         EXPECT_EQ(d.read(inHolder(open + ">" + close)), d.fixed);
         EXPECT_EQ(d.read(inHolder(open + "><!-- nothing -->" + close)), d.fixed);
+        // the types collapse white space: the schema check takes blank content as empty
+        EXPECT_EQ(d.read(inHolder(open + ">\n  " + close)), d.fixed);
     }
 }
 
@@ -155,6 +158,11 @@ const Placement kPlacements[] = {
          return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e);
      },
      "<НетЗваний/>", "<НетЗваний>0</НетЗваний>"},
+    {"BlankNoTitles",
+     [](const std::string& r, const std::string& e) {
+         return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e);
+     },
+     "<НетЗваний>\n  </НетЗваний>", "<НетЗваний>0</НетЗваний>"},
 };
 
 TEST(EmptyFixedElements, WholeCheckWritesTheProtocolOfTheWrittenValue) {

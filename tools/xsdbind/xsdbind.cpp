@@ -103,6 +103,24 @@ std::string lit16(const std::string& s) { return "u" + lit(s); }
 
 const std::string kXs = "http://www.w3.org/2001/XMLSchema";
 
+// Whether the white space of a simple type's values collapses (a blank text then validates as empty).
+bool collapsesWhiteSpace(XSSimpleTypeDefinition* st) {
+    if (st->getVariety() == XSSimpleTypeDefinition::VARIETY_LIST) return true;
+    if (st->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC) return false;
+    for (XSSimpleTypeDefinition* c = st; c; c = static_cast<XSSimpleTypeDefinition*>(c->getBaseType())) {
+        if (utf8(c->getNamespace()) == kXs) {
+            const std::string n = utf8(c->getName());
+            if (n == "string" || n == "normalizedString") return false;
+            if (n == "anySimpleType") return false;
+            return true;
+        }
+        if (c->isDefinedFacet(XSSimpleTypeDefinition::FACET_WHITESPACE))
+            return utf8(c->getLexicalFacetValue(XSSimpleTypeDefinition::FACET_WHITESPACE)) == "collapse";
+        if (c->getBaseType() == c) break;
+    }
+    return false;
+}
+
 // The value constraint of a declaration: "fixed" or "default" with its value; empty when none.
 template <class D>
 void valueConstraint(D* d, std::string& kind, std::string& value) {
@@ -113,6 +131,19 @@ void valueConstraint(D* d, std::string& kind, std::string& value) {
     }
     const XMLCh* v = d->getConstraintValue();
     value = v ? utf8(v) : std::string();
+}
+
+// An element declaration's value constraint, and whether a blank content takes it too: the schema
+// check collapses the white space of such a type before it looks for an empty value.
+void valueConstraint(XSElementDeclaration* e, std::string& kind, std::string& value, bool& blankTakesIt) {
+    valueConstraint(e, kind, value);
+    XSTypeDefinition* t = e->getTypeDefinition();
+    if (t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE)
+        blankTakesIt = !kind.empty() && collapsesWhiteSpace(static_cast<XSSimpleTypeDefinition*>(t));
+    else if (auto* ct = static_cast<XSComplexTypeDefinition*>(t); ct->getSimpleType())
+        blankTakesIt = !kind.empty() && collapsesWhiteSpace(ct->getSimpleType());
+    else
+        blankTakesIt = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,6 +182,7 @@ struct Decl {
     std::string member;   // C++ name of the declaration: the constant, unless it shares a global's
     Package* pkg = nullptr;
     std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
+    bool blankTakesConstraint = false;
 };
 
 struct Alt {
@@ -171,6 +203,7 @@ struct Prop {
     std::vector<Decl*> admits;
     bool mixed = false, wildcard = false;
     std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
+    bool blankTakesConstraint = false;
     bool plain() const { return required && !list && (vk == VK::Int32 || vk == VK::Boolean) && kind != PK::GeneralList; }
 };
 
@@ -375,7 +408,7 @@ public:
                 d->creator = "create" + cs;
                 d->constant = "_" + cs + "_QNAME";
                 d->member = d->constant;
-                valueConstraint(e, d->constraintKind, d->constraint);
+                valueConstraint(e, d->constraintKind, d->constraint, d->blankTakesConstraint);
                 globalDecl_[e] = d.get();
                 p->decls.push_back(std::move(d));
             }
@@ -607,7 +640,7 @@ private:
         for (auto& g : r->pkg->decls)
             if (!g->scope && g->ns == ns && g->local == local) d->constant = g->constant;
         typeOfElement(e, r->pkg, d->vk, d->rec, d->en, r);
-        valueConstraint(e, d->constraintKind, d->constraint);
+        valueConstraint(e, d->constraintKind, d->constraint, d->blankTakesConstraint);
         Decl* raw = d.get();
         r->pkg->decls.push_back(std::move(d));
         return raw;
@@ -654,7 +687,7 @@ private:
         p.required = required;
         p.list = list;
         typeOfElement(e, r->pkg, p.vk, p.rec, p.en, r);
-        valueConstraint(e, p.constraintKind, p.constraint);
+        valueConstraint(e, p.constraintKind, p.constraint, p.blankTakesConstraint);
         r->props.push_back(std::move(p));
     }
 
@@ -1046,7 +1079,7 @@ public:
             c << "constinit const ::xsd::bind::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
               << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local) << ", ::xsd::bind::ValueKind::"
               << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec) << ", " << enumInfo(d->en)
-              << ", " << lit(d->constraint) << "};\n";
+              << ", " << lit(d->constraint) << ", " << (d->blankTakesConstraint ? "true" : "false") << "};\n";
             c << "::xsd::bind::ElementValue ObjectFactory::" << d->creator << "(std::optional<"
               << valueType(d->vk, d->rec, d->en) << "> value) {\n    ::xsd::bind::ElementValue v;\n    v.decl = &"
               << d->member << ";\n    if (value) v.value = std::move(*value);\n    return v;\n}\n";
@@ -1122,7 +1155,8 @@ public:
                       << p.admits.size() << ", " << (p.mixed ? "true" : "false") << ", " << (p.wildcard ? "true" : "false")
                       << ",\n     [](std::string& o, const void* r) { return ::xsd::bind::appendField(o, static_cast<const " << T
                       << "*>(r)->" << member(p.name) << "); }, " << (p.isId ? "true" : "false") << ", "
-                      << lit(p.kind == PK::Attribute ? std::string() : p.constraint) << "},\n";
+                      << lit(p.kind == PK::Attribute ? std::string() : p.constraint) << ", "
+                      << (p.blankTakesConstraint ? "true" : "false") << "},\n";
                 }
                 c << "};\n";
             }
