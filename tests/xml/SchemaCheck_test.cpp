@@ -163,6 +163,36 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
     EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
 }
 
+// Each problem names the element open when it was found: a value error its own element, an empty
+// element's errors that element, a missing child or a duplicate key the parent at its end tag.
+TEST_F(SchemaCheck, NamesTheOpenElementOfEachProblem) {
+    const std::string invalid =
+        doc("<kind>C</kind>\n<reg>123</reg><n/>\n<item/><item id=\"1\"/><item id=\"1\"></item>");
+    try {
+        service_->validate(invalid);
+        FAIL() << "valid";
+    } catch (const XmlDocumentValidationException& e) {
+        std::vector<std::string> paths;
+        for (const XmlValidationError& error : e.errors()) {
+            paths.push_back(std::to_string(error.lineNumber.value_or(0)) + ":" +
+                            std::to_string(error.columnNumber.value_or(0)) + " " + error.elementPath.value_or("-"));
+        }
+        EXPECT_EQ(paths, (std::vector<std::string>{"2:15 /r/kind", "3:19 /r/n", "4:8 /r", "4:35 /r"}));
+    }
+    try {
+        service_->validate(doc("<kind>A</kind><reg>123</reg>\n<n>1</x>"));
+        FAIL() << "read";
+    } catch (const XmlDocumentUnmarshalException& e) {
+        ASSERT_TRUE(e.cause());
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const std::exception& cause) {
+            EXPECT_TRUE(std::string_view(cause.what()).starts_with("строка 3, столбец 7, элемент /r/n: "))
+                << cause.what();
+        }
+    }
+}
+
 // One locked set serves several checks at once; each keeps its own problems.
 TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
     std::string items;

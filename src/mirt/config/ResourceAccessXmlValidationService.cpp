@@ -7,9 +7,10 @@
 #include "xml/parse/exception/XmlDocumentValidationException.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -148,20 +149,34 @@ private:
 };
 
 // The path of the element being read ("/ЭДКДЛ/ЗЛ/СНИЛС"), kept in one buffer: each start
-// appends a step, each end cuts back to where that step began.
-class ElementPath final : public xercesc::DefaultHandler {
+// appends a step, each end cuts back to where that step began. It listens to the scanner's own
+// events, so the reader builds no SAX attributes, namespace texts or prefix mappings for it.
+class ElementPath final : public xercesc::XMLDocumentHandler {
 public:
-    void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
-                      const xercesc::Attributes&) override {
+    void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool isEmpty,
+                      const bool) override {
+        if (isEmpty) return;  // no end follows: the step would be cut at once
         marks_.push_back(path_.size());
         path_ += u'/';
-        path_ += localname;
+        path_ += element.getBaseName();
     }
-    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+    void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (marks_.empty()) return;
         path_.resize(marks_.back());
         marks_.pop_back();
     }
+    void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void docComment(const XMLCh* const) override {}
+    void docPI(const XMLCh* const, const XMLCh* const) override {}
+    void endDocument() override {}
+    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void ignorableWhitespace(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void resetDocument() override {}
+    void startDocument() override {}
+    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
+
     std::optional<std::string> text() const {
         if (path_.empty()) return std::nullopt;
         return toUtf8(path_.c_str());
@@ -265,7 +280,7 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     parser->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
     ::xml::parse::applyInputSafety(*parser);
     ElementPath path;
-    parser->setContentHandler(&path);
+    parser->installAdvDocHandler(&path);
     CollectingErrorHandler handler(path);
     parser->setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
