@@ -148,23 +148,19 @@ private:
     std::vector<std::string> problems_;
 };
 
-// The path of the element being read ("/ЭДКДЛ/ЗЛ/СНИЛС"), kept in one buffer: each start
-// appends a step, each end cuts back to where that step began. It listens to the scanner's own
-// events, so the reader builds no SAX attributes, namespace texts or prefix mappings for it.
+// The path of the element being read ("/ЭДКДЛ/ЗЛ/СНИЛС"): the declarations of the open elements,
+// spelled out only when a problem asks for it. It listens to the scanner's own events, so the
+// reader builds no SAX attributes, namespace texts or prefix mappings for it; a declaration
+// lives as long as the parse.
 class ElementPath final : public xercesc::XMLDocumentHandler {
 public:
     void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool isEmpty,
                       const bool) override {
-        if (isEmpty) return;  // no end follows: the step would be cut at once
-        marks_.push_back(path_.size());
-        path_ += u'/';
-        path_ += element.getBaseName();
+        if (!isEmpty) open_.push_back(&element);  // no end follows an empty one
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
-        if (marks_.empty()) return;
-        path_.resize(marks_.back());
-        marks_.pop_back();
+        if (!open_.empty()) open_.pop_back();
     }
     void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
     void docComment(const XMLCh* const) override {}
@@ -178,13 +174,17 @@ public:
     void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
 
     std::optional<std::string> text() const {
-        if (path_.empty()) return std::nullopt;
-        return toUtf8(path_.c_str());
+        if (open_.empty()) return std::nullopt;
+        std::u16string path;
+        for (const xercesc::XMLElementDecl* element : open_) {
+            path += u'/';
+            path += element->getBaseName();
+        }
+        return toUtf8(path.c_str());
     }
 
 private:
-    std::u16string path_;
-    std::vector<std::size_t> marks_;
+    std::vector<const xercesc::XMLElementDecl*> open_;
 };
 
 // Collects every warning and error of one document; a fatal error ends the check at once.
