@@ -31,7 +31,6 @@
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
-#include "mirt/validation/Efs1ValidationEngineAdapter.h"
 #include "validation/engine/process/Efs1ValidationEngine.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
@@ -124,7 +123,6 @@ private:
     ::validation::engine::process::group::ValidationResultService validationResultService_;
     ::validation::engine::mapper::upp::ValidationGroupMapper validationGroupMapper_;
     ::validation::engine::process::Efs1ValidationEngine validationEngine_;
-    validation::Efs1ValidationEngineAdapter efs1ValidationEngine_;
     // stages and output
     app::service::Efs1ParsingServiceImpl efs1ParsingService_;
     app::service::Efs1ValidationServiceImpl efs1ValidationService_;

@@ -4,7 +4,6 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/ReadingFailure.h"
 #include "mirt/app/service/Efs1ParsingServiceImpl.h"
-#include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
 #include "mirt/process/ProtocolGeneration.h"
 #include "upp/ProtocolTestKit.h"
@@ -20,7 +19,6 @@ using efs1::register_::dto::Efs1Dto;
 using efs1::xml::engine::xml::DocumentFormat;
 using mirt::app::CheckRequest;
 using mirt::app::MirtCheckContext;
-using upp::register_::dto::ValidationGroupDto;
 
 OffsetDateTime at(int second) { return upp::test::dateTime({2026, 3, 1, 10, 0, second, 0, 180}); }
 
@@ -105,72 +103,6 @@ TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresInto
                                                       ", documentId=7, format=FORMAT_2026_01_01, длительностьMs="));
         }
     }
-}
-
-class FakeEngine final : public mirt::app::port::Efs1ValidationEnginePort {
-public:
-    std::optional<std::vector<ValidationGroupDto>> groups;
-    std::vector<mirt::app::port::ValidationRunRequest> requests;
-
-    mirt::app::port::ValidationRunOutcome validate(const mirt::app::port::ValidationRunRequest& request) override {
-        requests.push_back(request);
-        return {.processId = request.processId, .completed = true, .validationGroups = groups};
-    }
-};
-
-ValidationGroupDto block(const char* name) {
-    ValidationGroupDto g;
-    g.name = name;
-    return g;
-}
-
-TEST(Efs1ValidationService, AnswersTheEngineBlocksInTheirOrder) {
-    struct Case {
-        const char* name;
-        std::optional<std::vector<ValidationGroupDto>> groups;
-        std::vector<std::string> answered;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"blocks", std::vector{block("Б1"), block("Б2")}, {"Б1", "Б2"}, "validationGroupsCount=2"},
-        {"absent list", std::nullopt, {}, "validationGroupsCount=0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mirt::offline::ReportInMemoryStorage storage;
-        Efs1Dto header;
-        header.processId = "mirt-5";
-        const auto report = storage.create(header);
-        FakeEngine engine;
-        engine.groups = c.groups;
-        mirt::app::service::Efs1ValidationServiceImpl service(engine, storage);
-        auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
-        common::logging::ScopedLogCapture capture;
-        const auto groups = service.validate(context);
-        ASSERT_EQ(engine.requests.size(), 1u);
-        EXPECT_EQ(engine.requests[0], (mirt::app::port::ValidationRunRequest{.processId = "mirt-5",
-                                                                             .efs1Id = report->efs1Id,
-                                                                             .validationDocumentId = 1,
-                                                                             .attemptNumberQv = 1,
-                                                                             .policyholderError = false}));
-        std::vector<std::string> answered;
-        for (const auto& g : groups) answered.push_back(*g.name);
-        EXPECT_EQ(answered, c.answered);
-        ASSERT_EQ(capture.events().size(), 2u);
-        EXPECT_EQ(capture.events()[0].message,
-                  "Этап 2/3. Начата валидация документа: processId=mirt-5, efs1Id=" + std::to_string(*report->efs1Id));
-        EXPECT_NE(capture.events()[1].message.find("processId=mirt-5, completed=true, " + std::string(c.line)),
-                  std::string::npos);
-    }
-}
-
-TEST(Efs1ValidationService, WithoutStoredReportFailsBeforeTheEngineRuns) {
-    mirt::offline::ReportInMemoryStorage storage;
-    FakeEngine engine;
-    mirt::app::service::Efs1ValidationServiceImpl service(engine, storage);
-    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
-    EXPECT_THROW(service.validate(context), common::IllegalStateException);
-    EXPECT_TRUE(engine.requests.empty());
 }
 
 // The header protocol assembly needs, for a report that failed reading.

@@ -1,6 +1,7 @@
 // Stage 2 over the validation engine, wired as the composition root wires it: the offline ports
 // over the store and the dictionary cache behind the engine's port.
 
+#include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
@@ -9,7 +10,6 @@
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineQvByPeriodServicePort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
-#include "mirt/validation/Efs1ValidationEngineAdapter.h"
 #include "support/DictionaryCacheStack.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ private:
     std::mutex mutex_;
 };
 
-// The stage, the adapter, the engine and its collaborators as the composition root builds them.
+// The stage, the engine and its collaborators as the composition root builds them.
 struct ValidationRoad {
     mirt::offline::ReportInMemoryStorage store;
     DictionaryCache dictionaries;
@@ -109,14 +109,12 @@ struct ValidationRoad {
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
     validation::engine::process::Efs1ValidationEngine engine;
-    mirt::validation::Efs1ValidationEngineAdapter adapter;
-    mirt::app::service::Efs1ValidationServiceImpl stage{adapter, store};
+    mirt::app::service::Efs1ValidationServiceImpl stage{engine, store};
 
     explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
         : assembly(std::move(rules)),
           factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
-          engine({source, loader, factory, batch, grouping, &context, groupMapper}, 10, 4),
-          adapter(engine) {}
+          engine({source, loader, factory, batch, grouping, &context, groupMapper}, 10, 4) {}
 };
 
 Efs1Dto storedHeader() {
@@ -152,11 +150,21 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
         return std::any_of(messages.begin(), messages.end(),
                            [&](const std::string& m) { return m.find(text) != std::string::npos; });
     };
+    EXPECT_TRUE(has("Этап 2/3. Начата валидация документа: processId=mirt-42, efs1Id=1"));
     EXPECT_TRUE(has("Подготовлен offline source для validator: processId=mirt-42, efs1Id="));
     EXPECT_TRUE(has(", personsCount=25"));
     EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
     // every rule of the catalogue is built: no warning about missing ones
     EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});
+}
+
+TEST(ValidationStage, WithoutStoredReportFailsBeforeTheEngineRuns) {
+    ValidationRoad road(std::make_shared<ScriptedAssembly>());
+    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
+    common::logging::ScopedLogCapture capture;
+    EXPECT_THROW(road.stage.validate(context), common::IllegalStateException);
+    EXPECT_TRUE(road.assembly->batches.empty());
+    EXPECT_TRUE(capture.messages().empty()) << "neither the stage nor the engine began";
 }
 
 // A failure of the engine leaves the stage as it is: it reaches the check, which ends with an

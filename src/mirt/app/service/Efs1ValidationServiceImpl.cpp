@@ -15,11 +15,14 @@ std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::
     if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
     kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report->processId),
               shown(report->efs1Id));
-    const port::ValidationRunRequest request{.processId = report->processId, .efs1Id = report->efs1Id};
-    port::ValidationRunOutcome result = efs1ValidationEngine_.validate(request);
-    std::vector<upp::register_::dto::ValidationGroupDto> groups =
-        result.validationGroups ? std::move(*result.validationGroups)
-                                : std::vector<upp::register_::dto::ValidationGroupDto>{};
+    ::validation::engine::process::Efs1ValidationRunRequest request;
+    request.processId = report->processId;
+    request.efs1Id = report->efs1Id;
+    request.validationDocumentId = 1;
+    request.attemptNumberQv = 1;
+    request.policyholderError = false;
+    auto result = efs1ValidationEngine_.validate(request);
+    std::vector<upp::register_::dto::ValidationGroupDto> groups = std::move(result.validationGroups);
     kLog.info("Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",
               shown(result.processId), result.completed, groups.size(), context.getStageDurationMs());
     context.startNextStage();

@@ -1,6 +1,7 @@
 #include "validation/core/document/efs1/Efs1Common.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
@@ -587,7 +588,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
     RuleList list;
     RuleList reportList;
-    list.reserve(4 * persons.size());
+    list.reserve(rulesPerPerson_.load(std::memory_order_relaxed) * persons.size());
     auto batchView = section.zl(offset);
     batchView.loadBatch(offset + 1, lastPosition);
 
@@ -625,10 +626,10 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         }
 
         batch::ValuesById addedEventMapVO;
-        if (person->szvTd) {
-            auto r = addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, list);
-            addedEventMapVO = r.addedEventMapVO;
-        }
+        if (person->szvTd)
+            addedEventMapVO =
+                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, list)
+                    .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
         if (notNullAndNotEmpty(person->szvStajList)) {
@@ -638,9 +639,10 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                 existUik104_.compare_exchange_strong(expected, true);
             }
             if (!r.periodCalendarUnder12.empty() && !existUik104_.load())
-                for (const auto& [id, objects] : r.periodCalendarUnder12) {
+                for (auto& [id, objects] : r.periodCalendarUnder12) {
                     auto& target = periodCalendarUnder12[id];
-                    target.insert(target.end(), objects.begin(), objects.end());
+                    target.insert(target.end(), std::make_move_iterator(objects.begin()),
+                                  std::make_move_iterator(objects.end()));
                 }
         }
 
@@ -664,9 +666,15 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         personView->clearByIdInDoc();
     }
 
+    // The next batches reserve for as many rules per person as the largest batch so far made.
+    if (!persons.empty()) {
+        const std::size_t made = (list.size() + persons.size() - 1) / persons.size();
+        if (made > rulesPerPerson_.load(std::memory_order_relaxed))
+            rulesPerPerson_.store(made, std::memory_order_relaxed);
+    }
     BatchValidatorsData result;
     result.additionalDataRequests = document.preparePersonsValidators(list);
-    result.localValidatorList = list;
+    result.localValidatorList = std::move(list);
     result.reportValidatorList = std::move(reportList);
     result.positionPersonDataMap = std::move(positionPersonDataMap);
     return result;

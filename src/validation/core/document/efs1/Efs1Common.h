@@ -150,6 +150,8 @@ private:
     std::mutex souzCodeValuesLock_;
     validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
     std::unique_ptr<Factories> factories_;
+    // Rules per person of the largest batch so far: what a batch's list reserves.
+    std::atomic<std::size_t> rulesPerPerson_{4};
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
     std::optional<validators::ValidationObject> dnpEfsVo_;
