@@ -103,6 +103,49 @@ std::string lit16(const std::string& s) { return "u" + lit(s); }
 
 const std::string kXs = "http://www.w3.org/2001/XMLSchema";
 
+// Whether the white space of a simple type's values collapses (a blank text then validates as empty).
+bool collapsesWhiteSpace(XSSimpleTypeDefinition* st) {
+    if (st->getVariety() == XSSimpleTypeDefinition::VARIETY_LIST) return true;
+    if (st->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC) return false;
+    for (XSSimpleTypeDefinition* c = st; c; c = static_cast<XSSimpleTypeDefinition*>(c->getBaseType())) {
+        if (utf8(c->getNamespace()) == kXs) {
+            const std::string n = utf8(c->getName());
+            if (n == "string" || n == "normalizedString") return false;
+            if (n == "anySimpleType") return false;
+            return true;
+        }
+        if (c->isDefinedFacet(XSSimpleTypeDefinition::FACET_WHITESPACE))
+            return utf8(c->getLexicalFacetValue(XSSimpleTypeDefinition::FACET_WHITESPACE)) == "collapse";
+        if (c->getBaseType() == c) break;
+    }
+    return false;
+}
+
+// The value constraint of a declaration: "fixed" or "default" with its value; empty when none.
+template <class D>
+void valueConstraint(D* d, std::string& kind, std::string& value) {
+    switch (d->getConstraintType()) {
+    case XSConstants::VALUE_CONSTRAINT_FIXED: kind = "fixed"; break;
+    case XSConstants::VALUE_CONSTRAINT_DEFAULT: kind = "default"; break;
+    default: kind.clear(); value.clear(); return;
+    }
+    const XMLCh* v = d->getConstraintValue();
+    value = v ? utf8(v) : std::string();
+}
+
+// An element declaration's value constraint, and whether a blank content takes it too: the schema
+// check collapses the white space of such a type before it looks for an empty value.
+void valueConstraint(XSElementDeclaration* e, std::string& kind, std::string& value, bool& blankTakesIt) {
+    valueConstraint(e, kind, value);
+    XSTypeDefinition* t = e->getTypeDefinition();
+    if (t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE)
+        blankTakesIt = !kind.empty() && collapsesWhiteSpace(static_cast<XSSimpleTypeDefinition*>(t));
+    else if (auto* ct = static_cast<XSComplexTypeDefinition*>(t); ct->getSimpleType())
+        blankTakesIt = !kind.empty() && collapsesWhiteSpace(ct->getSimpleType());
+    else
+        blankTakesIt = false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Model
 
@@ -138,6 +181,8 @@ struct Decl {
     std::string constant; // "_SignInfo_QNAME"
     std::string member;   // C++ name of the declaration: the constant, unless it shares a global's
     Package* pkg = nullptr;
+    std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
+    bool blankTakesConstraint = false;
 };
 
 struct Alt {
@@ -157,6 +202,8 @@ struct Prop {
     std::vector<Alt> alts;
     std::vector<Decl*> admits;
     bool mixed = false, wildcard = false;
+    std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
+    bool blankTakesConstraint = false;
     bool plain() const { return required && !list && (vk == VK::Int32 || vk == VK::Boolean) && kind != PK::GeneralList; }
 };
 
@@ -361,6 +408,7 @@ public:
                 d->creator = "create" + cs;
                 d->constant = "_" + cs + "_QNAME";
                 d->member = d->constant;
+                valueConstraint(e, d->constraintKind, d->constraint, d->blankTakesConstraint);
                 globalDecl_[e] = d.get();
                 p->decls.push_back(std::move(d));
             }
@@ -592,6 +640,7 @@ private:
         for (auto& g : r->pkg->decls)
             if (!g->scope && g->ns == ns && g->local == local) d->constant = g->constant;
         typeOfElement(e, r->pkg, d->vk, d->rec, d->en, r);
+        valueConstraint(e, d->constraintKind, d->constraint, d->blankTakesConstraint);
         Decl* raw = d.get();
         r->pkg->decls.push_back(std::move(d));
         return raw;
@@ -638,6 +687,7 @@ private:
         p.required = required;
         p.list = list;
         typeOfElement(e, r->pkg, p.vk, p.rec, p.en, r);
+        valueConstraint(e, p.constraintKind, p.constraint, p.blankTakesConstraint);
         r->props.push_back(std::move(p));
     }
 
@@ -694,6 +744,8 @@ private:
                 p.list = true;
                 p.vk = VK::Record;
                 for (const Flat& f : items) {
+                    if (f.elem->getConstraintType() != XSConstants::VALUE_CONSTRAINT_NONE)
+                        fail("value constraint on an alternative of a record choice list: " + utf8(f.elem->getName()));
                     Alt a;
                     a.ns = utf8(f.elem->getNamespace());
                     a.local = utf8(f.elem->getName());
@@ -792,6 +844,7 @@ private:
             p.accessor = className(local);
             p.name = propertyOfClassName(p.accessor);
             p.required = u->getRequired();
+            valueConstraint(u, p.constraintKind, p.constraint);
             XSSimpleTypeDefinition* st = a->getTypeDefinition();
             simpleKind(st, r->pkg, p.vk, p.en);
             for (XSSimpleTypeDefinition* c = st; c; c = static_cast<XSSimpleTypeDefinition*>(c->getBaseType())) {
@@ -1026,7 +1079,7 @@ public:
             c << "constinit const ::xsd::bind::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
               << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local) << ", ::xsd::bind::ValueKind::"
               << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec) << ", " << enumInfo(d->en)
-              << "};\n";
+              << ", " << lit(d->constraint) << ", " << (d->blankTakesConstraint ? "true" : "false") << "};\n";
             c << "::xsd::bind::ElementValue ObjectFactory::" << d->creator << "(std::optional<"
               << valueType(d->vk, d->rec, d->en) << "> value) {\n    ::xsd::bind::ElementValue v;\n    v.decl = &"
               << d->member << ";\n    if (value) v.value = std::move(*value);\n    return v;\n}\n";
@@ -1101,7 +1154,9 @@ public:
                       << (!p.admits.empty() ? "kAdmits_" + id + "_" + std::to_string(i) : "nullptr") << ", "
                       << p.admits.size() << ", " << (p.mixed ? "true" : "false") << ", " << (p.wildcard ? "true" : "false")
                       << ",\n     [](std::string& o, const void* r) { return ::xsd::bind::appendField(o, static_cast<const " << T
-                      << "*>(r)->" << member(p.name) << "); }, " << (p.isId ? "true" : "false") << "},\n";
+                      << "*>(r)->" << member(p.name) << "); }, " << (p.isId ? "true" : "false") << ", "
+                      << lit(p.kind == PK::Attribute ? std::string() : p.constraint) << ", "
+                      << (p.blankTakesConstraint ? "true" : "false") << "},\n";
                 }
                 c << "};\n";
             }
@@ -1176,7 +1231,9 @@ public:
                 if (!p.list) acc += "/set" + p.accessor;
                 std::string occ = p.list ? "list" : p.plain() ? "required(plain)" : p.required ? "required" : "optional";
                 m << "  " << r->path(".") << "\t" << p.name << "\t" << pkName(p.kind) << "\t" << type << "\t" << (p.local.empty() ? "-" : p.local)
-                  << "\t" << (p.ns.empty() ? "-" : unbase(p.ns)) << "\t" << occ << "\t" << acc << "\n";
+                  << "\t" << (p.ns.empty() ? "-" : unbase(p.ns)) << "\t" << occ << "\t" << acc;
+                if (!p.constraintKind.empty()) m << "\t" << p.constraintKind << "=" << p.constraint;
+                m << "\n";
             }
         }
         std::vector<const Enum*> enums(pkg.enums.begin(), pkg.enums.end());
@@ -1191,7 +1248,9 @@ public:
                                : d->vk == VK::Enum ? "Enum:" + d->en->pkg->name + "." + d->en->cls
                                                    : vkName(d->vk);
             m << "  " << d->creator << "\t{" << unbase(d->ns) << "}" << d->local << "\t" << type << "\t"
-              << (d->scope ? "scope=" + d->scope->path(".") : "global") << "\t" << d->constant << "\n";
+              << (d->scope ? "scope=" + d->scope->path(".") : "global") << "\t" << d->constant;
+            if (!d->constraintKind.empty()) m << "\t" << d->constraintKind << "=" << d->constraint;
+            m << "\n";
         }
         return m.str();
     }

@@ -157,6 +157,13 @@ bool isBlank(std::u16string_view s) {
     return true;
 }
 
+// The text an element's value is read from: an empty element takes its declaration's fixed or
+// default value, as the schema check does; so does a blank one where the type collapses white space.
+std::string contentText(const std::u16string& text, std::string_view emptyValue, bool blankIsEmpty) {
+    if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && isBlank(text)))) return std::string(emptyValue);
+    return toUtf8(text);
+}
+
 struct Matcher {
     std::u16string ns, local;
     bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
@@ -175,6 +182,8 @@ struct RecordBinder::State {
         std::size_t item = 0;  // Item: index in the list at field
         const ElementDecl* decl = nullptr;
         std::uint16_t hint = 0;  // Record: own property matched last; elements mostly come in schema order
+        std::string_view emptyValue;  // Text, Item, Record: the element declaration's fixed or default value
+        bool blankIsEmpty = false;
     };
     std::vector<Frame> stack;
     std::u16string text;
@@ -200,8 +209,10 @@ struct RecordBinder::State {
         }
     }
 
-    Frame recordFrame(const ClassInfo* cls, void* rec) {
+    Frame recordFrame(const ClassInfo* cls, void* rec, std::string_view emptyValue, bool blankIsEmpty) {
         Frame f{Type::Record, cls, rec};
+        f.emptyValue = emptyValue;
+        f.blankIsEmpty = blankIsEmpty;
         // simple content or mixed content collects the element's own text
         for (const ClassInfo* c = cls; c; ) {
             for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
@@ -218,9 +229,10 @@ struct RecordBinder::State {
         return f;
     }
 
-    void pushRecord(const ClassInfo* cls, void* rec, const Attributes& attrs) {
+    void pushRecord(const ClassInfo* cls, void* rec, const Attributes& attrs, std::string_view emptyValue = {},
+                    bool blankIsEmpty = false) {
         applyAttributes(cls, rec, attrs);
-        stack.push_back(recordFrame(cls, rec));
+        stack.push_back(recordFrame(cls, rec, emptyValue, blankIsEmpty));
         text.clear();
     }
 
@@ -262,9 +274,12 @@ struct RecordBinder::State {
                     if (same(p.localName16, l) && same(p.ns16, u)) {
                         void* field = p.field(rec);
                         if (p.valueKind == ValueKind::Record) {
-                            pushRecord(p.record, p.addRecord(field), attrs);
+                            pushRecord(p.record, p.addRecord(field), attrs, p.emptyValue, p.blankIsEmpty);
                         } else {
-                            stack.push_back(Frame{Type::Text, nullptr, nullptr, &p, field});
+                            Frame f{Type::Text, nullptr, nullptr, &p, field};
+                            f.emptyValue = p.emptyValue;
+                            f.blankIsEmpty = p.blankIsEmpty;
+                            stack.push_back(f);
                             text.clear();
                         }
                         return;
@@ -288,9 +303,12 @@ struct RecordBinder::State {
                             v.decl = d;
                             if (d->kind == ValueKind::Record) {
                                 v.value = d->record->makeAny();
-                                pushRecord(d->record, d->record->anyPtr(v.value), attrs);
+                                pushRecord(d->record, d->record->anyPtr(v.value), attrs, d->emptyValue, d->blankIsEmpty);
                             } else {
-                                stack.push_back(Frame{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d});
+                                Frame f{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d};
+                                f.emptyValue = d->emptyValue;
+                                f.blankIsEmpty = d->blankIsEmpty;
+                                stack.push_back(f);
                                 text.clear();
                             }
                             return;
@@ -334,14 +352,15 @@ struct RecordBinder::State {
         Frame f = stack.back();
         stack.pop_back();
         switch (f.type) {
-        case Type::Text: storeProperty(*f.prop, f.field, toUtf8(text)); break;
+        case Type::Text: storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty)); break;
         case Type::Item: {
             auto& list = *static_cast<std::vector<ElementValue>*>(f.field);
-            list[f.item].value = convertAny(*f.decl, toUtf8(text));
+            list[f.item].value = convertAny(*f.decl, contentText(text, f.emptyValue, f.blankIsEmpty));
             break;
         }
         case Type::Record:
-            if (f.prop && f.prop->kind == PropertyKind::Value) storeProperty(*f.prop, f.field, toUtf8(text));
+            if (f.prop && f.prop->kind == PropertyKind::Value)
+                storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty));
             else flushMixed(f);
             break;
         }

@@ -3,7 +3,9 @@
 // Generic binder: fills generated schema records from XML through their binding
 // tables (SAX2, namespace-aware, not validating, no external entities). Elements
 // are matched by namespace and local name; unknown elements are skipped with
-// their subtrees; schema defaults and fixed values are never applied.
+// their subtrees. An absent element stays absent; a present element with empty content (or
+// blank content, where its type collapses white space) reads as its declaration's fixed or
+// default value, the value the schema check saw.
 //
 //   auto root = xsd::bind::bindDocument<EDKDL>(xml, {.leaveOut = {{ns, "ЗЛ"}, {ns, "ДСВ"}}});
 //   xsd::bind::forEachBlock<EDKDL::EFS1::SZV::ZL>(xml, {{ns, "ЭДКДЛ"}, {ns, "ЕФС-1"}, {ns, "СЗВ"}, {ns, "ЗЛ"}},

@@ -47,7 +47,7 @@ class ValidationFactory;
 class BasicValidator : public Validator {
 public:
     BasicValidator() = default;
-    BasicValidator(std::string id, ValidationInfo info) : id_(std::move(id)), info_(std::move(info)) {}
+    BasicValidator(std::string id, ValidationInfo info) : info_(std::move(info)), id_(std::move(id)) {}
     // A rule a factory made is named code + "." + its number, spelt out only when asked for;
     // any other rule keeps the name it was given.
     std::string id() const;
