@@ -96,7 +96,7 @@ private:
     ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
     mirt::mdm::JsonLoader jsonLoader_;
     mirt::mdm::CacheSourceOfflinePort cacheSource_;
-    ::mdm::core::service::NsiRequestServiceImpl nsiRequestService_;
+    ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
     // protocol generation, over the dictionary cache
