@@ -23,9 +23,8 @@ function(mirt_xsdbind target)
     DEPENDS mirt-xsdbind "${_config}" ${_xsd} "${CMAKE_BINARY_DIR}/generated/EmbeddedResourceTable.cpp"
     COMMENT "Generating schema records"
     VERBATIM)
-  # the name conversion is compiled in too, for its tests
-  target_sources(${target} PRIVATE ${_sources} "${CMAKE_SOURCE_DIR}/tools/xsdbind/Naming.cpp")
-  target_include_directories(${target} PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/tools")
+  target_sources(${target} PRIVATE ${_sources})
+  target_include_directories(${target} PUBLIC "${_gen}")
   target_compile_definitions(${target} INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest"
                              MIRT_XSDBIND_BINARY="$<TARGET_FILE:mirt-xsdbind>")
 endfunction()

@@ -1,4 +1,4 @@
-#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+#include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"

@@ -333,7 +333,9 @@ const Row kRows[] = {
                      seen = true;
                      EXPECT_EQ(e.isSovmest, false);
                  }
-                 if (e.typeEmploymentContract == "1.2") EXPECT_EQ(e.isSovmest, true);
+                 if (e.typeEmploymentContract == "1.2") {
+                     EXPECT_EQ(e.isSovmest, true);
+                 }
              }
          EXPECT_TRUE(seen);
      }},

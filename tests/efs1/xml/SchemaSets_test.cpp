@@ -105,8 +105,9 @@ TEST_F(SchemaSets, ASetIsCompiledOnceByItsFirstUsers) {
     for (const auto* compiled : seen) EXPECT_EQ(compiled, seen.front());
     EXPECT_TRUE(wanted.isCompiled());
     for (const auto& row : efs1::xml::engine::xml::kFormatTable)
-        if (row.format != DocumentFormat::FORMAT_2026_01_01 && row.available)
+        if (row.format != DocumentFormat::FORMAT_2026_01_01 && row.available) {
             EXPECT_FALSE(services.require(row.format).isCompiled()) << row.name;
+        }
 }
 
 // The worker compiles every set in the background; stopped at once, it leaves cleanly after the set

@@ -137,9 +137,10 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         EXPECT_EQ(verdictOf(protocol), "Документ не принят");
         EXPECT_NE(r.out.find("Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой"), std::string::npos);
         EXPECT_EQ(r.out.find("ERROR - Ошибка при offline-проверке"), std::string::npos);
-        if (*c.reason)
+        if (*c.reason) {
             EXPECT_NE(slurp(dir / "logs" / "mirt-checker.log").find(common::logging::utf8ToWindows1251(c.reason)),
                       std::string::npos);
+        }
     }
 }
 

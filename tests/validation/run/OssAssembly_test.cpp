@@ -101,7 +101,7 @@ struct OssReport {
                                                               {"paymentAmountInvalid", "FromBegin"},
                                                               {"amountsNontaxable", "Begin"}}) {
             const auto b = t.add(block, 1, rssvId);
-            for (const std::string column : {begin, std::string("AtBegin"), std::string("FirstMonth"),
+            for (const std::string& column : {begin, std::string("AtBegin"), std::string("FirstMonth"),
                                              std::string("SecondMonth"), std::string("ThirdMonth")})
                 t.add(block + column, 1, b);
         }

@@ -144,8 +144,9 @@ TEST(Af2MapperDifferences, PrecisionTestOfTheMainActivityCarryOver) {
         }
         const auto af2 = family::toOssDto<Af2>(s);
         EXPECT_EQ(af2, plain);
-        if (std::string(c.where) == "activity")
+        if (std::string(c.where) == "activity") {
             EXPECT_EQ(af2.baseVedList->front().baseCalculatingInformation->baseAtBeginTotal, Decimal::parse(c.value));
+        }
     }
 }
 

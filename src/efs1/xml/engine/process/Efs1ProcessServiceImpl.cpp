@@ -1,7 +1,7 @@
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 
 #include "common/IllegalStateException.h"
-#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+#include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
 

@@ -32,9 +32,7 @@ public:
     };
 
     // Begins this service's work on the document ahead of processEfs1File; none by default.
-    virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) {
-        (void)document;
-        (void)isDraft;
+    virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& /*document*/, bool /*isDraft*/) {
         return nullptr;
     }
 

@@ -233,13 +233,6 @@ void streamBlocks(std::string_view document, const BlockPath& block, const std::
     run(document, handler);
 }
 
-void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& paths,
-                          const std::function<void(void*)>& onRecord,
-                          const std::function<void(void*)>& onRegistryPerson) {
-    PaymentRecordsHandler handler(paths, onRecord, onRegistryPerson);
-    run(document, handler);
-}
-
 std::unique_ptr<::xml::parse::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock) {
     return std::make_unique<BlocksHandler>(std::move(block), std::move(onBlock));
 }

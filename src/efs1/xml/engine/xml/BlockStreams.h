@@ -43,9 +43,6 @@ struct PaymentRecordPaths {
     std::string registryPersonFailureMessage = "Ошибка преобразования элемента xml в объект";
 };
 
-void streamPaymentRecords(std::string_view document, const PaymentRecordPaths& paths,
-                          const std::function<void(void*)>& onRecord, const std::function<void(void*)>& onRegistryPerson);
-
 // The same two reads as passes of a shared parse, each ending in the failure its read would throw.
 std::unique_ptr<::xml::parse::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock);
 std::unique_ptr<::xml::parse::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,

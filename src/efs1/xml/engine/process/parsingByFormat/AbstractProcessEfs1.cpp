@@ -1,6 +1,6 @@
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 
-#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+#include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
 #include "common/time/MoscowZone.h"

@@ -1,6 +1,6 @@
-#include "common/ea/utils/IpuReportFormatDefinitionUtil.h"
+#include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 
-#include "common/ea/utils/XmlVersionFoundException.h"
+#include "efs1/xml/engine/recognition/XmlVersionFoundException.h"
 #include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/XmlInputSafety.h"
