@@ -48,7 +48,7 @@ protected:
         source.add(s);
     }
     mdm::testing::FakeCacheSource source;
-    service::NsiRequestServiceImpl nsi{source};
+    service::NsiRequestService nsi{source};
     mirt::mdm::CacheConfig config;
 };
 
@@ -212,7 +212,7 @@ public:
 
 TEST(MdmCacheServiceConcurrency, ReadersSeeWholeSnapshotsWhileRebuilding) {
     GenerationSource source;
-    service::NsiRequestServiceImpl nsi{source};
+    service::NsiRequestService nsi{source};
     mirt::mdm::CacheConfig config;
     MdmCacheService service(nsi, config, "0 0 21 * * *", true);
     service.initCache();

@@ -27,7 +27,7 @@ protected:
     }
     const DictionaryClass& type = DictionaryOKZ::dictionaryClass();
     mdm::testing::FakeCacheSource source;
-    service::NsiRequestServiceImpl service{source};
+    service::NsiRequestService service{source};
 };
 
 TEST_F(NsiRequestServiceTest, ObjectMapKeepsLaterRecordAtFirstPosition) {
@@ -97,7 +97,7 @@ TEST_F(NsiRequestServiceTest, FieldErrorsNameTheStep) {
 
 TEST(NsiRequestService, EmptySourceGivesEmptyShapes) {
     mdm::testing::FakeCacheSource source;
-    service::NsiRequestServiceImpl service{source};
+    service::NsiRequestService service{source};
     const auto& type = DictionaryOKZ::dictionaryClass();
     EXPECT_TRUE(service.generateCache({.key = "recordKey", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false}).empty());
     auto whole = service.generateCache({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true});

@@ -20,7 +20,7 @@ struct DictionaryCacheStack {
     ::mdm::core::dictionary::DictionaryJsonReader reader;
     mirt::mdm::JsonLoader loader;
     mirt::mdm::CacheSourceOfflinePort source{loader};
-    ::mdm::core::service::NsiRequestServiceImpl nsi{source};
+    ::mdm::core::service::NsiRequestService nsi{source};
     mirt::mdm::CacheConfig config;
     ::mdm::core::cache::MdmCacheService cache;
 };

@@ -30,8 +30,7 @@ struct OfflineEngineParts {
     validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
     validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
     validation::engine::config::ManageErrorParameters settings;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, nullptr, integration,
-                                                                                settings, 10};
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings, 10};
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
 

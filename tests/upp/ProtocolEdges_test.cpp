@@ -1,5 +1,6 @@
 #include "upp/ProtocolTestKit.h"
 
+#include "upp/process/engine/service/ProtocolDataPreparer.h"
 #include "upp/process/engine/service/UppProcessUtils.h"
 
 #include <gtest/gtest.h>

@@ -26,6 +26,10 @@
 #include <unistd.h>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <bit>
 #include <thread>
 
@@ -109,5 +113,11 @@ unsigned availableCores() {
 }
 
 #endif
+
+void releaseFreeHeapPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace common::platform

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mirt/app/port/OutputWriter.h"
-
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace mirt::adapter {
 
@@ -16,9 +16,9 @@ public:
 // the target folder which is then renamed over the target, so a failed write never leaves a
 // truncated protocol. A symbolic link is followed to the file it names; a device or a pipe
 // is written to directly.
-class FileOutputWriter final : public app::port::OutputWriter {
+class FileOutputWriter final {
 public:
-    void write(const std::filesystem::path& path, std::string_view bytes) override;
+    void write(const std::filesystem::path& path, std::string_view bytes);
 };
 
 }  // namespace mirt::adapter

@@ -92,7 +92,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
           ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_), &mdmCacheService_)),
       efs1DocumentFactory_(efs1Mapper_, efs1MetadataMapper_, &mdmCachePort_, xmlElementMetaDataAggregateService_,
                            manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
-      efs1PersonsBatchValidationService_(efs1PersonMapper_, &qvByPeriodServicePort_, efs1ValidationIntegrationPort_,
+      efs1PersonsBatchValidationService_(efs1PersonMapper_, efs1ValidationIntegrationPort_,
                                          manageErrorParameters_, settings_.batchSizeZl),
       validationEngine_({.sourcePort = efs1ValidationSourcePort_,
                          .personsBatchLoaderPort = personsBatchLoaderPort_,

@@ -27,7 +27,7 @@
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
-#include "mirt/offline/OfflineQvByPeriodServicePort.h"
+#include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
@@ -91,13 +91,12 @@ private:
     offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
     offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
     offline::OfflineEfs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
-    offline::OfflineQvByPeriodServicePort qvByPeriodServicePort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
     ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
     mirt::mdm::JsonLoader jsonLoader_;
     mirt::mdm::CacheSourceOfflinePort cacheSource_;
-    ::mdm::core::service::NsiRequestServiceImpl nsiRequestService_;
+    ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
     // protocol generation, over the dictionary cache

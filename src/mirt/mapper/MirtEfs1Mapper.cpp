@@ -13,16 +13,16 @@ void merge(std::optional<T>& target, const std::optional<T>& source) {
 
 }  // namespace
 
-void MirtEfs1MapperImpl::updateEfs(const efs1::register_::dto::Efs1Dto& source,
-                                   efs1::register_::dto::Efs1Dto& target) const {
+void MirtEfs1Mapper::updateEfs(const efs1::register_::dto::Efs1Dto& source,
+                               efs1::register_::dto::Efs1Dto& target) const {
     if (&source == &target) return;
 #define MIRT_MERGE_FIELD(type, name, ...) merge(target.name, source.name);
     MIRT_EFS1_DTO_FIELDS(MIRT_MERGE_FIELD)
 #undef MIRT_MERGE_FIELD
 }
 
-void MirtEfs1MapperImpl::updatePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request,
-                                           efs1::register_::dto::Efs1Dto& target) const {
+void MirtEfs1Mapper::updatePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request,
+                                       efs1::register_::dto::Efs1Dto& target) const {
     merge(target.personsCount, request.personCount);
     merge(target.quantityPersonTd, request.quantityPersonTd);
     merge(target.quantityPersonStaj, request.quantityPersonStaj);

@@ -8,20 +8,12 @@ namespace mirt::mapper {
 // Merges header records and person counts into the stored header, in place.
 class MirtEfs1Mapper {
 public:
-    virtual ~MirtEfs1Mapper() = default;
     // Every present field of source replaces the target's; absent ones keep it.
     // dsvList: a present target list keeps its object and takes the source's elements.
-    virtual void updateEfs(const efs1::register_::dto::Efs1Dto& source, efs1::register_::dto::Efs1Dto& target) const = 0;
+    void updateEfs(const efs1::register_::dto::Efs1Dto& source, efs1::register_::dto::Efs1Dto& target) const;
     // The seven counts of the request, where present, into the header.
-    virtual void updatePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request,
-                                   efs1::register_::dto::Efs1Dto& target) const = 0;
-};
-
-class MirtEfs1MapperImpl : public MirtEfs1Mapper {
-public:
-    void updateEfs(const efs1::register_::dto::Efs1Dto& source, efs1::register_::dto::Efs1Dto& target) const override;
     void updatePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request,
-                           efs1::register_::dto::Efs1Dto& target) const override;
+                           efs1::register_::dto::Efs1Dto& target) const;
 };
 
 }  // namespace mirt::mapper

@@ -15,9 +15,6 @@ std::int64_t take(std::atomic<std::int64_t>& seq) { return seq.fetch_add(1, std:
 
 }  // namespace
 
-ReportInMemoryStorage::ReportInMemoryStorage(std::shared_ptr<const mapper::MirtEfs1Mapper> mapper)
-    : mirtEfs1Mapper_(std::move(mapper)) {}
-
 ReportInMemoryStorage::State& ReportInMemoryStorage::requireReport(const char* message) const {
     if (!currentReport_) throw common::IllegalStateException(message);
     return *currentReport_;
@@ -57,7 +54,7 @@ void ReportInMemoryStorage::update(const efs1::register_::dto::Efs1Dto& header) 
     std::lock_guard lock(mutex_);
     State& state = requireReport("Отчёт в памяти ещё не создан");
     if (!state.efs1Dto) state.efs1Dto = header;
-    else mirtEfs1Mapper_->updateEfs(header, *state.efs1Dto);
+    else mirtEfs1Mapper_.updateEfs(header, *state.efs1Dto);
 }
 
 std::int64_t ReportInMemoryStorage::nextDsvId() {
@@ -142,7 +139,7 @@ void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePers
     std::lock_guard lock(mutex_);
     State& state = requireReport(NO_REPORT);
     if (!state.efs1Dto) state.efs1Dto.emplace();
-    mirtEfs1Mapper_->updatePersonCount(request, *state.efs1Dto);
+    mirtEfs1Mapper_.updatePersonCount(request, *state.efs1Dto);
 }
 
 void ReportInMemoryStorage::clear() {

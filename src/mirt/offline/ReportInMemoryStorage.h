@@ -19,8 +19,7 @@ class ReportInMemoryStorage {
 public:
     using State = InMemoryEfs1ReportState;
 
-    explicit ReportInMemoryStorage(std::shared_ptr<const mapper::MirtEfs1Mapper> mapper =
-                                       std::make_shared<mapper::MirtEfs1MapperImpl>());
+    ReportInMemoryStorage() = default;
 
     // New report with the next report and early-pension ids (the report id
     // written into the header's id); a stored report is dropped.
@@ -66,7 +65,7 @@ private:
     std::atomic<std::int64_t> szpgosIdSeq_{1};
     std::atomic<std::int64_t> workActivityIdSeq_{1};
     std::shared_ptr<State> currentReport_;
-    std::shared_ptr<const mapper::MirtEfs1Mapper> mirtEfs1Mapper_;
+    mapper::MirtEfs1Mapper mirtEfs1Mapper_;
 };
 
 }  // namespace mirt::offline

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "upp/process/engine/service/ProtocolDataPreparer.h"
+#include "upp/process/engine/service/EfsDocumentInfo.h"
+#include "upp/process/engine/service/ProtocolData.h"
+#include "upp/register/dto/ValidationGroupDto.h"
+#include "upp/register/dto/response/ValidationDocumentResponseDto.h"
+
+#include <vector>
 
 namespace mirt::process {
 
-// Offline implementation of the protocol-data port: employer data, person count and the
-// document id from the document response.
-class ProtocolDataPreparerImpl : public upp::process::engine::service::ProtocolDataPreparer {
+// The protocol's input data: employer data, person count and the document id from the
+// document response. documentInfo may be null.
+class ProtocolDataPreparerImpl {
 public:
     upp::process::engine::service::ProtocolData generateDataForCreatingProtocol(
         const upp::process::engine::service::DocumentInfo* documentInfo,
         const upp::register_::dto::response::ValidationDocumentResponseDto& response,
-        const std::vector<upp::register_::dto::ValidationGroupDto>& groups) const override;
+        const std::vector<upp::register_::dto::ValidationGroupDto>& groups) const;
 };
 
 }  // namespace mirt::process

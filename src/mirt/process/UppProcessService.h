@@ -4,7 +4,7 @@
 #include "mirt/process/UppMapper.h"
 #include "upp/process/engine/mapper/DocumentInfoMapper.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
-#include "upp/process/engine/service/ProtocolDataPreparer.h"
+#include "mirt/process/ProtocolDataPreparerImpl.h"
 #include "upp/process/engine/service/XmlGenerationService.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace mirt::process {
 class UppProcessService {
 public:
     UppProcessService(const upp::process::engine::service::XmlGenerationService& xmlGenerationService,
-                      const upp::process::engine::service::ProtocolDataPreparer& protocolDataPreparer,
+                      const ProtocolDataPreparerImpl& protocolDataPreparer,
                       const upp::process::engine::service::EmptyCheckByTypeService& emptyCheckByTypeService,
                       const UppMapper& uppMapper, const upp::process::engine::mapper::DocumentInfoMapper& documentInfoMapper)
         : xmlGenerationService_(xmlGenerationService),
@@ -51,7 +51,7 @@ public:
 
 private:
     const upp::process::engine::service::XmlGenerationService& xmlGenerationService_;
-    const upp::process::engine::service::ProtocolDataPreparer& protocolDataPreparer_;
+    const ProtocolDataPreparerImpl& protocolDataPreparer_;
     const upp::process::engine::service::EmptyCheckByTypeService& emptyCheckByTypeService_;
     const UppMapper& uppMapper_;
     const upp::process::engine::mapper::DocumentInfoMapper& documentInfoMapper_;

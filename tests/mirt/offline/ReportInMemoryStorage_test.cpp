@@ -154,7 +154,7 @@ TEST(ReportInMemoryStorage, HeaderMergeAndCounts) {
 }
 
 TEST(MirtEfs1Mapper, MergeRules) {
-    mirt::mapper::MirtEfs1MapperImpl mapper;
+    mirt::mapper::MirtEfs1Mapper mapper;
     Efs1Dto target{.isAf2Format = true};
     mapper.updateEfs(Efs1Dto{.dsvList = std::vector{DsvDto{.id = 1}}}, target);
     EXPECT_EQ(target.dsvList->size(), 1u);

@@ -44,7 +44,7 @@ std::vector<std::string> catalogueChecks(const std::string& formatVersion) {
     mdm::core::dictionary::DictionaryJsonReader reader;
     mirt::mdm::JsonLoader loader(reader);
     mirt::mdm::CacheSourceOfflinePort source(loader);
-    mdm::core::service::NsiRequestServiceImpl nsi(source);
+    mdm::core::service::NsiRequestService nsi(source);
     mirt::mdm::CacheConfig config;
     mdm::core::cache::MdmCacheService cache(nsi, config, "0 0 21 * * *", false);
     cache.initCache();

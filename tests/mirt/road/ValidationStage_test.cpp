@@ -8,7 +8,7 @@
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
 #include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
-#include "mirt/offline/OfflineQvByPeriodServicePort.h"
+#include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/DictionaryCacheStack.h"
 
@@ -93,7 +93,6 @@ struct ValidationRoad {
     mirt::offline::OfflineEfs1ValidationSourcePort source{store};
     mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
     mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineQvByPeriodServicePort qv;
     mirt::offline::OfflineWkbTxContextPropagationAdapter context;
     mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
@@ -105,7 +104,7 @@ struct ValidationRoad {
     validation::engine::config::ManageErrorParameters settings;
     std::shared_ptr<ScriptedAssembly> assembly;
     validation::engine::factory::Efs1DocumentFactory factory;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, &qv, integration, settings, 10};
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings, 10};
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
     validation::engine::process::Efs1ValidationEngine engine;

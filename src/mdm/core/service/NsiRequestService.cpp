@@ -56,7 +56,7 @@ std::string keyText(const RecordPtr& record, const MdmGenerateBuilder& r) {
 
 }  // namespace
 
-CacheEntry NsiRequestServiceImpl::generateCache(const MdmGenerateBuilder& r) const {
+CacheEntry NsiRequestService::generateCache(const MdmGenerateBuilder& r) const {
     RecordList records = source_.getCache(r);
     if (!r.resultIsCollect) throw MissingValueError("resultIsCollect is absent");
     if (!r.resultIsObject) throw MissingValueError("resultIsObject is absent");

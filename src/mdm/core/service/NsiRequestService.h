@@ -6,19 +6,13 @@
 
 namespace mdm::core::service {
 
-// Builds one cache entry for one request.
+// Builds one cache entry for one request: asks the source for the rows and shapes them by the
+// request's flags: object map, value map, whole-dictionary "collection", grouped records or
+// grouped values.
 class NsiRequestService {
 public:
-    virtual ~NsiRequestService() = default;
-    virtual cache::CacheEntry generateCache(const MdmGenerateBuilder& request) const = 0;
-};
-
-// Asks the source for the rows and shapes them by the request's flags:
-// object map, value map, whole-dictionary "collection", grouped records or grouped values.
-class NsiRequestServiceImpl final : public NsiRequestService {
-public:
-    explicit NsiRequestServiceImpl(const CacheSourcePort& source) : source_(source) {}
-    cache::CacheEntry generateCache(const MdmGenerateBuilder& request) const override;
+    explicit NsiRequestService(const CacheSourcePort& source) : source_(source) {}
+    cache::CacheEntry generateCache(const MdmGenerateBuilder& request) const;
 
 private:
     const CacheSourcePort& source_;

@@ -29,7 +29,7 @@ void writeToStdout(std::string_view bytes) {
 
 }  // namespace
 
-UppOutputService::UppOutputService(port::OutputWriter& outputWriter, StdoutSink stdoutSink)
+UppOutputService::UppOutputService(adapter::FileOutputWriter& outputWriter, StdoutSink stdoutSink)
     : outputWriter_(outputWriter), stdoutSink_(stdoutSink ? std::move(stdoutSink) : StdoutSink(writeToStdout)) {}
 
 void UppOutputService::write(MirtCheckContext& context, std::string_view protocol) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
-#include "mirt/app/port/OutputWriter.h"
+#include "mirt/adapter/FileOutputWriter.h"
 
 #include <functional>
 #include <string_view>
@@ -15,12 +15,12 @@ public:
     using StdoutSink = std::function<void(std::string_view bytes)>;
 
     // stdoutSink defaults to the process's standard output (binary, flushed).
-    explicit UppOutputService(port::OutputWriter& outputWriter, StdoutSink stdoutSink = {});
+    explicit UppOutputService(adapter::FileOutputWriter& outputWriter, StdoutSink stdoutSink = {});
 
     void write(MirtCheckContext& context, std::string_view protocol);
 
 private:
-    port::OutputWriter& outputWriter_;
+    adapter::FileOutputWriter& outputWriter_;
     StdoutSink stdoutSink_;
 };
 

@@ -3,7 +3,6 @@
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
 #include "validation/engine/port/integration/Efs1ValidationIntegrationPort.h"
-#include "validation/engine/port/qv/QvByPeriodServicePort.h"
 #include "validation/engine/process/Efs1ValidationRecords.h"
 
 namespace validation::engine::process::batch {
@@ -12,12 +11,10 @@ namespace validation::engine::process::batch {
 class Efs1PersonsBatchValidationService {
 public:
     Efs1PersonsBatchValidationService(const mapper::efs1::Efs1PersonMapper& personMapper,
-                                      const port::qv::QvByPeriodServicePort* qvByPeriodServicePort,
                                       const port::integration::Efs1ValidationIntegrationPort& integrationPort,
                                       const config::ManageErrorParameters& manageErrorParameters,
                                       std::int32_t batchSizeZl)
         : efs1PersonMapper_(personMapper),
-          qvByPeriodServicePort_(qvByPeriodServicePort),
           efs1ValidationIntegrationPort_(integrationPort),
           manageErrorParameters_(manageErrorParameters),
           batchSizeZl_(batchSizeZl) {}
@@ -29,7 +26,6 @@ public:
 
 private:
     const mapper::efs1::Efs1PersonMapper& efs1PersonMapper_;
-    const port::qv::QvByPeriodServicePort* qvByPeriodServicePort_;
     const port::integration::Efs1ValidationIntegrationPort& efs1ValidationIntegrationPort_;
     const config::ManageErrorParameters& manageErrorParameters_;
     std::int32_t batchSizeZl_;

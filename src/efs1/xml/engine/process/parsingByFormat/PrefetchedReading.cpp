@@ -1,13 +1,11 @@
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 
+#include "common/platform/Process.h"
 #include "xml/metadata/ElementMetadataWalk.h"
 
 #include <deque>
 #include <exception>
 #include <utility>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <variant>
 #include <vector>
 
@@ -51,11 +49,9 @@ template <class T, class Sink>
 void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::exception_ptr& failure, Sink&& sink) {
     parse.get();
     records.handOut(sink);
-#if defined(__GLIBC__)
     // The chunks went back to the parse thread's own heap, which later allocations on other
     // threads do not reuse: return its free pages.
-    malloc_trim(0);
-#endif
+    common::platform::releaseFreeHeapPages();
     if (failure) std::rethrow_exception(failure);
 }
 
