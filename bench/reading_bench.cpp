@@ -25,7 +25,7 @@
 namespace {
 
 std::string validReport() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/efs1-2026/valid-report.xml";
+    const auto path = std::filesystem::path(MIRT_SOURCE_DIR) / "tests/fixtures/efs1-2026/valid-report.xml";
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("no fixture at " + path.string());
     std::stringstream s;

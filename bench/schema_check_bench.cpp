@@ -30,7 +30,7 @@ struct Setup {
 };
 
 std::optional<std::string> readFixture() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" /
+    const auto path = std::filesystem::path(MIRT_SOURCE_DIR) / "tests" / "fixtures" /
                       "efs1-2026" / "valid-report.xml";
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
