@@ -36,24 +36,24 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     std::vector<GroupKey> keys;
     std::vector<std::uint32_t> sizes;
     {
+        // the group of an entry follows from its kind: one key per kind
+        constexpr std::uint32_t kNoGroup = ElementPositions::kNone;
         std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> ordinals;
-        GroupKey lastKey{};
-        std::uint32_t lastOrdinal = 0;
-        bool haveLast = false;
+        std::vector<std::uint32_t> groupOfKind;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const GroupKey key = idKey(i, nameValue(list_.attribute(i)));
-            if (!haveLast || !(key == lastKey)) {
+            const std::uint32_t kind = list_.kindOf(i);
+            if (kind >= groupOfKind.size()) groupOfKind.resize(kind + std::size_t{1}, kNoGroup);
+            if (groupOfKind[kind] == kNoGroup) {
+                const GroupKey key = idKey(i, nameValue(list_.attribute(i)));
                 auto [it, added] = ordinals.try_emplace(key, static_cast<std::uint32_t>(keys.size()));
                 if (added) {
                     keys.push_back(key);
                     sizes.push_back(0);
                 }
-                lastKey = key;
-                lastOrdinal = it->second;
-                haveLast = true;
+                groupOfKind[kind] = it->second;
             }
-            groupOf[i] = lastOrdinal;
-            ++sizes[lastOrdinal];
+            groupOf[i] = groupOfKind[kind];
+            ++sizes[groupOf[i]];
         }
     }
     std::vector<std::uint32_t> next(keys.size());

@@ -72,6 +72,9 @@ public:
         return e.flags & kOrphan ? kNone : e.parent;
     }
 
+    // The kind of the entry: entries of one kind share report, document type, names and step.
+    std::uint32_t kindOf(std::uint32_t i) const { return entry(i).kind; }
+
     // The indexed path, e.g. "/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ[1]/СНИЛС"; absent when the entry has no path step.
     std::optional<std::string> path(std::uint32_t i) const;
     void appendPathTo(std::uint32_t i, std::string& out) const;
