@@ -38,7 +38,7 @@ struct OfflineEngineParts {
     validation::engine::process::ValidationRunResult run(validation::engine::factory::Efs1DocumentFactory& factory,
                                                          unsigned threads) {
         validation::engine::process::Efs1ValidationEngine engine(
-            {source, loader, factory, batch, grouping, nullptr, groupMapper}, 10, threads);
+            {source, loader, factory, batch, grouping, groupMapper}, 10, threads);
         validation::engine::process::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
         request.efs1Id = 1;

@@ -99,7 +99,6 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                          .efs1DocumentFactory = efs1DocumentFactory_,
                          .personsBatchValidationService = efs1PersonsBatchValidationService_,
                          .validationResultService = validationResultService_,
-                         .wkbTxContextPropagationAdapter = &wkbTxContextPropagationAdapter_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
       efs1ParsingService_(efs1ProcessServiceImpl_),

@@ -113,7 +113,7 @@ struct ValidationRoad {
     explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
         : assembly(std::move(rules)),
           factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
-          engine({source, loader, factory, batch, grouping, &context, groupMapper}, 10, 4) {}
+          engine({source, loader, factory, batch, grouping, groupMapper}, 10, 4) {}
 };
 
 Efs1Dto storedHeader() {

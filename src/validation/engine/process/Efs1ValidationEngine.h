@@ -7,7 +7,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "common/context/WkbTxContextPropagationAdapter.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/upp/ValidationGroupMapper.h"
 #include "validation/engine/port/source/Efs1ValidationSourcePort.h"
@@ -32,7 +31,6 @@ public:
         const factory::Efs1DocumentFactory& efs1DocumentFactory;
         const batch::Efs1PersonsBatchValidationService& personsBatchValidationService;
         const group::ValidationResultService& validationResultService;
-        common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter;
         const mapper::upp::ValidationGroupMapper& validationGroupMapper;
     };
 
