@@ -5,10 +5,13 @@
 #include "common/resources/EmbeddedResources.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace mirt::config {
 
@@ -76,42 +79,38 @@ bool Efs1ValidationServices::SchemaSet::isCompiled() const {
     return done_.load(std::memory_order_acquire) && !failure_;
 }
 
-Efs1ValidationServices::Efs1ValidationServices() : Efs1ValidationServices(common::platform::availableCores() > 1) {}
-
-Efs1ValidationServices::Efs1ValidationServices(bool compileInBackground) {
+Efs1ValidationServices::Efs1ValidationServices() {
+    std::vector<const SchemaSet*> sets;
     for (const FormatRow& row : kFormatTable) {
         if (!row.available) {
             kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна",
                       row.schemaSet, row.code);
             continue;
         }
-        auto set = std::make_unique<SchemaSet>(row.format);
-        // a missing resource fails the start, with the whole list and the resource named
-        if (!isComplete(row.format)) set->compiled();
-        services_[ordinal(row.format)] = std::move(set);
+        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
+        sets.push_back(set.get());
     }
-    if (!compileInBackground) return;
-    try {
-        worker_ = std::thread([this] {
-            // the newest formats first: their reports are the most frequent
-            for (auto it = services_.rbegin(); it != services_.rend(); ++it) {
-                if (stopping_.load(std::memory_order_relaxed)) return;
-                if (!*it) continue;
-                try {
-                    (*it)->compiled();
-                } catch (...) {
-                    // kept in the set: its reports fail with it
-                }
+    // the sets are compiled side by side; each keeps its own failure
+    std::atomic<std::size_t> next{0};
+    auto compileRest = [&sets, &next] {
+        for (std::size_t i; (i = next.fetch_add(1)) < sets.size();) {
+            try {
+                sets[i]->compiled();
+            } catch (...) {
+                // rethrown below, in table order
             }
-        });
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(common::platform::availableCores(), sets.size());
+    try {
+        while (helpers.size() + 1 < wanted) helpers.emplace_back(compileRest);
     } catch (const std::system_error&) {
-        // no thread to be had: each set is compiled by its first report
+        // fewer threads: the others compile the rest
     }
-}
-
-Efs1ValidationServices::~Efs1ValidationServices() {
-    stopping_.store(true, std::memory_order_relaxed);
-    if (worker_.joinable()) worker_.join();
+    compileRest();
+    for (auto& helper : helpers) helper.join();
+    for (const SchemaSet* set : sets) set->compiled();
 }
 
 const Efs1ValidationServices::SchemaSet* Efs1ValidationServices::find(DocumentFormat format) const {
@@ -132,57 +131,18 @@ std::vector<DocumentFormat> Efs1ValidationServices::skipped() const {
     return out;
 }
 
-SchemaCompiledFirst::SchemaCompiledFirst(const Efs1ValidationServices::SchemaSet& schemaSet,
-                                         efs1::xml::engine::process::ProcessFormatService& service)
-    : schemaSet_(schemaSet), service_(service) {}
-
-std::int64_t SchemaCompiledFirst::processEfs1File(const common::file::DocumentFile& document,
-                                                  const std::string& processId,
-                                                  const std::string& currentDocumentUuid, std::int64_t uppId,
-                                                  const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                                  const std::string& regNumberOfAppeal,
-                                                  const common::time::OffsetDateTime& registrationDate) {
-    schemaSet_.compiled();
-    return service_.processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
-                                    regNumberOfAppeal, registrationDate);
-}
-
-std::unique_ptr<efs1::xml::engine::process::ProcessFormatService::StartedWork> SchemaCompiledFirst::start(
-    const common::file::DocumentFile& document, bool isDraft) {
-    // the schema check of the work compiles the set beside the reading when it is not compiled yet
-    return service_.start(document, isDraft);
-}
-
-std::int64_t SchemaCompiledFirst::processStartedEfs1File(std::unique_ptr<StartedWork> started,
-                                                         const common::file::DocumentFile& document,
-                                                         const std::string& processId,
-                                                         const std::string& currentDocumentUuid, std::int64_t uppId,
-                                                         const common::time::OffsetDateTime& applicationDate,
-                                                         bool isDraft, const std::string& regNumberOfAppeal,
-                                                         const common::time::OffsetDateTime& registrationDate) {
-    try {
-        schemaSet_.compiled();
-    } catch (...) {
-        started.reset();  // stopped and waited for before the failure leaves
-        throw;
-    }
-    return service_.processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, uppId,
-                                           applicationDate, isDraft, regNumberOfAppeal, registrationDate);
-}
-
 Efs1FormatServices::Efs1FormatServices(const Efs1ValidationServices& validationServices,
                                        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1& run) {
     for (const FormatRow& row : kFormatTable) {
         if (const auto* schemaSet = validationServices.find(row.format)) {
-            auto& reading = readings_[ordinal(row.format)].emplace(row.format, *schemaSet, run);
-            services_[ordinal(row.format)].emplace(*schemaSet, reading);
+            readings_[ordinal(row.format)].emplace(row.format, *schemaSet, run);
         }
     }
 }
 
 efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices Efs1FormatServices::services() {
     efs1::xml::engine::process::Efs1ProcessServiceImpl::FormatServices out{};
-    for (std::size_t i = 0; i < services_.size(); ++i) out[i] = services_[i] ? &*services_[i] : nullptr;
+    for (std::size_t i = 0; i < readings_.size(); ++i) out[i] = readings_[i] ? &*readings_[i] : nullptr;
     return out;
 }
 

@@ -42,21 +42,15 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 
 // The schema-check components of the available formats, made once at start. A format that is not
 // available yet is skipped with a WARN line (it is still recognised, but has no schema check). Every
-// resource of every available format's set must be embedded, else the start fails as
-// createValidationService does. A set is compiled once, by whichever comes first: the first report
-// of its format, or a worker that compiles every set in the background when the process may use more
-// than one core (a report never waits for a set of another format). A set that does not compile
-// fails every report of its format with the reason createValidationService gives.
+// set of an available format is compiled during the start, side by side on the cores the process may
+// use; the first failure in table order fails the start as createValidationService does.
 class Efs1ValidationServices {
 public:
-    // compileInBackground: whether the worker runs; by default when more than one core is available.
     Efs1ValidationServices();
-    explicit Efs1ValidationServices(bool compileInBackground);
-    ~Efs1ValidationServices();  // the worker stops after the set it is compiling
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
-    // The schema set of one format, compiled on first use.
+    // The schema set of one format, compiled once by its first user.
     class SchemaSet final : public ::xml::parse::XmlValidationService {
     public:
         explicit SchemaSet(efs1::xml::engine::xml::DocumentFormat format) : SchemaSet(schemaResources(format)) {}
@@ -89,34 +83,6 @@ public:
 
 private:
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
-    std::atomic<bool> stopping_{false};
-    std::thread worker_;
-};
-
-// A format's reading service behind the compilation of the format's schema set: the set is compiled
-// (or found compiled) before the report is read, so that a set that does not compile fails the check
-// of the report instead of passing for an error of the report against its schema.
-class SchemaCompiledFirst final : public efs1::xml::engine::process::ProcessFormatService {
-public:
-    SchemaCompiledFirst(const Efs1ValidationServices::SchemaSet& schemaSet,
-                        efs1::xml::engine::process::ProcessFormatService& service);
-
-    std::int64_t processEfs1File(const common::file::DocumentFile& document, const std::string& processId,
-                                 const std::string& currentDocumentUuid, std::int64_t uppId,
-                                 const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                 const std::string& regNumberOfAppeal,
-                                 const common::time::OffsetDateTime& registrationDate) override;
-    std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) override;
-    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started,
-                                        const common::file::DocumentFile& document, const std::string& processId,
-                                        const std::string& currentDocumentUuid, std::int64_t uppId,
-                                        const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                        const std::string& regNumberOfAppeal,
-                                        const common::time::OffsetDateTime& registrationDate) override;
-
-private:
-    const Efs1ValidationServices::SchemaSet& schemaSet_;
-    efs1::xml::engine::process::ProcessFormatService& service_;
 };
 
 // The reading service of every format that has a schema set, over the shared run.
@@ -134,7 +100,6 @@ private:
     static constexpr std::size_t kFormats = efs1::xml::engine::xml::kDocumentFormats.size();
     std::array<std::optional<efs1::xml::engine::process::parsingByFormat::ProcessEfs1FormatService>, kFormats>
         readings_;
-    std::array<std::optional<SchemaCompiledFirst>, kFormats> services_;
 };
 
 }  // namespace mirt::config

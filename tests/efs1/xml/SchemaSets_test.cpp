@@ -92,61 +92,26 @@ TEST_F(SchemaSets, StartFailureNamesTheWholeList) {
     }
 }
 
-// Without the background worker a set is compiled by its first users only, once however many
-// threads ask at the same time, and the sets of other formats stay as they are.
-TEST_F(SchemaSets, ASetIsCompiledOnceByItsFirstUsers) {
-    const mirt::config::Efs1ValidationServices services(false);
-    const auto& wanted = services.require(DocumentFormat::FORMAT_2026_01_01);
-    EXPECT_FALSE(wanted.isCompiled());
-    std::vector<const mirt::config::ResourceAccessXmlValidationService*> seen(8);
-    std::vector<std::thread> threads;
-    for (auto& out : seen) threads.emplace_back([&wanted, &out] { out = &wanted.compiled(); });
-    for (auto& t : threads) t.join();
-    for (const auto* compiled : seen) EXPECT_EQ(compiled, seen.front());
-    EXPECT_TRUE(wanted.isCompiled());
-    for (const auto& row : efs1::xml::engine::xml::kFormatTable)
-        if (row.format != DocumentFormat::FORMAT_2026_01_01 && row.available) {
-            EXPECT_FALSE(services.require(row.format).isCompiled()) << row.name;
-        }
-}
-
-// The worker compiles every set in the background; stopped at once, it leaves cleanly after the set
-// it is compiling.
-TEST_F(SchemaSets, TheBackgroundWorkerCompilesEverySet) {
-    { const mirt::config::Efs1ValidationServices stoppedAtOnce(true); }
-    const mirt::config::Efs1ValidationServices services(true);
+// The start compiles the set of every available format, each once; a set asked for by several
+// threads at once is compiled once too.
+TEST_F(SchemaSets, EverySetIsCompiledAtStart) {
+    const mirt::config::Efs1ValidationServices services;
     for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
         if (!row.available) continue;
-        for (int i = 0; i < 600 && !services.require(row.format).isCompiled(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(services.require(row.format).isCompiled()) << row.name;
     }
+    const mirt::config::Efs1ValidationServices::SchemaSet fresh(DocumentFormat::FORMAT_2026_01_01);
+    EXPECT_FALSE(fresh.isCompiled());
+    std::vector<const mirt::config::ResourceAccessXmlValidationService*> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& out : seen) threads.emplace_back([&fresh, &out] { out = &fresh.compiled(); });
+    for (auto& t : threads) t.join();
+    for (const auto* compiled : seen) EXPECT_EQ(compiled, seen.front());
+    EXPECT_TRUE(fresh.isCompiled());
 }
 
-// A set that cannot be made fails each use with the start failure's message, the cause attached; the
-// reading service behind it is not reached, so the report's check fails instead of passing for an
-// error of the report against its schema.
-class RecordingFormatService final : public efs1::xml::engine::process::ProcessFormatService {
-public:
-    std::int64_t processEfs1File(const common::file::DocumentFile&, const std::string&, const std::string&,
-                                 std::int64_t, const common::time::OffsetDateTime&, bool, const std::string&,
-                                 const common::time::OffsetDateTime&) override {
-        ++reads;
-        return 7;
-    }
-    std::unique_ptr<StartedWork> start(const common::file::DocumentFile&, bool) override {
-        return std::make_unique<Work>(stopped);
-    }
-    struct Work final : StartedWork {
-        explicit Work(int& stopped) : stopped_(stopped) {}
-        ~Work() override { ++stopped_; }
-        int& stopped_;
-    };
-    int reads = 0;
-    int stopped = 0;
-};
-
-TEST_F(SchemaSets, ASetThatCannotBeMadeFailsTheChecksOfItsFormat) {
+// A set that cannot be made fails each use with the start failure's message, the cause attached.
+TEST_F(SchemaSets, ASetThatCannotBeMadeFailsEachUse) {
     static constexpr std::string_view kList[] = {"schema/xsd/common/xmldsig_core_schema.xsd", "schema/xsd/none.xsd"};
     const mirt::config::Efs1ValidationServices::SchemaSet broken(kList);
     const std::string message =
@@ -161,24 +126,6 @@ TEST_F(SchemaSets, ASetThatCannotBeMadeFailsTheChecksOfItsFormat) {
         }
     }
     EXPECT_FALSE(broken.isCompiled());
-
-    RecordingFormatService reading;
-    mirt::config::SchemaCompiledFirst service(broken, reading);
-    common::file::MemoryDocumentFile document;
-    document.data = "<a/>";
-    const common::time::OffsetDateTime now{};
-    EXPECT_THROW(service.processEfs1File(document, "p", "r.xml", 1, now, false, "", now), std::invalid_argument);
-    auto started = service.start(document, false);
-    ASSERT_NE(started, nullptr);
-    EXPECT_THROW(service.processStartedEfs1File(std::move(started), document, "p", "r.xml", 1, now, false, "", now),
-                 std::invalid_argument);
-    EXPECT_EQ(reading.reads, 0);
-    EXPECT_EQ(reading.stopped, 1);
-
-    const mirt::config::Efs1ValidationServices::SchemaSet good(DocumentFormat::FORMAT_2026_01_01);
-    mirt::config::SchemaCompiledFirst served(good, reading);
-    EXPECT_EQ(served.processEfs1File(document, "p", "r.xml", 1, now, false, "", now), 7);
-    EXPECT_TRUE(good.isCompiled());
 }
 
 // The fixtures of the 2026-01-01 schema, listed with their expected outcome in cases.tsv.
