@@ -105,7 +105,12 @@ std::shared_ptr<const OfflineXmlElementMetaDataAggregateService::Index> OfflineX
     std::shared_ptr<const InMemoryEfs1ReportState> report = reportStorage_.getCurrentReport();
     if (!report) return {};
     std::lock_guard lock(mutex_);
-    if (!index_ || indexedReport_.lock() != report || index_->count() != report->metaDataList.size()) {
+    const bool sameReport = index_ && indexedReport_.lock() == report;
+    if (!sameReport || index_->count() != report->metaDataList.size()) {
+        // answers name entries through the index without owning it: the indexes of a report stay
+        // until another report is indexed, after the check that read the first one has ended
+        if (sameReport) retired_.push_back(std::move(index_));
+        else retired_.clear();
         index_ = std::make_shared<const Index>(report->metaDataList, report);
         indexedReport_ = report;
     }
@@ -118,7 +123,7 @@ OfflineXmlElementMetaDataAggregateService::GetOneResponse OfflineXmlElementMetaD
     if (!index) return {};
     auto found = findOne(*index, request.aggregateId, request.documentType, request.metadataPathElementCollection);
     if (!found) return {};
-    return GetOneResponse{{std::move(index), *found}};
+    return GetOneResponse{{index.get(), *found}};
 }
 
 OfflineXmlElementMetaDataAggregateService::GetOneResponse OfflineXmlElementMetaDataAggregateService::getOne(

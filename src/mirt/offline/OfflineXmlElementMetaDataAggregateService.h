@@ -6,13 +6,15 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace mirt::offline {
 
 // Element-metadata queries over the element positions of the stored report. The index is
 // built once per report, on the first query after the positions were saved, and rebuilt if
 // more arrive; each query then costs time in proportion to its answer. Answers name entries of
-// the positions and hold the index, which keeps the report alive.
+// the positions through the index; the service keeps every index of the current report (and so
+// the report) until another report is indexed, so entries stay valid for the whole check.
 class OfflineXmlElementMetaDataAggregateService : public ::xml::metadata::register_::XmlElementMetaDataAggregateService {
 public:
     using GetOneRequest = ::xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto;
@@ -42,6 +44,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::weak_ptr<const InMemoryEfs1ReportState> indexedReport_;
     mutable std::shared_ptr<const Index> index_;
+    // earlier indexes of the current report (built before more positions arrived)
+    mutable std::vector<std::shared_ptr<const Index>> retired_;
 };
 
 }  // namespace mirt::offline

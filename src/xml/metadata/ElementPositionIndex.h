@@ -129,16 +129,18 @@ void ElementPositionIndex::childrenNamed(std::int64_t aggregateId, std::int64_t 
 
 namespace xml::metadata {
 
-// One entry of the element positions, held through the index that found it.
+// One entry of the element positions, named through the index that found it. It does not own the
+// index: refs are made and copied by every rule on every thread, and a shared count on the one
+// index of a report would be written by all of them. The index's owner (the metadata service, which
+// keeps every index of the current report until the next report) outlives every ref of a check.
 class ElementPositionRef {
 public:
     ElementPositionRef() = default;
-    ElementPositionRef(std::shared_ptr<const ElementPositionIndex> index, std::uint32_t entry)
-        : index_(std::move(index)), entry_(entry) {}
+    ElementPositionRef(const ElementPositionIndex* index, std::uint32_t entry) : index_(index), entry_(entry) {}
 
     explicit operator bool() const { return index_ != nullptr; }
     std::uint32_t entry() const { return entry_; }
-    const std::shared_ptr<const ElementPositionIndex>& index() const { return index_; }
+    const ElementPositionIndex* index() const { return index_; }
     const ElementPositions& positions() const { return index_->positions(); }
 
     std::optional<std::int64_t> line() const { return positions().line(entry_); }
@@ -151,7 +153,7 @@ public:
     ElementPositions::Record record() const { return positions().record(entry_); }
 
 private:
-    std::shared_ptr<const ElementPositionIndex> index_;
+    const ElementPositionIndex* index_ = nullptr;
     std::uint32_t entry_ = 0;
 };
 

@@ -164,10 +164,15 @@ TEST_F(MetadataQueries, IndexFollowsTheStoredReport) {
     auto before = service.getAllPageable({.deepLevel = 0, .aggregateId = 1, .documentType = 11, .name = "zl",
                                           .firstPosition = 9, .lastPosition = 9});
     EXPECT_TRUE(before.xmlElementMetadata.empty());
+    const auto held = service.getOne({.aggregateId = 1, .documentType = 11, .metadataPathElementCollection = Path{{"zl", 5}}})
+                          .xmlElementMetadata;
     store.saveMetadata({rec(16, "zl", 9, 1)});
     auto after = service.getAllPageable({.deepLevel = 0, .aggregateId = 1, .documentType = 11, .name = "zl",
                                          .firstPosition = 9, .lastPosition = 9});
     EXPECT_EQ(after.xmlElementMetadata.size(), 1u);
+    // An entry found before the index was rebuilt still reads its record.
+    EXPECT_EQ(held.idInDocument(), 8);
+    EXPECT_EQ(held.line(), 80);
     store.create({});
     EXPECT_FALSE(one(Path{{"root", 1}}).has_value());
     // A held answer keeps its records alive.

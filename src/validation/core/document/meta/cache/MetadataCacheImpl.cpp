@@ -141,7 +141,7 @@ MetaRecord MetadataCacheImpl::getXmlElementMetadata(std::string_view fieldName, 
                 if (visible(e)) found = e;
                 return false;
             });
-            if (found != ::xml::metadata::ElementPositions::kNone) return MetaRecord{index_, found};
+            if (found != ::xml::metadata::ElementPositions::kNone) return MetaRecord{index_.get(), found};
         }
     }
     log_.debug("Мета данные с именем атрибута = {}, позицией = {} и parentId = {} не найдены !", fieldName, position,
