@@ -152,7 +152,7 @@ private:
 // spelled out only when a problem asks for it. It listens to the scanner's own events, so the
 // reader builds no SAX attributes, namespace texts or prefix mappings for it; a declaration
 // lives as long as the parse.
-class ElementPath final : public xercesc::XMLDocumentHandler {
+class ElementPath final : public ::xml::parse::ScannerEventListener {
 public:
     void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool isEmpty,
@@ -162,16 +162,6 @@ public:
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (!open_.empty()) open_.pop_back();
     }
-    void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
-    void docComment(const XMLCh* const) override {}
-    void docPI(const XMLCh* const, const XMLCh* const) override {}
-    void endDocument() override {}
-    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
-    void ignorableWhitespace(const XMLCh* const, const XMLSize_t, const bool) override {}
-    void resetDocument() override {}
-    void startDocument() override {}
-    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
-    void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
 
     std::optional<std::string> text() const {
         if (open_.empty()) return std::nullopt;

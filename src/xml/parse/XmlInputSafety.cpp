@@ -48,7 +48,7 @@ private:
 
 // Counts open elements of the parse on this thread and refuses a document nested deeper than
 // the bound before the scanner's per-tag work, which grows with the depth, adds up.
-class DepthGuard final : public xercesc::XMLDocumentHandler {
+class DepthGuard final : public ScannerEventListener {
 public:
     void startDocument() override { depth_ = 0; }
     void resetDocument() override { depth_ = 0; }
@@ -64,14 +64,6 @@ public:
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (depth_ > 0) --depth_;
     }
-    void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
-    void docComment(const XMLCh* const) override {}
-    void docPI(const XMLCh* const, const XMLCh* const) override {}
-    void endDocument() override {}
-    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
-    void ignorableWhitespace(const XMLCh* const, const XMLSize_t, const bool) override {}
-    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
-    void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
 
 private:
     static thread_local std::size_t depth_;

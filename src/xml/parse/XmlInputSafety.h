@@ -1,5 +1,6 @@
 #pragma once
 
+#include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
@@ -27,5 +28,25 @@ xercesc::XMLEntityResolver& refusingEntityResolver();
 // declared-entity expansions are bounded, an entity declaration fails the parse, and so does an
 // element nested deeper than kMaxElementDepth.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
+
+// A listener to the scanner's own document events that keeps state beside a reader: every event
+// it does not override is ignored.
+class ScannerEventListener : public xercesc::XMLDocumentHandler {
+public:
+    void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void docComment(const XMLCh* const) override {}
+    void docPI(const XMLCh* const, const XMLCh* const) override {}
+    void endDocument() override {}
+    void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {}
+    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void ignorableWhitespace(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void resetDocument() override {}
+    void startDocument() override {}
+    void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool,
+                      const bool) override {}
+    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
+};
 
 }  // namespace xml::parse

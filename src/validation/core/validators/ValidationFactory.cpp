@@ -101,14 +101,7 @@ ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) con
 ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const { return describe(find(code), code); }
 
 std::string ValidationFactory::getNextValidatorId(std::string_view code) {
-    char number[24];
-    const auto end = std::to_chars(number, number + sizeof number, validatorCount_.fetch_add(1)).ptr;
-    std::string id;
-    id.reserve(code.size() + 1 + static_cast<std::size_t>(end - number));
-    id.append(code);
-    id += '.';
-    id.append(number, end);
-    return id;
+    return instanceName(code, validatorCount_.fetch_add(1));
 }
 
 }  // namespace validation::core::validators

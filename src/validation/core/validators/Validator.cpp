@@ -7,17 +7,20 @@
 
 namespace validation::core::validators {
 
-std::string BasicValidator::id() const {
-    if (number_ < 0) return id_;
+std::string instanceName(std::string_view code, std::int64_t number) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number_).ptr;
-    const auto code = nameCode_.view();
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     std::string id;
     id.reserve(code.size() + 1 + static_cast<std::size_t>(end - digits));
     id.append(code);
     id += '.';
     id.append(digits, end);
     return id;
+}
+
+std::string BasicValidator::id() const {
+    if (number_ < 0) return id_;
+    return instanceName(nameCode_.view(), number_);
 }
 
 AdditionalDataRequests StaticValidator::prepareValidation() {

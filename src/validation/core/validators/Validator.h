@@ -43,6 +43,9 @@ using ValidatorPtr = std::shared_ptr<Validator>;
 
 class ValidationFactory;
 
+// The instance name of a rule a factory made: its code, ".", its number in decimal.
+std::string instanceName(std::string_view code, std::int64_t number);
+
 // State of every rule: the instance name and the catalogue description.
 class BasicValidator : public Validator {
 public:
