@@ -25,8 +25,6 @@
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
 #include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
@@ -88,8 +86,6 @@ private:
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;
     offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
-    offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
-    offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
     offline::OfflineEfs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)

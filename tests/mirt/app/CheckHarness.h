@@ -31,7 +31,7 @@ struct StageScript {
 class FakeParsing final : public app::service::Efs1ParsingService {
 public:
     FakeParsing(StageScript& s, offline::ReportInMemoryStorage& store) : s_(s), store_(store) {}
-    void parse(app::MirtCheckContext& c) override {
+    std::shared_ptr<validation::engine::model::Report> parse(app::MirtCheckContext& c) override {
         const std::string name = c.getInputFileName();
         s_.calls.push_back("parse " + name);
         s_.reportLeftOver |= store_.getCurrentReport() != nullptr;
@@ -39,7 +39,7 @@ public:
         if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(c.getInput()));
         efs1::register_::dto::Efs1Dto header;
         header.processId = c.processId();
-        store_.create(std::move(header));
+        auto report = store_.create(std::move(header));
         switch (s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE) {
             case StageScript::Failure::XML: throw app::ReadingFailure(app::ReadingFailureKind::XML, "not well-formed");
             case StageScript::Failure::XSD: throw app::ReadingFailure(app::ReadingFailureKind::XSD, "schema");
@@ -48,6 +48,7 @@ public:
             case StageScript::Failure::NONE: break;
         }
         c.startNextStage();
+        return report;
     }
 
 private:
@@ -58,7 +59,8 @@ private:
 class FakeValidation final : public app::service::Efs1ValidationService {
 public:
     explicit FakeValidation(StageScript& s) : s_(s) {}
-    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c) override {
+    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c,
+                                                                  validation::engine::model::Report&) override {
         s_.calls.push_back("validate " + c.getInputFileName());
         if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
         c.startNextStage();
@@ -72,7 +74,8 @@ private:
 class FakeGeneration final : public app::service::StandardUppGenerationService {
 public:
     explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, std::vector<upp::register_::dto::ValidationGroupDto>) override {
+    std::string generate(app::MirtCheckContext& c, validation::engine::model::Report&,
+                         std::vector<upp::register_::dto::ValidationGroupDto>) override {
         s_.calls.push_back("generate " + c.getInputFileName());
         if (s_.failGeneration.contains(c.getInputFileName())) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
         return "<УПП>" + c.getInputFileName() + "</УПП>\n";
