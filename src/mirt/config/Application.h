@@ -13,10 +13,10 @@
 #include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
 #include "mirt/app/service/StandardUppGenerationServiceImpl.h"
 #include "mirt/app/service/UppOutputService.h"
-#include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
+#include "mirt/config/StartupListener.h"
 #include "mirt/mdm/CacheConfig.h"
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
@@ -44,7 +44,8 @@ struct StartOptions {
     std::vector<std::string> arguments;  // without "--debug-logs"
     bool debugLogs = false;
     Environment environment = processEnvironment();
-    std::unique_ptr<common::logging::ConsoleLineWriter> console;  // the process console when empty
+    std::unique_ptr<common::logging::ConsoleLineWriter> console;  // standard output when empty
+    StartupListenerFactory startupListener;  // the listener of the ready signal (required)
     unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
 };
 
@@ -67,8 +68,9 @@ public:
     static std::string loggingConfigName(const MirtSettings& settings, bool debugLogs);
     // The log folder: MIRT_LOG_DIR, or "logs" when it is unset or empty.
     static std::string logDirectory(const Environment& environment);
-    // Installs the selected logging when a start failed before it was set up.
-    static void ensureLogging(bool debugLogs, const Environment& environment);
+    // Installs the selected logging, lines to `console`, when a start failed before it was set up.
+    static void ensureLogging(bool debugLogs, const Environment& environment,
+                              std::unique_ptr<common::logging::ConsoleLineWriter> console);
 
 private:
     StartOptions options_;
@@ -127,7 +129,7 @@ private:
     app::service::UppOutputService uppOutputService_;
     app::MirtCheckUseCase mirtCheckUseCase_;
     // command
-    cli::CliStartupListener cliStartupListener_;
+    ReadySignal startupListener_;
 };
 
 }  // namespace mirt::config
