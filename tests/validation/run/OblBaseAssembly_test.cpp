@@ -75,8 +75,7 @@ struct ReportRead {
 
     // The report's document with its report-level rules, as of the given format version.
     std::unique_ptr<Efs1Document> document(const std::string& xml, std::optional<std::string> formatVersion = {}) {
-        const auto id =
-            reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
+        reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
         auto data = source.load(*reader.storage.getCurrentReport(), std::string("p"));
         if (formatVersion) {
             data.efs1Dto = std::make_shared<efs1::register_::dto::Efs1Dto>(*data.efs1Dto);
