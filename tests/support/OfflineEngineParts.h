@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
@@ -18,7 +17,7 @@ namespace mirt::testing {
 struct OfflineEngineParts {
     mirt::offline::ReportInMemoryStorage store;
     validation::engine::port::source::Efs1ValidationSourcePort source;
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};

@@ -1,7 +1,6 @@
 #include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +55,6 @@ TEST(InMemoryEfs1AggregatePort, IdsAnswersAndLogLines) {
         EXPECT_STREQ(e.what(), "EFS-1 не найден в памяти processId=mirt-8");
     }
     EXPECT_EQ(port.getEfs1ByProcessId("mirt-7").processId, "mirt-7");
-}
-
-TEST(OfflineEfs1ValidationIntegrationPort, AnswersNothing) {
-    mirt::offline::OfflineEfs1ValidationIntegrationPort port;
-    ScopedLogCapture capture;
-    EXPECT_TRUE(port.getAdditionalData(nullptr).empty());
-    mirt::offline::OfflineEfs1ValidationIntegrationPort::Requests five(5);
-    EXPECT_TRUE(port.getAdditionalData(&five).empty());
-    EXPECT_EQ(capture.messages(),
-              (std::vector<std::string>{
-                  "Offline getAdditionalData вызван. Все дополнительные данные будут пустыми, requests=0",
-                  "Offline getAdditionalData вызван. Все дополнительные данные будут пустыми, requests=5"}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/DictionaryCacheStack.h"
@@ -88,7 +87,7 @@ struct ValidationRoad {
     mirt::offline::ReportInMemoryStorage store;
     DictionaryCache dictionaries;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
     mirt::offline::OfflineWkbTxContextPropagationAdapter context;
     mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;

@@ -1,6 +1,7 @@
 #include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
+#include "validation/engine/port/integration/Efs1ValidationIntegrationPort.h"
 #include "validation/engine/port/source/Efs1ValidationSourcePort.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
 
@@ -135,6 +136,18 @@ TEST(Efs1ValidationSourcePort, PreparesTheRun) {
     } catch (const common::IllegalStateException& e) {
         EXPECT_STREQ(e.what(), "EFS-1 DTO отсутствует в памяти, processId=mirt-3");
     }
+}
+
+TEST(Efs1ValidationIntegrationPort, AnswersNothing) {
+    validation::engine::port::integration::Efs1ValidationIntegrationPort port;
+    ScopedLogCapture capture;
+    EXPECT_TRUE(port.getAdditionalData(nullptr).empty());
+    validation::engine::port::integration::Efs1ValidationIntegrationPort::Requests five(5);
+    EXPECT_TRUE(port.getAdditionalData(&five).empty());
+    EXPECT_EQ(capture.messages(),
+              (std::vector<std::string>{
+                  "Offline getAdditionalData вызван. Все дополнительные данные будут пустыми, requests=0",
+                  "Offline getAdditionalData вызван. Все дополнительные данные будут пустыми, requests=5"}));
 }
 
 }  // namespace
