@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "validation/engine/process/ValidationPool.h"
@@ -91,13 +92,19 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
     std::vector<std::future<BatchValidationResult>> handles;
     for (std::int64_t offset = 0; offset < personsCount; offset += personBatchSize_) {
         const auto at = static_cast<std::int32_t>(offset);
-        handles.push_back(pool.submit<BatchValidationResult>([=, this, &report, &request, &document, &periodSet, &integration] {
-            return validatePersonsBatch(report, headerId, at, personsCount, request, document, periodSet, integration);
+        const model::Report& persons = report;  // the pool only reads the report
+        handles.push_back(pool.submit<BatchValidationResult>([=, this, &persons, &request, &document, &periodSet, &integration] {
+            return validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
         }));
     }
     try {
-        for (auto& handle : handles) {
-            auto batch = handle.get();
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+            auto batch = handles[k].get();
+            // The batch's persons live on in the model only: their records give their memory back.
+            const std::int64_t at = static_cast<std::int64_t>(k) * personBatchSize_;
+            personsBatchLoaderPort_.releaseBatch(report, static_cast<std::int32_t>(at),
+                                                 static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                     at + personBatchSize_, std::numeric_limits<std::int32_t>::max())));
             document.addToValidationResult(batch.validationResults);
             document.addToMetadataPositionSnilsMap(batch.pairMap);
             for (auto& rule : batch.reportValidators) document.addValidator(std::move(rule));
@@ -109,7 +116,7 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
 }
 
 BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
-    model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
+    const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
     const Efs1ValidationRunRequest& request, core::document::efs1::Efs1Document& document,
     const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration) const {
     auto loaded = personsBatchLoaderPort_.loadBatch(report, headerId, offset, personBatchSize_);
@@ -124,10 +131,7 @@ BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
     context.renamingWorkActivity = &request.renamingWorkActivity;
     context.policyholderError = request.policyholderError;
     context.baseResponses = &integration.baseAdditionalData;
-    // Once the rules have run, the batch's persons live on in the model only.
-    auto result = ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
-    personsBatchLoaderPort_.releaseBatch(report, offset, offset + static_cast<std::int32_t>(loaded.persons.size()));
-    return result;
+    return ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
 }
 
 }  // namespace validation::engine::process

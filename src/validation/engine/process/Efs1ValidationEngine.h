@@ -37,8 +37,8 @@ public:
     Efs1ValidationEngine(Ports ports, std::int32_t personBatchSize, unsigned maxThreads = 0);
 
     // The run over the report of request.processId, which the check keeps for as long as the
-    // result is used. The rules read the model made from it; the persons a batch has turned
-    // into its model are emptied in the report (still counted).
+    // result is used. The batches on the pool only read the report; as each batch is merged,
+    // the persons it turned into its model are emptied in the report (still counted).
     ValidationRunResult validate(model::Report& report, const Efs1ValidationRunRequest& request) const;
 
     // p × k workers for the person count (k = 1, 2, 10, 40 or 100).
@@ -50,7 +50,7 @@ private:
                          std::int32_t personsCount, core::document::efs1::Efs1Document& document,
                          const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration,
                          class ValidationPool& pool) const;
-    BatchValidationResult validatePersonsBatch(model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
+    BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
                                                std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,
                                                core::document::efs1::Efs1Document& document,

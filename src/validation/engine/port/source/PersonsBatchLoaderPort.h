@@ -27,7 +27,7 @@ public:
     PersonsBatch loadBatch(const model::Report& report, std::optional<std::int64_t> efs1Id, std::int32_t from,
                            std::int32_t batchSize) const;
     // The persons at [from, to) are in the validation model: their records are not read again
-    // and give their memory back (they stay counted). Batches release disjoint ranges.
+    // and give their memory back (they stay counted); positions past the persons are ignored.
     void releaseBatch(model::Report& report, std::int32_t from, std::int32_t to) const;
 
 private:
