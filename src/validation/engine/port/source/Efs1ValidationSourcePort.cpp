@@ -3,6 +3,9 @@
 #include "common/IllegalStateException.h"
 #include "common/record/ValueText.h"
 
+#include <memory>
+#include <utility>
+
 namespace validation::engine::port::source {
 
 namespace {
