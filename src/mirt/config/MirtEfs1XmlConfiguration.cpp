@@ -2,7 +2,6 @@
 
 #include "common/logging/Logger.h"
 #include "common/platform/Process.h"
-#include "common/resources/EmbeddedResources.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 
 #include <algorithm>
@@ -27,16 +26,7 @@ const common::logging::Logger kLog{"mirt.config.MirtEfs1XmlConfiguration"};
 
 }  // namespace
 
-std::string_view schemaSetName(DocumentFormat format) { return formatRow(format).schemaSet; }
-
 std::span<const std::string_view> schemaResources(DocumentFormat format) { return formatRow(format).schemaResources; }
-
-bool isComplete(DocumentFormat format) {
-    for (std::string_view resource : schemaResources(format)) {
-        if (!common::resources::find(resource)) return false;
-    }
-    return true;
-}
 
 std::string resourceListText(std::span<const std::string_view> resourceNames) {
     std::string text = "[";
@@ -45,10 +35,6 @@ std::string resourceListText(std::span<const std::string_view> resourceNames) {
         text += resourceNames[i];
     }
     return text + "]";
-}
-
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(DocumentFormat format) {
-    return createValidationService(schemaResources(format));
 }
 
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
@@ -115,20 +101,6 @@ Efs1ValidationServices::Efs1ValidationServices() {
 
 const Efs1ValidationServices::SchemaSet* Efs1ValidationServices::find(DocumentFormat format) const {
     return services_[ordinal(format)].get();
-}
-
-const Efs1ValidationServices::SchemaSet& Efs1ValidationServices::require(DocumentFormat format) const {
-    const auto* service = find(format);
-    if (service == nullptr) throw std::logic_error("Не существует сервиса для формата!");
-    return *service;
-}
-
-std::vector<DocumentFormat> Efs1ValidationServices::skipped() const {
-    std::vector<DocumentFormat> out;
-    for (const FormatRow& row : kFormatTable) {
-        if (!services_[ordinal(row.format)]) out.push_back(row.format);
-    }
-    return out;
 }
 
 Efs1FormatServices::Efs1FormatServices(const Efs1ValidationServices& validationServices,

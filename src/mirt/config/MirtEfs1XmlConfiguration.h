@@ -22,21 +22,15 @@
 
 namespace mirt::config {
 
-// The name of the format's schema set ("FORMAT_2026") and its ordered embedded resources:
-// imported schemas before the schemas importing them (the format's row of the format table).
-std::string_view schemaSetName(efs1::xml::engine::xml::DocumentFormat format);
+// The ordered embedded resources of the format's schema set: imported schemas before the schemas
+// importing them (the format's row of the format table).
 std::span<const std::string_view> schemaResources(efs1::xml::engine::xml::DocumentFormat format);
-
-// Whether every resource of the format's set is embedded in this build.
-bool isComplete(efs1::xml::engine::xml::DocumentFormat format);
 
 // The list as the start failure shows it: "[a, b, c]".
 std::string resourceListText(std::span<const std::string_view> resourceNames);
 
 // The schema-check component of one set, compiled now. Any failure to read or compile it fails
 // with std::invalid_argument "Не удалось получить доступ к xsd схеме [...]", the cause nested.
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
-    efs1::xml::engine::xml::DocumentFormat format);
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames);
 
@@ -74,12 +68,6 @@ public:
 
     // The schema set of the format, or null when it was skipped.
     const SchemaSet* find(efs1::xml::engine::xml::DocumentFormat format) const;
-
-    // The schema set of the format; std::logic_error "Не существует сервиса для формата!" when it
-    // was skipped (the check of that report then ends as failed, not as a reading failure).
-    const SchemaSet& require(efs1::xml::engine::xml::DocumentFormat format) const;
-
-    std::vector<efs1::xml::engine::xml::DocumentFormat> skipped() const;
 
 private:
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
