@@ -24,9 +24,6 @@
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
@@ -95,9 +92,7 @@ private:
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;
     offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
-    offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
-    offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
-    offline::OfflineEfs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
+    ::validation::engine::port::integration::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
     mirt::mdm::CacheSourceOfflinePort cacheSource_;

@@ -71,7 +71,8 @@ private:
 class StaticValidator : public BasicValidator {
 public:
     using BasicValidator::BasicValidator;
-    AdditionalDataRequests prepareValidation() override;
+    // Always empty: the batch step relies on it to skip static rules.
+    AdditionalDataRequests prepareValidation() final;
     ValidationResults validate(const AdditionalDataResponses&) override { return validate(); }
     bool isStatic() const final { return true; }
     // The rule's own check; a rule that overrides the form with answers may leave it.

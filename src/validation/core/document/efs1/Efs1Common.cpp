@@ -591,6 +591,10 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     list.reserve(rulesPerPerson_.load(std::memory_order_relaxed) * persons.size());
     auto batchView = section.zl(offset);
     batchView.loadBatch(offset + 1, lastPosition);
+    const auto& fields = document.fields();
+    const BatchBuilders builders{
+        std::make_shared<const validators::factory::Builder>(fields.requestBuilderToQvService),
+        std::make_shared<const validators::factory::Builder>(fields.requestBuilderToQvServiceEmployerForWhom)};
 
     for (const auto& person : persons) {
         if (!person) continue;
@@ -614,7 +618,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                 ++n;
                 if (!record) continue;
                 const auto recordView = personView->szvstaj(n);
-                addSzvStajValidators(document, *record, person, recordView, dnp, list);
+                addSzvStajValidators(document, *record, person, recordView, dnp, builders, list);
                 recordObjects.push_back(ValidationObject{std::any(record), share(recordView), false});
             }
             using validators::infos::EfsValidatorsInfos;
@@ -628,7 +632,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         batch::ValuesById addedEventMapVO;
         if (person->szvTd)
             addedEventMapVO =
-                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, list)
+                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, builders, list)
                     .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
@@ -683,7 +687,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                                      const metaImpl::SzvTdEfsMetaImpl& view,
                                                      const PersonInfoEfsPtr& person,
-                                                     const metaImpl::ZlEfsMetaImpl& personView, RuleList& list) {
+                                                     const metaImpl::ZlEfsMetaImpl& personView,
+                                                     const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
     const auto& fields = document.fields();
@@ -740,10 +745,9 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             append(list, f.szvTd.efs_szvTd_1_7_Validator(dateObject, person));
             append(list, f.szvTd.efs_szvTd_1_8_Validator(dateObject, efs1.fillingDate, person));
             append(list, f.szvTd.efs_szvTd_1_21_Validator(dateObject, person->birthDate, person, id));
-            append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, fields.requestBuilderToQvService, person, id));
+            append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.insurer, person, id));
             if (fields.requestBuilderToQvServiceEmployerForWhom)
-                append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, fields.requestBuilderToQvServiceEmployerForWhom,
-                                                            person, id));
+                append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.employerForWhom, person, id));
             std::vector<std::string> regNumbers;
             if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
             if (efs1.employerForWhom && efs1.employerForWhom->regNum)
@@ -787,7 +791,8 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
 
 void Efs1Common::addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                                       const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
-                                      const Ref<structure::DnpEfs>& dnp, RuleList& list) {
+                                      const Ref<structure::DnpEfs>& dnp, const BatchBuilders& builders,
+                                      RuleList& list) {
     auto& f = *factories_;
     const auto& fields = document.fields();
     const std::optional<std::int64_t> stajId = record.id;
@@ -805,10 +810,9 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
             const std::optional<common::time::LocalDate> dateTo =
                 period && period->timePeriod ? period->timePeriod->dateTo : std::nullopt;
             const ValidationObject endDate{anyOf(dateTo), periodView.experiencePeriod().dateTo(), false};
-            append(list, f.commonDB.vsBStahovatel_1_6(endDate, fields.requestBuilderToQvService, person, stajId));
+            append(list, f.commonDB.vsBStahovatel_1_6(endDate, builders.insurer, person, stajId));
             if (fields.requestBuilderToQvServiceEmployerForWhom)
-                append(list, f.commonDB.vsBStahovatel_1_6(endDate, fields.requestBuilderToQvServiceEmployerForWhom,
-                                                          person, stajId));
+                append(list, f.commonDB.vsBStahovatel_1_6(endDate, builders.employerForWhom, person, stajId));
             if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
             std::vector<ValidationObject> entryObjects;
             const auto& entries = *period->experienceInfoList;

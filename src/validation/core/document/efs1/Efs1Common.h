@@ -48,6 +48,12 @@ struct SzvStajValidationResult {
     batch::ValuesById periodCalendarUnder12;
 };
 
+// The document's insurer-register builders, shared by the register rules of one batch.
+struct BatchBuilders {
+    validators::factory::SharedBuilder insurer;
+    validators::factory::SharedBuilder employerForWhom;
+};
+
 // What the public-service pay assembly leaves for one person.
 struct SzpGosValidationResult {
     batch::ValuesById szpgosMapVO;
@@ -119,10 +125,11 @@ private:
 
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
-                                             const metaImpl::ZlEfsMetaImpl& personView, RuleList& list);
+                                             const metaImpl::ZlEfsMetaImpl& personView, const BatchBuilders& builders,
+                                             RuleList& list);
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
-                              const Ref<structure::DnpEfs>& dnp, RuleList& list);
+                              const Ref<structure::DnpEfs>& dnp, const BatchBuilders& builders, RuleList& list);
     SzvStajValidationResult addSzvStajEfsValidators(const Efs1Document& document, const PersonInfoEfsPtr& person,
                                                     const metaImpl::ZlEfsMetaImpl& personView,
                                                     const Ref<structure::DnpEfs>& dnp, RuleList& list);

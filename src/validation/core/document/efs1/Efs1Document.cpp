@@ -1,9 +1,9 @@
 #include "validation/core/document/efs1/Efs1Document.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "common/logging/Logger.h"
+#include "common/platform/Clock.h"
 
 namespace validation::core::document::efs1 {
 
@@ -21,11 +21,8 @@ void warningLog(std::int64_t ms, std::string_view name) {
     else if (ms >= 2000) utilsLog().info("Проверка больше 2 секунд {} {}", name, ms);
 }
 
-std::int64_t nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// Read once per rule; a slow rule takes seconds, so the system's tick is fine enough.
+std::int64_t nowMs() { return common::platform::coarseWallClockMs(); }
 
 }  // namespace
 
@@ -80,8 +77,9 @@ BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
 validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
     const std::vector<validators::ValidatorPtr>& list) const {
     validators::AdditionalDataRequests out;
+    // Without outside data only static rules are asked, and they need nothing.
+    if (!integrationValidationEnabled()) return out;
     for (const auto& v : list) {
-        if (!integrationValidationEnabled() && !v->isStatic()) continue;
         auto more = v->prepareValidation();
         out.insert(out.end(), more.begin(), more.end());
     }

@@ -25,16 +25,27 @@ OptionalValidator CommonDBValidationFactory::kppCardValidator(const ValidationOb
 
 OptionalValidator CommonDBValidationFactory::vsBStahovatel_1_6(const ValidationObject& value, const Builder& builder,
                                                                Person personInfo, std::optional<std::int64_t> objectId) {
+    return vsBStahovatel_1_6(value, std::make_shared<const Builder>(builder), std::move(personInfo), objectId);
+}
+
+OptionalValidator CommonDBValidationFactory::vsBStahovatel_1_6(const ValidationObject& value, SharedBuilder builder,
+                                                               Person personInfo, std::optional<std::int64_t> objectId) {
     const auto info = getValidationInfo(CommonDBValidationInfos::VS_B_SRAHOVATEL_1_6);
-    return make<UnregistrationDateValidator>(info, true, value, builder, std::move(personInfo), objectId,
+    return make<UnregistrationDateValidator>(info, true, value, std::move(builder), std::move(personInfo), objectId,
                                              SectionInvalidCause::STAJ);
 }
 
 OptionalValidator CommonDBValidationFactory::vs_b_stahovatel_1_5(const ValidationObject& value, const Builder& builder,
                                                                  Person personInfo,
                                                                  std::optional<std::int64_t> objectId) {
+    return vs_b_stahovatel_1_5(value, std::make_shared<const Builder>(builder), std::move(personInfo), objectId);
+}
+
+OptionalValidator CommonDBValidationFactory::vs_b_stahovatel_1_5(const ValidationObject& value, SharedBuilder builder,
+                                                                 Person personInfo,
+                                                                 std::optional<std::int64_t> objectId) {
     const auto info = getValidationInfo(CommonDBValidationInfos::VS_B_SRAHOVATEL_1_5);
-    return make<UnregistrationDateValidator>(info, true, value, builder, std::move(personInfo), objectId,
+    return make<UnregistrationDateValidator>(info, true, value, std::move(builder), std::move(personInfo), objectId,
                                              SectionInvalidCause::TD);
 }
 

@@ -27,7 +27,7 @@ const std::string& textOf(const ValidationObject& vo) {
 void QvRequestValidator::sendRequests() {
     std::string requestId = getNextRequestId();
     // Each request is built from a private copy of the builder.
-    auto request = core::request::QvRequest::build(requestBuilderToQvService_.value_or(validators::QvRequest{}),
+    auto request = core::request::QvRequest::build(requestBuilderToQvService_->value_or(validators::QvRequest{}),
                                                    std::move(requestId));
     requestData(request, [](const core::request::AdditionalDataResponse&) {
         // No register answer is ever produced offline; nothing to read.

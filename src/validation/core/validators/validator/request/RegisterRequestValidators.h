@@ -13,19 +13,24 @@
 namespace validation::core::validators::validator::request {
 
 using Builder = std::optional<validators::QvRequest>;
+// One builder read by every rule of a batch; it does not change while they live.
+using SharedBuilder = std::shared_ptr<const Builder>;
 
 // Files one QvRequest from the builder.
 class QvRequestValidator : public RequestValidator {
 public:
     QvRequestValidator(std::string id, ValidationInfo info, ValidationObject value, Builder builder)
+        : QvRequestValidator(std::move(id), std::move(info), std::move(value),
+                             std::make_shared<const Builder>(std::move(builder))) {}
+    QvRequestValidator(std::string id, ValidationInfo info, ValidationObject value, SharedBuilder builder)
         : RequestValidator(std::move(id), std::move(info)),
           value_(std::move(value)),
-          requestBuilderToQvService_(std::move(builder)) {}
+          requestBuilderToQvService_(builder ? std::move(builder) : std::make_shared<const Builder>()) {}
 
 protected:
     void sendRequests() override;
     ValidationObject value_;
-    Builder requestBuilderToQvService_;
+    SharedBuilder requestBuilderToQvService_;
 };
 
 // "ВС.Б-СТРАХОВАТЕЛЬ.1.1".
@@ -65,6 +70,12 @@ private:
 class UnregistrationDateValidator final : public QvRequestValidator {
 public:
     UnregistrationDateValidator(std::string id, ValidationInfo info, ValidationObject value, Builder builder,
+                                Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
+                                std::optional<SectionInvalidCause> errorType = std::nullopt)
+        : UnregistrationDateValidator(std::move(id), std::move(info), std::move(value),
+                                      std::make_shared<const Builder>(std::move(builder)), std::move(personInfo),
+                                      objectId, errorType) {}
+    UnregistrationDateValidator(std::string id, ValidationInfo info, ValidationObject value, SharedBuilder builder,
                                 Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
                                 std::optional<SectionInvalidCause> errorType = std::nullopt)
         : QvRequestValidator(std::move(id), std::move(info), std::move(value), std::move(builder)),
