@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
+#include "validation/engine/port/source/PersonsBatchLoaderPort.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 struct Report {
     mirt::offline::ReportInMemoryStorage store;
     mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
-    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
+    engine::port::source::PersonsBatchLoaderPort loader;
 
     explicit Report(int persons) {
         store.create({});
@@ -86,7 +86,7 @@ void ModelAndViews(benchmark::State& state) {
         auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &metaMapper);
         std::int64_t lines = 0;
         for (int offset = 0; offset < persons; offset += batch) {
-            auto loaded = report.loader.loadBatch(1, offset, batch);
+            auto loaded = report.loader.loadBatch(*report.store.getCurrentReport(), 1, offset, batch);
             std::vector<const dto::person::PersonDto*> ptrs;
             for (const auto& p : loaded.persons) ptrs.push_back(&p);
             auto zls = mapper.toZls(ptrs, settings, offset);

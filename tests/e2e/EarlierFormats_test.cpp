@@ -36,8 +36,10 @@ TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
             SCOPED_TRACE(std::string(format) + ", seed " + std::to_string(seed));
             const std::string report = gr::generate(options(format, 120, seed));
             EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(report), documentFormat);
+            const auto* schemaSet = services.find(documentFormat);
+            ASSERT_NE(schemaSet, nullptr);
             try {
-                services.require(documentFormat).validate(report);
+                schemaSet->validate(report);
             } catch (const xml::parse::exception::XmlDocumentValidationException& e) {
                 ADD_FAILURE() << e.what();
             }

@@ -3,6 +3,7 @@
 // One check of a report file by the composition root in this process, all three stages for
 // real, and what is left of the protocol once its ids and times are taken out.
 
+#include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Application.h"
 #include "mirt/config/TestEnvironment.h"
 #include "support/ProcessRun.h"
@@ -50,6 +51,7 @@ inline CheckRun check(const std::filesystem::path& input, unsigned validationThr
          .debugLogs = true,
          .environment = mirt::config::testing::environmentOf({{"MIRT_LOG_DIR", (dir / "logs").string()}}),
          .console = std::make_unique<CollectingConsole>(run.log),
+         .startupListener = mirt::cli::CliStartupListener::factory(),
          .validationThreads = validationThreads});
     run.exitCode = application.run();
     run.protocol = mirt::testing::slurp(output);

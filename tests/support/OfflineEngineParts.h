@@ -1,8 +1,5 @@
 #pragma once
 
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
@@ -19,9 +16,8 @@ namespace mirt::testing {
 // dictionary cache, the QV port and the transaction context; batches of 10.
 struct OfflineEngineParts {
     mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
-    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    validation::engine::port::source::Efs1ValidationSourcePort source;
+    validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
@@ -38,11 +34,11 @@ struct OfflineEngineParts {
     validation::engine::process::ValidationRunResult run(validation::engine::factory::Efs1DocumentFactory& factory,
                                                          unsigned threads) {
         validation::engine::process::Efs1ValidationEngine engine(
-            {source, loader, factory, batch, grouping, groupMapper}, 10, threads);
+            {factory, batch, grouping, groupMapper}, 10, threads);
         validation::engine::process::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
         request.efs1Id = 1;
-        return engine.validate(request);
+        return engine.validate(*store.getCurrentReport(), request);
     }
 };
 

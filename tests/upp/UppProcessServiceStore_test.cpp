@@ -8,10 +8,10 @@ namespace {
 
 using namespace upp::test;
 
-TEST(UppProcessService, ProtocolOfTheStoredReport) {
+TEST(UppProcessService, ProtocolOfTheReport) {
     FakeCatalogue catalogue;
     ProtocolStack stack(catalogue);
-    mirt::offline::ReportInMemoryStorage storage;
+    validation::engine::model::Report report;
 
     try {
         stack.service.generateUpp(nullptr, std::nullopt, "a.xml");
@@ -19,14 +19,18 @@ TEST(UppProcessService, ProtocolOfTheStoredReport) {
     } catch (const common::IllegalStateException& e) {
         EXPECT_STREQ(e.what(), "Нет данных EFS-1 для формирования УПП");
     }
-    EXPECT_THROW(stack.service.generateUpp(&storage, std::nullopt, "a.xml"), common::IllegalStateException);
+    try {
+        stack.service.generateUpp(&report, std::nullopt, "a.xml");
+        FAIL();
+    } catch (const common::IllegalStateException& e) {
+        EXPECT_STREQ(e.what(), "EFS-1 DTO не сформирован");
+    }
 
-    auto header = sampleHeader();
-    header.personsCount = 99;
-    storage.create(header);
-    storage.savePersons(std::vector<efs1::register_::dto::person::PersonDto>(3));
-    const auto bytes = stack.service.generateUpp(&storage, std::nullopt, "a.xml");
-    EXPECT_EQ(storage.getCurrentReport()->efs1Dto->personsCount, 3);
+    report.efs1Dto = sampleHeader();
+    report.efs1Dto->personsCount = 99;
+    for (int i = 0; i < 3; ++i) report.persons.push_back({});
+    const auto bytes = stack.service.generateUpp(&report, std::nullopt, "a.xml");
+    EXPECT_EQ(report.efs1Dto->personsCount, 3);
     EXPECT_NE(bytes.find("<КоличествоЗЛ>3</КоличествоЗЛ>"), std::string::npos);
     EXPECT_NE(bytes.find("<РезультатПроверки>Документ принят</РезультатПроверки>"), std::string::npos);
 }

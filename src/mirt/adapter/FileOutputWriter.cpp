@@ -1,7 +1,6 @@
 #include "mirt/adapter/FileOutputWriter.h"
 
 #include "common/platform/File.h"
-#include "mirt/app/PathText.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,7 +22,7 @@ fs::path followLinks(fs::path path) {
         const fs::path next = fs::read_symlink(path);
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), app::pathText(path));
+    throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), common::platform::utf8Path(path));
 }
 
 // Why a write failed, in the language of the check's messages; the system's own text otherwise.
@@ -43,7 +42,7 @@ std::string writeFailureReason(const std::error_code& code) {
     try {
         throw std::runtime_error(reason);
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + app::pathText(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
     }
 }
 
@@ -56,7 +55,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
         if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
         switch (common::platform::fileKind(target)) {
             case FileKind::DIRECTORY:
-                throw std::system_error(std::make_error_code(std::errc::is_a_directory), app::pathText(target));
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory), common::platform::utf8Path(target));
             case FileKind::OTHER:
                 // a device or a pipe is written to, never replaced by a file
                 common::platform::writeFileDirectly(target, bytes);
@@ -67,7 +66,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
     } catch (const std::system_error& e) {
         failWith(path, writeFailureReason(e.code()));
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + app::pathText(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
     }
 }
 

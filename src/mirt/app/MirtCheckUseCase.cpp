@@ -1,5 +1,6 @@
 #include "mirt/app/MirtCheckUseCase.h"
 
+#include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
 #include "mirt/app/PathText.h"
@@ -66,13 +67,17 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         if (context.getOutput() && isSameFile(context.getInput(), *context.getOutput()))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
                                      context.getInputPath());
+        // The report reading gave, held by this check until it ends.
+        std::shared_ptr<::validation::engine::model::Report> report;
         try {
-            parsingService_.parse(context);
+            report = parsingService_.parse(context);
         } catch (const ReadingFailure& failure) {
             return handleParseError(context, failure);
         }
-        auto validationGroups = validationService_.validate(context);
-        const std::string protocol = standardUppGenerationService_.generate(context, std::move(validationGroups));
+        if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
+        auto validationGroups = validationService_.validate(context, *report);
+        const std::string protocol =
+            standardUppGenerationService_.generate(context, *report, std::move(validationGroups));
         uppOutputService_.write(context, protocol);
         logSuccess(context);
         return CheckResult{};

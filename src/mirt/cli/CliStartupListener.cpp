@@ -6,6 +6,7 @@
 #include "mirt/cli/command/CheckCommand.h"
 
 #include <iostream>
+#include <memory>
 #include <new>
 
 namespace mirt::cli {
@@ -16,6 +17,13 @@ const common::logging::Logger kLog{"mirt.cli.CliStartupListener"};
 
 CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
     : arguments_(std::move(arguments)), useCase_(useCase) {}
+
+config::StartupListenerFactory CliStartupListener::factory() {
+    return [](std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) -> config::ReadySignal {
+        auto listener = std::make_shared<CliStartupListener>(std::move(arguments), useCase);
+        return [listener] { return listener->onApplicationEvent(); };
+    };
+}
 
 std::optional<int> CliStartupListener::onApplicationEvent() {
     if (executed_) return std::nullopt;

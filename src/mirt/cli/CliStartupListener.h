@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckUseCase.h"
+#include "mirt/config/StartupListener.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace mirt::cli {
 class CliStartupListener {
 public:
     CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase);
+
+    // What the composition root makes its listener with: a CliStartupListener that takes the
+    // ready signal.
+    static config::StartupListenerFactory factory();
 
     // The ready signal: runs the command and gives its exit code; nothing on a second signal.
     std::optional<int> onApplicationEvent();

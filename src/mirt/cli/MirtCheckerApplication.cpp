@@ -1,7 +1,9 @@
 #include "mirt/cli/MirtCheckerApplication.h"
 
 #include "common/logging/Logger.h"
+#include "mirt/cli/CliStartupListener.h"
 #include "mirt/cli/LoggingBootstrap.h"
+#include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 #include "mirt/config/Application.h"
 
 #include <cstdio>
@@ -25,13 +27,17 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
     int exitCode = 2;
     try {
-        config::Application application(
-            {.arguments = bootstrap.arguments, .debugLogs = bootstrap.debugLogs, .environment = environment, .console = nullptr});
+        config::Application application({.arguments = bootstrap.arguments,
+                                         .debugLogs = bootstrap.debugLogs,
+                                         .environment = environment,
+                                         .console = logging::windows::WindowsConsoleWriter::forProcess(),
+                                         .startupListener = CliStartupListener::factory()});
         exitCode = application.run();
         endProcess(exitCode);
     } catch (const std::exception& e) {
         try {
-            config::Application::ensureLogging(bootstrap.debugLogs, environment);
+            config::Application::ensureLogging(bootstrap.debugLogs, environment,
+                                               logging::windows::WindowsConsoleWriter::forProcess());
         } catch (...) {
         }
         kLog.error(e, "Ошибка запуска приложения");

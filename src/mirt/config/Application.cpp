@@ -1,10 +1,11 @@
 #include "mirt/config/Application.h"
 
 #include "common/logging/Logger.h"
-#include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 #include "mirt/config/Banner.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "validation/core/document/efs1/Efs1Common.h"
+
+#include <stdexcept>
 
 #ifdef _WIN32
 #include <process.h>
@@ -29,11 +30,17 @@ long processId() {
 std::shared_ptr<common::logging::ConfiguredBackend> setUpLogging(
     const std::string& configName, const Environment& environment,
     std::unique_ptr<common::logging::ConsoleLineWriter> console) {
-    if (!console) console = cli::logging::windows::WindowsConsoleWriter::forProcess();
     return common::logging::installLogging({.configurationName = configName,
                                             .logDirectory = Application::logDirectory(environment),
                                             .console = std::move(console),
                                             .clock = nullptr});
+}
+
+ReadySignal makeStartupListener(const StartOptions& options, app::MirtCheckUseCase& useCase) {
+    if (!options.startupListener) throw std::invalid_argument("no start-up listener");
+    ReadySignal listener = options.startupListener(options.arguments, useCase);
+    if (!listener) throw std::invalid_argument("no start-up listener");
+    return listener;
 }
 
 bool logStartup(const MirtSettings& settings) {
@@ -53,26 +60,27 @@ std::string Application::logDirectory(const Environment& environment) {
     return dir && !dir->empty() ? *dir : std::string("logs");
 }
 
-void Application::ensureLogging(bool debugLogs, const Environment& environment) {
+void Application::ensureLogging(bool debugLogs, const Environment& environment,
+                                std::unique_ptr<common::logging::ConsoleLineWriter> console) {
     if (std::dynamic_pointer_cast<common::logging::ConfiguredBackend>(common::logging::currentBackend())) return;
     setUpLogging(std::string(debugLogs ? common::logging::LoggingConfiguration::kDebugName
                                        : common::logging::LoggingConfiguration::kDefaultName),
-                 environment, nullptr);
+                 environment, std::move(console));
 }
 
 Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFinder dictionaryResources)
     : options_(std::move(options)),
+      efs1ValidationServices_(Efs1ValidationServices::CompileInBackground{}),
+      jsonLoader_(objectMapper_, std::move(dictionaryResources), true),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
+      schemaSetsCompiled_((efs1ValidationServices_.awaitCompiled(), true)),
       efs1AggregatePort_(reportInMemoryStorage_),
       xmlMetadataPort_(reportInMemoryStorage_),
       xmlElementMetaDataAggregateService_(reportInMemoryStorage_),
-      efs1ValidationSourcePort_(reportInMemoryStorage_),
-      personsBatchLoaderPort_(reportInMemoryStorage_),
-      jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
@@ -94,26 +102,24 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                            manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
       efs1PersonsBatchValidationService_(efs1PersonMapper_, efs1ValidationIntegrationPort_,
                                          manageErrorParameters_, settings_.batchSizeZl),
-      validationEngine_({.sourcePort = efs1ValidationSourcePort_,
-                         .personsBatchLoaderPort = personsBatchLoaderPort_,
-                         .efs1DocumentFactory = efs1DocumentFactory_,
+      validationEngine_({.efs1DocumentFactory = efs1DocumentFactory_,
                          .personsBatchValidationService = efs1PersonsBatchValidationService_,
                          .validationResultService = validationResultService_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
-      efs1ParsingService_(efs1ProcessServiceImpl_),
-      efs1ValidationService_(validationEngine_, reportInMemoryStorage_),
-      standardUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.uppProcessService()),
+      efs1ParsingService_(efs1ProcessServiceImpl_, reportInMemoryStorage_),
+      efs1ValidationService_(validationEngine_),
+      standardUppGenerationService_(protocolGeneration_.uppProcessService()),
       parseErrorUppGenerationService_(reportInMemoryStorage_, protocolGeneration_.xmlXsdErrorCreator(),
                                       protocolGeneration_.uppProcessService()),
       uppOutputService_(fileOutputWriter_),
       mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
                         parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
-      cliStartupListener_(options_.arguments, mirtCheckUseCase_) {
+      startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
     // every component exists: the dictionary hook, on this thread, before the ready signal
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();
 }
 
-int Application::run() { return cliStartupListener_.onApplicationEvent().value_or(0); }
+int Application::run() { return startupListener_().value_or(0); }
 
 }  // namespace mirt::config

@@ -13,10 +13,10 @@
 #include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
 #include "mirt/app/service/StandardUppGenerationServiceImpl.h"
 #include "mirt/app/service/UppOutputService.h"
-#include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
+#include "mirt/config/StartupListener.h"
 #include "mirt/mdm/CacheConfig.h"
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
@@ -24,9 +24,6 @@
 #include "mirt/offline/InMemoryEfs1AggregatePort.h"
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
@@ -46,7 +43,8 @@ struct StartOptions {
     std::vector<std::string> arguments;  // without "--debug-logs"
     bool debugLogs = false;
     Environment environment = processEnvironment();
-    std::unique_ptr<common::logging::ConsoleLineWriter> console;  // the process console when empty
+    std::unique_ptr<common::logging::ConsoleLineWriter> console;  // standard output when empty
+    StartupListenerFactory startupListener;  // the listener of the ready signal (required)
     unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
 };
 
@@ -69,32 +67,34 @@ public:
     static std::string loggingConfigName(const MirtSettings& settings, bool debugLogs);
     // The log folder: MIRT_LOG_DIR, or "logs" when it is unset or empty.
     static std::string logDirectory(const Environment& environment);
-    // Installs the selected logging when a start failed before it was set up.
-    static void ensureLogging(bool debugLogs, const Environment& environment);
+    // Installs the selected logging, lines to `console`, when a start failed before it was set up.
+    static void ensureLogging(bool debugLogs, const Environment& environment,
+                              std::unique_ptr<common::logging::ConsoleLineWriter> console);
 
 private:
     StartOptions options_;
     // process-wide XML access: embedded schemas only, no network
     ::xml::parse::XercesRuntime xmlSchemaAccess_;
+    // the schema sets and the dictionaries, compiled and read on threads of their own while the
+    // settings are read and logging starts; neither logs until it is awaited in its place below
+    Efs1ValidationServices efs1ValidationServices_;
+    ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
+    mirt::mdm::JsonLoader jsonLoader_;
     MirtSettings settings_;
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
     // schema sets, compiled once
-    Efs1ValidationServices efs1ValidationServices_;
+    bool schemaSetsCompiled_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;
     offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
-    offline::OfflineEfs1ValidationSourcePort efs1ValidationSourcePort_;
-    offline::OfflinePersonsBatchLoaderPort personsBatchLoaderPort_;
-    offline::OfflineEfs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
+    ::validation::engine::port::integration::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
-    ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
-    mirt::mdm::JsonLoader jsonLoader_;
     mirt::mdm::CacheSourceOfflinePort cacheSource_;
     ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;
@@ -131,7 +131,7 @@ private:
     app::service::UppOutputService uppOutputService_;
     app::MirtCheckUseCase mirtCheckUseCase_;
     // command
-    cli::CliStartupListener cliStartupListener_;
+    ReadySignal startupListener_;
 };
 
 }  // namespace mirt::config

@@ -22,21 +22,15 @@
 
 namespace mirt::config {
 
-// The name of the format's schema set ("FORMAT_2026") and its ordered embedded resources:
-// imported schemas before the schemas importing them (the format's row of the format table).
-std::string_view schemaSetName(efs1::xml::engine::xml::DocumentFormat format);
+// The ordered embedded resources of the format's schema set: imported schemas before the schemas
+// importing them (the format's row of the format table).
 std::span<const std::string_view> schemaResources(efs1::xml::engine::xml::DocumentFormat format);
-
-// Whether every resource of the format's set is embedded in this build.
-bool isComplete(efs1::xml::engine::xml::DocumentFormat format);
 
 // The list as the start failure shows it: "[a, b, c]".
 std::string resourceListText(std::span<const std::string_view> resourceNames);
 
 // The schema-check component of one set, compiled now. Any failure to read or compile it fails
 // with std::invalid_argument "Не удалось получить доступ к xsd схеме [...]", the cause nested.
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
-    efs1::xml::engine::xml::DocumentFormat format);
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames);
 
@@ -46,9 +40,19 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 // use; the first failure in table order fails the start as createValidationService does.
 class Efs1ValidationServices {
 public:
+    // Makes the sets and compiles them (awaitCompiled).
     Efs1ValidationServices();
+    // Makes the sets and starts compiling them on threads of their own, one core left to the
+    // caller; awaitCompiled ends the start.
+    struct CompileInBackground {};
+    explicit Efs1ValidationServices(CompileInBackground);
+    ~Efs1ValidationServices();  // waits for the compiling threads
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
+
+    // Logs the skipped formats, compiles on this thread what no other has taken and waits for the
+    // rest; throws the first failure in table order.
+    void awaitCompiled();
 
     // The schema set of one format, compiled once by its first user.
     class SchemaSet final : public ::xml::parse::XmlValidationService {
@@ -75,14 +79,14 @@ public:
     // The schema set of the format, or null when it was skipped.
     const SchemaSet* find(efs1::xml::engine::xml::DocumentFormat format) const;
 
-    // The schema set of the format; std::logic_error "Не существует сервиса для формата!" when it
-    // was skipped (the check of that report then ends as failed, not as a reading failure).
-    const SchemaSet& require(efs1::xml::engine::xml::DocumentFormat format) const;
-
-    std::vector<efs1::xml::engine::xml::DocumentFormat> skipped() const;
-
 private:
+    void compileRest();
+    void joinHelpers();
+
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
+    std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
+    std::atomic<std::size_t> next_{0};   // the next of sets_ that no thread has taken
+    std::vector<std::thread> helpers_;
 };
 
 // The reading service of every format that has a schema set, over the shared run.

@@ -106,12 +106,6 @@ void ReportInMemoryStorage::savePersons(std::vector<efs1::register_::dto::person
     for (auto& person : persons) state.persons.push_back(std::move(person));
 }
 
-void ReportInMemoryStorage::releasePersons(std::size_t from, std::size_t to) {
-    std::lock_guard lock(mutex_);
-    State& state = requireReport(NO_REPORT);
-    for (std::size_t i = from; i < to && i < state.persons.size(); ++i) state.persons.reset(i);
-}
-
 void ReportInMemoryStorage::saveOss(efs1::register_::dto::oss::OssDto oss) {
     std::lock_guard lock(mutex_);
     requireReport(NO_REPORT).ossList.push_back(std::move(oss));

@@ -40,9 +40,6 @@ public:
     // records in list order, replaces absent service and pay lists by empty
     // ones and appends the batch as one unit.
     void savePersons(std::vector<efs1::register_::dto::person::PersonDto> persons);
-    // Empties the stored persons at positions [from, to) that validation has turned into its
-    // model and reads no more; they stay counted. Positions past the stored ones are ignored.
-    void releasePersons(std::size_t from, std::size_t to);
     void saveOss(efs1::register_::dto::oss::OssDto oss);
     // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);

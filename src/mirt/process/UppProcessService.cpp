@@ -29,13 +29,12 @@ std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
     return common::getValue(UppStatus::WITH_WARNINGS);
 }
 
-std::string UppProcessService::generateUpp(const offline::ReportInMemoryStorage* storage,
+std::string UppProcessService::generateUpp(validation::engine::model::Report* report,
                                            std::optional<std::vector<ValidationGroupDto>> groups,
                                            const std::string& fileName) const {
-    const auto report = storage ? storage->getCurrentReport() : nullptr;
     if (!report) throw common::IllegalStateException("Нет данных EFS-1 для формирования УПП");
     if (!report->efs1Dto) throw common::IllegalStateException("EFS-1 DTO не сформирован");
-    // Stage 3 runs alone on the check's thread; the stored header takes the person count.
+    // Stage 3 runs alone on the check's thread; the header takes the person count.
     return generateUpp(*report->efs1Dto, static_cast<std::int32_t>(report->persons.size()), std::move(groups), fileName);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "validation/engine/model/Report.h"
 #include "mirt/process/UppMapper.h"
 #include "upp/process/engine/mapper/DocumentInfoMapper.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
@@ -28,11 +28,11 @@ public:
           uppMapper_(uppMapper),
           documentInfoMapper_(documentInfoMapper) {}
 
-    // The protocol of the report held in the store: its header (whose personsCount becomes
-    // the number of stored persons) and the given check blocks. Throws
-    // common::IllegalStateException "Нет данных EFS-1 для формирования УПП" without a store
-    // or current report, "EFS-1 DTO не сформирован" without a header.
-    std::string generateUpp(const offline::ReportInMemoryStorage* storage,
+    // The protocol of the report: its header (whose personsCount becomes the number of its
+    // persons) and the given check blocks. Throws common::IllegalStateException
+    // "Нет данных EFS-1 для формирования УПП" without a report, "EFS-1 DTO не сформирован"
+    // without a header.
+    std::string generateUpp(validation::engine::model::Report* report,
                             std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
                             const std::string& fileName) const;
 

@@ -43,30 +43,27 @@ std::vector<std::string> SchemaSets::warnings_;
 // Every available format's set compiles without an error or a warning; the others are skipped, each
 // with its own WARN line.
 TEST_F(SchemaSets, AvailableFormatsCompileAndTheOthersAreSkipped) {
-    std::vector<DocumentFormat> skipped;
     std::vector<std::string> expectedWarnings;
     for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
         SCOPED_TRACE(std::string(row.name));
         if (row.available) {
-            EXPECT_TRUE(mirt::config::isComplete(row.format));
-            ASSERT_NE(services_->find(row.format), nullptr);
-            EXPECT_NO_THROW(services_->require(row.format).compiled());
+            const auto* set = services_->find(row.format);
+            ASSERT_NE(set, nullptr);
+            EXPECT_NO_THROW(set->compiled());
         } else {
             EXPECT_EQ(services_->find(row.format), nullptr);
-            EXPECT_THROW(services_->require(row.format), std::logic_error);
-            skipped.push_back(row.format);
             expectedWarnings.push_back("Схемы набора " + std::string(row.schemaSet) +
                                        " встроены не полностью: проверка по схеме для формата " +
                                        std::string(row.code) + " недоступна");
         }
     }
-    EXPECT_EQ(services_->skipped(), skipped);
     EXPECT_EQ(warnings_, expectedWarnings);
 }
 
 TEST_F(SchemaSets, EachFormatHasItsOwnSetOfOrderedResources) {
-    EXPECT_EQ(mirt::config::schemaSetName(DocumentFormat::FORMAT_2024_01_01_AF_2), "FORMAT_2024_AF2");
-    EXPECT_EQ(mirt::config::schemaSetName(DocumentFormat::FORMAT_2024_01_01_AF_VGN), "FORMAT_2024");
+    using efs1::xml::engine::xml::formatRow;
+    EXPECT_EQ(formatRow(DocumentFormat::FORMAT_2024_01_01_AF_2).schemaSet, "FORMAT_2024_AF2");
+    EXPECT_EQ(formatRow(DocumentFormat::FORMAT_2024_01_01_AF_VGN).schemaSet, "FORMAT_2024");
     for (DocumentFormat format : efs1::xml::engine::xml::kDocumentFormats) {
         const auto resources = mirt::config::schemaResources(format);
         ASSERT_GE(resources.size(), 7u);
@@ -98,7 +95,9 @@ TEST_F(SchemaSets, EverySetIsCompiledAtStart) {
     const mirt::config::Efs1ValidationServices services;
     for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
         if (!row.available) continue;
-        EXPECT_TRUE(services.require(row.format).isCompiled()) << row.name;
+        const auto* set = services.find(row.format);
+        ASSERT_NE(set, nullptr) << row.name;
+        EXPECT_TRUE(set->isCompiled()) << row.name;
     }
     const mirt::config::Efs1ValidationServices::SchemaSet fresh(DocumentFormat::FORMAT_2026_01_01);
     EXPECT_FALSE(fresh.isCompiled());

@@ -27,10 +27,13 @@ protected:
     }
     static void TearDownTestSuite() { services_.reset(); }
 
-    // "valid", or "invalid" when the schema check of the format finds errors.
+    // "valid", or "invalid" when the schema check of the format finds errors ("no schema set" when
+    // the format has none).
     static std::string verdict(const std::string& report, efs1::xml::engine::xml::DocumentFormat format) {
+        const auto* schemaSet = services_->find(format);
+        if (schemaSet == nullptr) return "no schema set";
         try {
-            services_->require(format).validate(report);
+            schemaSet->validate(report);
             return "valid";
         } catch (const xml::parse::exception::XmlDocumentValidationException&) {
             return "invalid";

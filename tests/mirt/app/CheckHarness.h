@@ -18,7 +18,7 @@ namespace mirt::testing {
 
 // What the fake stages do, by input file name.
 struct StageScript {
-    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY };
+    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY, NO_REPORT };
     std::map<std::string, Failure> parse;       // failure of stage 1
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
@@ -26,28 +26,34 @@ struct StageScript {
 
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", ...
     bool reportLeftOver = false;     // a check began with the report of an earlier one stored
+    // the report parsing answered, then the ones validation and generation were given
+    std::vector<const validation::engine::model::Report*> reports;
 };
 
 class FakeParsing final : public app::service::Efs1ParsingService {
 public:
     FakeParsing(StageScript& s, offline::ReportInMemoryStorage& store) : s_(s), store_(store) {}
-    void parse(app::MirtCheckContext& c) override {
+    std::shared_ptr<validation::engine::model::Report> parse(app::MirtCheckContext& c) override {
         const std::string name = c.getInputFileName();
         s_.calls.push_back("parse " + name);
         s_.reportLeftOver |= store_.getCurrentReport() != nullptr;
         std::ifstream in(c.getInput(), std::ios::binary);
         if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(c.getInput()));
+        if (s_.parse.count(name) && s_.parse.at(name) == StageScript::Failure::NO_REPORT) return nullptr;
         efs1::register_::dto::Efs1Dto header;
         header.processId = c.processId();
-        store_.create(std::move(header));
+        auto report = store_.create(std::move(header));
+        s_.reports.push_back(report.get());
         switch (s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE) {
             case StageScript::Failure::XML: throw app::ReadingFailure(app::ReadingFailureKind::XML, "not well-formed");
             case StageScript::Failure::XSD: throw app::ReadingFailure(app::ReadingFailureKind::XSD, "schema");
             case StageScript::Failure::OTHER: throw std::runtime_error("чтение сломалось");
             case StageScript::Failure::OUT_OF_MEMORY: throw std::bad_alloc();
-            case StageScript::Failure::NONE: break;
+            case StageScript::Failure::NONE:
+            case StageScript::Failure::NO_REPORT: break;
         }
         c.startNextStage();
+        return report;
     }
 
 private:
@@ -58,8 +64,10 @@ private:
 class FakeValidation final : public app::service::Efs1ValidationService {
 public:
     explicit FakeValidation(StageScript& s) : s_(s) {}
-    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c) override {
+    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c,
+                                                                  validation::engine::model::Report& report) override {
         s_.calls.push_back("validate " + c.getInputFileName());
+        s_.reports.push_back(&report);
         if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
         c.startNextStage();
         return {};
@@ -72,8 +80,10 @@ private:
 class FakeGeneration final : public app::service::StandardUppGenerationService {
 public:
     explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, std::vector<upp::register_::dto::ValidationGroupDto>) override {
+    std::string generate(app::MirtCheckContext& c, validation::engine::model::Report& report,
+                         std::vector<upp::register_::dto::ValidationGroupDto>) override {
         s_.calls.push_back("generate " + c.getInputFileName());
+        s_.reports.push_back(&report);
         if (s_.failGeneration.contains(c.getInputFileName())) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
         return "<УПП>" + c.getInputFileName() + "</УПП>\n";
     }

@@ -64,6 +64,10 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=чтение сломалось",
           "INFO Очистка временного хранилища завершена: processId=#"}},
+        {"reading answered no report", StageScript::Failure::NO_REPORT, "", true, nullptr,
+         {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
+          "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=Нет отчёта в памяти",
+          "INFO Очистка временного хранилища завершена: processId=#"}},
         {"validation failure", StageScript::Failure::NONE, "validate", true, nullptr, {}},
         {"generation failure", StageScript::Failure::NONE, "generate", true, nullptr, {}},
         {"reading-failure protocol fails", StageScript::Failure::XML, "parse-error", true, nullptr,
@@ -96,6 +100,11 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
             EXPECT_NO_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = out}));
         }
         EXPECT_TRUE(h.storeEmptied());
+        // the stages that ran were given the report reading answered
+        for (const auto* report : h.script.reports) EXPECT_EQ(report, h.script.reports.front());
+        EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE
+                                               ? (failAt == "validate" ? 2u : 3u)
+                                               : (c.parse == StageScript::Failure::NO_REPORT ? 0u : 1u));
         if (c.protocol) {
             EXPECT_EQ(slurp(out), c.protocol);
         } else {

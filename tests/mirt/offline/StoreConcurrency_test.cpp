@@ -1,8 +1,8 @@
 // Designated initialisers leave the other fields of the records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "validation/engine/port/source/PersonsBatchLoaderPort.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 // every answer is a consistent prefix of what was saved, in document order.
 TEST(StoreConcurrency, ReadersWhileReportsAreStoredAndCleared) {
     ReportInMemoryStorage store;
-    mirt::offline::OfflinePersonsBatchLoaderPort loader(store);
+    const validation::engine::port::source::PersonsBatchLoaderPort loader;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata(store);
     std::atomic<bool> stop{false};
     std::atomic<long> checked{0};
@@ -33,7 +33,7 @@ TEST(StoreConcurrency, ReadersWhileReportsAreStoredAndCleared) {
             try {
                 auto report = store.getCurrentReport();
                 if (!report) continue;
-                auto batch = loader.loadBatch(report->efs1Id, 0, 40);
+                auto batch = loader.loadBatch(*report, report->efs1Id, 0, 40);
                 for (std::size_t i = 0; i < batch.persons.size(); ++i) {
                     const PersonDto& p = batch.persons[i];
                     if (p.position != static_cast<int>(i) + 1 || !p.id || !p.szvstajs) faults++;

@@ -36,10 +36,12 @@ struct ReadingCall {
     OffsetDateTime registrationDate;
 };
 
+// Stores a report of the process it is given, as the reading ports do.
 class FakeReading final : public efs1::xml::engine::process::Efs1ProcessService {
 public:
     std::function<void()> fail;
     std::vector<ReadingCall> calls;
+    mirt::offline::ReportInMemoryStorage store;
 
     efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
         const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
@@ -48,6 +50,7 @@ public:
         calls.push_back({currentDocumentUuid, processId, uppId, applicationDate, isDraft, regNumberOfAppeal,
                          registrationDate});
         if (fail) fail();
+        store.create(Efs1Dto{.processId = processId});
         return {.documentId = 7, .documentFormat = DocumentFormat::FORMAT_2026_01_01};
     }
 };
@@ -70,13 +73,15 @@ TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresInto
         SCOPED_TRACE(c.name);
         FakeReading reading;
         reading.fail = c.fail;
-        mirt::app::service::Efs1ParsingServiceImpl service(reading, tickingClock());
+        mirt::app::service::Efs1ParsingServiceImpl service(reading, reading.store, tickingClock());
         auto context = MirtCheckContext::create(CheckRequest{.input = "in/x.xml", .output = std::nullopt});
         common::logging::ScopedLogCapture capture;
         bool ended = false;
         try {
-            service.parse(context);
+            const auto report = service.parse(context);
             ended = true;
+            ASSERT_NE(report, nullptr);  // the report reading stored for this check
+            EXPECT_EQ(report, reading.store.getCurrentReport());
             EXPECT_FALSE(c.fail);
         } catch (const mirt::app::ReadingFailure& f) {
             ASSERT_TRUE(c.kind);
@@ -143,9 +148,9 @@ TEST(ParseErrorUppGenerationService, EnsureReportForUpp) {
         if (c.stored) storage.create(*c.stored);
         mirt::app::service::ParseErrorUppGenerationServiceImpl service(
             storage, generation.xmlXsdErrorCreator(), generation.uppProcessService(), tickingClock());
-        service.ensureReportForUpp("mirt-9");
-        const auto report = storage.getCurrentReport();
+        const auto report = service.ensureReportForUpp("mirt-9");
         ASSERT_TRUE(report && report->efs1Dto);
+        EXPECT_EQ(report, storage.getCurrentReport());
         Efs1Dto header = *report->efs1Dto;
         header.id.reset();
         EXPECT_EQ(header, c.expected);

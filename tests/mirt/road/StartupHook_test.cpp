@@ -1,3 +1,4 @@
+#include "mirt/cli/CliStartupListener.h"
 #include "mirt/config/Application.h"
 #include "mirt/config/TestEnvironment.h"
 #include "support/ProcessRun.h"
@@ -24,7 +25,8 @@ void startWith(const mirt::mdm::JsonLoader::ResourceFinder& dictionaries, const 
         {.arguments = {"-V"},
          .debugLogs = false,
          .environment = mirt::config::testing::environmentOf({{"MIRT_LOG_DIR", (dir / "logs").string()}}),
-         .console = std::make_unique<DiscardingConsole>()},
+         .console = std::make_unique<DiscardingConsole>(),
+         .startupListener = mirt::cli::CliStartupListener::factory()},
         dictionaries);
 }
 

@@ -5,9 +5,6 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
-#include "mirt/offline/OfflineEfs1ValidationIntegrationPort.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
-#include "mirt/offline/OfflinePersonsBatchLoaderPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/DictionaryCacheStack.h"
@@ -90,9 +87,7 @@ struct ValidationRoad {
     mirt::offline::ReportInMemoryStorage store;
     DictionaryCache dictionaries;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
-    mirt::offline::OfflineEfs1ValidationSourcePort source{store};
-    mirt::offline::OfflinePersonsBatchLoaderPort loader{store};
-    mirt::offline::OfflineEfs1ValidationIntegrationPort integration;
+    validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
     mirt::offline::OfflineWkbTxContextPropagationAdapter context;
     mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
@@ -108,12 +103,12 @@ struct ValidationRoad {
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
     validation::engine::process::Efs1ValidationEngine engine;
-    mirt::app::service::Efs1ValidationServiceImpl stage{engine, store};
+    mirt::app::service::Efs1ValidationServiceImpl stage{engine};
 
     explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
         : assembly(std::move(rules)),
           factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
-          engine({source, loader, factory, batch, grouping, groupMapper}, 10, 4) {}
+          engine({factory, batch, grouping, groupMapper}, 10, 4) {}
 };
 
 Efs1Dto storedHeader() {
@@ -137,7 +132,7 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     storeReport(road.store, storedHeader(), 25);
     auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
     common::logging::ScopedLogCapture capture;
-    EXPECT_TRUE(road.stage.validate(context).empty());
+    EXPECT_TRUE(road.stage.validate(context, *road.store.getCurrentReport()).empty());
     std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
     EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
     // every batch gave back its stored persons; the count stays for the protocol
@@ -155,15 +150,6 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     EXPECT_TRUE(has("Этап 2/3. Валидация завершена: processId=mirt-42, completed=true, validationGroupsCount=0"));
     // every rule of the catalogue is built: no warning about missing ones
     EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});
-}
-
-TEST(ValidationStage, WithoutStoredReportFailsBeforeTheEngineRuns) {
-    ValidationRoad road(std::make_shared<ScriptedAssembly>());
-    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
-    common::logging::ScopedLogCapture capture;
-    EXPECT_THROW(road.stage.validate(context), common::IllegalStateException);
-    EXPECT_TRUE(road.assembly->batches.empty());
-    EXPECT_TRUE(capture.messages().empty()) << "neither the stage nor the engine began";
 }
 
 // A failure of the engine leaves the stage as it is: it reaches the check, which ends with an
@@ -191,7 +177,7 @@ TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
         auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
         common::logging::ScopedLogCapture capture;
         try {
-            road.stage.validate(context);
+            road.stage.validate(context, *road.store.getCurrentReport());
             ADD_FAILURE() << "the stage did not fail";
         } catch (const std::exception& e) {
             EXPECT_STREQ(e.what(), c.message);

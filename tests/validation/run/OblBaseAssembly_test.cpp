@@ -5,7 +5,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
-#include "mirt/offline/OfflineEfs1ValidationSourcePort.h"
+#include "validation/engine/port/source/Efs1ValidationSourcePort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/Efs1Common.h"
@@ -63,7 +63,7 @@ std::string twoByTwoReport(const std::string& type = "1") {
 
 struct ReportRead {
     reading_test::Reader reader;
-    mirt::offline::OfflineEfs1ValidationSourcePort source{reader.storage};
+    validation::engine::port::source::Efs1ValidationSourcePort source;
     mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{reader.storage};
     mapper::Efs1UzzpMapper uzzp;
     mapper::Efs1SzpGosMapper szpGos{uzzp};
@@ -75,9 +75,8 @@ struct ReportRead {
 
     // The report's document with its report-level rules, as of the given format version.
     std::unique_ptr<Efs1Document> document(const std::string& xml, std::optional<std::string> formatVersion = {}) {
-        const auto id =
-            reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
-        auto data = source.load(std::string("p"), id);
+        reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
+        auto data = source.load(*reader.storage.getCurrentReport(), std::string("p"));
         if (formatVersion) {
             data.efs1Dto = std::make_shared<efs1::register_::dto::Efs1Dto>(*data.efs1Dto);
             data.efs1Dto->formatVersion = formatVersion;

@@ -42,8 +42,8 @@ std::vector<std::string> names(const std::vector<ValidatorPtr>& rules, std::size
 struct RichReport : mirt::testing::OfflineEngineParts {
     reading_test::Reader reader;
     mirt::testing::DictionaryCacheStack dictionaries{{}, true};
-    mirt::offline::OfflineEfs1ValidationSourcePort readSource{reader.storage};
-    mirt::offline::OfflinePersonsBatchLoaderPort readLoader{reader.storage};
+    validation::engine::port::source::Efs1ValidationSourcePort readSource;
+    validation::engine::port::source::PersonsBatchLoaderPort readLoader;
     mirt::offline::OfflineXmlElementMetaDataAggregateService readMetadata{reader.storage};
     std::int64_t id = 0;
 
@@ -60,7 +60,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.readMetadata,
                                                              r.settings, nullptr, assembly);
-    auto doc = factory.createEfs1Validation(r.readSource.load("p", r.id));
+    auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
     doc->initValidators();
     const std::vector<std::string> report{
         // employer: 1.1.14 after the INN card rule, then 1.1.1 to 1.1.3, then its activity code
@@ -80,7 +80,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
         "ВС.ЕФС-1.1.8.10", "ВС.ЕФС-1.1.8.11"};
     EXPECT_EQ(names(doc->validators()), report);
 
-    const auto stored = r.readLoader.loadBatch(r.id, 0, 10);
+    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);
@@ -110,8 +110,8 @@ TEST(SectionRuleOrder, FormatGates) {
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.readMetadata,
                                                              r.settings, nullptr, assembly);
-    const auto read = factory.createEfs1Validation(r.readSource.load("p", r.id));
-    const auto stored = r.readLoader.loadBatch(r.id, 0, 10);
+    const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
+    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);

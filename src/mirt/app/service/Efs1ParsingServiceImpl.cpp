@@ -17,10 +17,11 @@ const common::logging::Logger kLog{"mirt.app.service.Efs1ParsingService"};
 }
 
 Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
+                                               const offline::ReportInMemoryStorage& reportInMemoryStorage,
                                                StageClock clock)
-    : efs1ProcessService_(efs1ProcessService), clock_(std::move(clock)) {}
+    : efs1ProcessService_(efs1ProcessService), reportInMemoryStorage_(reportInMemoryStorage), clock_(std::move(clock)) {}
 
-void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
+std::shared_ptr<validation::engine::model::Report> Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
     kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(), context.getInputFileName());
     ::efs1::xml::engine::process::parsingByFormat::ParsingResponseDto response;
     try {
@@ -38,6 +39,7 @@ void Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
               response.documentFormat ? std::string(::efs1::xml::engine::xml::name(*response.documentFormat)) : "null",
               context.getStageDurationMs());
     context.startNextStage();
+    return reportInMemoryStorage_.getByProcessId(context.processId());
 }
 
 }  // namespace mirt::app::service

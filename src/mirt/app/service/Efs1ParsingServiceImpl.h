@@ -3,6 +3,7 @@
 #include "efs1/xml/engine/process/Efs1ProcessService.h"
 #include "mirt/app/service/Efs1ParsingService.h"
 #include "mirt/app/service/StageClock.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
 
 namespace mirt::app::service {
 
@@ -14,13 +15,16 @@ public:
     // The source name the reading pipeline stores in the header's regNumberOfAppeal.
     static constexpr const char* kSourceName = "mirt-offline";
 
-    explicit Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
-                                    StageClock clock = process::systemNow);
+    // reportInMemoryStorage: where the reading pipeline's ports put the report it reads.
+    Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
+                           const offline::ReportInMemoryStorage& reportInMemoryStorage,
+                           StageClock clock = process::systemNow);
 
-    void parse(MirtCheckContext& context) override;
+    std::shared_ptr<validation::engine::model::Report> parse(MirtCheckContext& context) override;
 
 private:
     ::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService_;
+    const offline::ReportInMemoryStorage& reportInMemoryStorage_;
     StageClock clock_;
 };
 

@@ -1,6 +1,5 @@
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 
-#include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "mirt/app/service/LogValue.h"
 
@@ -10,18 +9,17 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.Efs1ValidationService"};
 }
 
-std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::validate(MirtCheckContext& context) {
-    const auto report = reportInMemoryStorage_.getCurrentReport();
-    if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
-    kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report->processId),
-              shown(report->efs1Id));
+std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::validate(
+    MirtCheckContext& context, ::validation::engine::model::Report& report) {
+    kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report.processId),
+              shown(report.efs1Id));
     ::validation::engine::process::Efs1ValidationRunRequest request;
-    request.processId = report->processId;
-    request.efs1Id = report->efs1Id;
+    request.processId = report.processId;
+    request.efs1Id = report.efs1Id;
     request.validationDocumentId = 1;
     request.attemptNumberQv = 1;
     request.policyholderError = false;
-    auto result = efs1ValidationEngine_.validate(request);
+    auto result = efs1ValidationEngine_.validate(report, request);
     std::vector<upp::register_::dto::ValidationGroupDto> groups = std::move(result.validationGroups);
     kLog.info("Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",
               shown(result.processId), result.completed, groups.size(), context.getStageDurationMs());

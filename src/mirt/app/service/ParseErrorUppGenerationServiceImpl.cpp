@@ -12,7 +12,7 @@ const common::logging::Logger kLog{"mirt.app.service.ParseErrorUppGenerationServ
 std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& context, ReadingFailureKind failure) {
     using efs1::xml::engine::verification::ValidationErrorBuilderUtils;
     context.startNextStage();
-    ensureReportForUpp(context.processId());
+    const auto report = ensureReportForUpp(context.processId());
     const auto error = failure == ReadingFailureKind::XSD ? ValidationErrorBuilderUtils::buildXsdError()
                                                           : ValidationErrorBuilderUtils::buildXmlError();
     auto group = xmlXsdErrorCreator_.createValidationGroup(error);
@@ -20,16 +20,17 @@ std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& conte
               context.processId());
     context.startNextStage();
     std::string protocol = uppProcessService_.generateUpp(
-        &reportInMemoryStorage_, std::vector<upp::register_::dto::ValidationGroupDto>{std::move(group)},
+        report.get(), std::vector<upp::register_::dto::ValidationGroupDto>{std::move(group)},
         context.getInputFileName());
     kLog.info("Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId={}, uppSizeBytes={}, длительностьMs={}",
               context.processId(), protocol.size(), context.getStageDurationMs());
     return protocol;
 }
 
-void ParseErrorUppGenerationServiceImpl::ensureReportForUpp(const std::string& processId) {
-    const auto stored = reportInMemoryStorage_.getByProcessId(processId);
-    if (stored && stored->efs1Dto) return;
+std::shared_ptr<validation::engine::model::Report> ParseErrorUppGenerationServiceImpl::ensureReportForUpp(
+    const std::string& processId) {
+    auto stored = reportInMemoryStorage_.getByProcessId(processId);
+    if (stored && stored->efs1Dto) return stored;
     const auto now = clock_();
     efs1::register_::dto::Efs1Dto header;
     header.documentUuid = processId;
@@ -40,8 +41,9 @@ void ParseErrorUppGenerationServiceImpl::ensureReportForUpp(const std::string& p
     header.registrationDate = now;
     header.personsCount = 0;
     header.isAf2Format = false;
-    if (!reportInMemoryStorage_.getCurrentReport()) reportInMemoryStorage_.create(std::move(header));
-    else reportInMemoryStorage_.update(header);
+    if (!reportInMemoryStorage_.getCurrentReport()) return reportInMemoryStorage_.create(std::move(header));
+    reportInMemoryStorage_.update(header);
+    return reportInMemoryStorage_.getCurrentReport();
 }
 
 }  // namespace mirt::app::service

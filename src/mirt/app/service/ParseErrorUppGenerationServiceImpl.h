@@ -23,10 +23,10 @@ public:
 
     std::string generate(MirtCheckContext& context, ReadingFailureKind failure) override;
 
-    // Makes sure the store holds a report with a header for this process id: a stored header
-    // of that id is kept; otherwise a minimal header (ids = the process id, the three dates =
-    // now, no persons, not AF-2) creates the report, or is merged into the stored one.
-    void ensureReportForUpp(const std::string& processId);
+    // The report the protocol is made of: the stored report of this process id when it has a
+    // header; otherwise a minimal header (ids = the process id, the three dates = now, no
+    // persons, not AF-2) creates the report, or is merged into the stored one.
+    std::shared_ptr<validation::engine::model::Report> ensureReportForUpp(const std::string& processId);
 
 private:
     offline::ReportInMemoryStorage& reportInMemoryStorage_;

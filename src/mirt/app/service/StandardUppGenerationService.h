@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
+#include "validation/engine/model/Report.h"
 #include "upp/register/dto/ValidationGroupDto.h"
 
 #include <string>
@@ -8,11 +9,11 @@
 
 namespace mirt::app::service {
 
-// Stage 3: the protocol bytes of the stored report and the check blocks of its validation.
+// Stage 3: the protocol bytes of the report and the check blocks of its validation.
 class StandardUppGenerationService {
 public:
     virtual ~StandardUppGenerationService() = default;
-    virtual std::string generate(MirtCheckContext& context,
+    virtual std::string generate(MirtCheckContext& context, validation::engine::model::Report& report,
                                  std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) = 0;
 };
 

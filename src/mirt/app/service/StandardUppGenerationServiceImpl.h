@@ -1,23 +1,20 @@
 #pragma once
 
 #include "mirt/app/service/StandardUppGenerationService.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/UppProcessService.h"
 
 namespace mirt::app::service {
 
-// Stage 3: the protocol of the stored report and the check blocks validation answered for it.
+// Stage 3: the protocol of the report and the check blocks validation answered for it.
 class StandardUppGenerationServiceImpl final : public StandardUppGenerationService {
 public:
-    StandardUppGenerationServiceImpl(offline::ReportInMemoryStorage& reportInMemoryStorage,
-                                     const process::UppProcessService& uppProcessService)
-        : reportInMemoryStorage_(reportInMemoryStorage), uppProcessService_(uppProcessService) {}
+    explicit StandardUppGenerationServiceImpl(const process::UppProcessService& uppProcessService)
+        : uppProcessService_(uppProcessService) {}
 
-    std::string generate(MirtCheckContext& context,
+    std::string generate(MirtCheckContext& context, ::validation::engine::model::Report& report,
                          std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) override;
 
 private:
-    offline::ReportInMemoryStorage& reportInMemoryStorage_;
     const process::UppProcessService& uppProcessService_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "validation/engine/process/ValidationPool.h"
@@ -33,8 +34,8 @@ std::vector<PeriodDto> Efs1ValidationEngine::initPeriodMap(const ::efs1::registe
     return {period};
 }
 
-ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunRequest& request) const {
-    auto source = ports_.sourcePort.load(request.processId, request.efs1Id);
+ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const Efs1ValidationRunRequest& request) const {
+    auto source = sourcePort_.load(report, request.processId);
     if (!source.efs1Dto) throw std::invalid_argument("the validation source has no header record");
     auto periodSet = initPeriodMap(*source.efs1Dto);
     auto document = ports_.efs1DocumentFactory.createEfs1Validation(source);
@@ -53,7 +54,7 @@ ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunReques
         // Declared after the document: joined before anything it uses goes away.
         ValidationPool pool(threads);
         try {
-            validatePersons(source.efs1Dto->id, request, count, *document, periodSet, integration, pool);
+            validatePersons(report, source.efs1Dto->id, request, count, *document, periodSet, integration, pool);
         } catch (...) {
             pool.shutdownNow();
             pool.join();
@@ -84,20 +85,26 @@ ValidationRunResult Efs1ValidationEngine::validate(const Efs1ValidationRunReques
     return result;
 }
 
-void Efs1ValidationEngine::validatePersons(std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
+void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
                                            std::int32_t personsCount, core::document::efs1::Efs1Document& document,
                                            const std::vector<PeriodDto>& periodSet,
                                            const IntegrationValidationContext& integration, ValidationPool& pool) const {
     std::vector<std::future<BatchValidationResult>> handles;
     for (std::int64_t offset = 0; offset < personsCount; offset += personBatchSize_) {
         const auto at = static_cast<std::int32_t>(offset);
-        handles.push_back(pool.submit<BatchValidationResult>([=, this, &request, &document, &periodSet, &integration] {
-            return validatePersonsBatch(headerId, at, personsCount, request, document, periodSet, integration);
+        const model::Report& persons = report;  // the pool only reads the report
+        handles.push_back(pool.submit<BatchValidationResult>([=, this, &persons, &request, &document, &periodSet, &integration] {
+            return validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
         }));
     }
     try {
-        for (auto& handle : handles) {
-            auto batch = handle.get();
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+            auto batch = handles[k].get();
+            // The batch's persons live on in the model only: their records give their memory back.
+            const std::int64_t at = static_cast<std::int64_t>(k) * personBatchSize_;
+            personsBatchLoaderPort_.releaseBatch(report, static_cast<std::int32_t>(at),
+                                                 static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                     at + personBatchSize_, std::numeric_limits<std::int32_t>::max())));
             document.addToValidationResult(batch.validationResults);
             document.addToMetadataPositionSnilsMap(batch.pairMap);
             for (auto& rule : batch.reportValidators) document.addValidator(std::move(rule));
@@ -109,10 +116,10 @@ void Efs1ValidationEngine::validatePersons(std::optional<std::int64_t> headerId,
 }
 
 BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
-    std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
+    const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
     const Efs1ValidationRunRequest& request, core::document::efs1::Efs1Document& document,
     const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration) const {
-    auto loaded = ports_.personsBatchLoaderPort.loadBatch(headerId, offset, personBatchSize_);
+    auto loaded = personsBatchLoaderPort_.loadBatch(report, headerId, offset, personBatchSize_);
     if (loaded.persons.empty()) return {};
     PersonsBatchValidationContext context;
     context.efs = &document;
@@ -124,11 +131,7 @@ BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
     context.renamingWorkActivity = &request.renamingWorkActivity;
     context.policyholderError = request.policyholderError;
     context.baseResponses = &integration.baseAdditionalData;
-    // The loaded view keeps the stored persons alive while the batch runs; once the rules have
-    // run, the batch's persons live on in the model only.
-    auto result = ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
-    ports_.personsBatchLoaderPort.releaseBatch(offset, offset + static_cast<std::int32_t>(loaded.persons.size()));
-    return result;
+    return ports_.personsBatchValidationService.processLoadedPersonsBatch(context);
 }
 
 }  // namespace validation::engine::process

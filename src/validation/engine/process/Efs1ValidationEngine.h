@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs the validation of one stored report: builds the document, assembles and prepares
+// Runs the validation of one report: builds the document, assembles and prepares
 // the report-level rules, validates the persons in batches on a fixed pool, merges the
 // batch results in batch order, runs the report-level rules and groups the results.
 
@@ -26,8 +26,6 @@ public:
 class Efs1ValidationEngine {
 public:
     struct Ports {
-        port::source::Efs1ValidationSourcePort& sourcePort;
-        const port::source::PersonsBatchLoaderPort& personsBatchLoaderPort;
         const factory::Efs1DocumentFactory& efs1DocumentFactory;
         const batch::Efs1PersonsBatchValidationService& personsBatchValidationService;
         const group::ValidationResultService& validationResultService;
@@ -38,18 +36,21 @@ public:
     // (0: the number of cores).
     Efs1ValidationEngine(Ports ports, std::int32_t personBatchSize, unsigned maxThreads = 0);
 
-    ValidationRunResult validate(const Efs1ValidationRunRequest& request) const;
+    // The run over the report of request.processId, which the check keeps for as long as the
+    // result is used. The batches on the pool only read the report; as each batch is merged,
+    // the persons it turned into its model are emptied in the report (still counted).
+    ValidationRunResult validate(model::Report& report, const Efs1ValidationRunRequest& request) const;
 
     // p × k workers for the person count (k = 1, 2, 10, 40 or 100).
     static std::size_t workersFor(std::optional<std::int32_t> personsCount, std::size_t processors);
     static std::vector<PeriodDto> initPeriodMap(const ::efs1::register_::dto::Efs1Dto& header);
 
 private:
-    void validatePersons(std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
+    void validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
                          std::int32_t personsCount, core::document::efs1::Efs1Document& document,
                          const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration,
                          class ValidationPool& pool) const;
-    BatchValidationResult validatePersonsBatch(std::optional<std::int64_t> headerId, std::int32_t offset,
+    BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
                                                std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,
                                                core::document::efs1::Efs1Document& document,
@@ -57,6 +58,8 @@ private:
                                                const IntegrationValidationContext& integration) const;
 
     Ports ports_;
+    port::source::Efs1ValidationSourcePort sourcePort_;
+    port::source::PersonsBatchLoaderPort personsBatchLoaderPort_;
     std::int32_t personBatchSize_;
     unsigned maxThreads_;
 };

@@ -11,8 +11,8 @@
 
 namespace validation::engine::port::source {
 
-// The source of one validation run. efs1Dto, ossDto and dsvList are the stored records
-// themselves (they keep the stored report alive). dsvList, the payment records with their
+// The source of one validation run. efs1Dto, ossDto and dsvList are the report's own records
+// (they do not own it: the check keeps the report for the run). dsvList, the payment records with their
 // registries, stands for the header's own list when present.
 struct Efs1ValidationSourceData {
     std::optional<std::string> processId;

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "common/collection/ChunkedList.h"
-#include "efs1/register/dto/person/PersonDto.h"
+#include "common/logging/Logger.h"
+#include "validation/engine/model/Report.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace validation::engine::port::source {
 
-using StoredPersons = common::collection::ChunkedList<efs1::register_::dto::person::PersonDto, 256, 16384>;
-// Consecutive stored persons, not copied.
+using StoredPersons = model::StoredPersons;
+// Consecutive persons of a report, not copied.
 using PersonsView = common::collection::ListView<efs1::register_::dto::person::PersonDto, StoredPersons>;
 
-// How the engine's batch tasks get their persons.
+// How the engine's batch tasks get their persons: slices of the report's persons as views, no
+// person copied.
 class PersonsBatchLoaderPort {
 public:
     struct PersonsBatch {
@@ -21,12 +22,16 @@ public:
         bool hasNext = false;
     };
 
-    virtual ~PersonsBatchLoaderPort() = default;
-    // The stored persons at positions [from, from + batchSize), counted from 0.
-    virtual PersonsBatch loadBatch(std::optional<std::int64_t> efs1Id, std::int32_t from, std::int32_t batchSize) const = 0;
-    // The persons at [from, to) are in the validation model: their stored records are not read
-    // again and may give their memory back.
-    virtual void releaseBatch(std::int32_t from, std::int32_t to) const = 0;
+    // The persons at positions [from, from + batchSize), counted from 0; logs a slice that holds
+    // persons. efs1Id only names the report in the log line.
+    PersonsBatch loadBatch(const model::Report& report, std::optional<std::int64_t> efs1Id, std::int32_t from,
+                           std::int32_t batchSize) const;
+    // The persons at [from, to) are in the validation model: their records are not read again
+    // and give their memory back (they stay counted); positions past the persons are ignored.
+    void releaseBatch(model::Report& report, std::int32_t from, std::int32_t to) const;
+
+private:
+    common::logging::Logger log_{"mirt.offline.OfflinePersonsBatchLoaderPort"};
 };
 
 }  // namespace validation::engine::port::source

@@ -1,8 +1,8 @@
-#include "mirt/offline/InMemoryEfs1ReportState.h"
+#include "validation/engine/model/Report.h"
 
 #include "common/record/RecordImpl.h"
 
-namespace mirt::offline {
+namespace validation::engine::model {
 
 namespace {
 
@@ -29,7 +29,7 @@ void appendList(std::string& out, const ::xml::metadata::ElementPositions& list)
 
 }  // namespace
 
-std::string InMemoryEfs1ReportState::toString() const {
+std::string Report::toString() const {
     std::string out;
     common::record::TextWriter text{out, "InMemoryEfs1ReportState"};
     text.field("efs1Id", efs1Id);
@@ -50,4 +50,4 @@ std::string InMemoryEfs1ReportState::toString() const {
     return out;
 }
 
-}  // namespace mirt::offline
+}  // namespace validation::engine::model

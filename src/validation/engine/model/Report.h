@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/collection/ChunkedList.h"
+#include "efs1/register/dto/Efs1Dto.h"
+#include "efs1/register/dto/dnp/BasisDnpDto.h"
+#include "efs1/register/dto/dsv/DsvDto.h"
+#include "efs1/register/dto/oss/OssDto.h"
+#include "efs1/register/dto/person/PersonDto.h"
+#include "xml/metadata/ElementPositions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace validation::engine::model {
+
+using StoredPersons = common::collection::ChunkedList<efs1::register_::dto::person::PersonDto, 256, 16384>;
+
+// One report as reading gave it: header, persons, contributions sections, payment records,
+// early-pension bases and element positions. Owned by the check; validation and the protocol
+// read it in turn. persons and metaDataList may be read by any thread while reading still
+// appends (their elements never move); a validation batch may empty the persons it has turned
+// into its model (still counted). The check blocks of its validation are not kept here: they go
+// from validation to the protocol as a value.
+struct Report {
+    std::optional<std::int64_t> efs1Id;
+    std::optional<std::int64_t> dnpId;
+    std::optional<std::string> processId;
+    std::optional<efs1::register_::dto::Efs1Dto> efs1Dto;
+    StoredPersons persons;
+    std::vector<efs1::register_::dto::oss::OssDto> ossList;
+    std::vector<efs1::register_::dto::dsv::DsvDto> dsvList;
+    std::vector<efs1::register_::dto::dnp::BasisDnpDto> dnpBasisList;
+    ::xml::metadata::ElementPositions metaDataList;
+
+    // "InMemoryEfs1ReportState(efs1Id=..., dnpId=..., processId=..., efs1Dto=..., persons=[...], ...)"
+    std::string toString() const;
+};
+
+}  // namespace validation::engine::model
