@@ -17,8 +17,8 @@ namespace staj = document::staj;
 // One ЛьготныйСтаж entry: copies its parts, then asks validateForExperienceInfo.
 class BasicValidatorExperienceInfo : public StaticValidator {
 public:
-    BasicValidatorExperienceInfo(std::string id, ValidationInfo info, ValidationObject value, Person person)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
+    BasicValidatorExperienceInfo(ValidationInfo info, ValidationObject value, Person person)
+        : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() final;
 
 protected:
@@ -36,8 +36,8 @@ protected:
 // One ВЛ block: copies its type and rate share, then asks validateForVlForDnp.
 class BasicValidatorVlForDnp : public StaticValidator {
 public:
-    BasicValidatorVlForDnp(std::string id, ValidationInfo info, ValidationObject value, Person person)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
+    BasicValidatorVlForDnp(ValidationInfo info, ValidationObject value, Person person)
+        : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() final;
 
 protected:
@@ -52,8 +52,8 @@ protected:
 // Always reports its rule: the artificial error of the test mode.
 class CreateErrorValidator final : public StaticValidator {
 public:
-    CreateErrorValidator(std::string id, ValidationInfo info, ValidationObject validationObject, Person personInfo)
-        : StaticValidator(std::move(id), std::move(info)),
+    CreateErrorValidator(ValidationInfo info, ValidationObject validationObject, Person personInfo)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;

@@ -47,7 +47,7 @@ public:
         static_assert(std::is_base_of_v<BasicValidator, Rule>);
         const std::int64_t number = validatorCount_.fetch_add(1, std::memory_order_relaxed);
         const InfoText code = info.verificationCode;
-        auto rule = std::make_shared<Rule>(std::string{}, std::move(info), std::forward<Args>(args)...);
+        auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
         BasicValidator& named = *rule;
         named.nameCode_ = code;
         named.number_ = number;

@@ -19,7 +19,7 @@ std::string instanceName(std::string_view code, std::int64_t number) {
 }
 
 std::string BasicValidator::id() const {
-    if (number_ < 0) return id_;
+    if (number_ < 0) return {};
     return instanceName(nameCode_.view(), number_);
 }
 

@@ -50,9 +50,9 @@ std::string instanceName(std::string_view code, std::int64_t number);
 class BasicValidator : public Validator {
 public:
     BasicValidator() = default;
-    BasicValidator(std::string id, ValidationInfo info) : info_(std::move(info)), id_(std::move(id)) {}
+    explicit BasicValidator(ValidationInfo info) : info_(std::move(info)) {}
     // A rule a factory made is named code + "." + its number, spelt out only when asked for;
-    // any other rule keeps the name it was given.
+    // any other rule has no name.
     std::string id() const;
     const ValidationInfo& info() const { return info_; }
 
@@ -62,7 +62,6 @@ protected:
 private:
     friend class ValidationFactory;
 
-    std::string id_;
     InfoText nameCode_;
     std::int64_t number_ = -1;
 };

@@ -33,7 +33,7 @@ TEST(CompareTwoValues, BoundAndKind) {
         {"absent value: no result", absent(), Decimal{}, -1},
     };
     for (const auto& row : rows) {
-        CompareTwoValuesValidator rule{"x", info(), row.value, row.bound};
+        CompareTwoValuesValidator rule{info(), row.value, row.bound};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors > 0) {
@@ -62,7 +62,7 @@ TEST(CompareValueAndSum, MonthAmounts) {
         {"no base: no result", "5", rssv("40", std::nullopt), -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_15_Validator rule{"x", info(), vo(Decimal::parse(row.amount)), &row.rssv};
+        Efs_oss_1_15_Validator rule{info(), vo(Decimal::parse(row.amount)), &row.rssv};
         EXPECT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
 }

@@ -91,8 +91,8 @@ TEST(OssStructureRules, LinesOfEachType) {
         {"no taxable base", absent(), -1, -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_1_Validator one{"1", info(), row.value};
-        Efs_oss_1_2_Validator two{"2", info(), row.value};
+        Efs_oss_1_1_Validator one{info(), row.value};
+        Efs_oss_1_2_Validator two{info(), row.value};
         const auto r1 = one.validate();
         EXPECT_EQ(errorCount(r1), row.rule1) << row.name;
         EXPECT_EQ(errorCount(two.validate()), row.rule2) << row.name;
@@ -122,7 +122,7 @@ TEST(OssStructureRules, TariffsWithoutTaxableBase) {
         {"with a taxable base nothing is asked", rssv(true, "0.20", nullptr, nullptr, nullptr), -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_3_Validator rule{"x", info(), row.value};
+        Efs_oss_1_3_Validator rule{info(), row.value};
         EXPECT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
 }
@@ -162,14 +162,14 @@ TEST(OssHeadCountRules, CountsAgainstAmounts) {
     };
     for (const auto& row : rows) {
         ValidationResults r;
-        if (row.code == 4) r = Efs_oss_1_4_Validator{"x", info(), row.value, row.rssv}.validate();
-        if (row.code == 5) r = Efs_oss_1_5_Validator{"x", info(), row.value, row.rssv}.validate();
-        if (row.code == 6) r = Efs_oss_1_6_Validator{"x", info(), row.value, row.other}.validate();
-        if (row.code == 34) r = Efs_oss_1_34_Validator{"x", info(), row.value, row.other}.validate();
+        if (row.code == 4) r = Efs_oss_1_4_Validator{info(), row.value, row.rssv}.validate();
+        if (row.code == 5) r = Efs_oss_1_5_Validator{info(), row.value, row.rssv}.validate();
+        if (row.code == 6) r = Efs_oss_1_6_Validator{info(), row.value, row.other}.validate();
+        if (row.code == 34) r = Efs_oss_1_34_Validator{info(), row.value, row.other}.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
     }
     // 1.8 is 1.6 over РабОпас
-    EXPECT_EQ(errorCount(Efs_oss_1_8_Validator{"x", info(), vo(std::int32_t{6}), 5}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_8_Validator{info(), vo(std::int32_t{6}), 5}.validate()), 1);
 }
 
 // ---- 17.112: medical examinations and the workplace assessment
@@ -191,98 +191,98 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
     } rows[] = {
         {"1.114 passed equal to due",
          [] {
-             return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 5}.validate();
+             return Efs_oss_1_114_Validator{info(), vo(I{5}), 5}.validate();
          },
          0},
         {"1.114 one more passed",
          [] {
-             return Efs_oss_1_114_Validator{"x", info(), vo(I{5}), 6}.validate();
+             return Efs_oss_1_114_Validator{info(), vo(I{5}), 6}.validate();
          },
          1},
         {"1.115 no РабОпас",
          [] {
-             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), {}}.validate();
+             return Efs_oss_1_115_Validator{info(), vo(I{0}), {}}.validate();
          },
          0},
         {"1.115 РабОпас 0, due 0",
          [] {
-             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 0}.validate();
+             return Efs_oss_1_115_Validator{info(), vo(I{0}), 0}.validate();
          },
          0},
         {"1.115 РабОпас 3, due 0",
          [] {
-             return Efs_oss_1_115_Validator{"x", info(), vo(I{0}), 3}.validate();
+             return Efs_oss_1_115_Validator{info(), vo(I{0}), 3}.validate();
          },
          1},
         {"1.117 all zero",
          [] {
-             return Efs_oss_1_117_Validator{"x", info(), vo(I{0}),
+             return Efs_oss_1_117_Validator{info(), vo(I{0}),
                                             make<m::Valuations>(m::Valuations{0, classes(0, 0, {0, 0, 0, 0}, 0)})}
                  .validate();
          },
          0},
         {"1.117 seven over the classes",
          [] {
-             return Efs_oss_1_117_Validator{"x", info(), vo(I{7}),
+             return Efs_oss_1_117_Validator{info(), vo(I{7}),
                                             make<m::Valuations>(m::Valuations{7, classes(2, 1, {1, 0, 0, 2}, 1)})}
                  .validate();
          },
          0},
         {"1.117 eight over the same classes",
          [] {
-             return Efs_oss_1_117_Validator{"x", info(), vo(I{8}),
+             return Efs_oss_1_117_Validator{info(), vo(I{8}),
                                             make<m::Valuations>(m::Valuations{8, classes(2, 1, {1, 0, 0, 2}, 1)})}
                  .validate();
          },
          1},
         {"1.122 no average head count",
          [] {
-             return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 0}.validate();
+             return Efs_oss_1_122_Validator{info(), vo(I{0}), 0}.validate();
          },
          -1},
         {"1.122 one employee, no workplace",
          [] {
-             return Efs_oss_1_122_Validator{"x", info(), vo(I{0}), 1}.validate();
+             return Efs_oss_1_122_Validator{info(), vo(I{0}), 1}.validate();
          },
          1},
         {"1.122 one employee, one workplace",
          [] {
-             return Efs_oss_1_122_Validator{"x", info(), vo(I{1}), 1}.validate();
+             return Efs_oss_1_122_Validator{info(), vo(I{1}), 1}.validate();
          },
          -1},
         {"1.123 harmful workers, harmless classes",
          [&] {
-             return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), harmless}.validate();
+             return Efs_oss_1_123_Validator{info(), vo(I{2}), harmless}.validate();
          },
          1},
         {"1.123 harmful workers, subclass 3.3",
          [&] {
-             return Efs_oss_1_123_Validator{"x", info(), vo(I{2}), subclass33}.validate();
+             return Efs_oss_1_123_Validator{info(), vo(I{2}), subclass33}.validate();
          },
          -1},
         {"1.123 no harmful workers",
          [&] {
-             return Efs_oss_1_123_Validator{"x", info(), vo(I{0}), harmless}.validate();
+             return Efs_oss_1_123_Validator{info(), vo(I{0}), harmless}.validate();
          },
          -1},
         {"1.124 subclass 3.2, due 0",
          [&] {
-             return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), subclass32, 0}.validate();
+             return Efs_oss_1_124_Validator{info(), vo(I{0}), subclass32, 0}.validate();
          },
          1},
         {"1.124 due 3, passed 0",
          [&] {
-             return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 0}.validate();
+             return Efs_oss_1_124_Validator{info(), vo(I{3}), subclass32, 0}.validate();
          },
          1},
         {"1.124 both positive",
          [&] {
-             return Efs_oss_1_124_Validator{"x", info(), vo(I{3}), subclass32, 2}.validate();
+             return Efs_oss_1_124_Validator{info(), vo(I{3}), subclass32, 2}.validate();
          },
          -1},
         {"1.124 harmless classes",
          [&] {
-             return Efs_oss_1_124_Validator{"x", info(), vo(I{0}), harmless, 0}.validate();
+             return Efs_oss_1_124_Validator{info(), vo(I{0}), harmless, 0}.validate();
          },
          -1},
     };
@@ -338,8 +338,8 @@ TEST(OssPeriodRules, YearAndStartOfTheLastQuarter) {
         {"before 2023", "12", "2022", today(2026, 1, 5), 1, -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_119_Validator yearRule{"x", info(), vo(std::string(row.year), 13), row.today};
-        Efs_oss_1_120_Validator periodRule{"x", info(), period(row.code, row.year), row.today};
+        Efs_oss_1_119_Validator yearRule{info(), vo(std::string(row.year), 13), row.today};
+        Efs_oss_1_120_Validator periodRule{info(), period(row.code, row.year), row.today};
         const auto y = yearRule.validate();
         const auto p = periodRule.validate();
         EXPECT_EQ(errorCount(y), row.yearRule) << row.name;
@@ -372,18 +372,20 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
         {"a blank number for whom falls back", std::string("  "), "087-000-000001"},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_121_Validator rule{"ВС.ЕФС-ОСС.1.121.57", info(), vo(report(row.forWhom))};
-        const auto requests = rule.prepareValidation();
+        // A rule a factory made: requests are named after its instance.
+        validation::core::validators::ValidationFactory factory{validation::core::validators::makeCatalogue({})};
+        const auto rule = factory.create<Efs_oss_1_121_Validator>(info("ВС.ЕФС-ОСС.1.121"), vo(report(row.forWhom)));
+        const auto requests = rule->prepareValidation();
         ASSERT_EQ(requests.size(), 1u) << row.name;
         const auto& request = dynamic_cast<const req::EfsOssPeriodRequest&>(*requests[0]);
         EXPECT_EQ(request.toString(), std::string("EfsOssPeriodRequest(regNumber=") + row.regNumber +
                                           ", ossPeriodYear=2025, ossPeriodCode=06, correctionNumber=001, efsId=77)")
             << row.name;
-        EXPECT_EQ(request.id, "ВС.ЕФС-ОСС.1.121.57:0") << row.name;
-        EXPECT_EQ(errorCount(rule.validate({})), -1) << row.name;  // no answer: nothing
+        EXPECT_EQ(request.id, "ВС.ЕФС-ОСС.1.121.0:0") << row.name;
+        EXPECT_EQ(errorCount(rule->validate({})), -1) << row.name;  // no answer: nothing
     }
     // an answer that knows the correction number makes the error
-    Efs_oss_1_121_Validator rule{"r", info(), vo(report(std::nullopt))};
+    Efs_oss_1_121_Validator rule{info(), vo(report(std::nullopt))};
     const auto requests = rule.prepareValidation();
     const auto& asked = dynamic_cast<const req::EfsOssPeriodRequest&>(*requests.at(0));
     auto answer = std::make_shared<req::EfsOssPeriodResponse>();
@@ -392,7 +394,7 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
     answer->exist = true;
     EXPECT_EQ(errorCount(rule.validate({answer})), 1);
     // without a period no request is made
-    Efs_oss_1_121_Validator none{"n", info(), vo(make<m::Efs1>())};
+    Efs_oss_1_121_Validator none{info(), vo(make<m::Efs1>())};
     EXPECT_TRUE(none.prepareValidation().empty());
 }
 
@@ -422,35 +424,35 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
         const auto total = vo(*row.amounts->totalFromBegin, 5);
         const auto atEnd = vo(*row.amounts->toBeginning, 6);
         const auto period = make<m::PeriodOss>(m::PeriodOss{code, std::string("2025")});
-        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{"x", info(), total, code}.validate()), row.nonNegative)
+        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{info(), total, code}.validate()), row.nonNegative)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{"x", info(), atEnd, code}.validate()), row.atEndZero) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{"x", info(), total, code, row.amounts}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{info(), atEnd, code}.validate()), row.atEndZero) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{info(), total, code, row.amounts}.validate()),
                   row.firstQuarter)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_107_Validator{"x", info(), total, code, row.amounts}.validate()), row.later)
+        EXPECT_EQ(errorCount(Efs_oss_1_107_Validator{info(), total, code, row.amounts}.validate()), row.later)
             << row.name;
         // the period totals of every block answer as 1.106 and 1.107 do
         const int first = row.firstQuarter, later = row.later;
-        EXPECT_EQ(errorCount(Efs_oss_1_10_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(errorCount(Efs_oss_1_10_Validator{info(), total, code, row.amounts}.validate()), first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_11_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(errorCount(Efs_oss_1_11_Validator{info(), total, code, row.amounts}.validate()), later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_19_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(errorCount(Efs_oss_1_19_Validator{info(), total, code, row.amounts}.validate()), first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_20_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(errorCount(Efs_oss_1_20_Validator{info(), total, code, row.amounts}.validate()), later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_22_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(errorCount(Efs_oss_1_22_Validator{info(), total, code, row.amounts}.validate()), first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_23_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(errorCount(Efs_oss_1_23_Validator{info(), total, code, row.amounts}.validate()), later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_35_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(errorCount(Efs_oss_1_35_Validator{info(), total, code, row.amounts}.validate()), first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_36_Validator{"x", info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(errorCount(Efs_oss_1_36_Validator{info(), total, code, row.amounts}.validate()), later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_61_Validator{"x", info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(errorCount(Efs_oss_1_61_Validator{info(), total, code, row.amounts}.validate()), first)
             << row.name;
-        const auto r = Efs_oss_1_62_Validator{"x", info(), total, code, row.amounts}.validate();
+        const auto r = Efs_oss_1_62_Validator{info(), total, code, row.amounts}.validate();
         EXPECT_EQ(errorCount(r), later) << row.name;
         if (later == 1) {
             EXPECT_EQ(lineOf(r[0]->errors->at(0)), 5) << row.name;
@@ -458,12 +460,12 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
         }
     }
     // an absent НаКонец is no result of 1.105; 1.13 is its twin over СуммаВыплИн
-    EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{"x", info(), absent(), OptText("03")}.validate()), -1);
+    EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{info(), absent(), OptText("03")}.validate()), -1);
     const auto firstQuarter = make<m::PeriodOss>(m::PeriodOss{std::string("03"), std::string("2025")});
-    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{"x", info(), vo(d("5")), firstQuarter}.validate()), 1);
-    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{"x", info(), vo(d("0.00")), firstQuarter}.validate()), 0);
+    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{info(), vo(d("5")), firstQuarter}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{info(), vo(d("0.00")), firstQuarter}.validate()), 0);
     const auto year = make<m::PeriodOss>(m::PeriodOss{std::string("12"), std::string("2025")});
-    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{"x", info(), vo(d("5")), year}.validate()), -1);
+    EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{info(), vo(d("5")), year}.validate()), -1);
 }
 
 // ---- 17.122 and 17.131: payments, non-taxable amounts and the base
@@ -479,13 +481,13 @@ TEST(OssPaymentColumnRules, PaymentsAreNonTaxablePlusBase) {
     const auto rNoFree = rssv(paid, nullptr, block("1", "1", "1", "1", "1"));
     const auto rBad = rssv(paid, free, block("799.99", "40", "99.99", "150", "0"));
     const OptText year = "12", firstQuarter = "03";
-    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{"x", info(), vo(d("1000.00")), rOk}.validate()), 0);
-    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{"x", info(), vo(d("1000.01")), rOk}.validate()), 1);
-    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{"x", info(), vo(d("1000")), rNoFree}.validate()), -1);
-    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{"x", info(), vo(d("50")), year, rOk}.validate()), 0);
-    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{"x", info(), vo(d("51")), year, rOk}.validate()), 1);
-    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{"x", info(), vo(d("51")), firstQuarter, rOk}.validate()), -1);
-    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{"x", info(), vo(d("51")), year, rNoFree}.validate()), -1);
+    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{info(), vo(d("1000.00")), rOk}.validate()), 0);
+    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{info(), vo(d("1000.01")), rOk}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_12_Validator{info(), vo(d("1000")), rNoFree}.validate()), -1);
+    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{info(), vo(d("50")), year, rOk}.validate()), 0);
+    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{info(), vo(d("51")), year, rOk}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{info(), vo(d("51")), firstQuarter, rOk}.validate()), -1);
+    EXPECT_EQ(errorCount(Efs_oss_1_14_Validator{info(), vo(d("51")), year, rNoFree}.validate()), -1);
 
     // the base of each column is the payments less the non-taxable amounts
     const struct {
@@ -499,26 +501,26 @@ TEST(OssPaymentColumnRules, PaymentsAreNonTaxablePlusBase) {
     };
     for (const auto& row : rows) {
         const auto& b = *row.rssv->baseCalculus;
-        EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{"x", info(), vo(*b.totalFromBegin), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(*b.totalFromBegin), row.rssv}.validate()),
                   row.errors[0])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_25_Validator{"x", info(), vo(*b.toBeginning), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_25_Validator{info(), vo(*b.toBeginning), row.rssv}.validate()),
                   row.errors[1])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_26_Validator{"x", info(), vo(*b.firstMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_26_Validator{info(), vo(*b.firstMonth), row.rssv}.validate()),
                   row.errors[2])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_27_Validator{"x", info(), vo(*b.secondMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_27_Validator{info(), vo(*b.secondMonth), row.rssv}.validate()),
                   row.errors[3])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_28_Validator{"x", info(), vo(*b.thirdMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_28_Validator{info(), vo(*b.thirdMonth), row.rssv}.validate()),
                   row.errors[4])
             << row.name;
     }
     // non-taxable above the payments: the base must be that negative number
     const auto negative = rssv(block("100", "0", "0", "0", "0"), block("150", "0", "0", "0", "0"), nullptr);
-    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{"x", info(), vo(d("-50.00")), negative}.validate()), 0);
-    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{"x", info(), vo(d("0")), negative}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(d("-50.00")), negative}.validate()), 0);
+    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(d("0")), negative}.validate()), 1);
 }
 
 // ---- 17.132 and 17.133: bounds between blocks
@@ -542,77 +544,77 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
     } rows[] = {
         {"1.29 equal",
          [&] {
-             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), types, vo(d("1000")), base}.validate();
          },
          0},
         {"1.29 greater",
          [&] {
-             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("1000.01")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), types, vo(d("1000.01")), base}.validate();
          },
          0},
         {"1.29 one cent short",
          [&] {
-             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("999.99")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), types, vo(d("999.99")), base}.validate();
          },
          1},
         {"1.33 third month",
          [&] {
-             return Efs_oss_1_33_Validator{"x", info(), types, vo(d("39")), base}.validate();
+             return Efs_oss_1_33_Validator{info(), types, vo(d("39")), base}.validate();
          },
          1},
         {"1.29 no taxable base",
          [&] {
-             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), nullptr}.validate();
+             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), nullptr}.validate();
          },
          -1},
         {"1.29 type outside 1 to 3",
          [&] {
-             return Efs_oss_1_29_Validator{"x", info(), types, vo(d("0")), oblBase(5)}.validate();
+             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), oblBase(5)}.validate();
          },
          -1},
         {"1.46 equal",
          [&] {
-             return Efs_oss_1_46_Validator{"x", info(), types, vo(d("100.00")), base}.validate();
+             return Efs_oss_1_46_Validator{info(), types, vo(d("100.00")), base}.validate();
          },
          0},
         {"1.46 differs",
          [&] {
-             return Efs_oss_1_46_Validator{"x", info(), types, vo(d("99")), base}.validate();
+             return Efs_oss_1_46_Validator{info(), types, vo(d("99")), base}.validate();
          },
          1},
         {"1.47 absent СуммаИнв counts as 0.00",
          [&] {
-             return Efs_oss_1_47_Validator{"x", info(), types, vo(d("0.00")), base}.validate();
+             return Efs_oss_1_47_Validator{info(), types, vo(d("0.00")), base}.validate();
          },
          0},
         {"1.47 absent СуммаИнв against 5",
          [&] {
-             return Efs_oss_1_47_Validator{"x", info(), types, vo(d("5")), base}.validate();
+             return Efs_oss_1_47_Validator{info(), types, vo(d("5")), base}.validate();
          },
          1},
         {"1.49 1200.50 against 1200.5",
          [&] {
-             return Efs_oss_1_49_Validator{"x", info(), types, vo(d("1200.50")), base}.validate();
+             return Efs_oss_1_49_Validator{info(), types, vo(d("1200.50")), base}.validate();
          },
          0},
         {"1.41 disabled equal to the base",
          [] {
-             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.00")), d("10")}.validate();
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{info(), vo(d("10.00")), d("10")}.validate();
          },
          0},
         {"1.41 one cent above",
          [] {
-             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("10.01")), d("10")}.validate();
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{info(), vo(d("10.01")), d("10")}.validate();
          },
          1},
         {"1.55 0 against 0.00",
          [] {
-             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("0")), d("0.00")}.validate();
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{info(), vo(d("0")), d("0.00")}.validate();
          },
          0},
         {"1.55 negative below the bound",
          [] {
-             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{"x", info(), vo(d("-7")), d("0")}.validate();
+             return Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator{info(), vo(d("-7")), d("0")}.validate();
          },
          0},
     };
@@ -636,79 +638,79 @@ TEST(OssRecordRules, SumsOverRecordsAndOneRecord) {
     } rows[] = {
         {"1.37 base equal to the sum",
          [&] {
-             return Efs_oss_1_37_Validator{"x", info(), vo(d("1000.00")), three}.validate();
+             return Efs_oss_1_37_Validator{info(), vo(d("1000.00")), three}.validate();
          },
          0},
         {"1.37 one cent short",
          [&] {
-             return Efs_oss_1_37_Validator{"x", info(), vo(d("999.99")), three}.validate();
+             return Efs_oss_1_37_Validator{info(), vo(d("999.99")), three}.validate();
          },
          1},
         {"1.37 above the sum",
          [&] {
-             return Efs_oss_1_37_Validator{"x", info(), vo(d("5000")), three}.validate();
+             return Efs_oss_1_37_Validator{info(), vo(d("5000")), three}.validate();
          },
          0},
         {"1.39 second month, one each",
          [&] {
-             return Efs_oss_1_39_Validator{"x", info(), vo(d("2.99")), three}.validate();
+             return Efs_oss_1_39_Validator{info(), vo(d("2.99")), three}.validate();
          },
          1},
         {"1.52 only given ВыплИнв count",
          [&] {
-             return Efs_oss_1_52_Validator{"x", info(), vo(d("3.5")), three}.validate();
+             return Efs_oss_1_52_Validator{info(), vo(d("3.5")), three}.validate();
          },
          0},
         {"1.52 below them",
          [&] {
-             return Efs_oss_1_52_Validator{"x", info(), vo(d("3.49")), three}.validate();
+             return Efs_oss_1_52_Validator{info(), vo(d("3.49")), three}.validate();
          },
          1},
         {"1.53 no ВыплИнв: zero",
          [&] {
-             return Efs_oss_1_53_Validator{"x", info(), vo(d("0")), three}.validate();
+             return Efs_oss_1_53_Validator{info(), vo(d("0")), three}.validate();
          },
          0},
         {"1.53 no ВыплИнв, negative amount",
          [&] {
-             return Efs_oss_1_53_Validator{"x", info(), vo(d("-1")), three}.validate();
+             return Efs_oss_1_53_Validator{info(), vo(d("-1")), three}.validate();
          },
          1},
         {"1.51 no records",
          [] {
-             return Efs_oss_1_51_Validator{"x", info(), vo(d("-1")), nullptr}.validate();
+             return Efs_oss_1_51_Validator{info(), vo(d("-1")), nullptr}.validate();
          },
          -1},
         {"1.108 equal",
          [] {
-             return Efs_oss_1_108_Validator{"x", info(), vo(d("100")), d("100.00")}.validate();
+             return Efs_oss_1_108_Validator{info(), vo(d("100")), d("100.00")}.validate();
          },
          0},
         {"1.108 one cent above",
          [] {
-             return Efs_oss_1_108_Validator{"x", info(), vo(d("100.01")), d("100")}.validate();
+             return Efs_oss_1_108_Validator{info(), vo(d("100.01")), d("100")}.validate();
          },
          1},
         {"1.125 the insurer's number",
          [] {
-             return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000001")), "087-000-000001", {}}
+             return Efs_oss_1_125_Validator{info(), vo(std::string("087-000-000001")), "087-000-000001", {}}
                  .validate();
          },
          1},
         {"1.125 one character apart",
          [] {
-             return Efs_oss_1_125_Validator{"x", info(), vo(std::string("087-000-000002")), "087-000-000001", {}}
+             return Efs_oss_1_125_Validator{info(), vo(std::string("087-000-000002")), "087-000-000001", {}}
                  .validate();
          },
          -1},
         {"1.125 the number for whom",
          [] {
-             return Efs_oss_1_125_Validator{"x", info(), vo(std::string("2")), "1", std::string("2")}.validate();
+             return Efs_oss_1_125_Validator{info(), vo(std::string("2")), "1", std::string("2")}.validate();
          },
          1},
         {"1.126 both numbers: one error",
          [] {
-             return Efs_oss_1_126_Validator{"x", info(), vo(std::string("7")), "7", std::string("7")}.validate();
+             return Efs_oss_1_126_Validator{info(), vo(std::string("7")), "7", std::string("7")}.validate();
          },
          1},
     };
@@ -736,12 +738,12 @@ TEST(OssTariffRules, ResultingTariffRoundsEachShare) {
         EXPECT_EQ(result.toString(), row.computed) << row.name;
         const auto rssv = make<m::Rssv>(m::Rssv{
             .insuranceTariff = d(row.insurance), .discountTariff = d(row.discount), .premiumTariff = d(row.premium)});
-        EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{"x", info(), vo(d(row.computed)), rssv}.validate()), 0) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{info(), vo(d(row.computed)), rssv}.validate()), 0) << row.name;
         const Decimal off = d(row.computed) + Decimal::of(1, 3);
-        EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{"x", info(), vo(off), rssv}.validate()), 1) << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{info(), vo(off), rssv}.validate()), 1) << row.name;
     }
     const auto noPremium = make<m::Rssv>(m::Rssv{.insuranceTariff = d("0.20"), .discountTariff = d("0")});
-    EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{"x", info(), vo(d("0.200")), noPremium}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{info(), vo(d("0.200")), noPremium}.validate()), 1);
 }
 
 TEST(OssTariffRules, NoTariffOfTheCalculationBesideATaxableBase) {
@@ -762,11 +764,11 @@ TEST(OssTariffRules, NoTariffOfTheCalculationBesideATaxableBase) {
         {"Тип 1, element absent", base(1), absent(), -1, 0, -1},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(errorCount(Efs_oss_1_63_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule63)
+        EXPECT_EQ(errorCount(Efs_oss_1_63_Validator{info(), row.value, row.oblBase}.validate()), row.rule63)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_64_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule64)
+        EXPECT_EQ(errorCount(Efs_oss_1_64_Validator{info(), row.value, row.oblBase}.validate()), row.rule64)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_131_Validator{"x", info(), row.value, row.oblBase}.validate()), row.rule131)
+        EXPECT_EQ(errorCount(Efs_oss_1_131_Validator{info(), row.value, row.oblBase}.validate()), row.rule131)
             << row.name;
     }
 }
@@ -806,24 +808,24 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
         {"no rate, no relief", rssv(false, nullptr, "1", nullptr), "0", -1, -1},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(errorCount(Efs_oss_1_65_Validator{"x", info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_65_Validator{info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
                   row.lgotaFalse)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_70_Validator{"x", info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_70_Validator{info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
                   row.lgotaTrue)
             << row.name;
         // with records, or with a taxable base, neither applies
-        EXPECT_EQ(errorCount(Efs_oss_1_69_Validator{"x", info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
+        EXPECT_EQ(errorCount(Efs_oss_1_69_Validator{info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_74_Validator{"x", info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
+        EXPECT_EQ(errorCount(Efs_oss_1_74_Validator{info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
             << row.name;
     }
-    EXPECT_EQ(Efs_oss_1_66_Validator("x", info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(),
+    EXPECT_EQ(Efs_oss_1_66_Validator(info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(),
               "920.0000");
     // each quotient to three places, halves away from zero: 2.0005 is 2.001, 0.0005 is 0.001
     const auto half = rssv(false, "0.200", "1000.50", "0.25");
-    EXPECT_EQ(Efs_oss_1_67_Validator("x", info(), vo(d("0")), half, nullptr).getBigDecimal(*half).toString(), "2.0016");
-    EXPECT_EQ(Efs_oss_1_71_Validator("x", info(), vo(d("0")), relief, nullptr).getBigDecimalResult(*relief)->toString(),
+    EXPECT_EQ(Efs_oss_1_67_Validator(info(), vo(d("0")), half, nullptr).getBigDecimal(*half).toString(), "2.0016");
+    EXPECT_EQ(Efs_oss_1_71_Validator(info(), vo(d("0")), relief, nullptr).getBigDecimalResult(*relief)->toString(),
               "15.777768");
 }
 
@@ -850,10 +852,10 @@ TEST(OssCalculatedRules, AgainstTheTotalOfTheTaxableBase) {
         {"no taxable base", make<m::Rssv>(), nullptr, "0", -1},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(errorCount(Efs_oss_1_76_Validator{"x", info(), vo(d(row.atEnd)), row.records, row.rssv}.validate()),
+        EXPECT_EQ(errorCount(Efs_oss_1_76_Validator{info(), vo(d(row.atEnd)), row.records, row.rssv}.validate()),
                   row.errors)
             << row.name;
-    EXPECT_EQ(errorCount(Efs_oss_1_79_Validator{"x", info(), vo(d("89")), nullptr, rssv(1, false)}.validate()), 1);
+    EXPECT_EQ(errorCount(Efs_oss_1_79_Validator{info(), vo(d("89")), nullptr, rssv(1, false)}.validate()), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/logging/Logger.h"
 #include "validation/core/request/AdditionalDataRequest.h"
 #include "validation/core/validators/BasicValidators.h"
+#include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/RuleTestSupport.h"
 #include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
@@ -31,7 +32,10 @@ struct Probe : RequestValidator {
 };
 
 TEST(RequestValidator, IdsAndHandlers) {
-    Probe p{"ВС.Б-СТРАХОВАТЕЛЬ.1.2.0", info()};
+    // Named as a factory names its rules: code, ".", number.
+    validators::ValidationFactory factory{validators::makeCatalogue({})};
+    const auto made = factory.create<Probe>(info("ВС.Б-СТРАХОВАТЕЛЬ.1.2"));
+    Probe& p = static_cast<Probe&>(*made);
     EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:0");
     EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:1");
 
@@ -63,11 +67,11 @@ TEST(RequestValidator, IdsAndHandlers) {
 }
 
 TEST(StaticValidator, NoRequestsAndOwnResult) {
-    validators::CreateErrorValidator rule{"x", info(), vo(1), nullptr};
+    validators::CreateErrorValidator rule{info(), vo(1), nullptr};
     EXPECT_TRUE(rule.prepareValidation().empty());
     validators::Validator& asRule = rule;
     EXPECT_EQ(errorCount(asRule.validate(AdditionalDataResponses{std::make_shared<request::AdditionalDataResponse>()})), 1);
-    validators::CreateErrorValidator withPerson{"x", info(), vo(1), person()};
+    validators::CreateErrorValidator withPerson{info(), vo(1), person()};
     const auto r = withPerson.validate();
     EXPECT_EQ(r[0]->errorType, SectionInvalidCause::ZL);
     EXPECT_FALSE(r[0]->errors->at(0).objectIds);
@@ -82,14 +86,14 @@ TEST(RegisterRules, WithoutRegisterData) {
     };
     const std::vector<std::string> own{"087-000-000001", "087-000-000002"};
     const Row rows[] = {
-        {"1.1 not registered", std::make_shared<RegNumZmtRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
-        {"1.2 reports", std::make_shared<InnCardRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
-        {"1.3 reports", std::make_shared<KppCardRequestValidator>("x", info(), vo(std::string("1")), std::nullopt), 1},
-        {"1.5 passes", std::make_shared<UnregistrationDateValidator>("x", info(), vo(1), std::nullopt, person(), 3, SectionInvalidCause::TD), 0},
-        {"renaming, own number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-000-000002")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), -1},
-        {"renaming, other number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), 1},
-        {"reception, other number", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RECEPTION, own, person(), 1, 5), -1},
-        {"renaming, empty list", std::make_shared<InsurerInfoExistRequestValidator>("x", info(), vo(std::string("087-000-000001")), document::szvtd::InformationTdType::RENAMING, std::vector<std::string>{}, person(), 1, 5), 1},
+        {"1.1 not registered", std::make_shared<RegNumZmtRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.2 reports", std::make_shared<InnCardRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.3 reports", std::make_shared<KppCardRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.5 passes", std::make_shared<UnregistrationDateValidator>(info(), vo(1), std::nullopt, person(), 3, SectionInvalidCause::TD), 0},
+        {"renaming, own number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-000-000002")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), -1},
+        {"renaming, other number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RENAMING, own, person(), 1, 5), 1},
+        {"reception, other number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-999-000001")), document::szvtd::InformationTdType::RECEPTION, own, person(), 1, 5), -1},
+        {"renaming, empty list", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-000-000001")), document::szvtd::InformationTdType::RENAMING, std::vector<std::string>{}, person(), 1, 5), 1},
     };
     common::logging::ScopedLogCapture capture;
     for (const auto& row : rows) {
@@ -103,7 +107,7 @@ TEST(RegisterRules, WithoutRegisterData) {
 
 TEST(RegisterRules, InsurerRequestNumberForm) {
     using namespace validators::validator::request;
-    InsurerInfoExistRequestValidator rule{"x", info(), vo(std::string("0870000001")), document::szvtd::InformationTdType::RENAMING,
+    InsurerInfoExistRequestValidator rule{info(), vo(std::string("0870000001")), document::szvtd::InformationTdType::RENAMING,
                                           {}, person(), 1, 5};
     EXPECT_EQ(rule.toInsurerInfoExistsRequest("0870000001", 9)->toString(),
               "InsurerInfoExistsRequest(tlkDocId=9, singleRegNumber=0870000001, zmtRegNumber=null, inn=null)");

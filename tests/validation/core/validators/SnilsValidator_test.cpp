@@ -59,7 +59,7 @@ TEST(SnilsValidator, DigitsOfOtherScriptsAreReportedNotThrown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(S::checkSnilsCRC(c.snils));
-        SnilsValidator rule{"x", info("ВСЗЛ.ОП.1.1", 30), vo(c.snils, 5, true), person(c.snils), true};
+        SnilsValidator rule{info("ВСЗЛ.ОП.1.1", 30), vo(c.snils, 5, true), person(c.snils), true};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), 1);
         EXPECT_EQ(r[0]->errors->at(0).objectValue, c.shown);
@@ -67,10 +67,10 @@ TEST(SnilsValidator, DigitsOfOtherScriptsAreReportedNotThrown) {
 }
 
 TEST(SnilsValidator, ReportsOneSectionErrorWithThePersonDetails) {
-    SnilsValidator ok{"ВСЗЛ.ОП.1.1.0", info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344595"), 5, true), person(), true};
+    SnilsValidator ok{info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344595"), 5, true), person(), true};
     EXPECT_EQ(errorCount(ok.validate()), 0);
 
-    SnilsValidator bad{"ВСЗЛ.ОП.1.1.1", info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344596"), 5, true),
+    SnilsValidator bad{info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344596"), 5, true),
                        person("11223344596"), true};
     const auto r = bad.validate();
     ASSERT_EQ(errorCount(r), 1);
@@ -87,10 +87,10 @@ TEST(SnilsValidator, ReportsOneSectionErrorWithThePersonDetails) {
 
     auto noName = std::make_shared<validation::core::document::efs1::structure::PersonInfoEfs>(*person("11223344596"));
     noName->fio = nullptr;
-    SnilsValidator nameless{"x", info(), vo(std::string("11223344596")), noName, true};
+    SnilsValidator nameless{info(), vo(std::string("11223344596")), noName, true};
     EXPECT_EQ(nameless.validate()[0]->errors->at(0).objectName, "СНИЛС");
 
-    SnilsValidator plain{"x", info(), vo(std::string("11223344596")), person(), false};
+    SnilsValidator plain{info(), vo(std::string("11223344596")), person(), false};
     const auto p = plain.validate();
     EXPECT_FALSE(p[0]->isSection());
     EXPECT_EQ(p[0]->errors->at(0).personId, 7);

@@ -78,10 +78,10 @@ TEST(CodeTableRules, FifteenToNineteen) {
         auto list = entries(row.list);
         ValidationResults r;
         switch (row.rule) {
-            case '5': r = VszlStag15Validator{"x", info(), person(), list, ObjectIds{9}}.validate(); break;
-            case '6': r = VszlStag16Validator{"x", info(), person(), list, ObjectIds{9}}.validate(); break;
-            case '7': r = VszlStag17Validator{"x", info(), person(), list, ObjectIds{9}}.validate(); break;
-            default: r = VszlStag19Validator{"x", info(), person(), list}.validate(); break;
+            case '5': r = VszlStag15Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
+            case '6': r = VszlStag16Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
+            case '7': r = VszlStag17Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
+            default: r = VszlStag19Validator{info(), person(), list}.validate(); break;
         }
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors > 0 && row.rule != '9') {
@@ -123,14 +123,14 @@ TEST(DateAtVszlStag13, NeighbouringPeriods) {
     for (const auto& row : rows) {
         std::vector<VszlStag13ValidationData> data;
         for (std::size_t i = 1; i < row.periods.size(); ++i) data.emplace_back(row.periods, i, meta(static_cast<std::int64_t>(i)));
-        const auto r = DateAtVszlStag13Validator{"x", info(), person(), std::move(data)}.validate();
+        const auto r = DateAtVszlStag13Validator{info(), person(), std::move(data)}.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
     }
     std::vector<Ref<Efs1ExperiencePeriod>> pair{period(d(2023, 1, 1), d(2023, 5, 31), {{.add = "ДОГОВОР"}}),
                                                 period(d(2023, 5, 20), d(2023, 6, 30))};
     std::vector<VszlStag13ValidationData> data;
     data.emplace_back(pair, 1, meta(1));
-    const auto r = DateAtVszlStag13Validator{"x", info(), person(), std::move(data)}.validate();
+    const auto r = DateAtVszlStag13Validator{info(), person(), std::move(data)}.validate();
     const auto& e = r[0]->errors->at(0);
     EXPECT_EQ(lineOf(e), 1);  // the earlier period's block
     EXPECT_EQ(e.expectedValue,
@@ -157,11 +157,11 @@ TEST(CalendarUnder12, PeriodLengthAndTuEntries) {
         {"end before start", {makeDate(2025, 1, 2), makeDate(2025, 1, 1)}, {{.ground = "-", .tu = "РКС", .days = 1}}, 1},
     };
     for (const auto& row : rows) {
-        ExperienceInfoPeriodCalendarUnder12Validator rule{"x", info(), entries(row.list), row.period, person(), ObjectIds{4}};
+        ExperienceInfoPeriodCalendarUnder12Validator rule{info(), entries(row.list), row.period, person(), ObjectIds{4}};
         ASSERT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
     ExperienceInfoPeriodCalendarUnder12Validator rule{
-        "x", info(), entries({{.ground = "-", .tu = "РКС", .months = 13, .days = 23}}),
+        info(), entries({{.ground = "-", .tu = "РКС", .months = 13, .days = 23}}),
         TimePeriod{makeDate(2025, 1, 1), makeDate(2025, 12, 31)}, person(), ObjectIds{4}};
     EXPECT_EQ(rule.validate()[0]->errors->at(0).expectedValue,
               "Должно быть: ИС.ВыработкаКалендарная ≤ (\"СтажевыйПериод.Период.По\" - \"СтажевыйПериод.Период.С\"); "
@@ -174,12 +174,12 @@ TEST(CalendarRules, Vk11Vk12AndStaj123) {
     auto cal = [](std::optional<int> m, std::optional<int> d) {
         return vo(make<PeriodCalendarUnder12>(PeriodCalendarUnder12{m, d}), 6);
     };
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{"x", info(), cal(0, 5), person(), GroundIsType::UIK104}.validate()), 0);
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{"x", info(), cal(0, 0), person(), GroundIsType::SEZON}.validate()), -1);
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{"x", info(), cal(0, 0), person(), std::nullopt}.validate()), -1);
-    const auto zero = NotEmptyCalendarWhenUIK104Validator{"x", info(), cal(0, std::nullopt), person(), GroundIsType::UIK104}.validate();
+    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 5), person(), GroundIsType::UIK104}.validate()), 0);
+    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), GroundIsType::SEZON}.validate()), -1);
+    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), std::nullopt}.validate()), -1);
+    const auto zero = NotEmptyCalendarWhenUIK104Validator{info(), cal(0, std::nullopt), person(), GroundIsType::UIK104}.validate();
     EXPECT_EQ(zero[0]->errors->at(0).expectedValue, "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0,  ВсеДни = 0");
-    const auto missing = NotEmptyCalendarWhenUIK104Validator{"x", info(), absent(6), person(), GroundIsType::UIK104}.validate();
+    const auto missing = NotEmptyCalendarWhenUIK104Validator{info(), absent(6), person(), GroundIsType::UIK104}.validate();
     EXPECT_EQ(missing[0]->errors->at(0).expectedValue, "Отсутствует или пустой блок \"ЛьготныйСтаж.ИС.ВыработкаКалендарная\"");
 
     // ВСЗЛ.ВК.1.1
@@ -190,22 +190,22 @@ TEST(CalendarRules, Vk11Vk12AndStaj123) {
     data->periodCalendarUnder12[10] = {cal(0, 0), cal(0, 0)};
     map[2] = data;
     map[1] = std::make_shared<validation::core::document::batch::Efs1PersonData>();
-    const auto r = Vszl_vk_1_1_efs_Validator{"x", info(), map, false}.validate();
+    const auto r = Vszl_vk_1_1_efs_Validator{info(), map, false}.validate();
     ASSERT_EQ(r.size(), 1u);
     ASSERT_EQ(r[0]->errors->size(), 2u);
     EXPECT_EQ(r[0]->errors->at(1).objectIds, ObjectIds{10});
     EXPECT_EQ(r[0]->errors->at(0).personId, 3);
     EXPECT_EQ(r[0]->errors->at(0).expectedValue, "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0, ВсеДни = 0");
-    EXPECT_TRUE((Vszl_vk_1_1_efs_Validator{"x", info(), map, true}.validate().empty()));
+    EXPECT_TRUE((Vszl_vk_1_1_efs_Validator{info(), map, true}.validate().empty()));
 
     // ВСЗЛ.СТАЖ.1.23
     std::vector<ValidationObject> periods{vo(period(makeDate(2025, 1, 1), makeDate(2025, 1, 1)), 1),
                                           vo(period(makeDate(2025, 1, 3), makeDate(2025, 1, 2)), 2)};
-    const auto s = VszlStag23Validator{"x", info(), person(), periods, ObjectIds{5}}.validate();
+    const auto s = VszlStag23Validator{info(), person(), periods, ObjectIds{5}}.validate();
     ASSERT_EQ(errorCount(s), 1);
     EXPECT_EQ(lineOf(s[0]->errors->at(0)), 2);
     EXPECT_FALSE(s[0]->errors->at(0).expectedValue);
-    EXPECT_EQ(errorCount(VszlStag23Validator{"x", info(), person(), {periods[0]}, ObjectIds{5}}.validate()), 0);
+    EXPECT_EQ(errorCount(VszlStag23Validator{info(), person(), {periods[0]}, ObjectIds{5}}.validate()), 0);
 }
 
 TEST(EntryBlockRules, Table) {
@@ -223,24 +223,24 @@ TEST(EntryBlockRules, Table) {
         int errors;
     };
     const Row rows[] = {
-        {"1.11 РКС СЕЛО РКС", [&] { return BasisTuTypeValidator{"x", info(), periodOf({{.tu = "РКС"}, {.tu = "СЕЛО"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
-        {"1.11 РКС thrice: one error", [&] { return BasisTuTypeValidator{"x", info(), periodOf({{.tu = "РКС"}, {.tu = "РКС"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
-        {"1.11 absent bases do not count", [&] { return BasisTuTypeValidator{"x", info(), periodOf({{.tu = "РКС"}, {.tu = "-"}, {.out = "27-1"}, {.tu = "МКС"}}), person(), id}.validate(); }, 0},
-        {"1.11 empty period: nothing", [&] { return BasisTuTypeValidator{"x", info(), periodOf({}), person(), id}.validate(); }, -1},
-        {"1.13 two 27-15", [&] { return VlForDnpTypeValidator{"x", info(), periodOf({{.vl = "27-15"}, {.vl = "27-15"}}), person(), id}.validate(); }, 1},
-        {"1.13 equal ТУ, different ВЛ", [&] { return VlForDnpTypeValidator{"x", info(), periodOf({{.tu = "РКС", .vl = "27-15"}, {.tu = "РКС", .vl = "ИТС"}}), person(), id}.validate(); }, 0},
-        {"ТУ.1.3 СЕЛО with coefficient", [&] { return CoefficientGroundValidator{"x", info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::SELO}.validate(); }, 1},
-        {"ТУ.1.3 РКС with coefficient", [&] { return CoefficientGroundValidator{"x", info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::RKS}.validate(); }, -1},
-        {"ТУ.1.3 no basis", [&] { return CoefficientGroundValidator{"x", info(), vo(Decimal::parse("1.5")), person(), id, std::nullopt}.validate(); }, -1},
-        {"ВЛ.1.2 27-15 zeros", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{"x", info(), calendar(0, 0), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 1},
-        {"ВЛ.1.2 27-15 five days", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{"x", info(), calendar(0, 5), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 0},
-        {"ВЛ.1.2 ИТС three months", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{"x", info(), calendar(3, std::nullopt), person(), id, VlForDnpType::ITS}.validate(); }, 0},
-        {"ВЛ.1.2 27-ГД", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{"x", info(), calendar(3, 3), person(), id, VlForDnpType::CODE_27_GD}.validate(); }, 1},
-        {"ВЛ.1.2 no basis", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{"x", info(), calendar(3, 3), person(), id, std::nullopt}.validate(); }, 1},
-        {"ВЛ.1.1 empty block", [&] { return Efs_Vszl_Vl_1_1_Validator{"x", info(), vl({}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.1 rate share only", [&] { return Efs_Vszl_Vl_1_1_Validator{"x", info(), vl({.bidShare = Decimal::parse("0.5")}), person(), id}.validate(); }, 0},
-        {"ОУТ.1.1 list position only", [&] { return OutNotEmptyValidator{"x", info(), vo(make<Out>(Out{.listPosition = "1"})), person(), id}.validate(); }, 0},
-        {"ОУТ.1.1 empty", [&] { return OutNotEmptyValidator{"x", info(), vo(make<Out>(Out{})), person(), id}.validate(); }, 1},
+        {"1.11 РКС СЕЛО РКС", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "СЕЛО"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
+        {"1.11 РКС thrice: one error", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "РКС"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
+        {"1.11 absent bases do not count", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "-"}, {.out = "27-1"}, {.tu = "МКС"}}), person(), id}.validate(); }, 0},
+        {"1.11 empty period: nothing", [&] { return BasisTuTypeValidator{info(), periodOf({}), person(), id}.validate(); }, -1},
+        {"1.13 two 27-15", [&] { return VlForDnpTypeValidator{info(), periodOf({{.vl = "27-15"}, {.vl = "27-15"}}), person(), id}.validate(); }, 1},
+        {"1.13 equal ТУ, different ВЛ", [&] { return VlForDnpTypeValidator{info(), periodOf({{.tu = "РКС", .vl = "27-15"}, {.tu = "РКС", .vl = "ИТС"}}), person(), id}.validate(); }, 0},
+        {"ТУ.1.3 СЕЛО with coefficient", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::SELO}.validate(); }, 1},
+        {"ТУ.1.3 РКС with coefficient", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::RKS}.validate(); }, -1},
+        {"ТУ.1.3 no basis", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, std::nullopt}.validate(); }, -1},
+        {"ВЛ.1.2 27-15 zeros", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 0), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 1},
+        {"ВЛ.1.2 27-15 five days", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 5), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 0},
+        {"ВЛ.1.2 ИТС three months", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, std::nullopt), person(), id, VlForDnpType::ITS}.validate(); }, 0},
+        {"ВЛ.1.2 27-ГД", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id, VlForDnpType::CODE_27_GD}.validate(); }, 1},
+        {"ВЛ.1.2 no basis", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id, std::nullopt}.validate(); }, 1},
+        {"ВЛ.1.1 empty block", [&] { return Efs_Vszl_Vl_1_1_Validator{info(), vl({}), person(), id}.validate(); }, 1},
+        {"ВЛ.1.1 rate share only", [&] { return Efs_Vszl_Vl_1_1_Validator{info(), vl({.bidShare = Decimal::parse("0.5")}), person(), id}.validate(); }, 0},
+        {"ОУТ.1.1 list position only", [&] { return OutNotEmptyValidator{info(), vo(make<Out>(Out{.listPosition = "1"})), person(), id}.validate(); }, 0},
+        {"ОУТ.1.1 empty", [&] { return OutNotEmptyValidator{info(), vo(make<Out>(Out{})), person(), id}.validate(); }, 1},
     };
     for (const auto& row : rows) {
         const auto r = row.run();
@@ -250,7 +250,7 @@ TEST(EntryBlockRules, Table) {
             EXPECT_EQ(r[0]->errors->at(0).objectIds, ObjectIds{8}) << row.name;
         }
     }
-    const auto noId = OutNotEmptyValidator{"x", info(), vo(make<Out>(Out{})), person(), std::nullopt}.validate();
+    const auto noId = OutNotEmptyValidator{info(), vo(make<Out>(Out{})), person(), std::nullopt}.validate();
     EXPECT_FALSE(noId[0]->errors->at(0).objectIds);
 }
 
@@ -268,31 +268,31 @@ TEST(HoursRules, Table) {
     };
     auto vl = [](VlForDnp v) { return vo(make<VlForDnp>(v), 31); };
     const Row rows[] = {
-        {"8760 hours pass", [&] { return HoursLess8760Validator{"x", info(), hours(8760, std::nullopt), person(), true, id}.validate(); }, 0},
-        {"8761 hours fail", [&] { return HoursLess8760Validator{"x", info(), hours(8761, std::nullopt), person(), true, id}.validate(); }, 1},
-        {"minutes only pass", [&] { return HoursLess8760Validator{"x", info(), hours(std::nullopt, 30), person(), true, id}.validate(); }, 0},
-        {"9000 hours 59 minutes: one", [&] { return HoursLess8760Validator{"x", info(), hours(9000, 59), person(), true, id}.validate(); }, 1},
-        {"0 and 0 fail", [&] { return PeriodInHoursValidator{"x", info(), hours(0, 0), person(), true}.validate(); }, 1},
-        {"absent and 0 fail", [&] { return PeriodInHoursValidator{"x", info(), hours(std::nullopt, 0), person(), true}.validate(); }, 1},
-        {"0 and 15 pass", [&] { return PeriodInHoursValidator{"x", info(), hours(0, 15), person(), true}.validate(); }, 0},
-        {"-1 and 0 pass", [&] { return PeriodInHoursValidator{"x", info(), hours(-1, 0), person(), true}.validate(); }, 0},
-        {"diver with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{"x", info(), hours(5, 0), person(), true, id, diver, out}.validate(); }, 0},
-        {"diver without ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{"x", info(), hours(5, 0), person(), true, id, diver, nullptr}.validate(); }, 1},
-        {"season with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{"x", info(), hours(5, 0), person(), true, id, GroundIsType::SEZON, out}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{"x", info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with hours", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{"x", info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with both: one", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{"x", info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1"), .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with neither", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{"x", info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15}), person(), id}.validate(); }, 0},
-        {"ВЛ.1.16 ИТС with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{"x", info(), vl({.vlForDnpType = VlForDnpType::ITS, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, -1},
+        {"8760 hours pass", [&] { return HoursLess8760Validator{info(), hours(8760, std::nullopt), person(), true, id}.validate(); }, 0},
+        {"8761 hours fail", [&] { return HoursLess8760Validator{info(), hours(8761, std::nullopt), person(), true, id}.validate(); }, 1},
+        {"minutes only pass", [&] { return HoursLess8760Validator{info(), hours(std::nullopt, 30), person(), true, id}.validate(); }, 0},
+        {"9000 hours 59 minutes: one", [&] { return HoursLess8760Validator{info(), hours(9000, 59), person(), true, id}.validate(); }, 1},
+        {"0 and 0 fail", [&] { return PeriodInHoursValidator{info(), hours(0, 0), person(), true}.validate(); }, 1},
+        {"absent and 0 fail", [&] { return PeriodInHoursValidator{info(), hours(std::nullopt, 0), person(), true}.validate(); }, 1},
+        {"0 and 15 pass", [&] { return PeriodInHoursValidator{info(), hours(0, 15), person(), true}.validate(); }, 0},
+        {"-1 and 0 pass", [&] { return PeriodInHoursValidator{info(), hours(-1, 0), person(), true}.validate(); }, 0},
+        {"diver with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, diver, out}.validate(); }, 0},
+        {"diver without ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, diver, nullptr}.validate(); }, 1},
+        {"season with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, GroundIsType::SEZON, out}.validate(); }, 1},
+        {"ВЛ.1.16 27-15 with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, 1},
+        {"ВЛ.1.16 27-15 with hours", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
+        {"ВЛ.1.16 27-15 with both: one", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1"), .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
+        {"ВЛ.1.16 27-15 with neither", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15}), person(), id}.validate(); }, 0},
+        {"ВЛ.1.16 ИТС with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::ITS, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, -1},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 
-    const auto vch11 = PeriodInHoursValidator{"x", info(), hours(0, 0), person(), true}.validate();
+    const auto vch11 = PeriodInHoursValidator{info(), hours(0, 0), person(), true}.validate();
     EXPECT_FALSE(vch11[0]->isSection());
     EXPECT_EQ(vch11[0]->errors->at(0).objectName, "СНИЛС, ФИО");
-    const auto vch15 = HoursLess8760Validator{"x", info(), hours(9000, 0), person(), true, id}.validate();
+    const auto vch15 = HoursLess8760Validator{info(), hours(9000, 0), person(), true, id}.validate();
     EXPECT_EQ(vch15[0]->errors->at(0).errorType, SectionInvalidCause::STAJ);
-    const auto plain = HoursLess8760Validator{"x", info(), hours(9000, 0), person(), false, id}.validate();
+    const auto plain = HoursLess8760Validator{info(), hours(9000, 0), person(), false, id}.validate();
     EXPECT_FALSE(plain[0]->isSection());
     EXPECT_FALSE(plain[0]->errors->at(0).objectName);
 }

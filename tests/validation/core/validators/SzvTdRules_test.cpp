@@ -63,7 +63,7 @@ Ref<GroundsDismissal> grounds(std::optional<std::string> code, std::optional<std
 
 template <class Rule>
 ValidatorPtr eventRule(const ValidationObject& e) {
-    return std::make_shared<Rule>("r.0", info(), e, person(), kBlock);
+    return std::make_shared<Rule>(info(), e, person(), kBlock);
 }
 
 using MakeRule = ValidatorPtr (*)(const ValidationObject&);
@@ -198,7 +198,7 @@ TEST(SzvTdEventRules, KindsElementsCodesAndDates) {
 }
 
 TEST(SzvTdEventRules, ErrorWithoutBlockIdCarriesNoIdSet) {
-    Efs_szvTd_1_5_Validator rule{"r.0", info(), vo(event(T::RECEPTION)), person(), std::nullopt};
+    Efs_szvTd_1_5_Validator rule{info(), vo(event(T::RECEPTION)), person(), std::nullopt};
     const auto results = rule.validate();
     ASSERT_EQ(errorCount(results), 1);
     EXPECT_FALSE(results[0]->errors->at(0).objectIds);
@@ -250,7 +250,7 @@ TEST(SzvTdEventRules, RegistrationNumberOfTheInsurer) {
         {"employer without a number", numbers("087-000-000001", std::nullopt), root(std::nullopt, std::nullopt), 1},
     };
     for (const auto& c : cases) {
-        Efs_szvTd_1_26_Validator rule{"r.0", info(), vo(c.event, kEventLine), person(), c.root, kBlock};
+        Efs_szvTd_1_26_Validator rule{info(), vo(c.event, kEventLine), person(), c.root, kBlock};
         const auto results = rule.validate();
         ASSERT_EQ(errorCount(results), c.errors) << c.name;
         if (c.errors) {
@@ -269,7 +269,7 @@ TEST(SzvTdEventRules, PositionAndDepartmentCharacters) {
         {"123", 1},                 {"--", 1},        {"", 1},    {"Отдел\tкадров", 1}, {"Ωмега", 1},
     };
     for (const auto& c : cases) {
-        Efs_szvTd_1_28_Validator rule{"r.0", info(), vo(std::string(c.text), 17, true), person(), kBlock};
+        Efs_szvTd_1_28_Validator rule{info(), vo(std::string(c.text), 17, true), person(), kBlock};
         const auto results = rule.validate();
         ASSERT_EQ(errorCount(results), c.errors) << c.text;
         if (!c.errors) continue;
@@ -293,7 +293,7 @@ TEST(SzvTdBlockRules, SubsectionHoldsStatementsOrEvents) {
         {"neither", make<SzvTdEfs>(), 1},
     };
     for (const auto& c : cases) {
-        Efs_szvTd_1_12_Validator rule{"r.0", info(), vo(c.block, 5), person()};
+        Efs_szvTd_1_12_Validator rule{info(), vo(c.block, 5), person()};
         const auto results = rule.validate();
         ASSERT_EQ(errorCount(results), c.errors) << c.name;
         if (!c.errors) continue;
@@ -326,7 +326,7 @@ TEST(SzvTdBlockRules, ZeroSnils) {
     };
     for (const auto& c : cases) {
         const PersonPtr p = c.withPerson ? person("00000000000") : nullptr;
-        Efs_szvTd_1_15_Validator rule{"r.0", info(), vo(c.snils, 3, true), p, c.inn};
+        Efs_szvTd_1_15_Validator rule{info(), vo(c.snils, 3, true), p, c.inn};
         const auto results = rule.validate();
         ASSERT_EQ(errorCount(results), c.errors) << c.name;
         if (!c.errors) continue;
@@ -362,7 +362,7 @@ TEST(SzvTdBlockRules, SubmittedStatementHasItsDate) {
     };
     for (const auto& c : cases) {
         const auto block = make<StatementStatusBlockEfsTd>(StatementStatusBlockEfsTd{c.continuation, c.provide});
-        Efs_szvTd_1_23_Validator rule{"r.0", info(), vo(block, 4), person()};
+        Efs_szvTd_1_23_Validator rule{info(), vo(block, 4), person()};
         const auto results = rule.validate();
         ASSERT_EQ(errorCount(results), c.errors) << c.name;
         if (c.errors != 1) continue;

@@ -39,7 +39,7 @@ struct Reported {
 };
 
 std::vector<Reported> reported(const PositionPersonDataMap& persons) {
-    Efs_szvTd_1_10_Validator rule{"ВС.ЕФС-СЗВ-ТД.1.10.0", info("ВС.ЕФС-СЗВ-ТД.1.10"), persons};
+    Efs_szvTd_1_10_Validator rule{info("ВС.ЕФС-СЗВ-ТД.1.10"), persons};
     std::vector<Reported> out;
     for (const auto& result : rule.validate()) {
         EXPECT_EQ(result->errorType, SectionInvalidCause::TD);
@@ -108,7 +108,7 @@ TEST(SzvTdUuid, IndexHoldsEveryOccurrenceWithAReducedPerson) {
     const PositionPersonDataMap persons{
         {1, personData("11223344595", "Петров", {{700, "x", 10}, {701, "y", 20}})},
         {2, personData("11223344596", "Сидоров", {{800, "x", 30}})}};
-    Efs_szvTd_1_10_Validator rule{"r.0", info(), persons};
+    Efs_szvTd_1_10_Validator rule{info(), persons};
     const auto index = rule.buildUuidIndex();
     ASSERT_EQ(index.entries().size(), 2u);
     const auto& x = index.entries()[0];

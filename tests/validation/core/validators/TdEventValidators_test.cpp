@@ -49,7 +49,7 @@ TEST(TypeEvent, KindsAndTheirElements) {
         {"reception passes both", T::RENAMING, event(T::RECEPTION, std::nullopt, std::nullopt, std::nullopt), 0},
     };
     for (const auto& row : rows) {
-        TypeEventValidator rule{"x", info(), vo(row.event, 8), row.expected, person(), std::int64_t{11}};
+        TypeEventValidator rule{info(), vo(row.event, 8), row.expected, person(), std::int64_t{11}};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors) {
@@ -75,7 +75,7 @@ TEST(EventDateNameNotBefore, OnlySuspensionAndRenewalBeforeTheDate) {
     };
     for (const auto& row : rows) {
         EventDateNameNotBeforeValidator rule{
-            "x", info(), vo(event(row.kind, std::nullopt, std::nullopt, std::nullopt, row.date)),
+            info(), vo(event(row.kind, std::nullopt, std::nullopt, std::nullopt, row.date)),
             std::vector<InformationTdType>{T::SUSPENSION, T::RENEWAL}, person(), std::int64_t{1}};
         EXPECT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
@@ -92,33 +92,33 @@ TEST(DateRules, BirthTodayAndFillingDate) {
     auto now = [today] { return today; };
     const Row rows[] = {
         {"event on the birth date",
-         [&] { return DateAfterBirthDateValidator{"x", info(), vo(makeDate(1990, 5, 10)), birth, person(), 1}.validate(); }, 0},
+         [&] { return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 10)), birth, person(), 1}.validate(); }, 0},
         {"event the day before birth",
-         [&] { return DateAfterBirthDateValidator{"x", info(), vo(makeDate(1990, 5, 9)), birth, person(), 1}.validate(); }, 1},
+         [&] { return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 9)), birth, person(), 1}.validate(); }, 1},
         {"special date year only: 1 July",
          [&] {
              auto year = make<SpecialDate>(SpecialDate{.year = 1990});
-             return DateAfterBirthDateValidator{"x", info(), vo(makeDate(1990, 6, 30)), year, person(), 1}.validate();
+             return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 6, 30)), year, person(), 1}.validate();
          },
          1},
-        {"today passes", [&] { return DateAfterNowValidator{"x", info(), vo(today), person(), now}.validate(); }, 0},
+        {"today passes", [&] { return DateAfterNowValidator{info(), vo(today), person(), now}.validate(); }, 0},
         {"tomorrow fails",
-         [&] { return DateAfterNowValidator{"x", info(), vo(makeDate(2025, 3, 2)), person(), now}.validate(); }, 1},
+         [&] { return DateAfterNowValidator{info(), vo(makeDate(2025, 3, 2)), person(), now}.validate(); }, 1},
         {"equal to filling date",
          [&] {
-             return FirstDateBeforeSecondDateValidator{"x", info(), vo(makeDate(2024, 1, 1)), makeDate(2024, 1, 1),
+             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 1)), makeDate(2024, 1, 1),
                                                        person(), std::nullopt}.validate();
          },
          0},
         {"day after filling date",
          [&] {
-             return FirstDateBeforeSecondDateValidator{"x", info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
+             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
                                                        person(), std::nullopt}.validate();
          },
          1},
         {"year decides first",
          [&] {
-             return FirstDateBeforeSecondDateValidator{"x", info(), vo(makeDate(2023, 12, 31)), makeDate(2024, 1, 1),
+             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2023, 12, 31)), makeDate(2024, 1, 1),
                                                        person(), std::nullopt}.validate();
          },
          0},
@@ -126,13 +126,13 @@ TEST(DateRules, BirthTodayAndFillingDate) {
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 
     // 1.7 is a plain error; 1.8 names no block, 1.13 names its block.
-    const auto plain = DateAfterNowValidator{"x", info(), vo(makeDate(2025, 3, 2)), person(), now}.validate();
+    const auto plain = DateAfterNowValidator{info(), vo(makeDate(2025, 3, 2)), person(), now}.validate();
     EXPECT_FALSE(plain[0]->isSection());
     EXPECT_EQ(plain[0]->errors->at(0).objectName, "СНИЛС, ФИО");
-    const auto r18 = FirstDateBeforeSecondDateValidator{"x", info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
+    const auto r18 = FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
                                                         person(), std::nullopt}.validate();
     EXPECT_FALSE(r18[0]->errors->at(0).objectIds);
-    const auto r113 = FirstDateBeforeSecondDateValidator{"x", info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
+    const auto r113 = FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
                                                          person(), std::int64_t{3}}.validate();
     EXPECT_EQ(r113[0]->errors->at(0).objectIds, ObjectIds{3});
 }

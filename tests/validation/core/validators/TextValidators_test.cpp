@@ -69,7 +69,7 @@ TEST(FirstAndLastName, Table) {
         {"middle name alone", std::nullopt, std::nullopt, "Иванович", 1},
     };
     for (const auto& row : rows) {
-        FirstAndLastNameValidator rule{"ВСЗЛ.ФИО.1.1.0", info(), vo(make<Fio>(row.last, row.first, row.middle), 9),
+        FirstAndLastNameValidator rule{info(), vo(make<Fio>(row.last, row.first, row.middle), 9),
                                        person(), true};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
@@ -79,7 +79,7 @@ TEST(FirstAndLastName, Table) {
         }
     }
     // A registry line has no person: the error carries no details.
-    FirstAndLastNameValidator line{"x", info(), vo(make<Fio>(std::nullopt, std::nullopt, std::nullopt)), nullptr, true};
+    FirstAndLastNameValidator line{info(), vo(make<Fio>(std::nullopt, std::nullopt, std::nullopt)), nullptr, true};
     const auto r = line.validate();
     EXPECT_FALSE(r[0]->errors->at(0).personId);
     EXPECT_EQ(r[0]->errors->at(0).objectName, "");
@@ -97,7 +97,7 @@ TEST(NumberConsistsZero, Table) {
         {"zeros split by space", "0 0", 0}, {"absent", std::nullopt, 0},
     };
     for (const auto& row : rows) {
-        NumberConsistsZeroValidator rule{"x", info(), row.inn ? vo(*row.inn, 4, true) : absent(4), person()};
+        NumberConsistsZeroValidator rule{info(), row.inn ? vo(*row.inn, 4, true) : absent(4), person()};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors) {
@@ -140,7 +140,7 @@ TEST(Whitespaces, Table) {
         {"nothing at all", event([](AddedEvent&) {}), 0},
     };
     for (const auto& row : rows) {
-        WhitespacesValidator rule{"x", info(), vo(row.event, 3), person(), std::int64_t{42}};
+        WhitespacesValidator rule{info(), vo(row.event, 3), person(), std::int64_t{42}};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors) {

@@ -15,8 +15,8 @@ using common::math::Decimal;
 // Reports a value below its bound. Value and bound are both Decimal or both int32.
 class CompareTwoValuesValidator final : public StaticValidator {
 public:
-    CompareTwoValuesValidator(std::string id, ValidationInfo info, ValidationObject validationObject, std::any value2)
-        : StaticValidator(std::move(id), std::move(info)),
+    CompareTwoValuesValidator(ValidationInfo info, ValidationObject validationObject, std::any value2)
+        : StaticValidator(std::move(info)),
           value2_(std::move(value2)),
           validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
@@ -30,9 +30,9 @@ private:
 // Reports an amount that differs from the sum of its terms; silent without terms.
 class CompareValueAndSumValidator : public StaticValidator {
 public:
-    CompareValueAndSumValidator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    CompareValueAndSumValidator(ValidationInfo info, ValidationObject validationObject,
                                 std::vector<Decimal> terms)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           terms_(std::move(terms)) {}
     ValidationResults validate() override;

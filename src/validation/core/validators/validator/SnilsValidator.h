@@ -7,8 +7,8 @@ namespace validation::core::validators::validator {
 // "ВСЗЛ.ОП.1.1": the check number of the person's SNILS.
 class SnilsValidator final : public StaticValidator {
 public:
-    SnilsValidator(std::string id, ValidationInfo info, ValidationObject snils, Person person, bool extended)
-        : StaticValidator(std::move(id), std::move(info)),
+    SnilsValidator(ValidationInfo info, ValidationObject snils, Person person, bool extended)
+        : StaticValidator(std::move(info)),
           extended_(extended),
           snils_(std::move(snils)),
           person_(std::move(person)) {}

@@ -13,8 +13,8 @@ using StajId = std::optional<std::int64_t>;
 // Common fields of the entry-block rules.
 class StajBlockValidator : public StaticValidator {
 public:
-    StajBlockValidator(std::string id, ValidationInfo info, ValidationObject value, Person person, StajId stajId)
-        : StaticValidator(std::move(id), std::move(info)),
+    StajBlockValidator(ValidationInfo info, ValidationObject value, Person person, StajId stajId)
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           stajId_(stajId) {}
@@ -45,9 +45,9 @@ public:
 // "ВСЗЛ.ТУ.1.3": no coefficient with the bases СЕЛО, Ч31, Ч33 to Ч36.
 class CoefficientGroundValidator final : public StajBlockValidator {
 public:
-    CoefficientGroundValidator(std::string id, ValidationInfo info, ValidationObject value, Person person,
+    CoefficientGroundValidator(ValidationInfo info, ValidationObject value, Person person,
                                StajId stajId, std::optional<staj::BasisTuType> basisTuType)
-        : StajBlockValidator(std::move(id), std::move(info), std::move(value), std::move(person), stajId),
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           basisTuType_(basisTuType) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "CoefficientGroundValidator"; }
@@ -59,10 +59,10 @@ private:
 // "ВСЗЛ.ВЛ.1.2": a ВЛ calendar block only with 27-15 or ИТС, and not all zero.
 class NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator final : public StajBlockValidator {
 public:
-    NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator(std::string id, ValidationInfo info, ValidationObject value,
+    NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator(ValidationInfo info, ValidationObject value,
                                                     Person person, StajId stajId,
                                                     std::optional<staj::VlForDnpType> dnpType)
-        : StajBlockValidator(std::move(id), std::move(info), std::move(value), std::move(person), stajId),
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           dnpType_(dnpType) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator"; }
@@ -90,8 +90,8 @@ public:
 // "ВСЗЛ.ВЧ.1.1": hours or minutes not zero.
 class PeriodInHoursValidator final : public StaticValidator {
 public:
-    PeriodInHoursValidator(std::string id, ValidationInfo info, ValidationObject value, Person person, bool extended)
-        : StaticValidator(std::move(id), std::move(info)),
+    PeriodInHoursValidator(ValidationInfo info, ValidationObject value, Person person, bool extended)
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           extended_(extended) {}
@@ -108,9 +108,9 @@ private:
 class HoursLess8760Validator final : public StajBlockValidator {
 public:
     static constexpr std::int32_t HOURS_LIMIT = 8760;
-    HoursLess8760Validator(std::string id, ValidationInfo info, ValidationObject value, Person person, bool extended,
+    HoursLess8760Validator(ValidationInfo info, ValidationObject value, Person person, bool extended,
                            StajId stajId)
-        : StajBlockValidator(std::move(id), std::move(info), std::move(value), std::move(person), stajId),
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           extended_(extended) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "HoursLess8760Validator"; }
@@ -122,11 +122,11 @@ private:
 // "ВСЗЛ.ВЧ.1.3": ИС hours only with an ОУТ block and the ground ВОДОЛАЗ.
 class PeriodInHoursValidatorWithOutAndGroundIsType final : public StajBlockValidator {
 public:
-    PeriodInHoursValidatorWithOutAndGroundIsType(std::string id, ValidationInfo info, ValidationObject value,
+    PeriodInHoursValidatorWithOutAndGroundIsType(ValidationInfo info, ValidationObject value,
                                                  Person person, bool extended, StajId stajId,
                                                  std::optional<staj::GroundIsType> type,
                                                  document::Ref<document::Out> out)
-        : StajBlockValidator(std::move(id), std::move(info), std::move(value), std::move(person), stajId),
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           extended_(extended),
           type_(type),
           out_(std::move(out)) {}
@@ -142,9 +142,9 @@ private:
 // "ВСЗЛ.ВЛ.1.16": a ВЛ block of basis 27-15 has neither hours nor a rate share.
 class VlForDnpPeriodInHoursAndNotBidShareValidator final : public BasicValidatorVlForDnp {
 public:
-    VlForDnpPeriodInHoursAndNotBidShareValidator(std::string id, ValidationInfo info, ValidationObject value,
+    VlForDnpPeriodInHoursAndNotBidShareValidator(ValidationInfo info, ValidationObject value,
                                                  Person person, StajId stajId)
-        : BasicValidatorVlForDnp(std::move(id), std::move(info), std::move(value), std::move(person)),
+        : BasicValidatorVlForDnp(std::move(info), std::move(value), std::move(person)),
           stajId_(stajId) {}
     std::string_view className() const override { return "VlForDnpPeriodInHoursAndNotBidShareValidator"; }
 

@@ -36,9 +36,9 @@ private:
 // "ВСЗЛ.СТАЖ.1.3".
 class DateAtVszlStag13Validator final : public StaticValidator {
 public:
-    DateAtVszlStag13Validator(std::string id, ValidationInfo info, Person person,
+    DateAtVszlStag13Validator(ValidationInfo info, Person person,
                               std::vector<VszlStag13ValidationData> data)
-        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), data_(std::move(data)) {}
+        : StaticValidator(std::move(info)), person_(std::move(person)), data_(std::move(data)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "DateAtVszlStag13Validator"; }
 
@@ -50,9 +50,9 @@ private:
 // Shape of 1.15, 1.16 and 1.17: the first entry decides, later entries need a code of the table.
 class VszlStagOutCodeValidator : public StaticValidator {
 public:
-    VszlStagOutCodeValidator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value,
+    VszlStagOutCodeValidator(ValidationInfo info, Person person, std::vector<ValidationObject> value,
                              ObjectIds stajId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           person_(std::move(person)),
           value_(std::move(value)),
           stajId_(std::move(stajId)) {}
@@ -104,8 +104,8 @@ private:
 // "ВСЗЛ.СТАЖ.1.19": first entry ВЛ ground in the table, later ВЛ grounds too.
 class VszlStag19Validator final : public StaticValidator {
 public:
-    VszlStag19Validator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value)
-        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
+    VszlStag19Validator(ValidationInfo info, Person person, std::vector<ValidationObject> value)
+        : StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "VszlStag19Validator"; }
 
@@ -117,10 +117,10 @@ private:
 // "ВСЗЛ.СТАЖ.1.10": ТУ entries with calendar output fit the period.
 class ExperienceInfoPeriodCalendarUnder12Validator final : public StaticValidator {
 public:
-    ExperienceInfoPeriodCalendarUnder12Validator(std::string id, ValidationInfo info,
+    ExperienceInfoPeriodCalendarUnder12Validator(ValidationInfo info,
                                                  std::vector<ValidationObject> value, document::TimePeriod timePeriod,
                                                  Person person, ObjectIds stajId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           timePeriod_(std::move(timePeriod)),
           person_(std::move(person)),
@@ -143,9 +143,9 @@ private:
 // "ВСЗЛ.СТАЖ.1.23": a period's start is not after its end.
 class VszlStag23Validator final : public StaticValidator {
 public:
-    VszlStag23Validator(std::string id, ValidationInfo info, Person person, std::vector<ValidationObject> value,
+    VszlStag23Validator(ValidationInfo info, Person person, std::vector<ValidationObject> value,
                         ObjectIds stajId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           person_(std::move(person)),
           stajId_(std::move(stajId)),
           value_(std::move(value)) {}
@@ -161,9 +161,9 @@ private:
 // "ВСЗЛ.ВК.1.1": calendar blocks of 0 months and 0 days, unless the report uses УИК104.
 class Vszl_vk_1_1_efs_Validator final : public StaticValidator {
 public:
-    Vszl_vk_1_1_efs_Validator(std::string id, ValidationInfo info,
+    Vszl_vk_1_1_efs_Validator(ValidationInfo info,
                               document::batch::PositionPersonDataMap metadataPositionSnilsMap, bool existUik104)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
           existUik104_(existUik104) {}
     ValidationResults validate() override;
@@ -177,9 +177,9 @@ private:
 // "ВСЗЛ.ВК.1.2": an ИС block of ground УИК104 has a non-zero calendar output.
 class NotEmptyCalendarWhenUIK104Validator final : public StaticValidator {
 public:
-    NotEmptyCalendarWhenUIK104Validator(std::string id, ValidationInfo info, ValidationObject value, Person person,
+    NotEmptyCalendarWhenUIK104Validator(ValidationInfo info, ValidationObject value, Person person,
                                         std::optional<staj::GroundIsType> type)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           type_(type) {}

@@ -16,10 +16,10 @@ using common::time::LocalDate;
 // The kind of an added event requires an element ("ВС.ЕФС-СЗВ-ТД.1.9", "ВС.ЕФС-СЗВ-ТД.1.20").
 class TypeEventValidator final : public StaticValidator {
 public:
-    TypeEventValidator(std::string id, ValidationInfo info, ValidationObject value,
+    TypeEventValidator(ValidationInfo info, ValidationObject value,
                        std::optional<InformationTdType> expectedType, Person person,
                        std::optional<std::int64_t> workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           expectedType_(expectedType),
           person_(std::move(person)),
@@ -37,10 +37,10 @@ private:
 // An event of the given kinds is not dated before 2022-09-21 ("ВС.ЕФС-СЗВ-ТД.1.19").
 class EventDateNameNotBeforeValidator final : public StaticValidator {
 public:
-    EventDateNameNotBeforeValidator(std::string id, ValidationInfo info, ValidationObject value,
+    EventDateNameNotBeforeValidator(ValidationInfo info, ValidationObject value,
                                     std::optional<std::vector<InformationTdType>> expectedTypes, Person person,
                                     std::optional<std::int64_t> workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           expectedTypes_(std::move(expectedTypes)),
           person_(std::move(person)),
@@ -59,10 +59,10 @@ private:
 // A date is not before the person's birth date ("ВС.ЕФС-СЗВ-ТД.1.21", "ВС.ЕФС-СЗВ-ТД.1.22").
 class DateAfterBirthDateValidator final : public StaticValidator {
 public:
-    DateAfterBirthDateValidator(std::string id, ValidationInfo info, ValidationObject value,
+    DateAfterBirthDateValidator(ValidationInfo info, ValidationObject value,
                                 document::Ref<document::szvtd::SpecialDate> specialDate, Person person,
                                 std::optional<std::int64_t> workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           specialDate_(std::move(specialDate)),
           person_(std::move(person)),
@@ -83,9 +83,9 @@ private:
 class DateAfterNowValidator final : public StaticValidator {
 public:
     using Clock = std::function<LocalDate()>;
-    DateAfterNowValidator(std::string id, ValidationInfo info, ValidationObject value, Person person,
+    DateAfterNowValidator(ValidationInfo info, ValidationObject value, Person person,
                           Clock today = {})
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           today_(std::move(today)) {}
@@ -103,10 +103,10 @@ private:
 // The first date is not after the second.
 class FirstDateSecondDateValidator : public StaticValidator {
 public:
-    FirstDateSecondDateValidator(std::string id, ValidationInfo info, ValidationObject firstDate,
+    FirstDateSecondDateValidator(ValidationInfo info, ValidationObject firstDate,
                                  std::optional<LocalDate> secondDate, Person person,
                                  std::optional<std::int64_t> workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           firstDate_(std::move(firstDate)),
           person_(std::move(person)),
           secondDate_(secondDate),

@@ -13,8 +13,8 @@ namespace validation::core::validators::validator {
 // Base of the rules that test texts for permitted characters.
 class AllowedSymbolValidator : public StaticValidator {
 public:
-    AllowedSymbolValidator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)
-        : StaticValidator(std::move(id), std::move(info)),
+    AllowedSymbolValidator(ValidationInfo info, ValidationObject validationObject, Person person)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
 
@@ -30,8 +30,8 @@ protected:
 // "ВСЗЛ.ФИО.1.1": last name or first name given and not blank.
 class FirstAndLastNameValidator final : public StaticValidator {
 public:
-    FirstAndLastNameValidator(std::string id, ValidationInfo info, ValidationObject value, Person person, bool extended)
-        : StaticValidator(std::move(id), std::move(info)),
+    FirstAndLastNameValidator(ValidationInfo info, ValidationObject value, Person person, bool extended)
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           extended_(extended) {}
@@ -47,8 +47,8 @@ private:
 // "ВС.ЕФС-СЗВ-ТД.1.14": the ИНН is not zeros only.
 class NumberConsistsZeroValidator final : public StaticValidator {
 public:
-    NumberConsistsZeroValidator(std::string id, ValidationInfo info, ValidationObject value, Person person)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
+    NumberConsistsZeroValidator(ValidationInfo info, ValidationObject value, Person person)
+        : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "NumberConsistsZeroValidator"; }
 
@@ -60,9 +60,9 @@ private:
 // "ВС.ЕФС-СЗВ-ТД.1.17": no text of an added event is spaces only.
 class WhitespacesValidator final : public StaticValidator {
 public:
-    WhitespacesValidator(std::string id, ValidationInfo info, ValidationObject value, Person person,
+    WhitespacesValidator(ValidationInfo info, ValidationObject value, Person person,
                          std::optional<std::int64_t> workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

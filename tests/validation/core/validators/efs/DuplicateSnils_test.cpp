@@ -60,7 +60,7 @@ struct Persons {
 
     validation::core::validators::ValidationResults check() {
         const auto root = Efs1MetaImpl::create(&service, 1, &mapper);
-        Efs1_1_5_Validator rule("ВС.ЕФС-1.1.5.0", info("ВС.ЕФС-1.1.5"), map, root->szv(), nullptr);
+        Efs1_1_5_Validator rule(info("ВС.ЕФС-1.1.5"), map, root->szv(), nullptr);
         return rule.validate();
     }
 };

@@ -45,9 +45,9 @@ TEST(EarlyPensionBlock, KindCorrectedYearBasesAndTotals) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto object = vo(row.block, 50);
-        EXPECT_EQ(errorCount(Efs_dnp_1_1_Validator("a", info(), object).validate()), row.correctionNeeded);
-        EXPECT_EQ(errorCount(Efs_dnp_1_2_Validator("b", info(), object).validate()), row.noCorrection);
-        EXPECT_EQ(errorCount(Efs_dnp_1_4_Validator("c", info(), object).validate()), row.complete);
+        EXPECT_EQ(errorCount(Efs_dnp_1_1_Validator(info(), object).validate()), row.correctionNeeded);
+        EXPECT_EQ(errorCount(Efs_dnp_1_2_Validator(info(), object).validate()), row.noCorrection);
+        EXPECT_EQ(errorCount(Efs_dnp_1_4_Validator(info(), object).validate()), row.complete);
     }
 }
 
@@ -65,7 +65,7 @@ TEST(EarlyPensionBlock, InitialBlockNeedsAMatchingServiceRecord) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Efs_dnp_1_5_Validator("r", info(), vo(block(row.type, "2023", true, true), 50), row.isValid).validate();
+        const auto results = Efs_dnp_1_5_Validator(info(), vo(block(row.type, "2023", true, true), 50), row.isValid).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 50); }
     }
@@ -79,7 +79,7 @@ TEST(EarlyPensionBlock, ReportingYearFrom2023ToTheCurrentYear) {
     } rows[] = {{"2022", 1}, {"2023", 0}, {"2026", 0}, {"2027", 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.year);
-        Efs_dnp_1_6_Validator rule("r", info(), vo(std::string(row.year), 52, true), [&] { return today; });
+        Efs_dnp_1_6_Validator rule(info(), vo(std::string(row.year), 52, true), [&] { return today; });
         EXPECT_EQ(errorCount(rule.validate()), row.errors);
     }
 }

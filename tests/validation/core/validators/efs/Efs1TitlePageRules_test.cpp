@@ -44,9 +44,9 @@ TEST(Efs1ClassifierCodes, DemandedOnlyWithPublicServicePay) {
         SCOPED_TRACE(row.name);
         const auto efs1 = report(row.szpgos, row.employer);
         const auto object = vo(efs1->employer, 12);
-        const ValidationResults results[] = {Efs1_1_1_Validator("a", info(), object, efs1).validate(),
-                                             Efs1_1_2_Validator("b", info(), object, efs1).validate(),
-                                             Efs1_1_3_Validator("c", info(), object, efs1).validate()};
+        const ValidationResults results[] = {Efs1_1_1_Validator(info(), object, efs1).validate(),
+                                             Efs1_1_2_Validator(info(), object, efs1).validate(),
+                                             Efs1_1_3_Validator(info(), object, efs1).validate()};
         for (const auto& r : results) {
             EXPECT_EQ(errorCount(r), row.errors);
             if (row.errors == 1) { EXPECT_EQ(lineOf(r.front()->errors->front()), 12); }
@@ -68,7 +68,7 @@ TEST(Efs1FillingDate, FromTheFirstOf2023ToTomorrowInMoscow) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Efs1_1_4_Validator rule("r", info("ВС.ЕФС-1.1.4", 50), vo(row.date, 5), [&] { return today; });
+        Efs1_1_4_Validator rule(info("ВС.ЕФС-1.1.4", 50), vo(row.date, 5), [&] { return today; });
         const auto results = rule.validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors) { EXPECT_EQ(results.front()->errors->front().resultCode, 50); }
@@ -108,7 +108,7 @@ TEST(Efs1SomethingFilled, AnyCountSectionOrBlock) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs1_1_7_Validator("r", info(), vo(make<model::Efs1>(row.report), 2)).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs1_1_7_Validator(info(), vo(make<model::Efs1>(row.report), 2)).validate()), row.errors);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(Efs1NaturalPersonCategory, TwelveCharacterInnNeedsTheCategoryCode) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto insurer = make<model::InsurerEfs>(model::InsurerEfs{.kodKatStrahFl = row.category});
-        const auto results = Efs1_1_14_Validator("r", info(), vo(row.inn, 9, true), insurer).validate();
+        const auto results = Efs1_1_14_Validator(info(), vo(row.inn, 9, true), insurer).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors == 1) {
             EXPECT_EQ(lineOf(results.front()->errors->front()), 9);
@@ -152,7 +152,7 @@ TEST(Efs1HeadParts, BlankIsWhiteSpaceButNotNoBreakSpace) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs1_1_8_Validator("r", info(), vo(row.text, 4, true)).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs1_1_8_Validator(info(), vo(row.text, 4, true)).validate()), row.errors);
     }
 }
 
@@ -169,7 +169,7 @@ TEST(HeadName, SurnameOrNameIsGiven) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Vszl_Fio_1_1_Validator("r", info(), vo(make<model::HeadInfo>(row.head), 3)).validate();
+        const auto results = Vszl_Fio_1_1_Validator(info(), vo(make<model::HeadInfo>(row.head), 3)).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors == 1) {
             EXPECT_EQ(results.front()->errorType, SectionInvalidCause::ALL_ZL_IN_REPORT);
@@ -201,7 +201,7 @@ TEST(PersonSubsections, AtLeastOneOfTheThree) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Efs1_1_9_Validator("r", info(), vo(row.person, 15)).validate();
+        const auto results = Efs1_1_9_Validator(info(), vo(row.person, 15)).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors == 1) {
             const auto& e = results.front()->errors->front();
@@ -268,8 +268,8 @@ TEST(ServiceRecordsOfAPerson, ConflictingTypesAndRepeatedRecords) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto list = records(row.records);
-        const auto conflicting = Efs1_1_10_Validator("a", info(), list, person()).validate();
-        const auto repeated = Efs1_1_13_Validator("b", info(), list, person()).validate();
+        const auto conflicting = Efs1_1_10_Validator(info(), list, person()).validate();
+        const auto repeated = Efs1_1_13_Validator(info(), list, person()).validate();
         EXPECT_EQ(reported(conflicting), row.conflicting);
         EXPECT_EQ(reported(repeated), row.repeated);
         EXPECT_EQ(conflicting.empty(), row.conflicting.empty());  // no result at all without an error

@@ -63,9 +63,9 @@ TEST(PaymentRecordTotals, AmountsAndTheirTotals) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto object = vo(row.block, 30);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_1_Validator("a", info(), object).validate()), row.kinds);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_2_Validator("b", info(), object).validate()), row.worker);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_3_Validator("c", info(), object).validate()), row.employer);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_1_Validator(info(), object).validate()), row.kinds);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_2_Validator(info(), object).validate()), row.worker);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_3_Validator(info(), object).validate()), row.employer);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(PaymentRecordRegistry, PersonsUniqueByNumberAndWithAnAmountAboveZero) {
     };
     for (const auto& row : registries) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_4_Validator("r", info(), vo(block("1", nullptr, row.persons))).validate()),
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_4_Validator(info(), vo(block("1", nullptr, row.persons))).validate()),
                   row.unique);
     }
     const struct {
@@ -100,7 +100,7 @@ TEST(PaymentRecordRegistry, PersonsUniqueByNumberAndWithAnAmountAboveZero) {
         const auto p = make<model::ZlDsv>(model::ZlDsv{.snils = std::string(row.person.snils),
                                                        .sumWorkerZl = amount(row.person.worker),
                                                        .sumEmployerZl = amount(row.person.employer)});
-        const auto results = Efs_szvDsv_1_5_Validator("r", info(), vo(p, 41)).validate();
+        const auto results = Efs_szvDsv_1_5_Validator(info(), vo(p, 41)).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 41); }
     }
@@ -120,12 +120,12 @@ TEST(PaymentOrderDates, BoundsAndOrder) {
     };
     for (const auto& row : bounds) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_6_Validator("a", info(), vo(row.date), filled).validate()), row.errors);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_7_Validator("b", info(), vo(row.date), filled).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_6_Validator(info(), vo(row.date), filled).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_7_Validator(info(), vo(row.date), filled).validate()), row.errors);
     }
     const auto requisites = makeDate(2025, 10, 15);
-    EXPECT_EQ(errorCount(Efs_szvDsv_1_8_Validator("c", info(), vo(requisites), requisites).validate()), 0);
-    EXPECT_EQ(errorCount(Efs_szvDsv_1_8_Validator("c", info(), vo(makeDate(2025, 10, 14)), requisites).validate()), 1);
+    EXPECT_EQ(errorCount(Efs_szvDsv_1_8_Validator(info(), vo(requisites), requisites).validate()), 0);
+    EXPECT_EQ(errorCount(Efs_szvDsv_1_8_Validator(info(), vo(makeDate(2025, 10, 14)), requisites).validate()), 1);
 }
 
 TEST(PaymentOrders, NoOrderRepeatsAcrossBlocks) {
@@ -152,7 +152,7 @@ TEST(PaymentOrders, NoOrderRepeatsAcrossBlocks) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs_szvDsv_1_9_Validator("r", info(), vo(row.section, 14)).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs_szvDsv_1_9_Validator(info(), vo(row.section, 14)).validate()), row.errors);
     }
 }
 

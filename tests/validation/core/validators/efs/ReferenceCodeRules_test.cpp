@@ -36,7 +36,7 @@ TEST(ActivityCode, ExactCodeOfTheClassifier) {
     } rows[] = {{"listed", "86.10", -1}, {"leading space", " 86.10", 1}, {"trailing space", "86.10 ", 1}, {"unknown", "99.99", 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Efs_Ensi_1_1_Validator("r", info(), vo(row.code, 11), okved).validate();
+        const auto results = Efs_Ensi_1_1_Validator(info(), vo(row.code, 11), okved).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors == 1) {
             const auto& e = results.front()->errors->front();
@@ -63,7 +63,7 @@ TEST(Citizenship, CountryCodeOrStateless) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ValidationObject object = row.code ? vo(*row.code, 15) : absent(15);
-        const auto results = Efs_Ensi_1_3_Validator("r", info(), object, person(), oksm).validate();
+        const auto results = Efs_Ensi_1_3_Validator(info(), object, person(), oksm).validate();
         EXPECT_EQ(errorCount(results), row.errors);
         if (row.errors == 1) {
             const auto& e = results.front()->errors->front();
@@ -102,8 +102,8 @@ TEST(OccupationAndPositionCodes, BlankCodesDifferBetweenTheTwo) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto td = Efs_Ensi_1_4_Validator("a", info(), vo(event(row.code), 20), person(), 700, okz).validate();
-        const auto gos = Efs_Ensi_1_5_Validator("b", info(), vo(entry(row.code), 30), person(), 900, positions).validate();
+        const auto td = Efs_Ensi_1_4_Validator(info(), vo(event(row.code), 20), person(), 700, okz).validate();
+        const auto gos = Efs_Ensi_1_5_Validator(info(), vo(entry(row.code), 30), person(), 900, positions).validate();
         EXPECT_EQ(errorCount(td), row.occupation);
         EXPECT_EQ(errorCount(gos), row.position);
         if (row.occupation == 1) {
@@ -160,7 +160,7 @@ TEST(StateAuthorityCode, WrongCodeReportedOnEveryPublicServiceBlock) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Efs_Ensi_1_2_Validator("r", info(), row.report, row.persons, okogu).validate();
+        const auto results = Efs_Ensi_1_2_Validator(info(), row.report, row.persons, okogu).validate();
         ASSERT_EQ(!results.empty(), row.result);
         Lines lines;
         if (!results.empty()) {

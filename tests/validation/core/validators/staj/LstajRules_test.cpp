@@ -13,9 +13,9 @@ using validation::core::validators::infos::LstajValidationInfos;
 ValidationResults runBlockRule(const std::string& rule, const L& l) {
     const auto object = vo(line(l), 50);
     const auto p = person();
-    if (rule == "1.1") return Efs_lstaj_1_1_Validator("x", info(), object, 55, p).validate();
+    if (rule == "1.1") return Efs_lstaj_1_1_Validator(info(), object, 55, p).validate();
 #define MIRT_BLOCK(code, Rule) \
-    if (rule == code) return Rule("x", info(), object, p, 55).validate();
+    if (rule == code) return Rule(info(), object, p, 55).validate();
     MIRT_BLOCK("1.3", Efs_lstaj_1_3_Validator)
     MIRT_BLOCK("1.4", Efs_lstaj_1_4_Validator)
     MIRT_BLOCK("1.14", Efs_lstaj_1_14_Validator)
@@ -24,7 +24,7 @@ ValidationResults runBlockRule(const std::string& rule, const L& l) {
     MIRT_BLOCK("1.33", Efs_lstaj_1_33_Validator)
     MIRT_BLOCK("1.34", Efs_lstaj_1_34_Validator)
 #undef MIRT_BLOCK
-    if (rule == "1.21") return Efs_lstaj_1_21_Validator("x", info("К", 20), object, p, std::nullopt).validate();
+    if (rule == "1.21") return Efs_lstaj_1_21_Validator(info("К", 20), object, p, std::nullopt).validate();
     ADD_FAILURE() << rule;
     return {};
 }
@@ -120,10 +120,10 @@ TEST(LstajPatronymicRules, ChildCareAndMaternityPeriods) {
     };
     for (const auto& row : rows) {
         const auto object = vo(period(makeDate(2024, 1, 1), makeDate(2024, 2, 1), row.lines), 60);
-        const auto deti = Efs_lstaj_1_9_Validator("x", info("ВСЗЛ.ЛСТАЖ.1.9", 10), row.person, object,
+        const auto deti = Efs_lstaj_1_9_Validator(info("ВСЗЛ.ЛСТАЖ.1.9", 10), row.person, object,
                                                   LstajValidationInfos::VSZL_LSTAG_1_9)
                               .validate();
-        const auto dekret = Efs_lstaj_1_9_Validator("x", info("ВСЗЛ.ЛСТАЖ.1.10", 20), row.person, object,
+        const auto dekret = Efs_lstaj_1_9_Validator(info("ВСЗЛ.ЛСТАЖ.1.10", 20), row.person, object,
                                                     LstajValidationInfos::VSZL_LSTAG_1_10)
                                 .validate();
         ASSERT_EQ(outcome(deti), row.deti) << row.name;
@@ -136,7 +136,7 @@ TEST(LstajPatronymicRules, ChildCareAndMaternityPeriods) {
             }
     }
     try {
-        Efs_lstaj_1_9_Validator("x", info(), ich, vo(period(makeDate(2024, 1, 1), makeDate(2024, 2, 1)), 60),
+        Efs_lstaj_1_9_Validator(info(), ich, vo(period(makeDate(2024, 1, 1), makeDate(2024, 2, 1)), 60),
                                 LstajValidationInfos::VSZL_LSTAG_1_2)
             .validate();
         ADD_FAILURE() << "a mode without a case was accepted";

@@ -17,47 +17,47 @@ ValidationResults runLineRule(const std::string& rule, const Ref<Efs1ExperienceI
     const auto p = person();
     if (rule == "1.5") {
         if (!e->tu) return made = false, ValidationResults{};
-        return Efs_szvStaj_1_5_Validator("x", info(), vo(e->tu, 30), p, 55).validate();
+        return Efs_szvStaj_1_5_Validator(info(), vo(e->tu, 30), p, 55).validate();
     }
     if (rule == "1.6") {
         if (!e->additionalIsType) return made = false, ValidationResults{};
-        return Efs_szvStaj_1_6_Validator("x", info("К", 20), vo(*e->additionalIsType, 30), e, p, std::nullopt).validate();
+        return Efs_szvStaj_1_6_Validator(info("К", 20), vo(*e->additionalIsType, 30), e, p, std::nullopt).validate();
     }
     if (rule == "1.7") {
         if (!vl) return made = false, ValidationResults{};
-        return Efs_szvStaj_1_7_Validator("x", info(), vo(vl, 30), p, 55).validate();
+        return Efs_szvStaj_1_7_Validator(info(), vo(vl, 30), p, 55).validate();
     }
     if (rule == "1.10" || rule == "1.11" || rule == "1.14") {
         if (!vl || !vl->periodInHours) return made = false, ValidationResults{};
         const auto hours = vo(vl->periodInHours, 30);
-        if (rule == "1.10") return Efs_szvStaj_1_10_Validator("x", info(), hours, vl->vlForDnpType, p, 55).validate();
-        if (rule == "1.11") return Efs_szvStaj_1_11_Validator("x", info(), hours, vl->vlForDnpType, p, 55).validate();
-        return Efs_szvStaj_1_14_Validator("x", info(), hours, vl, p, 55).validate();
+        if (rule == "1.10") return Efs_szvStaj_1_10_Validator(info(), hours, vl->vlForDnpType, p, 55).validate();
+        if (rule == "1.11") return Efs_szvStaj_1_11_Validator(info(), hours, vl->vlForDnpType, p, 55).validate();
+        return Efs_szvStaj_1_14_Validator(info(), hours, vl, p, 55).validate();
     }
     if (rule == "1.13") {
         if (!e->is || !e->is->periodCalendarUnder12) return made = false, ValidationResults{};
-        return Efs_szvStaj_1_13_Validator("x", info(), vo(e->is->periodCalendarUnder12, 30), e, p, 55).validate();
+        return Efs_szvStaj_1_13_Validator(info(), vo(e->is->periodCalendarUnder12, 30), e, p, 55).validate();
     }
     if (rule == "1.15" || rule == "1.16" || rule == "1.17") {
         if (!vl || !vl->bidShare) return made = false, ValidationResults{};
         const auto share = vo(*vl->bidShare, 30);
-        if (rule == "1.15") return Efs_szvStaj_1_15_Validator("x", info("К", 20), share, vl, p, std::nullopt).validate();
-        if (rule == "1.16") return Efs_szvStaj_1_16_Validator("x", info("К", 20), share, vl, p, std::nullopt).validate();
-        return Efs_szvStaj_1_17_Validator("x", info(), share, vl, p, 55).validate();
+        if (rule == "1.15") return Efs_szvStaj_1_15_Validator(info("К", 20), share, vl, p, std::nullopt).validate();
+        if (rule == "1.16") return Efs_szvStaj_1_16_Validator(info("К", 20), share, vl, p, std::nullopt).validate();
+        return Efs_szvStaj_1_17_Validator(info(), share, vl, p, 55).validate();
     }
     if (rule == "1.18" || rule == "1.19") {
         if (!vl || !vl->vlForDnpType) return made = false, ValidationResults{};
         const auto grounds = vo(*vl->vlForDnpType, 30);
-        if (rule == "1.18") return Efs_szvStaj_1_18_Validator("x", info(), grounds, vl, p, 55).validate();
-        return Efs_szvStaj_1_19_Validator("x", info(), grounds, vl, p, 55).validate();
+        if (rule == "1.18") return Efs_szvStaj_1_18_Validator(info(), grounds, vl, p, 55).validate();
+        return Efs_szvStaj_1_19_Validator(info(), grounds, vl, p, 55).validate();
     }
     if (rule == "1.47") {
         if (!e->sout) return made = false, ValidationResults{};
-        return Efs_szvStaj_1_47_Validator("x", info(), vo(e->sout, 30), p, 55).validate();
+        return Efs_szvStaj_1_47_Validator(info(), vo(e->sout, 30), p, 55).validate();
     }
     const auto entry = vo(e, 30);
 #define MIRT_LINE(code, Rule) \
-    if (rule == code) return Rule("x", info(), entry, p, 55).validate();
+    if (rule == code) return Rule(info(), entry, p, 55).validate();
     MIRT_LINE("1.8", Efs_szvStaj_1_8_Validator)
     MIRT_LINE("1.20", Efs_szvStaj_1_20_Validator)
     MIRT_LINE("1.21", Efs_szvStaj_1_21_Validator)
@@ -75,7 +75,7 @@ ValidationResults runLineRule(const std::string& rule, const Ref<Efs1ExperienceI
     MIRT_LINE("1.39", Efs_szvStaj_1_39_Validator)
     MIRT_LINE("1.41", Efs_szvStaj_1_41_Validator)
 #undef MIRT_LINE
-    if (rule == "1.40") return Efs_szvStaj_1_40_Validator("x", info("К", 20), entry, p, std::nullopt).validate();
+    if (rule == "1.40") return Efs_szvStaj_1_40_Validator(info("К", 20), entry, p, std::nullopt).validate();
     ADD_FAILURE() << rule;
     return {};
 }
@@ -306,7 +306,7 @@ TEST(SzvStajLineRules, LineContent) {
         {"1.47", "no СОУТ", {.tu = "МКС"}, -2},
     });
     const auto soutRule = [](std::optional<std::string> number, std::optional<std::string> code) {
-        return outcome(Efs_szvStaj_1_47_Validator("x", info(), vo(make<Sout>(Sout{number, code}), 30), person(), 55)
+        return outcome(Efs_szvStaj_1_47_Validator(info(), vo(make<Sout>(Sout{number, code}), 30), person(), 55)
                            .validate());
     };
     EXPECT_EQ(soutRule("1", std::nullopt), 1);
@@ -355,13 +355,13 @@ TEST(SzvStajLineRules, LeadingLineOfAPeriod) {
         const auto object = vo(period(makeDate(2024, 1, 1), makeDate(2024, 2, 1), row.lines), 40);
         ValidationResults r;
         if (std::string(row.rule) == "1.34")
-            r = Efs_szvStaj_1_34_Validator("x", info(), object, person(), 55).validate();
+            r = Efs_szvStaj_1_34_Validator(info(), object, person(), 55).validate();
         else if (std::string(row.rule) == "1.35")
-            r = Efs_szvStaj_1_35_Validator("x", info(), object, {T::LETISP, T::SAMOLET, T::SPECAV, T::ITSMAV}, person(),
+            r = Efs_szvStaj_1_35_Validator(info(), object, {T::LETISP, T::SAMOLET, T::SPECAV, T::ITSMAV}, person(),
                                            55)
                     .validate();
         else
-            r = Efs_szvStaj_1_36_Validator("x", info(), object,
+            r = Efs_szvStaj_1_36_Validator(info(), object,
                                            {T::CODE_27_SM, T::CODE_27_GD, T::CODE_27_SMHR, T::CODE_27_GDHR}, person(),
                                            55)
                     .validate();

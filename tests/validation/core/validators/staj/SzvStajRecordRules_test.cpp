@@ -16,14 +16,14 @@ LocalDate midJune2025() { return makeDate(2025, 6, 15); }
 // The record rules over one record object at line 10.
 ValidationResults runRecordRule(const std::string& rule, const Ref<SzvStajEfs>& r) {
     const auto object = vo(r, 10);
-    if (rule == "1.1") return Efs_szvStaj_1_1_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.2") return Efs_szvStaj_1_2_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.4") return Efs_szvStaj_1_4_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.37") return Efs_szvStaj_1_37_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.38") return Efs_szvStaj_1_38_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.45") return Efs_szvStaj_1_45_Validator("x", info(), object, person(), 55).validate();
-    if (rule == "1.48") return Efs_szvStaj_1_48_Validator("x", info(), object, person(), 55, midJune2025).validate();
-    if (rule == "1.49") return Efs_szvStaj_1_49_Validator("x", info(), object, person(), 55, midJune2025).validate();
+    if (rule == "1.1") return Efs_szvStaj_1_1_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.2") return Efs_szvStaj_1_2_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.4") return Efs_szvStaj_1_4_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.37") return Efs_szvStaj_1_37_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.38") return Efs_szvStaj_1_38_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.45") return Efs_szvStaj_1_45_Validator(info(), object, person(), 55).validate();
+    if (rule == "1.48") return Efs_szvStaj_1_48_Validator(info(), object, person(), 55, midJune2025).validate();
+    if (rule == "1.49") return Efs_szvStaj_1_49_Validator(info(), object, person(), 55, midJune2025).validate();
     ADD_FAILURE() << rule;
     return {};
 }
@@ -100,7 +100,7 @@ TEST(SzvStajRecordRules, PensionRecordPeriodsBetweenTheYearStartAndToday) {
         {"no periods", 2, {}, {}, -1},
     };
     for (const auto& row : rows) {
-        const auto r = Efs_szvStaj_1_3_Validator("x", info(), row.periods, row.type, std::string("2024"), person(), 55,
+        const auto r = Efs_szvStaj_1_3_Validator(info(), row.periods, row.type, std::string("2024"), person(), 55,
                                                  midJune2025)
                            .validate();
         ASSERT_EQ(outcome(r), row.expected) << row.name;
@@ -112,7 +112,7 @@ TEST(SzvStajRecordRules, PensionRecordPeriodsBetweenTheYearStartAndToday) {
     std::vector<ValidationObject> three{vo(make<TimePeriod>(TimePeriod{d(2023, 5, 1), d(2024, 2, 1)}), 21),
                                         vo(make<TimePeriod>(TimePeriod{d(2024, 3, 1), d(2024, 4, 1)}), 22),
                                         vo(make<TimePeriod>(TimePeriod{d(2025, 3, 1), d(2025, 7, 1)}), 23)};
-    const auto r = Efs_szvStaj_1_3_Validator("x", info(), three, 2, std::string("2024"), person(), 55, midJune2025)
+    const auto r = Efs_szvStaj_1_3_Validator(info(), three, 2, std::string("2024"), person(), 55, midJune2025)
                        .validate();
     ASSERT_EQ(outcome(r), 2);
     EXPECT_EQ(lineOf(r[0]->errors->at(0)), 21);
@@ -235,7 +235,7 @@ TEST(SzvStajRecordRules, EarlyPensionBlockFillingDateAndReportYear) {
         {"initial record without periods", record(1, "2025"), nullptr, -1},
     };
     for (const auto& row : rows) {
-        const auto r = Efs_szvStaj_1_43_Validator("x", info(), vo(row.record, 10), row.dnp, person(), 55).validate();
+        const auto r = Efs_szvStaj_1_43_Validator(info(), vo(row.record, 10), row.dnp, person(), 55).validate();
         if (row.expected == 1)
             expectRecordSection(r, row.name);
         else
@@ -255,7 +255,7 @@ TEST(SzvStajRecordRules, EarlyPensionBlockFillingDateAndReportYear) {
         {"no periods", record(1, "2025"), -1},
     };
     for (const auto& row : filling) {
-        const auto r = Efs_szvStaj_1_44_Validator("x", info("К", 20), vo(row.record, 10), efs1, person()).validate();
+        const auto r = Efs_szvStaj_1_44_Validator(info("К", 20), vo(row.record, 10), efs1, person()).validate();
         ASSERT_EQ(outcome(r), row.expected) << row.name;
         if (row.expected == 1) {
             EXPECT_FALSE(r[0]->isSection()) << row.name;
@@ -265,7 +265,7 @@ TEST(SzvStajRecordRules, EarlyPensionBlockFillingDateAndReportYear) {
     }
 
     for (const auto& [year, expected] : {std::pair{"2023", -1}, std::pair{"2030", -1}, std::pair{"2022", 1}}) {
-        const auto r = Efs_szvStaj_1_46_Validator("x", info(), vo(std::string(year), 12, true), person(), 55).validate();
+        const auto r = Efs_szvStaj_1_46_Validator(info(), vo(std::string(year), 12, true), person(), 55).validate();
         ASSERT_EQ(outcome(r), expected) << year;
         if (expected == 1) {
             EXPECT_EQ(lineOf(r[0]->errors->at(0)), 12);

@@ -61,7 +61,7 @@ void expectGosError(const ValidationResults& r, std::int64_t line, const char* n
 
 template <class Rule>
 ValidationResults runBlock(const Ref<model::SZPGos>& b) {
-    Rule rule{"x", info(), vo(b, 5), person(), std::int64_t{40}};
+    Rule rule{info(), vo(b, 5), person(), std::int64_t{40}};
     return rule.validate();
 }
 
@@ -106,7 +106,7 @@ TEST(SzpGosReportPeriod, NotLaterThanTheFillingMonth) {
         {"same month of the year before", makeDate(2023, 3, 20), 1},
     };
     for (const auto& row : rows) {
-        Efs_szpGos_1_24_Validator rule{"x", info(), vo(block(Type::SOURCE, month(3, "2024")), 5), person(),
+        Efs_szpGos_1_24_Validator rule{info(), vo(block(Type::SOURCE, month(3, "2024")), 5), person(),
                                        std::int64_t{40}, row.filled};
         const auto r = rule.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
@@ -126,7 +126,7 @@ TEST(SzpGosEntryPeriod, StartNotAfterEnd) {
         {"whole month", makeDate(2024, 3, 1), makeDate(2024, 3, 31), 0},
     };
     for (const auto& row : rows) {
-        Efs_szpGos_1_20_Validator rule{"x", info(), vo(entry(row.at, row.to), 9), person(), std::int64_t{40}};
+        Efs_szpGos_1_20_Validator rule{info(), vo(entry(row.at, row.to), 9), person(), std::int64_t{40}};
         const auto r = rule.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors == 1) expectGosError(r, 9, row.name);
@@ -158,12 +158,12 @@ TEST(SzpGosSouzValues, EachCodeItsRange) {
     for (const auto& row : rows) {
         const auto souz = vo(make<model::SouzEfs>(model::SouzEfs{row.code, row.value}), 12);
         auto run = [&](auto rule) { return errorCount(rule.validate()); };
-        EXPECT_EQ(run(Efs_szpGos_1_4_Validator{"x", info(), souz, person(), std::int64_t{40}}), row.r4) << row.name;
-        EXPECT_EQ(run(Efs_szpGos_1_5_Validator{"x", info(), souz, person(), std::int64_t{40}}), row.r5) << row.name;
-        EXPECT_EQ(run(Efs_szpGos_1_6_Validator{"x", info(), souz, person(), std::int64_t{40}}), row.r6) << row.name;
-        EXPECT_EQ(run(Efs_szpGos_1_7_Validator{"x", info(), souz, person(), std::int64_t{40}}), row.r7) << row.name;
+        EXPECT_EQ(run(Efs_szpGos_1_4_Validator{info(), souz, person(), std::int64_t{40}}), row.r4) << row.name;
+        EXPECT_EQ(run(Efs_szpGos_1_5_Validator{info(), souz, person(), std::int64_t{40}}), row.r5) << row.name;
+        EXPECT_EQ(run(Efs_szpGos_1_6_Validator{info(), souz, person(), std::int64_t{40}}), row.r6) << row.name;
+        EXPECT_EQ(run(Efs_szpGos_1_7_Validator{info(), souz, person(), std::int64_t{40}}), row.r7) << row.name;
     }
-    Efs_szpGos_1_6_Validator rule{"x", info(), vo(make<model::SouzEfs>(model::SouzEfs{Souz::PS, 3}), 12), person(),
+    Efs_szpGos_1_6_Validator rule{info(), vo(make<model::SouzEfs>(model::SouzEfs{Souz::PS, 3}), 12), person(),
                                   std::int64_t{40}};
     expectGosError(rule.validate(), 12, "1.6 on its СоУЗ");
 }
@@ -191,7 +191,7 @@ TEST(SzpGosEntriesInMonth, ReferenceMonthByType) {
     for (const auto& row : rows) {
         std::vector<ValidationObject> objects;
         for (std::size_t i = 0; i < row.entries.size(); ++i) objects.push_back(vo(row.entries[i], 21 + std::int64_t(i)));
-        Efs_szpGos_1_3_Validator rule{"x", info(), objects, row.block, person(), std::int64_t{40}};
+        Efs_szpGos_1_3_Validator rule{info(), objects, row.block, person(), std::int64_t{40}};
         const auto r = rule.validate();
         if (row.errorLines.empty()) {
             EXPECT_EQ(errorCount(r), 0) << row.name;

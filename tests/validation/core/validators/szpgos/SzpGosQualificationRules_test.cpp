@@ -44,7 +44,7 @@ Ref<model::QualificationEfs> qualification(std::vector<Pay> pay, const std::func
 
 template <class Rule, class... Id>
 ValidationResults run(const Ref<model::QualificationEfs>& q, Id... id) {
-    Rule rule{"x", info(), vo(q, 30), person(), id...};
+    Rule rule{info(), vo(q, 30), person(), id...};
     return rule.validate();
 }
 
@@ -152,7 +152,7 @@ TEST(SzpGosSpecialHours, CountWithinTheRangeOfItsCode) {
     };
     for (const auto& row : rows) {
         Efs_szpGos_1_14_Validator rule{
-            "x", info(),
+            info(),
             vo(make<model::SpecialWorkingHoursEfs>(model::SpecialWorkingHoursEfs{row.code, Decimal::parse(row.count)}), 33),
             person()};
         const auto r = rule.validate();
@@ -177,7 +177,7 @@ TEST(SzpGosPayLineLimits, AmountWithinTheMaximumOfItsList) {
         {"negative amount", {"ОВ-01", "-5"}, 0},               {"unlisted code", {"ЗЗ-99", "99999999"}, -1},
     };
     for (const auto& row : rows) {
-        Efs_szpGos_1_15_Validator rule{"x", info(),
+        Efs_szpGos_1_15_Validator rule{info(),
                                        vo(make<model::PersonSalaryInfoEfs>(model::PersonSalaryInfoEfs{
                                               std::string(row.pay.code), Decimal::parse(row.pay.amount)}),
                                           34),

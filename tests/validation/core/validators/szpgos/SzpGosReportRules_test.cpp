@@ -74,7 +74,7 @@ TEST(SzpGosMedicalConditions, CodesFromTheDictionariesOnlyWithAnOid) {
     };
     const auto codes = std::make_shared<const SouzCodeValues>(shipped());
     for (const auto& row : rows) {
-        Efs_szpGos_1_13_Validator rule{"x", info(), vo(medicalBlock(row.oid, row.entries), 5), person(),
+        Efs_szpGos_1_13_Validator rule{info(), vo(medicalBlock(row.oid, row.entries), 5), person(),
                                        std::int64_t{40}, codes};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
@@ -156,8 +156,8 @@ TEST(SzpGosActivityCode, BothVariants) {
     };
     const auto codes = EfsSzpGosValidationFactory::okvedCodes();
     for (const auto& row : rows) {
-        Efs_szpGos_1_22_Validator current{"x", info(), twoBlocks(), codes, row.efs1, person()};
-        Efs_szpGos_1_22_2022_09_22_Validator older{"x", info(), twoBlocks(), codes, row.efs1, person()};
+        Efs_szpGos_1_22_Validator current{info(), twoBlocks(), codes, row.efs1, person()};
+        Efs_szpGos_1_22_2022_09_22_Validator older{info(), twoBlocks(), codes, row.efs1, person()};
         const auto a = current.validate();
         const auto b = older.validate();
         EXPECT_EQ(errorCount(a), row.current) << row.name;
@@ -173,7 +173,7 @@ TEST(SzpGosActivityCode, BothVariants) {
     ASSERT_EQ(codes.size(), 95u);
     EXPECT_EQ(codes.front(), "85");
     EXPECT_EQ(codes.back(), "93.29.9");
-    Efs_szpGos_1_22_Validator none{"x", info(), {}, codes, report("2024-01-01", "47.11", std::nullopt), person()};
+    Efs_szpGos_1_22_Validator none{info(), {}, codes, report("2024-01-01", "47.11", std::nullopt), person()};
     EXPECT_EQ(errorCount(none.validate()), -1);
 }
 
@@ -238,7 +238,7 @@ TEST(ConflictingPublicPayBlocks, SameMonthDifferentTypes) {
         {"other year", {{Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2023"}}, {}},
     };
     for (const auto& row : rows) {
-        Efs1_1_6_Validator rule{"x", info(), blocks(row.list), person()};
+        Efs1_1_6_Validator rule{info(), blocks(row.list), person()};
         EXPECT_EQ(reported(rule.validate()), row.ids) << row.name;
     }
 }
@@ -263,7 +263,7 @@ TEST(RepeatedPublicPayBlocks, SameMonthSameType) {
          {101, 103, 102, 104}},
     };
     for (const auto& row : rows) {
-        Efs1_1_12_Validator rule{"x", info(), blocks(row.list), person()};
+        Efs1_1_12_Validator rule{info(), blocks(row.list), person()};
         EXPECT_EQ(reported(rule.validate()), row.ids) << row.name;
     }
 }

@@ -50,10 +50,10 @@ ValidationResults KppCardRequestValidator::validate() {
 ValidationResults UnregistrationDateValidator::validate() { return UtilsValidator::getCorrectValidationResult(info_); }
 
 InsurerInfoExistRequestValidator::InsurerInfoExistRequestValidator(
-    std::string id, ValidationInfo info, ValidationObject validationObject,
+    ValidationInfo info, ValidationObject validationObject,
     std::optional<document::szvtd::InformationTdType> type, const std::vector<std::string>& regNumbers,
     Person personInfo, std::optional<std::int64_t> documentId, std::optional<std::int64_t> szvtdId)
-    : RequestValidator(std::move(id), std::move(info)),
+    : RequestValidator(std::move(info)),
       validationObject_(std::move(validationObject)),
       personInfo_(std::move(personInfo)),
       documentId_(documentId),

@@ -19,11 +19,11 @@ using SharedBuilder = std::shared_ptr<const Builder>;
 // Files one QvRequest from the builder.
 class QvRequestValidator : public RequestValidator {
 public:
-    QvRequestValidator(std::string id, ValidationInfo info, ValidationObject value, Builder builder)
-        : QvRequestValidator(std::move(id), std::move(info), std::move(value),
+    QvRequestValidator(ValidationInfo info, ValidationObject value, Builder builder)
+        : QvRequestValidator(std::move(info), std::move(value),
                              std::make_shared<const Builder>(std::move(builder))) {}
-    QvRequestValidator(std::string id, ValidationInfo info, ValidationObject value, SharedBuilder builder)
-        : RequestValidator(std::move(id), std::move(info)),
+    QvRequestValidator(ValidationInfo info, ValidationObject value, SharedBuilder builder)
+        : RequestValidator(std::move(info)),
           value_(std::move(value)),
           requestBuilderToQvService_(builder ? std::move(builder) : std::make_shared<const Builder>()) {}
 
@@ -69,16 +69,16 @@ private:
 // "ВС.Б-СТРАХОВАТЕЛЬ.1.5", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВС.ЕФС-ОСС.1.128".
 class UnregistrationDateValidator final : public QvRequestValidator {
 public:
-    UnregistrationDateValidator(std::string id, ValidationInfo info, ValidationObject value, Builder builder,
+    UnregistrationDateValidator(ValidationInfo info, ValidationObject value, Builder builder,
                                 Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
                                 std::optional<SectionInvalidCause> errorType = std::nullopt)
-        : UnregistrationDateValidator(std::move(id), std::move(info), std::move(value),
+        : UnregistrationDateValidator(std::move(info), std::move(value),
                                       std::make_shared<const Builder>(std::move(builder)), std::move(personInfo),
                                       objectId, errorType) {}
-    UnregistrationDateValidator(std::string id, ValidationInfo info, ValidationObject value, SharedBuilder builder,
+    UnregistrationDateValidator(ValidationInfo info, ValidationObject value, SharedBuilder builder,
                                 Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
                                 std::optional<SectionInvalidCause> errorType = std::nullopt)
-        : QvRequestValidator(std::move(id), std::move(info), std::move(value), std::move(builder)),
+        : QvRequestValidator(std::move(info), std::move(value), std::move(builder)),
           personInfo_(std::move(personInfo)),
           objectId_(objectId),
           errorType_(errorType) {}
@@ -97,7 +97,7 @@ private:
 // "ВС.Б-ЕФС-СЗВ-ТД.1.1": the registration number of a renaming event belongs to the report's employers.
 class InsurerInfoExistRequestValidator final : public RequestValidator {
 public:
-    InsurerInfoExistRequestValidator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    InsurerInfoExistRequestValidator(ValidationInfo info, ValidationObject validationObject,
                                      std::optional<document::szvtd::InformationTdType> type,
                                      const std::vector<std::string>& regNumbers, Person personInfo,
                                      std::optional<std::int64_t> documentId, std::optional<std::int64_t> szvtdId);

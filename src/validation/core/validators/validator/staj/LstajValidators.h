@@ -11,8 +11,8 @@ namespace validation::core::validators::validator {
 // "ВСЗЛ.ЛСТАЖ.1.1": a ЛьготныйСтаж block is not empty.
 class Efs_lstaj_1_1_Validator final : public StaticValidator {
 public:
-    Efs_lstaj_1_1_Validator(std::string id, ValidationInfo info, ValidationObject value, StajId stajId, Person person)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)), stajId_(stajId),
+    Efs_lstaj_1_1_Validator(ValidationInfo info, ValidationObject value, StajId stajId, Person person)
+        : StaticValidator(std::move(info)), value_(std::move(value)), stajId_(stajId),
           person_(std::move(person)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_lstaj_1_1_Validator"; }
@@ -26,8 +26,8 @@ private:
 // A block rule over the copied parts of the block, with the record it invalidates.
 class LstajBlockRule : public BasicValidatorExperienceInfo {
 public:
-    LstajBlockRule(std::string id, ValidationInfo info, ValidationObject value, Person person, StajId stajId)
-        : BasicValidatorExperienceInfo(std::move(id), std::move(info), std::move(value), std::move(person)),
+    LstajBlockRule(ValidationInfo info, ValidationObject value, Person person, StajId stajId)
+        : BasicValidatorExperienceInfo(std::move(info), std::move(value), std::move(person)),
           stajId_(stajId) {}
 
 protected:
@@ -70,9 +70,9 @@ MIRT_LSTAJ_RULE(Efs_lstaj_1_34_Validator);
 // belongs to a person whose patronymic does not end in "ич".
 class Efs_lstaj_1_9_Validator final : public StaticValidator {
 public:
-    Efs_lstaj_1_9_Validator(std::string id, ValidationInfo info, Person person, ValidationObject value,
+    Efs_lstaj_1_9_Validator(ValidationInfo info, Person person, ValidationObject value,
                             const infos::ValidationTypeInfo& validationEnum)
-        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), value_(std::move(value)),
+        : StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)),
           validationEnum_(&validationEnum) {}
     // std::invalid_argument for a mode other than ВСЗЛ.ЛСТАЖ.1.9 and 1.10.
     ValidationResults validate() override;

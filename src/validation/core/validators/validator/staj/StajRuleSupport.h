@@ -25,8 +25,8 @@ std::optional<int> yearOf(const std::optional<std::string>& text);
 // A rule over one validation object of a person's service record.
 class StajRule : public StaticValidator {
 public:
-    StajRule(std::string id, ValidationInfo info, ValidationObject validationObject, Person person, StajId stajId)
-        : StaticValidator(std::move(id), std::move(info)),
+    StajRule(ValidationInfo info, ValidationObject validationObject, Person person, StajId stajId)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           stajId_(stajId) {}

@@ -10,9 +10,9 @@ namespace validation::core::validators::validator {
 // A rule that also reads the ЛьготныйСтаж line around its value.
 class StajEntryContextRule : public StajRule {
 public:
-    StajEntryContextRule(std::string id, ValidationInfo info, ValidationObject validationObject,
+    StajEntryContextRule(ValidationInfo info, ValidationObject validationObject,
                          document::Ref<model::Efs1ExperienceInfo> experienceInfo, Person person, StajId stajId)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           experienceInfo_(std::move(experienceInfo)) {}
 
 protected:
@@ -22,9 +22,9 @@ protected:
 // A rule that also reads the ВЛ block around its value.
 class StajVlRule : public StajRule {
 public:
-    StajVlRule(std::string id, ValidationInfo info, ValidationObject validationObject,
+    StajVlRule(ValidationInfo info, ValidationObject validationObject,
                document::Ref<staj::VlForDnp> vlForDnp, Person person, StajId stajId)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           vlForDnp_(std::move(vlForDnp)) {}
 
 protected:
@@ -34,9 +34,9 @@ protected:
 // A rule on the ВЛ output in hours that also reads the ВЛ Основание.
 class StajVlHoursRule : public StajRule {
 public:
-    StajVlHoursRule(std::string id, ValidationInfo info, ValidationObject validationObject,
+    StajVlHoursRule(ValidationInfo info, ValidationObject validationObject,
                     std::optional<staj::VlForDnpType> vlForDnpType, Person person, StajId stajId)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           vlForDnpType_(vlForDnpType) {}
 
 protected:

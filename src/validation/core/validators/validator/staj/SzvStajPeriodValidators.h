@@ -18,9 +18,9 @@ MIRT_STAJ_RULE(Efs_szvStaj_1_34_Validator);
 class StajLeadingVlRule : public StajRule {
 public:
     using VlTypes = std::vector<staj::VlForDnpType>;
-    StajLeadingVlRule(std::string id, ValidationInfo info, ValidationObject validationObject, VlTypes vlTypes,
+    StajLeadingVlRule(ValidationInfo info, ValidationObject validationObject, VlTypes vlTypes,
                       Person person, StajId stajId)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           vlTypes_(std::move(vlTypes)) {}
     ValidationResults validate() override;
 

@@ -19,7 +19,7 @@ public:
     static constexpr std::int64_t RELOAD_AFTER_MS = 21'600'000;
 
     // Loads or refreshes the process-wide code set first; a failure of the dictionary passes out.
-    Efs_szvStaj_1_32_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvStaj_1_32_Validator(ValidationInfo info, ValidationObject validationObject,
                                const mdm::core::cache::AbstractCacheService& cacheService, Person person,
                                StajId stajId);
     ValidationResults validate() override;

@@ -54,12 +54,12 @@ ValidationResults Efs_szvStaj_1_2_Validator::validate() {
     return sectionErrorIf(record->correctedPeriod.has_value());
 }
 
-Efs_szvStaj_1_3_Validator::Efs_szvStaj_1_3_Validator(std::string id, ValidationInfo info,
+Efs_szvStaj_1_3_Validator::Efs_szvStaj_1_3_Validator(ValidationInfo info,
                                                      std::vector<ValidationObject> validationObjects,
                                                      std::optional<std::int32_t> currentType,
                                                      const std::optional<std::string>& reportPeriod, Person person,
                                                      StajId stajId, LocalDate (*clock)())
-    : StaticValidator(std::move(id), std::move(info)),
+    : StaticValidator(std::move(info)),
       validationObjects_(std::move(validationObjects)),
       currentType_(currentType),
       person_(std::move(person)),

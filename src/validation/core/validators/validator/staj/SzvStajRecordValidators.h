@@ -18,7 +18,7 @@ MIRT_STAJ_RULE(Efs_szvStaj_1_2_Validator);
 class Efs_szvStaj_1_3_Validator final : public StaticValidator {
 public:
     static constexpr std::int32_t RIGHT_TYPE = 2;
-    Efs_szvStaj_1_3_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObjects,
+    Efs_szvStaj_1_3_Validator(ValidationInfo info, std::vector<ValidationObject> validationObjects,
                               std::optional<std::int32_t> currentType, const std::optional<std::string>& reportPeriod,
                               Person person, StajId stajId, LocalDate (*clock)() = today);
     ValidationResults validate() override;
@@ -67,9 +67,9 @@ public:
 // "ВС.ЕФС-СЗВ-СТАЖ.1.43": an initial record with ОУТ or ВЛ needs a ДНП block of its year.
 class Efs_szvStaj_1_43_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_43_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvStaj_1_43_Validator(ValidationInfo info, ValidationObject validationObject,
                                document::Ref<model::DnpEfs> dnp, Person person, StajId stajId)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           dnp_(std::move(dnp)) {}
     static bool hasValidExperiencePeriods(const document::RefList<model::Efs1ExperiencePeriod>& periods);
     ValidationResults validate() override;
@@ -82,9 +82,9 @@ private:
 // "ВС.ЕФС-СЗВ-СТАЖ.1.44": no period ends after the report's filling date.
 class Efs_szvStaj_1_44_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_44_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvStaj_1_44_Validator(ValidationInfo info, ValidationObject validationObject,
                                document::Ref<model::Efs1> efs1, Person person)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), std::nullopt),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), std::nullopt),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvStaj_1_44_Validator"; }
@@ -103,9 +103,9 @@ MIRT_STAJ_RULE(Efs_szvStaj_1_46_Validator);
 // Both read the clock when they run; the clock is a parameter for tests.
 class Efs_szvStaj_1_48_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_48_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvStaj_1_48_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                                StajId stajId, LocalDate (*clock)() = today)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           clock_(clock) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvStaj_1_48_Validator"; }
@@ -116,9 +116,9 @@ private:
 
 class Efs_szvStaj_1_49_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_49_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvStaj_1_49_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                                StajId stajId, LocalDate (*clock)() = today)
-        : StajRule(std::move(id), std::move(info), std::move(validationObject), std::move(person), stajId),
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           clock_(clock) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvStaj_1_49_Validator"; }

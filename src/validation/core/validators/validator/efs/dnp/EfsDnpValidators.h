@@ -14,8 +14,8 @@ namespace validation::core::validators::validator::efs::dnp {
 // "ВС.ЕФС-ДНП.1.1": a correcting or cancelling block (type 2 or 3) states the year it corrects.
 class Efs_dnp_1_1_Validator final : public StaticValidator {
 public:
-    Efs_dnp_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_dnp_1_1_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_dnp_1_1_Validator"; }
 
@@ -26,8 +26,8 @@ private:
 // "ВС.ЕФС-ДНП.1.2": an initial block (type 1) states no corrected year.
 class Efs_dnp_1_2_Validator final : public StaticValidator {
 public:
-    Efs_dnp_1_2_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_dnp_1_2_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_dnp_1_2_Validator"; }
 
@@ -38,8 +38,8 @@ private:
 // "ВС.ЕФС-ДНП.1.4": a block that does not cancel has bases and both job totals.
 class Efs_dnp_1_4_Validator final : public StaticValidator {
 public:
-    Efs_dnp_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_dnp_1_4_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_dnp_1_4_Validator"; }
 
@@ -51,8 +51,8 @@ private:
 // whose detail lines give special or early-pension conditions (isValid, gathered by the batches).
 class Efs_dnp_1_5_Validator final : public StaticValidator {
 public:
-    Efs_dnp_1_5_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, bool isValid)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_dnp_1_5_Validator(ValidationInfo info, ValidationObject validationObject, bool isValid)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           isValid_(isValid) {}
     ValidationResults validate() override;
@@ -67,8 +67,8 @@ private:
 class Efs_dnp_1_6_Validator final : public StaticValidator {
 public:
     using Clock = std::function<common::time::LocalDate()>;
-    Efs_dnp_1_6_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Clock today = {})
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_dnp_1_6_Validator(ValidationInfo info, ValidationObject validationObject, Clock today = {})
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;

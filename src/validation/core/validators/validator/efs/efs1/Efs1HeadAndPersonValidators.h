@@ -12,8 +12,8 @@ namespace validation::core::validators::validator::efs::efs1 {
 // "ВС.ЕФС-1.1.8": a stated part of the head (surname, name, patronymic, position) is not blank.
 class Efs1_1_8_Validator final : public StaticValidator {
 public:
-    Efs1_1_8_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs1_1_8_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_8_Validator"; }
 
@@ -24,8 +24,8 @@ private:
 // "ВСЗЛ.ФИО.1.1" of the head of the insurer: a surname or a name is given.
 class Vszl_Fio_1_1_Validator final : public StaticValidator {
 public:
-    Vszl_Fio_1_1_Validator(std::string id, ValidationInfo info, ValidationObject value)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)) {}
+    Vszl_Fio_1_1_Validator(ValidationInfo info, ValidationObject value)
+        : StaticValidator(std::move(info)), value_(std::move(value)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Vszl_Fio_1_1_Validator"; }
 
@@ -36,8 +36,8 @@ private:
 // "ВС.ЕФС-1.1.9": a person has at least one of the subsections СЗВ-ТД, СЗВ-СТАЖ, СЗП-ГОС.
 class Efs1_1_9_Validator final : public StaticValidator {
 public:
-    Efs1_1_9_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs1_1_9_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_9_Validator"; }
 

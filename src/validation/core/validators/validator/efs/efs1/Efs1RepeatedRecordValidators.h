@@ -15,9 +15,9 @@ namespace validation::core::validators::validator::efs::efs1 {
 // "ВС.ЕФС-1.1.10": two records of the person for the same period with different types.
 class Efs1_1_10_Validator final : public StaticValidator {
 public:
-    Efs1_1_10_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObject,
+    Efs1_1_10_Validator(ValidationInfo info, std::vector<ValidationObject> validationObject,
                         UtilsValidator::Person personInfoEfs)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           personInfoEfs_(std::move(personInfoEfs)) {}
     ValidationResults validate() override;
@@ -31,9 +31,9 @@ private:
 // "ВС.ЕФС-1.1.13": two or more records of the person for the same period with the same type.
 class Efs1_1_13_Validator final : public StaticValidator {
 public:
-    Efs1_1_13_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObject,
+    Efs1_1_13_Validator(ValidationInfo info, std::vector<ValidationObject> validationObject,
                         UtilsValidator::Person personInfo)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;

@@ -21,8 +21,8 @@ using document::efs1::structure::InsurerEfs;
 // "ВС.ЕФС-1.1.1": a report with public-service pay states the employer's ОКФС.
 class Efs1_1_1_Validator final : public StaticValidator {
 public:
-    Efs1_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs1_1_1_Validator(ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
@@ -36,8 +36,8 @@ private:
 // "ВС.ЕФС-1.1.2": the same for ОКОГУ.
 class Efs1_1_2_Validator final : public StaticValidator {
 public:
-    Efs1_1_2_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs1_1_2_Validator(ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
@@ -51,8 +51,8 @@ private:
 // "ВС.ЕФС-1.1.3": the same for ОКПО.
 class Efs1_1_3_Validator final : public StaticValidator {
 public:
-    Efs1_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs1_1_3_Validator(ValidationInfo info, ValidationObject validationObject, Ref<Efs1> efs1)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
@@ -69,8 +69,8 @@ public:
     using Clock = std::function<LocalDate()>;
     static constexpr LocalDate year_2023 = common::time::makeDate(2023, 1, 1);
 
-    Efs1_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Clock today = {})
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs1_1_4_Validator(ValidationInfo info, ValidationObject validationObject, Clock today = {})
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
@@ -86,8 +86,8 @@ private:
 // "ВС.ЕФС-1.1.7": the report fills at least one section or subsection.
 class Efs1_1_7_Validator final : public StaticValidator {
 public:
-    Efs1_1_7_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs1_1_7_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs1_1_7_Validator"; }
 
@@ -98,9 +98,9 @@ private:
 // "ВС.ЕФС-1.1.14": an insurer with a 12-character INN states its category code.
 class Efs1_1_14_Validator final : public StaticValidator {
 public:
-    Efs1_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs1_1_14_Validator(ValidationInfo info, ValidationObject validationObject,
                         Ref<InsurerEfs> insurerEfs)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           insurerEfs_(std::move(insurerEfs)) {}
     ValidationResults validate() override;

@@ -15,10 +15,10 @@ public:
     // Persons whose element records are fetched in one request.
     static constexpr std::size_t kBatchSize = 500;
 
-    Efs1_1_5_Validator(std::string id, ValidationInfo info, document::batch::PositionPersonDataMap validationMap,
+    Efs1_1_5_Validator(ValidationInfo info, document::batch::PositionPersonDataMap validationMap,
                        document::efs1::metaImpl::SzvEfsMetaImpl szvEfsMeta,
                        common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationMap_(std::move(validationMap)),
           szvEfsMeta_(std::move(szvEfsMeta)),
           wkbTxContextPropagationAdapter_(wkbTxContextPropagationAdapter) {}

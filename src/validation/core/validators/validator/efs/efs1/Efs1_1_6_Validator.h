@@ -13,9 +13,9 @@ using szpgos::Person;
 
 class Efs1_1_6_Validator final : public StaticValidator {
 public:
-    Efs1_1_6_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObject,
+    Efs1_1_6_Validator(ValidationInfo info, std::vector<ValidationObject> validationObject,
                        Person personInfoEfs)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           personInfoEfs_(std::move(personInfoEfs)) {}
     ValidationResults validate() override;
@@ -28,9 +28,9 @@ private:
 
 class Efs1_1_12_Validator final : public StaticValidator {
 public:
-    Efs1_1_12_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObject,
+    Efs1_1_12_Validator(ValidationInfo info, std::vector<ValidationObject> validationObject,
                         Person personInfo)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;

@@ -18,9 +18,9 @@ using UtilsValidator::Person;
 // "ВС.Б-ЕНСИ.1.1": an insurer's "КодПоОКВЭД" is an OKVED code.
 class Efs_Ensi_1_1_Validator final : public StaticValidator {
 public:
-    Efs_Ensi_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_Ensi_1_1_Validator(ValidationInfo info, ValidationObject validationObject,
                            CodeSetPtr dictionaryOkvedCodeCache)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           dictionaryOkvedCodeCache_(std::move(dictionaryOkvedCodeCache)) {}
     ValidationResults validate() override;
@@ -35,10 +35,10 @@ private:
 // reported on every public-service block of the report.
 class Efs_Ensi_1_2_Validator final : public StaticValidator {
 public:
-    Efs_Ensi_1_2_Validator(std::string id, ValidationInfo info, document::Ref<document::efs1::structure::Efs1> efs1,
+    Efs_Ensi_1_2_Validator(ValidationInfo info, document::Ref<document::efs1::structure::Efs1> efs1,
                            document::batch::PositionPersonDataMap metadataPositionSnilsMap,
                            CodeSetPtr dictionaryOkoguCodeCache)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           efs1_(std::move(efs1)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
           dictionaryOkoguCodeCache_(std::move(dictionaryOkoguCodeCache)) {}
@@ -58,9 +58,9 @@ class Efs_Ensi_1_3_Validator final : public StaticValidator {
 public:
     static constexpr std::string_view STATELESS = "000";
 
-    Efs_Ensi_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_Ensi_1_3_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                            CodeSetPtr dictionaryOksmCodeCache)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           dictionaryOksmCodeCache_(std::move(dictionaryOksmCodeCache)) {}
@@ -76,9 +76,9 @@ private:
 // "ВС.Б-ЕНСИ.1.4": an employment event's "КодВФпоОКЗ", when given, is an OKZ code with its check digit.
 class Efs_Ensi_1_4_Validator final : public StaticValidator {
 public:
-    Efs_Ensi_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_Ensi_1_4_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                            std::optional<std::int64_t> workActivityId, CodeSetPtr dictionaryOkzCodeBeOkzCache)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId),
@@ -97,9 +97,9 @@ private:
 // state and municipal employees.
 class Efs_Ensi_1_5_Validator final : public StaticValidator {
 public:
-    Efs_Ensi_1_5_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_Ensi_1_5_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                            std::optional<std::int64_t> szpgosId, CodeSetPtr dictionaryProfemstatemunicinsShortNameCache)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId),

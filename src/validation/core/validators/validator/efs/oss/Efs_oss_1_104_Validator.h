@@ -9,8 +9,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.104": "ВсегоСНачала" (the object) is not negative.
 class Efs_oss_1_104_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_104_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_104_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}
     ValidationResults validate() override;

@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.106": in the first quarter "ВсегоСНачала" (the object) is the sum of the three months.
 class Efs_oss_1_106_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_106_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_106_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                             Ref<model::AmountForPeriods> amountForPeriods)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           amountForPeriods_(std::move(amountForPeriods)) {}

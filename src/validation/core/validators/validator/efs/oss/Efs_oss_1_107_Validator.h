@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.107": later, "ВсегоСНачала" (the object) is the three months plus "НаКонец".
 class Efs_oss_1_107_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_107_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_107_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                             Ref<model::AmountForPeriods> amountForPeriods)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           amountForPeriods_(std::move(amountForPeriods)) {}

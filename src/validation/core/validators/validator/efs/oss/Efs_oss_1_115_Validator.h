@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.115": a positive "РабОпас" asks for a positive "ОбщЧисл" (the object).
 class Efs_oss_1_115_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_115_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptInt rabOpas)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_115_Validator(ValidationInfo info, ValidationObject validationObject, OptInt rabOpas)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rabOpas_(rabOpas) {}
     ValidationResults validate() override;

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.119": "Год" (the object, its text) lies between 2023 and the current year.
 class Efs_oss_1_119_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_119_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Today today = {})
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_119_Validator(ValidationInfo info, ValidationObject validationObject, Today today = {})
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.120": the last quarter of the period of "Период" (the object) has begun.
 class Efs_oss_1_120_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_120_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Today today = {})
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_120_Validator(ValidationInfo info, ValidationObject validationObject, Today today = {})
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;

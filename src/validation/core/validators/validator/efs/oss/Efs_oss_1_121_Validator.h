@@ -8,8 +8,8 @@ namespace validation::core::validators::validator::efs::oss {
 // number. The object holds the report and points to "НомерКорректировки".
 class Efs_oss_1_121_Validator final : public RequestValidator {
 public:
-    Efs_oss_1_121_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : RequestValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_oss_1_121_Validator(ValidationInfo info, ValidationObject validationObject)
+        : RequestValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     using RequestValidator::validate;
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_121_Validator"; }

@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // insurer-for-whom's, character for character.
 class Efs_oss_1_125_Validator : public StaticValidator {
 public:
-    Efs_oss_1_125_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText number,
+    Efs_oss_1_125_Validator(ValidationInfo info, ValidationObject validationObject, OptText number,
                             OptText numberForWhom)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           number_(std::move(number)),
           numberForWhom_(std::move(numberForWhom)) {}

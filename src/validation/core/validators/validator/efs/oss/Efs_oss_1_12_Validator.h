@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.12": "ВсегоСНачала" of "СуммаВыплИн" (the object) is that of "СуммаНеПодлОбл" plus that of "БазаИсч".
 class Efs_oss_1_12_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_12_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_12_Validator(ValidationInfo info, ValidationObject validationObject,
                            Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;

@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.13": in the first quarter "НаКонец" of "СуммаВыплИн" (the object) is 0.
 class Efs_oss_1_13_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_13_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_13_Validator(ValidationInfo info, ValidationObject validationObject,
                            Ref<model::PeriodOss> periodOss)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodOss_(std::move(periodOss)) {}
     ValidationResults validate() override;

@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.14": later, "НаКонец" of "СуммаВыплИн" (the object) is that of "СуммаНеПодлОбл" plus that of "БазаИсч".
 class Efs_oss_1_14_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_14_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                            Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           rssv_(std::move(rssv)) {}

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.34": "РабИнв" 0 asks for a zero "ВсегоСНачала" of "СуммаИнв" (the object).
 class Efs_oss_1_34_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_34_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptInt rabInv)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_34_Validator(ValidationInfo info, ValidationObject validationObject, OptInt rabInv)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rabInv_(rabInv) {}
     ValidationResults validate() override;

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.3": without "ОблБаза", "РССВ" gives all four tariff elements.
 class Efs_oss_1_3_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_oss_1_3_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_3_Validator"; }
 

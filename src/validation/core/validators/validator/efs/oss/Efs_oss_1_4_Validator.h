@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.4": positive payments ask for a non-zero "РабПоОбСоцСтрах" (the object).
 class Efs_oss_1_4_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_4_Validator(ValidationInfo info, ValidationObject validationObject, Ref<model::Rssv> rssv)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;

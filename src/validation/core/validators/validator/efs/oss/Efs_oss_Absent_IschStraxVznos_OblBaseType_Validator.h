@@ -11,11 +11,11 @@ namespace validation::core::validators::validator::efs::oss {
 
 class Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator : public StaticValidator {
 public:
-    Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator(std::string id, ValidationInfo info,
+    Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator(ValidationInfo info,
                                                         ValidationObject validationObject,
                                                         Ref<model::IschStraxVznos> ischStraxVznos,
                                                         Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           ischStraxVznos_(std::move(ischStraxVznos)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}

@@ -12,9 +12,9 @@ namespace validation::core::validators::validator::efs::oss {
 // places; passes within 1 or when the rouble rounding of the value meets that of the result.
 class Efs_oss_Absent_OblBase_Lgota_False_Validator : public StaticValidator {
 public:
-    Efs_oss_Absent_OblBase_Lgota_False_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Absent_OblBase_Lgota_False_Validator(ValidationInfo info, ValidationObject validationObject,
                                                  Ref<model::Rssv> rssv, Ref<model::IschStraxVznos> ischStraxVznos)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)),
           ischStraxVznos_(std::move(ischStraxVznos)) {}
@@ -36,9 +36,9 @@ protected:
 // 0.6 × base × tariff / 100, the quotient at the scale of the product; passes within 1.
 class Efs_oss_Absent_OblBase_Lgota_True_Validator : public StaticValidator {
 public:
-    Efs_oss_Absent_OblBase_Lgota_True_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Absent_OblBase_Lgota_True_Validator(ValidationInfo info, ValidationObject validationObject,
                                                 Ref<model::Rssv> rssv, Ref<model::IschStraxVznos> ischStraxVznos)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)),
           ischStraxVznos_(std::move(ischStraxVznos)) {}

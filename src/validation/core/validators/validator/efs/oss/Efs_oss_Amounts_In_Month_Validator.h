@@ -13,9 +13,9 @@ namespace validation::core::validators::validator::efs::oss {
 
 class Efs_oss_Amounts_In_Month_Validator : public StaticValidator {
 public:
-    Efs_oss_Amounts_In_Month_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Amounts_In_Month_Validator(ValidationInfo info, ValidationObject validationObject,
                                        OptText periodOss, Ref<model::AmountForPeriods> amountForPeriods)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodOss_(std::move(periodOss)),
           amountForPeriods_(std::move(amountForPeriods)) {}

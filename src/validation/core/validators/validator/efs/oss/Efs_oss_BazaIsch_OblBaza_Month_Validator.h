@@ -12,9 +12,9 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_BazaIsch_OblBaza_Month_Validator : public StaticValidator {
 public:
     using Types = std::set<std::int32_t>;
-    Efs_oss_BazaIsch_OblBaza_Month_Validator(std::string id, ValidationInfo info, Types correctTypes,
+    Efs_oss_BazaIsch_OblBaza_Month_Validator(ValidationInfo info, Types correctTypes,
                                              ValidationObject validationObject, Ref<model::OblBase> oblBase)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           CORRECT_TYPES(std::move(correctTypes)),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}

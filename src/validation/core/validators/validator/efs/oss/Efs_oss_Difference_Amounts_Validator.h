@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::oss {
 
 class Efs_oss_Difference_Amounts_Validator : public StaticValidator {
 public:
-    Efs_oss_Difference_Amounts_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Difference_Amounts_Validator(ValidationInfo info, ValidationObject validationObject,
                                          Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;

@@ -9,10 +9,10 @@ namespace validation::core::validators::validator::efs::oss {
 
 class Efs_oss_IschStraxVznos_Equal_ZapisList_Validator : public StaticValidator {
 public:
-    Efs_oss_IschStraxVznos_Equal_ZapisList_Validator(std::string id, ValidationInfo info,
+    Efs_oss_IschStraxVznos_Equal_ZapisList_Validator(ValidationInfo info,
                                                      ValidationObject validationObject,
                                                      Ref<model::IschStraxVznos> ischStraxVznos)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           ischStraxVznos_(std::move(ischStraxVznos)) {}
     ValidationResults validate() override;

@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::oss {
 // A tariff element of "РССВ" (the object) given beside an "ОблБаза" of the member's "Тип".
 class Efs_oss_OblBase_Tariff_Validator : public StaticValidator {
 public:
-    Efs_oss_OblBase_Tariff_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_OblBase_Tariff_Validator(ValidationInfo info, ValidationObject validationObject,
                                      Ref<model::OblBase> oblBase)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}
     ValidationResults validate() override;

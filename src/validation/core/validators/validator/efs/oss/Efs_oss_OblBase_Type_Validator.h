@@ -9,8 +9,8 @@ namespace validation::core::validators::validator::efs::oss {
 // Silent for other types; one error on "ОблБаза" when the lines do not fit the type.
 class Efs_oss_OblBase_Type_Validator : public StaticValidator {
 public:
-    Efs_oss_OblBase_Type_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_oss_OblBase_Type_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
 
 protected:

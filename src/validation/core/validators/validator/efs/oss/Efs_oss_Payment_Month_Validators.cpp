@@ -17,19 +17,19 @@ std::vector<Decimal> monthTerms(const model::Rssv* rssv, Month month) {
 
 }  // namespace
 
-Efs_oss_1_15_Validator::Efs_oss_1_15_Validator(std::string id, ValidationInfo info, ValidationObject vo,
+Efs_oss_1_15_Validator::Efs_oss_1_15_Validator(ValidationInfo info, ValidationObject vo,
                                                const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
+    : CompareValueAndSumValidator(std::move(info), std::move(vo),
                                   monthTerms(rssv, &model::AmountForPeriods::firstMonth)) {}
 
-Efs_oss_1_16_Validator::Efs_oss_1_16_Validator(std::string id, ValidationInfo info, ValidationObject vo,
+Efs_oss_1_16_Validator::Efs_oss_1_16_Validator(ValidationInfo info, ValidationObject vo,
                                                const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
+    : CompareValueAndSumValidator(std::move(info), std::move(vo),
                                   monthTerms(rssv, &model::AmountForPeriods::secondMonth)) {}
 
-Efs_oss_1_17_Validator::Efs_oss_1_17_Validator(std::string id, ValidationInfo info, ValidationObject vo,
+Efs_oss_1_17_Validator::Efs_oss_1_17_Validator(ValidationInfo info, ValidationObject vo,
                                                const model::Rssv* rssv)
-    : CompareValueAndSumValidator(std::move(id), std::move(info), std::move(vo),
+    : CompareValueAndSumValidator(std::move(info), std::move(vo),
                                   monthTerms(rssv, &model::AmountForPeriods::thirdMonth)) {}
 
 }  // namespace validation::core::validators::validator::efs::oss

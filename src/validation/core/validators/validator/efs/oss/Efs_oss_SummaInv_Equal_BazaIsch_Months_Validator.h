@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // "БазаИсч" ("ВС.ЕФС-ОСС.1.41" to 1.45), "СуммаНеПодлОбл" not above "СуммаВыплИн" (1.55 to 1.59).
 class Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator final : public StaticValidator {
 public:
-    Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator(std::string id, ValidationInfo info,
+    Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator(ValidationInfo info,
                                                      ValidationObject validationObject, OptDecimal secondAmount)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           secondAmount_(std::move(secondAmount)) {}
     ValidationResults validate() override;

@@ -53,9 +53,9 @@ private:
 // "0" and 0 otherwise ("ВС.ЕФС-СЗПГос.1.13").
 class Efs_szpGos_1_13_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_13_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_13_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId, SouzCodeValuesPtr codeValues)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId),

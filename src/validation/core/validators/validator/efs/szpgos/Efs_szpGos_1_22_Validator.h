@@ -17,9 +17,9 @@ using OkvedCodes = std::span<const std::string_view>;
 // Tests "СтраховательЗаКоторого" when there is one, else "Страхователь".
 class Efs_szpGos_1_22_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_22_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObjects,
+    Efs_szpGos_1_22_Validator(ValidationInfo info, std::vector<ValidationObject> validationObjects,
                               OkvedCodes codes, document::Ref<model::Efs1> efs1, Person person)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),
           codes_(codes),
           efs1_(std::move(efs1)),
@@ -40,10 +40,10 @@ private:
 // Tests both insurers, and only when the report counts persons with public-service pay.
 class Efs_szpGos_1_22_2022_09_22_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_22_2022_09_22_Validator(std::string id, ValidationInfo info,
+    Efs_szpGos_1_22_2022_09_22_Validator(ValidationInfo info,
                                          std::vector<ValidationObject> validationObjects, OkvedCodes codes,
                                          document::Ref<model::Efs1> efs1, Person person)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),
           codes_(codes),
           efs1_(std::move(efs1)),

@@ -11,9 +11,9 @@ class Efs_szpGos_1_8_Validator final : public StaticValidator {
 public:
     using Entries = std::vector<document::Ref<model::UzzpEfs>>;
 
-    Efs_szpGos_1_8_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_8_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}

@@ -19,8 +19,8 @@ public:
     };
     static const std::array<Range, 7> TYPE_CONDITIONS;
 
-    Efs_szpGos_1_14_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_szpGos_1_14_Validator(ValidationInfo info, ValidationObject validationObject, Person person)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
@@ -44,8 +44,8 @@ public:
     static const CodeList& sixthList();
     static constexpr std::array<std::int64_t, 6> MAXIMUMS{1000000, 200000, 500000, 10000000, 2000000, 100000};
 
-    Efs_szpGos_1_15_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_szpGos_1_15_Validator(ValidationInfo info, ValidationObject validationObject, Person person)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
     ValidationResults validate() override;

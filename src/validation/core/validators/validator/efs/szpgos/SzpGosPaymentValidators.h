@@ -11,9 +11,9 @@ namespace validation::core::validators::validator::szpgos {
 // The main-payment codes fit "СистемаОплаты" ("ВС.ЕФС-СЗПГос.1.11").
 class Efs_szpGos_1_11_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_11_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_11_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}

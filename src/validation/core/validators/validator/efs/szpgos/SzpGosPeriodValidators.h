@@ -17,9 +17,9 @@ MIRT_SZPGOS_ELEMENT_RULE(Efs_szpGos_1_2_Validator)
 // Every "Период" of the block lies in its reporting month ("ВС.ЕФС-СЗПГос.1.3").
 class Efs_szpGos_1_3_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_3_Validator(std::string id, ValidationInfo info, std::vector<ValidationObject> validationObject,
+    Efs_szpGos_1_3_Validator(ValidationInfo info, std::vector<ValidationObject> validationObject,
                              document::Ref<model::SZPGos> szpGos, Person person, SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           szpGos_(std::move(szpGos)),
           person_(std::move(person)),
@@ -37,9 +37,9 @@ private:
 // Main-job periods do not overlap and their lengths fit the month ("ВС.ЕФС-СЗПГос.1.9").
 class Efs_szpGos_1_9_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_9_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_9_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
@@ -62,9 +62,9 @@ private:
 // No external part-time period overlaps a main or internal one ("ВС.ЕФС-СЗПГос.1.10").
 class Efs_szpGos_1_10_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_10_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_10_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}

@@ -11,9 +11,9 @@ namespace validation::core::validators::validator::szpgos {
 // "РабВремяНорма", "РабВремяФакт" and every "КоличСпецЧ" are at least 0 ("ВС.ЕФС-СЗПГос.1.16").
 class Efs_szpGos_1_16_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_16_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_16_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
@@ -34,9 +34,9 @@ private:
 // "РабВремяФакт" at most 496 and "РабВремяНорма" at most 372 ("ВС.ЕФС-СЗПГос.1.17").
 class Efs_szpGos_1_17_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_17_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_17_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId) {}

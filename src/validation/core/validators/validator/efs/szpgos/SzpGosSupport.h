@@ -56,9 +56,9 @@ inline std::optional<std::chrono::year_month> monthOf(const model::ReportPeriodE
 #define MIRT_SZPGOS_ELEMENT_RULE(Cls)                                                                      \
     class Cls final : public StaticValidator {                                                            \
     public:                                                                                               \
-        Cls(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,        \
+        Cls(ValidationInfo info, ValidationObject validationObject, Person person,        \
             SzpGosId szpgosId)                                                                            \
-            : StaticValidator(std::move(id), std::move(info)),                                            \
+            : StaticValidator(std::move(info)),                                            \
               validationObject_(std::move(validationObject)),                                             \
               person_(std::move(person)),                                                                 \
               szpgosId_(szpgosId) {}                                                                      \
@@ -75,8 +75,8 @@ inline std::optional<std::chrono::year_month> monthOf(const model::ReportPeriodE
 #define MIRT_SZPGOS_PERSON_RULE(Cls)                                                                       \
     class Cls final : public StaticValidator {                                                            \
     public:                                                                                               \
-        Cls(std::string id, ValidationInfo info, ValidationObject validationObject, Person person)       \
-            : StaticValidator(std::move(id), std::move(info)),                                            \
+        Cls(ValidationInfo info, ValidationObject validationObject, Person person)       \
+            : StaticValidator(std::move(info)),                                            \
               validationObject_(std::move(validationObject)),                                             \
               person_(std::move(person)) {}                                                               \
         ValidationResults validate() override;                                                            \

@@ -25,9 +25,9 @@ MIRT_SZPGOS_ELEMENT_RULE(Efs_szpGos_1_7_Validator)
 // "ОтчетныйПериод" is not later than the month of "ДатаЗаполнения" ("ВС.ЕФС-СЗПГос.1.24").
 class Efs_szpGos_1_24_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_24_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szpGos_1_24_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                               SzpGosId szpgosId, std::optional<LocalDate> fillingDate)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           szpgosId_(szpgosId),

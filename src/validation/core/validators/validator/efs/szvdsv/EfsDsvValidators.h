@@ -14,8 +14,8 @@ using common::time::LocalDate;
 // "ВС.ЕФС-ДСВ.1.1": a worker total goes with worker amounts only, an employer total with employer amounts only.
 class Efs_szvDsv_1_1_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_1_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_1_Validator"; }
 
@@ -26,8 +26,8 @@ private:
 // "ВС.ЕФС-ДСВ.1.2": the worker total equals the sum of the persons' worker amounts.
 class Efs_szvDsv_1_2_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_2_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_2_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_2_Validator"; }
 
@@ -38,8 +38,8 @@ private:
 // "ВС.ЕФС-ДСВ.1.3": the employer total equals the sum of the persons' employer amounts.
 class Efs_szvDsv_1_3_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_3_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_3_Validator"; }
 
@@ -50,8 +50,8 @@ private:
 // "ВС.ЕФС-ДСВ.1.4": the registry persons are unique by insurance number.
 class Efs_szvDsv_1_4_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_4_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_4_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_4_Validator"; }
 
@@ -62,8 +62,8 @@ private:
 // "ВС.ЕФС-ДСВ.1.5": a registry person has an amount above zero.
 class Efs_szvDsv_1_5_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_5_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_5_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_5_Validator"; }
 
@@ -74,8 +74,8 @@ private:
 // "ВС.ЕФС-ДСВ.1.9": no payment order (number and execution date) repeats across the blocks.
 class Efs_szvDsv_1_9_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_9_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_szvDsv_1_9_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvDsv_1_9_Validator"; }
 
@@ -87,9 +87,9 @@ private:
 class Efs_szvDsv_1_6_Validator final : public StaticValidator {
 public:
     static constexpr LocalDate DATE_LIMIT = common::time::makeDate(2023, 1, 1);
-    Efs_szvDsv_1_6_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvDsv_1_6_Validator(ValidationInfo info, ValidationObject validationObject,
                              std::optional<LocalDate> fillingDate)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           fillingDate_(fillingDate) {}
     ValidationResults validate() override;
@@ -104,9 +104,9 @@ private:
 class Efs_szvDsv_1_7_Validator final : public StaticValidator {
 public:
     static constexpr LocalDate DATE_LIMIT = common::time::makeDate(2023, 1, 1);
-    Efs_szvDsv_1_7_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvDsv_1_7_Validator(ValidationInfo info, ValidationObject validationObject,
                              std::optional<LocalDate> fillingDate)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           fillingDate_(fillingDate) {}
     ValidationResults validate() override;
@@ -120,9 +120,9 @@ private:
 // "ВС.ЕФС-ДСВ.1.8": the execution date is not before the requisites date.
 class Efs_szvDsv_1_8_Validator final : public StaticValidator {
 public:
-    Efs_szvDsv_1_8_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_szvDsv_1_8_Validator(ValidationInfo info, ValidationObject validationObject,
                              std::optional<LocalDate> requisiteDate)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           requisiteDate_(requisiteDate) {}
     ValidationResults validate() override;

@@ -56,9 +56,9 @@ public:
         std::vector<std::size_t> next_;  // the next occurrence of the same key, or kEnd
     };
 
-    Efs_szvTd_1_10_Validator(std::string id, ValidationInfo info,
+    Efs_szvTd_1_10_Validator(ValidationInfo info,
                              document::batch::PositionPersonDataMap metadataPositionSnilsMap)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvTd_1_10_Validator"; }

@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.11": a dismissal carries its КодПричиныУвольнения.
 class Efs_szvTd_1_11_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_11_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_11_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.12": the person's СЗВ-ТД holds Заявления or ТД.
 class Efs_szvTd_1_12_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_12_Validator(std::string id, ValidationInfo info, ValidationObject value, Person person)
-        : StaticValidator(std::move(id), std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
+    Efs_szvTd_1_12_Validator(ValidationInfo info, ValidationObject value, Person person)
+        : StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvTd_1_12_Validator"; }
 

@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // older formats only the person's ИНН.
 class Efs_szvTd_1_15_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_15_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_15_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              std::optional<std::string> inn)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           inn_(std::move(inn)) {}

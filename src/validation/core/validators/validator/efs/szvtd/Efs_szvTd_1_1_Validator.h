@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // ВидПР, СтруктурноеПодразделение, ЯвляетсяСовместителем, ДатаС and ДатаПо.
 class Efs_szvTd_1_1_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_1_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_1_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                             WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           person_(std::move(person)),
           workActivityId_(workActivityId),
           validationObject_(std::move(validationObject)) {}

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.23": a submitted statement carries its date.
 class Efs_szvTd_1_23_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_23_Validator(std::string id, ValidationInfo info, ValidationObject value, Person person)
-        : StaticValidator(std::move(id), std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
+    Efs_szvTd_1_23_Validator(ValidationInfo info, ValidationObject value, Person person)
+        : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvTd_1_23_Validator"; }
 

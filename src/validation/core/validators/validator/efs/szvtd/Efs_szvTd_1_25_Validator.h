@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.25": a renaming names both РегНомер1 and РегНомер2.
 class Efs_szvTd_1_25_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_25_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_25_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // employer for whom the report is made.
 class Efs_szvTd_1_26_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_26_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_26_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              document::Ref<model::Efs1> efs1, WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           efs1_(std::move(efs1)),

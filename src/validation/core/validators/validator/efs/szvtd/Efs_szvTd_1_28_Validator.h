@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // characters only.
 class Efs_szvTd_1_28_Validator final : public AllowedSymbolValidator {
 public:
-    Efs_szvTd_1_28_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_28_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              WorkActivityId workActivityId)
-        : AllowedSymbolValidator(std::move(id), std::move(info), std::move(validationObject), std::move(person)),
+        : AllowedSymbolValidator(std::move(info), std::move(validationObject), std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_szvTd_1_28_Validator"; }

@@ -7,9 +7,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.29": no КодВФ code repeats within one event.
 class Efs_szvTd_1_29_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_29_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_29_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                              WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

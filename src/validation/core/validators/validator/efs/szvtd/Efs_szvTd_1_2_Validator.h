@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.2": an event that starts or ends a civil-law contract carries a contract КодВФ.
 class Efs_szvTd_1_2_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_2_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_2_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                             WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

@@ -9,9 +9,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // "ВС.ЕФС-СЗВ-ТД.1.3": an event of eight kinds dated 1 July 2021 or later carries КодВФпоОКЗ.
 class Efs_szvTd_1_3_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_3_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_3_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                             WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

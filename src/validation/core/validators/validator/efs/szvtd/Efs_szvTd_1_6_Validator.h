@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::szvtd {
 // Статья, Часть, Пункт, Подпункт.
 class Efs_szvTd_1_6_Validator final : public StaticValidator {
 public:
-    Efs_szvTd_1_6_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, Person person,
+    Efs_szvTd_1_6_Validator(ValidationInfo info, ValidationObject validationObject, Person person,
                             WorkActivityId workActivityId)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
           workActivityId_(workActivityId) {}

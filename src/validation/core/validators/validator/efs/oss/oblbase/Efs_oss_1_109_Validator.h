@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.109": "СуммаИнв" of a column of "База" is not greater than "Всего" of that column.
 class Efs_oss_1_109_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_109_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptDecimal vsego)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_109_Validator(ValidationInfo info, ValidationObject validationObject, OptDecimal vsego)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           vsego_(std::move(vsego)) {}
     ValidationResults validate() override;

@@ -9,8 +9,8 @@ class Efs_oss_1_110_Validator final : public StaticValidator {
 public:
     static const CodeList CORRECT_TYPES;
 
-    Efs_oss_1_110_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_110_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}
     ValidationResults validate() override;

@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // three months.
 class Efs_oss_1_112_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_112_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_112_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                             Ref<model::Calculated> calculated)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           calculated_(std::move(calculated)) {}

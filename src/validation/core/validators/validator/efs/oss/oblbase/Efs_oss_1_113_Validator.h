@@ -10,9 +10,9 @@ class Efs_oss_1_113_Validator final : public StaticValidator {
 public:
     static const CodeList RIGHT_CODES;
 
-    Efs_oss_1_113_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_113_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                             Ref<model::Calculated> calculated)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           calculated_(std::move(calculated)) {}

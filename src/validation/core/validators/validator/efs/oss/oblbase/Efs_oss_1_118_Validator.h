@@ -10,8 +10,8 @@ class Efs_oss_1_118_Validator final : public StaticValidator {
 public:
     using Amount = OptDecimal model::Calculated::*;
 
-    Efs_oss_1_118_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)),
+    Efs_oss_1_118_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;

@@ -7,8 +7,8 @@ namespace validation::core::validators::validator::efs::oss {
 // "ВС.ЕФС-ОСС.1.129": with "Тип" 2 of "ОблБаза", at most two "ОсновнойВЭД" lines and no "СКЕ".
 class Efs_oss_1_129_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_129_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_oss_1_129_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_129_Validator"; }
 

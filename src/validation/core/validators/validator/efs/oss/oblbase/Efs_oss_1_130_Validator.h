@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // activity code of the employer that counts (the one for whom the report is filed, when given).
 class Efs_oss_1_130_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_130_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_130_Validator(ValidationInfo info, ValidationObject validationObject,
                             Ref<model::OblBase> oblBase, OptText okved)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)),
           okved_(std::move(okved)) {}

@@ -11,8 +11,8 @@ public:
     using Selector = Ref<model::OssAmount> model::BazaOss::*;
     static const TypeList CORRECT_VALUES;
 
-    Efs_oss_1_80_Validator(std::string id, ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(id), std::move(info)), validationObject_(std::move(validationObject)) {}
+    Efs_oss_1_80_Validator(ValidationInfo info, ValidationObject validationObject)
+        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
     std::string_view className() const override { return "Efs_oss_1_80_Validator"; }
 

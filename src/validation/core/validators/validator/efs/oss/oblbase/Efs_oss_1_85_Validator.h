@@ -10,9 +10,9 @@ class Efs_oss_1_85_Validator final : public StaticValidator {
 public:
     static const TypeList CORRECT_VALUES;
 
-    Efs_oss_1_85_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_85_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                            Ref<model::BazaOss> bazaOss, OptType oblBaseType)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           bazaOss_(std::move(bazaOss)),

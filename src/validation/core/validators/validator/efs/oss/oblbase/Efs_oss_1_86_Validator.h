@@ -11,9 +11,9 @@ public:
     static const TypeList CORRECT_VALUES;
     static const CodeList CORRECT_CODES;
 
-    Efs_oss_1_86_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_86_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                            Ref<model::BazaOss> bazaOss, OptType oblBaseType)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           bazaOss_(std::move(bazaOss)),

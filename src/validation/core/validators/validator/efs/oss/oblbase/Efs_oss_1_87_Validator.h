@@ -10,9 +10,9 @@ class Efs_oss_1_87_Validator final : public StaticValidator {
 public:
     static const Decimal COEFFICIENT;
 
-    Efs_oss_1_87_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_87_Validator(ValidationInfo info, ValidationObject validationObject,
                            Ref<model::BasicVed> basicVed)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           basicVed_(std::move(basicVed)) {}
     ValidationResults validate() override;

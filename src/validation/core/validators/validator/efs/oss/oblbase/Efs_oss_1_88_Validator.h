@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // the contribution of its "База"/"СНачала" at its "ТарифУчСкидНадб".
 class Efs_oss_1_88_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_88_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_88_Validator(ValidationInfo info, ValidationObject validationObject,
                            TypeList correctOblBaseType, OptType oblBaseType, Ref<model::BasicVed> basicVed)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           CORRECT_OBLBASE_TYPE_(std::move(correctOblBaseType)),
           oblBaseType_(oblBaseType),

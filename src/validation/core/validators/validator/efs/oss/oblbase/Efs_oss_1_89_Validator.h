@@ -8,10 +8,10 @@ namespace validation::core::validators::validator::efs::oss {
 // the sum of its three months and its "ВсегоЗаТриМес"; a failure names both elements.
 class Efs_oss_1_89_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_89_Validator(std::string id, ValidationInfo info, ValidationObject validationObjectSnachalaTotal,
+    Efs_oss_1_89_Validator(ValidationInfo info, ValidationObject validationObjectSnachalaTotal,
                            ValidationObject validationObjectThreeMonthTotal, OptText periodCode, OptType oblBaseType,
                            Ref<model::Calculated> calculated)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObjectSnachalaTotal_(std::move(validationObjectSnachalaTotal)),
           validationObjectThreeMonthTotal_(std::move(validationObjectThreeMonthTotal)),
           oblBaseType_(oblBaseType),

@@ -10,9 +10,9 @@ class Efs_oss_1_90_Validator final : public StaticValidator {
 public:
     static const CodeList CORRECT_PERIODS;
 
-    Efs_oss_1_90_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+    Efs_oss_1_90_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
                            OptType oblBaseType, Ref<model::BasicVed> basicVed)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),
           periodCode_(std::move(periodCode)),

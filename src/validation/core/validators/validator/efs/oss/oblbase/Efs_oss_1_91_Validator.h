@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // three months.
 class Efs_oss_1_91_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_91_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+    Efs_oss_1_91_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
                            Ref<model::BasicVed> basicVed, TypeList correctTypes)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),
           basicVed_(std::move(basicVed)),

@@ -9,10 +9,10 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_95_Validator final : public StaticValidator {
 public:
     // Keeps the type of the block and the code of the period.
-    Efs_oss_1_95_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_1_95_Validator(ValidationInfo info, ValidationObject validationObject,
                            const Ref<model::OblBase>& oblBase, const Ref<model::PeriodOss>& periodOss,
                            Ref<model::Ske> ske)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(periodOss ? periodOss->code : std::nullopt),
           oblBaseType_(oblBase ? oblBase->oblBaseType : std::nullopt),

@@ -11,9 +11,9 @@ public:
     static const TypeList CORRECT_TYPES;
     static const CodeList CORRECT_CODES;
 
-    Efs_oss_1_98_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+    Efs_oss_1_98_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
                            OptText periodCode, Ref<model::Ske> ske)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           oblBaseType_(oblBaseType),

@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // three months; a failure states both amounts.
 class Efs_oss_1_99_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_99_Validator(std::string id, ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+    Efs_oss_1_99_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
                            Ref<model::Ske> ske, TypeList correctTypes)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),
           ske_(std::move(ske)),

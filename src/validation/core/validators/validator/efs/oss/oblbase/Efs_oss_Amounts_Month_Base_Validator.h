@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // codes of the member: the members say which amounts are added and for which codes.
 class Efs_oss_Amounts_Month_Base_Validator : public StaticValidator {
 public:
-    Efs_oss_Amounts_Month_Base_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Amounts_Month_Base_Validator(ValidationInfo info, ValidationObject validationObject,
                                          OptText periodCode, Ref<model::OblBase> oblBase, TypeList correctTypes)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           oblBase_(std::move(oblBase)),

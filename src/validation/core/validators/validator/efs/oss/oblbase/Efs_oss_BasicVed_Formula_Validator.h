@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // the line's "ТарифУчСкидНадб", in whole roubles; the members name the column.
 class Efs_oss_BasicVed_Formula_Validator : public StaticValidator {
 public:
-    Efs_oss_BasicVed_Formula_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_BasicVed_Formula_Validator(ValidationInfo info, ValidationObject validationObject,
                                        Ref<model::BasicVed> basicVed)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           basicVed_(std::move(basicVed)) {}
     ValidationResults validate() final;

@@ -8,9 +8,9 @@ namespace validation::core::validators::validator::efs::oss {
 // line's "СтраховойТариф", in whole roubles; the members name the column.
 class Efs_oss_Ske_Formula_Validator : public StaticValidator {
 public:
-    Efs_oss_Ske_Formula_Validator(std::string id, ValidationInfo info, ValidationObject validationObject,
+    Efs_oss_Ske_Formula_Validator(ValidationInfo info, ValidationObject validationObject,
                                   Ref<model::Ske> ske)
-        : StaticValidator(std::move(id), std::move(info)),
+        : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           ske_(std::move(ske)) {}
     ValidationResults validate() final;
