@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "efs1/xml/engine/xml/BlockStreams.h"
+#include "xml/parse/XercesRuntime.h"
 #include "xsd/bind/Binder.h"
 #include "xsdgen/efs1/kdl/_2026_01_01.h"
 
@@ -103,11 +105,12 @@ BENCHMARK(BM_PlainSax2)->Unit(benchmark::kMillisecond);
 
 void BM_BindAllPersons(benchmark::State& state) {
     const std::string& xml = report();
-    std::vector<xsd::bind::QName> path = {{kEfs, "ЭДКДЛ"}, {kEfs, "ЕФС-1"}, {kEfs, "СЗВ"}, {kEfs, "ЗЛ"}};
+    const efs1::xml::engine::xml::BlockPath persons{{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}, &kdl::EDKDL::EFS1::SZV::ZL::kClass};
+    static xml::parse::XercesRuntime runtime;
     for (auto _ : state) {
         std::size_t n = 0;
-        xsd::bind::forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(xml, path, [&](auto& person) {
-            benchmark::DoNotOptimize(person.snils);
+        efs1::xml::engine::xml::streamBlocks(xml, persons, [&](void* record) {
+            benchmark::DoNotOptimize(static_cast<kdl::EDKDL::EFS1::SZV::ZL*>(record)->snils);
             ++n;
         });
         if (n != 10000) state.SkipWithError("wrong person count");

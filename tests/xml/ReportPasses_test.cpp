@@ -88,4 +88,63 @@ TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
     }
 }
 
+// Records starts, ends and text; passes over the content of the elements named in `skipped`
+// and reads text only when `readsText`.
+class EventPass final : public xml::parse::ReportPass {
+public:
+    EventPass(std::vector<std::string> skipped, bool readsText) : skipped_(std::move(skipped)) {
+        setReadsText(readsText);
+    }
+    std::string events;
+
+    void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
+        const std::string name = xml::parse::toUtf8(local);
+        events += "<" + name;
+        for (const std::string& s : skipped_)
+            if (s == name) skipSubtree();
+    }
+    void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
+        events += ">" + xml::parse::toUtf8(local);
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        events += "'" + xml::parse::toUtf8(chars, length) + "'";
+    }
+
+private:
+    std::vector<std::string> skipped_;
+};
+
+// A shared parse leaves out what a pass passes over, and only for that pass; a pass read alone
+// gets every event.
+TEST(ReportPasses, PassesAreSparedWhatTheyPassOver) {
+    xml_test::ensureXerces();
+    const char* const document = "<a>1<b>2<c>3</c><b/></b>4<c><b/></c></a>";
+    const std::string everything = "<a'1'<b'2'<c'3'>c<b>b>b'4'<c<b>b>c>a";
+    struct Case {
+        const char* name;
+        std::vector<std::string> skipped;
+        bool readsText;
+        std::string shared;
+    };
+    const Case cases[] = {
+        {"nothing passed over", {}, true, everything},
+        {"no text read", {}, false, "<a<b<c>c<b>b>b<c<b>b>c>a"},
+        {"the content of b passed over, nested b included", {"b"}, true, "<a'1'<b>b'4'<c<b>b>c>a"},
+        {"the content of the root passed over", {"a"}, true, "<a>a"},
+        {"several elements passed over", {"b", "c"}, false, "<a<b>b<c>c>a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventPass sparing(c.skipped, c.readsText), reading({}, true);
+        xml::parse::ReportPass* const passes[] = {&sparing, &reading};
+        for (const std::exception_ptr& failure : xml::parse::parseReport(document, passes)) EXPECT_FALSE(failure);
+        EXPECT_EQ(sparing.events, c.shared);
+        EXPECT_EQ(reading.events, everything);
+
+        EventPass alone(c.skipped, c.readsText);
+        xml::parse::parseReport(document, alone);
+        EXPECT_EQ(alone.events, everything);
+    }
+}
+
 }  // namespace

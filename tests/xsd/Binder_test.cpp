@@ -1,5 +1,8 @@
 #include "xsd/bind/Binder.h"
 
+#include "efs1/xml/engine/xml/BlockStreams.h"
+#include "xml/XercesTestRuntime.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +16,6 @@ namespace {
 namespace kdl = efs1::kdl::_2026_01_01;
 namespace types = efs1::kdl::types::_2026_01_01;
 namespace ut = common::ut::_2025_01_01;
-using xsd::bind::QName;
 
 const std::string kEfs = "http://efs1.invalid/ЕФС-1/2026-01-01";
 const std::string kTypes = "http://efs1.invalid/ВС/ЕФС/2026-01-01";
@@ -26,10 +28,14 @@ std::string fixture(const std::string& name) {
     return s.str();
 }
 
-std::vector<QName> path(std::initializer_list<const char*> names) {
-    std::vector<QName> out;
-    for (const char* n : names) out.push_back({kEfs, n});
-    return out;
+std::vector<std::string> path(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
+
+// Each block at the path of local names bound as the readers bind it, handed to onBlock as a T.
+template <class T, class F>
+void forEachBlock(std::string_view xml, std::vector<std::string> path, F&& onBlock) {
+    xml_test::ensureXerces();
+    efs1::xml::engine::xml::streamBlocks(xml, {std::move(path), &T::kClass},
+                                         [&](void* record) { onBlock(*static_cast<T*>(record)); });
 }
 
 const xsd::bind::BindOptions kRootOnly{{{kEfs, "ЗЛ"}, {kEfs, "ДСВ"}}};
@@ -75,7 +81,7 @@ TEST(Binder, BlocksOneAtATime) {
     std::string xml = fixture("valid-report.xml");
     struct Case {
         const char* name;
-        std::vector<QName> path;
+        std::vector<std::string> path;
         const xsd::bind::ClassInfo* cls;
         std::size_t count;
     };
@@ -87,10 +93,10 @@ TEST(Binder, BlocksOneAtATime) {
         {"early-pension bases", path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}), &types::TipOsnovanieDNP::kClass,
          2},
     };
+    xml_test::ensureXerces();
     for (const Case& c : cases) {
         std::size_t n = 0;
-        xsd::bind::bindBlocks(xml, {{c.path, c.cls}}, [&](std::size_t spec, void* record) {
-            EXPECT_EQ(spec, 0u);
+        efs1::xml::engine::xml::streamBlocks(xml, {c.path, c.cls}, [&](void* record) {
             EXPECT_NE(record, nullptr);
             ++n;
         });
@@ -98,21 +104,9 @@ TEST(Binder, BlocksOneAtATime) {
     }
 }
 
-TEST(Binder, SeveralBlockKindsInOnePass) {
-    std::vector<xsd::bind::BlockSpec> specs = {
-        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::ZL::kClass},
-        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}), &kdl::EDKDL::EFS1::SZV::DSV::kClass},
-        {path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ", "РеестрДСВ", "ЗЛ"}), &kdl::EDKDL::EFS1::SZV::DSV::ReestrDSV::ZL::kClass},
-    };
-    std::vector<std::size_t> order;
-    xsd::bind::bindBlocks(fixture("valid-report.xml"), specs, [&](std::size_t spec, void*) { order.push_back(spec); });
-    // document order; a block inside a block being bound is part of it, not a block of its own
-    EXPECT_EQ(order, (std::vector<std::size_t>{0, 0, 1, 1}));
-}
-
 TEST(Binder, PersonBlockContent) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
-    xsd::bind::forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
+    forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
                                                        [&](auto& p) { persons.push_back(std::move(p)); });
     ASSERT_EQ(persons.size(), 2u);
     EXPECT_EQ(persons[0].snils, "112-233-445 95");
@@ -146,7 +140,7 @@ TEST(Binder, PersonBlockContent) {
 
 TEST(Binder, DecimalsKeepTheirScale) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
-    xsd::bind::forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
+    forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
                                                        [&](auto& p) { persons.push_back(std::move(p)); });
     const auto& pay = persons[1].szpGos[0].uZiZP[0].kvalifikaciya->svedOZarabotPlate;
     ASSERT_EQ(pay.size(), 2u);
@@ -165,7 +159,7 @@ TEST(Binder, DecimalsKeepTheirScale) {
 
 TEST(Binder, EarlyPensionContentKeepsOrderAndScope) {
     std::vector<types::TipOsnovanieDNP> bases;
-    xsd::bind::forEachBlock<types::TipOsnovanieDNP>(fixture("valid-report.xml"),
+    forEachBlock<types::TipOsnovanieDNP>(fixture("valid-report.xml"),
                                                      path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}),
                                                      [&](auto& b) { bases.push_back(std::move(b)); });
     ASSERT_EQ(bases.size(), 2u);
@@ -183,7 +177,7 @@ TEST(Binder, EarlyPensionContentKeepsOrderAndScope) {
 TEST(Binder, TextTreatments) {
     const std::string doc = "<УТ:ФИО xmlns:УТ=\"" + kUt + "\"><УТ:Фамилия> a\tb\nc </УТ:Фамилия></УТ:ФИО>";
     std::optional<ut::TipFIO> fio;
-    xsd::bind::forEachBlock<ut::TipFIO>(doc, {{kUt, "ФИО"}}, [&](auto& f) { fio = f; });
+    forEachBlock<ut::TipFIO>(doc, {"ФИО"}, [&](auto& f) { fio = f; });
     ASSERT_TRUE(fio);
     EXPECT_EQ(fio->familiya, " a b c ");  // normalised: line breaks and tabs become blanks, ends kept
 
@@ -202,7 +196,7 @@ TEST(Binder, TextTreatments) {
         std::string xml = "<ВС:Стр xmlns:ВС=\"" + kTypes + "\"><ВС:" + c.element + ">" + c.text + "</ВС:" + c.element +
                           "></ВС:Стр>";
         std::optional<types::TipStraxovatel> s;
-        xsd::bind::forEachBlock<types::TipStraxovatel>(xml, {{kTypes, "Стр"}}, [&](auto& r) { s = r; });
+        forEachBlock<types::TipStraxovatel>(xml, {"Стр"}, [&](auto& r) { s = r; });
         ASSERT_TRUE(s) << c.name;
         const auto& got = std::string(c.element) == "РегНомер" ? s->regNomer : s->naimenovanie;
         EXPECT_EQ(got, c.expected) << c.name;
@@ -232,7 +226,7 @@ TEST(Binder, OptionalCountsAbsentOrZero) {
 
 TEST(Binder, ElementInWrongNamespaceFillsNothing) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
-    xsd::bind::forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("invalid-wrong-namespace.xml"),
+    forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("invalid-wrong-namespace.xml"),
                                                        path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
                                                        [&](auto& p) { persons.push_back(std::move(p)); });
     ASSERT_FALSE(persons.empty());
@@ -312,7 +306,7 @@ TEST(Binder, MixedContentKeepsTextPiecesInOrder) {
     const std::string xml = "<ds:SignatureMethod xmlns:ds=\"" + ds +
                             "\" Algorithm=\"A\">a<ds:HMACOutputLength>160</ds:HMACOutputLength>b<ds:Other/></ds:SignatureMethod>";
     std::optional<xmldsig_::SignatureMethodType> method;
-    xsd::bind::forEachBlock<xmldsig_::SignatureMethodType>(xml, {{ds, "SignatureMethod"}},
+    forEachBlock<xmldsig_::SignatureMethodType>(xml, {"SignatureMethod"},
                                                            [&](auto& m) { method = std::move(m); });
     ASSERT_TRUE(method);
     EXPECT_EQ(method->algorithm, "A");

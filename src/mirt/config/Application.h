@@ -75,12 +75,17 @@ private:
     StartOptions options_;
     // process-wide XML access: embedded schemas only, no network
     ::xml::parse::XercesRuntime xmlSchemaAccess_;
+    // the schema sets and the dictionaries, compiled and read on threads of their own while the
+    // settings are read and logging starts; neither logs until it is awaited in its place below
+    Efs1ValidationServices efs1ValidationServices_;
+    ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
+    mirt::mdm::JsonLoader jsonLoader_;
     MirtSettings settings_;
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
     // schema sets, compiled once
-    Efs1ValidationServices efs1ValidationServices_;
+    bool schemaSetsCompiled_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
@@ -90,8 +95,6 @@ private:
     ::validation::engine::port::integration::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
-    ::mdm::core::dictionary::DictionaryJsonReader objectMapper_;
-    mirt::mdm::JsonLoader jsonLoader_;
     mirt::mdm::CacheSourceOfflinePort cacheSource_;
     ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;

@@ -65,38 +65,53 @@ bool Efs1ValidationServices::SchemaSet::isCompiled() const {
     return done_.load(std::memory_order_acquire) && !failure_;
 }
 
-Efs1ValidationServices::Efs1ValidationServices() {
-    std::vector<const SchemaSet*> sets;
+Efs1ValidationServices::Efs1ValidationServices() : Efs1ValidationServices(CompileInBackground{}) { awaitCompiled(); }
+
+Efs1ValidationServices::Efs1ValidationServices(CompileInBackground) {
+    for (const FormatRow& row : kFormatTable) {
+        if (!row.available) continue;
+        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
+        sets_.push_back(set.get());
+    }
+    // the sets are compiled side by side; each keeps its own failure
+    const std::size_t cores = common::platform::availableCores();
+    const std::size_t wanted = std::min<std::size_t>(cores > 1 ? cores - 1 : 0, sets_.size());
+    try {
+        while (helpers_.size() < wanted) helpers_.emplace_back([this] { compileRest(); });
+    } catch (const std::system_error&) {
+        // fewer threads: the others compile the rest
+    }
+}
+
+Efs1ValidationServices::~Efs1ValidationServices() { joinHelpers(); }
+
+void Efs1ValidationServices::compileRest() {
+    for (std::size_t i; (i = next_.fetch_add(1)) < sets_.size();) {
+        try {
+            sets_[i]->compiled();
+        } catch (...) {
+            // rethrown by awaitCompiled, in table order
+        }
+    }
+}
+
+void Efs1ValidationServices::joinHelpers() {
+    for (auto& helper : helpers_) {
+        if (helper.joinable()) helper.join();
+    }
+    helpers_.clear();
+}
+
+void Efs1ValidationServices::awaitCompiled() {
     for (const FormatRow& row : kFormatTable) {
         if (!row.available) {
             kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна",
                       row.schemaSet, row.code);
-            continue;
         }
-        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
-        sets.push_back(set.get());
-    }
-    // the sets are compiled side by side; each keeps its own failure
-    std::atomic<std::size_t> next{0};
-    auto compileRest = [&sets, &next] {
-        for (std::size_t i; (i = next.fetch_add(1)) < sets.size();) {
-            try {
-                sets[i]->compiled();
-            } catch (...) {
-                // rethrown below, in table order
-            }
-        }
-    };
-    std::vector<std::thread> helpers;
-    const std::size_t wanted = std::min<std::size_t>(common::platform::availableCores(), sets.size());
-    try {
-        while (helpers.size() + 1 < wanted) helpers.emplace_back(compileRest);
-    } catch (const std::system_error&) {
-        // fewer threads: the others compile the rest
     }
     compileRest();
-    for (auto& helper : helpers) helper.join();
-    for (const SchemaSet* set : sets) set->compiled();
+    joinHelpers();
+    for (const SchemaSet* set : sets_) set->compiled();
 }
 
 const Efs1ValidationServices::SchemaSet* Efs1ValidationServices::find(DocumentFormat format) const {

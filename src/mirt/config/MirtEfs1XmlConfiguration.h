@@ -40,9 +40,19 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 // use; the first failure in table order fails the start as createValidationService does.
 class Efs1ValidationServices {
 public:
+    // Makes the sets and compiles them (awaitCompiled).
     Efs1ValidationServices();
+    // Makes the sets and starts compiling them on threads of their own, one core left to the
+    // caller; awaitCompiled ends the start.
+    struct CompileInBackground {};
+    explicit Efs1ValidationServices(CompileInBackground);
+    ~Efs1ValidationServices();  // waits for the compiling threads
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
+
+    // Logs the skipped formats, compiles on this thread what no other has taken and waits for the
+    // rest; throws the first failure in table order.
+    void awaitCompiled();
 
     // The schema set of one format, compiled once by its first user.
     class SchemaSet final : public ::xml::parse::XmlValidationService {
@@ -70,7 +80,13 @@ public:
     const SchemaSet* find(efs1::xml::engine::xml::DocumentFormat format) const;
 
 private:
+    void compileRest();
+    void joinHelpers();
+
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
+    std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
+    std::atomic<std::size_t> next_{0};   // the next of sets_ that no thread has taken
+    std::vector<std::thread> helpers_;
 };
 
 // The reading service of every format that has a schema set, over the shared run.

@@ -35,13 +35,28 @@ using ::xml::parse::exception::XmlDocumentValidationException;
 using ::xml::parse::exception::XmlValidationError;
 using xercesc::XMLUni;
 
+namespace {
+
+// The grammar pool of one schema set. Locking it makes no schema component model (XSModel):
+// nothing here reads one (no parse has a PSVI handler), and building it for every set costs
+// start-up time and memory.
+class GrammarPool final : public xercesc::XMLGrammarPoolImpl {
+public:
+    using XMLGrammarPoolImpl::XMLGrammarPoolImpl;
+
+private:
+    void createXSModel() override {}
+};
+
+}  // namespace
+
 class ResourceAccessXmlValidationService::Schema {
 public:
-    explicit Schema(std::unique_ptr<xercesc::XMLGrammarPoolImpl> pool) : pool_(std::move(pool)) {}
+    explicit Schema(std::unique_ptr<GrammarPool> pool) : pool_(std::move(pool)) {}
     xercesc::XMLGrammarPool* pool() const { return pool_.get(); }
 
 private:
-    std::unique_ptr<xercesc::XMLGrammarPoolImpl> pool_;
+    std::unique_ptr<GrammarPool> pool_;
 };
 
 namespace {
@@ -106,8 +121,10 @@ public:
             const std::string name = resolveRelative(toUtf8(resource->getBaseURI()), location);
             if (name.starts_with(kSchemaRoot)) {
                 if (auto bytes = lookup_(name)) {
-                    return new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes->data()),
-                                                          bytes->size(), fromUtf8(name).c_str());
+                    auto* source = new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes->data()),
+                                                                  bytes->size(), fromUtf8(name).c_str());
+                    source->setCopyBufToStream(false);  // the resource bytes outlive the set
+                    return source;
                 }
             }
         }
@@ -219,7 +236,7 @@ std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccess
 
 std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccessXmlValidationService::createSchema(
     std::span<const std::string_view> resourceNames, const ResourceLookup& lookup) {
-    auto pool = std::make_unique<xercesc::XMLGrammarPoolImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+    auto pool = std::make_unique<GrammarPool>(xercesc::XMLPlatformUtils::fgMemoryManager);
     {
         auto loader = makeReader(pool.get());
         loader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -239,8 +256,9 @@ std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccess
             const auto bytes = lookup(name);
             if (!bytes) throw std::runtime_error("Ресурс схемы не встроен: " + std::string(name));
             const std::u16string systemId = fromUtf8(name);
-            const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes->data()), bytes->size(),
-                                                    systemId.c_str());
+            xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes->data()), bytes->size(),
+                                              systemId.c_str());
+            source.setCopyBufToStream(false);  // the resource bytes outlive the set
             xercesc::Grammar* grammar = nullptr;
             try {
                 grammar = loader->loadGrammar(source, xercesc::Grammar::SchemaGrammarType, true);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct OpenElement {
     std::size_t xPathLength = 0;                     // length of xPath up to this element
     std::size_t recordPathLength = 0;                // length of xPath up to the innermost open record
     std::uint32_t recordId = 0;                      // innermost open record (0: none)
+    std::size_t childHint = 0;                       // place of the child node found last
     std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
 
     std::int32_t incrementChildCount(std::int32_t child) {
@@ -39,7 +41,9 @@ struct OpenElement {
 class WalkHandler final : public ::xml::parse::ReportPass {
 public:
     WalkHandler(const ElementPathTable& table, std::function<void(ElementPosition&&)> sink)
-        : table_(table), sink_(std::move(sink)) {}
+        : table_(table), sink_(std::move(sink)) {
+        setReadsText(false);
+    }
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
@@ -47,14 +51,15 @@ public:
         if (depth_ == stack_.size()) stack_.emplace_back();
         OpenElement& entry = stack_[depth_];
         entry.childCount.clear();
+        entry.childHint = 0;
         entry.node = ElementPathTable::kNoNode;
-        const OpenElement* parent = depth_ ? &stack_[depth_ - 1] : nullptr;
+        OpenElement* parent = depth_ ? &stack_[depth_ - 1] : nullptr;
         ++depth_;
         // every prefix of a key is a key: below an element outside the table nothing is recorded
-        if (parent && parent->node == ElementPathTable::kNoNode) return;
-        const std::int32_t node =
-            table_.child(parent ? parent->node : ElementPathTable::kNoNode, std::u16string_view(localName));
-        if (node == ElementPathTable::kNoNode) return;
+        if (parent && parent->node == ElementPathTable::kNoNode) return skipSubtree();
+        const std::int32_t node = table_.child(parent ? parent->node : ElementPathTable::kNoNode,
+                                               std::u16string_view(localName), parent ? parent->childHint : rootHint_);
+        if (node == ElementPathTable::kNoNode) return skipSubtree();
         const ElementPathTable::Node& n = table_.node(node);
         entry.node = node;
         entry.position = parent ? parent->position : 1;
@@ -84,7 +89,7 @@ public:
         const std::size_t stepStart = entry.recordPathLength;
         record.step = stepEnd - stepStart == n.step.view().size()
                           ? n.step
-                          : common::text::InternedString(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
+                          : longStep(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
         record.positionedStep = positioned;
         record.parentId = entry.recordId;
         entry.recordId = id_;
@@ -120,8 +125,22 @@ public:
     }
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    // A step over elements the table leaves unrecorded, interned once per walk.
+    common::text::InternedString longStep(std::string_view text) {
+        auto it = longSteps_.find(text);
+        if (it == longSteps_.end()) it = longSteps_.emplace(std::string(text), common::text::InternedString(text)).first;
+        return it->second;
+    }
+
     const ElementPathTable& table_;
     std::function<void(ElementPosition&&)> sink_;
+    std::unordered_map<std::string, common::text::InternedString, TextHash, std::equal_to<>> longSteps_;
+    std::size_t rootHint_ = 0;
     const xercesc::Locator* locator_ = nullptr;
     std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
     std::size_t depth_ = 0;

@@ -3,6 +3,7 @@
 #include "xml/parse/XercesText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace xml::metadata {
@@ -74,10 +75,29 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
     }
 }
 
+namespace {
+
+// char_traits<char16_t>::compare is a loop
+bool same(const std::u16string& a, std::u16string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), b.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
+
 std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view localName) const {
+    std::size_t hint = 0;
+    return child(parent, localName, hint);
+}
+
+std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view localName, std::size_t& hint) const {
     const std::vector<std::int32_t>& candidates = parent == kNoNode ? roots_ : node(parent).children;
-    for (std::int32_t c : candidates)
-        if (node(c).name16 == localName) return c;
+    const std::size_t n = candidates.size();
+    std::size_t at = hint < n ? hint : 0;
+    for (std::size_t j = 0; j < n; ++j, at = at + 1 == n ? 0 : at + 1)
+        if (same(node(candidates[at]).name16, localName)) {
+            hint = at;
+            return candidates[at];
+        }
     return kNoNode;
 }
 

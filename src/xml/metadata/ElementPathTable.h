@@ -36,6 +36,9 @@ public:
 
     // The node of a child element under a node (kNoNode as parent: the document root).
     std::int32_t child(std::int32_t parent, std::u16string_view localName) const;
+    // The same, looked for from the child after `hint` on (children mostly come in the table's
+    // order); `hint` becomes the place of the child found.
+    std::int32_t child(std::int32_t parent, std::u16string_view localName, std::size_t& hint) const;
     std::int32_t child(std::int32_t parent, std::string_view localName) const;
     const Node& node(std::int32_t id) const { return nodes_[static_cast<std::size_t>(id)]; }
     bool isKey(std::int32_t id) const { return id != kNoNode && node(id).key; }

@@ -8,59 +8,74 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <type_traits>
+
 namespace xml::parse {
 
 namespace {
 
 struct EveryPassFailed {};
 
-// Forwards each event to the passes still reading.
+// Forwards each event to the passes still reading, leaving out what a pass passes over.
 class FanOut final : public xercesc::DefaultHandler {
 public:
     explicit FanOut(std::span<ReportPass* const> passes) : failures_(passes.size()) {
+        live_.reserve(passes.size());
         for (std::size_t i = 0; i < passes.size(); ++i) live_.push_back({passes[i], i});
     }
 
     void setDocumentLocator(const xercesc::Locator* locator) override {
-        each([&](ReportPass& p) { p.setDocumentLocator(locator); });
+        each(every, [&](ReportPass& p) { p.setDocumentLocator(locator); });
     }
     void startDocument() override {
-        each([&](ReportPass& p) { p.startDocument(); });
+        each(every, [&](ReportPass& p) { p.startDocument(); });
     }
     void endDocument() override {
-        each([&](ReportPass& p) { p.endDocument(); });
+        each(every, [&](ReportPass& p) { p.endDocument(); });
     }
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname,
                       const xercesc::Attributes& attrs) override {
-        each([&](ReportPass& p) { p.startElement(uri, local, qname, attrs); });
+        ++depth_;
+        each(inside, [&](Live& l) {
+            l.pass->startElement(uri, local, qname, attrs);
+            if (l.pass->takeSubtreeSkip()) l.skippedAt = depth_;
+        });
     }
     void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname) override {
-        each([&](ReportPass& p) { p.endElement(uri, local, qname); });
+        each(
+            [this](Live& l) {
+                if (!l.skippedAt) return true;
+                if (l.skippedAt != depth_) return false;
+                l.skippedAt = 0;  // the skipped element's own end
+                return true;
+            },
+            [&](ReportPass& p) { p.endElement(uri, local, qname); });
+        --depth_;
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        each([&](ReportPass& p) { p.characters(chars, length); });
+        each(readingText, [&](ReportPass& p) { p.characters(chars, length); });
     }
     void ignorableWhitespace(const XMLCh* chars, const XMLSize_t length) override {
-        each([&](ReportPass& p) { p.ignorableWhitespace(chars, length); });
+        each(readingText, [&](ReportPass& p) { p.ignorableWhitespace(chars, length); });
     }
     void processingInstruction(const XMLCh* target, const XMLCh* data) override {
-        each([&](ReportPass& p) { p.processingInstruction(target, data); });
+        each(inside, [&](ReportPass& p) { p.processingInstruction(target, data); });
     }
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
-        each([&](ReportPass& p) { p.startPrefixMapping(prefix, uri); });
+        each(inside, [&](ReportPass& p) { p.startPrefixMapping(prefix, uri); });
     }
     void endPrefixMapping(const XMLCh* prefix) override {
-        each([&](ReportPass& p) { p.endPrefixMapping(prefix); });
+        each(inside, [&](ReportPass& p) { p.endPrefixMapping(prefix); });
     }
     void warning(const xercesc::SAXParseException& e) override {
-        each([&](ReportPass& p) { p.warning(e); });
+        each(every, [&](ReportPass& p) { p.warning(e); });
     }
     void error(const xercesc::SAXParseException& e) override {
-        each([&](ReportPass& p) { p.error(e); });
+        each(every, [&](ReportPass& p) { p.error(e); });
     }
     // The parse ends here: every pass fails, whether its handler throws or not.
     void fatalError(const xercesc::SAXParseException& e) override {
-        each([&](ReportPass& p) {
+        each(every, [&](ReportPass& p) {
             p.fatalError(e);
             throw e;
         });
@@ -78,16 +93,28 @@ private:
     struct Live {
         ReportPass* pass;
         std::size_t index;
+        std::size_t skippedAt = 0;  // depth of the element whose content the pass passes over; 0: none
     };
 
-    template <class Event>
-    void each(Event&& event) {
+    static bool every(const Live&) { return true; }
+    static bool inside(const Live& l) { return l.skippedAt == 0; }
+    static bool readingText(const Live& l) { return l.skippedAt == 0 && l.pass->readsText(); }
+
+    // The event to each pass that takes it; a pass that throws is left out from then on.
+    template <class Takes, class Event>
+    void each(Takes&& takes, Event&& event) {
         for (std::size_t i = 0; i < live_.size();) {
+            Live& l = live_[i];
+            if (!takes(l)) {
+                ++i;
+                continue;
+            }
             try {
-                event(*live_[i].pass);
+                if constexpr (std::is_invocable_v<Event&, Live&>) event(l);
+                else event(*l.pass);
                 ++i;
             } catch (...) {
-                failures_[live_[i].index] = std::current_exception();
+                failures_[l.index] = std::current_exception();
                 live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
@@ -95,6 +122,7 @@ private:
     }
 
     std::vector<Live> live_;
+    std::size_t depth_ = 0;  // elements open
 };
 
 }  // namespace

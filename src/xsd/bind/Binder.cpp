@@ -25,28 +25,40 @@ namespace xsd::bind {
 using namespace XERCES_CPP_NAMESPACE;
 
 std::string toUtf8(std::u16string_view s) {
-    std::string out;
-    out.reserve(s.size() * 2);
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    // code point at i, and how many units it takes
+    auto at = [&](std::size_t i, std::size_t& units) {
         char32_t cp = s[i];
+        units = 1;
         if (cp >= 0xd800 && cp < 0xdc00 && i + 1 < s.size()) {
             cp = 0x10000 + ((cp - 0xd800) << 10) + (s[i + 1] - 0xdc00);
-            ++i;
+            units = 2;
         }
+        return cp;
+    };
+    // the exact length first: short texts stay in the string's own buffer
+    std::size_t length = 0;
+    for (std::size_t i = 0, units = 0; i < s.size(); i += units) {
+        const char32_t cp = at(i, units);
+        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    std::string out(length, '\0');
+    char* o = out.data();
+    for (std::size_t i = 0, units = 0; i < s.size(); i += units) {
+        const char32_t cp = at(i, units);
         if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
+            *o++ = static_cast<char>(cp);
         } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+            *o++ = static_cast<char>(0xc0 | (cp >> 6));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
         } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+            *o++ = static_cast<char>(0xe0 | (cp >> 12));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
         } else {
-            out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+            *o++ = static_cast<char>(0xf0 | (cp >> 18));
+            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
         }
     }
     return out;
@@ -81,7 +93,8 @@ std::u16string_view view(const char16_t* s) { return s ? std::u16string_view(s) 
 
 // char_traits<char16_t>::compare is a loop; names are compared bytewise
 inline bool same(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0));
 }
 
 template <class V>
@@ -266,7 +279,8 @@ struct RecordBinder::State {
         for (const ClassInfo* c = top.cls; c;) {
             const std::uint16_t start = c == top.cls ? top.hint : 0;
             for (std::uint16_t j = 0; j < c->propertyCount; ++j) {
-                std::uint16_t k = static_cast<std::uint16_t>((start + j) % c->propertyCount);
+                std::uint16_t k = static_cast<std::uint16_t>(start + j);
+                if (k >= c->propertyCount) k = static_cast<std::uint16_t>(k - c->propertyCount);
                 if (c == top.cls) *hint = k;
                 const PropertyInfo& p = c->properties[k];
                 switch (p.kind) {
@@ -387,6 +401,15 @@ void RecordBinder::begin(const ClassInfo& cls, void* record, const BindOptions* 
 
 bool RecordBinder::active() const { return state_->pending || !state_->stack.empty(); }
 
+bool RecordBinder::skipping() const { return state_->skip > 0; }
+
+bool RecordBinder::readsText() const {
+    const State& s = *state_;
+    if (s.skip > 0 || s.stack.empty()) return false;
+    const State::Frame& top = s.stack.back();
+    return top.type != State::Type::Record || top.prop;
+}
+
 void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, const Attributes& attrs) {
     State& s = *state_;
     if (s.pending) {
@@ -403,11 +426,7 @@ void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, 
 }
 
 void RecordBinder::characters(const char16_t* chars, std::size_t length) {
-    State& s = *state_;
-    if (s.skip > 0 || s.stack.empty()) return;
-    const State::Frame& top = s.stack.back();
-    if (top.type == State::Type::Record && !top.prop) return;
-    s.text.append(chars, length);
+    if (readsText()) state_->text.append(chars, length);
 }
 
 bool RecordBinder::endElement() {
@@ -465,6 +484,7 @@ class DocumentHandler final : public Handler {
 public:
     DocumentHandler(const ClassInfo& cls, void* record, const BindOptions& options) : cls_(cls) {
         binder_.begin(cls, record, &options);
+        setReadsText(false);
     }
     void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const Attributes& attrs) override {
         if (first_) {
@@ -474,80 +494,19 @@ public:
                                 std::string(cls_.rootNs) + "}" + std::string(cls_.rootName));
         }
         binder_.startElement(uri, local, attrs);
+        if (binder_.skipping()) skipSubtree();
+        setReadsText(binder_.readsText());
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override { binder_.characters(chars, length); }
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { binder_.endElement(); }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        binder_.endElement();
+        setReadsText(binder_.readsText());
+    }
 
 private:
     const ClassInfo& cls_;
     RecordBinder binder_;
     bool first_ = true;
-};
-
-class BlockHandler : public Handler {
-public:
-    BlockHandler(const std::vector<BlockSpec>& specs, const std::function<void(std::size_t, void*)>& onBlock)
-        : specs_(specs), onBlock_(onBlock), prefix_(specs.size(), 0) {
-        for (const BlockSpec& s : specs) {
-            std::vector<Matcher> path;
-            for (const QName& q : s.path) path.push_back({toUtf16(q.ns), toUtf16(q.localName)});
-            paths_.push_back(std::move(path));
-        }
-    }
-    ~BlockHandler() override { release(); }
-
-    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const Attributes& attrs) override {
-        if (record_) {
-            binder_.startElement(uri, local, attrs);
-            return;
-        }
-        std::size_t d = depth_++;
-        for (std::size_t s = 0; s < specs_.size(); ++s) {
-            if (prefix_[s] != d || d >= paths_[s].size() || !paths_[s][d].matches(view(uri), view(local))) continue;
-            prefix_[s] = d + 1;
-            if (prefix_[s] == paths_[s].size()) {
-                current_ = s;
-                record_ = specs_[s].cls->create();
-                binder_.begin(*specs_[s].cls, record_);
-                binder_.startElement(uri, local, attrs);
-                return;
-            }
-        }
-    }
-    void characters(const XMLCh* chars, const XMLSize_t length) override {
-        if (record_) binder_.characters(chars, length);
-    }
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
-        if (record_) {
-            if (!binder_.endElement()) return;
-            void* r = record_;
-            std::size_t s = current_;
-            try {
-                onBlock_(s, r);
-            } catch (...) {
-                release();
-                throw;
-            }
-            release();
-        }
-        --depth_;
-        for (std::size_t& p : prefix_)
-            if (p > depth_) p = depth_;
-    }
-
-private:
-    void release() {
-        if (record_) specs_[current_].cls->destroy(record_);
-        record_ = nullptr;
-    }
-    const std::vector<BlockSpec>& specs_;
-    const std::function<void(std::size_t, void*)>& onBlock_;
-    std::vector<std::vector<Matcher>> paths_;
-    std::vector<std::size_t> prefix_;
-    std::size_t depth_ = 0;
-    std::size_t current_ = 0;
-    void* record_ = nullptr;
-    RecordBinder binder_;
 };
 
 }  // namespace
@@ -559,12 +518,6 @@ void bindDocument(std::string_view xml, const ClassInfo& cls, void* record, cons
 
 std::unique_ptr<xml::parse::ReportPass> documentPass(const ClassInfo& cls, void* record, const BindOptions& options) {
     return std::make_unique<DocumentHandler>(cls, record, options);
-}
-
-void bindBlocks(std::string_view xml, const std::vector<BlockSpec>& specs,
-                const std::function<void(std::size_t, void*)>& onBlock) {
-    BlockHandler handler(specs, onBlock);
-    parse(xml, handler);
 }
 
 }  // namespace xsd::bind

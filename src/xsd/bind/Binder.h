@@ -8,11 +8,10 @@
 // default value, the value the schema check saw.
 //
 //   auto root = xsd::bind::bindDocument<EDKDL>(xml, {.leaveOut = {{ns, "ЗЛ"}, {ns, "ДСВ"}}});
-//   xsd::bind::forEachBlock<EDKDL::EFS1::SZV::ZL>(xml, {{ns, "ЭДКДЛ"}, {ns, "ЕФС-1"}, {ns, "СЗВ"}, {ns, "ЗЛ"}},
-//                                                [](EDKDL::EFS1::SZV::ZL& person) { ... });
+//
+// Repeated blocks are bound by the readers' own passes over RecordBinder.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,26 +58,6 @@ T bindDocument(std::string_view xml, const BindOptions& options = {}) {
 std::unique_ptr<xml::parse::ReportPass> documentPass(const ClassInfo& cls, void* record,
                                                      const BindOptions& options = {});
 
-// A repeated block: the element path from the root element (included) and the
-// class of the block's declared type.
-struct BlockSpec {
-    std::vector<QName> path;
-    const ClassInfo* cls;
-};
-
-// Binds each occurrence of each block, in document order, into a fresh record
-// passed to the callback (spec index, record); the record is destroyed after the
-// call. Nothing outside the blocks is bound; a block met inside another block being
-// bound belongs to that one and is not passed on by itself.
-void bindBlocks(std::string_view xml, const std::vector<BlockSpec>& specs,
-                const std::function<void(std::size_t, void*)>& onBlock);
-
-template <class T, class F>
-void forEachBlock(std::string_view xml, std::vector<QName> path, F&& onBlock) {
-    bindBlocks(xml, {BlockSpec{std::move(path), &T::kClass}},
-               [&](std::size_t, void* record) { onBlock(*static_cast<T*>(record)); });
-}
-
 // Event-level binder for callers with a SAX2 handler of their own: begin with the
 // record of the element whose start event comes next, forward the events of that
 // element; endElement returns true when the element has ended.
@@ -94,6 +73,11 @@ public:
     void characters(const char16_t* chars, std::size_t length);
     bool endElement();
     bool active() const;
+    // Whether the binder passes over what comes now: the element that started last, with its
+    // subtree, is left out, unknown, or inside a simple value.
+    bool skipping() const;
+    // Whether characters() now keeps the text it is given.
+    bool readsText() const;
 
 private:
     struct State;

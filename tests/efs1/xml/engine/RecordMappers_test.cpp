@@ -3,6 +3,7 @@
 #include "efs1/xml/engine/mapper/PersonMapperFamily.h"
 
 #include "efs1/xml/engine/ReadingTestSupport.h"
+#include "efs1/xml/engine/xml/BlockStreams.h"
 #include "xsd/bind/Binder.h"
 #include "xsdgen/efs1/kdl/_2026_01_01.h"
 #include "xsdgen/efs1/kdl/types/_2026_01_01.h"
@@ -251,10 +252,10 @@ TEST(RecordMappers, OnePassRegistriesEqualWholeRecordBinding) {
     const std::string document = reading_test::fixture("valid-report.xml");
     reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
     const auto report = reader.storage.getCurrentReport();
-    const std::string ns(EDKDL::kClass.rootNs);
     std::vector<std::vector<efs1::register_::dto::dsv::DsvRegistryDto>> expected;
-    xsd::bind::forEachBlock<EDKDL::EFS1::SZV::DSV>(
-        document, {{ns, "ЭДКДЛ"}, {ns, "ЕФС-1"}, {ns, "СЗВ"}, {ns, "ДСВ"}}, [&](EDKDL::EFS1::SZV::DSV& dsv) {
+    efs1::xml::engine::xml::streamBlocks(
+        document, {{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}, &EDKDL::EFS1::SZV::DSV::kClass}, [&](void* record) {
+            const auto& dsv = *static_cast<const EDKDL::EFS1::SZV::DSV*>(record);
             std::vector<efs1::register_::dto::dsv::DsvRegistryDto> rows;
             for (const auto& zl : dsv.reestrDSV->zl) rows.push_back(*family::toDsvRegistryDto(&zl));
             expected.push_back(std::move(rows));

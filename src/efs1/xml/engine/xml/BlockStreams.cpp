@@ -74,9 +74,11 @@ protected:
 
     // Opens an element outside a block; true when the open elements are `path`. Only the names
     // of elements on the path so far are looked at.
+    // Below an element off the path nothing is looked at: its content is skipped.
     bool openIs(const XMLCh* local, const std::vector<std::string>& path) {
         if (matched_ == depth_ && depth_ < path.size() && localNameUtf8(local, name_) == path[depth_]) ++matched_;
         ++depth_;
+        if (matched_ < depth_) skipSubtree();
         return depth_ == path.size() && matched_ == depth_;
     }
     void close() {
@@ -103,27 +105,37 @@ public:
     BlocksHandler(BlockPath block, std::function<void(void*)> onBlock)
         : block_(std::move(block)), onBlock_(std::move(onBlock)) {
         failureMessage = &block_.failureMessage;
+        setReadsText(false);
     }
 
-    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
         if (binder_.active()) {
             binder_.startElement(uri, local, attrs);
+            if (binder_.skipping()) skipSubtree();
+            setReadsText(binder_.readsText());
             return;
         }
         if (openIs(local, block_.path)) {
             record_.make(*block_.cls);
-            options_ = leaveOutIn(uri, block_.leaveOut);
+            const std::u16string_view ns = uri ? uri : u"";
+            if (!optionsMade_ || optionsUri_ != ns) {  // blocks are matched by local name: mostly one namespace
+                options_ = leaveOutIn(uri, block_.leaveOut);
+                optionsUri_ = ns;
+                optionsMade_ = true;
+            }
             binder_.begin(*block_.cls, record_.get(), &options_);
             binder_.startElement(uri, local, attrs);
+            setReadsText(binder_.readsText());
         }
-        (void)q;
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
         if (binder_.active()) binder_.characters(chars, length);
     }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
         if (binder_.active()) {
-            if (!binder_.endElement()) return;
+            const bool ended = binder_.endElement();
+            setReadsText(binder_.readsText());
+            if (!ended) return;
             deliver(onBlock_, record_.get());
             record_.reset();
         }
@@ -135,6 +147,8 @@ private:
     const std::function<void(void*)> onBlock_;
     xsd::bind::RecordBinder binder_;
     xsd::bind::BindOptions options_;
+    std::u16string optionsUri_;  // the namespace options_ were made for
+    bool optionsMade_ = false;
     OwnedRecord record_;
 };
 
@@ -144,11 +158,27 @@ public:
                           std::function<void(void*)> onPerson)
         : paths_(std::move(paths)), onRecord_(std::move(onRecord)), onPerson_(std::move(onPerson)) {
         failureMessage = &paths_.record.failureMessage;
+        setReadsText(false);
     }
 
-    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q, const xercesc::Attributes& attrs) override {
+        read(uri, local, q, attrs);
+        setReadsText(personBinder_.active() ? personBinder_.readsText() : recordBinder_.readsText());
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (personBinder_.active()) personBinder_.characters(chars, length);
+        else if (recordBinder_.active()) recordBinder_.characters(chars, length);
+    }
+    void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q) override {
+        close(uri, local, q);
+        setReadsText(personBinder_.active() ? personBinder_.readsText() : recordBinder_.readsText());
+    }
+
+private:
+    void read(const XMLCh* uri, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) {
         if (personBinder_.active()) {
             personBinder_.startElement(uri, local, attrs);
+            if (personBinder_.skipping()) skipSubtree();
             return;
         }
         if (recordBinder_.active()) {
@@ -164,6 +194,8 @@ public:
             }
             if (depthInRecord_ == 1 && name == paths_.registryName) inRegistry_ = true;
             recordBinder_.startElement(uri, local, attrs);
+            // registry persons are looked for inside the registry even where the record leaves it out
+            if (recordBinder_.skipping() && !(depthInRecord_ == 1 && inRegistry_)) skipSubtree();
             return;
         }
         if (openIs(local, paths_.record.path)) {
@@ -178,11 +210,7 @@ public:
             inRegistry_ = false;
         }
     }
-    void characters(const XMLCh* chars, const XMLSize_t length) override {
-        if (personBinder_.active()) personBinder_.characters(chars, length);
-        else if (recordBinder_.active()) recordBinder_.characters(chars, length);
-    }
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+    void close(const XMLCh*, const XMLCh*, const XMLCh*) {
         if (personBinder_.active()) {
             if (!personBinder_.endElement()) return;
             failureMessage = &paths_.record.failureMessage;
@@ -198,10 +226,9 @@ public:
             if (!handedOver_) handOver();
             record_.reset();
         }
-        close();
+        StreamHandler::close();
     }
 
-private:
     void handOver() {
         handedOver_ = true;
         deliver(onRecord_, record_.get());

@@ -667,7 +667,10 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         data->addedEventMapVO = std::move(addedEventMapVO);
         data->szpgosMapVO = std::move(szpgosMapVO);
         positionPersonDataMap[person->position.value_or(0)] = std::move(data);
-        personView->clearByIdInDoc();
+        // Nothing looks the person's elements up once its rules are made (every later look-up is
+        // under another person's id), and the cache names them without holding copies: clearing
+        // them would only walk the person's elements. A view that cannot be cleared still fails.
+        if (const auto& own = personView->record(); !own || !own.idInDocument()) personView->clearByIdInDoc();
     }
 
     // The next batches reserve for as many rules per person as the largest batch so far made.
