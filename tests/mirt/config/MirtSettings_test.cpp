@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -141,6 +143,52 @@ TEST(ElementPathTable, FlatKeys) {
                                "ЭДКДЛ/ЕФС-1", "/ЭДКДЛ/ЕФС-1/"}) {
         SCOPED_TRACE(absent);
         EXPECT_FALSE(flat.contains(absent));
+    }
+}
+
+// The mapping's entries: keys other than the three are ignored, a null value counts as absent, and
+// a value of the wrong shape stops the start with a settings error naming it.
+TEST(ElementPathTable, EntriesOfTheMapping) {
+    const std::string settings = R"(
+app: {afVgnMarshallerOnlyUse: "false", metadataLimit: 1, zlLimit: 1, stajExperiencePeriodLimit: 1,
+      multiThread: {saveZl: 1, saveMeta: 1}, runtime: {mode: offline}}
+application: {title: t, version: v}
+container: {application-type: none}
+tlk-mdm: {cache-ttl: "@daily", updated: "on"}
+batch: {size: {zl: 1}}
+logging: {config: logging/debug}
+xml:
+  mapping:
+)";
+    const struct {
+        const char* name;
+        const char* mapping;
+        const char* flat;   // "path=attribute;" in key order, when it loads
+        const char* error;  // the settings error's text, when it fails
+    } cases[] = {
+        {"other keys and null values", "    - {note: x, xmlPath: /A, attribute: ~, mapping: ~, [k]: v}\n", "/A=;", nullptr},
+        {"nested entries", "    - {xmlPath: /A, mapping: [{attribute: b, xmlPath: /B}]}\n", "/A=;/A/B=b;", nullptr},
+        {"entry that is no map", "    - /A\n", nullptr, "Элемент xml.mapping должен быть словарём"},
+        {"path that is no text", "    - {xmlPath: [/A]}\n", nullptr,
+         "Некорректное значение xmlPath в таблице путей xml.mapping"},
+        {"attribute that is no text", "    - {xmlPath: /A, attribute: {a: b}}\n", nullptr,
+         "Некорректное значение attribute в таблице путей xml.mapping"},
+        {"children that are no list", "    - {xmlPath: /A, mapping: {xmlPath: /B}}\n", nullptr,
+         "xml.mapping должен быть списком"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const auto s = mirt::config::loadSettings(settings + c.mapping, environmentOf({}));
+            const auto table = s.xml.getXmlAggregateMapping();
+            std::string flat;
+            for (const auto& [path, attribute] : std::map<std::string, std::string>(table.begin(), table.end()))
+                flat += path + "=" + attribute + ";";
+            EXPECT_EQ(c.flat, flat);
+        } catch (const SettingsError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
     }
 }
 
