@@ -83,7 +83,10 @@ Efs1ValidationServices::Efs1ValidationServices(CompileInBackground) {
     }
 }
 
-Efs1ValidationServices::~Efs1ValidationServices() { joinHelpers(); }
+Efs1ValidationServices::~Efs1ValidationServices() {
+    next_.store(sets_.size());  // a start that failed before awaiting takes no further set
+    joinHelpers();
+}
 
 void Efs1ValidationServices::compileRest() {
     for (std::size_t i; (i = next_.fetch_add(1)) < sets_.size();) {

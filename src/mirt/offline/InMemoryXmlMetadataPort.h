@@ -5,12 +5,13 @@
 
 namespace mirt::offline {
 
-// Reading's metadata port: the positions go into the stored report's element positions.
+// Reading's metadata port: the positions and their index go to the stored report.
 class InMemoryXmlMetadataPort : public efs1::xml::engine::port::aggregate::XmlMetadataPort {
 public:
     explicit InMemoryXmlMetadataPort(ReportInMemoryStorage& reportStorage) : reportStorage_(reportStorage) {}
-    void saveMetadata(std::int64_t efs1Id, std::vector<::xml::metadata::ElementPosition> records) override {
-        reportStorage_.saveMetadata(efs1Id, records);
+    void saveMetadata(std::shared_ptr<::xml::metadata::ElementPositions> positions,
+                      std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index) override {
+        reportStorage_.saveMetadata(std::move(positions), std::move(index));
     }
 
 private:

@@ -102,18 +102,20 @@ OfflineXmlElementMetaDataAggregateService::OfflineXmlElementMetaDataAggregateSer
 OfflineXmlElementMetaDataAggregateService::~OfflineXmlElementMetaDataAggregateService() = default;
 
 std::shared_ptr<const OfflineXmlElementMetaDataAggregateService::Index> OfflineXmlElementMetaDataAggregateService::snapshot() const {
-    std::shared_ptr<const InMemoryEfs1ReportState> report = reportStorage_.getCurrentReport();
-    if (!report) return {};
+    auto [report, positions, given] = reportStorage_.getCurrentPositions();
+    if (!positions) return {};
     std::lock_guard lock(mutex_);
     const bool sameReport = index_ && indexedReport_.lock() == report;
-    if (!sameReport || index_->count() != report->metaDataList.size()) {
-        // answers name entries through the index without owning it: the indexes of a report stay
-        // until another report is indexed, after the check that read the first one has ended
-        if (sameReport) retired_.push_back(std::move(index_));
-        else retired_.clear();
-        index_ = std::make_shared<const Index>(report->metaDataList, report);
-        indexedReport_ = report;
-    }
+    if (sameReport && &index_->positions() == positions.get() && index_->count() == positions->size()) return index_;
+    // answers name entries through the index without owning it: the indexes of a report stay
+    // until another report is indexed, after the check that read the first one has ended
+    if (sameReport) retired_.push_back(std::move(index_));
+    else retired_.clear();
+    if (given && &given->positions() == positions.get() && given->count() == positions->size())
+        index_ = std::move(given);  // reading's, over all the positions
+    else
+        index_ = std::make_shared<const Index>(*positions, positions);
+    indexedReport_ = report;
     return index_;
 }
 

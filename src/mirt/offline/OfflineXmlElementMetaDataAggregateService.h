@@ -10,9 +10,9 @@
 
 namespace mirt::offline {
 
-// Element-metadata queries over the element positions of the stored report. The index is
-// built once per report, on the first query after the positions were saved, and rebuilt if
-// more arrive; each query then costs time in proportion to its answer. Answers name entries of
+// Element-metadata queries over the element positions of the stored report, through the index
+// reading handed over with them; positions saved otherwise are indexed on the first query after
+// they were saved, and again if more arrive; each query then costs time in proportion to its answer. Answers name entries of
 // the positions through the index; the service keeps every index of the current report (and so
 // the report) until another report is indexed, so entries stay valid for the whole check.
 class OfflineXmlElementMetaDataAggregateService : public ::xml::metadata::register_::XmlElementMetaDataAggregateService {

@@ -50,6 +50,12 @@ std::shared_ptr<ReportInMemoryStorage::State> ReportInMemoryStorage::getCurrentR
     return currentReport_;
 }
 
+ReportInMemoryStorage::CurrentPositions ReportInMemoryStorage::getCurrentPositions() const {
+    std::lock_guard lock(mutex_);
+    if (!currentReport_) return {};
+    return {currentReport_, currentReport_->metaDataList, currentReport_->metaDataIndex};
+}
+
 void ReportInMemoryStorage::update(const efs1::register_::dto::Efs1Dto& header) {
     std::lock_guard lock(mutex_);
     State& state = requireReport("Отчёт в памяти ещё не создан");
@@ -111,22 +117,41 @@ void ReportInMemoryStorage::saveOss(efs1::register_::dto::oss::OssDto oss) {
     requireReport(NO_REPORT).ossList.push_back(std::move(oss));
 }
 
+namespace {
+
+::xml::metadata::ElementPositions& positionsOf(ReportInMemoryStorage::State& state) {
+    if (!state.metaDataList) state.metaDataList = std::make_shared<StoredMetadata>();
+    return *state.metaDataList;
+}
+
+void requireRoom(const ReportInMemoryStorage::State& state, std::size_t more) {
+    const std::size_t size = state.metaDataList ? state.metaDataList->size() : 0;
+    if (size + more > StoredMetadata::max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size + more));
+}
+
+}  // namespace
+
 void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records) {
     std::lock_guard lock(mutex_);
     State& state = requireReport(NO_REPORT);
-    if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
-        throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
-                                            std::to_string(state.metaDataList.size() + records.size()));
-    for (const auto& record : records) state.metaDataList.append(record);
+    requireRoom(state, records.size());
+    auto& list = positionsOf(state);
+    for (const auto& record : records) list.append(record);
 }
 
-void ReportInMemoryStorage::saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records) {
+void ReportInMemoryStorage::saveMetadata(std::shared_ptr<::xml::metadata::ElementPositions> positions,
+                                         std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index) {
     std::lock_guard lock(mutex_);
     State& state = requireReport(NO_REPORT);
-    if (state.metaDataList.size() + records.size() > StoredMetadata::max_size())
-        throw common::IllegalStateException("Слишком много метаданных в отчёте: " +
-                                            std::to_string(state.metaDataList.size() + records.size()));
-    for (const auto& record : records) state.metaDataList.append(record, efs1Id);
+    if (!positions) return;
+    if (!state.metaDataList || state.metaDataList->empty()) {
+        state.metaDataList = std::move(positions);
+        state.metaDataIndex = std::move(index);
+        return;
+    }
+    requireRoom(state, positions->size());
+    state.metaDataList->append(*positions);
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

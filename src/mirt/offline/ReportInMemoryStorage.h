@@ -27,6 +27,14 @@ public:
     bool existsByProcessId(const std::optional<std::string>& processId) const;
     std::shared_ptr<State> getByProcessId(const std::optional<std::string>& processId) const;
     std::shared_ptr<State> getCurrentReport() const;
+    // The current report's element positions and their index as reading handed them over, read
+    // together under the lock (null members: none).
+    struct CurrentPositions {
+        std::shared_ptr<const State> report;
+        std::shared_ptr<const ::xml::metadata::ElementPositions> positions;
+        std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index;
+    };
+    CurrentPositions getCurrentPositions() const;
 
     // Merges into the stored header; "Отчёт в памяти ещё не создан" without a report.
     void update(const efs1::register_::dto::Efs1Dto& header);
@@ -43,8 +51,10 @@ public:
     void saveOss(efs1::register_::dto::oss::OssDto oss);
     // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
-    // The walk's positions of the report with that id.
-    void saveMetadata(std::int64_t efs1Id, const std::vector<::xml::metadata::ElementPosition>& records);
+    // Reading's positions of the report, with their index (null: none): the report takes them
+    // when it has no positions yet, else appends a copy of their entries.
+    void saveMetadata(std::shared_ptr<::xml::metadata::ElementPositions> positions,
+                      std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index);
     void savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request);
     void clear();
 

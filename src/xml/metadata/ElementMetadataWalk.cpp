@@ -80,18 +80,20 @@ public:
         entry.xPathLength = xPath_.size();
         if (!n.key) return;
         if (id_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many recorded elements");
-        ElementPosition record;
-        record.idInDocument = ++id_;
-        record.node = &n;
-        record.position = entry.position;
-        record.line = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1;
         // the step from the parent record's path; longer only below elements the table leaves unrecorded
         const std::size_t stepStart = entry.recordPathLength;
-        record.step = stepEnd - stepStart == n.step.view().size()
-                          ? n.step
-                          : longStep(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart));
-        record.positionedStep = positioned;
-        record.parentId = entry.recordId;
+        // made whole: a default step would be interned first
+        ElementPosition record{
+            .line = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1,
+            .node = &n,
+            .step = stepEnd - stepStart == n.step.view().size()
+                        ? n.step
+                        : longStep(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart)),
+            .idInDocument = ++id_,
+            .parentId = entry.recordId,
+            .position = entry.position,
+            .positionedStep = positioned,
+        };
         entry.recordId = id_;
         entry.recordPathLength = xPath_.size();
         try {

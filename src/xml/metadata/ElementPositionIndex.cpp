@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace xml::metadata {
@@ -116,6 +117,19 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
         auto begin = children_.begin() + childStart_[i], end = children_.begin() + childStart_[i + 1];
         if (!std::is_sorted(begin, end, byChildPosition)) std::stable_sort(begin, end, byChildPosition);
     }
+}
+
+void ElementPositionIndex::setAggregateId(std::int64_t aggregateId) {
+    auto rekey = [aggregateId](auto& map) {
+        std::remove_reference_t<decltype(map)> rekeyed;
+        rekeyed.reserve(map.size());
+        for (auto& [key, value] : map)
+            rekeyed.try_emplace(GroupKey{aggregateId, key.documentType, key.value}, std::move(value));
+        map = std::move(rekeyed);
+    };
+    rekey(nameGroups_);
+    rekey(otherOwners_);
+    rekey(orphans_);
 }
 
 bool ElementPositionIndex::atIdIndex(const GroupKey& key) const {

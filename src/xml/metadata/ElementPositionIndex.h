@@ -36,6 +36,10 @@ public:
 
     ElementPositionIndex(const ElementPositions& positions, std::shared_ptr<const void> owner);
 
+    // Follows ElementPositions::setAggregateId of its positions: the look-ups by report answer
+    // for that id.
+    void setAggregateId(std::int64_t aggregateId);
+
     const ElementPositions& positions() const { return list_; }
     const std::shared_ptr<const void>& owner() const { return owner_; }
     std::size_t count() const { return count_; }

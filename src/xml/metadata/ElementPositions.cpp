@@ -93,6 +93,27 @@ void ElementPositions::append(const ElementPosition& p, std::optional<std::int64
     add(k, e, p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt);
 }
 
+void ElementPositions::append(const ElementPositions& from) {
+    const std::size_t count = from.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto i = static_cast<std::uint32_t>(n);
+        Entry e = from.entry(i);
+        e.flags &= kPositioned;
+        e.parent = kNone;
+        add(from.kind(i), e, from.parentId(i));
+    }
+}
+
+void ElementPositions::setAggregateId(std::int64_t aggregateId) {
+    kindIndex_.clear();
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        // no reader yet: the kinds may change in place
+        Kind& kind = const_cast<Kind&>(kinds_[k]);
+        kind.aggregateId = aggregateId;
+        kindIndex_.try_emplace(kind, static_cast<std::uint32_t>(k));
+    }
+}
+
 common::record::PackedOptional<std::int64_t> ElementPositions::parentId(std::uint32_t i) const {
     const Entry& e = entry(i);
     if (e.parent == kNone) return std::nullopt;

@@ -52,6 +52,11 @@ public:
     // A walk's element of the report with that id (document type 11, no record id); the table
     // that names it must live while it is appended.
     void append(const ElementPosition& element, std::optional<std::int64_t> aggregateId);
+    // Every entry of `from`, in its order, as if its elements were appended here one by one.
+    void append(const ElementPositions& from);
+    // The report id of positions a walk recorded before it was known: every kind carries it.
+    // Made by the one writer, before any reader.
+    void setAggregateId(std::int64_t aggregateId);
 
     common::record::PackedOptional<std::int64_t> id(std::uint32_t i) const { return kind(i).id; }
     common::record::PackedOptional<std::int64_t> aggregateId(std::uint32_t i) const { return kind(i).aggregateId; }

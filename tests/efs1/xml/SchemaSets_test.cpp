@@ -99,6 +99,10 @@ TEST_F(SchemaSets, EverySetIsCompiledAtStart) {
         ASSERT_NE(set, nullptr) << row.name;
         EXPECT_TRUE(set->isCompiled()) << row.name;
     }
+    // a start that fails before it awaits the sets ends cleanly
+    {
+        const mirt::config::Efs1ValidationServices abandoned(mirt::config::Efs1ValidationServices::CompileInBackground{});
+    }
     const mirt::config::Efs1ValidationServices::SchemaSet fresh(DocumentFormat::FORMAT_2026_01_01);
     EXPECT_FALSE(fresh.isCompiled());
     std::vector<const mirt::config::ResourceAccessXmlValidationService*> seen(8);

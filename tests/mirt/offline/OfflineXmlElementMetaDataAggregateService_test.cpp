@@ -82,7 +82,7 @@ TEST_F(MetadataQueries, FindOneByLastPathElement) {
     }
     auto got = service.getOne({.aggregateId = 1, .documentType = 11, .metadataPathElementCollection = Path{{"zl", 5}}});
     EXPECT_EQ(got.xmlElementMetadata.entry(), 7u);
-    EXPECT_EQ(&got.xmlElementMetadata.positions(), &store.getCurrentReport()->metaDataList);  // the stored entry itself
+    EXPECT_EQ(&got.xmlElementMetadata.positions(), store.getCurrentReport()->metaDataList.get());  // the stored entry itself
 }
 
 TEST_F(MetadataQueries, NotFoundText) {

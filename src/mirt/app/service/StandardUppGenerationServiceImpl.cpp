@@ -16,7 +16,7 @@ std::string StandardUppGenerationServiceImpl::generate(
     kLog.info("Этап 3/3. УПП сформирован: personsCount={}, ossCount={}, dsvCount={}, dnpBasisCount={}, "
               "metadataCount={}, uppSizeBytes={}, длительностьMs={}",
               report.persons.size(), report.ossList.size(), report.dsvList.size(), report.dnpBasisList.size(),
-              report.metaDataList.size(), protocol.size(), context.getStageDurationMs());
+              report.metaDataList ? report.metaDataList->size() : std::size_t{0}, protocol.size(), context.getStageDurationMs());
     return protocol;
 }
 

@@ -18,11 +18,11 @@ void appendList(std::string& out, const List& list) {
     out += ']';
 }
 
-void appendList(std::string& out, const ::xml::metadata::ElementPositions& list) {
+void appendList(std::string& out, const std::shared_ptr<::xml::metadata::ElementPositions>& list) {
     out += '[';
-    for (std::uint32_t i = 0; i < list.size(); ++i) {
+    for (std::uint32_t i = 0; list && i < list->size(); ++i) {
         if (i) out += ", ";
-        list.appendRecordTo(i, out);
+        list->appendRecordTo(i, out);
     }
     out += ']';
 }

@@ -6,9 +6,11 @@
 #include "efs1/register/dto/dsv/DsvDto.h"
 #include "efs1/register/dto/oss/OssDto.h"
 #include "efs1/register/dto/person/PersonDto.h"
+#include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +23,8 @@ using StoredPersons = common::collection::ChunkedList<efs1::register_::dto::pers
 // early-pension bases and element positions. Owned by the check; validation and the protocol
 // read it in turn. persons and metaDataList may be read by any thread while reading still
 // appends (their elements never move); a validation batch may empty the persons it has turned
-// into its model (still counted). The check blocks of its validation are not kept here: they go
+// into its model (still counted). Reading hands over the element positions with their index,
+// both built on its parse thread (none until then: no element). The check blocks of its validation are not kept here: they go
 // from validation to the protocol as a value.
 struct Report {
     std::optional<std::int64_t> efs1Id;
@@ -32,7 +35,9 @@ struct Report {
     std::vector<efs1::register_::dto::oss::OssDto> ossList;
     std::vector<efs1::register_::dto::dsv::DsvDto> dsvList;
     std::vector<efs1::register_::dto::dnp::BasisDnpDto> dnpBasisList;
-    ::xml::metadata::ElementPositions metaDataList;
+    std::shared_ptr<::xml::metadata::ElementPositions> metaDataList;
+    // over all of metaDataList when it was handed over; null: index on the first look-up
+    std::shared_ptr<const ::xml::metadata::ElementPositionIndex> metaDataIndex;
 
     // "InMemoryEfs1ReportState(efs1Id=..., dnpId=..., processId=..., efs1Dto=..., persons=[...], ...)"
     std::string toString() const;

@@ -78,7 +78,7 @@ TEST(AbstractProcessEfs1, HeaderOfTheValidReport) {
     EXPECT_EQ(report->persons.size(), 2u);
     EXPECT_EQ(report->dsvList.size(), 2u);
     EXPECT_EQ(report->dnpBasisList.size(), 2u);
-    EXPECT_FALSE(report->metaDataList.empty());
+    EXPECT_FALSE(report->metaDataList->empty());
 }
 
 TEST(AbstractProcessEfs1, SecondReadOfOneProcessAddsOnlyMetadata) {
@@ -86,12 +86,12 @@ TEST(AbstractProcessEfs1, SecondReadOfOneProcessAddsOnlyMetadata) {
     const std::string document = reading_test::fixture("valid-report.xml");
     const auto first = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "a.xml");
     const auto before = reader.storage.getCurrentReport();
-    const std::size_t persons = before->persons.size(), meta = before->metaDataList.size();
+    const std::size_t persons = before->persons.size(), meta = before->metaDataList->size();
     const auto second = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "b.xml");
     const auto after = reader.storage.getCurrentReport();
     EXPECT_EQ(first, second);
     EXPECT_EQ(after->persons.size(), persons);
-    EXPECT_EQ(after->metaDataList.size(), 2 * meta);
+    EXPECT_EQ(after->metaDataList->size(), 2 * meta);
     EXPECT_EQ(after->efs1Dto->currentDocumentUuid, "b.xml");
 }
 
@@ -207,7 +207,8 @@ public:
     }
     void saveDnpBasis(std::optional<std::int64_t>, std::vector<dnp::BasisDnpDto>) override {}
     void savePersonCount(const SavePersonCountRequestDto& r) override { counts = r; }
-    void saveMetadata(std::int64_t, std::vector<xml::metadata::ElementPosition>) override {}
+    void saveMetadata(std::shared_ptr<xml::metadata::ElementPositions>,
+                      std::shared_ptr<const xml::metadata::ElementPositionIndex>) override {}
 };
 
 struct RunResult {

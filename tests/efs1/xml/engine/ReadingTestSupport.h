@@ -66,12 +66,13 @@ void dumpList(std::string& out, const char* title, const List& list) {
     }
 }
 
-inline void dumpList(std::string& out, const char* title, const xml::metadata::ElementPositions& list) {
+inline void dumpList(std::string& out, const char* title,
+                     const std::shared_ptr<xml::metadata::ElementPositions>& list) {
     out += title;
     out += ":\n";
-    for (std::uint32_t i = 0; i < list.size(); ++i) {
+    for (std::uint32_t i = 0; list && i < list->size(); ++i) {
         out += "  ";
-        list.appendRecordTo(i, out);
+        list->appendRecordTo(i, out);
         out += '\n';
     }
 }

@@ -43,7 +43,9 @@ TEST_F(TwoPaymentRecords, RegistryPersonViewsPointIntoTheirOwnPaymentRecord) {
         carrier.loadBatch(1, 2);
         // the person records of this registry with their descendants, none of the other registry
         std::size_t own = 0;
-        const auto& list = reader.storage.getCurrentReport()->metaDataList;
+        const auto stored = reader.storage.getCurrentReport()->metaDataList;
+        ASSERT_TRUE(stored);
+        const auto& list = *stored;
         for (std::uint32_t i = 0; i < list.size(); ++i)
             if (list.path(i)->rfind(kDsv + "[" + std::to_string(dsv) + "]/РеестрДСВ/ЗЛ", 0) == 0) ++own;
         EXPECT_EQ(carrier.cache()->size(), own) << "payment record " << dsv;

@@ -1,6 +1,5 @@
 #include "efs1/xml/engine/xml/BlockStreams.h"
 
-#include "efs1/xml/engine/xml/ReportSax.h"
 #include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
@@ -75,20 +74,25 @@ protected:
     // Opens an element outside a block; true when the open elements are `path`. Only the names
     // of elements on the path so far are looked at.
     // Below an element off the path nothing is looked at: its content is skipped.
-    bool openIs(const XMLCh* local, const std::vector<std::string>& path) {
-        if (matched_ == depth_ && depth_ < path.size() && localNameUtf8(local, name_) == path[depth_]) ++matched_;
+    bool openIs(const XMLCh* local) {
+        if (matched_ == depth_ && depth_ < path_.size() && local == std::u16string_view(path_[depth_])) ++matched_;
         ++depth_;
         if (matched_ < depth_) skipSubtree();
-        return depth_ == path.size() && matched_ == depth_;
+        return depth_ == path_.size() && matched_ == depth_;
     }
     void close() {
         --depth_;
         if (matched_ > depth_) matched_ = depth_;
     }
 
-    std::string name_;
+    // the block's path, as the parser gives names
+    void setPath(const std::vector<std::string>& path) {
+        path_.clear();
+        for (const std::string& name : path) path_.push_back(::xml::parse::fromUtf8(name));
+    }
 
 private:
+    std::vector<std::u16string> path_;
     std::size_t depth_ = 0;    // open elements outside a block
     std::size_t matched_ = 0;  // how many of the first of them are the path's
 };
@@ -105,6 +109,7 @@ public:
     BlocksHandler(BlockPath block, std::function<void(void*)> onBlock)
         : block_(std::move(block)), onBlock_(std::move(onBlock)) {
         failureMessage = &block_.failureMessage;
+        setPath(block_.path);
         setReadsText(false);
     }
 
@@ -115,7 +120,7 @@ public:
             setReadsText(binder_.readsText());
             return;
         }
-        if (openIs(local, block_.path)) {
+        if (openIs(local)) {
             record_.make(*block_.cls);
             const std::u16string_view ns = uri ? uri : u"";
             if (!optionsMade_ || optionsUri_ != ns) {  // blocks are matched by local name: mostly one namespace
@@ -158,6 +163,7 @@ public:
                           std::function<void(void*)> onPerson)
         : paths_(std::move(paths)), onRecord_(std::move(onRecord)), onPerson_(std::move(onPerson)) {
         failureMessage = &paths_.record.failureMessage;
+        setPath(paths_.record.path);
         setReadsText(false);
     }
 
@@ -182,23 +188,23 @@ private:
             return;
         }
         if (recordBinder_.active()) {
-            std::string_view name = localNameUtf8(local, name_);
+            const std::u16string_view name(local);
             ++depthInRecord_;
-            if (depthInRecord_ == 1 && name == paths_.registryName && !handedOver_) handOver();
-            if (depthInRecord_ == 2 && inRegistry_ && name == paths_.registryPersonName) {
+            if (depthInRecord_ == 1 && name == registryName_ && !handedOver_) handOver();
+            if (depthInRecord_ == 2 && inRegistry_ && name == registryPersonName_) {
                 person_.make(*paths_.registryPersonCls);
                 personBinder_.begin(*paths_.registryPersonCls, person_.get());
                 failureMessage = &paths_.registryPersonFailureMessage;
                 personBinder_.startElement(uri, local, attrs);
                 return;
             }
-            if (depthInRecord_ == 1 && name == paths_.registryName) inRegistry_ = true;
+            if (depthInRecord_ == 1 && name == registryName_) inRegistry_ = true;
             recordBinder_.startElement(uri, local, attrs);
             // registry persons are looked for inside the registry even where the record leaves it out
             if (recordBinder_.skipping() && !(depthInRecord_ == 1 && inRegistry_)) skipSubtree();
             return;
         }
-        if (openIs(local, paths_.record.path)) {
+        if (openIs(local)) {
             record_.make(*paths_.record.cls);
             std::vector<std::string> leaveOut = paths_.record.leaveOut;
             leaveOut.push_back(paths_.registryPersonName);
@@ -235,6 +241,8 @@ private:
     }
 
     const PaymentRecordPaths paths_;
+    const std::u16string registryName_ = ::xml::parse::fromUtf8(paths_.registryName);
+    const std::u16string registryPersonName_ = ::xml::parse::fromUtf8(paths_.registryPersonName);
     const std::function<void(void*)> onRecord_;
     const std::function<void(void*)> onPerson_;
     xsd::bind::RecordBinder recordBinder_;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
 
-#include <vector>
+#include <memory>
 
 namespace efs1::xml::engine::port::aggregate {
 
-// How reading saves the element positions of the report with that id, one call per batch.
+// How reading hands the element positions of the stored report to it, once, with their index.
 class XmlMetadataPort {
 public:
     virtual ~XmlMetadataPort() = default;
-    virtual void saveMetadata(std::int64_t efs1Id, std::vector<::xml::metadata::ElementPosition> records) = 0;
+    virtual void saveMetadata(std::shared_ptr<::xml::metadata::ElementPositions> positions,
+                              std::shared_ptr<const ::xml::metadata::ElementPositionIndex> index) = 0;
 };
 
 }  // namespace efs1::xml::engine::port::aggregate

@@ -8,6 +8,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 #include "xml/metadata/ElementMetadataWalk.h"
+#include "xml/metadata/ElementPositionIndex.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
 #include <algorithm>
@@ -407,27 +408,42 @@ void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& 
 
 void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id,
                                              const PrefetchedReading* prefetched) {
-    std::vector<::xml::metadata::ElementPosition> batch;
-    batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
-    auto submit = [&] {
-        const std::size_t count = batch.size();
-        xmlMetadataPort_.saveMetadata(efs1Id, std::move(batch));
-        log.info("Добавили задачу на сохранение метадаты: count={}", count);
-        batch.clear();
-        batch.reserve(static_cast<std::size_t>(limits_.limitSavedMeta));
-    };
-    try {
-        auto sink = [&](::xml::metadata::ElementPosition&& record) {
-            batch.push_back(record);
-            if (static_cast<std::int64_t>(batch.size()) >= limits_.limitSavedMeta) submit();
-        };
-        if (prefetched) prefetched->walkMetadata(document, pathTable_, sink);
-        else ::xml::metadata::walkElementMetadata(document, pathTable_, sink);
-    } catch (const XmlDocumentUnmarshalException& e) {
-        log.error(e, "Ошибка преобразования метаданных документа");
-        throw;
+    std::optional<PrefetchedReading::Metadata> walked;
+    if (prefetched) walked = prefetched->takeMetadata(document, pathTable_);
+    if (!walked) {
+        walked.emplace();
+        walked->positions = std::make_shared<::xml::metadata::ElementPositions>();
+        auto& positions = *walked->positions;
+        try {
+            ::xml::metadata::walkElementMetadata(document, pathTable_, [&](::xml::metadata::ElementPosition&& element) {
+                positions.append(element, std::nullopt);
+            });
+            walked->index = std::make_shared<::xml::metadata::ElementPositionIndex>(positions, walked->positions);
+        } catch (...) {
+            walked->failure = std::current_exception();
+        }
     }
-    if (!batch.empty()) submit();
+    // the positions go to the report at once; the batches they were saved in are still told
+    const auto limit = static_cast<std::size_t>(limits_.limitSavedMeta);
+    const std::size_t count = walked->positions->size();
+    auto tellBatches = [&](bool last) {
+        for (std::size_t batch = 0; batch < count / limit; ++batch)
+            log.info("Добавили задачу на сохранение метадаты: count={}", limit);
+        if (last && count % limit) log.info("Добавили задачу на сохранение метадаты: count={}", count % limit);
+    };
+    if (walked->failure) {
+        tellBatches(false);
+        try {
+            std::rethrow_exception(walked->failure);
+        } catch (const XmlDocumentUnmarshalException& e) {
+            log.error(e, "Ошибка преобразования метаданных документа");
+            throw;
+        }
+    }
+    walked->positions->setAggregateId(efs1Id);
+    walked->index->setAggregateId(efs1Id);
+    xmlMetadataPort_.saveMetadata(std::move(walked->positions), std::move(walked->index));
+    tellBatches(true);
     log.info("Метаданные для ЕФС-1 с id={} сохранены", efs1Id);
 }
 

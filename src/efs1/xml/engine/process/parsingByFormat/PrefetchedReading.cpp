@@ -65,15 +65,19 @@ struct PrefetchedReading::Passes {
     Recorded<dto::person::PersonDto> persons;
     Recorded<PaymentEvent> payments;
     Recorded<dto::dnp::BasisDnpDto> bases;
-    Recorded<ElementPosition> metadata;
+    std::shared_ptr<::xml::metadata::ElementPositions> positions;
+    std::shared_ptr<::xml::metadata::ElementPositionIndex> index;
     std::unique_ptr<::xml::parse::ReportPass> metadataPass;
     ::xml::parse::ReportPass* alsoFed = nullptr;
     OneParseFailures failures;
     // each read answers from the parse once
     bool rootRead = false, personsRead = false, paymentsRead = false, basesRead = false, metadataRead = false;
 
-    // Declared after what it fills: destroyed, and so waited for, first.
+    // Declared after what they fill: destroyed, and so waited for, first. `parse` ends with the
+    // parse; `thread`, the parse and then the index.
+    std::promise<void> parsed;
     std::shared_future<void> parse;
+    std::shared_future<void> thread;
 
     void checkRunning() const {
         if (stopped.load(std::memory_order_relaxed)) throw PassStopped{};
@@ -81,7 +85,7 @@ struct PrefetchedReading::Passes {
 
     ~Passes() {
         stopped = true;
-        if (parse.valid()) parse.wait();
+        if (thread.valid()) thread.wait();
     }
 };
 
@@ -91,15 +95,17 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
     Passes& p = *passes_;
     if (metadataTable) {
-        p.metadataPass = ::xml::metadata::elementMetadataPass(*metadataTable, [&p](ElementPosition&& record) {
+        p.positions = std::make_shared<::xml::metadata::ElementPositions>();
+        p.metadataPass = ::xml::metadata::elementMetadataPass(*metadataTable, [&p](ElementPosition&& element) {
             p.checkRunning();
-            p.metadata.add(std::move(record));
+            p.positions->append(element, std::nullopt);
         });
     } else {
         p.metadataRead = true;
     }
     p.alsoFed = alsoFed;
-    p.parse = std::async(std::launch::async, [&reading, document, &p] {
+    p.parse = p.parsed.get_future().share();
+    p.thread = std::async(std::launch::async, [&reading, document, &p] {
         const OneParseReads reads{
             .onRoot = [&p](std::unique_ptr<ReadRoot>&& root) { p.root = std::move(root); },
             .onPerson =
@@ -126,7 +132,15 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
         std::vector<::xml::parse::ReportPass*> others;
         if (p.metadataPass) others.push_back(p.metadataPass.get());
         if (p.alsoFed) others.push_back(p.alsoFed);
-        p.failures = reading.readInOneParse(document, reads, others);
+        try {
+            p.failures = reading.readInOneParse(document, reads, others);
+        } catch (...) {
+            p.parsed.set_exception(std::current_exception());
+            return;
+        }
+        p.parsed.set_value();
+        if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
+            p.index = std::make_shared<::xml::metadata::ElementPositionIndex>(*p.positions, p.positions);
     }).share();
 }
 
@@ -172,13 +186,15 @@ void PrefetchedReading::readDnpBases(std::string_view document,
     handOut(p.parse, p.bases, p.failures.bases, onBasis);
 }
 
-void PrefetchedReading::walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
-                                     const std::function<void(ElementPosition&&)>& sink) const {
+std::optional<PrefetchedReading::Metadata> PrefetchedReading::takeMetadata(
+    std::string_view document, const ::xml::metadata::ElementPathTable& table) const {
     Passes& p = *passes_;
-    if (!ours(document) || &table != metadataTable_ || std::exchange(p.metadataRead, true))
-        return ::xml::metadata::walkElementMetadata(document, table, sink);
-    const std::exception_ptr failure = p.metadataPass ? p.failures.others.front() : nullptr;
-    handOut(p.parse, p.metadata, failure, sink);
+    if (!ours(document) || &table != metadataTable_ || std::exchange(p.metadataRead, true)) return std::nullopt;
+    p.parse.get();
+    const std::exception_ptr failure = p.failures.others.front();
+    // the thread indexes the positions unless the walk failed
+    if (!failure) p.thread.get();
+    return Metadata{std::move(p.positions), std::move(p.index), failure};
 }
 
 std::exception_ptr PrefetchedReading::alsoFedFailure() const {

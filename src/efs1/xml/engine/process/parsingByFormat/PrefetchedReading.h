@@ -2,6 +2,7 @@
 
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "xml/metadata/ElementPathTable.h"
+#include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace efs1::xml::engine::process::parsingByFormat {
@@ -17,7 +19,8 @@ namespace efs1::xml::engine::process::parsingByFormat {
 // of their own (FormatReading::readInOneParse), their records kept until asked for. Each read
 // then hands its records out in document order on the calling thread and ends with its own
 // failure, where it failed, so a run over it stores exactly what a run over the readers
-// themselves would.
+// themselves would. The walk builds the element positions themselves; once the parse has ended
+// the same thread indexes them, while the reads hand out their records.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
@@ -39,9 +42,16 @@ public:
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override;
     void readDnpBases(std::string_view document,
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override;
-    // The element metadata walk, in the same manner.
-    void walkMetadata(std::string_view document, const ::xml::metadata::ElementPathTable& table,
-                      const std::function<void(::xml::metadata::ElementPosition&&)>& sink) const;
+    // The element positions of the walk, with the report id absent, and their index (null when
+    // the walk failed), or the walk's failure: what the walk recorded up to it comes along.
+    struct Metadata {
+        std::shared_ptr<::xml::metadata::ElementPositions> positions;
+        std::shared_ptr<::xml::metadata::ElementPositionIndex> index;
+        std::exception_ptr failure;
+    };
+    // Once, for the walk of this document over this table; none otherwise (the caller walks).
+    std::optional<Metadata> takeMetadata(std::string_view document,
+                                         const ::xml::metadata::ElementPathTable& table) const;
 
     // Once the parse has ended: what `alsoFed` ended in, null when it read the whole document.
     std::exception_ptr alsoFedFailure() const;
