@@ -131,7 +131,7 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
     // characters, line ends, references and errors with their line and column, beside the
     // parser reading the same bytes itself
     xml_test::ensureXerces();
-    const std::vector<std::string> documents = {
+    std::vector<std::string> documents = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ЗЛ>\r\n  <Фамилия>Иванов &amp; сын &#1046;</Фамилия>\r\n</ЗЛ>",
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<а>\xF0\x9F\x98\x80<![CDATA[ <б> ]]></а>",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ЗЛ>\n  <Фамилия>Иванов</Имя>\n</ЗЛ>",
@@ -139,12 +139,17 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ЗЛ>ж</ЗЛ>\n<ещё/>",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"maybe\"?><ЗЛ/>",
     };
+    // and past the parser's buffers: many lines of two-byte text, CR LF ends, an error at the end
+    std::string large = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ЭДКДЛ>\r\n";
+    for (int i = 0; i < 5000; ++i) large += "  <ЗЛ Номер=\"" + std::to_string(i) + "\">Фамилия Имя Отчество</ЗЛ>\r\n";
+    documents.push_back(large + "  <ЗЛ>\xF0\x9F\x98\x80</ЗЛ\r\n</ЭДКДЛ>");
+    documents.push_back(large + "</ЭДКДЛ>");
     for (const auto& document : documents) {
         ASSERT_TRUE(readsAsValidUtf8(document)) << document;
         const xml::parse::ReportInputSource converted(document, u"report");
         xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
                                          false);
-        EXPECT_EQ(outline(converted), outline(bytes)) << document;
+        EXPECT_EQ(outline(converted), outline(bytes)) << document.substr(0, 200);
     }
 }
 

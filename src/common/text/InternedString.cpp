@@ -31,9 +31,15 @@ const std::string* intern(std::string_view text) {
     return &*p.texts.emplace(text).first;
 }
 
+// Records default their texts to it: pooled once, without taking the pool's lock again.
+const std::string* emptyText() {
+    static const std::string* const empty = intern({});
+    return empty;
+}
+
 }  // namespace
 
-InternedString::InternedString() : text_(intern({})) {}
+InternedString::InternedString() : text_(emptyText()) {}
 
 std::optional<InternedString> InternedString::find(std::string_view text) {
     Pool& p = pool();
