@@ -78,6 +78,19 @@ TEST(ElementPositions, ParentsAndPaths) {
             EXPECT_EQ(positions.line(i), c.records[i].xmlLine);
             EXPECT_EQ(positions.position(i), c.records[i].aggregatePosition);
         }
+        // a list appended to another links and names its entries as if appended one by one
+        ElementPositions copy;
+        copy.append(positions);
+        ASSERT_EQ(copy.size(), positions.size());
+        for (std::uint32_t i = 0; i < copy.size(); ++i) {
+            SCOPED_TRACE("copied entry " + std::to_string(i));
+            EXPECT_EQ(copy.parentId(i), positions.parentId(i));
+            EXPECT_EQ(copy.parent(i), positions.parent(i));
+            std::string copied, own;
+            copy.appendRecordTo(i, copied);
+            positions.appendRecordTo(i, own);
+            EXPECT_EQ(copied, own);
+        }
     }
 }
 
@@ -142,6 +155,43 @@ TEST(ElementPositionIndex, ChildrenNamed) {
         return true;  // stops
     });
     EXPECT_EQ(first, V{2});
+}
+
+// A walk records its positions before the report's id is known; once given, the entries, the
+// look-ups and later appends of the same kind carry it, and none answer without it.
+TEST(ElementPositionIndex, ReportIdGivenAfterIndexing) {
+    auto positions = std::make_shared<ElementPositions>();
+    for (Record r : {rec(1, std::nullopt, "R", 1), rec(2, 1, "I", 2), rec(3, 1, "I", 1), rec(4, 42, "I", 1)}) {
+        r.aggregateId = std::nullopt;
+        positions->append(r);
+    }
+    xml::metadata::ElementPositionIndex index(*positions, positions);
+    positions->setAggregateId(7);
+    index.setAggregateId(7);
+
+    EXPECT_EQ(positions->record(1).aggregateId, 7);
+    auto named = [&](std::optional<std::int64_t> aggregate, std::optional<std::int64_t> parent, std::int32_t position) {
+        std::vector<std::uint32_t> out;
+        index.childrenNamed(aggregate.value_or(xml::metadata::ElementPositionIndex::ABSENT), 11, parent, "I",
+                            position, [&](std::uint32_t e) {
+                                out.push_back(e);
+                                return false;
+                            });
+        return out;
+    };
+    using V = std::vector<std::uint32_t>;
+    EXPECT_EQ(named(7, 1, 1), V{2});
+    EXPECT_EQ(named(7, 42, 1), V{3});
+    EXPECT_EQ(named(std::nullopt, 1, 1), V{});
+    EXPECT_EQ(named(std::nullopt, 42, 1), V{});
+    const auto group = index.nameGroup(7, 11, "I");
+    EXPECT_EQ(group.end - group.begin, 3u);
+    const auto before = index.nameGroup(std::nullopt, 11, "I");
+    EXPECT_EQ(before.end - before.begin, 0u);
+
+    positions->append(rec(5, 1, "I", 3, false, 7));
+    EXPECT_EQ(positions->kindOf(4), positions->kindOf(1));
+    EXPECT_EQ(positions->parent(4), 0u);
 }
 
 }  // namespace

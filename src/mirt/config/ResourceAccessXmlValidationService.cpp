@@ -1,6 +1,7 @@
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 
 #include "common/resources/EmbeddedResources.h"
+#include "xml/parse/ReportInput.h"
 #include "xml/parse/XercesText.h"
 #include "xml/parse/XmlInputSafety.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
@@ -291,8 +292,7 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     parser->installAdvDocHandler(&path);
     CollectingErrorHandler handler(path);
     parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
-    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
+    const ::xml::parse::ReportInputSource source(document, u"document");
     auto unreadable = [](const std::string& text) {
         return XmlDocumentUnmarshalException("Ошибка проверки документа по схеме",
                                              std::make_exception_ptr(std::runtime_error(text)));

@@ -152,6 +152,7 @@ void ReportInMemoryStorage::saveMetadata(std::shared_ptr<::xml::metadata::Elemen
     }
     requireRoom(state, positions->size());
     state.metaDataList->append(*positions);
+    state.metaDataIndex.reset();  // over fewer entries now
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

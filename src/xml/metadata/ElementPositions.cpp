@@ -55,12 +55,21 @@ std::uint32_t ElementPositions::findParent(std::int64_t parentId,
     return kNone;
 }
 
-void ElementPositions::add(const Kind& k, Entry e, std::optional<std::int64_t> parentId) {
-    if (size() >= max_size())
-        throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
+std::uint32_t ElementPositions::kindIndex(const Kind& k) {
     auto [it, added] = kindIndex_.try_emplace(k, static_cast<std::uint32_t>(kinds_.size()));
     if (added) kinds_.push_back(k);
-    e.kind = it->second;
+    return it->second;
+}
+
+void ElementPositions::add(const Kind& k, Entry e, std::optional<std::int64_t> parentId) {
+    e.kind = kindIndex(k);
+    add(e, parentId);
+}
+
+void ElementPositions::add(Entry e, std::optional<std::int64_t> parentId) {
+    if (size() >= max_size())
+        throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
+    const Kind& k = kinds_[e.kind];
     if (parentId) {
         e.parent = findParent(*parentId, k.aggregateId);
         if (e.parent == kNone) {
@@ -89,8 +98,20 @@ void ElementPositions::append(const ElementPosition& p, std::optional<std::int64
     e.line = p.line;
     e.position = p.position;
     if (p.positionedStep) e.flags |= kPositioned;
+    const std::optional<std::int64_t> parentId = p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt;
+    // a walk's kinds follow from the table node and the step: most elements find theirs here
+    // instead of hashing the whole kind
+    const auto step = reinterpret_cast<std::uintptr_t>(&p.step.str());
+    const std::uint64_t slot = (reinterpret_cast<std::uintptr_t>(p.node) * 0x9E3779B97F4A7C15ull) ^ step;
+    WalkKind& cached = walkKinds_[(slot * 0x9E3779B97F4A7C15ull) >> 56];
+    if (cached.node == p.node && cached.step == step && cached.aggregateId == aggregateId) {
+        e.kind = cached.kind;
+        return add(e, parentId);
+    }
     const Kind k{std::nullopt, aggregateId, kEfs1DocumentType, p.node->attribute, p.node->name, p.step};
-    add(k, e, p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt);
+    e.kind = kindIndex(k);
+    cached = WalkKind{p.node, step, aggregateId, e.kind};
+    add(e, parentId);
 }
 
 void ElementPositions::append(const ElementPositions& from) {
@@ -106,6 +127,7 @@ void ElementPositions::append(const ElementPositions& from) {
 
 void ElementPositions::setAggregateId(std::int64_t aggregateId) {
     kindIndex_.clear();
+    walkKinds_ = {};
     for (std::size_t k = 0; k < kinds_.size(); ++k) {
         // no reader yet: the kinds may change in place
         Kind& kind = const_cast<Kind&>(kinds_[k]);

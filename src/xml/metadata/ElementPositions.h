@@ -4,6 +4,7 @@
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/register/dto/XmlElementMetadataDto.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -118,7 +119,9 @@ private:
     const Entry& entry(std::uint32_t i) const { return entries_[i]; }
     const Kind& kind(std::uint32_t i) const { return kinds_[entries_[i].kind]; }
     std::uint32_t findParent(std::int64_t parentId, common::record::PackedOptional<std::int64_t> aggregateId) const;
+    std::uint32_t kindIndex(const Kind& kind);
     void add(const Kind& kind, Entry entry, std::optional<std::int64_t> parentId);
+    void add(Entry entry, std::optional<std::int64_t> parentId);  // entry.kind set
 
     Entries entries_;
     common::collection::ChunkedList<Kind, 256, 65536> kinds_;
@@ -126,6 +129,15 @@ private:
     common::collection::ChunkedList<std::int64_t, 256, 65536> orphanParentIds_;
     // writer only
     std::unordered_map<Kind, std::uint32_t, KindHash> kindIndex_;
+    // the kinds of a walk's elements last seen, by table node and step
+    struct WalkKind {
+        const ElementPathTable::Node* node = nullptr;
+        std::uintptr_t step = 0;
+        std::optional<std::int64_t> aggregateId;
+        std::uint32_t kind = 0;
+    };
+    static constexpr std::size_t kWalkKinds = 256;
+    std::array<WalkKind, kWalkKinds> walkKinds_{};
     // the latest entry of an idInDocument that is not its entry's number (the walk numbers from 1)
     std::unordered_map<std::int64_t, std::uint32_t> irregularIds_;
 };

@@ -1,8 +1,8 @@
 #include "xml/parse/ReportPasses.h"
 
+#include "xml/parse/ReportInput.h"
 #include "xml/parse/XmlInputSafety.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -136,9 +136,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     applyInputSafety(reader);
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
-                                      false);
-    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
+    const ReportInputSource source(document, u"report");
     reader.parse(source);
 }
 

@@ -509,4 +509,39 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
                  xml::parse::exception::XmlDocumentUnmarshalException);
 }
 
+// The positions reach the report at once, indexed and carrying its id, by the walk of the run or
+// the one made beside the schema check; the batches they would have been saved in are logged.
+TEST(AbstractProcessEfs1, MetadataBatchLinesAndTheHandedIndex) {
+    const std::string document = reading_test::fixture("valid-report.xml");
+    for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked ? "beside the schema check" : "plain read");
+        reading_test::Reader reader(ReadingLimits{200, 7, 600});
+        common::logging::ScopedLogCapture capture;
+        const std::int64_t id =
+            checked ? reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f")
+                    : reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
+        const auto report = reader.storage.getCurrentReport();
+        ASSERT_TRUE(report->metaDataList);
+        const auto& positions = *report->metaDataList;
+        ASSERT_GT(positions.size(), 7u);
+        ASSERT_TRUE(report->metaDataIndex);
+        EXPECT_EQ(&report->metaDataIndex->positions(), &positions);
+        EXPECT_EQ(report->metaDataIndex->count(), positions.size());
+        for (std::uint32_t i = 0; i < positions.size(); ++i) EXPECT_EQ(positions.aggregateId(i), id);
+
+        std::vector<std::string> expected(positions.size() / 7, "Добавили задачу на сохранение метадаты: count=7");
+        if (positions.size() % 7)
+            expected.push_back("Добавили задачу на сохранение метадаты: count=" + std::to_string(positions.size() % 7));
+        expected.push_back("Метаданные для ЕФС-1 с id=" + std::to_string(id) + " сохранены");
+        std::vector<std::string> logged;
+        for (const auto& e : capture.events())
+            if (e.message.find("метадат") != std::string::npos || e.message.find("Метаданные") == 0)
+                logged.push_back(e.message);
+        ASSERT_GE(logged.size(), 2u);
+        EXPECT_EQ(logged.front(), "Начат процесс сохранения метадаты");
+        EXPECT_EQ(logged.back(), "Завершен процесс сохранения метадаты");
+        EXPECT_EQ(std::vector<std::string>(logged.begin() + 1, logged.end() - 1), expected);
+    }
+}
+
 }  // namespace

@@ -92,7 +92,8 @@ std::int64_t Efs1Document::runValidator(validators::Validator& validator,
     for (auto& r : validator.validate(responses))
         if (r && r->isError()) target.push_back(std::move(r));
     const std::int64_t endMs = nowMs();
-    warningLog(endMs - startMs, validator.className());
+    // Only a slow rule needs its name.
+    if (const std::int64_t ms = endMs - startMs; ms >= 2000) warningLog(ms, validator.className());
     return endMs;
 }
 

@@ -129,7 +129,9 @@ private:
     void saveDsvRegistry(std::vector<efs1::register_::dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId);
     void saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId);
     void saveDnpBasisBatch(std::vector<efs1::register_::dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId);
-    // Metadata from the prefetched walk when there is one.
+    // The element positions of the prefetched walk (else of a walk made here) with their index,
+    // given the report id and handed to the report at once; the batches of limitSavedMeta they
+    // would have been saved in are logged as before.
     void getAndSaveMetadata(std::string_view document, std::int64_t efs1Id, const PrefetchedReading* prefetched);
     std::int64_t run(const FormatReading& reading, std::string_view document, const std::string& processId,
                      const std::string& fileName, bool isDraft, const PrefetchedReading* prefetched);

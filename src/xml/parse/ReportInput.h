@@ -1,0 +1,36 @@
+#pragma once
+
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <cstddef>
+#include <string_view>
+
+namespace xml::parse {
+
+// Whether a document is read as UTF-8 by its own account (a UTF-8 byte order mark, an XML
+// declaration that names UTF-8 or no encoding, or no declaration and no sign of a wider
+// encoding) and is valid UTF-8 throughout.
+bool readsAsValidUtf8(std::string_view document);
+
+// UTF-8 text as UTF-16LE bytes, from the start of `utf8` for as long as whole characters fit
+// into `out` (one or two code units each): the bytes written; `consumed` gets the bytes read.
+// The text must be valid UTF-8.
+std::size_t utf8ToUtf16le(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
+
+// A parser's input over a document in memory, read in place (the document outlives the parse).
+// A document that reads as valid UTF-8 reaches the parser already as UTF-16, converted here a
+// buffer at a time, the encoding forced: the parser sees the same characters it would decode
+// itself, at less cost. Any other document reaches it as its bytes, decoded by the parser.
+class ReportInputSource final : public xercesc::InputSource {
+public:
+    ReportInputSource(std::string_view document, const XMLCh* systemId);
+
+    xercesc::BinInputStream* makeStream() const override;
+
+private:
+    std::string_view document_;
+    bool asUtf16_;
+};
+
+}  // namespace xml::parse
