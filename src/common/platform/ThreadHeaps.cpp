@@ -6,8 +6,11 @@
 //   allocation and release of every thread takes, and with the check's pool running the threads
 //   spend more time waiting for it than working (under Wine most of all, whose process heap has
 //   no per-thread front end and is slow even for one thread).
-// - On Linux the slots take their runs and large blocks from malloc: glibc's own small-block
-//   cache is short, and beyond it every allocation and release sorts, merges and splits chunks.
+// - On Linux the slots take their large blocks from malloc: glibc's own small-block cache is
+//   short, and beyond it every allocation and release sorts, merges and splits chunks. Runs of
+//   small blocks are cut from regions mapped a few megabytes at a time: taken from malloc one by
+//   one, every run grew a thread's arena by a page or two, an mprotect call under the process's
+//   memory-map lock, which the page faults of all the other threads wait for.
 // Under the sanitizers (and where MIRT_SYSTEM_ALLOCATOR is defined) the system's allocator
 // serves as it is, so that the sanitizers see every block.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -28,6 +31,8 @@
 #endif
 #include <windows.h>
 #else
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <thread>
 #endif
@@ -43,6 +48,12 @@ constexpr std::size_t kSlots = 64;
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kSmallClasses = 32;  // blocks of up to 512 bytes
 constexpr std::size_t kRefillBytes = 8 * 1024;
+#ifdef _WIN32
+constexpr std::size_t kRegionBytes = kRefillBytes;  // a run is a heap allocation of its own
+#else
+constexpr std::size_t kRegionBytes = 4 * 1024 * 1024;  // mapped, its pages touched as runs are cut
+#endif
+static_assert(kRegionBytes % kRefillBytes == 0);
 
 #ifdef _WIN32
 // In front of every block. A small block has no start: `info` is its size class, and released
@@ -103,6 +114,8 @@ struct alignas(64) Slot {
     std::atomic<bool> busy{false};
     std::atomic<Heap> heap{nullptr};
     FreeBlock* free[kSmallClasses] = {};
+    char* region = nullptr;  // where the slot's next run is cut
+    char* regionEnd = nullptr;
 };
 
 constinit Slot slots[kSlots];
@@ -126,6 +139,7 @@ HANDLE heapOf(Slot& slot) {
 
 void* heapAllocate(Heap heap, std::size_t bytes) noexcept { return ::HeapAlloc(heap, 0, bytes); }
 void heapRelease(Heap heap, void* start) noexcept { ::HeapFree(heap, 0, start); }
+void* regionAllocate(Heap heap) noexcept { return heapAllocate(heap, kRegionBytes); }
 void spinPause() noexcept { YieldProcessor(); }
 void yieldThread() noexcept { ::SwitchToThread(); }
 #else
@@ -142,6 +156,10 @@ Slot& slotOfThisThread() {
 Heap heapOf(Slot&) { return nullptr; }
 void* heapAllocate(Heap, std::size_t bytes) noexcept { return std::malloc(bytes); }
 void heapRelease(Heap, void* start) noexcept { std::free(start); }
+void* regionAllocate(Heap) noexcept {
+    void* region = ::mmap(nullptr, kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return region == MAP_FAILED ? nullptr : region;
+}
 void spinPause() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -178,8 +196,14 @@ void* trySmall(std::size_t size) noexcept {
         constexpr std::size_t offset = (kGrain - kHeaderTail) % kGrain;
         const std::size_t stride = strideOf(sizeClass);
         const std::size_t count = (kRefillBytes - offset) / stride;
-        auto* run = static_cast<char*>(heapAllocate(heapOf(slot), offset + count * stride));
-        if (!run) return nullptr;
+        if (slot.region == slot.regionEnd) {
+            auto* region = static_cast<char*>(regionAllocate(heapOf(slot)));
+            if (!region) return nullptr;
+            slot.region = region;
+            slot.regionEnd = region + kRegionBytes;
+        }
+        char* run = slot.region;
+        slot.region += kRefillBytes;
         for (std::size_t i = count; i-- > 0;) {
             auto* header = reinterpret_cast<BlockHeader*>(run + offset + i * stride);
             markSmall(*header, sizeClass);
