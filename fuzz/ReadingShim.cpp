@@ -103,7 +103,7 @@ void readReport(std::string_view bytes, FeatureSink sink) {
             sink(200 + std::min<std::size_t>(report->dsvList.size(), 64));
             sink(300 + std::min<std::size_t>(report->ossList.size(), 64));
             sink(400 + std::min<std::size_t>(report->dnpBasisList.size(), 64));
-            sink(500 + std::min<std::size_t>(report->metaDataList.size(), 256));
+            sink(500 + std::min<std::size_t>(report->metaDataList ? report->metaDataList->size() : 0, 256));
         }
     } catch (const common::exception::XmlDocumentException& e) {
         sink(10000 + hashOf(e.what()) % 1024);
