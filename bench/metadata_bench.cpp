@@ -64,7 +64,7 @@ void BM_GetAllPageable1000(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(total);
-    state.counters["records"] = static_cast<double>(store->getCurrentReport()->metaDataList.size());
+    state.counters["records"] = static_cast<double>(store->getCurrentReport()->metaDataList->size());
 }
 BENCHMARK(BM_GetAllPageable1000)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 

@@ -82,7 +82,8 @@ void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
                                 "bench", "bench.xml");
         else
             run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
-        metadata = storage.getCurrentReport()->metaDataList.size();
+        const auto& positions = storage.getCurrentReport()->metaDataList;
+        metadata = positions ? positions->size() : 0;
         if (indexed) {
             mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
             benchmark::DoNotOptimize(service.getAllPageable({.deepLevel = -1, .aggregateId = 1, .documentType = 11,
