@@ -184,6 +184,7 @@ xml:
             std::string flat;
             for (const auto& [path, attribute] : std::map<std::string, std::string>(table.begin(), table.end()))
                 flat += path + "=" + attribute + ";";
+            ASSERT_NE(c.flat, nullptr) << "loaded: " << flat;
             EXPECT_EQ(c.flat, flat);
         } catch (const SettingsError& e) {
             ASSERT_NE(c.error, nullptr) << e.what();
