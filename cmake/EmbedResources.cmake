@@ -37,3 +37,18 @@ function(mirt_embed_resources target)
   endforeach()
   set_source_files_properties("${_out}" PROPERTIES OBJECT_DEPENDS "${_deps}")
 endfunction()
+
+# The element path table of the embedded settings, read at build time into a generated source of
+# the target (see tools/settings-table); the settings come from the staged resources.
+function(mirt_prebuild_settings target)
+  set(_out "${CMAKE_BINARY_DIR}/generated/EmbeddedSettingsTable.cpp")
+  set(_settings "${CMAKE_BINARY_DIR}/resources-staged/application.yaml")
+  add_custom_command(
+    OUTPUT "${_out}"
+    COMMAND mirt-settings-table "${_out}" "${_settings}"
+    DEPENDS mirt-settings-table "${CMAKE_SOURCE_DIR}/resources/application.yaml"
+            "${CMAKE_BINARY_DIR}/generated/EmbeddedResourceTable.cpp"
+    COMMENT "Reading the element path table of the settings"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${_out}")
+endfunction()

@@ -1,6 +1,7 @@
 #include "mirt/config/MirtSettings.h"
 
 #include "common/resources/EmbeddedResources.h"
+#include "mirt/config/EmbeddedSettingsTable.h"
 #include "mirt/config/Placeholders.h"
 
 #include <yaml-cpp/yaml.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <span>
+#include <vector>
 
 namespace mirt::config {
 
@@ -107,6 +110,32 @@ XmlAggregateMappingProperties readXml(const YAML::Node& root) {
     return xml;
 }
 
+std::vector<XmlAggregateMappingProperties::Mapping> prebuiltMappings(std::span<const embedded::PathTableNode> nodes,
+                                                                    std::size_t& at, std::uint32_t count) {
+    std::vector<XmlAggregateMappingProperties::Mapping> out;
+    out.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const embedded::PathTableNode& n = nodes[at++];
+        XmlAggregateMappingProperties::Mapping m;
+        if (n.hasXmlPath) m.xmlPath.emplace(n.xmlPath);
+        if (n.hasAttribute) m.attribute.emplace(n.attribute);
+        if (n.hasMapping) m.mapping = prebuiltMappings(nodes, at, n.children);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+XmlAggregateMappingProperties prebuiltXml(const embedded::PrebuiltSettings& prebuilt) {
+    XmlAggregateMappingProperties xml;
+    if (prebuilt.hasMapping) {
+        std::size_t at = 0;
+        xml.mapping = prebuiltMappings(prebuilt.nodes, at, prebuilt.roots);
+    }
+    if (prebuilt.hasCollections)
+        xml.collections.emplace(prebuilt.collections.begin(), prebuilt.collections.end());
+    return xml;
+}
+
 }  // namespace
 
 MirtSettings loadSettings(std::string_view yaml, const Environment& environment) {
@@ -142,6 +171,12 @@ MirtSettings loadSettings(std::string_view yaml, const Environment& environment)
 }
 
 MirtSettings loadEmbeddedSettings(const Environment& environment) {
+    // the element path table, most of the document, was read at build time
+    if (const auto prebuilt = embedded::prebuiltSettings()) {
+        MirtSettings s = loadSettings(prebuilt->withoutPathTable, environment);
+        s.xml = prebuiltXml(*prebuilt);
+        return s;
+    }
     return loadSettings(common::resources::get("application.yaml"), environment);
 }
 

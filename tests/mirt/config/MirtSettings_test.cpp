@@ -1,13 +1,17 @@
 #include "mirt/config/MirtSettings.h"
 
+#include "common/resources/EmbeddedResources.h"
+#include "mirt/config/EmbeddedSettingsTable.h"
 #include "mirt/config/Placeholders.h"
 #include "mirt/config/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,6 +83,54 @@ TEST(MirtSettings, BrokenDocumentIsASettingsError) {
     EXPECT_THROW(mirt::config::loadSettings("app:\n  zlLimit: 1\n", environmentOf({})), SettingsError);
 }
 
+// The embedded settings are read from a document taken apart at build time: they must be what
+// the whole document gives, failures and their messages included.
+TEST(MirtSettings, PrebuiltTableReadsAsTheWholeDocument) {
+    ASSERT_TRUE(mirt::config::embedded::prebuiltSettings()) << "the embedded settings are read whole at start";
+    const auto read = [](auto load) -> std::pair<std::optional<MirtSettings>, std::string> {
+        try {
+            return {load(), ""};
+        } catch (const SettingsError& e) {
+            return {std::nullopt, e.what()};
+        }
+    };
+    const std::map<std::string, std::string> environments[] = {
+        {},
+        {{"ZL_LIMIT", "500"}, {"METADATA_LIMIT", " 100 "}, {"ZL_THREAD_COUNT", "4"}, {"METADATA_THREAD_COUNT", "8"},
+         {"STAJ_EXPERIENCE_LIMIT", "-1"}, {"TLK_MDM_CACHE_TTL", "0 30 */2 * * MON-FRI"},
+         {"TLK_MDM_CACHE_UPDATED", "FALSE"}},
+        {{"ZL_LIMIT", "abc"}},
+        {{"TLK_MDM_CACHE_TTL", "every day"}},
+    };
+    for (const auto& vars : environments) {
+        const auto environment = environmentOf(vars);
+        const auto [prebuilt, prebuiltError] = read([&] { return loadEmbeddedSettings(environment); });
+        const auto [whole, wholeError] = read([&] {
+            return mirt::config::loadSettings(common::resources::get("application.yaml"), environment);
+        });
+        SCOPED_TRACE(vars.empty() ? std::string("no environment") : vars.begin()->first + "=" + vars.begin()->second);
+        EXPECT_EQ(prebuiltError, wholeError);
+        ASSERT_EQ(prebuilt.has_value(), whole.has_value());
+        if (!whole) continue;
+        const MirtSettings& a = *prebuilt;
+        const MirtSettings& b = *whole;
+        EXPECT_EQ(a.app.afVgnMarshallerOnlyUse, b.app.afVgnMarshallerOnlyUse);
+        EXPECT_EQ(a.app.metadataLimit, b.app.metadataLimit);
+        EXPECT_EQ(a.app.zlLimit, b.app.zlLimit);
+        EXPECT_EQ(a.app.stajExperiencePeriodLimit, b.app.stajExperiencePeriodLimit);
+        EXPECT_EQ(a.app.multiThread.saveZl, b.app.multiThread.saveZl);
+        EXPECT_EQ(a.app.multiThread.saveMeta, b.app.multiThread.saveMeta);
+        EXPECT_EQ(a.app.runtimeMode, b.app.runtimeMode);
+        EXPECT_EQ(a.application.title, b.application.title);
+        EXPECT_EQ(a.application.version, b.application.version);
+        EXPECT_EQ(a.containerApplicationType, b.containerApplicationType);
+        EXPECT_EQ(a.tlkMdm.cacheTtl, b.tlkMdm.cacheTtl);
+        EXPECT_EQ(a.tlkMdm.updated, b.tlkMdm.updated);
+        EXPECT_EQ(a.batchSizeZl, b.batchSizeZl);
+        EXPECT_EQ(a.loggingConfig, b.loggingConfig);
+        EXPECT_TRUE(a.xml == b.xml);
+    }
+}
 
 void countNodes(const std::vector<mirt::config::XmlAggregateMappingProperties::Mapping>& list, std::size_t& nodes, std::set<std::string>& attributes) {
     for (const auto& m : list) {
