@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -84,16 +87,23 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
     common::file::MemoryDocumentFile file;
     auto size = std::filesystem::file_size(file_path, ec);
     if (!ec) {
-        // one read of the known size; whatever the file has beyond it is taken below
-        file.data.resize(static_cast<std::size_t>(size));
-        in.read(file.data.data(), static_cast<std::streamsize>(size));
-        file.data.resize(static_cast<std::size_t>(in.gcount()));
+        // one read of the known size into one buffer of that size; whatever the file has beyond
+        // it is taken below
+        file = common::file::MemoryDocumentFile::withRoom(static_cast<std::size_t>(size));
+        in.read(file.buffer(), static_cast<std::streamsize>(size));
+        file.shrink(static_cast<std::size_t>(in.gcount()));
     }
-    file.data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (const std::string rest(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{}); !rest.empty()) {
+        auto whole = common::file::MemoryDocumentFile::withRoom(file.bytes().size() + rest.size());
+        std::memcpy(whole.buffer(), file.bytes().data(), file.bytes().size());
+        std::memcpy(whole.buffer() + file.bytes().size(), rest.data(), rest.size());
+        file = std::move(whole);
+    }
     if (in.bad()) throw common::file::IoException(message, "ошибка чтения файла");
     // the vectorised check answers for valid text; the position of a fault comes from the scan
-    if (auto bad = simdjson::validate_utf8(file.data.data(), file.data.size()) ? std::string_view::npos
-                                                                                : findInvalidUtf8(file.data);
+    const std::string_view bytes = file.bytes();
+    if (auto bad = simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos
+                                                                        : findInvalidUtf8(bytes);
         bad != std::string_view::npos)
         throw common::file::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
                                                  "на позиции " + std::to_string(bad));

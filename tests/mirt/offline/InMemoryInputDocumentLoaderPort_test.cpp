@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -47,7 +50,7 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
         name += ".xml";
         auto path = write(name, r.bytes);
         if (r.valid) {
-            EXPECT_EQ(loader.loadFile(path).data, r.bytes);
+            EXPECT_EQ(loader.loadFile(path).bytes(), r.bytes);
         } else {
             try {
                 loader.loadFile(path);
@@ -59,6 +62,18 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
         }
     }
 }
+
+#ifdef __linux__
+// The buffer is sized from the file size: a file with more bytes than that (here one of size 0) is
+// still read whole.
+TEST_F(InputDocumentLoaderTest, FileLongerThanItsSizeIsReadWhole) {
+    std::ifstream in("/proc/version", std::ios::binary);
+    const std::string expected(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(std::filesystem::file_size("/proc/version"), 0u);
+    EXPECT_EQ(InMemoryInputDocumentLoaderPort().loadFile("/proc/version").bytes(), expected);
+}
+#endif
 
 TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
     InMemoryInputDocumentLoaderPort loader;

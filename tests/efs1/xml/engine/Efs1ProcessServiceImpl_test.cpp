@@ -31,9 +31,7 @@ class FixedLoader final : public efs1::xml::engine::port::input::InputDocumentLo
 public:
     std::string bytes;
     common::file::MemoryDocumentFile loadFile(const std::string&) const override {
-        common::file::MemoryDocumentFile file;
-        file.data = bytes;
-        return file;
+        return common::file::MemoryDocumentFile(bytes);
     }
 };
 
