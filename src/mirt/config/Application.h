@@ -46,6 +46,7 @@ struct StartOptions {
     std::unique_ptr<common::logging::ConsoleLineWriter> console;  // standard output when empty
     StartupListenerFactory startupListener;  // the listener of the ready signal (required)
     unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
+    std::optional<std::string> readAhead;  // the one input of the command, read while the program starts
 };
 
 // The composition root: every component, constructed once in start order (members are
@@ -73,6 +74,8 @@ public:
 
 private:
     StartOptions options_;
+    // the input, read on a thread of its own from here on when the command has one
+    offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     // process-wide XML access: embedded schemas only, no network
     ::xml::parse::XercesRuntime xmlSchemaAccess_;
     // the schema sets and the dictionaries, compiled and read on threads of their own while the
@@ -88,7 +91,6 @@ private:
     bool schemaSetsCompiled_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
-    offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;
     offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include <simdjson.h>
@@ -68,7 +69,31 @@ std::string openFailureReason(int error) {
 
 }  // namespace
 
+InMemoryInputDocumentLoaderPort::InMemoryInputDocumentLoaderPort(const std::optional<std::string>& readAhead) {
+    if (!readAhead) return;
+    try {
+        ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
+        aheadPath_ = readAhead;
+    } catch (const std::system_error&) {
+        // no thread to be had: loadFile reads the file itself
+    }
+}
+
+InMemoryInputDocumentLoaderPort::~InMemoryInputDocumentLoaderPort() = default;
+
 common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
+    std::future<common::file::MemoryDocumentFile> ahead;
+    {
+        const std::lock_guard lock(mutex_);
+        if (aheadPath_ == path) {
+            ahead = std::move(ahead_);
+            aheadPath_.reset();
+        }
+    }
+    return ahead.valid() ? ahead.get() : read(path);
+}
+
+common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std::string& path) {
     // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
     const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
     const std::string shown = common::platform::utf8Path(std::filesystem::path(file_path).make_preferred());

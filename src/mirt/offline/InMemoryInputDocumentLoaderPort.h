@@ -2,6 +2,11 @@
 
 #include "efs1/xml/engine/port/input/InputDocumentLoaderPort.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+
 namespace mirt::offline {
 
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
@@ -9,7 +14,22 @@ namespace mirt::offline {
 // "Failed to read input file: <path>".
 class InMemoryInputDocumentLoaderPort : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
 public:
+    InMemoryInputDocumentLoaderPort() = default;
+    // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
+    // first loadFile of that path gets what that read gave (bytes or failure).
+    explicit InMemoryInputDocumentLoaderPort(const std::optional<std::string>& readAhead);
+    InMemoryInputDocumentLoaderPort(const InMemoryInputDocumentLoaderPort&) = delete;
+    InMemoryInputDocumentLoaderPort& operator=(const InMemoryInputDocumentLoaderPort&) = delete;
+    ~InMemoryInputDocumentLoaderPort() override;  // waits for a read ahead that is still running
+
     common::file::MemoryDocumentFile loadFile(const std::string& path) const override;
+
+private:
+    static common::file::MemoryDocumentFile read(const std::string& path);
+
+    mutable std::mutex mutex_;
+    mutable std::optional<std::string> aheadPath_;
+    mutable std::future<common::file::MemoryDocumentFile> ahead_;
 };
 
 // Position of the first byte that is not part of a well-formed UTF-8

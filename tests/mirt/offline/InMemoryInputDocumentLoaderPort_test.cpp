@@ -63,6 +63,30 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
     }
 }
 
+// A loader that began reading a path at its construction gives loadFile of that path what a
+// read then gives, failures included; another path is read as it is asked for.
+TEST_F(InputDocumentLoaderTest, ReadAheadGivesWhatALaterReadGives) {
+    const std::string valid = write("valid.xml", "<a>Привет</a>");
+    const std::string invalid = write("invalid.xml", "<a>\xCF\xF0</a>");
+    const std::string missing = (dir_ / "missing.xml").string();
+    const std::string folder = dir_.path().string();
+    const auto outcome = [](const InMemoryInputDocumentLoaderPort& loader, const std::string& path) {
+        try {
+            return "read: " + std::string(loader.loadFile(path).bytes());
+        } catch (const common::file::IoException& e) {
+            return std::string(e.what()) + " / " + e.cause();
+        }
+    };
+    for (const std::string& path : {valid, invalid, missing, folder}) {
+        SCOPED_TRACE(path);
+        const std::string expected = outcome(InMemoryInputDocumentLoaderPort(), path);
+        const InMemoryInputDocumentLoaderPort ahead(path);
+        EXPECT_EQ(outcome(ahead, valid), outcome(InMemoryInputDocumentLoaderPort(), valid));
+        EXPECT_EQ(outcome(ahead, path), expected);
+        EXPECT_EQ(outcome(ahead, path), expected);
+    }
+}
+
 #ifdef __linux__
 // The buffer is sized from the file size: a file with more bytes than that (here one of size 0) is
 // still read whole.
