@@ -183,11 +183,12 @@ constexpr PackLanes makePackLanes() {
 
 constexpr PackLanes kPackLanes = makePackLanes();
 
-// Sixteen bytes a step. All ASCII is widened. ASCII with two-byte sequences: each byte gets the
-// unit it would have if a character started there (an ASCII byte itself; a lead byte its five
-// bits and the next byte's six), and the units of the characters' real starts are packed
-// together, eight bytes at a time. A block with a wider sequence goes the scalar way, and so do
-// the last bytes and the last room: the result is the scalar conversion's to the byte.
+// Sixteen bytes a step, of ASCII and two-byte sequences: each byte gets the unit it would have
+// if a character started there (an ASCII byte itself; a lead byte its five bits and the next
+// byte's six), and the units of the characters' real starts are packed together, eight bytes at
+// a time. (A separate road for all-ASCII blocks measured no faster on a report's text.) A block
+// with a wider sequence goes the scalar way, and so do the last bytes and the last room: the
+// result is the scalar conversion's to the byte.
 __attribute__((target("ssse3"))) Position convertSsse3(Position at, const unsigned char* inEnd, std::byte* outEnd) {
     auto [in, out] = at;
     const __m128i zero = _mm_setzero_si128();
@@ -202,13 +203,6 @@ __attribute__((target("ssse3"))) Position convertSsse3(Position at, const unsign
     std::byte* const lastOut = outEnd - 32;
     while (in <= lastIn && out <= lastOut) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        if (_mm_movemask_epi8(bytes) == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(bytes, zero));
-            in += 16;
-            out += 32;
-            continue;
-        }
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, firstWideLead), bytes)) != 0) {
             const Position past = convertScalar({in, out}, in + 16, outEnd);
             in = past.in;
