@@ -30,10 +30,14 @@ public:
                                                       const ResourceLookup& lookup);
 
     void validate(std::string_view document) const override;
+    // One validating parse for both: `reading` gets the text unnormalised, as a plain parse gives it.
+    void validate(std::string_view document, xercesc::DefaultHandler& reading) const override;
 
     const Schema& schema() const { return *schema_; }
 
 private:
+    void check(std::string_view document, xercesc::DefaultHandler* reading) const;
+
     std::shared_ptr<const Schema> schema_;
 };
 
