@@ -52,9 +52,9 @@ std::string outcome(const ::xml::parse::XmlValidationService& service, std::stri
     }
 }
 
-// The text between the n-th (from 0) occurrence of `open` and the close tag after it.
+// Where the content of the first element of the name at or after `from` begins and ends.
 struct Found {
-    std::size_t begin, end;  // of the content
+    std::size_t begin, end;
 };
 std::optional<Found> content(const std::string& text, std::string_view element, std::size_t from = 0) {
     const std::string open = "<" + std::string(element) + ">";
