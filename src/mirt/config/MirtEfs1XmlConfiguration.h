@@ -75,6 +75,9 @@ public:
         bool isCompiled() const;
 
         void validate(std::string_view document) const override { compiled().validate(document); }
+        void validate(std::string_view document, xercesc::DefaultHandler& reading) const override {
+            compiled().validate(document, reading);
+        }
 
     private:
         std::span<const std::string_view> resourceNames_;

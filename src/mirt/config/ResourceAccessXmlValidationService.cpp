@@ -10,6 +10,7 @@
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -106,6 +107,43 @@ private:
     std::vector<XmlValidationError> errors_;
 };
 
+// The check's own handler and, for a reading fed by the same parse, the fatal error too (first, as
+// a plain parse of its own would have given it).
+class SharedErrorHandler final : public xercesc::ErrorHandler {
+public:
+    SharedErrorHandler(CollectingErrorHandler& check, xercesc::DefaultHandler& reading)
+        : check_(check), reading_(reading) {}
+
+    void warning(const xercesc::SAXParseException& e) override { check_.warning(e); }
+    void error(const xercesc::SAXParseException& e) override { check_.error(e); }
+    void fatalError(const xercesc::SAXParseException& e) override {
+        reading_.fatalError(e);
+        check_.fatalError(e);
+    }
+    void resetErrors() override {}
+
+private:
+    CollectingErrorHandler& check_;
+    xercesc::DefaultHandler& reading_;
+};
+
+// A validating SAX2 reader hands content handlers the text whitespace-normalised by its type; only
+// its scanner, which SAX2XMLReaderImpl keeps private, can be told not to. An explicit instantiation
+// may name a private member: this reaches the scanner without changing anything of the reader.
+struct ScannerOfReader {
+    using type = xercesc::XMLScanner* xercesc::SAX2XMLReaderImpl::*;
+};
+ScannerOfReader::type memberOf(ScannerOfReader);
+template <class Tag, typename Tag::type Member>
+struct Granted {
+    friend typename Tag::type memberOf(Tag) { return Member; }
+};
+template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
+
+void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) {
+    (reader.*memberOf(ScannerOfReader{}))->setNormalizeData(false);
+}
+
 std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool) {
     return std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool);
 }
@@ -133,7 +171,13 @@ std::shared_ptr<const ResourceAccessXmlValidationService::Schema> ResourceAccess
     return std::make_shared<const Schema>(::xml::parse::restoreSchemaSet(compiled));
 }
 
-void ResourceAccessXmlValidationService::validate(std::string_view document) const {
+void ResourceAccessXmlValidationService::validate(std::string_view document) const { check(document, nullptr); }
+
+void ResourceAccessXmlValidationService::validate(std::string_view document, xercesc::DefaultHandler& reading) const {
+    check(document, &reading);
+}
+
+void ResourceAccessXmlValidationService::check(std::string_view document, xercesc::DefaultHandler* reading) const {
     auto parser = makeReader(schema_->pool());
     parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     parser->setFeature(XMLUni::fgSAX2CoreValidation, true);
@@ -146,7 +190,14 @@ void ResourceAccessXmlValidationService::validate(std::string_view document) con
     ElementPath path;
     parser->installAdvDocHandler(&path);
     CollectingErrorHandler handler(path);
-    parser->setErrorHandler(&handler);
+    std::optional<SharedErrorHandler> shared;
+    if (reading) {
+        passTextUnnormalised(*parser);
+        parser->setContentHandler(reading);
+        parser->setErrorHandler(&shared.emplace(handler, *reading));
+    } else {
+        parser->setErrorHandler(&handler);
+    }
     const ::xml::parse::ReportInputSource source(document, u"document");
     auto unreadable = [](const std::string& text) {
         return XmlDocumentUnmarshalException("Ошибка проверки документа по схеме",

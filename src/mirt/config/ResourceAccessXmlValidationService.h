@@ -34,10 +34,14 @@ public:
     static std::shared_ptr<const Schema> restoreSchema(std::string_view compiled);
 
     void validate(std::string_view document) const override;
+    // One validating parse for both: `reading` gets the text unnormalised, as a plain parse gives it.
+    void validate(std::string_view document, xercesc::DefaultHandler& reading) const override;
 
     const Schema& schema() const { return *schema_; }
 
 private:
+    void check(std::string_view document, xercesc::DefaultHandler* reading) const;
+
     std::shared_ptr<const Schema> schema_;
 };
 
