@@ -37,6 +37,8 @@ public:
             std::rethrow_exception(thrown);
         } catch (const Failed& e) {
             return std::make_exception_ptr(Failed(std::string("pass: ") + e.what()));
+        } catch (...) {
+            return thrown;
         }
     }
 
@@ -74,17 +76,75 @@ TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
         {"a malformed document ends every pass", "<a><b></a>", {std::nullopt, "b"}, {{"a", "b"}, {"a"}},
          {"pass: malformed", "pass: failed at b"}},
     };
+    // Fed by another parse of the same bytes, the passes end alike, and that parse is never cut
+    // short by them: it reads the document to its end.
+    for (const bool ownParse : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (ownParse ? "" : ", fed by another parse"));
+            std::vector<std::unique_ptr<NamePass>> passes;
+            std::vector<xml::parse::ReportPass*> pointers;
+            for (const auto& failAt : c.failAt)
+                pointers.push_back(passes.emplace_back(std::make_unique<NamePass>(failAt)).get());
+            bool readToTheEnd = false;
+            const std::vector<std::exception_ptr> failures =
+                ownParse ? xml::parse::parseReport(c.document, pointers)
+                         : xml::parse::parseReport(pointers, [&](xercesc::DefaultHandler& handler) {
+                               xml::parse::parseReport(c.document, handler);
+                               readToTheEnd = true;
+                           });
+            ASSERT_EQ(failures.size(), passes.size());
+            for (std::size_t i = 0; i < passes.size(); ++i) {
+                EXPECT_EQ(passes[i]->seen, c.seen[i]) << "pass " << i;
+                EXPECT_EQ(message(failures[i]), c.failures[i]) << "pass " << i;
+            }
+            if (!ownParse && std::string_view(c.document) == "<a><b/><c/></a>") {
+                EXPECT_TRUE(readToTheEnd);
+            }
+        }
+    }
+}
+
+// Another parse that stops before the document's end without a fatal error fails the passes
+// still reading with what it threw; once it has reached the end, what it throws is its own.
+TEST(ReportPasses, AnotherParseCutShortFailsThePassesStillReading) {
+    xml_test::ensureXerces();
+    struct Case {
+        const char* name;
+        bool throwsAfterTheEnd;
+        std::vector<std::string> failures;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"stopped at the second element", false, {"pass: failed at a", "stopped"}, {"a"}},
+        {"failed after the end", true, {"pass: failed at a", ""}, {"a", "b"}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::unique_ptr<NamePass>> passes;
-        std::vector<xml::parse::ReportPass*> pointers;
-        for (const auto& failAt : c.failAt) pointers.push_back(passes.emplace_back(std::make_unique<NamePass>(failAt)).get());
-        const std::vector<std::exception_ptr> failures = xml::parse::parseReport(c.document, pointers);
-        ASSERT_EQ(failures.size(), passes.size());
-        for (std::size_t i = 0; i < passes.size(); ++i) {
-            EXPECT_EQ(passes[i]->seen, c.seen[i]) << "pass " << i;
-            EXPECT_EQ(message(failures[i]), c.failures[i]) << "pass " << i;
-        }
+        NamePass failing("a"), reading;
+        xml::parse::ReportPass* const passes[] = {&failing, &reading};
+        const std::vector<std::exception_ptr> failures =
+            xml::parse::parseReport(passes, [&](xercesc::DefaultHandler& handler) {
+                if (c.throwsAfterTheEnd) {
+                    xml::parse::parseReport("<a><b/></a>", handler);
+                    throw std::runtime_error("after the end");
+                }
+                // a handler that ends the plain parse at <b>, as a parse stopping there would
+                struct StopAtB : xercesc::DefaultHandler {
+                    xercesc::DefaultHandler& inner;
+                    explicit StopAtB(xercesc::DefaultHandler& h) : inner(h) {}
+                    void startDocument() override { inner.startDocument(); }
+                    void startElement(const XMLCh* u, const XMLCh* l, const XMLCh* q,
+                                      const xercesc::Attributes& a) override {
+                        if (xml::parse::toUtf8(l) == "b") throw std::runtime_error("stopped");
+                        inner.startElement(u, l, q, a);
+                    }
+                } stop(handler);
+                xml::parse::parseReport("<a><b/></a>", stop);
+            });
+        ASSERT_EQ(failures.size(), 2u);
+        EXPECT_EQ(message(failures[0]), c.failures[0]);
+        EXPECT_EQ(message(failures[1]), c.failures[1]);
+        EXPECT_EQ(reading.seen, c.seen);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace xml::parse {
@@ -125,6 +126,75 @@ private:
     std::size_t depth_ = 0;  // elements open
 };
 
+// The fan-out behind a parse that is not its own: what the fan-out throws (every pass has failed)
+// ends its share of the parse, not the parse. Text is text, ignorable or not: the fan-out's own
+// parse reads no grammar and has no ignorable white space.
+class Guarded final : public xercesc::DefaultHandler {
+public:
+    explicit Guarded(FanOut& fanOut) : fanOut_(fanOut) {}
+
+    void setDocumentLocator(const xercesc::Locator* locator) override {
+        take([&] { fanOut_.setDocumentLocator(locator); });
+    }
+    void startDocument() override {
+        take([&] { fanOut_.startDocument(); });
+    }
+    void endDocument() override {
+        ended_ = true;
+        take([&] { fanOut_.endDocument(); });
+    }
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname,
+                      const xercesc::Attributes& attrs) override {
+        take([&] { fanOut_.startElement(uri, local, qname, attrs); });
+    }
+    void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname) override {
+        take([&] { fanOut_.endElement(uri, local, qname); });
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        take([&] { fanOut_.characters(chars, length); });
+    }
+    void ignorableWhitespace(const XMLCh* chars, const XMLSize_t length) override {
+        take([&] { fanOut_.characters(chars, length); });
+    }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        take([&] { fanOut_.processingInstruction(target, data); });
+    }
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
+        take([&] { fanOut_.startPrefixMapping(prefix, uri); });
+    }
+    void endPrefixMapping(const XMLCh* prefix) override {
+        take([&] { fanOut_.endPrefixMapping(prefix); });
+    }
+    void fatalError(const xercesc::SAXParseException& e) override {
+        take([&] { fanOut_.fatalError(e); });
+    }
+
+    // Whether some pass still reads and the parse has not reached the document's end.
+    bool cutShort() const { return !done_ && !ended_; }
+
+private:
+    template <class Event>
+    void take(Event&& event) {
+        if (done_) return;
+        try {
+            event();
+        } catch (...) {
+            done_ = true;
+        }
+    }
+
+    FanOut& fanOut_;
+    bool done_ = false;
+    bool ended_ = false;
+};
+
+std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass* const> passes) {
+    std::vector<std::exception_ptr> failures = std::move(fanOut.failures_);
+    for (std::size_t i = 0; i < failures.size(); ++i)
+        if (failures[i]) failures[i] = passes[i]->failure(failures[i]);
+    return failures;
+}
+
 }  // namespace
 
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
@@ -150,10 +220,19 @@ std::vector<std::exception_ptr> parseReport(std::string_view document, std::span
             fanOut.failRest(std::current_exception());
         }
     }
-    std::vector<std::exception_ptr> failures = std::move(fanOut.failures_);
-    for (std::size_t i = 0; i < failures.size(); ++i)
-        if (failures[i]) failures[i] = passes[i]->failure(failures[i]);
-    return failures;
+    return failuresOf(fanOut, passes);
+}
+
+std::vector<std::exception_ptr> parseReport(std::span<ReportPass* const> passes, const ReportParse& parse) {
+    FanOut fanOut(passes);
+    Guarded guarded(fanOut);
+    try {
+        parse(guarded);
+        if (guarded.cutShort()) throw std::runtime_error("разбор документа прерван");
+    } catch (...) {
+        if (guarded.cutShort()) fanOut.failRest(std::current_exception());
+    }
+    return failuresOf(fanOut, passes);
 }
 
 }  // namespace xml::parse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -47,5 +48,16 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler);
 // per pass, its failure (ReportPass::failure of what it threw), null when it read the whole
 // document.
 std::vector<std::exception_ptr> parseReport(std::string_view document, std::span<ReportPass* const> passes);
+
+// Another parse of the report's bytes (the schema check's) feeding a handler: every content event
+// with the text as the document has it, and the fatal error that ends it; it may throw once it
+// has ended or failed.
+using ReportParse = std::function<void(xercesc::DefaultHandler& handler)>;
+
+// The same fan-out fed by that parse instead of one of its own. The handler it is given never
+// throws: once every pass has failed it takes no more events and the parse reads on. A parse that
+// ends before the document's end, without a fatal error, fails the passes still reading with what
+// it threw.
+std::vector<std::exception_ptr> parseReport(std::span<ReportPass* const> passes, const ReportParse& parse);
 
 }  // namespace xml::parse

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <xercesc/sax2/DefaultHandler.hpp>
+
 namespace xml::parse {
 
 // The schema check of whole report documents against one compiled schema set.
@@ -15,6 +17,11 @@ public:
     // exception::XmlDocumentUnmarshalException "Ошибка проверки документа по схеме" (the parser's
     // failure as cause) when it could not be read to its end.
     virtual void validate(std::string_view document) const = 0;
+
+    // The same check whose parse also feeds `reading` as a ReportParse does (ReportPasses.h): the
+    // content events with the text as the document has it, and a fatal error; its warnings and
+    // errors stay the check's. By default `reading` is fed by a parse of its own first.
+    virtual void validate(std::string_view document, xercesc::DefaultHandler& reading) const;
 };
 
 }  // namespace xml::parse

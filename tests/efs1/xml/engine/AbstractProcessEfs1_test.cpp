@@ -3,6 +3,7 @@
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
+#include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
 #include <gtest/gtest.h>
@@ -507,6 +508,62 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
     EXPECT_FALSE(reader.storage.getCurrentReport());
     EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  xml::parse::exception::XmlDocumentUnmarshalException);
+}
+
+// With one core the schema check's own parse feeds the reads: what is stored, or how the run
+// fails and what it logs, is what the reads' own parse beside the check gives, for text with
+// white space the schema's types collapse, references, CDATA and comments, and for reports that
+// fail the check or are not well-formed.
+TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
+    xml_test::ensureXerces();
+    const auto check = mirt::config::createValidationService(
+        mirt::config::schemaResources(DocumentFormat::FORMAT_2026_01_01));
+    const std::string valid = reading_test::fixture("valid-report.xml");
+    auto edited = [&](std::vector<std::pair<std::string, std::string>> edits) {
+        std::string text = valid;
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string> documents[] = {
+        {"valid", valid},
+        {"minimal", reading_test::fixture("minimal-report.xml")},
+        {"signed", reading_test::fixture("signed-report.xml")},
+        {"white space, references, CDATA, comments",
+         edited({{"<ВС:Дата>2025-02-03</ВС:Дата>", "<ВС:Дата>\n  2025-02-03\t</ВС:Дата>"},
+                 {"<УТ:ДатаРождения>1985-04-12<", "<УТ:ДатаРождения> 1985-04-12 <"},
+                 {"<ВС:Должность>Инженер-программист<", "<ВС:Должность>  Инженер-\t\tпрограммист  <"},
+                 {"<ВС:СтруктурноеПодразделение>Отдел разработки<",
+                  "<ВС:СтруктурноеПодразделение>Отдел <![CDATA[раз]]>работки &amp; <!-- c -->тестов&#x20;<"},
+                 {"<СтатусЗЛ>ГРФ</СтатусЗЛ>", "<СтатусЗЛ>ГРФ</СтатусЗЛ>\r\n  <!-- c -->"}})},
+        {"failing the check", edited({{"<Гражданство>643<", "<Гражданство>6x3<"}})},
+        {"not well-formed", valid.substr(0, valid.size() / 2)},
+    };
+    for (const auto& [name, document] : documents) {
+        SCOPED_TRACE(name);
+        std::string outcome[2];
+        for (const bool oneParse : {false, true}) {
+            reading_test::Reader reader;
+            common::logging::ScopedLogCapture capture;
+            std::string& out = outcome[oneParse];
+            try {
+                reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml", false,
+                                           reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01,
+                                                                    document, false, oneParse));
+                out = reading_test::dump(reader.storage);
+            } catch (const std::exception& e) {
+                out = std::string("failed: ") + e.what();
+            }
+            for (const std::string& line : capture.messages()) out += "\n" + line;
+        }
+        EXPECT_EQ(outcome[1], outcome[0]);
+        if (std::string_view(name).starts_with("white")) {
+            EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
+        }
+    }
 }
 
 // The positions reach the report at once, indexed and carrying its id, by the walk of the run or

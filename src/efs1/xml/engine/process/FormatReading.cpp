@@ -18,7 +18,8 @@ OneParseFailures FormatReading::readInOneParse(std::string_view document, const 
     attempt(failures.persons, [&] { readPersons(document, reads.onPerson); });
     attempt(failures.payments, [&] { readPaymentRecords(document, reads.onRecord, reads.onRegistryPerson); });
     attempt(failures.bases, [&] { readDnpBases(document, reads.onBasis); });
-    failures.others = ::xml::parse::parseReport(document, others);
+    failures.others =
+        reads.parse ? ::xml::parse::parseReport(others, reads.parse) : ::xml::parse::parseReport(document, others);
     return failures;
 }
 

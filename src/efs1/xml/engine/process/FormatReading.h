@@ -7,6 +7,7 @@
 #include "efs1/register/dto/dsv/DsvRegistryDto.h"
 #include "efs1/register/dto/oss/OssDto.h"
 #include "efs1/register/dto/person/PersonDto.h"
+#include "xml/parse/ReportPasses.h"
 
 #include <cstdint>
 #include <exception>
@@ -17,10 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace xml::parse {
-class ReportPass;
-}
 
 namespace efs1::xml::engine::process {
 
@@ -52,6 +49,8 @@ struct OneParseReads {
     std::function<void(efs1::register_::dto::dsv::DsvDto&&)> onRecord;
     std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)> onRegistryPerson;
     std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)> onBasis;
+    // The parse that feeds them, when not one of their own (the schema check's).
+    ::xml::parse::ReportParse parse;
 };
 
 // What each of those reads, and each further pass, ended in; null where it read the whole document.

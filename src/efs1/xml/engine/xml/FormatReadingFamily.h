@@ -93,7 +93,8 @@ public:
         passes.reserve(std::size(own) + others.size());
         for (const auto& pass : own) passes.push_back(pass.get());
         for (::xml::parse::ReportPass* pass : others) passes.push_back(pass);
-        std::vector<std::exception_ptr> failures = ::xml::parse::parseReport(document, passes);
+        std::vector<std::exception_ptr> failures = reads.parse ? ::xml::parse::parseReport(passes, reads.parse)
+                                                               : ::xml::parse::parseReport(document, passes);
 
         process::OneParseFailures out{.root = failures[0] ? std::make_exception_ptr(rootFailure(failures[0])) : nullptr,
                                       .persons = failures[1],

@@ -3,6 +3,7 @@
 #include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
+#include "common/platform/Process.h"
 #include "common/time/MoscowZone.h"
 #include "efs1/register/dto/SavePersonCountRequestDto.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
@@ -107,14 +108,17 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
 
 StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                            const FormatReading& reading, std::string_view document, bool isDraft,
-                           const ::xml::metadata::ElementPathTable& pathTable)
+                           const ::xml::metadata::ElementPathTable& pathTable, bool oneParse)
     : validationService_(validationService),
       format_(format),
       document_(document),
       isDraft_(isDraft),
-      schemaCheck_(std::async(std::launch::async, [&validationService, document] { validationService.validate(document); })),
+      schemaCheck_(oneParse ? std::async(std::launch::deferred, [this] { reading_.schemaCheck(); })
+                            : std::async(std::launch::async,
+                                         [&validationService, document] { validationService.validate(document); })),
       recognition_(common::ea::utils::IpuReportFormatDefinitionUtil::recognitionPass()),
-      reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get()) {}
+      reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get(),
+               oneParse ? &validationService : nullptr) {}
 
 StartedCheck::~StartedCheck() = default;
 
@@ -135,10 +139,11 @@ bool StartedCheck::startedFor(const ::xml::parse::XmlValidationService& validati
 
 std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                                  xml::DocumentFormat format, std::string_view document,
-                                                                 bool isDraft) {
+                                                                 bool isDraft, std::optional<bool> oneParse) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
-    return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_);
+    return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_,
+                                          oneParse.value_or(common::platform::availableCores() == 1));
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,

@@ -37,9 +37,11 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format);
 // processEfs1File takes them over. Destruction stops the reads and waits for both.
 class StartedCheck final : public ProcessFormatService::StartedWork {
 public:
+    // With `oneParse` the schema check's parse feeds the reads too, on one thread; otherwise the
+    // reads have a parse of their own beside it.
     StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                  const FormatReading& reading, std::string_view document, bool isDraft,
-                 const ::xml::metadata::ElementPathTable& pathTable);
+                 const ::xml::metadata::ElementPathTable& pathTable, bool oneParse);
     ~StartedCheck() override;
 
     // The recognition pass fed by the reads' parse, when it read the whole report.
@@ -97,9 +99,12 @@ public:
                                  bool isDraft = false, std::unique_ptr<StartedCheck> started = nullptr);
 
     // Begins the schema check and the reads of processEfs1File; null for a format without built
-    // readers. The document outlives what it answers.
+    // readers. The document outlives what it answers. With one core to run on (unless `oneParse`
+    // says otherwise) the check's parse feeds the reads: the work of one parse less; with more,
+    // two parses side by side end sooner.
     std::unique_ptr<StartedCheck> startEfs1File(const ::xml::parse::XmlValidationService& validationService,
-                                                xml::DocumentFormat format, std::string_view document, bool isDraft);
+                                                xml::DocumentFormat format, std::string_view document, bool isDraft,
+                                                std::optional<bool> oneParse = std::nullopt);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -70,6 +71,10 @@ struct PrefetchedReading::Passes {
     std::unique_ptr<::xml::parse::ReportPass> metadataPass;
     ::xml::parse::ReportPass* alsoFed = nullptr;
     OneParseFailures failures;
+    // the schema check that parsed for the reads, and how it ended
+    const ::xml::parse::XmlValidationService* checkedBy = nullptr;
+    bool checked = false;
+    std::exception_ptr checkFailure;
     // each read answers from the parse once
     bool rootRead = false, personsRead = false, paymentsRead = false, basesRead = false, metadataRead = false;
 
@@ -91,7 +96,8 @@ struct PrefetchedReading::Passes {
 
 PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_view document,
                                      const ::xml::metadata::ElementPathTable* metadataTable,
-                                     ::xml::parse::ReportPass* alsoFed)
+                                     ::xml::parse::ReportPass* alsoFed,
+                                     const ::xml::parse::XmlValidationService* checkedBy)
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
     Passes& p = *passes_;
     if (metadataTable) {
@@ -104,9 +110,10 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
         p.metadataRead = true;
     }
     p.alsoFed = alsoFed;
+    p.checkedBy = checkedBy;
     p.parse = p.parsed.get_future().share();
     p.thread = std::async(std::launch::async, [&reading, document, &p] {
-        const OneParseReads reads{
+        OneParseReads reads{
             .onRoot = [&p](std::unique_ptr<ReadRoot>&& root) { p.root = std::move(root); },
             .onPerson =
                 [&p](dto::person::PersonDto&& person) {
@@ -129,6 +136,17 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
                     p.bases.add(std::move(basis));
                 },
         };
+        if (p.checkedBy) {
+            reads.parse = [document, &p](xercesc::DefaultHandler& handler) {
+                try {
+                    p.checkedBy->validate(document, handler);
+                } catch (...) {
+                    p.checkFailure = std::current_exception();
+                    throw;
+                }
+                p.checked = true;
+            };
+        }
         std::vector<::xml::parse::ReportPass*> others;
         if (p.metadataPass) others.push_back(p.metadataPass.get());
         if (p.alsoFed) others.push_back(p.alsoFed);
@@ -195,6 +213,15 @@ std::optional<PrefetchedReading::Metadata> PrefetchedReading::takeMetadata(
     // the thread indexes the positions unless the walk failed
     if (!failure) p.thread.get();
     return Metadata{std::move(p.positions), std::move(p.index), failure};
+}
+
+void PrefetchedReading::schemaCheck() const {
+    const Passes& p = *passes_;
+    p.parse.wait();
+    if (p.checkFailure) std::rethrow_exception(p.checkFailure);
+    if (p.checked) return;
+    p.parse.get();  // what ended the parse before the check ran
+    throw std::logic_error("schema check did not run");
 }
 
 std::exception_ptr PrefetchedReading::alsoFedFailure() const {

@@ -4,6 +4,7 @@
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
+#include "xml/parse/XmlValidationService.h"
 
 #include <atomic>
 #include <exception>
@@ -26,9 +27,11 @@ namespace efs1::xml::engine::process::parsingByFormat {
 class PrefetchedReading final : public FormatReading {
 public:
     // The metadata walk runs only with a table; `alsoFed`, when given, is fed the same events.
+    // With `checkedBy` the parse is that schema check's own (see schemaCheck).
     PrefetchedReading(const FormatReading& reading, std::string_view document,
                       const ::xml::metadata::ElementPathTable* metadataTable,
-                      ::xml::parse::ReportPass* alsoFed = nullptr);
+                      ::xml::parse::ReportPass* alsoFed = nullptr,
+                      const ::xml::parse::XmlValidationService* checkedBy = nullptr);
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;
@@ -55,6 +58,10 @@ public:
 
     // Once the parse has ended: what `alsoFed` ended in, null when it read the whole document.
     std::exception_ptr alsoFedFailure() const;
+
+    // Made with `checkedBy`: once the parse has ended, returns when the check passed, or throws
+    // what the check threw (or what ended the parse before the check could run).
+    void schemaCheck() const;
 
     struct Passes;
 
