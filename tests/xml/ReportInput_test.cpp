@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -14,7 +17,9 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,103 @@ TEST(ReportInput, DecodesAsTheParserDoesWhateverTheRoom) {
     }
 }
 
+// The conversion as plainly as it can be put: whole characters while their units fit the room.
+struct Converted {
+    std::vector<std::byte> bytes;
+    std::size_t consumed = 0;
+};
+
+Converted plainConversion(std::string_view utf8, std::size_t room) {
+    Converted result;
+    room &= ~std::size_t{1};
+    while (result.consumed < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[result.consumed]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            code = code << 6 | (static_cast<unsigned char>(utf8[result.consumed + i]) & 0x3Fu);
+        std::vector<char32_t> units = {code};
+        if (code >= 0x10000) units = {0xD800 + ((code - 0x10000) >> 10), 0xDC00 + (code & 0x3FF)};
+        if (result.bytes.size() + 2 * units.size() > room) break;
+        for (const char32_t unit : units) {
+            result.bytes.push_back(static_cast<std::byte>(unit & 0xFF));
+            result.bytes.push_back(static_cast<std::byte>(unit >> 8));
+        }
+        result.consumed += length;
+    }
+    return result;
+}
+
+using Conversion = std::size_t (*)(std::string_view, std::byte*, std::size_t, std::size_t&);
+
+// One call of a conversion way, checked against the plain one, the room fenced by a guard that
+// must stay untouched.
+void expectAsPlain(Conversion convert, const std::string& text, std::size_t room) {
+    constexpr std::size_t kGuard = 64;
+    constexpr auto kUntouched = std::byte{0xA5};
+    std::vector<std::byte> buffer(room + kGuard, kUntouched);
+    const std::vector<char> exact(text.begin(), text.end());  // no byte past the text to read unseen
+    std::size_t consumed = 12345;
+    const std::size_t written = convert({exact.data(), exact.size()}, buffer.data(), room, consumed);
+    const Converted expected = plainConversion(text, room);
+    ASSERT_EQ(consumed, expected.consumed) << "room " << room << ": " << text;
+    ASSERT_EQ(written, expected.bytes.size()) << "room " << room << ": " << text;
+    ASSERT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), buffer.begin())) << "room " << room << ": " << text;
+    ASSERT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(room), buffer.end(),
+                            [&](std::byte b) { return b == kUntouched; }))
+        << "wrote past the room " << room << ": " << text;
+}
+
+// The texts the conversion meets, and its edges: ASCII, Cyrillic, a report's mix, wider
+// sequences; each behind every count of ASCII bytes from 0 to 33, so that each character
+// crosses every offset of a 16-byte block; every length up to 70 of the report's mix; a long
+// text of every width.
+std::vector<std::string> conversionTexts() {
+    const std::vector<std::string> patterns = {
+        "plain ASCII <a b=\"1\">text</a>\r\n\t and more ASCII to pass a block or two",
+        "ЭДКДЛЗЛФИОФамилияИвановИмяИванОтчествоИвановичСНИЛСзаработокЁёЪъЯяАаПпРр",
+        "    <ЗЛ Номер=\"17\">\r\n      <Фамилия>ИВАНОВ</Фамилия>\r\n      <Сумма>12345.67</Сумма>\r\n",
+        "Сумма € 100 ₽ ‰ и \xEF\xBF\xBD中文字 \xEE\x80\x80 three-byte signs among Кириллица",
+        "\xF0\x9F\x98\x80ж\xF0\x9F\x98\x80" "a\xF4\x8F\xBF\xBFжжжжжжжжжжжжжжжж\xF0\x90\x8D\x88 end",
+    };
+    std::vector<std::string> texts = {""};
+    for (const auto& pattern : patterns)
+        for (std::size_t ascii = 0; ascii <= 33; ++ascii) texts.push_back(std::string(ascii, 'x') + pattern);
+    const std::string mix = patterns[2] + patterns[2] + patterns[3];
+    for (std::size_t length = 1; length <= 70; ++length) {
+        std::size_t end = length;
+        while ((static_cast<unsigned char>(mix[end]) & 0xC0) == 0x80) ++end;  // whole characters only
+        texts.push_back(mix.substr(0, end));
+    }
+    std::mt19937 random(7);
+    const std::vector<std::string> characters = {"a", " ", "\n", "ж", "Ё", "ѣ", "€", "中", "\xF0\x9F\x98\x80"};
+    std::discrete_distribution<std::size_t> pick({30, 10, 5, 40, 5, 2, 3, 2, 3});
+    std::string text;
+    while (text.size() < 5000) text += characters[pick(random)];
+    texts.push_back(text);
+    return texts;
+}
+
+TEST(ReportInput, EveryWayConvertsAsThePlainConversionInAnyRoom) {
+    std::vector<std::pair<const char*, Conversion>> ways = {{"scalar", xml::parse::detail::utf8ToUtf16leScalar}};
+    if (xml::parse::detail::hasVectorUtf8ToUtf16le())
+        ways.emplace_back("vector", xml::parse::detail::utf8ToUtf16leVector);
+    else
+        std::cout << "[ NOTE     ] no vector conversion on this processor\n";
+    ways.emplace_back("chosen", utf8ToUtf16le);
+    const std::vector<std::string> texts = conversionTexts();
+    for (const auto& [name, convert] : ways) {
+        SCOPED_TRACE(name);
+        for (const auto& text : texts) {
+            // every room that cuts the text's first blocks, then more than it needs
+            for (std::size_t room = 0; room <= 80; ++room) expectAsPlain(convert, text, room);
+            expectAsPlain(convert, text, 2 * text.size() + 2);
+        }
+        // the long text through a room that ends at every other place
+        for (std::size_t room = 1000; room <= 1040; ++room) expectAsPlain(convert, texts.back(), room);
+    }
+}
+
 TEST(ReportInput, TakesTheFastRoadOnlyForValidUtf8ThatSaysSo) {
     struct Case {
         const char* name;
@@ -101,7 +203,9 @@ class Outline final : public xercesc::DefaultHandler {
 public:
     std::string text;
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
-        text += "<" + xml::parse::toUtf8(local) + ">";
+        text += '<';  // one piece at a time: "<" + string warns falsely (-Wrestrict) with GCC 12
+        text += xml::parse::toUtf8(local);
+        text += '>';
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
         text += xml::parse::toUtf8(chars, length);

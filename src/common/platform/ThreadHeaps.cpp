@@ -11,6 +11,9 @@
 //   small blocks are cut from regions mapped a few megabytes at a time: taken from malloc one by
 //   one, every run grew a thread's arena by a page or two, an mprotect call under the process's
 //   memory-map lock, which the page faults of all the other threads wait for.
+// - On Linux a thread claims a slot of its own while it lives, and uses it without the lock; the
+//   threads beyond the slots, and a thread whose own slot was given back at its exit, share the
+//   last slot under its lock.
 // Under the sanitizers (and where MIRT_SYSTEM_ALLOCATOR is defined) the system's allocator
 // serves as it is, so that the sanitizers see every block.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -143,15 +146,42 @@ void* regionAllocate(Heap heap) noexcept { return heapAllocate(heap, kRegionByte
 void spinPause() noexcept { YieldProcessor(); }
 void yieldThread() noexcept { ::SwitchToThread(); }
 #else
-std::atomic<unsigned> nextSlot{0};
-constinit thread_local unsigned slotOfThread = kSlots;  // not picked yet
+// Which threads own the slots but the last, the shared one.
+constexpr std::size_t kSharedSlot = kSlots - 1;
+constinit std::atomic<bool> owned[kSharedSlot] = {};
+constinit std::atomic<unsigned> nextSlot{0};
+constexpr unsigned kNotPicked = kSlots;
+constinit thread_local unsigned slotOfThread = kNotPicked;
+
+// Gives the thread's own slot back when the thread ends; what the thread frees after that goes
+// to the shared slot.
+struct OwnSlot {
+    unsigned index;
+    ~OwnSlot() {
+        slotOfThread = kSharedSlot;
+        owned[index].store(false, std::memory_order_release);
+    }
+};
+
+void pickSlot() {
+    slotOfThread = kSharedSlot;
+    const unsigned start = nextSlot.fetch_add(1, std::memory_order_relaxed);
+    for (unsigned i = 0; i < kSharedSlot; ++i) {
+        const unsigned index = (start + i) % kSharedSlot;
+        if (!owned[index].exchange(true, std::memory_order_acq_rel)) {
+            slotOfThread = index;
+            static thread_local OwnSlot own{index};
+            return;
+        }
+    }
+}
 
 Slot& slotOfThisThread() {
-    // Threads get slots in the order they first allocate: the threads of one pool get slots of
-    // their own.
-    if (slotOfThread == kSlots) slotOfThread = nextSlot.fetch_add(1, std::memory_order_relaxed) % kSlots;
+    if (slotOfThread == kNotPicked) pickSlot();
     return slots[slotOfThread];
 }
+
+bool ownsItsSlot() { return slotOfThread != kSharedSlot; }
 
 Heap heapOf(Slot&) { return nullptr; }
 void* heapAllocate(Heap, std::size_t bytes) noexcept { return std::malloc(bytes); }
@@ -168,22 +198,30 @@ void spinPause() noexcept {
 void yieldThread() noexcept { std::this_thread::yield(); }
 #endif
 
+#ifdef _WIN32
+bool ownsItsSlot() { return false; }
+#endif
+
+// Taken on a slot that other threads may use; a thread that owns its slot takes none.
 class SlotLock {
 public:
-    explicit SlotLock(Slot& slot) : slot_(slot) {
-        for (unsigned spins = 0; slot_.busy.exchange(true, std::memory_order_acquire);) {
-            while (slot_.busy.load(std::memory_order_relaxed)) {
+    explicit SlotLock(Slot& slot) : slot_(ownsItsSlot() ? nullptr : &slot) {
+        if (!slot_) return;
+        for (unsigned spins = 0; slot_->busy.exchange(true, std::memory_order_acquire);) {
+            while (slot_->busy.load(std::memory_order_relaxed)) {
                 if (++spins < 64) spinPause();
                 else yieldThread();
             }
         }
     }
-    ~SlotLock() { slot_.busy.store(false, std::memory_order_release); }
+    ~SlotLock() {
+        if (slot_) slot_->busy.store(false, std::memory_order_release);
+    }
     SlotLock(const SlotLock&) = delete;
     SlotLock& operator=(const SlotLock&) = delete;
 
 private:
-    Slot& slot_;
+    Slot* slot_;
 };
 
 void* trySmall(std::size_t size) noexcept {

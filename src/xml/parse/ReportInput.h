@@ -18,6 +18,14 @@ bool readsAsValidUtf8(std::string_view document);
 // The text must be valid UTF-8.
 std::size_t utf8ToUtf16le(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
 
+namespace detail {
+// The two ways `utf8ToUtf16le` takes, each with its result (for the tests): the scalar one, and
+// the vector one where the processor has it (elsewhere the scalar one again).
+std::size_t utf8ToUtf16leScalar(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
+std::size_t utf8ToUtf16leVector(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
+bool hasVectorUtf8ToUtf16le();
+}  // namespace detail
+
 // A parser's input over a document in memory, read in place (the document outlives the parse).
 // A document that reads as valid UTF-8 reaches the parser already as UTF-16, converted here a
 // buffer at a time, the encoding forced: the parser sees the same characters it would decode

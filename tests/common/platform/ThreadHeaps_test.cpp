@@ -63,4 +63,35 @@ TEST(ThreadHeaps, BlocksReleasedOnOtherThreads) {
     for (auto& th : threads) th.join();
 }
 
+// More threads at once than the heaps have slots, in waves, each leaving blocks behind that
+// other threads release after it has ended; threads that come later reuse the slots given back.
+TEST(ThreadHeaps, MoreThreadsThanSlotsAndBlocksOutlivingTheirThread) {
+    constexpr int kWaves = 3, kThreads = 100, kBlocks = 500;
+    std::vector<std::string*> left(kThreads * kBlocks);
+    for (int wave = 0; wave < kWaves; ++wave) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&left, t, wave] {
+                std::vector<std::string> own;
+                for (int i = 0; i < kBlocks; ++i) {
+                    std::string*& slot = left[static_cast<std::size_t>(t * kBlocks + i)];
+                    const char mark = static_cast<char>('a' + (wave + t) % 26);
+                    if (slot) {
+                        const char before = static_cast<char>('a' + (wave - 1 + t) % 26);
+                        if (slot->size() != static_cast<std::size_t>(i % 400) ||
+                            slot->find_first_not_of(before) != std::string::npos)
+                            ADD_FAILURE() << "block " << i << " left by thread " << t << " was overwritten";
+                        delete slot;
+                    }
+                    slot = new std::string(static_cast<std::size_t>(i % 400), mark);
+                    own.emplace_back(static_cast<std::size_t>(i % 100), mark);
+                }
+                for (const auto& s : own)
+                    if (!s.empty() && s.find_first_not_of(s.front()) != std::string::npos) ADD_FAILURE() << "own block overwritten";
+            });
+        for (auto& th : threads) th.join();
+    }
+    for (std::string* s : left) delete s;
+}
+
 }  // namespace
