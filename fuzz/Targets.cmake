@@ -20,3 +20,7 @@ target_compile_options(reading_fuzz PRIVATE -fsanitize=fuzzer ${_sanitizers})
 target_link_options(reading_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
 target_link_libraries(reading_fuzz PRIVATE mirt_cli)
 set_target_properties(reading_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+# the build-time tool that compiles the schema sets runs over the same instrumented libraries
+if(TARGET mirt-grammar)
+  target_link_options(mirt-grammar PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+endif()

@@ -97,7 +97,9 @@ TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
                 EXPECT_EQ(passes[i]->seen, c.seen[i]) << "pass " << i;
                 EXPECT_EQ(message(failures[i]), c.failures[i]) << "pass " << i;
             }
-            if (!ownParse && std::string_view(c.document) == "<a><b/><c/></a>") EXPECT_TRUE(readToTheEnd);
+            if (!ownParse && std::string_view(c.document) == "<a><b/><c/></a>") {
+                EXPECT_TRUE(readToTheEnd);
+            }
         }
     }
 }

@@ -32,4 +32,12 @@ std::vector<std::string_view> names() {
     return out;
 }
 
+std::optional<std::string_view> findCompiledGrammar(std::string_view schemaSet) {
+    for (std::size_t i = 0; i < detail::kCompiledGrammarCount; ++i) {
+        const detail::ResourceEntry& e = detail::kCompiledGrammarTable[i];
+        if (nameOf(e) == schemaSet) return std::string_view(e.begin, static_cast<std::size_t>(e.end - e.begin));
+    }
+    return std::nullopt;
+}
+
 }  // namespace common::resources

@@ -16,6 +16,8 @@ struct ResourceEntry {
 };
 extern const ResourceEntry kResourceTable[];
 extern const std::size_t kResourceCount;
+extern const ResourceEntry kCompiledGrammarTable[];
+extern const std::size_t kCompiledGrammarCount;
 }  // namespace detail
 
 // Embedded files under their resource names ("application.yaml", "schema/xsd/...").
@@ -27,5 +29,9 @@ std::string_view get(std::string_view name);
 
 // Names of all embedded resources, sorted.
 std::vector<std::string_view> names();
+
+// The schema set compiled at build time, by the set's name ("FORMAT_2026"): the form
+// xml::parse::serializeSchemaSet writes. None in a cross build, nor for a set that did not compile.
+std::optional<std::string_view> findCompiledGrammar(std::string_view schemaSet);
 
 }  // namespace common::resources

@@ -2,6 +2,7 @@
 
 #include "common/logging/Logger.h"
 #include "common/platform/Process.h"
+#include "common/resources/EmbeddedResources.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 
 #include <algorithm>
@@ -48,10 +49,26 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     }
 }
 
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
+    std::span<const std::string_view> resources, std::optional<std::string_view> compiled) {
+    if (compiled) {
+        try {
+            return std::make_unique<ResourceAccessXmlValidationService>(
+                ResourceAccessXmlValidationService::restoreSchema(*compiled));
+        } catch (...) {
+            // written by another Xerces or damaged: compiled from the resources instead
+        }
+    }
+    return createValidationService(resources);
+}
+
+Efs1ValidationServices::SchemaSet::SchemaSet(DocumentFormat format)
+    : SchemaSet(schemaResources(format), common::resources::findCompiledGrammar(formatRow(format).schemaSet)) {}
+
 const ResourceAccessXmlValidationService& Efs1ValidationServices::SchemaSet::compiled() const {
     std::call_once(once_, [this] {
         try {
-            service_ = createValidationService(resourceNames_);
+            service_ = createValidationService(resourceNames_, compiled_);
         } catch (...) {
             failure_ = std::current_exception();
         }

@@ -33,6 +33,10 @@ std::string resourceListText(std::span<const std::string_view> resourceNames);
 // with std::invalid_argument "Не удалось получить доступ к xsd схеме [...]", the cause nested.
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames);
+// The same, restored from the set's form compiled at build time when there is one that this Xerces
+// reads; when it cannot be restored the set is compiled as above.
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
+    std::span<const std::string_view> resourceNames, std::optional<std::string_view> compiled);
 
 // The schema-check components of the available formats, made once at start. A format that is not
 // available yet is skipped with a WARN line (it is still recognised, but has no schema check). Every
@@ -57,9 +61,13 @@ public:
     // The schema set of one format, compiled once by its first user.
     class SchemaSet final : public ::xml::parse::XmlValidationService {
     public:
-        explicit SchemaSet(efs1::xml::engine::xml::DocumentFormat format) : SchemaSet(schemaResources(format)) {}
-        // Over another list of embedded resources (the names must outlive the set).
-        explicit SchemaSet(std::span<const std::string_view> resourceNames) : resourceNames_(resourceNames) {}
+        // Restored from its form compiled at build time, when the build embeds one.
+        explicit SchemaSet(efs1::xml::engine::xml::DocumentFormat format);
+        // Over another list of embedded resources (the names must outlive the set), restored from
+        // the compiled form given, if any (its bytes must outlive the set too).
+        explicit SchemaSet(std::span<const std::string_view> resourceNames,
+                           std::optional<std::string_view> compiled = std::nullopt)
+            : resourceNames_(resourceNames), compiled_(compiled) {}
 
         // The compiled component; throws createValidationService's failure, every time, when the
         // set does not compile. Callers of several threads at once compile it once.
@@ -73,6 +81,7 @@ public:
 
     private:
         std::span<const std::string_view> resourceNames_;
+        std::optional<std::string_view> compiled_;
         mutable std::once_flag once_;
         mutable std::unique_ptr<ResourceAccessXmlValidationService> service_;
         mutable std::exception_ptr failure_;

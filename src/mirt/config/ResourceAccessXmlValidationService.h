@@ -29,6 +29,10 @@ public:
     static std::shared_ptr<const Schema> createSchema(std::span<const std::string_view> resourceNames,
                                                       const ResourceLookup& lookup);
 
+    // The schema set of a form compiled at build time (xml::parse::serializeSchemaSet). Throws when
+    // the form was written by another Xerces or is damaged; the caller then compiles the set.
+    static std::shared_ptr<const Schema> restoreSchema(std::string_view compiled);
+
     void validate(std::string_view document) const override;
     // One validating parse for both: `reading` gets the text unnormalised, as a plain parse gives it.
     void validate(std::string_view document, xercesc::DefaultHandler& reading) const override;

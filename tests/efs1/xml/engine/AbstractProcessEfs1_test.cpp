@@ -560,7 +560,9 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
             for (const std::string& line : capture.messages()) out += "\n" + line;
         }
         EXPECT_EQ(outcome[1], outcome[0]);
-        if (std::string_view(name).starts_with("white")) EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
+        if (std::string_view(name).starts_with("white")) {
+            EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
+        }
     }
 }
 
