@@ -2,13 +2,29 @@
 
 namespace common::time {
 
+namespace {
+
+// The last reading of the calling thread. The C library's conversion takes a process-wide lock
+// (glibc's zone lock, the CRT's on Windows): the rules ask for the current date thousands of
+// times from every worker of the pool, nearly always within the same second.
+struct LastReading {
+    std::time_t instant;
+    std::tm tm;
+    bool known;
+};
+constinit thread_local LastReading last{};
+
+}  // namespace
+
 std::tm hostLocalTm(std::time_t instant) {
+    if (last.known && last.instant == instant) return last.tm;
     std::tm tm{};
 #ifdef _WIN32
     localtime_s(&tm, &instant);
 #else
     localtime_r(&instant, &tm);
 #endif
+    last = {instant, tm, true};
     return tm;
 }
 

@@ -1,7 +1,6 @@
 #include "validation/engine/process/Efs1ValidationEngine.h"
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <thread>
 
@@ -50,19 +49,8 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
     const std::size_t batches = count > 0 ? static_cast<std::size_t>((count - 1) / personBatchSize_ + 1) : 0;
     const std::size_t threads =
         std::max<std::size_t>(1, std::min({workersFor(source.personsCount, cores), cores, std::max<std::size_t>(batches, 1)}));
-    {
-        // Declared after the document: joined before anything it uses goes away.
-        ValidationPool pool(threads);
-        try {
-            validatePersons(report, source.efs1Dto->id, request, count, *document, periodSet, integration, pool);
-        } catch (...) {
-            pool.shutdownNow();
-            pool.join();
-            throw;
-        }
-        pool.shutdown();
-        pool.join();
-    }
+    // The pool lives in validatePersons: joined before anything it uses goes away.
+    validatePersons(report, source.efs1Dto->id, request, count, *document, periodSet, integration, threads);
 
     document->initRemainingValidatorsForAllPersons();
     document->validate(integration.additionalDataResponses);
@@ -88,18 +76,22 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
 void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
                                            std::int32_t personsCount, core::document::efs1::Efs1Document& document,
                                            const std::vector<PeriodDto>& periodSet,
-                                           const IntegrationValidationContext& integration, ValidationPool& pool) const {
-    std::vector<std::future<BatchValidationResult>> handles;
-    for (std::int64_t offset = 0; offset < personsCount; offset += personBatchSize_) {
-        const auto at = static_cast<std::int32_t>(offset);
-        const model::Report& persons = report;  // the pool only reads the report
-        handles.push_back(pool.submit<BatchValidationResult>([=, this, &persons, &request, &document, &periodSet, &integration] {
-            return validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
-        }));
-    }
+                                           const IntegrationValidationContext& integration, std::size_t threads) const {
+    const std::size_t batches =
+        personsCount > 0 ? static_cast<std::size_t>((static_cast<std::int64_t>(personsCount) - 1) / personBatchSize_ + 1) : 0;
+    if (batches == 0) return;
+    // Each batch's result in a slot of its own, filled by the worker that ran it.
+    std::vector<BatchValidationResult> results(batches);
+    const model::Report& persons = report;  // the pool only reads the report
+    ValidationPool pool(threads);
+    pool.start(batches, [&, this](std::size_t k) {
+        const auto at = static_cast<std::int32_t>(static_cast<std::int64_t>(k) * personBatchSize_);
+        results[k] = validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
+    });
     try {
-        for (std::size_t k = 0; k < handles.size(); ++k) {
-            auto batch = handles[k].get();
+        for (std::size_t k = 0; k < batches; ++k) {
+            pool.wait(k);
+            auto batch = std::move(results[k]);
             // The batch's persons live on in the model only: their records give their memory back.
             const std::int64_t at = static_cast<std::int64_t>(k) * personBatchSize_;
             personsBatchLoaderPort_.releaseBatch(report, static_cast<std::int32_t>(at),
@@ -110,6 +102,7 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
             for (auto& rule : batch.reportValidators) document.addValidator(std::move(rule));
         }
     } catch (...) {
+        // The batches running finish (the pool joins them on its way out); the others never start.
         pool.shutdownNow();
         std::throw_with_nested(PersonsBatchException());
     }

@@ -49,7 +49,7 @@ private:
     void validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
                          std::int32_t personsCount, core::document::efs1::Efs1Document& document,
                          const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration,
-                         class ValidationPool& pool) const;
+                         std::size_t threads) const;
     BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
                                                std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,

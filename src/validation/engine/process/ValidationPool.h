@@ -1,18 +1,23 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
-#include <deque>
+#include <cstddef>
+#include <exception>
 #include <functional>
-#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace validation::engine::process {
 
-// A fixed pool of worker threads taking tasks first in, first out. shutdown() lets
-// queued tasks run; shutdownNow() drops them (their futures report a broken promise)
-// while running tasks finish. The destructor stops the pool and joins every worker.
+// A fixed number of worker threads over one run of numbered tasks. The workers claim the
+// indices in increasing order from a shared counter, with no lock per task; each task's end
+// (and failure) is kept in a slot of its own, and the caller waits for a task only while it has
+// not ended. A task's failure stops the claiming: the tasks before it were claimed already and
+// run to their end, the later ones that no worker took never run. shutdownNow() stops the
+// claiming too; the destructor stops it and joins every worker.
 class ValidationPool {
 public:
     explicit ValidationPool(std::size_t threads);
@@ -20,27 +25,39 @@ public:
     ValidationPool(const ValidationPool&) = delete;
     ValidationPool& operator=(const ValidationPool&) = delete;
 
-    template <class R>
-    std::future<R> submit(std::function<R()> task) {
-        auto job = std::make_shared<std::packaged_task<R()>>(std::move(task));
-        auto future = job->get_future();
-        enqueue([job] { (*job)(); });
-        return future;
-    }
-
-    void shutdown();
+    // Runs task(0) .. task(count - 1) on the workers; once per pool.
+    void start(std::size_t count, std::function<void(std::size_t)> task);
+    // Returns once task k has ended, rethrowing its failure. A task not ended yet is waited for
+    // with a short spin, then asleep until the tasks up to one per worker after it have ended as
+    // well, so that the caller is woken once for a run of tasks rather than for each of them.
+    void wait(std::size_t k);
     void shutdownNow();
     void join();
-    std::size_t threadCount() const { return workers_.size(); }
+    std::size_t threadCount() const { return threads_; }
 
 private:
-    void enqueue(std::function<void()> job);
-    void work();
+    struct alignas(64) Slot {
+        std::atomic<bool> done{false};
+        std::exception_ptr failure;
+    };
 
+    void work();
+    void ended(std::size_t k);
+    // Whether the caller asleep for task `from` may go on: it has ended, and so have the tasks
+    // up to one per worker after it (or the claiming stopped).
+    bool wakes(std::size_t from) const;
+
+    std::size_t threads_;
+    bool started_ = false;
+    std::size_t count_ = 0;
+    std::function<void(std::size_t)> task_;
+    std::unique_ptr<Slot[]> slots_;
+    alignas(64) std::atomic<std::size_t> next_{0};
+    alignas(64) std::atomic<bool> stopping_{false};
+    // The task the caller sleeps for; the largest size_t while it does not sleep.
+    std::atomic<std::size_t> waiting_;
     std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> queue_;
-    bool stopping_ = false;
+    std::condition_variable ended_;
     std::vector<std::thread> workers_;
 };
 
