@@ -3,6 +3,8 @@
 //
 // usage: mirt-embed OUT.cpp STAGE_DIR ARGS_FILE [KEY=VALUE ...]
 //   ARGS_FILE holds one "resource/name=/absolute/source/path" per line.
+#include "../common/BuildFiles.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,29 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeIfChanged(const fs::path& p, const std::string& content) {
-    std::error_code ec;
-    if (fs::exists(p, ec)) {
-        if (readFile(p) == content) return;
-    }
-    fs::create_directories(p.parent_path());
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out) throw std::runtime_error("cannot write " + tmp.string());
-    }
-    fs::rename(tmp, p);
-}
+using tools::files::readFile;
+using tools::files::writeIfChanged;
+using tools::files::asmString;
 
 std::string substitute(std::string text, const std::vector<std::pair<std::string, std::string>>& subst) {
     for (const auto& [key, value] : subst) {
@@ -47,15 +29,6 @@ std::string substitute(std::string text, const std::vector<std::pair<std::string
             text.replace(pos, token.size(), value);
     }
     return text;
-}
-
-std::string asmString(const std::string& path) {
-    std::string out;
-    for (char c : path) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   STAGE_DIR holds the resources as they are embedded (placeholders replaced).
 // A set that does not compile gets no compiled form (the checker then compiles it at start and
 // reports the failure as ever); the tool says so and goes on.
+#include "../common/BuildFiles.h"
+
 #include "efs1/xml/engine/xml/FormatTable.h"
 #include "xml/parse/SchemaSetGrammar.h"
 #include "xml/parse/XercesRuntime.h"
@@ -27,6 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tools::files::readFile;
+using tools::files::writeIfChanged;
+using tools::files::asmString;
+
 struct SetToCompile {
     std::string_view name;
     std::span<const std::string_view> resources;
@@ -42,37 +48,6 @@ constexpr auto kSets = [] {
     }
     return std::pair{sets, count};
 }();
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeIfChanged(const fs::path& p, const std::string& content) {
-    std::error_code ec;
-    if (fs::exists(p, ec) && readFile(p) == content) return;
-    fs::create_directories(p.parent_path());
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out) throw std::runtime_error("cannot write " + tmp.string());
-    }
-    fs::rename(tmp, p);
-}
-
-std::string asmString(const std::string& path) {
-    std::string out;
-    for (char c : path) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 }  // namespace
 

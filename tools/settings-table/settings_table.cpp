@@ -7,6 +7,8 @@
 // the whole document as before.
 //
 // usage: mirt-settings-table OUT.cpp SETTINGS.yaml
+#include "../common/BuildFiles.h"
+
 #include <yaml-cpp/yaml.h>
 
 #include <cstdint>
@@ -24,27 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeIfChanged(const fs::path& p, const std::string& content) {
-    std::error_code ec;
-    if (fs::exists(p, ec) && readFile(p) == content) return;
-    if (p.has_parent_path()) fs::create_directories(p.parent_path());
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out) throw std::runtime_error("cannot write " + tmp.string());
-    }
-    fs::rename(tmp, p);
-}
+using tools::files::readFile;
+using tools::files::writeIfChanged;
 
 // Why the document is read whole by the program.
 struct NotSplit : std::runtime_error {
