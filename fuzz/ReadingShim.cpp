@@ -52,9 +52,7 @@ public:
     common::file::MemoryDocumentFile loadFile(const std::string& path) const override {
         if (mirt::offline::findInvalidUtf8(bytes_) != std::string_view::npos)
             throw common::file::IoException("Failed to read input file: " + path, "not UTF-8");
-        common::file::MemoryDocumentFile file;
-        file.data = std::string(bytes_);
-        return file;
+        return common::file::MemoryDocumentFile(bytes_);
     }
 
 private:
