@@ -30,4 +30,11 @@ unsigned availableCores();
 // them until asked. Nothing to do elsewhere.
 void releaseFreeHeapPages();
 
+// Tells the processor the thread is spinning on a value another thread will change.
+inline void spinPause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 }  // namespace common::platform

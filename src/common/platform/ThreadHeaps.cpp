@@ -40,6 +40,8 @@
 #include <thread>
 #endif
 
+#include "common/platform/Process.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -143,7 +145,6 @@ HANDLE heapOf(Slot& slot) {
 void* heapAllocate(Heap heap, std::size_t bytes) noexcept { return ::HeapAlloc(heap, 0, bytes); }
 void heapRelease(Heap heap, void* start) noexcept { ::HeapFree(heap, 0, start); }
 void* regionAllocate(Heap heap) noexcept { return heapAllocate(heap, kRegionBytes); }
-void spinPause() noexcept { YieldProcessor(); }
 void yieldThread() noexcept { ::SwitchToThread(); }
 #else
 // Which threads own the slots but the last, the shared one.
@@ -190,11 +191,6 @@ void* regionAllocate(Heap) noexcept {
     void* region = ::mmap(nullptr, kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     return region == MAP_FAILED ? nullptr : region;
 }
-void spinPause() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
 void yieldThread() noexcept { std::this_thread::yield(); }
 #endif
 
@@ -209,7 +205,7 @@ public:
         if (!slot_) return;
         for (unsigned spins = 0; slot_->busy.exchange(true, std::memory_order_acquire);) {
             while (slot_->busy.load(std::memory_order_relaxed)) {
-                if (++spins < 64) spinPause();
+                if (++spins < 64) common::platform::spinPause();
                 else yieldThread();
             }
         }

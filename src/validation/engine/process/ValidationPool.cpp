@@ -1,5 +1,7 @@
 #include "validation/engine/process/ValidationPool.h"
 
+#include "common/platform/Process.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -12,12 +14,6 @@ constexpr std::size_t kNotWaiting = std::numeric_limits<std::size_t>::max();
 // About a few microseconds: long enough to catch a task about to end, short enough to cost
 // nothing beside a batch.
 constexpr int kSpins = 256;
-
-void spinPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
 
 }  // namespace
 
@@ -79,7 +75,7 @@ void ValidationPool::wait(std::size_t k) {
     if (k >= count_) throw std::out_of_range("no such task in the validation pool");
     Slot& slot = slots_[k];
     if (!slot.done.load(std::memory_order_acquire)) {
-        for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins) spinPause();
+        for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins) common::platform::spinPause();
         if (!slot.done.load(std::memory_order_acquire)) {
             std::unique_lock lock(mutex_);
             waiting_.store(k);
