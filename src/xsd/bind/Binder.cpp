@@ -517,8 +517,12 @@ struct RecordBinder::State {
             --skip;
             return false;
         }
-        Frame f = stack.back();
-        stack.pop_back();
+        // the frame is read in place and leaves the stack however its value ends
+        struct Pop {
+            std::vector<Frame>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{stack};
+        Frame& f = stack.back();
         switch (f.type) {
         case Type::Text: storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty)); break;
         case Type::Item: {
@@ -533,7 +537,7 @@ struct RecordBinder::State {
             break;
         }
         text.clear();
-        return stack.empty();
+        return stack.size() == 1;
     }
 };
 
