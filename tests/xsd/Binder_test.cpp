@@ -63,6 +63,11 @@ TEST(Binder, TextsAsUtf8) {
         {"surrogate pair", u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
         {"high surrogate at the end", std::u16string(u"a") + char16_t(0xD83D), "a\xED\xA0\xBD"},
         {"low surrogate alone", std::u16string(1, char16_t(0xDE00)) + u"a", "\xED\xB8\x80" "a"},
+        {"long", std::u16string(300, u'Ж') + u"\U0001F600", [] {
+             std::string out;
+             for (int i = 0; i < 300; ++i) out += "Ж";
+             return out + "\xF0\x9F\x98\x80";
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
