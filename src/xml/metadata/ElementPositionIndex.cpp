@@ -26,23 +26,29 @@ std::size_t ElementPositionIndex::GroupKeyHash::operator()(const GroupKey& k) co
 ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, std::shared_ptr<const void> owner)
     : list_(positions), owner_(std::move(owner)), count_(positions.size()) {
     const auto count = static_cast<std::uint32_t>(count_);
+    const auto& entries = list_.entries_;
+    const auto& kinds = list_.kinds_;
     // name groups: a counting pass, then each group sorted by position
     std::vector<std::uint32_t> groupOf(count);
     // positions in a flat copy: the sorts below read them instead of the entries
     std::vector<std::int32_t> positionOf(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const auto p = list_.position(i);
-        positionOf[i] = p ? *p : std::numeric_limits<std::int32_t>::min();
-    }
     std::vector<GroupKey> keys;
     std::vector<std::uint32_t> sizes;
     {
         // the group of an entry follows from its kind: one key per kind
         constexpr std::uint32_t kNoGroup = ElementPositions::kNone;
         std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> ordinals;
-        std::vector<std::uint32_t> groupOfKind;
+        std::vector<std::uint32_t> groupOfKind(kinds.size(), kNoGroup);
+        // each entry read once here: its position, its kind, and its number where it is not its place
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t kind = list_.kindOf(i);
+            const ElementPositions::Entry& e = entries[i];
+            positionOf[i] = e.position ? *e.position : std::numeric_limits<std::int32_t>::min();
+            // parent keys: the walk numbers a report's entries from 1 in document order
+            if (e.idInDocument && !(*e.idInDocument == std::int64_t{i} + 1)) {
+                const GroupKey key = idKey(i, *e.idInDocument);
+                if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
+            }
+            const std::uint32_t kind = e.kind;
             if (kind >= groupOfKind.size()) groupOfKind.resize(kind + std::size_t{1}, kNoGroup);
             if (groupOfKind[kind] == kNoGroup) {
                 const GroupKey key = idKey(i, nameValue(list_.attribute(i)));
@@ -81,17 +87,20 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     }
     keyed = {};
 
-    // parent keys: the walk numbers a report's entries from 1 in document order
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const auto id = list_.idInDocument(i);
-        if (!id || *id == std::int64_t{i} + 1) continue;  // at its own number
-        const GroupKey key = idKey(i, *id);
-        if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
-    }
     childStart_.assign(count + std::size_t{1}, 0);
     std::vector<std::uint32_t> parentOfEntry(count, ElementPositions::kNone);
+    const bool walkNumbering = otherOwners_.empty();
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (auto o = parentOf(i)) {
+        // parentOf(i), its first answer read from the entries themselves
+        std::optional<std::uint32_t> o;
+        const ElementPositions::Entry& e = entries[i];
+        const std::uint32_t linked = e.flags & ElementPositions::kOrphan ? ElementPositions::kNone : e.parent;
+        if (walkNumbering && linked != ElementPositions::kNone &&
+            kinds[entries[linked].kind].documentType == kinds[e.kind].documentType)
+            o = linked;
+        else
+            o = parentOf(i);
+        if (o) {
             parentOfEntry[i] = *o;
             ++childStart_[*o + std::size_t{1}];
         } else {

@@ -90,6 +90,8 @@ public:
     void appendRecordTo(std::uint32_t i, std::string& out) const;
 
 private:
+    friend class ElementPositionIndex;  // reads the entries in bulk while it is built
+
     static constexpr std::uint8_t kPositioned = 1;  // the position closes the path step as "[n]"
     static constexpr std::uint8_t kOrphan = 2;      // parent holds a slot of orphanParentIds_
 
