@@ -109,6 +109,13 @@ TEST(ElementMetadataWalk, EdgeCases) {
     ASSERT_EQ(below.size(), 3u);
     EXPECT_EQ(below[2].parentId, 1);
     EXPECT_EQ(below[2].xPath(), "/R/L/I[2]");
+    // an unrecorded repeated element keeps its position in the paths below it
+    const ElementPathTable repeatedGap({{"/R", "root"}, {"/R/L/I", "item"}}, {"R/L", "L/I"});
+    const auto belowRepeated = walk("<R><L><I/></L><L><I/><I/></L></R>", repeatedGap);
+    ASSERT_EQ(belowRepeated.size(), 4u);
+    EXPECT_EQ(belowRepeated[1].xPath(), "/R/L[1]/I[1]");
+    EXPECT_EQ(belowRepeated[2].xPath(), "/R/L[2]/I[1]");
+    EXPECT_EQ(belowRepeated[3].xPath(), "/R/L[2]/I[2]");
     EXPECT_THROW(walk("<R><H></R>", exampleTable()), xml::parse::exception::XmlDocumentUnmarshalException);
 }
 
