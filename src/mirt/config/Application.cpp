@@ -71,7 +71,7 @@ void Application::ensureLogging(bool debugLogs, const Environment& environment,
 Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFinder dictionaryResources)
     : options_(std::move(options)),
       inputDocumentLoaderPort_(options_.readAhead),
-      efs1ValidationServices_(Efs1ValidationServices::CompileInBackground{}),
+      efs1ValidationServices_(Efs1ValidationServices::StartXmlAccessInBackground{}),
       jsonLoader_(objectMapper_, std::move(dictionaryResources), true),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
