@@ -78,7 +78,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
-      schemaSetsCompiled_((efs1ValidationServices_.awaitCompiled(), true)),
+      skippedFormatsLogged_((efs1ValidationServices_.logSkippedFormats(), true)),
       efs1AggregatePort_(reportInMemoryStorage_),
       xmlMetadataPort_(reportInMemoryStorage_),
       xmlElementMetaDataAggregateService_(reportInMemoryStorage_),
@@ -117,6 +117,8 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
                         parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
+    // the schema sets: the components above were made while they were restored
+    efs1ValidationServices_.awaitCompiled();
     // every component exists: the dictionary hook, on this thread, before the ready signal
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();
 }

@@ -85,8 +85,9 @@ private:
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
-    // schema sets, compiled once
-    bool schemaSetsCompiled_;
+    // the formats without a schema check, logged here; the schema sets are awaited once every
+    // component exists, before the dictionary hook
+    bool skippedFormatsLogged_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;

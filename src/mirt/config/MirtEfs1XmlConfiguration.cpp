@@ -160,13 +160,19 @@ void Efs1ValidationServices::joinHelpers() {
     helpers_.clear();
 }
 
-void Efs1ValidationServices::awaitCompiled() {
+void Efs1ValidationServices::logSkippedFormats() {
+    if (skippedLogged_) return;
+    skippedLogged_ = true;
     for (const FormatRow& row : kFormatTable) {
         if (!row.available) {
             kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна",
                       row.schemaSet, row.code);
         }
     }
+}
+
+void Efs1ValidationServices::awaitCompiled() {
+    logSkippedFormats();
     if (xmlAccessStarted_.valid()) xmlAccessStarted_.get();
     compileRest();
     // the starter made the helpers: joined first

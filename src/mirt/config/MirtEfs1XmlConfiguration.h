@@ -61,6 +61,8 @@ public:
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
+    // Logs the skipped formats (once: here or in awaitCompiled, whichever comes first).
+    void logSkippedFormats();
     // Logs the skipped formats, compiles on this thread what no other has taken and waits for the
     // rest; throws the first failure in table order.
     void awaitCompiled();
@@ -111,6 +113,7 @@ private:
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
     std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
     std::atomic<std::size_t> next_{0};   // the next of sets_ that no thread has taken
+    bool skippedLogged_ = false;
     std::vector<std::thread> helpers_;
 };
 
