@@ -716,6 +716,9 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
     const auto listView = view.td();
     std::int32_t a = 0;
     std::int32_t c = 0;
+    // The register numbers of the report's insurers, the same for every event.
+    std::vector<std::string> regNumbers;
+    bool regNumbersMade = false;
     for (const auto& block : szvTd.td->workActivityList) {
         if (!block) continue;
         const std::optional<std::int64_t> id = block->id;
@@ -754,10 +757,12 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.insurer, person, id));
             if (fields.requestBuilderToQvServiceEmployerForWhom)
                 append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.employerForWhom, person, id));
-            std::vector<std::string> regNumbers;
-            if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
-            if (efs1.employerForWhom && efs1.employerForWhom->regNum)
-                regNumbers.push_back(*efs1.employerForWhom->regNum);
+            if ((event->regNumber1 || event->regNumber2) && !regNumbersMade) {
+                if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
+                if (efs1.employerForWhom && efs1.employerForWhom->regNum)
+                    regNumbers.push_back(*efs1.employerForWhom->regNum);
+                regNumbersMade = true;
+            }
             if (event->regNumber1)
                 append(list, f.commonDB.vs_b_efs_szv_td_1_1(ValidationObject{*event->regNumber1, eventView->regNum1(), true},
                                                             event->informationTdType, regNumbers, person,
