@@ -1,0 +1,88 @@
+#include "efs1/xml/engine/process/parsingByFormat/PersonTally.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace efs1::xml::engine::process::parsingByFormat {
+
+ReadingLimits ReadingLimits::atLeastOne() const {
+    return {std::max(1, personSavedLimit), std::max(1, limitSavedMeta), std::max(1, stajExperiencePeriodLimit)};
+}
+
+void SnilsSet::add(std::string_view snils) {
+    if (snils.size() > kShort) {
+        longer_.emplace(snils);
+        return;
+    }
+    Key& key = keys_.emplace_back();
+    std::memcpy(key.data(), snils.data(), snils.size());
+    key[kShort] = static_cast<unsigned char>(snils.size());
+}
+
+std::size_t SnilsSet::size() {
+    if (sorted_ != keys_.size()) {
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+        sorted_ = keys_.size();
+    }
+    return keys_.size() + longer_.size();
+}
+
+PersonTally::PersonTally(ReadingLimits limits) : limits_(limits.atLeastOne()) {}
+
+void PersonTally::addSection(std::string_view label) {
+    if (std::find(sections_.begin(), sections_.end(), label) == sections_.end()) sections_.push_back(label);
+}
+
+void PersonTally::addSnils(const std::optional<std::string>& snils) {
+    if (snils) snils_.add(*snils);
+    else absentSnilsSeen_ = true;
+}
+
+bool PersonTally::add(efs1::register_::dto::person::PersonDto& person) {
+    ++personCount_;
+    person.position = static_cast<std::int32_t>(
+        std::min<std::int64_t>(personCount_, std::numeric_limits<std::int32_t>::max()));
+    addSnils(person.personSnils);
+    if (person.szvtd) {
+        bool civil = false;
+        if (person.szvtd->workActivityList)
+            for (const auto& event : *person.szvtd->workActivityList)
+                if (event.eventType == 9 || event.eventType == 10) civil = true;
+        addSection(civil ? kGpd : kTd);
+        person.isTdExists = true;
+        ++quantityTd_;
+    }
+    if (person.szvstajs) {
+        bool info = false;
+        for (const auto& staj : *person.szvstajs) {
+            if (!staj.experiencePeriods) continue;
+            batchPeriods_ += static_cast<std::int64_t>(staj.experiencePeriods->size());
+            for (const auto& period : *staj.experiencePeriods)
+                if (period.experienceInfos && !period.experienceInfos->empty()) info = true;
+        }
+        person.isExperienceInfoExist = info;
+        addSection(kStaj);
+        person.isStajExists = true;
+        ++quantityStaj_;
+    }
+    if (person.szpgoses) {
+        addSection(kBudget);
+        person.isGosExists = true;
+        ++quantitySzpgos_;
+    }
+    tdSections_ += person.numberTdValidSections.value_or(0);
+    stajSections_ += person.numberStajValidSections.value_or(0);
+    szpgosSections_ += person.numberSzpgosValidSections.value_or(0);
+    if (++batchSize_ < limits_.personSavedLimit && batchPeriods_ < limits_.stajExperiencePeriodLimit) return false;
+    batchSize_ = 0;
+    batchPeriods_ = 0;
+    return true;
+}
+
+std::int64_t PersonTally::uniquePersonCount() {
+    return static_cast<std::int64_t>(snils_.size()) + (absentSnilsSeen_ ? 1 : 0);
+}
+
+}  // namespace efs1::xml::engine::process::parsingByFormat
