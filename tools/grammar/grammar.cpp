@@ -2,8 +2,10 @@
 // resources, exactly as the checker does at start, and writes the compiled form of each set
 // (<BLOB_DIR>/<set>.bin) and one C++ source with the table of these forms over .incbin blobs.
 //
-// usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR
+// usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR [ASM_BLOB_DIR]
 //   STAGE_DIR holds the resources as they are embedded (placeholders replaced).
+//   ASM_BLOB_DIR is BLOB_DIR as the assembler sees it, when the tool sees other paths (a cross
+//   build runs the target's own tool under an emulator: its forms hold the target's sizes).
 // A set that does not compile gets no compiled form (the checker then compiles it at start and
 // reports the failure as ever); the tool says so and goes on.
 #include "../common/BuildFiles.h"
@@ -52,14 +54,15 @@ constexpr auto kSets = [] {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR [ASM_BLOB_DIR]\n";
         return 2;
     }
     try {
         const fs::path outCpp = argv[1];
         const fs::path blobDir = argv[2];
         const fs::path stage = argv[3];
+        const std::string asmBlobDir = argc == 5 ? argv[4] : std::string();
         const xml::parse::XercesRuntime xerces;
         // the bytes of every staged resource asked for, kept until the end
         std::map<std::string, std::string, std::less<>> staged;
@@ -74,7 +77,13 @@ int main(int argc, char** argv) {
             return std::string_view(it->second);
         };
 
-        std::vector<std::pair<std::string_view, fs::path>> written;
+        // name, the form's file, and that file as the assembler sees it
+        struct Written {
+            std::string_view name;
+            fs::path blob;
+            std::string asmPath;
+        };
+        std::vector<Written> written;
         for (std::size_t i = 0; i < kSets.second; ++i) {
             const SetToCompile& set = kSets.first[i];
             std::string compiled;
@@ -87,7 +96,9 @@ int main(int argc, char** argv) {
             }
             const fs::path blob = fs::absolute(blobDir / (std::string(set.name) + ".bin"));
             writeIfChanged(blob, compiled);
-            written.emplace_back(set.name, blob);
+            written.push_back({set.name, blob,
+                               asmBlobDir.empty() ? blob.generic_string()
+                                                  : asmBlobDir + "/" + std::string(set.name) + ".bin"});
         }
 
         std::ostringstream cpp;
@@ -96,13 +107,13 @@ int main(int argc, char** argv) {
                "#if defined(_WIN32)\n#define MIRT_GRAMMAR_SECTION \".section .rdata,\\\"dr\\\"\\n\"\n"
                "#else\n#define MIRT_GRAMMAR_SECTION \".section .rodata\\n\"\n#endif\n\n";
         for (std::size_t i = 0; i < written.size(); ++i) {
-            const std::string bytes = readFile(written[i].second);
+            const std::string bytes = readFile(written[i].blob);
             // the checksum makes this source change whenever a compiled form does
-            cpp << "// " << written[i].first << ": " << bytes.size() << " bytes, crc32 "
+            cpp << "// " << written[i].name << ": " << bytes.size() << " bytes, crc32 "
                 << crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())) << "\n"
                 << "__asm__(MIRT_GRAMMAR_SECTION \".balign 16\\n\"\n"
                 << "        \"mirt_grammar_" << i << ":\\n\"\n"
-                << "        \".incbin \\\"" << asmString(asmString(written[i].second.generic_string())) << "\\\"\\n\"\n"
+                << "        \".incbin \\\"" << asmString(asmString(written[i].asmPath)) << "\\\"\\n\"\n"
                 << "        \"mirt_grammar_" << i << "_end:\\n\"\n"
                 << "        \".text\\n\");\n"
                 << "extern \"C\" const char mirt_grammar_" << i << "[];\n"
@@ -111,7 +122,7 @@ int main(int argc, char** argv) {
         cpp << "\nnamespace common::resources::detail {\n"
                "const ResourceEntry kCompiledGrammarTable[] = {\n";
         for (std::size_t i = 0; i < written.size(); ++i) {
-            cpp << "    {u8\"" << written[i].first << "\", mirt_grammar_" << i << ", mirt_grammar_" << i << "_end},\n";
+            cpp << "    {u8\"" << written[i].name << "\", mirt_grammar_" << i << ", mirt_grammar_" << i << "_end},\n";
         }
         if (written.empty()) cpp << "    {u8\"\", nullptr, nullptr},\n";
         cpp << "};\n"
