@@ -19,7 +19,10 @@ TEST(PersonTally, DistinctSnilsAsAPlainSetCountsThem) {
         const char* name;
         std::vector<std::string> values;
     };
+    std::vector<std::string> many;
+    for (int i = 0; i < 5000; ++i) many.push_back("100-200-" + std::to_string(i % 3001) + (i % 7 ? " 00" : std::string(12, 'x')));
     const Case cases[] = {
+        {"thousands with repeats, short and long", many},
         {"none", {}},
         {"formatted numbers with repeats", {"123-456-789 01", "123-456-789 01", "123-456-789 02", "12345678901"}},
         {"empty and one byte", {"", "", "a", "ab"}},

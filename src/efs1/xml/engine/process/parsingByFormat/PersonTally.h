@@ -24,18 +24,22 @@ struct ReadingLimits {
     bool operator==(const ReadingLimits&) const = default;
 };
 
-// The distinct SNILS of a report. Short values (all real ones) are kept as fixed keys in a
-// flat list sorted once when counted; longer ones in a set.
+// The distinct SNILS of a report. Short values (all real ones) are kept as fixed keys in an
+// open-addressing table without a block of their own each; longer ones in a set.
 class SnilsSet {
 public:
     void add(std::string_view snils);
-    std::size_t size();
+    std::size_t size() const { return count_ + longer_.size(); }
 
 private:
     static constexpr std::size_t kShort = 15;
+    static constexpr unsigned char kFree = 0xFF;  // in the length byte of a free slot
     using Key = std::array<unsigned char, kShort + 1>;  // the bytes, zero-padded, then the length
-    std::vector<Key> keys_;
-    std::size_t sorted_ = 0;  // keys_[0, sorted_) sorted and distinct
+    void grow();
+    bool insert(const Key& key);
+
+    std::vector<Key> slots_;
+    std::size_t count_ = 0;
     std::unordered_set<std::string> longer_;
 };
 

@@ -1,6 +1,5 @@
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 
-#include "common/platform/Process.h"
 #include "xml/metadata/ElementMetadataWalk.h"
 
 #include <algorithm>
@@ -51,9 +50,6 @@ template <class T, class Sink>
 void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::exception_ptr& failure, Sink&& sink) {
     parse.get();
     records.handOut(sink);
-    // The chunks went back to the parse thread's own heap, which later allocations on other
-    // threads do not reuse: return its free pages.
-    common::platform::releaseFreeHeapPages();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -199,7 +195,6 @@ void PrefetchedReading::readPersons(std::string_view document,
     for (auto& person : p.persons.rest) onPerson(std::move(person));
     p.persons.full.clear();
     p.persons.rest = {};
-    common::platform::releaseFreeHeapPages();
     if (p.failures.persons) std::rethrow_exception(p.failures.persons);
 }
 
