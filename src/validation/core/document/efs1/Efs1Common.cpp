@@ -603,8 +603,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
             f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
             ValidationObject{std::any(person), personView, false}));
-        append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
-                                                   person));
+        const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
+        append(list, f.commonDoc.snilsCRCValidator(snilsObject, person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
         append(list, f.commonDoc.fioValidator(nameObject, person));
         if (person->createArtificialErrorZl.value_or(false))
@@ -635,7 +635,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         batch::ValuesById addedEventMapVO;
         if (person->szvTd)
             addedEventMapVO =
-                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, builders, list)
+                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, snilsObject,
+                                   builders, list)
                     .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
@@ -694,6 +695,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                                                      const metaImpl::SzvTdEfsMetaImpl& view,
                                                      const PersonInfoEfsPtr& person,
                                                      const metaImpl::ZlEfsMetaImpl& personView,
+                                                     const ValidationObject& snilsObject,
                                                      const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
@@ -706,7 +708,6 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                          ValidationObject{std::any(szvTd.statements), view.statements(), false}, person));
     if (person->inn)
         append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
-    const ValidationObject snilsObject{anyOf(person->snils), personView.snils(), true};
     if (is2024Or2026(efs1.formatVersion))
         append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, person, std::nullopt));
     else

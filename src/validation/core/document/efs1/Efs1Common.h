@@ -124,10 +124,12 @@ private:
     void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
                               const structure::OssEfs& oss, const structure::Efs1& efs1);
 
+    // snilsObject: the person's СНИЛС with its element, made by the batch step.
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
-                                             const metaImpl::ZlEfsMetaImpl& personView, const BatchBuilders& builders,
-                                             RuleList& list);
+                                             const metaImpl::ZlEfsMetaImpl& personView,
+                                             const validators::ValidationObject& snilsObject,
+                                             const BatchBuilders& builders, RuleList& list);
     // recordViews: the views of the record, kept for the record's own rules.
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, staj::SzvStajRecordViews& recordViews,
