@@ -164,6 +164,9 @@ private:
     std::unique_ptr<Factories> factories_;
     // Rules per person of the largest batch so far: what a batch's list reserves.
     std::atomic<std::size_t> rulesPerPerson_{4};
+    // The format of the report under check, read once for its batches.
+    bool format2026_ = false;
+    bool format2024Or2026_ = false;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
     std::optional<validators::ValidationObject> dnpEfsVo_;
