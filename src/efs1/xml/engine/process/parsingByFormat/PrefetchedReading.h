@@ -1,12 +1,14 @@
 #pragma once
 
 #include "efs1/xml/engine/process/FormatReading.h"
+#include "efs1/xml/engine/process/parsingByFormat/PersonTally.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
 #include "xml/parse/XmlValidationService.h"
 
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <future>
@@ -21,7 +23,8 @@ namespace efs1::xml::engine::process::parsingByFormat {
 // then hands its records out in document order on the calling thread and ends with its own
 // failure, where it failed, so a run over it stores exactly what a run over the readers
 // themselves would. The walk builds the element positions themselves; once the parse has ended
-// the same thread indexes them, while the reads hand out their records.
+// the same thread indexes them, while the reads hand out their records. The persons are tallied
+// as they are read (PersonTally, with the run's limits) and kept in the store's batches.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
@@ -31,7 +34,7 @@ public:
     PrefetchedReading(const FormatReading& reading, std::string_view document,
                       const ::xml::metadata::ElementPathTable* metadataTable,
                       ::xml::parse::ReportPass* alsoFed = nullptr,
-                      const ::xml::parse::XmlValidationService* checkedBy = nullptr);
+                      const ::xml::parse::XmlValidationService* checkedBy = nullptr, ReadingLimits limits = {});
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;
@@ -45,6 +48,18 @@ public:
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override;
     void readDnpBases(std::string_view document,
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override;
+    // The persons of the read, tallied and numbered, in the batches a run with those limits
+    // stores: the full ones, then the rest; with the read's failure, where it failed.
+    struct PersonBatches {
+        std::deque<std::vector<efs1::register_::dto::person::PersonDto>> full;
+        std::vector<efs1::register_::dto::person::PersonDto> rest;
+        PersonTally tally;
+        std::exception_ptr failure;
+    };
+    // Once, instead of readPersons, for this document and a run with these limits; none otherwise.
+    // Throws what ended the parse before the reads could run.
+    std::optional<PersonBatches> takePersonBatches(std::string_view document, const ReadingLimits& limits) const;
+
     // The element positions of the walk, with the report id absent, and their index (null when
     // the walk failed), or the walk's failure: what the walk recorded up to it comes along.
     struct Metadata {
