@@ -24,11 +24,13 @@ struct SinkAborted {};
 struct OpenElement {
     std::int32_t node = ElementPathTable::kNoNode;  // table node, kNoNode outside the table
     std::int32_t position = 1;                       // innermost repeated item's ordinal
-    std::size_t xPathLength = 0;                     // length of xPath up to this element
-    std::size_t recordPathLength = 0;                // length of xPath up to the innermost open record
+    std::size_t recordDepth = kNoRecord;             // place of the innermost open record on the stack
     std::uint32_t recordId = 0;                      // innermost open record (0: none)
+    bool positioned = false;                         // its step closes with "[position]"
     std::size_t childHint = 0;                       // place of the child node found last
     std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
+
+    static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
 
     std::int32_t incrementChildCount(std::int32_t child) {
         for (auto& [n, count] : childCount)
@@ -54,7 +56,7 @@ public:
         entry.childHint = 0;
         entry.node = ElementPathTable::kNoNode;
         OpenElement* parent = depth_ ? &stack_[depth_ - 1] : nullptr;
-        ++depth_;
+        const std::size_t at = depth_++;
         // every prefix of a key is a key: below an element outside the table nothing is recorded
         if (parent && parent->node == ElementPathTable::kNoNode) return skipSubtree();
         const std::int32_t node = table_.child(parent ? parent->node : ElementPathTable::kNoNode,
@@ -64,38 +66,25 @@ public:
         entry.node = node;
         entry.position = parent ? parent->position : 1;
         entry.recordId = parent ? parent->recordId : 0;
-        entry.recordPathLength = parent ? parent->recordPathLength : 0;
-        xPath_.resize(parent ? parent->xPathLength : 0);
-        xPath_ += '/';
-        xPath_ += n.name.view();
-        const std::size_t stepEnd = xPath_.size();
-        const bool positioned = parent && n.repeated;
-        if (positioned) {
-            const std::int32_t ordinal = stack_[depth_ - 2].incrementChildCount(node);
-            entry.position = ordinal;
-            xPath_ += '[';
-            xPath_ += std::to_string(ordinal);
-            xPath_ += ']';
-        }
-        entry.xPathLength = xPath_.size();
+        entry.recordDepth = parent ? parent->recordDepth : OpenElement::kNoRecord;
+        entry.positioned = parent && n.repeated;
+        if (entry.positioned) entry.position = parent->incrementChildCount(node);
         if (!n.key) return;
         if (id_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many recorded elements");
         // the step from the parent record's path; longer only below elements the table leaves unrecorded
-        const std::size_t stepStart = entry.recordPathLength;
+        const std::size_t stepFrom = entry.recordDepth == OpenElement::kNoRecord ? 0 : entry.recordDepth + 1;
         // made whole: a default step would be interned first
         ElementPosition record{
             .line = locator_ ? static_cast<std::int64_t>(locator_->getLineNumber()) : -1,
             .node = &n,
-            .step = stepEnd - stepStart == n.step.view().size()
-                        ? n.step
-                        : longStep(std::string_view(xPath_).substr(stepStart, stepEnd - stepStart)),
+            .step = stepFrom == at ? n.step : longStep(stepFrom, at),
             .idInDocument = ++id_,
             .parentId = entry.recordId,
             .position = entry.position,
-            .positionedStep = positioned,
+            .positionedStep = entry.positioned,
         };
         entry.recordId = id_;
-        entry.recordPathLength = xPath_.size();
+        entry.recordDepth = at;
         try {
             sink_(std::move(record));
         } catch (...) {
@@ -132,8 +121,20 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    // A step over elements the table leaves unrecorded, interned once per walk.
-    common::text::InternedString longStep(std::string_view text) {
+    // The step of the open element at `at` over the unrecorded ones from `from` on, interned once per walk.
+    common::text::InternedString longStep(std::size_t from, std::size_t at) {
+        std::string& text = stepText_;
+        text.clear();
+        for (std::size_t k = from; k <= at; ++k) {
+            const OpenElement& e = stack_[k];
+            text += '/';
+            text += table_.node(e.node).name.view();
+            if (e.positioned && k < at) {
+                text += '[';
+                text += std::to_string(e.position);
+                text += ']';
+            }
+        }
         auto it = longSteps_.find(text);
         if (it == longSteps_.end()) it = longSteps_.emplace(std::string(text), common::text::InternedString(text)).first;
         return it->second;
@@ -146,7 +147,7 @@ private:
     const xercesc::Locator* locator_ = nullptr;
     std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_
     std::size_t depth_ = 0;
-    std::string xPath_;
+    std::string stepText_;
     std::uint32_t id_ = 0;
 };
 

@@ -26,6 +26,16 @@ std::vector<std::string> splitKey(std::string_view key) {
     return parts;
 }
 
+// Where a name starts looking in a table of child places (its length and three of its units).
+std::size_t slotOf(std::u16string_view l) {
+    if (l.empty()) return 0;
+    std::uint32_t h = static_cast<std::uint32_t>(l.size()) * 0x9E3779B1u;
+    h ^= static_cast<std::uint32_t>(l[0]) * 0x85EBCA77u;
+    h ^= static_cast<std::uint32_t>(l[l.size() - 1]) * 0xC2B2AE3Du;
+    h ^= static_cast<std::uint32_t>(l[l.size() / 2]) * 0x27D4EB2Fu;
+    return h ^ (h >> 15);
+}
+
 }  // namespace
 
 ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::string>& mapping,
@@ -73,13 +83,30 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
         n.attribute = attribute->empty() ? std::nullopt : std::optional{common::text::InternedString(*attribute)};
         n.key = true;
     }
+    auto slots = [this](const std::vector<std::int32_t>& children) {
+        std::size_t size = 4;
+        while (size < children.size() * 2) size *= 2;
+        std::vector<std::int32_t> table(size, kNoNode);
+        for (std::size_t place = 0; place < children.size(); ++place) {
+            std::size_t at = slotOf(node(children[place]).name16) & (size - 1);
+            while (table[at] != kNoNode) at = (at + 1) & (size - 1);
+            table[at] = static_cast<std::int32_t>(place);
+        }
+        return table;
+    };
+    rootSlots_ = slots(roots_);
+    for (Node& n : nodes_) n.childSlots = slots(n.children);
 }
 
 namespace {
 
 // char_traits<char16_t>::compare is a loop
 bool same(const std::u16string& a, std::u16string_view b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), b.size() * sizeof(char16_t)) == 0;
+    const std::size_t n = b.size();
+    if (a.size() != n) return false;
+    if (n == 0) return true;
+    // names of one parent mostly differ at an end: looked at before the whole
+    return a[0] == b[0] && a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n * sizeof(char16_t)) == 0;
 }
 
 }  // namespace
@@ -90,15 +117,20 @@ std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view lo
 }
 
 std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view localName, std::size_t& hint) const {
+    // the names of one node's children are distinct: the one that matches is the child
     const std::vector<std::int32_t>& candidates = parent == kNoNode ? roots_ : node(parent).children;
-    const std::size_t n = candidates.size();
-    std::size_t at = hint < n ? hint : 0;
-    for (std::size_t j = 0; j < n; ++j, at = at + 1 == n ? 0 : at + 1)
-        if (same(node(candidates[at]).name16, localName)) {
-            hint = at;
-            return candidates[at];
+    const std::vector<std::int32_t>& slots = parent == kNoNode ? rootSlots_ : node(parent).childSlots;
+    if (candidates.empty()) return kNoNode;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = slotOf(localName) & mask;; at = (at + 1) & mask) {
+        const std::int32_t place = slots[at];
+        if (place == kNoNode) return kNoNode;
+        const std::int32_t c = candidates[static_cast<std::size_t>(place)];
+        if (same(node(c).name16, localName)) {
+            hint = static_cast<std::size_t>(place);
+            return c;
         }
-    return kNoNode;
+    }
 }
 
 std::int32_t ElementPathTable::child(std::int32_t parent, std::string_view localName) const {

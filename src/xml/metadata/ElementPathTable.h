@@ -27,6 +27,8 @@ public:
         bool key = false;       // the path is a key of the table (with or without attribute name)
         bool repeated = false;  // a repeated item under its parent
         std::vector<std::int32_t> children;
+        // places in children by name: a hash table of size a power of two, -1 for none
+        std::vector<std::int32_t> childSlots;
     };
 
     // mapping: full path key -> attribute name (empty: the key has no attribute name);
@@ -36,8 +38,7 @@ public:
 
     // The node of a child element under a node (kNoNode as parent: the document root).
     std::int32_t child(std::int32_t parent, std::u16string_view localName) const;
-    // The same, looked for from the child after `hint` on (children mostly come in the table's
-    // order); `hint` becomes the place of the child found.
+    // The same, found by a hash of the name; `hint` becomes the place of the child found.
     std::int32_t child(std::int32_t parent, std::u16string_view localName, std::size_t& hint) const;
     std::int32_t child(std::int32_t parent, std::string_view localName) const;
     const Node& node(std::int32_t id) const { return nodes_[static_cast<std::size_t>(id)]; }
@@ -53,6 +54,7 @@ public:
 private:
     std::vector<Node> nodes_;
     std::vector<std::int32_t> roots_;
+    std::vector<std::int32_t> rootSlots_;  // places in roots_ by name, as Node::childSlots
     // element name -> parent names (empty: under any parent)
     std::unordered_map<std::string, std::vector<std::string>> collections_;
 };

@@ -54,10 +54,10 @@ public:
         --depth_;
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        each(readingText, [&](ReportPass& p) { p.characters(chars, length); });
+        if (textReaders_) each(readingText, [&](ReportPass& p) { p.characters(chars, length); });
     }
     void ignorableWhitespace(const XMLCh* chars, const XMLSize_t length) override {
-        each(readingText, [&](ReportPass& p) { p.ignorableWhitespace(chars, length); });
+        if (textReaders_) each(readingText, [&](ReportPass& p) { p.ignorableWhitespace(chars, length); });
     }
     void processingInstruction(const XMLCh* target, const XMLCh* data) override {
         each(inside, [&](ReportPass& p) { p.processingInstruction(target, data); });
@@ -102,28 +102,35 @@ private:
     static bool readingText(const Live& l) { return l.skippedAt == 0 && l.pass->readsText(); }
 
     // The event to each pass that takes it; a pass that throws is left out from then on.
+    // Whether some pass takes the text that comes now, as of the event it took last.
     template <class Takes, class Event>
     void each(Takes&& takes, Event&& event) {
+        bool readers = false;
         for (std::size_t i = 0; i < live_.size();) {
             Live& l = live_[i];
             if (!takes(l)) {
+                readers |= readingText(l);
                 ++i;
                 continue;
             }
             try {
                 if constexpr (std::is_invocable_v<Event&, Live&>) event(l);
                 else event(*l.pass);
+                readers |= readingText(l);
                 ++i;
             } catch (...) {
                 failures_[l.index] = std::current_exception();
                 live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
+        textReaders_ = readers;
         if (live_.empty()) throw EveryPassFailed{};
     }
 
     std::vector<Live> live_;
     std::size_t depth_ = 0;  // elements open
+    // some pass still reading takes text: what the passes said after the last event they took
+    bool textReaders_ = true;
 };
 
 // The fan-out behind a parse that is not its own: what the fan-out throws (every pass has failed)

@@ -1,8 +1,10 @@
 #include "xsd/bind/Binder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -24,7 +26,10 @@ namespace xsd::bind {
 
 using namespace XERCES_CPP_NAMESPACE;
 
-std::string toUtf8(std::u16string_view s) {
+namespace {
+
+// The text as UTF-8 the general way: a high surrogate takes the unit after it as its pair.
+std::string toUtf8Surrogates(std::u16string_view s) {
     // code point at i, and how many units it takes
     auto at = [&](std::size_t i, std::size_t& units) {
         char32_t cp = s[i];
@@ -59,6 +64,34 @@ std::string toUtf8(std::u16string_view s) {
             *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
             *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
             *o++ = static_cast<char>(0x80 | (cp & 0x3f));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string toUtf8(std::u16string_view s) {
+    // the exact length first: short texts stay in the string's own buffer
+    std::size_t length = s.size();
+    unsigned surrogates = 0;
+    for (const char16_t c : s) {
+        length += unsigned{c >= 0x80} + unsigned{c >= 0x800};
+        surrogates |= unsigned{static_cast<char16_t>(c - 0xd800) < 0x800};
+    }
+    if (surrogates) return toUtf8Surrogates(s);
+    std::string out(length, '\0');
+    char* o = out.data();
+    for (const char16_t c : s) {
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *o++ = static_cast<char>(0xc0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3f));
+        } else {
+            *o++ = static_cast<char>(0xe0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            *o++ = static_cast<char>(0x80 | (c & 0x3f));
         }
     }
     return out;
@@ -182,6 +215,89 @@ struct Matcher {
     bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
 };
 
+// A bucket of names by length and three of their units: enough to tell a record's children apart.
+inline std::uint32_t nameKey(std::u16string_view l) {
+    if (l.empty()) return 0;
+    std::uint32_t h = static_cast<std::uint32_t>(l.size()) * 0x9E3779B1u;
+    h ^= static_cast<std::uint32_t>(l[0]) * 0x85EBCA77u;
+    h ^= static_cast<std::uint32_t>(l[l.size() - 1]) * 0xC2B2AE3Du;
+    h ^= static_cast<std::uint32_t>(l[l.size() / 2]) * 0x27D4EB2Fu;
+    return h ^ (h >> 15);
+}
+
+// What the binder needs of a record class, worked out once per binder: the child elements it takes
+// (own properties and its bases', in the order they are looked for), its wildcards and the property
+// that collects its own text.
+struct ClassPlan {
+    struct Candidate {
+        std::u16string_view ns, local;
+        const PropertyInfo* property = nullptr;
+        std::uint16_t level = 0;  // 0: the class itself, 1: its base, ...
+        std::uint16_t k = 0;      // the property's place among its class's properties
+        std::uint16_t a = 0;      // Element: 0; choice: the alternative; general list: the admitted declaration
+        const ClassInfo* record = nullptr;         // the child's record class, if any
+        mutable const ClassPlan* recordPlan = nullptr;  // its plan, once asked for
+    };
+    struct Wildcard {
+        const PropertyInfo* property;
+        std::uint16_t level, k;
+    };
+
+    const ClassInfo* cls = nullptr;
+    std::uint16_t ownCount = 0;  // properties of the class itself
+    std::vector<Candidate> candidates;       // by bucket, each bucket in look-up order
+    std::vector<std::uint32_t> bucketStart;  // bucket b: candidates [bucketStart[b], bucketStart[b + 1])
+    std::uint32_t mask = 0;
+    std::vector<Wildcard> wildcards;  // look-up order
+    const PropertyInfo* valueProperty = nullptr;  // simple content, or mixed content's list
+    std::uint16_t valueLevel = 0;
+
+    explicit ClassPlan(const ClassInfo* c) : cls(c), ownCount(c->propertyCount) {
+        std::vector<Candidate> all;
+        std::uint16_t level = 0;
+        for (const ClassInfo* at = c; at; at = at->base, ++level) {
+            for (std::uint16_t k = 0; k < at->propertyCount; ++k) {
+                const PropertyInfo& p = at->properties[k];
+                auto add = [&](std::u16string_view ns, std::u16string_view local, std::uint16_t a,
+                               const ClassInfo* record) {
+                    all.push_back(Candidate{ns, local, &p, level, k, a, record});
+                };
+                switch (p.kind) {
+                case PropertyKind::Element:
+                    add(p.ns16, p.localName16, 0, p.valueKind == ValueKind::Record ? p.record : nullptr);
+                    break;
+                case PropertyKind::RecordChoiceList:
+                    for (std::uint16_t a = 0; a < p.alternativeCount; ++a)
+                        add(p.alternatives[a].ns16, p.alternatives[a].localName16, a, p.alternatives[a].record);
+                    break;
+                case PropertyKind::GeneralList:
+                    for (std::uint16_t a = 0; a < p.admitCount; ++a) {
+                        const ElementDecl* d = p.admits[a];
+                        add(d->ns16, d->localName16, a, d->kind == ValueKind::Record ? d->record : nullptr);
+                    }
+                    if (p.wildcard) wildcards.push_back({&p, level, k});
+                    break;
+                case PropertyKind::Any: wildcards.push_back({&p, level, k}); break;
+                default: break;
+                }
+                if (p.kind == PropertyKind::Value || (p.kind == PropertyKind::GeneralList && p.mixed)) {
+                    valueProperty = &p;
+                    valueLevel = level;
+                }
+            }
+        }
+        std::uint32_t buckets = 8;
+        while (buckets < all.size() * 2) buckets *= 2;
+        mask = buckets - 1;
+        bucketStart.assign(buckets + std::size_t{1}, 0);
+        for (const Candidate& c : all) ++bucketStart[(nameKey(c.local) & mask) + 1];
+        for (std::uint32_t b = 0; b < buckets; ++b) bucketStart[b + 1] += bucketStart[b];
+        candidates.resize(all.size());
+        std::vector<std::uint32_t> fill(bucketStart.begin(), bucketStart.end() - 1);
+        for (const Candidate& c : all) candidates[fill[nameKey(c.local) & mask]++] = c;
+    }
+};
+
 }  // namespace
 
 struct RecordBinder::State {
@@ -194,6 +310,7 @@ struct RecordBinder::State {
         void* field = nullptr;
         std::size_t item = 0;  // Item: index in the list at field
         const ElementDecl* decl = nullptr;
+        const ClassPlan* plan = nullptr;  // Record
         std::uint16_t hint = 0;  // Record: own property matched last; elements mostly come in schema order
         std::string_view emptyValue;  // Text, Item, Record: the element declaration's fixed or default value
         bool blankIsEmpty = false;
@@ -205,6 +322,11 @@ struct RecordBinder::State {
     const ClassInfo* rootCls = nullptr;
     void* rootRec = nullptr;
     std::vector<Matcher> leaveOut;
+    std::vector<QName> leaveOutNames;  // what leaveOut was made of
+    // the namespace of the element that started last and its length, from begin() on
+    const char16_t* uriSeen = nullptr;
+    std::size_t uriSeenLength = 0;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<ClassPlan>> plans;  // kept from one record to the next
 
     void applyAttributes(const ClassInfo* cls, void* rec, const Attributes& attrs) {
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
@@ -222,31 +344,40 @@ struct RecordBinder::State {
         }
     }
 
-    Frame recordFrame(const ClassInfo* cls, void* rec, std::string_view emptyValue, bool blankIsEmpty) {
-        Frame f{Type::Record, cls, rec};
+    const ClassPlan& planOf(const ClassInfo* cls) {
+        std::unique_ptr<ClassPlan>& plan = plans[cls];
+        if (!plan) plan = std::make_unique<ClassPlan>(cls);
+        return *plan;
+    }
+
+    Frame recordFrame(const ClassPlan& plan, void* rec, std::string_view emptyValue, bool blankIsEmpty) {
+        Frame f{Type::Record, plan.cls, rec};
+        f.plan = &plan;
         f.emptyValue = emptyValue;
         f.blankIsEmpty = blankIsEmpty;
         // simple content or mixed content collects the element's own text
-        for (const ClassInfo* c = cls; c; ) {
-            for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
-                const PropertyInfo& p = c->properties[k];
-                if (p.kind == PropertyKind::Value || (p.kind == PropertyKind::GeneralList && p.mixed)) {
-                    f.prop = &p;
-                    f.field = p.field(rec);
-                }
+        if (plan.valueProperty) {
+            const ClassInfo* c = plan.cls;
+            for (std::uint16_t level = 0; level < plan.valueLevel; ++level) {
+                rec = c->toBase(rec);
+                c = c->base;
             }
-            if (!c->base) break;
-            rec = c->toBase(rec);
-            c = c->base;
+            f.prop = plan.valueProperty;
+            f.field = plan.valueProperty->field(rec);
         }
         return f;
     }
 
-    void pushRecord(const ClassInfo* cls, void* rec, const Attributes& attrs, std::string_view emptyValue = {},
+    void pushRecord(const ClassPlan& plan, void* rec, const Attributes& attrs, std::string_view emptyValue = {},
                     bool blankIsEmpty = false) {
-        applyAttributes(cls, rec, attrs);
-        stack.push_back(recordFrame(cls, rec, emptyValue, blankIsEmpty));
+        applyAttributes(plan.cls, rec, attrs);
+        stack.push_back(recordFrame(plan, rec, emptyValue, blankIsEmpty));
         text.clear();
+    }
+
+    const ClassPlan& recordPlan(const ClassPlan::Candidate& c) {
+        if (!c.recordPlan) c.recordPlan = &planOf(c.record);
+        return *c.recordPlan;
     }
 
     void flushMixed(Frame& f) {
@@ -258,6 +389,29 @@ struct RecordBinder::State {
             }
             text.clear();
         }
+    }
+
+    // The first of the class's candidates for the name as the look-up goes: its own properties
+    // from the one matched last on (wrapping round), then its bases' in order.
+    const ClassPlan::Candidate* find(const ClassPlan& plan, std::uint16_t start, std::u16string_view u,
+                                     std::u16string_view l) const {
+        const std::uint32_t b = nameKey(l) & plan.mask;
+        const ClassPlan::Candidate* best = nullptr;
+        std::uint32_t bestDistance = 0;
+        for (std::uint32_t i = plan.bucketStart[b], end = plan.bucketStart[b + 1]; i < end; ++i) {
+            const ClassPlan::Candidate& c = plan.candidates[i];
+            if (!same(c.local, l) || !same(c.ns, u)) continue;
+            if (c.level == 0) {
+                const std::uint32_t distance = c.k >= start ? c.k - start : c.k + plan.ownCount - start;
+                if (!best || distance < bestDistance) {
+                    best = &c;
+                    bestDistance = distance;
+                }
+            } else if (!best) {
+                best = &c;  // the class's own candidates come first in a bucket
+            }
+        }
+        return best;
     }
 
     void child(std::u16string_view u, std::u16string_view l, const Attributes& attrs) {
@@ -272,87 +426,87 @@ struct RecordBinder::State {
                 ++skip;
                 return;
             }
-        const PropertyInfo* wildcard = nullptr;
-        void* wildcardRec = nullptr;
-        void* rec = top.rec;
-        std::uint16_t* hint = &top.hint;
-        for (const ClassInfo* c = top.cls; c;) {
-            const std::uint16_t start = c == top.cls ? top.hint : 0;
-            for (std::uint16_t j = 0; j < c->propertyCount; ++j) {
-                std::uint16_t k = static_cast<std::uint16_t>(start + j);
-                if (k >= c->propertyCount) k = static_cast<std::uint16_t>(k - c->propertyCount);
-                if (c == top.cls) *hint = k;
-                const PropertyInfo& p = c->properties[k];
-                switch (p.kind) {
-                case PropertyKind::Element:
-                    if (same(p.localName16, l) && same(p.ns16, u)) {
-                        void* field = p.field(rec);
-                        if (p.valueKind == ValueKind::Record) {
-                            pushRecord(p.record, p.addRecord(field), attrs, p.emptyValue, p.blankIsEmpty);
-                        } else {
-                            Frame f{Type::Text, nullptr, nullptr, &p, field};
-                            f.emptyValue = p.emptyValue;
-                            f.blankIsEmpty = p.blankIsEmpty;
-                            stack.push_back(f);
-                            text.clear();
-                        }
-                        return;
-                    }
-                    break;
-                case PropertyKind::RecordChoiceList:
-                    for (std::uint16_t a = 0; a < p.alternativeCount; ++a) {
-                        const Alternative& alt = p.alternatives[a];
-                        if (same(alt.localName16, l) && same(alt.ns16, u)) {
-                            pushRecord(alt.record, alt.add(p.field(rec)), attrs);
-                            return;
-                        }
-                    }
-                    break;
-                case PropertyKind::GeneralList:
-                    for (std::uint16_t a = 0; a < p.admitCount; ++a) {
-                        const ElementDecl* d = p.admits[a];
-                        if (same(d->localName16, l) && same(d->ns16, u)) {
-                            auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
-                            ElementValue& v = list.emplace_back();
-                            v.decl = d;
-                            if (d->kind == ValueKind::Record) {
-                                v.value = d->record->makeAny();
-                                pushRecord(d->record, d->record->anyPtr(v.value), attrs, d->emptyValue, d->blankIsEmpty);
-                            } else {
-                                Frame f{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d};
-                                f.emptyValue = d->emptyValue;
-                                f.blankIsEmpty = d->blankIsEmpty;
-                                stack.push_back(f);
-                                text.clear();
-                            }
-                            return;
-                        }
-                    }
-                    if (p.wildcard && !wildcard) {
-                        wildcard = &p;
-                        wildcardRec = rec;
-                    }
-                    break;
-                case PropertyKind::Any:
-                    if (!wildcard) {
-                        wildcard = &p;
-                        wildcardRec = rec;
-                    }
-                    break;
-                default: break;
-                }
+        const ClassPlan& plan = *top.plan;
+        const std::uint16_t start = top.hint;
+        const ClassPlan::Candidate* found = find(plan, start, u, l);
+        // the hint rests on the property matched, or else on the last one looked at
+        if (plan.ownCount)
+            top.hint = found && found->level == 0 ? found->k
+                                                  : static_cast<std::uint16_t>((start + plan.ownCount - 1) % plan.ownCount);
+        if (found) {
+            void* rec = top.rec;
+            const ClassInfo* c = top.cls;
+            for (std::uint16_t level = 0; level < found->level; ++level) {
+                rec = c->toBase(rec);
+                c = c->base;
             }
-            if (!c->base) break;
-            rec = c->toBase(rec);
-            c = c->base;
+            const PropertyInfo& p = *found->property;
+            switch (p.kind) {
+            case PropertyKind::Element: {
+                void* field = p.field(rec);
+                if (p.valueKind == ValueKind::Record) {
+                    pushRecord(recordPlan(*found), p.addRecord(field), attrs, p.emptyValue, p.blankIsEmpty);
+                } else {
+                    Frame f{Type::Text, nullptr, nullptr, &p, field};
+                    f.emptyValue = p.emptyValue;
+                    f.blankIsEmpty = p.blankIsEmpty;
+                    stack.push_back(f);
+                    text.clear();
+                }
+                return;
+            }
+            case PropertyKind::RecordChoiceList: {
+                const Alternative& alt = p.alternatives[found->a];
+                pushRecord(recordPlan(*found), alt.add(p.field(rec)), attrs);
+                return;
+            }
+            case PropertyKind::GeneralList: {
+                const ElementDecl* d = p.admits[found->a];
+                auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
+                ElementValue& v = list.emplace_back();
+                v.decl = d;
+                if (d->kind == ValueKind::Record) {
+                    v.value = d->record->makeAny();
+                    pushRecord(recordPlan(*found), d->record->anyPtr(v.value), attrs, d->emptyValue, d->blankIsEmpty);
+                } else {
+                    Frame f{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d};
+                    f.emptyValue = d->emptyValue;
+                    f.blankIsEmpty = d->blankIsEmpty;
+                    stack.push_back(f);
+                    text.clear();
+                }
+                return;
+            }
+            default: break;
+            }
+        }
+        // the first wildcard as the look-up goes
+        const ClassPlan::Wildcard* wildcard = nullptr;
+        std::uint32_t bestDistance = 0;
+        for (const ClassPlan::Wildcard& w : plan.wildcards) {
+            if (w.level != 0) {
+                if (!wildcard) wildcard = &w;
+                break;
+            }
+            const std::uint32_t distance = w.k >= start ? w.k - start : w.k + plan.ownCount - start;
+            if (!wildcard || distance < bestDistance) {
+                wildcard = &w;
+                bestDistance = distance;
+            }
         }
         if (wildcard) {
+            void* wildcardRec = top.rec;
+            const ClassInfo* c = top.cls;
+            for (std::uint16_t level = 0; level < wildcard->level; ++level) {
+                wildcardRec = c->toBase(wildcardRec);
+                c = c->base;
+            }
             // lax: the element's name is kept, its content is not bound
             ElementValue v;
             v.ns = toUtf8(u);
             v.localName = toUtf8(l);
-            void* field = wildcard->field(wildcardRec);
-            if (wildcard->list) static_cast<std::vector<ElementValue>*>(field)->push_back(std::move(v));
+            void* field = wildcard->property->field(wildcardRec);
+            if (wildcard->property->list) static_cast<std::vector<ElementValue>*>(field)->push_back(std::move(v));
             else *static_cast<std::optional<ElementValue>*>(field) = std::move(v);
         }
         ++skip;
@@ -383,38 +537,52 @@ struct RecordBinder::State {
     }
 };
 
+// Brings the binder's answers up to date once an event has been taken, or has failed.
+struct RecordBinder::Synced {
+    RecordBinder& binder;
+    ~Synced() { binder.sync(); }
+};
+
 RecordBinder::RecordBinder() : state_(std::make_unique<State>()) {}
 RecordBinder::~RecordBinder() = default;
 
 void RecordBinder::begin(const ClassInfo& cls, void* record, const BindOptions* options) {
+    Synced synced{*this};
     State& s = *state_;
     s.stack.clear();
     s.text.clear();
     s.skip = 0;
     s.pending = true;
+    s.uriSeen = nullptr;
+    s.uriSeenLength = 0;
     s.rootCls = &cls;
     s.rootRec = record;
+    // a block reader begins each block with the same options: their names are converted once
+    const std::vector<QName> none;
+    const std::vector<QName>& leaveOut = options ? options->leaveOut : none;
+    auto sameNames = [](const QName& a, const QName& b) { return a.ns == b.ns && a.localName == b.localName; };
+    if (leaveOut.size() == s.leaveOutNames.size() &&
+        std::equal(leaveOut.begin(), leaveOut.end(), s.leaveOutNames.begin(), sameNames))
+        return;
+    s.leaveOutNames = leaveOut;
     s.leaveOut.clear();
-    if (options)
-        for (const QName& q : options->leaveOut) s.leaveOut.push_back({toUtf16(q.ns), toUtf16(q.localName)});
+    for (const QName& q : leaveOut) s.leaveOut.push_back({toUtf16(q.ns), toUtf16(q.localName)});
 }
 
-bool RecordBinder::active() const { return state_->pending || !state_->stack.empty(); }
-
-bool RecordBinder::skipping() const { return state_->skip > 0; }
-
-bool RecordBinder::readsText() const {
+void RecordBinder::sync() {
     const State& s = *state_;
-    if (s.skip > 0 || s.stack.empty()) return false;
-    const State::Frame& top = s.stack.back();
-    return top.type != State::Type::Record || top.prop;
+    active_ = s.pending || !s.stack.empty();
+    skipping_ = s.skip > 0;
+    readsText_ = !skipping_ && !s.stack.empty() &&
+                 (s.stack.back().type != State::Type::Record || s.stack.back().prop);
 }
 
 void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, const Attributes& attrs) {
+    Synced synced{*this};
     State& s = *state_;
     if (s.pending) {
         s.pending = false;
-        s.pushRecord(s.rootCls, s.rootRec, attrs);
+        s.pushRecord(s.planOf(s.rootCls), s.rootRec, attrs);
         return;
     }
     if (s.skip > 0) {
@@ -422,7 +590,12 @@ void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, 
         return;
     }
     if (s.stack.empty()) return;  // not begun, or the record's element has ended
-    s.child(view(uri), view(localName), attrs);
+    // the parser hands the few namespaces of a record out of its own pool: each measured once
+    if (uri != s.uriSeen) {
+        s.uriSeen = uri;
+        s.uriSeenLength = view(uri).size();
+    }
+    s.child(std::u16string_view(uri, s.uriSeenLength), view(localName), attrs);
 }
 
 void RecordBinder::characters(const char16_t* chars, std::size_t length) {
@@ -430,6 +603,7 @@ void RecordBinder::characters(const char16_t* chars, std::size_t length) {
 }
 
 bool RecordBinder::endElement() {
+    Synced synced{*this};
     if (state_->skip == 0 && state_->stack.empty()) return true;
     return state_->end();
 }

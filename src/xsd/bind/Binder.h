@@ -72,16 +72,22 @@ public:
     void startElement(const char16_t* uri, const char16_t* localName, const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void characters(const char16_t* chars, std::size_t length);
     bool endElement();
-    bool active() const;
+    bool active() const { return active_; }
     // Whether the binder passes over what comes now: the element that started last, with its
     // subtree, is left out, unknown, or inside a simple value.
-    bool skipping() const;
+    bool skipping() const { return skipping_; }
     // Whether characters() now keeps the text it is given.
-    bool readsText() const;
+    bool readsText() const { return readsText_; }
 
 private:
     struct State;
+    struct Synced;
+    void sync();  // the answers above, after each event
+
     std::unique_ptr<State> state_;
+    bool active_ = false;
+    bool skipping_ = false;
+    bool readsText_ = false;
 };
 
 std::string toUtf8(std::u16string_view text);

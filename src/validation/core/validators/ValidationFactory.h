@@ -60,9 +60,9 @@ public:
 protected:
     // Lookup, precondition, name, construction: the shape of every factory operation.
     template <class Rule, class... Args>
-    std::optional<ValidatorPtr> make(const ValidationInfo& info, bool precondition, Args&&... args) {
+    std::optional<ValidatorPtr> make(ValidationInfo info, bool precondition, Args&&... args) {
         if (!precondition) return std::nullopt;
-        return create<Rule>(info, std::forward<Args>(args)...);
+        return create<Rule>(std::move(info), std::forward<Args>(args)...);
     }
 
 private:

@@ -149,7 +149,7 @@ private:
 // as prefix mappings just before its start.
 class RecognitionPassImpl final : public ::xml::parse::ReportPass {
 public:
-    RecognitionPassImpl() : reader_(true) {}
+    RecognitionPassImpl() : reader_(true) { setReadsText(false); }
 
     std::optional<std::string> code() const { return reader_.documentCode(); }
 
@@ -158,7 +158,7 @@ public:
     }
     void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
                       const xercesc::Attributes&) override {
-        if (!ended_) {
+        if (!ended_ && mayNameRoot(qname)) {
             reader_.readElement(qname, [&](const std::u16string& name) -> const XMLCh* {
                 const std::u16string_view prefix =
                     name.size() > 5 ? std::u16string_view(name).substr(6) : std::u16string_view();
@@ -176,6 +176,15 @@ public:
     void error(const xercesc::SAXParseException& e) override { throw e; }
 
 private:
+    // Whether the name may hold a root name: both begin with the same letter, which most names lack.
+    static bool mayNameRoot(const XMLCh* name) {
+        static_assert(kKdlRoot.front() == kZmtRoot.front());
+        if (name == nullptr) return true;
+        for (; *name; ++name)
+            if (*name == kKdlRoot.front()) return true;
+        return false;
+    }
+
     CodeReader reader_;
     std::vector<std::pair<std::u16string, std::u16string>> declared_;
     bool ended_ = false;

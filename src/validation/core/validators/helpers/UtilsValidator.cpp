@@ -14,7 +14,9 @@ ValidationResults one(ValidationInfo info, ValidationErrors errors, std::optiona
     r->info = std::move(info);
     r->errors = std::move(errors);
     r->errorType = cause;
-    return {std::move(r)};
+    ValidationResults out;
+    out.push_back(std::move(r));
+    return out;
 }
 
 ValidationError plainError(const ValidationObject& vo, const ValidationInfo& info, const OptText& expected,
