@@ -554,6 +554,19 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
                               r.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, false));
                       }),
                       plain);
+            // a port that takes the persons only batch by batch gets the same batches
+            RecordingPort plainPort, begunPort;
+            AbstractProcessEfs1 plainRun(plainPort, plainPort, reading_test::pathTable(), limits, reading_test::fixedNow);
+            AbstractProcessEfs1 begunRun(begunPort, begunPort, reading_test::pathTable(), limits, reading_test::fixedNow);
+            try {
+                plainRun.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+            } catch (const std::exception&) {
+            }
+            try {
+                begunRun.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+            } catch (const std::exception&) {
+            }
+            EXPECT_EQ(begunPort.personBatches, plainPort.personBatches);
             if (document == &unreadableSecond) {
                 EXPECT_NE(plain.find("Ошибка преобразования данных документа по ЗЛ"), std::string::npos);
                 // with batches of one the first person was stored before the failure

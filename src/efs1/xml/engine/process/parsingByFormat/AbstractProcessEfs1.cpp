@@ -272,10 +272,26 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading,
         if (prefetched) read = prefetched->takePersonBatches(document, limits_);
         if (read) {
             tally.emplace(std::move(read->tally));
-            for (auto& batch : read->full) submit(std::move(batch));
-            read->full.clear();
-            if (read->failure) std::rethrow_exception(read->failure);
-            rest = std::move(read->rest);
+            // the whole list to the store at once where it takes it, the batches told as saved
+            std::vector<std::size_t> ends = read->fullEnds;
+            const std::size_t count = read->size();
+            if (!ends.empty() && ends.back() == count) ends.pop_back();
+            const bool whole = !read->failure && read->beyond.empty() && (ends.push_back(count), true) &&
+                               efs1AggregatePort_.savePersonBatches(efs1Id, *read->persons, ends, [&](std::size_t n) {
+                                   log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, n);
+                               });
+            if (!whole) {
+                std::size_t next = 0;
+                auto batchTo = [&](std::size_t end) {
+                    std::vector<dto::person::PersonDto> batch;
+                    batch.reserve(end - next);
+                    for (; next < end; ++next) batch.push_back(std::move((*read)[next]));
+                    return batch;
+                };
+                for (const std::size_t end : read->fullEnds) submit(batchTo(end));
+                if (read->failure) std::rethrow_exception(read->failure);
+                rest = batchTo(count);
+            }
         } else {
             tally.emplace(limits_);
             rest.reserve(reserved);

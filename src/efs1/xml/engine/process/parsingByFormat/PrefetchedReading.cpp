@@ -89,10 +89,11 @@ struct PrefetchedReading::Passes {
 
     void addPerson(dto::person::PersonDto&& person) {
         const bool full = persons.tally.add(person);
-        if (persons.rest.empty())
-            persons.rest.reserve(static_cast<std::size_t>(std::min(persons.tally.limits().personSavedLimit, 1024)));
-        persons.rest.push_back(std::move(person));
-        if (full) persons.full.push_back(std::exchange(persons.rest, {}));
+        if (persons.beyond.empty() && persons.persons->size() < PersonBatches::PersonList::max_size())
+            persons.persons->push_back(std::move(person));
+        else
+            persons.beyond.push_back(std::move(person));
+        if (full) persons.fullEnds.push_back(persons.size());
     }
 
     ~Passes() {
@@ -190,11 +191,9 @@ void PrefetchedReading::readPersons(std::string_view document,
     Passes& p = *passes_;
     if (!ours(document) || std::exchange(p.personsRead, true)) return reading_.readPersons(document, onPerson);
     p.parse.get();
-    for (auto& batch : p.persons.full)
-        for (auto& person : batch) onPerson(std::move(person));
-    for (auto& person : p.persons.rest) onPerson(std::move(person));
-    p.persons.full.clear();
-    p.persons.rest = {};
+    for (std::size_t i = 0; i < p.persons.size(); ++i) onPerson(std::move(p.persons[i]));
+    p.persons.persons = std::make_unique<PersonBatches::PersonList>();
+    p.persons.beyond = {};
     if (p.failures.persons) std::rethrow_exception(p.failures.persons);
 }
 
