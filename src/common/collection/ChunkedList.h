@@ -46,6 +46,17 @@ public:
     // memory released; it stays in the list.
     void reset(std::size_t i) { *slot(i) = T{}; }
 
+    // Writer only, while nobody reads element i (below size()): the element to change in place.
+    T& at(std::size_t i) { return *slot(i); }
+
+    // Exchanges the elements of two lists that nobody else reads or writes meanwhile.
+    void swap(ChunkedList& other) noexcept {
+        chunks_.swap(other.chunks_);
+        const std::size_t n = size_.load(std::memory_order_relaxed);
+        size_.store(other.size_.load(std::memory_order_relaxed), std::memory_order_release);
+        other.size_.store(n, std::memory_order_release);
+    }
+
     // Writer only. Returns the appended element.
     T& push_back(T value) {
         std::size_t n = size_.load(std::memory_order_relaxed);

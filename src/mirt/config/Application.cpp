@@ -71,20 +71,21 @@ void Application::ensureLogging(bool debugLogs, const Environment& environment,
 Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFinder dictionaryResources)
     : options_(std::move(options)),
       inputDocumentLoaderPort_(options_.readAhead),
-      efs1ValidationServices_(Efs1ValidationServices::CompileInBackground{}),
+      efs1ValidationServices_(Efs1ValidationServices::StartXmlAccessInBackground{}),
       jsonLoader_(objectMapper_, std::move(dictionaryResources), true),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
                             std::move(options_.console))),
       bannerPrinted_((printBanner(settings_), true)),
       startupLogged_(logStartup(settings_)),
-      schemaSetsCompiled_((efs1ValidationServices_.awaitCompiled(), true)),
+      skippedFormatsLogged_((efs1ValidationServices_.logSkippedFormats(), true)),
       efs1AggregatePort_(reportInMemoryStorage_),
       xmlMetadataPort_(reportInMemoryStorage_),
       xmlElementMetaDataAggregateService_(reportInMemoryStorage_),
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
+      dictionaryFillPrepared_((mdmCacheService_.prepareInitCache(), true)),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
       elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
       abstractProcessEfs1_(efs1AggregatePort_, xmlMetadataPort_, elementPathTable_,
@@ -117,6 +118,8 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
                         parseErrorUppGenerationService_, uppOutputService_, reportInMemoryStorage_),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
+    // the schema sets: the components above were made while they were restored
+    efs1ValidationServices_.awaitCompiled();
     // every component exists: the dictionary hook, on this thread, before the ready signal
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();
 }

@@ -30,7 +30,6 @@
 #include "mirt/process/ProtocolGeneration.h"
 #include "validation/engine/process/Efs1ValidationEngine.h"
 #include "xml/metadata/ElementPathTable.h"
-#include "xml/parse/XercesRuntime.h"
 
 #include <memory>
 #include <optional>
@@ -76,8 +75,7 @@ private:
     StartOptions options_;
     // the input, read on a thread of its own from here on when the command has one
     offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
-    // process-wide XML access: embedded schemas only, no network
-    ::xml::parse::XercesRuntime xmlSchemaAccess_;
+    // process-wide XML access (embedded schemas only, no network), started with the schema sets;
     // the schema sets and the dictionaries, compiled and read on threads of their own while the
     // settings are read and logging starts; neither logs until it is awaited in its place below
     Efs1ValidationServices efs1ValidationServices_;
@@ -87,8 +85,9 @@ private:
     std::shared_ptr<common::logging::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
-    // schema sets, compiled once
-    bool schemaSetsCompiled_;
+    // the formats without a schema check, logged here; the schema sets are awaited once every
+    // component exists, before the dictionary hook
+    bool skippedFormatsLogged_;
     // store and ports
     offline::ReportInMemoryStorage reportInMemoryStorage_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
@@ -101,6 +100,7 @@ private:
     ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
+    bool dictionaryFillPrepared_;  // built on a thread of its own until the dictionary hook takes it
     // protocol generation, over the dictionary cache
     process::ProtocolGeneration protocolGeneration_;
     // reading: the element path table compiled once, the shared reading run, the reading service

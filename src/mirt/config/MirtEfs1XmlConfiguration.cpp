@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -85,24 +87,60 @@ bool Efs1ValidationServices::SchemaSet::isCompiled() const {
 Efs1ValidationServices::Efs1ValidationServices() : Efs1ValidationServices(CompileInBackground{}) { awaitCompiled(); }
 
 Efs1ValidationServices::Efs1ValidationServices(CompileInBackground) {
-    for (const FormatRow& row : kFormatTable) {
-        if (!row.available) continue;
-        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
-        sets_.push_back(set.get());
-    }
-    // the sets are compiled side by side; each keeps its own failure
-    const std::size_t cores = common::platform::availableCores();
-    const std::size_t wanted = std::min<std::size_t>(cores > 1 ? cores - 1 : 0, sets_.size());
+    makeSets();
+    startHelpers(compilingThreads());
+}
+
+Efs1ValidationServices::Efs1ValidationServices(StartXmlAccessInBackground) {
+    makeSets();
+    const std::size_t threads = compilingThreads();
+    auto started = std::make_shared<std::promise<void>>();
+    xmlAccessStarted_ = started->get_future().share();
+    auto start = [this, threads, started] {
+        try {
+            xmlAccess_.emplace();
+        } catch (...) {
+            started->set_exception(std::current_exception());
+            return;
+        }
+        started->set_value();
+        if (threads == 0) return;
+        startHelpers(threads - 1);
+        compileRest();
+    };
     try {
-        while (helpers_.size() < wanted) helpers_.emplace_back([this] { compileRest(); });
+        starter_ = std::thread(start);
     } catch (const std::system_error&) {
-        // fewer threads: the others compile the rest
+        start();  // no thread: Xerces starts here
     }
 }
 
 Efs1ValidationServices::~Efs1ValidationServices() {
     next_.store(sets_.size());  // a start that failed before awaiting takes no further set
+    if (starter_.joinable()) starter_.join();
     joinHelpers();
+}
+
+void Efs1ValidationServices::makeSets() {
+    for (const FormatRow& row : kFormatTable) {
+        if (!row.available) continue;
+        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
+        sets_.push_back(set.get());
+    }
+}
+
+std::size_t Efs1ValidationServices::compilingThreads() const {
+    // the sets are compiled side by side, one core left to the caller; each keeps its own failure
+    const std::size_t cores = common::platform::availableCores();
+    return std::min<std::size_t>(cores > 1 ? cores - 1 : 0, sets_.size());
+}
+
+void Efs1ValidationServices::startHelpers(std::size_t count) {
+    try {
+        while (helpers_.size() < count) helpers_.emplace_back([this] { compileRest(); });
+    } catch (const std::system_error&) {
+        // fewer threads: the others compile the rest
+    }
 }
 
 void Efs1ValidationServices::compileRest() {
@@ -122,14 +160,23 @@ void Efs1ValidationServices::joinHelpers() {
     helpers_.clear();
 }
 
-void Efs1ValidationServices::awaitCompiled() {
+void Efs1ValidationServices::logSkippedFormats() {
+    if (skippedLogged_) return;
+    skippedLogged_ = true;
     for (const FormatRow& row : kFormatTable) {
         if (!row.available) {
             kLog.warn("Схемы набора {} встроены не полностью: проверка по схеме для формата {} недоступна",
                       row.schemaSet, row.code);
         }
     }
+}
+
+void Efs1ValidationServices::awaitCompiled() {
+    logSkippedFormats();
+    if (xmlAccessStarted_.valid()) xmlAccessStarted_.get();
     compileRest();
+    // the starter made the helpers: joined first
+    if (starter_.joinable()) starter_.join();
     joinHelpers();
     for (const SchemaSet* set : sets_) set->compiled();
 }

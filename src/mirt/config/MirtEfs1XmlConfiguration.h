@@ -6,11 +6,13 @@
 #include "efs1/xml/engine/process/parsingByFormat/ProcessEfs1FormatService.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
+#include "xml/parse/XercesRuntime.h"
 
 #include <array>
 #include <cstdint>
 #include <atomic>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,10 +52,17 @@ public:
     // caller; awaitCompiled ends the start.
     struct CompileInBackground {};
     explicit Efs1ValidationServices(CompileInBackground);
+    // The same, and Xerces is started (xml::parse::XercesRuntime, owned here) on the first
+    // compiling thread instead of the caller's, which goes on with its own start meanwhile. The
+    // caller uses no Xerces until awaitCompiled returned; a failure to start it is thrown there.
+    struct StartXmlAccessInBackground {};
+    explicit Efs1ValidationServices(StartXmlAccessInBackground);
     ~Efs1ValidationServices();  // waits for the compiling threads
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
+    // Logs the skipped formats (once: here or in awaitCompiled, whichever comes first).
+    void logSkippedFormats();
     // Logs the skipped formats, compiles on this thread what no other has taken and waits for the
     // rest; throws the first failure in table order.
     void awaitCompiled();
@@ -92,12 +101,19 @@ public:
     const SchemaSet* find(efs1::xml::engine::xml::DocumentFormat format) const;
 
 private:
+    void makeSets();
+    std::size_t compilingThreads() const;
+    void startHelpers(std::size_t count);
     void compileRest();
     void joinHelpers();
 
+    std::optional<::xml::parse::XercesRuntime> xmlAccess_;  // outlives the sets below
+    std::thread starter_;                                   // starts Xerces, then compiles
+    std::shared_future<void> xmlAccessStarted_;
     std::array<std::unique_ptr<SchemaSet>, efs1::xml::engine::xml::kDocumentFormats.size()> services_;
     std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
     std::atomic<std::size_t> next_{0};   // the next of sets_ that no thread has taken
+    bool skippedLogged_ = false;
     std::vector<std::thread> helpers_;
 };
 

@@ -3,6 +3,8 @@
 #include "common/IllegalStateException.h"
 #include "common/record/ValueText.h"
 
+#include <type_traits>
+
 namespace mirt::offline {
 
 // Log arguments of optional values: the value or "null".
@@ -38,6 +40,22 @@ void InMemoryEfs1AggregatePort::savePersons(std::optional<std::int64_t> efs1Id,
     std::size_t count = persons.size();
     storage_.savePersons(std::move(persons));
     log_.info("Сохранены ЗЛ в памяти: efs1Id={}, count={}", valueText(efs1Id), count);
+}
+
+bool InMemoryEfs1AggregatePort::savePersonBatches(std::optional<std::int64_t> efs1Id, PersonList& persons,
+                                                  std::span<const std::size_t> batchEnds,
+                                                  const std::function<void(std::size_t)>& onBatch) {
+    static_assert(std::is_same_v<PersonList, StoredPersons>);
+    if (persons.empty()) return true;
+    if (!storage_.takePersons(persons)) return false;
+    std::size_t from = 0;
+    for (const std::size_t end : batchEnds) {
+        storage_.numberTakenPersons(from, end);
+        log_.info("Сохранены ЗЛ в памяти: efs1Id={}, count={}", valueText(efs1Id), end - from);
+        onBatch(end - from);
+        from = end;
+    }
+    return true;
 }
 
 void InMemoryEfs1AggregatePort::addEfs1Oss(std::optional<std::int64_t> efs1Id,

@@ -18,6 +18,9 @@ public:
     void update(const Efs1Dto& header) override;
     void savePersons(std::optional<std::int64_t> efs1Id,
                      std::vector<efs1::register_::dto::person::PersonDto> persons) override;
+    bool savePersonBatches(std::optional<std::int64_t> efs1Id, PersonList& persons,
+                           std::span<const std::size_t> batchEnds,
+                           const std::function<void(std::size_t)>& onBatch) override;
     void addEfs1Oss(std::optional<std::int64_t> efs1Id, std::optional<efs1::register_::dto::oss::OssDto> oss) override;
     std::int64_t addEfs1Dsv(std::optional<std::int64_t> efs1Id, efs1::register_::dto::dsv::DsvDto dsv) override;
     void saveDsvPersons(std::int64_t dsvId, std::vector<efs1::register_::dto::dsv::DsvRegistryDto> persons) override;

@@ -99,17 +99,33 @@ void ReportInMemoryStorage::savePersons(std::vector<efs1::register_::dto::person
     State& state = requireReport(NO_REPORT);
     if (state.persons.size() + persons.size() > StoredPersons::max_size())
         throw common::IllegalStateException("Слишком много ЗЛ в отчёте: " + std::to_string(state.persons.size() + persons.size()));
-    for (auto& person : persons) {
-        person.id = take(personIdSeq_);
-        if (person.szvtd && person.szvtd->workActivityList) {
-            for (auto& event : *person.szvtd->workActivityList) event.id = take(workActivityIdSeq_);
-        }
-        if (!person.szvstajs) person.szvstajs.emplace();
-        else for (auto& staj : *person.szvstajs) staj.id = take(stajIdSeq_);
-        if (!person.szpgoses) person.szpgoses.emplace();
-        else for (auto& gos : *person.szpgoses) gos.id = take(szpgosIdSeq_);
-    }
+    for (auto& person : persons) number(person);
     for (auto& person : persons) state.persons.push_back(std::move(person));
+}
+
+void ReportInMemoryStorage::number(efs1::register_::dto::person::PersonDto& person) {
+    person.id = take(personIdSeq_);
+    if (person.szvtd && person.szvtd->workActivityList) {
+        for (auto& event : *person.szvtd->workActivityList) event.id = take(workActivityIdSeq_);
+    }
+    if (!person.szvstajs) person.szvstajs.emplace();
+    else for (auto& staj : *person.szvstajs) staj.id = take(stajIdSeq_);
+    if (!person.szpgoses) person.szpgoses.emplace();
+    else for (auto& gos : *person.szpgoses) gos.id = take(szpgosIdSeq_);
+}
+
+bool ReportInMemoryStorage::takePersons(StoredPersons& persons) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    if (!state.persons.empty()) return false;
+    state.persons.swap(persons);
+    return true;
+}
+
+void ReportInMemoryStorage::numberTakenPersons(std::size_t from, std::size_t to) {
+    std::lock_guard lock(mutex_);
+    State& state = requireReport(NO_REPORT);
+    for (std::size_t i = from; i < to && i < state.persons.size(); ++i) number(state.persons.at(i));
 }
 
 void ReportInMemoryStorage::saveOss(efs1::register_::dto::oss::OssDto oss) {

@@ -48,6 +48,12 @@ public:
     // records in list order, replaces absent service and pay lists by empty
     // ones and appends the batch as one unit.
     void savePersons(std::vector<efs1::register_::dto::person::PersonDto> persons);
+    // The same for a whole list of persons, while the report has none: the report takes the
+    // list's elements (the list left empty) and numbers none of them yet; false, with nothing done,
+    // where the report has persons.
+    bool takePersons(StoredPersons& persons);
+    // Numbers the taken persons [from, to) as savePersons numbers a batch.
+    void numberTakenPersons(std::size_t from, std::size_t to);
     void saveOss(efs1::register_::dto::oss::OssDto oss);
     // Links each record to its stored parent (same report, idInDocument = parentId), which paths are built from.
     void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records);
@@ -62,6 +68,7 @@ public:
 
 private:
     State& requireReport(const char* message) const;
+    void number(efs1::register_::dto::person::PersonDto& person);
 
     mutable std::mutex mutex_;
     std::atomic<std::int64_t> efs1IdSeq_{1};

@@ -510,6 +510,73 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
                  xml::parse::exception::XmlDocumentUnmarshalException);
 }
 
+// The persons are tallied and batched as the reads' parse goes, beside the check: what is stored
+// and logged, and how the run fails, is what a plain read gives, also where a person in the middle
+// of the report cannot be read after some batches were stored.
+TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
+    const std::string valid = reading_test::fixture("valid-report.xml");
+    // its second person, after the first one
+    std::string unreadableSecond = valid;
+    const std::size_t first = unreadableSecond.find("</ЗЛ>");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t second = unreadableSecond.find("<УТ:СНИЛС>", first);
+    ASSERT_NE(second, std::string::npos);
+    unreadableSecond.insert(second, "<УТ:ДатаРождения>вчера</УТ:ДатаРождения>");
+    const std::pair<const char*, const std::string*> documents[] = {{"valid", &valid},
+                                                                    {"second person unreadable", &unreadableSecond}};
+    for (const auto& [name, document] : documents) {
+        SCOPED_TRACE(name);
+        for (ReadingLimits limits : {ReadingLimits{}, ReadingLimits{1, 1, 1}, ReadingLimits{2, 7, 3}}) {
+            SCOPED_TRACE(limits.personSavedLimit);
+            auto outcome = [&](const std::function<void(reading_test::Reader&)>& runOf) {
+                reading_test::Reader reader(limits);
+                common::logging::ScopedLogCapture capture;
+                std::string out;
+                try {
+                    runOf(reader);
+                } catch (const std::exception& e) {
+                    out = std::string("failed: ") + e.what() + "\n";
+                }
+                out += reading_test::dump(reader.storage);
+                for (const std::string& line : capture.messages()) out += "\n" + line;
+                return out;
+            };
+            const AcceptingCheck accepting;
+            const std::string plain = outcome(
+                [&](reading_test::Reader& r) { r.run.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml"); });
+            EXPECT_EQ(outcome([&](reading_test::Reader& r) {
+                          r.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+                      }),
+                      plain);
+            EXPECT_EQ(outcome([&](reading_test::Reader& r) {
+                          r.run.processEfs1File(
+                              accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml", false,
+                              r.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, false));
+                      }),
+                      plain);
+            // a port that takes the persons only batch by batch gets the same batches
+            RecordingPort plainPort, begunPort;
+            AbstractProcessEfs1 plainRun(plainPort, plainPort, reading_test::pathTable(), limits, reading_test::fixedNow);
+            AbstractProcessEfs1 begunRun(begunPort, begunPort, reading_test::pathTable(), limits, reading_test::fixedNow);
+            try {
+                plainRun.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+            } catch (const std::exception&) {
+            }
+            try {
+                begunRun.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+            } catch (const std::exception&) {
+            }
+            EXPECT_EQ(begunPort.personBatches, plainPort.personBatches);
+            if (document == &unreadableSecond) {
+                EXPECT_NE(plain.find("Ошибка преобразования данных документа по ЗЛ"), std::string::npos);
+                // with batches of one the first person was stored before the failure
+                EXPECT_EQ(plain.find("Добавили задачу на сохранение ЗЛ") != std::string::npos,
+                          limits.personSavedLimit == 1);
+            }
+        }
+    }
+}
+
 // With one core the schema check's own parse feeds the reads: what is stored, or how the run
 // fails and what it logs, is what the reads' own parse beside the check gives, for text with
 // white space the schema's types collapse, references, CDATA and comments, and for reports that

@@ -157,6 +157,8 @@ void Efs1Common::initValidators(Efs1Document& document) {
     initializeFactories();
     const auto& efs1 = document.efs1();
     if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
+    format2026_ = is2026(efs1->formatVersion);
+    format2024Or2026_ = is2024Or2026(efs1->formatVersion);
     // The reference-code rules exist for the 2026 formats only; without dictionaries they are off.
     ensiCodes_ = {};
     if (dictionaries_ && is2026(efs1->formatVersion)) {
@@ -582,7 +584,6 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
     auto& f = *factories_;
     const auto& efs1 = document.efs1();
-    const auto version = efs1->formatVersion;
     batch::PositionPersonDataMap positionPersonDataMap;
     const auto section = document.efs1Meta()->szv();
     const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
@@ -603,26 +604,29 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
             f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
             ValidationObject{std::any(person), personView, false}));
-        append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
-                                                   person));
+        const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
+        append(list, f.commonDoc.snilsCRCValidator(snilsObject, person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
         append(list, f.commonDoc.fioValidator(nameObject, person));
         if (person->createArtificialErrorZl.value_or(false))
             append(list, f.commonDoc.artificialError(nameObject, validators::infos::CommonDocValidationInfos::FI,
                                                      person));
 
+        std::vector<std::optional<staj::SzvStajRecordViews>> stajViews;
         if (notNullAndNotEmpty(person->szvStajList)) {
             std::vector<ValidationObject> recordObjects;
+            recordObjects.reserve(person->szvStajList->size());
+            stajViews.resize(person->szvStajList->size());
             std::int32_t n = 0;
             for (const auto& record : *person->szvStajList) {
                 ++n;
                 if (!record) continue;
-                const auto recordView = personView->szvstaj(n);
-                addSzvStajValidators(document, *record, person, recordView, dnp, builders, list);
-                recordObjects.push_back(ValidationObject{std::any(record), share(recordView), false});
+                auto& recordViews = stajViews[static_cast<std::size_t>(n - 1)].emplace(*personView, n, *record);
+                addSzvStajValidators(document, *record, person, recordViews, dnp, builders, list);
+                recordObjects.push_back(recordViews.object(record));
             }
             using validators::infos::EfsValidatorsInfos;
-            if (is2024Or2026(version))
+            if (format2024Or2026_)
                 list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_13_Validator>(
                     f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
             list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_10_Validator>(
@@ -632,12 +636,13 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         batch::ValuesById addedEventMapVO;
         if (person->szvTd)
             addedEventMapVO =
-                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, builders, list)
+                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, snilsObject,
+                                   builders, list)
                     .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
         if (notNullAndNotEmpty(person->szvStajList)) {
-            auto r = addSzvStajEfsValidators(document, person, *personView, dnp, list);
+            auto r = addSzvStajEfsValidators(document, person, stajViews, dnp, list);
             if (r.existUik104) {
                 bool expected = false;
                 existUik104_.compare_exchange_strong(expected, true);
@@ -654,7 +659,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         if (notNullAndNotEmpty(person->szpGosList))
             szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
-        if (is2026(version) && ensiCodes_.usable(ensiCodes_.oksm))
+        if (format2026_ && ensiCodes_.usable(ensiCodes_.oksm))
             list.push_back(assembledRule<validators::validator::efs::ensi::Efs_Ensi_1_3_Validator>(
                 f.ensi, validators::infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
                 ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
@@ -691,6 +696,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                                                      const metaImpl::SzvTdEfsMetaImpl& view,
                                                      const PersonInfoEfsPtr& person,
                                                      const metaImpl::ZlEfsMetaImpl& personView,
+                                                     const ValidationObject& snilsObject,
                                                      const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
@@ -703,8 +709,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                          ValidationObject{std::any(szvTd.statements), view.statements(), false}, person));
     if (person->inn)
         append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
-    const ValidationObject snilsObject{anyOf(person->snils), personView.snils(), true};
-    if (is2024Or2026(efs1.formatVersion))
+    if (format2024Or2026_)
         append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, person, std::nullopt));
     else
         append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, nullptr, person->inn));
@@ -713,6 +718,9 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
     const auto listView = view.td();
     std::int32_t a = 0;
     std::int32_t c = 0;
+    // The register numbers of the report's insurers, the same for every event.
+    std::vector<std::string> regNumbers;
+    bool regNumbersMade = false;
     for (const auto& block : szvTd.td->workActivityList) {
         if (!block) continue;
         const std::optional<std::int64_t> id = block->id;
@@ -738,7 +746,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             append(list, f.szvTd.efs_szvTd_1_24_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_25_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_26_Validator(eventObject, person, document.efs1(), id));
-            if (is2026(efs1.formatVersion)) {
+            if (format2026_) {
                 append(list, f.szvTd.efs_szvTd_1_27_Validator(eventObject, person, id));
                 append(list, f.szvTd.efs_szvTd_1_29_Validator(eventObject, person, id));
                 if (ensiCodes_.usable(ensiCodes_.okz))
@@ -751,10 +759,12 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.insurer, person, id));
             if (fields.requestBuilderToQvServiceEmployerForWhom)
                 append(list, f.commonDB.vs_b_stahovatel_1_5(dateObject, builders.employerForWhom, person, id));
-            std::vector<std::string> regNumbers;
-            if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
-            if (efs1.employerForWhom && efs1.employerForWhom->regNum)
-                regNumbers.push_back(*efs1.employerForWhom->regNum);
+            if ((event->regNumber1 || event->regNumber2) && !regNumbersMade) {
+                if (efs1.employer && efs1.employer->regNum) regNumbers.push_back(*efs1.employer->regNum);
+                if (efs1.employerForWhom && efs1.employerForWhom->regNum)
+                    regNumbers.push_back(*efs1.employerForWhom->regNum);
+                regNumbersMade = true;
+            }
             if (event->regNumber1)
                 append(list, f.commonDB.vs_b_efs_szv_td_1_1(ValidationObject{*event->regNumber1, eventView->regNum1(), true},
                                                             event->informationTdType, regNumbers, person,
@@ -793,7 +803,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
 }
 
 void Efs1Common::addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
-                                      const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
+                                      const PersonInfoEfsPtr& person, staj::SzvStajRecordViews& recordViews,
                                       const Ref<structure::DnpEfs>& dnp, const BatchBuilders& builders,
                                       RuleList& list) {
     auto& f = *factories_;
@@ -802,30 +812,32 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
     const auto& periods = record.experiencePeriodList;
     if (notNullAndNotEmpty(periods)) {
         std::vector<ValidationObject> periodObjects;
+        periodObjects.reserve(periods->size());
         std::int32_t p = 0;
         for (const auto& period : *periods) {
             ++p;
-            const auto periodView = recordView.experiencePeriods(p);
-            const ValidationObject periodObject{anyOf(period), share(periodView), false};
+            auto& periodViews = recordViews.period(p);
+            const ValidationObject& periodObject = periodViews.object(period);
             periodObjects.push_back(periodObject);
             append(list, f.commonDoc.detiIch(person, periodObject));
             append(list, f.commonDoc.dekretIch(person, periodObject));
             const std::optional<common::time::LocalDate> dateTo =
                 period && period->timePeriod ? period->timePeriod->dateTo : std::nullopt;
-            const ValidationObject endDate{anyOf(dateTo), periodView.experiencePeriod().dateTo(), false};
+            const ValidationObject endDate{anyOf(dateTo), periodViews.timePeriod()->dateTo(), false};
             append(list, f.commonDB.vsBStahovatel_1_6(endDate, builders.insurer, person, stajId));
             if (fields.requestBuilderToQvServiceEmployerForWhom)
                 append(list, f.commonDB.vsBStahovatel_1_6(endDate, builders.employerForWhom, person, stajId));
             if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
             std::vector<ValidationObject> entryObjects;
             const auto& entries = *period->experienceInfoList;
+            entryObjects.reserve(entries.size());
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                const auto entryView = periodView.experienceInfos(static_cast<std::int32_t>(i + 1));
+                auto& entryView = periodViews.entry(static_cast<std::int32_t>(i + 1));
                 const auto& entry = entries[i];
                 if (!isValidEfsDnp_1_5_.load() && record.stajType == 1 && entry && (entry->out || entry->vForDnp) &&
                     dnp && record.reportPeriod == dnp->reportPeriodDnp)
                     isValidEfsDnp_1_5_ = true;
-                const ValidationObject entryObject{anyOf(entry), share(entryView), false};
+                const ValidationObject& entryObject = entryView.object(entry);
                 entryObjects.push_back(entryObject);
                 if (!entry) continue;
                 using staj::CommonStajValidations;
@@ -851,27 +863,28 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
     std::vector<validators::validator::VszlStag13ValidationData> pairs;
     const std::size_t count = periods ? periods->size() : 0;
     for (std::size_t i = 1; i < count; ++i)
-        pairs.emplace_back(*periods, i, share(recordView.experiencePeriods(static_cast<std::int32_t>(i))));
+        pairs.emplace_back(*periods, i, recordViews.period(static_cast<std::int32_t>(i)).shared());
     append(list, f.commonDoc.efs1DateAtValidator(person, std::move(pairs)));
 }
 
-SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& document,
-                                                            const PersonInfoEfsPtr& person,
-                                                            const metaImpl::ZlEfsMetaImpl& personView,
-                                                            const Ref<structure::DnpEfs>& dnp, RuleList& list) {
+SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
+    const Efs1Document& document, const PersonInfoEfsPtr& person,
+    std::vector<std::optional<staj::SzvStajRecordViews>>& recordViews, const Ref<structure::DnpEfs>& dnp,
+    RuleList& list) {
     using namespace validators::validator;
     using S = validators::infos::EfsSzvStajValidationInfos;
     auto& f = factories_->szvStaj;
     const auto& efs1 = document.efs1();
-    const bool with1_48 = !is2026(efs1->formatVersion);
+    const bool with1_48 = !format2026_;
     SzvStajValidationResult result;
     std::int32_t p = 0;
     for (const auto& record : *person->szvStajList) {
         ++p;
         if (!record) continue;
         const std::optional<std::int64_t> stajId = record->id;
-        const auto recordView = personView.szvstaj(p);
-        const ValidationObject recordObject{std::any(record), share(recordView), false};
+        auto& views = *recordViews.at(static_cast<std::size_t>(p - 1));
+        const auto& recordView = views.view();
+        const ValidationObject& recordObject = views.object(record);
         // Rules the assembly builds itself: catalogue data and number from the service-record factory.
         list.push_back(
             f.create<Efs_szvStaj_1_1_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_1), recordObject, person, stajId));
@@ -895,8 +908,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
             std::int32_t q = 0;
             for (const auto& period : *record->experiencePeriodList) {
                 ++q;
-                const auto periodView = recordView.experiencePeriods(q);
-                const ValidationObject periodObject{anyOf(period), share(periodView), false};
+                auto& periodViews = views.period(q);
+                const ValidationObject& periodObject = periodViews.object(period);
                 list.push_back(f.create<Efs_szvStaj_1_34_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_34),
                                                                     periodObject, person, stajId));
                 {
@@ -907,13 +920,13 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
                 }
                 append(list, f.efs_szvStaj_1_36_Validator(periodObject, person, stajId));
                 timeObjects.push_back(ValidationObject{period ? anyOf(period->timePeriod) : std::any{},
-                                                       share(periodView.experiencePeriod()), false});
+                                                       periodViews.timePeriod(), false});
                 if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
                 std::int32_t r = 0;
                 for (const auto& entry : *period->experienceInfoList) {
                     ++r;
                     if (!entry) continue;
-                    addSzvStajEntryValidators(*entry, entry, periodView.experienceInfos(r), person, stajId, record->id,
+                    addSzvStajEntryValidators(*entry, entry, periodViews.entry(r), person, stajId, record->id,
                                               result, list);
                 }
             }
@@ -926,13 +939,14 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(const Efs1Document& 
 
 void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
                                            const Ref<structure::Efs1ExperienceInfo>& entryRef,
-                                           const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
+                                           staj::ExperienceInfoViews& entryViews,
                                            const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                            std::int64_t recordId, SzvStajValidationResult& result, RuleList& list) {
     using namespace validators::validator;
     using S = validators::infos::EfsSzvStajValidationInfos;
     auto& f = factories_->szvStaj;
-    const ValidationObject entryObject{std::any(entryRef), share(entryView), false};
+    const auto& entryView = entryViews.view();
+    const ValidationObject& entryObject = entryViews.object(entryRef);
     append(list, f.efs_szvStaj_1_8_Validator(entryObject, person, stajId));
     append(list, f.efs_szvStaj_1_20_Validator(entryObject, person, stajId));
     append(list, f.efs_szvStaj_1_21_Validator(entryObject, person, stajId));
@@ -954,18 +968,18 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
     list.push_back(
         f.create<Efs_szvStaj_1_41_Validator>(f.getValidationInfo(S::EFS_SZV_STAJ_1_41), entryObject, person, stajId));
     if (entry.out)
-        append(list, f.efs_szvStaj_1_32_Validator(ValidationObject{std::any(entry.out), share(entryView.out()), false},
+        append(list, f.efs_szvStaj_1_32_Validator(ValidationObject{std::any(entry.out), entryViews.out(), false},
                                                   dictionaries_, person, stajId));
     if (entry.additionalIsType)
         append(list, f.efs_szvStaj_1_6_Validator(
                          ValidationObject{std::any(*entry.additionalIsType), entryView.additionallsCode(), false},
                          entryRef, person));
     if (entry.tu)
-        append(list, f.efs_szvStaj_1_5_Validator(ValidationObject{std::any(entry.tu), share(entryView.tu()), false},
+        append(list, f.efs_szvStaj_1_5_Validator(ValidationObject{std::any(entry.tu), entryViews.tu(), false},
                                                  person, stajId));
     if (const auto& vl = entry.vForDnp) {
-        const auto vlView = entryView.vlForDnp();
-        const ValidationObject vlObject{std::any(vl), share(vlView), false};
+        const auto& vlView = *entryViews.vlForDnp();
+        const ValidationObject vlObject{std::any(vl), entryViews.vlForDnp(), false};
         append(list, f.efs_szvStaj_1_7_Validator(vlObject, person, stajId));
         append(list, f.efs_vszl_vs_1_1_Validator(person, vlObject, stajId));
         if (vl->bidShare) {
@@ -975,7 +989,7 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
             append(list, f.efs_szvStaj_1_17_Validator(rateShare, vl, person, stajId));
         }
         if (vl->periodInHours) {
-            const ValidationObject hours{std::any(vl->periodInHours), vlView.periodInHours(), false};
+            const ValidationObject hours{std::any(vl->periodInHours), entryViews.vlPeriodInHours(), false};
             append(list, f.efs_szvStaj_1_10_Validator(hours, vl->vlForDnpType, person, stajId));
             append(list, f.efs_szvStaj_1_11_Validator(hours, vl->vlForDnpType, person, stajId));
             append(list, f.efs_szvStaj_1_14_Validator(hours, vl, person, stajId));
@@ -987,7 +1001,7 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
         }
     }
     if (const auto& is = entry.is; is && (is->groundIsType || is->periodInHours || is->periodCalendarUnder12)) {
-        const auto isView = entryView.is();
+        const auto& isView = *entryViews.is();
         if (is->periodCalendarUnder12) {
             const auto& cal = *is->periodCalendarUnder12;
             const ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(), false};
@@ -1086,7 +1100,7 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
                 }
             }
             // Off while the embedded position-code list is empty (the start-up warning says so).
-            if (is2026(efs1.formatVersion) && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
+            if (format2026_ && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
                 append(list, factories_->ensi.efs_ensi_1_5_Validator(entryObject, ensiCodes_, person, id));
         }
         append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
@@ -1094,12 +1108,12 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
 
     // The format of 2024 and 2026 checks the activity code with the person's batch; the older
     // ones with the report's list, after all batches.
-    if (is2024Or2026(efs1.formatVersion))
+    if (format2024Or2026_)
         append(list, gos.efs_szpGos_1_22_Validator(blockObjects, efs1Ref, person));
     else
         append(reportList, gos.efs_szpGos_1_22_2022_09_22_Validator(blockObjects, efs1Ref, person));
     append(list, f.efs1.efs1_1_6_Validator(blockObjects, person));
-    if (is2024Or2026(efs1.formatVersion)) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
+    if (format2024Or2026_) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
     return result;
 }
 

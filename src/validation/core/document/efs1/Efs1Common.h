@@ -17,6 +17,7 @@
 #include "validation/core/document/efs1/Efs1Document.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
+#include "validation/core/document/staj/SzvStajViews.h"
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
@@ -123,19 +124,23 @@ private:
     void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
                               const structure::OssEfs& oss, const structure::Efs1& efs1);
 
+    // snilsObject: the person's СНИЛС with its element, made by the batch step.
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
-                                             const metaImpl::ZlEfsMetaImpl& personView, const BatchBuilders& builders,
-                                             RuleList& list);
+                                             const metaImpl::ZlEfsMetaImpl& personView,
+                                             const validators::ValidationObject& snilsObject,
+                                             const BatchBuilders& builders, RuleList& list);
+    // recordViews: the views of the record, kept for the record's own rules.
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
-                              const PersonInfoEfsPtr& person, const metaImpl::SzvStajEfsMetaImpl& recordView,
+                              const PersonInfoEfsPtr& person, staj::SzvStajRecordViews& recordViews,
                               const Ref<structure::DnpEfs>& dnp, const BatchBuilders& builders, RuleList& list);
+    // recordViews: the views of the person's records by place, made by addSzvStajValidators.
     SzvStajValidationResult addSzvStajEfsValidators(const Efs1Document& document, const PersonInfoEfsPtr& person,
-                                                    const metaImpl::ZlEfsMetaImpl& personView,
+                                                    std::vector<std::optional<staj::SzvStajRecordViews>>& recordViews,
                                                     const Ref<structure::DnpEfs>& dnp, RuleList& list);
     void addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
                                    const Ref<structure::Efs1ExperienceInfo>& entryRef,
-                                   const metaImpl::Efs1ExperienceInfoMetaImpl& entryView,
+                                   staj::ExperienceInfoViews& entryViews,
                                    const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                    std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
     // reportList: the rules that join the report's list, handed back with the batch so that
@@ -159,6 +164,9 @@ private:
     std::unique_ptr<Factories> factories_;
     // Rules per person of the largest batch so far: what a batch's list reserves.
     std::atomic<std::size_t> rulesPerPerson_{4};
+    // The format of the report under check, read once for its batches.
+    bool format2026_ = false;
+    bool format2024Or2026_ = false;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
     std::optional<validators::ValidationObject> dnpEfsVo_;

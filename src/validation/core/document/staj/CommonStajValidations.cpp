@@ -8,22 +8,14 @@ void add(RuleList& list, validators::OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
 }
 
-template <class T>
-std::any anyOf(const Ref<T>& ref) {
-    return ref ? std::any(ref) : std::any{};
-}
-
-template <class V>
-std::shared_ptr<const DocumentElementMetadata> share(const V& view) {
-    return std::make_shared<const V>(view);
-}
+using detail::anyOf;
 
 }  // namespace
 
-void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
                                                   DocFactory& doc, StajFactory& stajFactory, RuleList& list,
                                                   bool extended, StajId stajId) {
-    const auto isView = share(view.is());
+    const auto& isView = view.is();
     const auto& is = *entry.is;
     if (is.periodInHours) {
         const ValidationObject hours{std::any(is.periodInHours), isView, false};
@@ -37,34 +29,34 @@ void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Pers
 }
 
 void CommonStajValidations::addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person,
-                                                  const EntryView& view, DocFactory& doc, StajFactory& stajFactory,
+                                                  EntryView& view, DocFactory& doc, StajFactory& stajFactory,
                                                   RuleList& list, bool extended, StajId stajId) {
-    const auto vlView = view.vlForDnp();
+    const auto& vlView = view.vlForDnp();
     add(list, stajFactory.vlForDnpPeriodInHoursAndNotBidShareValidator(
-                  person, ValidationObject{std::any(vl), share(vlView), false}, stajId));
+                  person, ValidationObject{std::any(vl), vlView, false}, stajId));
     if (vl->periodInHours) {
-        const ValidationObject hours{std::any(vl->periodInHours), vlView.periodInHours(), false};
+        const ValidationObject hours{std::any(vl->periodInHours), view.vlPeriodInHours(), false};
         add(list, doc.periodInHoursValidator(hours, person, extended));
         add(list, stajFactory.hoursLess8760Validator(hours, person, extended, stajId));
     }
     if (vl->periodCalendarUnder12) {
-        const ValidationObject calendar{std::any(vl->periodCalendarUnder12), vlView.periodCalendarUnder12(), false};
+        const ValidationObject calendar{std::any(vl->periodCalendarUnder12), vlView->periodCalendarUnder12(), false};
         add(list, stajFactory.notZeroMonthOrDaysValidator(person, calendar, vl->vlForDnpType, stajId));
     }
 }
 
-void CommonStajValidations::addOutValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+void CommonStajValidations::addOutValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
                                                    StajFactory& stajFactory, RuleList& list, StajId stajId) {
-    add(list, stajFactory.outNotEmptyValidator(person, ValidationObject{std::any(entry.out), share(view.out()), false},
+    add(list, stajFactory.outNotEmptyValidator(person, ValidationObject{std::any(entry.out), view.out(), false},
                                                stajId));
 }
 
-void CommonStajValidations::addTuValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+void CommonStajValidations::addTuValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
                                                   StajFactory& stajFactory, RuleList& list, StajId stajId) {
-    const auto tuView = view.tu();
+    const auto& tuView = view.tu();
     if (entry.tu->coefficient)
         add(list, stajFactory.coefficientGroundValidator(
-                      person, ValidationObject{std::any(*entry.tu->coefficient), tuView.coefficient(), false}, entry,
+                      person, ValidationObject{std::any(*entry.tu->coefficient), tuView->coefficient(), false}, entry,
                       stajId));
 }
 

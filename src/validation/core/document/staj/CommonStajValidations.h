@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "validation/core/document/efs1/metaImpl/PersonMetaImpl.h"
+#include "validation/core/document/staj/SzvStajViews.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 
@@ -16,19 +17,19 @@ using DocFactory = validators::factory::CommonDocValidationFactory;
 using StajFactory = validators::factory::EfsSzvStajValidationFactory;
 using RuleList = std::vector<ValidatorPtr>;
 using Person = validators::Person;
-using EntryView = efs1::metaImpl::Efs1ExperienceInfoMetaImpl;
+using EntryView = ExperienceInfoViews;
 using Entry = efs1::structure::Efs1ExperienceInfo;
 using StajId = std::optional<std::int64_t>;
 
 struct CommonStajValidations {
-    static void addIsValidationForEfs(const Entry& entry, const Person& person, const EntryView& view, DocFactory& doc,
+    static void addIsValidationForEfs(const Entry& entry, const Person& person, EntryView& view, DocFactory& doc,
                                       StajFactory& stajFactory, RuleList& list, bool extended, StajId stajId);
-    static void addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person, const EntryView& view,
+    static void addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person, EntryView& view,
                                       DocFactory& doc, StajFactory& stajFactory, RuleList& list, bool extended,
                                       StajId stajId);
-    static void addOutValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+    static void addOutValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
                                        StajFactory& stajFactory, RuleList& list, StajId stajId);
-    static void addTuValidationForEfs(const Entry& entry, const Person& person, const EntryView& view,
+    static void addTuValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
                                       StajFactory& stajFactory, RuleList& list, StajId stajId);
     static void addExerienceInfoValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory, RuleList& list,
                                                  const Person& person, const ValidationObject& entry, StajId stajId);

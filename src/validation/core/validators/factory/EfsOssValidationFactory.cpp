@@ -45,18 +45,18 @@ using namespace validator;
 using O = infos::EfsOssValidationInfos;
 namespace oss = validator::efs::oss;
 OptionalValidator EfsOssValidationFactory::efs_oss_1_9_Validator(const ValidationObject& amount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_9);
-    return make<CompareTwoValuesValidator>(info, true, amount, std::any(Decimal{}));
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_9);
+    return make<CompareTwoValuesValidator>(std::move(info), true, amount, std::any(Decimal{}));
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_18_Validator(const ValidationObject& amount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_18);
-    return make<CompareTwoValuesValidator>(info, true, amount, std::any(Decimal{}));
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_18);
+    return make<CompareTwoValuesValidator>(std::move(info), true, amount, std::any(Decimal{}));
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_21_Validator(const ValidationObject& amount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_21);
-    return make<CompareTwoValuesValidator>(info, true, amount, std::any(Decimal{}));
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_21);
+    return make<CompareTwoValuesValidator>(std::move(info), true, amount, std::any(Decimal{}));
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_116_Validator(const ValidationObject& count,
@@ -70,588 +70,588 @@ OptionalValidator EfsOssValidationFactory::efs_oss_1_116_Validator(const Validat
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_15_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_15);
-    return make<oss::Efs_oss_1_15_Validator>(info, true, amount, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_15);
+    return make<oss::Efs_oss_1_15_Validator>(std::move(info), true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_16_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_16);
-    return make<oss::Efs_oss_1_16_Validator>(info, true, amount, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_16);
+    return make<oss::Efs_oss_1_16_Validator>(std::move(info), true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_17_Validator(const ValidationObject& amount,
                                                                   const model::Rssv* rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_17);
-    return make<oss::Efs_oss_1_17_Validator>(info, true, amount, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_17);
+    return make<oss::Efs_oss_1_17_Validator>(std::move(info), true, amount, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_128_Validator(const ValidationObject& fillingDate,
                                                                    const std::optional<validators::QvRequest>& builder) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_128);
-    return make<request::UnregistrationDateValidator>(info, true, fillingDate, builder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_128);
+    return make<request::UnregistrationDateValidator>(std::move(info), true, fillingDate, builder);
 }
 
 // ---- the section rules but those of the taxable base
 
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_1_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_1);
-    return make<oss::Efs_oss_1_1_Validator>(info, true, vo);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_1);
+    return make<oss::Efs_oss_1_1_Validator>(std::move(info), true, vo);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_2_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_2);
-    return make<oss::Efs_oss_1_2_Validator>(info, true, vo);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_2);
+    return make<oss::Efs_oss_1_2_Validator>(std::move(info), true, vo);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_3_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_3);
-    return make<oss::Efs_oss_1_3_Validator>(info, true, vo);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_3);
+    return make<oss::Efs_oss_1_3_Validator>(std::move(info), true, vo);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_4_Validator(const ValidationObject& vo,
                                                                  const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_4);
-    return make<oss::Efs_oss_1_4_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_4);
+    return make<oss::Efs_oss_1_4_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_5_Validator(const ValidationObject& vo,
                                                                  const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_5);
-    return make<oss::Efs_oss_1_5_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_5);
+    return make<oss::Efs_oss_1_5_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_6_Validator(const ValidationObject& vo,
                                                                  std::optional<std::int32_t> rabPoObSocStrax) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_6);
-    return make<oss::Efs_oss_1_6_Validator>(info, true, vo, rabPoObSocStrax);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_6);
+    return make<oss::Efs_oss_1_6_Validator>(std::move(info), true, vo, rabPoObSocStrax);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_8_Validator(const ValidationObject& vo,
                                                                  std::optional<std::int32_t> rabPoObSocStrax) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_8);
-    return make<oss::Efs_oss_1_8_Validator>(info, true, vo, rabPoObSocStrax);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_8);
+    return make<oss::Efs_oss_1_8_Validator>(std::move(info), true, vo, rabPoObSocStrax);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_10_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_10);
-    return make<oss::Efs_oss_1_10_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_10);
+    return make<oss::Efs_oss_1_10_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_11_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_11);
-    return make<oss::Efs_oss_1_11_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_11);
+    return make<oss::Efs_oss_1_11_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_19_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_19);
-    return make<oss::Efs_oss_1_19_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_19);
+    return make<oss::Efs_oss_1_19_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_20_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_20);
-    return make<oss::Efs_oss_1_20_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_20);
+    return make<oss::Efs_oss_1_20_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_22_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_22);
-    return make<oss::Efs_oss_1_22_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_22);
+    return make<oss::Efs_oss_1_22_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_23_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_23);
-    return make<oss::Efs_oss_1_23_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_23);
+    return make<oss::Efs_oss_1_23_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_35_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_35);
-    return make<oss::Efs_oss_1_35_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_35);
+    return make<oss::Efs_oss_1_35_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_36_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_36);
-    return make<oss::Efs_oss_1_36_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_36);
+    return make<oss::Efs_oss_1_36_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_61_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_61);
-    return make<oss::Efs_oss_1_61_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_61);
+    return make<oss::Efs_oss_1_61_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_62_Validator(const ValidationObject& vo,
                                                                   const Ref<model::AmountForPeriods>& holder,
                                                                   const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_62);
-    return make<oss::Efs_oss_1_62_Validator>(info, true, vo, code, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_62);
+    return make<oss::Efs_oss_1_62_Validator>(std::move(info), true, vo, code, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_12_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_12);
-    return make<oss::Efs_oss_1_12_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_12);
+    return make<oss::Efs_oss_1_12_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_13_Validator(const ValidationObject& vo,
                                                                   const Ref<model::PeriodOss>& period) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_13);
-    return make<oss::Efs_oss_1_13_Validator>(info, true, vo, period);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_13);
+    return make<oss::Efs_oss_1_13_Validator>(std::move(info), true, vo, period);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_14_Validator(const ValidationObject& vo,
                                                                   const std::optional<std::string>& code,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_14);
-    return make<oss::Efs_oss_1_14_Validator>(info, true, vo, code, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_14);
+    return make<oss::Efs_oss_1_14_Validator>(std::move(info), true, vo, code, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_24_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_24);
-    return make<oss::Efs_oss_1_24_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_24);
+    return make<oss::Efs_oss_1_24_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_25_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_25);
-    return make<oss::Efs_oss_1_25_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_25);
+    return make<oss::Efs_oss_1_25_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_26_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_26);
-    return make<oss::Efs_oss_1_26_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_26);
+    return make<oss::Efs_oss_1_26_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_27_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_27);
-    return make<oss::Efs_oss_1_27_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_27);
+    return make<oss::Efs_oss_1_27_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_28_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_28);
-    return make<oss::Efs_oss_1_28_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_28);
+    return make<oss::Efs_oss_1_28_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_29_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_29);
-    return make<oss::Efs_oss_1_29_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_29);
+    return make<oss::Efs_oss_1_29_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_30_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_30);
-    return make<oss::Efs_oss_1_30_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_30);
+    return make<oss::Efs_oss_1_30_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_31_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_31);
-    return make<oss::Efs_oss_1_31_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_31);
+    return make<oss::Efs_oss_1_31_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_32_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_32);
-    return make<oss::Efs_oss_1_32_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_32);
+    return make<oss::Efs_oss_1_32_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_33_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_33);
-    return make<oss::Efs_oss_1_33_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_33);
+    return make<oss::Efs_oss_1_33_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_46_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_46);
-    return make<oss::Efs_oss_1_46_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_46);
+    return make<oss::Efs_oss_1_46_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_47_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_47);
-    return make<oss::Efs_oss_1_47_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_47);
+    return make<oss::Efs_oss_1_47_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_48_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_48);
-    return make<oss::Efs_oss_1_48_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_48);
+    return make<oss::Efs_oss_1_48_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_49_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_49);
-    return make<oss::Efs_oss_1_49_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_49);
+    return make<oss::Efs_oss_1_49_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_50_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_50);
-    return make<oss::Efs_oss_1_50_Validator>(info, true, oblBaseTypes(), vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_50);
+    return make<oss::Efs_oss_1_50_Validator>(std::move(info), true, oblBaseTypes(), vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_34_Validator(const ValidationObject& vo,
                                                                   std::optional<std::int32_t> rabInv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_34);
-    return make<oss::Efs_oss_1_34_Validator>(info, true, vo, rabInv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_34);
+    return make<oss::Efs_oss_1_34_Validator>(std::move(info), true, vo, rabInv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_37_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_37);
-    return make<oss::Efs_oss_1_37_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_37);
+    return make<oss::Efs_oss_1_37_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_38_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_38);
-    return make<oss::Efs_oss_1_38_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_38);
+    return make<oss::Efs_oss_1_38_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_39_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_39);
-    return make<oss::Efs_oss_1_39_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_39);
+    return make<oss::Efs_oss_1_39_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_40_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_40);
-    return make<oss::Efs_oss_1_40_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_40);
+    return make<oss::Efs_oss_1_40_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_51_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_51);
-    return make<oss::Efs_oss_1_51_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_51);
+    return make<oss::Efs_oss_1_51_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_52_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_52);
-    return make<oss::Efs_oss_1_52_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_52);
+    return make<oss::Efs_oss_1_52_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_53_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_53);
-    return make<oss::Efs_oss_1_53_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_53);
+    return make<oss::Efs_oss_1_53_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_54_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_54);
-    return make<oss::Efs_oss_1_54_Validator>(info, true, vo, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_54);
+    return make<oss::Efs_oss_1_54_Validator>(std::move(info), true, vo, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_41_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_41);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_41);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_42_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_42);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_42);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_43_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_43);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_43);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_44_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_44);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_44);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_45_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_45);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_45);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_55_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_55);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_55);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_56_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_56);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_56);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_57_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_57);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_57);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_58_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_58);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_58);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_59_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& secondAmount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_59);
-    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(info, true, vo, secondAmount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_59);
+    return make<oss::Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator>(std::move(info), true, vo, secondAmount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_60_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_60);
-    return make<oss::Efs_oss_1_60_Validator>(info, true, vo, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_60);
+    return make<oss::Efs_oss_1_60_Validator>(std::move(info), true, vo, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_63_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_63);
-    return make<oss::Efs_oss_1_63_Validator>(info, true, vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_63);
+    return make<oss::Efs_oss_1_63_Validator>(std::move(info), true, vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_64_Validator(const ValidationObject& vo,
                                                                   const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_64);
-    return make<oss::Efs_oss_1_64_Validator>(info, true, vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_64);
+    return make<oss::Efs_oss_1_64_Validator>(std::move(info), true, vo, oblBase);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_65_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_65);
-    return make<oss::Efs_oss_1_65_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_65);
+    return make<oss::Efs_oss_1_65_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_66_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_66);
-    return make<oss::Efs_oss_1_66_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_66);
+    return make<oss::Efs_oss_1_66_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_67_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_67);
-    return make<oss::Efs_oss_1_67_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_67);
+    return make<oss::Efs_oss_1_67_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_68_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_68);
-    return make<oss::Efs_oss_1_68_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_68);
+    return make<oss::Efs_oss_1_68_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_69_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_69);
-    return make<oss::Efs_oss_1_69_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_69);
+    return make<oss::Efs_oss_1_69_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_70_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_70);
-    return make<oss::Efs_oss_1_70_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_70);
+    return make<oss::Efs_oss_1_70_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_71_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_71);
-    return make<oss::Efs_oss_1_71_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_71);
+    return make<oss::Efs_oss_1_71_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_72_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_72);
-    return make<oss::Efs_oss_1_72_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_72);
+    return make<oss::Efs_oss_1_72_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_73_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_73);
-    return make<oss::Efs_oss_1_73_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_73);
+    return make<oss::Efs_oss_1_73_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_74_Validator(const ValidationObject& vo,
                                                                   const Ref<model::Rssv>& rssv,
                                                                   const Ref<model::IschStraxVznos>& records) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_74);
-    return make<oss::Efs_oss_1_74_Validator>(info, true, vo, rssv, records);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_74);
+    return make<oss::Efs_oss_1_74_Validator>(std::move(info), true, vo, rssv, records);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_75_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_75);
-    return make<oss::Efs_oss_1_75_Validator>(info, true, vo, records, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_75);
+    return make<oss::Efs_oss_1_75_Validator>(std::move(info), true, vo, records, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_76_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_76);
-    return make<oss::Efs_oss_1_76_Validator>(info, true, vo, records, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_76);
+    return make<oss::Efs_oss_1_76_Validator>(std::move(info), true, vo, records, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_77_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_77);
-    return make<oss::Efs_oss_1_77_Validator>(info, true, vo, records, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_77);
+    return make<oss::Efs_oss_1_77_Validator>(std::move(info), true, vo, records, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_78_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_78);
-    return make<oss::Efs_oss_1_78_Validator>(info, true, vo, records, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_78);
+    return make<oss::Efs_oss_1_78_Validator>(std::move(info), true, vo, records, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_79_Validator(const ValidationObject& vo,
                                                                   const Ref<model::IschStraxVznos>& records,
                                                                   const Ref<model::Rssv>& rssv) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_79);
-    return make<oss::Efs_oss_1_79_Validator>(info, true, vo, records, rssv);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_79);
+    return make<oss::Efs_oss_1_79_Validator>(std::move(info), true, vo, records, rssv);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_104_Validator(const ValidationObject& vo,
                                                                    const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_104);
-    return make<oss::Efs_oss_1_104_Validator>(info, true, vo, code);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_104);
+    return make<oss::Efs_oss_1_104_Validator>(std::move(info), true, vo, code);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_105_Validator(const ValidationObject& vo,
                                                                    const std::optional<std::string>& code) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_105);
-    return make<oss::Efs_oss_1_105_Validator>(info, true, vo, code);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_105);
+    return make<oss::Efs_oss_1_105_Validator>(std::move(info), true, vo, code);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_106_Validator(const ValidationObject& vo,
                                                                    const Ref<model::PeriodOss>& period,
                                                                    const Ref<model::AmountForPeriods>& holder) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_106);
-    return make<oss::Efs_oss_1_106_Validator>(info, true, vo, period ? period->code : std::nullopt, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_106);
+    return make<oss::Efs_oss_1_106_Validator>(std::move(info), true, vo, period ? period->code : std::nullopt, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_107_Validator(const ValidationObject& vo,
                                                                    const Ref<model::PeriodOss>& period,
                                                                    const Ref<model::AmountForPeriods>& holder) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_107);
-    return make<oss::Efs_oss_1_107_Validator>(info, true, vo, period ? period->code : std::nullopt, holder);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_107);
+    return make<oss::Efs_oss_1_107_Validator>(std::move(info), true, vo, period ? period->code : std::nullopt, holder);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_108_Validator(
     const ValidationObject& vo, const std::optional<common::math::Decimal>& viplRab) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_108);
-    return make<oss::Efs_oss_1_108_Validator>(info, true, vo, viplRab);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_108);
+    return make<oss::Efs_oss_1_108_Validator>(std::move(info), true, vo, viplRab);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_114_Validator(const ValidationObject& vo,
                                                                    std::optional<std::int32_t> medNumber) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_114);
-    return make<oss::Efs_oss_1_114_Validator>(info, true, vo, medNumber);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_114);
+    return make<oss::Efs_oss_1_114_Validator>(std::move(info), true, vo, medNumber);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_115_Validator(const ValidationObject& vo,
                                                                    std::optional<std::int32_t> rabOpas) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_115);
-    return make<oss::Efs_oss_1_115_Validator>(info, true, vo, rabOpas);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_115);
+    return make<oss::Efs_oss_1_115_Validator>(std::move(info), true, vo, rabOpas);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_117_Validator(const ValidationObject& vo,
                                                                    const Ref<model::Valuations>& valuations) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_117);
-    return make<oss::Efs_oss_1_117_Validator>(info, true, vo, valuations);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_117);
+    return make<oss::Efs_oss_1_117_Validator>(std::move(info), true, vo, valuations);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_119_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_119);
-    return make<oss::Efs_oss_1_119_Validator>(info, true, vo, today_);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_119);
+    return make<oss::Efs_oss_1_119_Validator>(std::move(info), true, vo, today_);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_120_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_120);
-    return make<oss::Efs_oss_1_120_Validator>(info, true, vo, today_);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_120);
+    return make<oss::Efs_oss_1_120_Validator>(std::move(info), true, vo, today_);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_121_Validator(const ValidationObject& vo) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_121);
-    return make<oss::Efs_oss_1_121_Validator>(info, true, vo);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_121);
+    return make<oss::Efs_oss_1_121_Validator>(std::move(info), true, vo);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_122_Validator(const ValidationObject& vo,
                                                                    std::optional<std::int32_t> averageHeadcount) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_122);
-    return make<oss::Efs_oss_1_122_Validator>(info, true, vo, averageHeadcount);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_122);
+    return make<oss::Efs_oss_1_122_Validator>(std::move(info), true, vo, averageHeadcount);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_123_Validator(const ValidationObject& vo,
                                                                    const Ref<model::ClassesValuations>& classes) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_123);
-    return make<oss::Efs_oss_1_123_Validator>(info, true, vo, classes);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_123);
+    return make<oss::Efs_oss_1_123_Validator>(std::move(info), true, vo, classes);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_124_Validator(const ValidationObject& vo,
                                                                    const Ref<model::ClassesValuations>& classes,
                                                                    std::optional<std::int32_t> medNumber) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_124);
-    return make<oss::Efs_oss_1_124_Validator>(info, true, vo, classes, medNumber);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_124);
+    return make<oss::Efs_oss_1_124_Validator>(std::move(info), true, vo, classes, medNumber);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_125_Validator(const ValidationObject& vo,
                                                                    const std::optional<std::string>& regNumber,
                                                                    const std::optional<std::string>& regNumberForWhom) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_125);
-    return make<oss::Efs_oss_1_125_Validator>(info, true, vo, regNumber, regNumberForWhom);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_125);
+    return make<oss::Efs_oss_1_125_Validator>(std::move(info), true, vo, regNumber, regNumberForWhom);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_126_Validator(const ValidationObject& vo,
                                                                    const std::optional<std::string>& inn,
                                                                    const std::optional<std::string>& innForWhom) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_126);
-    return make<oss::Efs_oss_1_126_Validator>(info, true, vo, inn, innForWhom);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_126);
+    return make<oss::Efs_oss_1_126_Validator>(std::move(info), true, vo, inn, innForWhom);
 }
 
 OptionalValidator EfsOssValidationFactory::efs_oss_1_131_Validator(const ValidationObject& vo,
                                                                    const Ref<model::OblBase>& oblBase) {
-    const auto info = getValidationInfo(O::VS_EFS_OSS_1_131);
-    return make<oss::Efs_oss_1_131_Validator>(info, true, vo, oblBase);
+    auto info = getValidationInfo(O::VS_EFS_OSS_1_131);
+    return make<oss::Efs_oss_1_131_Validator>(std::move(info), true, vo, oblBase);
 }
 
 }  // namespace validation::core::validators::factory

@@ -10,11 +10,12 @@ namespace validation::core::validators::UtilsValidator {
 namespace {
 
 ValidationResults one(ValidationInfo info, ValidationErrors errors, std::optional<SectionInvalidCause> cause = {}) {
-    auto r = std::make_shared<ValidationResult>();
-    r->info = std::move(info);
+    auto r = ResultReuse::takeResult(std::move(info));
     r->errors = std::move(errors);
     r->errorType = cause;
-    return {std::move(r)};
+    ValidationResults out = ResultReuse::takeList();
+    out.push_back(std::move(r));
+    return out;
 }
 
 ValidationError plainError(const ValidationObject& vo, const ValidationInfo& info, const OptText& expected,

@@ -24,6 +24,13 @@ std::optional<std::string_view> view(const std::optional<std::string>& s) {
     return std::string_view(*s);
 }
 
+// The list, or an empty one when absent: read in place, not copied.
+template <class T>
+const std::vector<T>& listOrEmpty(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
 bool isBlank(const std::optional<std::string>& s) {
     return !s || s->find_first_not_of(" \t\n\r\f\v") == std::string::npos;
 }
@@ -45,7 +52,7 @@ std::vector<model::PersonInfoEfsPtr> Efs1PersonMapper::toZls(const std::vector<c
 
 model::PersonInfoEfsPtr Efs1PersonMapper::toPerson(const rdto::person::PersonDto& p) const {
     auto person = std::make_shared<model::PersonInfoEfs>();
-    person->szvStajList = toSzvstaj(p.szvstajs.value_or(std::vector<st::SzvStajDto>{}));
+    person->szvStajList = toSzvstaj(listOrEmpty(p.szvstajs));
     person->szvTd = toSzvTd(p.szvtd);
     person->szpGosList = efs1SzpGosMapper_.toSzpList(p.szpgoses);
     person->personId = p.id;
@@ -183,8 +190,7 @@ std::vector<Ref<model::SzvStajEfs>> Efs1PersonMapper::toSzvstaj(const std::vecto
         if (s.experiencePeriods)
             for (const auto& p : *s.experiencePeriods) {
                 model::Efs1ExperiencePeriod period;
-                period.experienceInfoList = toExperienceInfoList(p.experienceInfos.value_or(
-                    std::vector<st::SzvstajExperienceInfoDto>{}));
+                period.experienceInfoList = toExperienceInfoList(listOrEmpty(p.experienceInfos));
                 if (p.experienceTimePeriodDateAt && p.experienceTimePeriodDateTo)
                     period.timePeriod = make<TimePeriod>(p.experienceTimePeriodDateAt, p.experienceTimePeriodDateTo);
                 r.experiencePeriodList->push_back(std::make_shared<const model::Efs1ExperiencePeriod>(std::move(period)));

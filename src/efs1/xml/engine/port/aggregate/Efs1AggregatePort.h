@@ -4,9 +4,13 @@
 #include "efs1/register/dto/Efs1Dto.h"
 #include "efs1/register/dto/SavePersonCountRequestDto.h"
 #include "efs1/register/dto/oss/OssDto.h"
+#include "common/collection/ChunkedList.h"
 #include "efs1/register/dto/person/PersonDto.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ namespace efs1::xml::engine::port::aggregate {
 class Efs1AggregatePort {
 public:
     using Efs1Dto = efs1::register_::dto::Efs1Dto;
+    // The persons of a report as the store keeps them.
+    using PersonList = common::collection::ChunkedList<efs1::register_::dto::person::PersonDto, 256, 16384>;
 
     virtual ~Efs1AggregatePort() = default;
 
@@ -29,6 +35,16 @@ public:
     virtual void update(const Efs1Dto& header) = 0;
     virtual void savePersons(std::optional<std::int64_t> efs1Id,
                              std::vector<efs1::register_::dto::person::PersonDto> persons) = 0;
+    // The persons of the whole report at once, in the batches ending at `batchEnds` (ascending, the
+    // last at persons.size()): each stored and told as savePersons would, `onBatch` called with its
+    // size after it. May take the list's elements, leaving it empty. False, with nothing done, where
+    // the port stores batches only one by one (by default).
+    virtual bool savePersonBatches(std::optional<std::int64_t> efs1Id, PersonList& persons,
+                                   std::span<const std::size_t> batchEnds,
+                                   const std::function<void(std::size_t)>& onBatch) {
+        (void)efs1Id, (void)persons, (void)batchEnds, (void)onBatch;
+        return false;
+    }
     virtual void addEfs1Oss(std::optional<std::int64_t> efs1Id,
                             std::optional<efs1::register_::dto::oss::OssDto> oss) = 0;
     // Gives the payment record the next payment-record id, stores it, answers the id.

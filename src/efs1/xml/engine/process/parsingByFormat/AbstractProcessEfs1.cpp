@@ -27,11 +27,11 @@ namespace dto = efs1::register_::dto;
 
 const common::logging::Logger log{"efs1.xml.engine.process.parsingByFormat.AbstractProcessEfs1"};
 
-constexpr std::string_view kStaj = "п.1.2 СТАЖ";
-constexpr std::string_view kTd = "п.1.1 ТД";
+constexpr std::string_view kStaj = PersonTally::kStaj;
+constexpr std::string_view kTd = PersonTally::kTd;
 constexpr std::string_view kDsv = "п.3 ДСВ-3";
-constexpr std::string_view kGpd = "п.1.1 ГПД";
-constexpr std::string_view kBudget = "п.1.3 БЮДЖ";
+constexpr std::string_view kGpd = PersonTally::kGpd;
+constexpr std::string_view kBudget = PersonTally::kBudget;
 constexpr std::string_view kDnp = "п.2 ДНП";
 constexpr std::string_view kOss = "р.2 ОСС";
 
@@ -40,11 +40,6 @@ constexpr std::string_view kRegNumberOfAppeal = "mirt-offline";
 // Counts are summed in 64 bits and stored held at the 32-bit bound, never wrapped round.
 std::int32_t clampCount(std::int64_t value) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
-}
-
-void addSnils(const std::optional<std::string>& snils, std::unordered_set<std::string>& persons, bool& absentSeen) {
-    if (snils) persons.insert(*snils);
-    else absentSeen = true;
 }
 
 }  // namespace
@@ -63,9 +58,7 @@ AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs
                                          pathTable_(pathTable),
                                          limits_(limits),
                                          clock_(std::move(clock)) {
-    limits_.personSavedLimit = std::max(1, limits_.personSavedLimit);
-    limits_.limitSavedMeta = std::max(1, limits_.limitSavedMeta);
-    limits_.stajExperiencePeriodLimit = std::max(1, limits_.stajExperiencePeriodLimit);
+    limits_ = limits_.atLeastOne();
 }
 
 common::time::OffsetDateTime AbstractProcessEfs1::moscowNow() {
@@ -108,7 +101,7 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
 
 StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                            const FormatReading& reading, std::string_view document, bool isDraft,
-                           const ::xml::metadata::ElementPathTable& pathTable, bool oneParse)
+                           const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits)
     : validationService_(validationService),
       format_(format),
       document_(document),
@@ -118,7 +111,7 @@ StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationS
                                          [&validationService, document] { validationService.validate(document); })),
       recognition_(common::ea::utils::IpuReportFormatDefinitionUtil::recognitionPass()),
       reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get(),
-               oneParse ? &validationService : nullptr) {}
+               oneParse ? &validationService : nullptr, limits) {}
 
 StartedCheck::~StartedCheck() = default;
 
@@ -143,7 +136,7 @@ std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::xml::pa
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_,
-                                          oneParse.value_or(common::platform::availableCores() == 1));
+                                          oneParse.value_or(common::platform::availableCores() == 1), limits_);
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
@@ -161,7 +154,7 @@ std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidat
         return read(format, document, processId, fileName, isDraft);
     }
     // The passes read while the check runs; a failed check drops what they read.
-    const PrefetchedReading prefetched(*reading, document, isDraft ? nullptr : &pathTable_);
+    const PrefetchedReading prefetched(*reading, document, isDraft ? nullptr : &pathTable_, nullptr, nullptr, limits_);
     checkDocumentSchema(validationService, document, processId);
     return run(prefetched, document, processId, fileName, isDraft, &prefetched);
 }
@@ -228,10 +221,8 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
     }
     const std::int64_t efs1Id = created.id.value_or(0);
 
-    std::unordered_set<std::string> persons;
-    bool absentSnilsSeen = false;
-    getAndSavePersons(reading, document, efs1Id, sections, persons, absentSnilsSeen);
-    const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons, absentSnilsSeen);
+    PersonTally persons = getAndSavePersons(reading, document, efs1Id, sections, prefetched);
+    const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons);
     if (hasDnp) saveDnpBasisList(reading, document, created.dnpId.value_or(0));
 
     const bool ossExists = root->hasOss();
@@ -258,76 +249,73 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
     completion.documentSection = joinSections(sections.firstAdded);
     completion.isOssExists = ossExists;
     completion.isDsv3Exists = dsvExists;
-    completion.uniquePersonCount = clampCount(static_cast<std::int64_t>(persons.size()) + (absentSnilsSeen ? 1 : 0));
+    completion.uniquePersonCount = clampCount(persons.uniquePersonCount());
     efs1AggregatePort_.update(completion);
     return efs1Id;
 }
 
-void AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                                            Sections& sections, std::unordered_set<std::string>& persons,
-                                            bool& absentSnilsSeen) {
+PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document,
+                                                   std::int64_t efs1Id, Sections& sections,
+                                                   const PrefetchedReading* prefetched) {
     log.info("Начали процесс парсинга ЗЛ");
-    std::int64_t personCount = 0, quantityTd = 0, quantityStaj = 0, quantitySzpgos = 0;
-    std::int64_t tdSections = 0, stajSections = 0, szpgosSections = 0;
-    std::int64_t batchPeriods = 0;
-    std::vector<dto::person::PersonDto> batch;
-    batch.reserve(static_cast<std::size_t>(limits_.personSavedLimit));
-    auto submit = [&] {
+    auto submit = [&](std::vector<dto::person::PersonDto>&& batch) {
         const std::size_t count = batch.size();
         efs1AggregatePort_.savePersons(efs1Id, std::move(batch));
         log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, count);
-        batch.clear();
-        batchPeriods = 0;
     };
+    const auto reserved = static_cast<std::size_t>(std::min(limits_.personSavedLimit, 1024));
+    std::optional<PersonTally> tally;
+    std::vector<dto::person::PersonDto> rest;
     try {
-        reading.readPersons(document, [&](dto::person::PersonDto&& person) {
-            ++personCount;
-            person.position = clampCount(personCount);
-            addSnils(person.personSnils, persons, absentSnilsSeen);
-            if (person.szvtd) {
-                bool civil = false;
-                if (person.szvtd->workActivityList)
-                    for (const auto& event : *person.szvtd->workActivityList)
-                        if (event.eventType == 9 || event.eventType == 10) civil = true;
-                sections.add(civil ? kGpd : kTd);
-                person.isTdExists = true;
-                ++quantityTd;
+        // tallied and batched as they were read, while the schema check ran
+        std::optional<PrefetchedReading::PersonBatches> read;
+        if (prefetched) read = prefetched->takePersonBatches(document, limits_);
+        if (read) {
+            tally.emplace(std::move(read->tally));
+            // the whole list to the store at once where it takes it, the batches told as saved
+            std::vector<std::size_t> ends = read->fullEnds;
+            const std::size_t count = read->size();
+            if (!ends.empty() && ends.back() == count) ends.pop_back();
+            const bool whole = !read->failure && read->beyond.empty() && (ends.push_back(count), true) &&
+                               efs1AggregatePort_.savePersonBatches(efs1Id, *read->persons, ends, [&](std::size_t n) {
+                                   log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, n);
+                               });
+            if (!whole) {
+                std::size_t next = 0;
+                auto batchTo = [&](std::size_t end) {
+                    std::vector<dto::person::PersonDto> batch;
+                    batch.reserve(end - next);
+                    for (; next < end; ++next) batch.push_back(std::move((*read)[next]));
+                    return batch;
+                };
+                for (const std::size_t end : read->fullEnds) submit(batchTo(end));
+                if (read->failure) std::rethrow_exception(read->failure);
+                rest = batchTo(count);
             }
-            if (person.szvstajs) {
-                bool info = false;
-                for (const auto& staj : *person.szvstajs) {
-                    if (!staj.experiencePeriods) continue;
-                    batchPeriods += static_cast<std::int64_t>(staj.experiencePeriods->size());
-                    for (const auto& period : *staj.experiencePeriods)
-                        if (period.experienceInfos && !period.experienceInfos->empty()) info = true;
+        } else {
+            tally.emplace(limits_);
+            rest.reserve(reserved);
+            reading.readPersons(document, [&](dto::person::PersonDto&& person) {
+                const bool full = tally->add(person);
+                rest.push_back(std::move(person));
+                if (full) {
+                    submit(std::exchange(rest, {}));
+                    rest.reserve(reserved);
                 }
-                person.isExperienceInfoExist = info;
-                sections.add(kStaj);
-                person.isStajExists = true;
-                ++quantityStaj;
-            }
-            if (person.szpgoses) {
-                sections.add(kBudget);
-                person.isGosExists = true;
-                ++quantitySzpgos;
-            }
-            tdSections += person.numberTdValidSections.value_or(0);
-            stajSections += person.numberStajValidSections.value_or(0);
-            szpgosSections += person.numberSzpgosValidSections.value_or(0);
-            batch.push_back(std::move(person));
-            if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit ||
-                batchPeriods >= limits_.stajExperiencePeriodLimit)
-                submit();
-        });
+            });
+        }
     } catch (const XmlDocumentUnmarshalException& e) {
         log.error(e, "Ошибка преобразования данных документа по ЗЛ");
         throw;
     }
-    if (!batch.empty()) submit();
-    savePersonCount(efs1Id, clampCount(personCount), clampCount(quantityTd), clampCount(quantityStaj),
-                    clampCount(quantitySzpgos), clampCount(tdSections), clampCount(stajSections),
-                    clampCount(szpgosSections));
+    if (!rest.empty()) submit(std::move(rest));
+    for (std::string_view label : tally->sections()) sections.add(label);
+    savePersonCount(efs1Id, clampCount(tally->personCount()), clampCount(tally->quantityTd()),
+                    clampCount(tally->quantityStaj()), clampCount(tally->quantitySzpgos()),
+                    clampCount(tally->tdSections()), clampCount(tally->stajSections()),
+                    clampCount(tally->szpgosSections()));
     log.info("Завершили процесс парсинга ЗЛ");
+    return std::move(*tally);
 }
 
 void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
@@ -352,8 +340,7 @@ void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t pers
 }
 
 bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                                  Sections& sections, std::unordered_set<std::string>& persons,
-                                  bool& absentSnilsSeen) {
+                                  Sections& sections, PersonTally& persons) {
     bool any = false;
     std::optional<std::int64_t> dsvId;
     std::vector<dto::dsv::DsvRegistryDto> batch;
@@ -374,7 +361,7 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
                 dsvId = efs1AggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
             },
             [&](dto::dsv::DsvRegistryDto&& person) {
-                addSnils(person.dsvPersonSnils, persons, absentSnilsSeen);
+                persons.addSnils(person.dsvPersonSnils);
                 batch.push_back(std::move(person));
                 if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit) flush();
             });

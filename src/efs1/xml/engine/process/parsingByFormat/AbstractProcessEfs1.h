@@ -5,6 +5,7 @@
 #include "efs1/xml/engine/port/aggregate/XmlMetadataPort.h"
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/process/ProcessFormatService.h"
+#include "efs1/xml/engine/process/parsingByFormat/PersonTally.h"
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "xml/metadata/ElementPathTable.h"
@@ -21,14 +22,6 @@
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
-// Batch sizes of the reading run (settings app.zlLimit, app.metadataLimit,
-// app.stajExperiencePeriodLimit).
-struct ReadingLimits {
-    std::int32_t personSavedLimit = 200;
-    std::int32_t limitSavedMeta = 2500;
-    std::int32_t stajExperiencePeriodLimit = 600;
-};
-
 // The readers and mappers of a format; null for a format whose schema records are not built yet.
 const FormatReading* formatReadingFor(xml::DocumentFormat format);
 
@@ -41,7 +34,7 @@ public:
     // reads have a parse of their own beside it.
     StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                  const FormatReading& reading, std::string_view document, bool isDraft,
-                 const ::xml::metadata::ElementPathTable& pathTable, bool oneParse);
+                 const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits = {});
     ~StartedCheck() override;
 
     // The recognition pass fed by the reads' parse, when it read the whole report.
@@ -122,10 +115,11 @@ private:
         void add(std::string_view label);
     };
 
-    void getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
-                           Sections& sections, std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
+    // The persons in batches, tallied; answers the tally, with the SNILS the payment records add to.
+    PersonTally getAndSavePersons(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+                                  Sections& sections, const PrefetchedReading* prefetched);
     bool saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id, Sections& sections,
-                 std::unordered_set<std::string>& persons, bool& absentSnilsSeen);
+                 PersonTally& persons);
     void savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
                          std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
                          std::int32_t numberTdSections, std::int32_t numberStajSections,

@@ -1,8 +1,8 @@
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 
-#include "common/platform/Process.h"
 #include "xml/metadata/ElementMetadataWalk.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <stdexcept>
@@ -50,9 +50,6 @@ template <class T, class Sink>
 void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::exception_ptr& failure, Sink&& sink) {
     parse.get();
     records.handOut(sink);
-    // The chunks went back to the parse thread's own heap, which later allocations on other
-    // threads do not reuse: return its free pages.
-    common::platform::releaseFreeHeapPages();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -61,9 +58,11 @@ void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::e
 struct PrefetchedReading::Passes {
     using PaymentEvent = std::variant<dto::dsv::DsvDto, dto::dsv::DsvRegistryDto>;
 
+    explicit Passes(ReadingLimits limits) : persons{.tally = PersonTally(limits)} {}
+
     std::atomic<bool> stopped{false};
     std::unique_ptr<ReadRoot> root;
-    Recorded<dto::person::PersonDto> persons;
+    PersonBatches persons;
     Recorded<PaymentEvent> payments;
     Recorded<dto::dnp::BasisDnpDto> bases;
     std::shared_ptr<::xml::metadata::ElementPositions> positions;
@@ -88,6 +87,15 @@ struct PrefetchedReading::Passes {
         if (stopped.load(std::memory_order_relaxed)) throw PassStopped{};
     }
 
+    void addPerson(dto::person::PersonDto&& person) {
+        const bool full = persons.tally.add(person);
+        if (persons.beyond.empty() && persons.persons->size() < PersonBatches::PersonList::max_size())
+            persons.persons->push_back(std::move(person));
+        else
+            persons.beyond.push_back(std::move(person));
+        if (full) persons.fullEnds.push_back(persons.size());
+    }
+
     ~Passes() {
         stopped = true;
         if (thread.valid()) thread.wait();
@@ -97,8 +105,8 @@ struct PrefetchedReading::Passes {
 PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_view document,
                                      const ::xml::metadata::ElementPathTable* metadataTable,
                                      ::xml::parse::ReportPass* alsoFed,
-                                     const ::xml::parse::XmlValidationService* checkedBy)
-    : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>()) {
+                                     const ::xml::parse::XmlValidationService* checkedBy, ReadingLimits limits)
+    : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>(limits)) {
     Passes& p = *passes_;
     if (metadataTable) {
         p.positions = std::make_shared<::xml::metadata::ElementPositions>();
@@ -118,7 +126,7 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
             .onPerson =
                 [&p](dto::person::PersonDto&& person) {
                     p.checkRunning();
-                    p.persons.add(std::move(person));
+                    p.addPerson(std::move(person));
                 },
             .onRecord =
                 [&p](dto::dsv::DsvDto&& record) {
@@ -182,7 +190,22 @@ void PrefetchedReading::readPersons(std::string_view document,
                                     const std::function<void(dto::person::PersonDto&&)>& onPerson) const {
     Passes& p = *passes_;
     if (!ours(document) || std::exchange(p.personsRead, true)) return reading_.readPersons(document, onPerson);
-    handOut(p.parse, p.persons, p.failures.persons, onPerson);
+    p.parse.get();
+    for (std::size_t i = 0; i < p.persons.size(); ++i) onPerson(std::move(p.persons[i]));
+    p.persons.persons = std::make_unique<PersonBatches::PersonList>();
+    p.persons.beyond = {};
+    if (p.failures.persons) std::rethrow_exception(p.failures.persons);
+}
+
+std::optional<PrefetchedReading::PersonBatches> PrefetchedReading::takePersonBatches(std::string_view document,
+                                                                                      const ReadingLimits& limits) const {
+    Passes& p = *passes_;
+    if (!ours(document) || p.personsRead || limits.atLeastOne() != p.persons.tally.limits()) return std::nullopt;
+    p.personsRead = true;
+    p.parse.get();
+    PersonBatches taken = std::move(p.persons);
+    taken.failure = p.failures.persons;
+    return taken;
 }
 
 void PrefetchedReading::readPaymentRecords(

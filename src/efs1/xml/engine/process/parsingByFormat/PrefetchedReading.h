@@ -1,6 +1,8 @@
 #pragma once
 
+#include "efs1/xml/engine/port/aggregate/Efs1AggregatePort.h"
 #include "efs1/xml/engine/process/FormatReading.h"
+#include "efs1/xml/engine/process/parsingByFormat/PersonTally.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/metadata/ElementPositionIndex.h"
 #include "xml/metadata/ElementPositions.h"
@@ -21,7 +23,8 @@ namespace efs1::xml::engine::process::parsingByFormat {
 // then hands its records out in document order on the calling thread and ends with its own
 // failure, where it failed, so a run over it stores exactly what a run over the readers
 // themselves would. The walk builds the element positions themselves; once the parse has ended
-// the same thread indexes them, while the reads hand out their records.
+// the same thread indexes them, while the reads hand out their records. The persons are tallied
+// as they are read (PersonTally, with the run's limits) and kept as the store keeps them.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
@@ -31,7 +34,7 @@ public:
     PrefetchedReading(const FormatReading& reading, std::string_view document,
                       const ::xml::metadata::ElementPathTable* metadataTable,
                       ::xml::parse::ReportPass* alsoFed = nullptr,
-                      const ::xml::parse::XmlValidationService* checkedBy = nullptr);
+                      const ::xml::parse::XmlValidationService* checkedBy = nullptr, ReadingLimits limits = {});
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;
@@ -45,6 +48,26 @@ public:
         const std::function<void(efs1::register_::dto::dsv::DsvRegistryDto&&)>& onRegistryPerson) const override;
     void readDnpBases(std::string_view document,
                       const std::function<void(efs1::register_::dto::dnp::BasisDnpDto&&)>& onBasis) const override;
+    // The persons of the read, tallied and numbered, in document order (those the list has no
+    // room for after it), with where each full batch of a run with those limits ends, and the
+    // read's failure, where it failed.
+    struct PersonBatches {
+        using PersonList = port::aggregate::Efs1AggregatePort::PersonList;
+        std::unique_ptr<PersonList> persons = std::make_unique<PersonList>();
+        std::vector<efs1::register_::dto::person::PersonDto> beyond;
+        std::vector<std::size_t> fullEnds;
+        PersonTally tally;
+        std::exception_ptr failure;
+
+        std::size_t size() const { return persons->size() + beyond.size(); }
+        efs1::register_::dto::person::PersonDto& operator[](std::size_t i) {
+            return i < persons->size() ? persons->at(i) : beyond[i - persons->size()];
+        }
+    };
+    // Once, instead of readPersons, for this document and a run with these limits; none otherwise.
+    // Throws what ended the parse before the reads could run.
+    std::optional<PersonBatches> takePersonBatches(std::string_view document, const ReadingLimits& limits) const;
+
     // The element positions of the walk, with the report id absent, and their index (null when
     // the walk failed), or the walk's failure: what the walk recorded up to it comes along.
     struct Metadata {

@@ -1,6 +1,7 @@
 #include "validation/core/document/meta/cache/MetadataCacheImpl.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -30,10 +31,36 @@ constexpr int MAX_DEPTH = 10'000;
 
 }  // namespace
 
-std::vector<MetadataCacheImpl::Span> MetadataCacheImpl::spans(std::vector<std::uint32_t>& entries) {
-    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+std::vector<MetadataCacheImpl::Span> MetadataCacheImpl::spans(const std::vector<std::uint32_t>& entries) {
+    if (entries.empty()) return {};
+    // A load brings in whole subtrees, which lie close together in document order: marked in a
+    // bitmap over their range, they come out as spans without sorting.
+    const auto [low, high] = std::minmax_element(entries.begin(), entries.end());
+    const std::uint32_t first = *low;
+    const std::size_t range = static_cast<std::size_t>(*high - first) + 1;
+    if (range <= 8 * entries.size() + 64) {
+        std::vector<std::uint64_t> marks((range + 63) / 64);
+        for (std::uint32_t e : entries) marks[(e - first) >> 6] |= std::uint64_t{1} << ((e - first) & 63);
+        std::vector<Span> out;
+        for (std::size_t w = 0; w < marks.size(); ++w) {
+            const std::uint32_t word = first + static_cast<std::uint32_t>(w * 64);
+            if (marks[w] == ~std::uint64_t{0} && !out.empty() && out.back().end == word) {
+                out.back().end += 64;
+                continue;
+            }
+            for (std::uint64_t bits = marks[w]; bits;) {
+                const std::uint32_t at = word + static_cast<std::uint32_t>(std::countr_zero(bits));
+                if (!out.empty() && out.back().end == at) ++out.back().end;
+                else out.push_back(Span{at, at + 1});
+                bits &= bits - 1;
+            }
+        }
+        return out;
+    }
+    std::vector<std::uint32_t> sorted = entries;
+    if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
     std::vector<Span> out;
-    for (std::uint32_t e : entries) {
+    for (std::uint32_t e : sorted) {
         if (!out.empty() && e < out.back().end) continue;  // given twice
         if (!out.empty() && e == out.back().end) ++out.back().end;
         else out.push_back(Span{e, e + 1});
@@ -83,8 +110,7 @@ bool MetadataCacheImpl::visible(std::uint32_t entry) const {
 
 void MetadataCacheImpl::store(const ::xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto& a) {
     if (!a.index || a.xmlElementMetadata.empty()) return;
-    std::vector<std::uint32_t> entries = a.xmlElementMetadata;
-    const std::vector<Span> more = spans(entries);
+    const std::vector<Span> more = spans(a.xmlElementMetadata);
     std::lock_guard lock(mutex_);
     index_ = a.index;
     add(more);

@@ -79,7 +79,7 @@ private:
     void remember(std::int64_t aggregateId, common::enums::DocumentType documentType);
     bool visible(std::uint32_t entry) const;
     // The sorted entries as spans; adds them to or takes them from the cached ones.
-    static std::vector<Span> spans(std::vector<std::uint32_t>& entries);
+    static std::vector<Span> spans(const std::vector<std::uint32_t>& entries);
     void add(const std::vector<Span>& more);
     void remove(const std::vector<Span>& gone);
     void collectBelow(std::int64_t parentId, std::vector<std::uint32_t>& out, int level) const;
