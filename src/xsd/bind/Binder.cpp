@@ -324,6 +324,7 @@ struct RecordBinder::State {
     // the namespace of the element that started last and its length, from begin() on
     const char16_t* uriSeen = nullptr;
     std::size_t uriSeenLength = 0;
+    std::u16string_view uriTable;  // a binding table's text found equal to that namespace
     std::unordered_map<const ClassInfo*, std::unique_ptr<ClassPlan>> plans;  // kept from one record to the next
 
     void applyAttributes(const ClassInfo* cls, void* rec, const Attributes& attrs) {
@@ -392,13 +393,18 @@ struct RecordBinder::State {
     // The first of the class's candidates for the name as the look-up goes: its own properties
     // from the one matched last on (wrapping round), then its bases' in order.
     const ClassPlan::Candidate* find(const ClassPlan& plan, std::uint16_t start, std::u16string_view u,
-                                     std::u16string_view l) const {
+                                     std::u16string_view l) {
         const std::uint32_t b = nameKey(l) & plan.mask;
         const ClassPlan::Candidate* best = nullptr;
         std::uint32_t bestDistance = 0;
         for (std::uint32_t i = plan.bucketStart[b], end = plan.bucketStart[b + 1]; i < end; ++i) {
             const ClassPlan::Candidate& c = plan.candidates[i];
-            if (!same(c.local, l) || !same(c.ns, u)) continue;
+            if (!same(c.local, l)) continue;
+            // the tables' namespace texts are few: one found equal to the element's is not compared again
+            if (uriTable.empty() || c.ns.data() != uriTable.data() || c.ns.size() != uriTable.size()) {
+                if (!same(c.ns, u)) continue;
+                uriTable = c.ns;
+            }
             if (c.level == 0) {
                 const std::uint32_t distance = c.k >= start ? c.k - start : c.k + plan.ownCount - start;
                 if (!best || distance < bestDistance) {
@@ -557,6 +563,7 @@ void RecordBinder::begin(const ClassInfo& cls, void* record, const BindOptions* 
     s.pending = true;
     s.uriSeen = nullptr;
     s.uriSeenLength = 0;
+    s.uriTable = {};
     s.rootCls = &cls;
     s.rootRec = record;
     // a block reader begins each block with the same options: their names are converted once
@@ -596,6 +603,7 @@ void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, 
     if (uri != s.uriSeen) {
         s.uriSeen = uri;
         s.uriSeenLength = view(uri).size();
+        s.uriTable = {};
     }
     s.child(std::u16string_view(uri, s.uriSeenLength), view(localName), attrs);
 }
