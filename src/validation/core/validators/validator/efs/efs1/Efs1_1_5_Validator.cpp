@@ -1,5 +1,6 @@
 #include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "common/logging/Logger.h"
@@ -16,9 +17,10 @@ const common::logging::Logger& log() {
 
 }  // namespace
 
-// Two passes over the map, counting by hash: linear in the number of persons.
+// Two passes over the map, counting by hash: linear in the number of persons. The counts view
+// the numbers in the map.
 std::vector<Efs1_1_5_Validator::Duplicate> Efs1_1_5_Validator::findDuplicateSnils() const {
-    std::unordered_map<std::string, std::size_t> counts;
+    std::unordered_map<std::string_view, std::size_t> counts;
     std::size_t withoutNumber = 0;
     counts.reserve(validationMap_.size());
     for (const auto& [position, data] : validationMap_) {
