@@ -90,7 +90,7 @@ struct PrefetchedReading::Passes {
     void addPerson(dto::person::PersonDto&& person) {
         const bool full = persons.tally.add(person);
         if (persons.beyond.empty() && persons.persons->size() < PersonBatches::PersonList::max_size())
-            persons.persons->push_back(std::move(person));
+            persons.persons->emplace_back(std::move(person));
         else
             persons.beyond.push_back(std::move(person));
         if (full) persons.fullEnds.push_back(persons.size());
