@@ -207,4 +207,44 @@ TEST(ReportPasses, PassesAreSparedWhatTheyPassOver) {
     }
 }
 
+// Reads text only inside the elements named `reading`.
+class TextInsidePass final : public xml::parse::ReportPass {
+public:
+    explicit TextInsidePass(std::string reading) : reading_(std::move(reading)) { setReadsText(false); }
+    std::string text;
+
+    void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
+        if (xml::parse::toUtf8(local) == reading_) setReadsText(true);
+    }
+    void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
+        if (xml::parse::toUtf8(local) == reading_) setReadsText(false);
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        text += "'" + xml::parse::toUtf8(chars, length) + "'";
+    }
+
+private:
+    std::string reading_;
+};
+
+// Where no pass reads text the fan-out hands none on, and a pass that asks for it again gets it
+// from its next event on, on the fan-out's own parse and on another parse's.
+TEST(ReportPasses, TextReachesAPassFromWhenItAsksForIt) {
+    xml_test::ensureXerces();
+    const char* const document = "<a>1<b>2<c>3</c>4</b>5<c>6<b>7</b></c>8</a>";
+    EventPass none({}, false);
+    TextInsidePass insideC("c");
+    xml::parse::ReportPass* const passes[] = {&none, &insideC};
+    for (const std::exception_ptr& failure : xml::parse::parseReport(document, passes)) EXPECT_FALSE(failure);
+    EXPECT_EQ(insideC.text, "'3''6''7'");
+
+    EventPass noneAgain({}, false);
+    TextInsidePass insideCAgain("c");
+    xml::parse::ReportPass* const again[] = {&noneAgain, &insideCAgain};
+    const auto failures = xml::parse::parseReport(
+        again, [&](xercesc::DefaultHandler& handler) { xml::parse::parseReport(document, handler); });
+    for (const std::exception_ptr& failure : failures) EXPECT_FALSE(failure);
+    EXPECT_EQ(insideCAgain.text, "'3''6''7'");
+}
+
 }  // namespace

@@ -47,6 +47,34 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// Texts reach the records as UTF-8: one to four bytes a character, surrogate pairs joined,
+// a surrogate without its pair written as its own code unit.
+TEST(Binder, TextsAsUtf8) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"empty", u"", ""},
+        {"ascii", u"2025-01-18", "2025-01-18"},
+        {"cyrillic", u"Врач-терапевт", "Врач-терапевт"},
+        {"three bytes", u"№ 7 €", "№ 7 €"},
+        {"surrogate pair", u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
+        {"high surrogate at the end", std::u16string(u"a") + char16_t(0xD83D), "a\xED\xA0\xBD"},
+        {"low surrogate alone", std::u16string(1, char16_t(0xDE00)) + u"a", "\xED\xB8\x80" "a"},
+        {"long", std::u16string(300, u'Ж') + u"\U0001F600", [] {
+             std::string out;
+             for (int i = 0; i < 300; ++i) out += "Ж";
+             return out + "\xF0\x9F\x98\x80";
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xsd::bind::toUtf8(c.text), c.utf8);
+    }
+}
+
 TEST(Binder, RootWithoutPersonsAndPaymentRecords) {
     auto root = xsd::bind::bindDocument<kdl::EDKDL>(fixture("valid-report.xml"), kRootOnly);
     ASSERT_TRUE(root.efs1);

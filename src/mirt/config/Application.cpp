@@ -85,6 +85,7 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
+      dictionaryFillPrepared_((mdmCacheService_.prepareInitCache(), true)),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
       elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
       abstractProcessEfs1_(efs1AggregatePort_, xmlMetadataPort_, elementPathTable_,

@@ -100,6 +100,7 @@ private:
     ::mdm::core::service::NsiRequestService nsiRequestService_;
     mirt::mdm::CacheConfig cacheConfig_;
     ::mdm::core::cache::MdmCacheService mdmCacheService_;
+    bool dictionaryFillPrepared_;  // built on a thread of its own until the dictionary hook takes it
     // protocol generation, over the dictionary cache
     process::ProtocolGeneration protocolGeneration_;
     // reading: the element path table compiled once, the shared reading run, the reading service

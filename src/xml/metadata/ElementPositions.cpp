@@ -106,11 +106,25 @@ void ElementPositions::append(const ElementPosition& p, std::optional<std::int64
     WalkKind& cached = walkKinds_[(slot * 0x9E3779B97F4A7C15ull) >> 56];
     if (cached.node == p.node && cached.step == step && cached.aggregateId == aggregateId) {
         e.kind = cached.kind;
-        return add(e, parentId);
+    } else {
+        const Kind k{std::nullopt, aggregateId, kEfs1DocumentType, p.node->attribute, p.node->name, p.step};
+        e.kind = kindIndex(k);
+        cached = WalkKind{p.node, step, aggregateId, e.kind};
     }
-    const Kind k{std::nullopt, aggregateId, kEfs1DocumentType, p.node->attribute, p.node->name, p.step};
-    e.kind = kindIndex(k);
-    cached = WalkKind{p.node, step, aggregateId, e.kind};
+    // the walk's parent is mostly the entry at its number, as add() would find it first
+    const std::size_t count = size();
+    if (p.parentId && p.parentId <= count && count < max_size()) {
+        const std::uint32_t at = p.parentId - 1;
+        const Entry& parent = entry(at);
+        if (parent.idInDocument == std::int64_t{p.parentId} &&
+            kinds_[parent.kind].aggregateId == kinds_[e.kind].aggregateId) {
+            e.parent = at;
+            const auto index = static_cast<std::uint32_t>(count);
+            if (!(e.idInDocument == std::int64_t{index} + 1)) irregularIds_[*e.idInDocument] = index;
+            entries_.push_back(e);
+            return;
+        }
+    }
     add(e, parentId);
 }
 

@@ -106,22 +106,25 @@ private:
     template <class Takes, class Event>
     void each(Takes&& takes, Event&& event) {
         bool readers = false;
-        for (std::size_t i = 0; i < live_.size();) {
-            Live& l = live_[i];
-            if (!takes(l)) {
-                readers |= readingText(l);
-                ++i;
-                continue;
+        // the passes do not see live_: it changes only here, when one fails
+        Live* l = live_.data();
+        Live* end = l + live_.size();
+        while (l != end) {
+            if (takes(*l)) {
+                try {
+                    if constexpr (std::is_invocable_v<Event&, Live&>) event(*l);
+                    else event(*l->pass);
+                } catch (...) {
+                    const auto i = l - live_.data();
+                    failures_[l->index] = std::current_exception();
+                    live_.erase(live_.begin() + i);
+                    l = live_.data() + i;
+                    end = live_.data() + live_.size();
+                    continue;
+                }
             }
-            try {
-                if constexpr (std::is_invocable_v<Event&, Live&>) event(l);
-                else event(*l.pass);
-                readers |= readingText(l);
-                ++i;
-            } catch (...) {
-                failures_[l.index] = std::current_exception();
-                live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
-            }
+            readers |= readingText(*l);
+            ++l;
         }
         textReaders_ = readers;
         if (live_.empty()) throw EveryPassFailed{};

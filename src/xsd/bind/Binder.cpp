@@ -28,7 +28,8 @@ using namespace XERCES_CPP_NAMESPACE;
 
 namespace {
 
-// The text as UTF-8 the general way: a high surrogate takes the unit after it as its pair.
+// The text as UTF-8 the general way, for any length: a high surrogate takes the unit after it as
+// its pair.
 std::string toUtf8Surrogates(std::u16string_view s) {
     // code point at i, and how many units it takes
     auto at = [&](std::size_t i, std::size_t& units) {
@@ -72,29 +73,26 @@ std::string toUtf8Surrogates(std::u16string_view s) {
 }  // namespace
 
 std::string toUtf8(std::u16string_view s) {
-    // the exact length first: short texts stay in the string's own buffer
-    std::size_t length = s.size();
-    unsigned surrogates = 0;
-    for (const char16_t c : s) {
-        length += unsigned{c >= 0x80} + unsigned{c >= 0x800};
-        surrogates |= unsigned{static_cast<char16_t>(c - 0xd800) < 0x800};
-    }
-    if (surrogates) return toUtf8Surrogates(s);
-    std::string out(length, '\0');
-    char* o = out.data();
+    // most texts are short: written once into a buffer of their largest size, then copied whole
+    constexpr std::size_t kShort = 256;
+    if (s.size() > kShort) return toUtf8Surrogates(s);
+    char buffer[kShort * 3];
+    char* o = buffer;
     for (const char16_t c : s) {
         if (c < 0x80) {
             *o++ = static_cast<char>(c);
         } else if (c < 0x800) {
             *o++ = static_cast<char>(0xc0 | (c >> 6));
             *o++ = static_cast<char>(0x80 | (c & 0x3f));
+        } else if (c >= 0xd800 && c < 0xe000) {
+            return toUtf8Surrogates(s);
         } else {
             *o++ = static_cast<char>(0xe0 | (c >> 12));
             *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
             *o++ = static_cast<char>(0x80 | (c & 0x3f));
         }
     }
-    return out;
+    return std::string(buffer, static_cast<std::size_t>(o - buffer));
 }
 
 namespace {
@@ -517,8 +515,12 @@ struct RecordBinder::State {
             --skip;
             return false;
         }
-        Frame f = stack.back();
-        stack.pop_back();
+        // the frame is read in place and leaves the stack however its value ends
+        struct Pop {
+            std::vector<Frame>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{stack};
+        Frame& f = stack.back();
         switch (f.type) {
         case Type::Text: storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty)); break;
         case Type::Item: {
@@ -533,7 +535,7 @@ struct RecordBinder::State {
             break;
         }
         text.clear();
-        return stack.empty();
+        return stack.size() == 1;
     }
 };
 

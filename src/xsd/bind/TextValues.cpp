@@ -18,8 +18,8 @@ bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'
 }  // namespace
 
 std::string normalize(std::string text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    // written back whether changed or not: the loop runs over whole vectors
+    for (char& c : text) c = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
     return text;
 }
 

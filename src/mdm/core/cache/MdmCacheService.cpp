@@ -1,7 +1,12 @@
 #include "mdm/core/cache/MdmCacheService.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/logging/Logger.h"
 #include "common/record/ValueText.h"
@@ -12,6 +17,11 @@ namespace mdm::core::cache {
 namespace {
 const common::logging::Logger kLog{"mdm.core.cache.MdmCacheService"};
 }  // namespace
+
+// The entries of the start-up fill in request order; none when one of them failed.
+struct MdmCacheService::PreparedFill {
+    std::future<std::optional<std::vector<std::shared_ptr<const CacheEntry>>>> entries;
+};
 
 MdmCacheService::MdmCacheService(const service::NsiRequestService& nsiRequestService,
                                  const AbstractCacheConfig& cacheConfig, const std::string& cacheTtl,
@@ -30,11 +40,36 @@ void MdmCacheService::checkCache(const MdmGenerateBuilder& request) const {
     throw std::invalid_argument("Для запроса " + request.toString() + " нет конфигурации в методе cacheConfig");
 }
 
+void MdmCacheService::prepareInitCache() {
+    if (prepared_) return;
+    try {
+        auto fill = std::make_unique<PreparedFill>();
+        fill->entries = std::async(std::launch::async, [this]() -> std::optional<std::vector<std::shared_ptr<const CacheEntry>>> {
+            try {
+                std::vector<std::shared_ptr<const CacheEntry>> entries;
+                for (const MdmGenerateBuilder& request : cacheConfig())
+                    entries.push_back(std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request)));
+                return entries;
+            } catch (...) {
+                return std::nullopt;
+            }
+        });
+        prepared_ = std::move(fill);
+    } catch (const std::system_error&) {
+        // no thread: initCache builds them
+    }
+}
+
 void MdmCacheService::initCache() {
     kLog.info("Запрос в НСИ для заполнения кэша при старте сервиса");
     std::lock_guard guard(lock_);
+    std::optional<std::vector<std::shared_ptr<const CacheEntry>>> prepared;
+    if (prepared_ && prepared_->entries.valid()) prepared = prepared_->entries.get();
+    const std::vector<MdmGenerateBuilder> requests = cacheConfig();
+    if (prepared && prepared->size() != requests.size()) prepared.reset();
     CacheMap fresh;
-    for (const MdmGenerateBuilder& request : cacheConfig()) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const MdmGenerateBuilder& request = requests[i];
         kLog.debug(
             "Отображение запроса для получения данных - Справочник: {}, Ключ: {}, Целевое поле: {}, Флаги: "
             "resultIsObject={}, resultIsCollect={}",
@@ -42,7 +77,8 @@ void MdmCacheService::initCache() {
             request.targetFieldName.value_or("null"), common::record::valueText(request.resultIsObject),
             common::record::valueText(request.resultIsCollect));
         fresh[util::generateCacheKey(request)] =
-            std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request));
+            prepared ? std::move((*prepared)[i])
+                     : std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request));
     }
     kLog.info("Кэш из НСИ запрошен");
     auto merged = std::make_shared<CacheMap>(*snapshot());

@@ -32,11 +32,6 @@ std::int32_t parseResultCode(const std::optional<std::string>& text) {
     return static_cast<std::int32_t>(v);
 }
 
-std::size_t slotOf(const infos::ValidationTypeInfo* constant, std::size_t mask) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(constant);
-    return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
-}
-
 }  // namespace
 
 CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVerificationCodes>& rows) {
@@ -85,13 +80,6 @@ ValidationInfo ValidationFactory::describe(const Description* found, std::string
     }
     if (found->resultCodeError) throw std::invalid_argument(*found->resultCodeError);
     return found->info;
-}
-
-ValidationInfo ValidationFactory::getValidationInfo(const infos::ValidationTypeInfo& type) const {
-    const std::size_t mask = byConstant_.size() - 1;
-    for (std::size_t i = slotOf(&type, mask); byConstant_[i].first; i = (i + 1) & mask)
-        if (byConstant_[i].first == &type) return describe(byConstant_[i].second, type.getCode());
-    return getValidationInfo(type.getCode());
 }
 
 ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) const {

@@ -33,7 +33,17 @@ public:
     ValidationFactory& operator=(const ValidationFactory&) = delete;
 
     // A new description of the rule; without a catalogue row the code alone, after a WARN line.
-    ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const;
+    ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const {
+        // every rule asks for its row: a readable row found by its constant is copied here
+        const std::size_t mask = byConstant_.size() - 1;
+        for (std::size_t i = slotOf(&type, mask); byConstant_[i].first; i = (i + 1) & mask)
+            if (byConstant_[i].first == &type) {
+                const Description* found = byConstant_[i].second;
+                if (found && !found->resultCodeError) return found->info;
+                return describe(found, type.getCode());
+            }
+        return getValidationInfo(type.getCode());
+    }
     ValidationInfo getValidationInfo(const std::string& code) const;
     ValidationInfo getValidationInfo(std::string_view code) const;
     // code + "." + running number of this factory, from 0.
@@ -77,6 +87,10 @@ private:
         std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
     };
 
+    static std::size_t slotOf(const infos::ValidationTypeInfo* constant, std::size_t mask) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(constant);
+        return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+    }
     const Description* find(std::string_view code) const;
     ValidationInfo describe(const Description* found, std::string_view code) const;
 

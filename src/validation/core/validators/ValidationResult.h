@@ -33,4 +33,16 @@ struct ValidationResult {
 using ValidationResultPtr = std::shared_ptr<ValidationResult>;
 using ValidationResults = std::vector<ValidationResultPtr>;
 
+// Most results say a rule passed and are dropped as soon as they are read: each thread keeps a
+// few of them, and of their lists, to make its next results from instead of new ones.
+namespace ResultReuse {
+// A result with the description and no other field set (one given back, or a new one) that
+// nothing else holds.
+ValidationResultPtr takeResult(ValidationInfo info);
+// An empty list, with room for a result when one was given back.
+ValidationResults takeList();
+// The list and those of its results that are no error and that nothing else holds.
+void giveBack(ValidationResults&& results);
+}  // namespace ResultReuse
+
 }  // namespace validation::core::validators

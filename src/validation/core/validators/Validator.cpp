@@ -1,6 +1,7 @@
 #include "validation/core/validators/Validator.h"
 
 #include <charconv>
+#include <utility>
 
 #include "common/record/RecordImpl.h"
 #include "validation/core/request/AdditionalDataRequest.h"
@@ -17,6 +18,54 @@ std::string instanceName(std::string_view code, std::int64_t number) {
     id.append(digits, end);
     return id;
 }
+
+namespace ResultReuse {
+
+namespace {
+
+constexpr std::size_t kKeptResults = 8;
+
+struct Spares {
+    std::vector<ValidationResultPtr> results;
+    ValidationResults list;
+};
+
+Spares& spares() {
+    thread_local Spares own;
+    return own;
+}
+
+}  // namespace
+
+ValidationResultPtr takeResult(ValidationInfo info) {
+    auto& kept = spares().results;
+    if (kept.empty()) {
+        auto r = std::make_shared<ValidationResult>();
+        r->info = std::move(info);
+        return r;
+    }
+    ValidationResultPtr r = std::move(kept.back());
+    kept.pop_back();
+    r->info = std::move(info);
+    return r;
+}
+
+ValidationResults takeList() { return std::exchange(spares().list, {}); }
+
+void giveBack(ValidationResults&& results) {
+    auto& own = spares();
+    for (auto& r : results) {
+        if (!r || r.use_count() != 1 || r->isError() || own.results.size() >= kKeptResults) continue;
+        r->errors.reset();
+        r->snils.reset();
+        r->errorType.reset();
+        own.results.push_back(std::move(r));
+    }
+    results.clear();
+    if (own.list.capacity() == 0) own.list = std::move(results);
+}
+
+}  // namespace ResultReuse
 
 std::string BasicValidator::id() const {
     if (number_ < 0) return {};

@@ -1,5 +1,7 @@
 #include "validation/core/document/meta/cache/MetadataCacheImpl.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
@@ -16,6 +18,8 @@ namespace mdto = xml::metadata::register_::dto;
 // Answers every get-all query with all its records, or fails.
 struct FakeService : xml::metadata::register_::XmlElementMetaDataAggregateService {
     std::vector<mdto::XmlElementMetadataDto> records;
+    // The entries an answer names, in that order; all of them when empty.
+    std::vector<std::uint32_t> only;
     bool fail = false;
     mutable std::shared_ptr<xml::metadata::ElementPositions> positions;
     mutable std::shared_ptr<const xml::metadata::ElementPositionIndex> index;
@@ -30,6 +34,7 @@ struct FakeService : xml::metadata::register_::XmlElementMetaDataAggregateServic
         mdto::getAll::GetAllXmlElementMetadataResponseDto r;
         r.index = index;
         for (std::uint32_t i = 0; i < records.size(); ++i) r.xmlElementMetadata.push_back(i);
+        if (!only.empty()) r.xmlElementMetadata = only;
         return r;
     }
     mdto::getOne::GetOneXmlElementMetadataResponseDto getOne(const mdto::getOne::GetOneXmlElementMetadataRequestDto&) const override {
@@ -112,6 +117,41 @@ TEST(MetadataCache, LargeBlockAndReloadAfterClearing) {
     cache.clear(10);
     EXPECT_THROW(cache.getXmlElementMetadata("experienceTimePeriodDateTo", 1, 11), MetadataCacheNotFoundException);
     EXPECT_EQ(cache.size(), 3u * persons - 2);
+}
+
+// The entries of an answer in any order, some twice, close together or far apart: the cache
+// holds each once and finds only those.
+TEST(MetadataCache, UnorderedAndRepeatedEntriesOfLoads) {
+    FakeService s;
+    for (std::int64_t i = 0; i < 3000; ++i) s.records.push_back(rec(i + 1, 0, "snils", static_cast<std::int32_t>(i + 1)));
+    struct Row {
+        const char* name;
+        std::vector<std::uint32_t> entries;
+        std::size_t size;
+    };
+    const Row rows[] = {
+        {"close together", {70, 3, 64, 65, 3, 63, 4, 67, 68, 127, 128, 66}, 11},
+        {"one long run", [] {
+             std::vector<std::uint32_t> run;
+             for (std::uint32_t e = 300; e > 100; --e) run.push_back(e);
+             run.push_back(150);
+             return run;
+         }(),
+         200},
+        {"far apart", {2999, 0, 1500, 0, 7}, 4},
+    };
+    for (const auto& row : rows) {
+        MetadataCacheImpl cache;
+        s.only = row.entries;
+        cache.loadListMetadata(s, 1, common::enums::DocumentType::EFS1, 1, 1, "ZL");
+        EXPECT_EQ(cache.size(), row.size) << row.name;
+        for (std::uint32_t e = 0; e < 3000; ++e) {
+            const bool given = std::find(row.entries.begin(), row.entries.end(), e) != row.entries.end();
+            const auto pos = static_cast<std::int32_t>(e + 1);
+            if (given) EXPECT_EQ(cache.getXmlElementMetadata("snils", pos, 0).line(), e + 1) << row.name << " " << e;
+            else EXPECT_THROW(cache.getXmlElementMetadata("snils", pos, 0), MetadataCacheNotFoundException) << row.name << " " << e;
+        }
+    }
 }
 
 TEST(MetadataCache, FailedLoadKeepsEarlierEntriesAndLogsTwoLines) {

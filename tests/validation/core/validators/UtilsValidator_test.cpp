@@ -23,6 +23,43 @@ TEST(UtilsValidator, CorrectResultsHoldTheRuleAndAnEmptyList) {
     }
 }
 
+// A result given back is made again only when it is no error and nothing else holds it, and
+// then with none of its earlier fields.
+TEST(UtilsValidator, ResultsGivenBackAreMadeAgainOnlyWhenFree) {
+    namespace R = validation::core::validators::ResultReuse;
+    // whatever this thread kept before, taken out first
+    std::vector<validation::core::validators::ValidationResultPtr> earlier;
+    for (int i = 0; i < 64; ++i) earlier.push_back(R::takeResult(info()));
+    auto passed = U::getCorrectValidationResultWithPerson(info("ПРОШЛА.1"), person());
+    passed[0]->snils = "112-233-445 95";
+    passed[0]->errorType = SectionInvalidCause::STAJ;
+    auto failed = U::getValidationResults(vo(std::string("x"), 12), info("ОШИБКА.1", 40), std::nullopt);
+    auto kept = U::getCorrectValidationResult(info("ДЕРЖИТСЯ.1"));
+    const auto held = kept[0];
+    const auto* free = passed[0].get();
+    const auto error = failed[0];
+
+    validation::core::validators::ValidationResults list{passed[0], failed[0], kept[0]};
+    passed.clear();
+    failed.clear();
+    kept.clear();
+    R::giveBack(std::move(list));
+    EXPECT_EQ(error->info.verificationCode, "ОШИБКА.1");
+    ASSERT_TRUE(error->isError());
+    EXPECT_EQ(held->info.verificationCode, "ДЕРЖИТСЯ.1");
+
+    const auto again = U::getCorrectValidationResult(info("СНОВА.1"));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].get(), free);
+    EXPECT_EQ(again[0]->info.verificationCode, "СНОВА.1");
+    ASSERT_TRUE(again[0]->errors);
+    EXPECT_TRUE(again[0]->errors->empty());
+    EXPECT_FALSE(again[0]->snils || again[0]->errorType);
+    const auto next = U::getCorrectValidationResult(info("НОВЫЙ.1"));
+    EXPECT_NE(next[0].get(), error.get());
+    EXPECT_NE(next[0].get(), held.get());
+}
+
 TEST(UtilsValidator, PlainErrorCarriesTheResultCodeAndNothingElse) {
     const auto r = U::getValidationResults(vo(std::string("x"), 12), info("К", 40), std::nullopt);
     const auto& e = r.at(0)->errors->at(0);

@@ -157,6 +157,8 @@ void Efs1Common::initValidators(Efs1Document& document) {
     initializeFactories();
     const auto& efs1 = document.efs1();
     if (!efs1) throw std::invalid_argument("Efs1Common: нет корня отчета");
+    format2026_ = is2026(efs1->formatVersion);
+    format2024Or2026_ = is2024Or2026(efs1->formatVersion);
     // The reference-code rules exist for the 2026 formats only; without dictionaries they are off.
     ensiCodes_ = {};
     if (dictionaries_ && is2026(efs1->formatVersion)) {
@@ -582,7 +584,6 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
     auto& f = *factories_;
     const auto& efs1 = document.efs1();
-    const auto version = efs1->formatVersion;
     batch::PositionPersonDataMap positionPersonDataMap;
     const auto section = document.efs1Meta()->szv();
     const Ref<structure::DnpEfs> dnp = efs1->szv ? efs1->szv->dnpEfs : nullptr;
@@ -603,8 +604,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
             f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
             ValidationObject{std::any(person), personView, false}));
-        append(list, f.commonDoc.snilsCRCValidator(ValidationObject{anyOf(person->snils), personView->snils(), true},
-                                                   person));
+        const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
+        append(list, f.commonDoc.snilsCRCValidator(snilsObject, person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
         append(list, f.commonDoc.fioValidator(nameObject, person));
         if (person->createArtificialErrorZl.value_or(false))
@@ -625,7 +626,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                 recordObjects.push_back(recordViews.object(record));
             }
             using validators::infos::EfsValidatorsInfos;
-            if (is2024Or2026(version))
+            if (format2024Or2026_)
                 list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_13_Validator>(
                     f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
             list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_10_Validator>(
@@ -635,7 +636,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         batch::ValuesById addedEventMapVO;
         if (person->szvTd)
             addedEventMapVO =
-                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, builders, list)
+                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, snilsObject,
+                                   builders, list)
                     .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
@@ -657,7 +659,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         if (notNullAndNotEmpty(person->szpGosList))
             szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
-        if (is2026(version) && ensiCodes_.usable(ensiCodes_.oksm))
+        if (format2026_ && ensiCodes_.usable(ensiCodes_.oksm))
             list.push_back(assembledRule<validators::validator::efs::ensi::Efs_Ensi_1_3_Validator>(
                 f.ensi, validators::infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
                 ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
@@ -694,6 +696,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                                                      const metaImpl::SzvTdEfsMetaImpl& view,
                                                      const PersonInfoEfsPtr& person,
                                                      const metaImpl::ZlEfsMetaImpl& personView,
+                                                     const ValidationObject& snilsObject,
                                                      const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
@@ -706,8 +709,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                          ValidationObject{std::any(szvTd.statements), view.statements(), false}, person));
     if (person->inn)
         append(list, f.szvTd.efs_szvTd_1_14_Validator(ValidationObject{*person->inn, personView.inn(), true}, person));
-    const ValidationObject snilsObject{anyOf(person->snils), personView.snils(), true};
-    if (is2024Or2026(efs1.formatVersion))
+    if (format2024Or2026_)
         append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, person, std::nullopt));
     else
         append(list, f.szvTd.efs_szvTd_1_15_Validator(snilsObject, nullptr, person->inn));
@@ -744,7 +746,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             append(list, f.szvTd.efs_szvTd_1_24_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_25_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_26_Validator(eventObject, person, document.efs1(), id));
-            if (is2026(efs1.formatVersion)) {
+            if (format2026_) {
                 append(list, f.szvTd.efs_szvTd_1_27_Validator(eventObject, person, id));
                 append(list, f.szvTd.efs_szvTd_1_29_Validator(eventObject, person, id));
                 if (ensiCodes_.usable(ensiCodes_.okz))
@@ -873,7 +875,7 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
     using S = validators::infos::EfsSzvStajValidationInfos;
     auto& f = factories_->szvStaj;
     const auto& efs1 = document.efs1();
-    const bool with1_48 = !is2026(efs1->formatVersion);
+    const bool with1_48 = !format2026_;
     SzvStajValidationResult result;
     std::int32_t p = 0;
     for (const auto& record : *person->szvStajList) {
@@ -1098,7 +1100,7 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
                 }
             }
             // Off while the embedded position-code list is empty (the start-up warning says so).
-            if (is2026(efs1.formatVersion) && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
+            if (format2026_ && ensiCodes_.usable(ensiCodes_.profemstatemunicins))
                 append(list, factories_->ensi.efs_ensi_1_5_Validator(entryObject, ensiCodes_, person, id));
         }
         append(list, gos.efs_szpGos_1_3_Validator(std::move(entryObjects), block, person, id));
@@ -1106,12 +1108,12 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const PersonInfoEfsPtr& p
 
     // The format of 2024 and 2026 checks the activity code with the person's batch; the older
     // ones with the report's list, after all batches.
-    if (is2024Or2026(efs1.formatVersion))
+    if (format2024Or2026_)
         append(list, gos.efs_szpGos_1_22_Validator(blockObjects, efs1Ref, person));
     else
         append(reportList, gos.efs_szpGos_1_22_2022_09_22_Validator(blockObjects, efs1Ref, person));
     append(list, f.efs1.efs1_1_6_Validator(blockObjects, person));
-    if (is2024Or2026(efs1.formatVersion)) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
+    if (format2024Or2026_) append(list, f.efs1.efs1_1_12_Validator(blockObjects, person));
     return result;
 }
 

@@ -124,10 +124,12 @@ private:
     void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
                               const structure::OssEfs& oss, const structure::Efs1& efs1);
 
+    // snilsObject: the person's СНИЛС with its element, made by the batch step.
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
-                                             const metaImpl::ZlEfsMetaImpl& personView, const BatchBuilders& builders,
-                                             RuleList& list);
+                                             const metaImpl::ZlEfsMetaImpl& personView,
+                                             const validators::ValidationObject& snilsObject,
+                                             const BatchBuilders& builders, RuleList& list);
     // recordViews: the views of the record, kept for the record's own rules.
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, staj::SzvStajRecordViews& recordViews,
@@ -162,6 +164,9 @@ private:
     std::unique_ptr<Factories> factories_;
     // Rules per person of the largest batch so far: what a batch's list reserves.
     std::atomic<std::size_t> rulesPerPerson_{4};
+    // The format of the report under check, read once for its batches.
+    bool format2026_ = false;
+    bool format2024Or2026_ = false;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
     std::optional<validators::ValidationObject> dnpEfsVo_;

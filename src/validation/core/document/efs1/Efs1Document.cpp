@@ -89,8 +89,10 @@ validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
 std::int64_t Efs1Document::runValidator(validators::Validator& validator,
                                         const validators::AdditionalDataResponses& responses,
                                         std::vector<validators::ValidationResultPtr>& target, std::int64_t startMs) {
-    for (auto& r : validator.validate(responses))
+    auto results = validator.validate(responses);
+    for (auto& r : results)
         if (r && r->isError()) target.push_back(std::move(r));
+    if (!results.empty()) validators::ResultReuse::giveBack(std::move(results));
     const std::int64_t endMs = nowMs();
     // Only a slow rule needs its name.
     if (const std::int64_t ms = endMs - startMs; ms >= 2000) warningLog(ms, validator.className());

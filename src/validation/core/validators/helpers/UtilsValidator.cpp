@@ -10,11 +10,10 @@ namespace validation::core::validators::UtilsValidator {
 namespace {
 
 ValidationResults one(ValidationInfo info, ValidationErrors errors, std::optional<SectionInvalidCause> cause = {}) {
-    auto r = std::make_shared<ValidationResult>();
-    r->info = std::move(info);
+    auto r = ResultReuse::takeResult(std::move(info));
     r->errors = std::move(errors);
     r->errorType = cause;
-    ValidationResults out;
+    ValidationResults out = ResultReuse::takeList();
     out.push_back(std::move(r));
     return out;
 }
