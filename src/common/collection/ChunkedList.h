@@ -58,7 +58,11 @@ public:
     }
 
     // Writer only. Returns the appended element.
-    T& push_back(T value) {
+    T& push_back(T value) { return emplace_back(std::move(value)); }
+
+    // Writer only. Returns the appended element, built in place from the arguments.
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
         std::size_t n = size_.load(std::memory_order_relaxed);
         if (n >= max_size()) throw std::length_error("ChunkedList is full");
         std::size_t c = n / ChunkSize;
@@ -67,7 +71,7 @@ public:
             chunk = static_cast<T*>(::operator new(sizeof(T) * ChunkSize, std::align_val_t{alignof(T)}));
             chunks_[c].store(chunk, std::memory_order_release);
         }
-        T* element = new (chunk + n % ChunkSize) T(std::move(value));
+        T* element = new (chunk + n % ChunkSize) T(std::forward<Args>(args)...);
         size_.store(n + 1, std::memory_order_release);
         return *element;
     }

@@ -57,8 +57,10 @@ void SnilsSet::grow() {
 
 PersonTally::PersonTally(ReadingLimits limits) : limits_(limits.atLeastOne()) {}
 
-void PersonTally::addSection(std::string_view label) {
-    if (std::find(sections_.begin(), sections_.end(), label) == sections_.end()) sections_.push_back(label);
+void PersonTally::addSection(std::string_view label, unsigned bit) {
+    if (seen_ & bit) return;
+    seen_ |= bit;
+    sections_.push_back(label);
 }
 
 void PersonTally::addSnils(const std::optional<std::string>& snils) {
@@ -76,7 +78,8 @@ bool PersonTally::add(efs1::register_::dto::person::PersonDto& person) {
         if (person.szvtd->workActivityList)
             for (const auto& event : *person.szvtd->workActivityList)
                 if (event.eventType == 9 || event.eventType == 10) civil = true;
-        addSection(civil ? kGpd : kTd);
+        if (civil) addSection(kGpd, 1u);
+        else addSection(kTd, 2u);
         person.isTdExists = true;
         ++quantityTd_;
     }
@@ -89,12 +92,12 @@ bool PersonTally::add(efs1::register_::dto::person::PersonDto& person) {
                 if (period.experienceInfos && !period.experienceInfos->empty()) info = true;
         }
         person.isExperienceInfoExist = info;
-        addSection(kStaj);
+        addSection(kStaj, 4u);
         person.isStajExists = true;
         ++quantityStaj_;
     }
     if (person.szpgoses) {
-        addSection(kBudget);
+        addSection(kBudget, 8u);
         person.isGosExists = true;
         ++quantitySzpgos_;
     }

@@ -75,13 +75,15 @@ public:
     const ReadingLimits& limits() const { return limits_; }
 
 private:
-    void addSection(std::string_view label);
+    // `bit`: the label's own, kept in `seen_` once it is in sections_.
+    void addSection(std::string_view label, unsigned bit);
 
     ReadingLimits limits_;
     std::int64_t personCount_ = 0, quantityTd_ = 0, quantityStaj_ = 0, quantitySzpgos_ = 0;
     std::int64_t tdSections_ = 0, stajSections_ = 0, szpgosSections_ = 0;
     std::int64_t batchSize_ = 0, batchPeriods_ = 0;
     std::vector<std::string_view> sections_;
+    unsigned seen_ = 0;
     SnilsSet snils_;
     bool absentSnilsSeen_ = false;
 };

@@ -58,7 +58,7 @@ void handOut(std::shared_future<void>& parse, Recorded<T>& records, const std::e
 struct PrefetchedReading::Passes {
     using PaymentEvent = std::variant<dto::dsv::DsvDto, dto::dsv::DsvRegistryDto>;
 
-    explicit Passes(ReadingLimits limits) : persons{.tally = PersonTally(limits)} {}
+    explicit Passes(ReadingLimits limits) : persons(limits) {}
 
     std::atomic<bool> stopped{false};
     std::unique_ptr<ReadRoot> root;
@@ -90,7 +90,7 @@ struct PrefetchedReading::Passes {
     void addPerson(dto::person::PersonDto&& person) {
         const bool full = persons.tally.add(person);
         if (persons.beyond.empty() && persons.persons->size() < PersonBatches::PersonList::max_size())
-            persons.persons->push_back(std::move(person));
+            persons.persons->emplace_back(std::move(person));
         else
             persons.beyond.push_back(std::move(person));
         if (full) persons.fullEnds.push_back(persons.size());
@@ -143,6 +143,7 @@ PrefetchedReading::PrefetchedReading(const FormatReading& reading, std::string_v
                     p.checkRunning();
                     p.bases.add(std::move(basis));
                 },
+            .parse = {},
         };
         if (p.checkedBy) {
             reads.parse = [document, &p](xercesc::DefaultHandler& handler) {

@@ -53,6 +53,8 @@ public:
     // read's failure, where it failed.
     struct PersonBatches {
         using PersonList = port::aggregate::Efs1AggregatePort::PersonList;
+        explicit PersonBatches(ReadingLimits limits) : tally(limits) {}
+
         std::unique_ptr<PersonList> persons = std::make_unique<PersonList>();
         std::vector<efs1::register_::dto::person::PersonDto> beyond;
         std::vector<std::size_t> fullEnds;
