@@ -17,7 +17,7 @@ struct DictionaryCacheStack {
     explicit DictionaryCacheStack(mirt::mdm::JsonLoader::ResourceFinder finder = {}, bool isUpdatedCache = false)
         : loader(reader, std::move(finder)), cache(nsi, config, "0 0 21 * * *", isUpdatedCache) {}
 
-    ::mdm::core::dictionary::DictionaryJsonReader reader;
+    static inline const ::mdm::core::dictionary::DictionaryJsonReader reader{};
     mirt::mdm::JsonLoader loader;
     mirt::mdm::CacheSourceOfflinePort source{loader};
     ::mdm::core::service::NsiRequestService nsi{source};

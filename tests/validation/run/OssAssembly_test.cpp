@@ -336,10 +336,11 @@ TEST(OssAssembly, ErrorsPointToTheirElements) {
     OssEfs section = *root.oss;
     section.periodOss = make<PeriodOss>(PeriodOss{std::string("03"), std::string("2099")});
     IschStraxVznos premiums = *section.ischStraxVznos;
-    ZapisOss record = *premiums.zapisOssList->back();
+    ZapisOss record = *section.ischStraxVznos->zapisOssList->back();
     record.organization = make<OrganizationOss>(OrganizationOss{std::string("087-000-000001"), std::string("1")});
     record.firstMonth = make<Viplata>(Viplata{d("10"), d("10.01")});
-    premiums.zapisOssList = std::vector<Ref<ZapisOss>>{premiums.zapisOssList->front(), make<ZapisOss>(record)};
+    premiums.zapisOssList->resize(1);
+    premiums.zapisOssList->push_back(make<ZapisOss>(record));
     section.ischStraxVznos = make<IschStraxVznos>(premiums);
     Rssv rssv = *section.rssv;
     OblBase base = *rssv.oblBase;
