@@ -26,10 +26,6 @@
 #include <unistd.h>
 #endif
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <bit>
 #include <thread>
 
@@ -113,11 +109,5 @@ unsigned availableCores() {
 }
 
 #endif
-
-void releaseFreeHeapPages() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace common::platform

@@ -25,11 +25,6 @@ long processId();
 // The number of processors this process may run on (its affinity), at least 1.
 unsigned availableCores();
 
-// Returns the C library heap's free pages to the system. Blocks released on a thread that
-// allocates no more stay in that thread's heap, which other threads do not reuse; glibc keeps
-// them until asked. Nothing to do elsewhere.
-void releaseFreeHeapPages();
-
 // Tells the processor the thread is spinning on a value another thread will change.
 inline void spinPause() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
