@@ -33,9 +33,25 @@ struct ValidationResult {
 using ValidationResultPtr = std::shared_ptr<ValidationResult>;
 using ValidationResults = std::vector<ValidationResultPtr>;
 
-// Most results say a rule passed and are dropped as soon as they are read: each thread keeps a
-// few of them, and of their lists, to make its next results from instead of new ones.
+// Most results say a rule passed and are dropped as soon as they are read: while a Scope lives
+// on a thread, that thread keeps a few of them, and of their lists, to make its next results from
+// instead of new ones. Outside one, every result is new and none is kept.
 namespace ResultReuse {
+// What one run of rules on a thread keeps; kept on the stack, not in a thread's storage, which
+// MinGW's emulated thread-locals may free before the destructor of what they hold has run.
+class Scope {
+public:
+    Scope() noexcept;
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    std::vector<ValidationResultPtr> results;
+    ValidationResults list;
+
+private:
+    Scope* outer_;
+};
 // A result with the description and no other field set (one given back, or a new one) that
 // nothing else holds.
 ValidationResultPtr takeResult(ValidationInfo info);

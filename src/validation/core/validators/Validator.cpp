@@ -25,44 +25,45 @@ namespace {
 
 constexpr std::size_t kKeptResults = 8;
 
-struct Spares {
-    std::vector<ValidationResultPtr> results;
-    ValidationResults list;
-};
-
-Spares& spares() {
-    thread_local Spares own;
-    return own;
-}
+// the innermost scope of this thread (a plain pointer: nothing to destroy at the thread's end)
+thread_local Scope* current = nullptr;
 
 }  // namespace
 
+Scope::Scope() noexcept : outer_(current) { current = this; }
+
+Scope::~Scope() { current = outer_; }
+
 ValidationResultPtr takeResult(ValidationInfo info) {
-    auto& kept = spares().results;
-    if (kept.empty()) {
+    Scope* own = current;
+    if (!own || own->results.empty()) {
         auto r = std::make_shared<ValidationResult>();
         r->info = std::move(info);
         return r;
     }
-    ValidationResultPtr r = std::move(kept.back());
-    kept.pop_back();
+    ValidationResultPtr r = std::move(own->results.back());
+    own->results.pop_back();
     r->info = std::move(info);
     return r;
 }
 
-ValidationResults takeList() { return std::exchange(spares().list, {}); }
+ValidationResults takeList() { return current ? std::exchange(current->list, {}) : ValidationResults{}; }
 
 void giveBack(ValidationResults&& results) {
-    auto& own = spares();
+    Scope* own = current;
+    if (!own) {
+        results.clear();
+        return;
+    }
     for (auto& r : results) {
-        if (!r || r.use_count() != 1 || r->isError() || own.results.size() >= kKeptResults) continue;
+        if (!r || r.use_count() != 1 || r->isError() || own->results.size() >= kKeptResults) continue;
         r->errors.reset();
         r->snils.reset();
         r->errorType.reset();
-        own.results.push_back(std::move(r));
+        own->results.push_back(std::move(r));
     }
     results.clear();
-    if (own.list.capacity() == 0) own.list = std::move(results);
+    if (own->list.capacity() == 0) own->list = std::move(results);
 }
 
 }  // namespace ResultReuse

@@ -27,9 +27,7 @@ TEST(UtilsValidator, CorrectResultsHoldTheRuleAndAnEmptyList) {
 // then with none of its earlier fields.
 TEST(UtilsValidator, ResultsGivenBackAreMadeAgainOnlyWhenFree) {
     namespace R = validation::core::validators::ResultReuse;
-    // whatever this thread kept before, taken out first
-    std::vector<validation::core::validators::ValidationResultPtr> earlier;
-    for (int i = 0; i < 64; ++i) earlier.push_back(R::takeResult(info()));
+    const R::Scope reuse;
     auto passed = U::getCorrectValidationResultWithPerson(info("ПРОШЛА.1"), person());
     passed[0]->snils = "112-233-445 95";
     passed[0]->errorType = SectionInvalidCause::STAJ;
@@ -58,6 +56,26 @@ TEST(UtilsValidator, ResultsGivenBackAreMadeAgainOnlyWhenFree) {
     const auto next = U::getCorrectValidationResult(info("НОВЫЙ.1"));
     EXPECT_NE(next[0].get(), error.get());
     EXPECT_NE(next[0].get(), held.get());
+}
+
+// Results are kept only while a scope lives on the thread: outside one, a result given back goes
+// away, and one given back inside a scope goes away with the scope.
+TEST(UtilsValidator, ResultsAreKeptOnlyWithinAReuseScope) {
+    namespace R = validation::core::validators::ResultReuse;
+    auto outside = U::getCorrectValidationResult(info("ВНЕ.1"));
+    const std::weak_ptr<validation::core::validators::ValidationResult> dropped = outside[0];
+    R::giveBack(std::move(outside));
+    EXPECT_TRUE(dropped.expired());
+
+    std::weak_ptr<validation::core::validators::ValidationResult> kept;
+    {
+        const R::Scope reuse;
+        auto inside = U::getCorrectValidationResult(info("ВНУТРИ.1"));
+        kept = inside[0];
+        R::giveBack(std::move(inside));
+        EXPECT_FALSE(kept.expired());
+    }
+    EXPECT_TRUE(kept.expired());
 }
 
 TEST(UtilsValidator, PlainErrorCarriesTheResultCodeAndNothingElse) {

@@ -102,6 +102,7 @@ std::int64_t Efs1Document::runValidator(validators::Validator& validator,
 std::vector<validators::ValidationResultPtr> Efs1Document::validateByList(
     const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const {
     std::vector<validators::ValidationResultPtr> results;
+    const validators::ResultReuse::Scope reuse;
     std::int64_t t = nowMs();
     for (const auto& v : list) t = runValidator(*v, responses, results, t);
     return results;
