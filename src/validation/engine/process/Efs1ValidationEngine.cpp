@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <thread>
+
+#include "common/platform/Process.h"
 
 #include "validation/engine/process/ValidationPool.h"
 
@@ -44,7 +45,8 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
     // Offline the run's outside data is empty.
     const IntegrationValidationContext integration;
 
-    const std::size_t cores = maxThreads_ ? maxThreads_ : std::max(1u, std::thread::hardware_concurrency());
+    // the processors this process may run on now (its affinity), not the machine's
+    const std::size_t cores = maxThreads_ ? maxThreads_ : common::platform::availableCores();
     const std::int32_t count = source.personsCount.value_or(0);
     const std::size_t batches = count > 0 ? static_cast<std::size_t>((count - 1) / personBatchSize_ + 1) : 0;
     const std::size_t threads =

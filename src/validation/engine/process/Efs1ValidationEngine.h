@@ -33,7 +33,7 @@ public:
     };
 
     // personBatchSize: "batch.size.zl", at least 1. maxThreads: the cap on the pool
-    // (0: the number of cores).
+    // (0: the number of processors this process may run on).
     Efs1ValidationEngine(Ports ports, std::int32_t personBatchSize, unsigned maxThreads = 0);
 
     // The run over the report of request.processId, which the check keeps for as long as the
