@@ -14,10 +14,14 @@ constexpr std::size_t kNotWaiting = std::numeric_limits<std::size_t>::max();
 // About a few microseconds: long enough to catch a task about to end, short enough to cost
 // nothing beside a batch.
 constexpr int kSpins = 256;
+// The least run of tasks the sleeping caller is woken for: with few workers (one on a one-core
+// run) a wake for each task would cost a switch of threads per task.
+constexpr std::size_t kLeastRun = 16;
 
 }  // namespace
 
-ValidationPool::ValidationPool(std::size_t threads) : threads_(threads ? threads : 1) {
+ValidationPool::ValidationPool(std::size_t threads)
+    : threads_(threads ? threads : 1), run_(std::max(threads_, kLeastRun)) {
     waiting_.store(kNotWaiting, std::memory_order_relaxed);
 }
 
@@ -55,7 +59,7 @@ void ValidationPool::work() {
 bool ValidationPool::wakes(std::size_t from) const {
     if (!slots_[from].done.load()) return false;
     if (stopping_.load()) return true;  // the later tasks may never be claimed
-    const std::size_t until = std::min(count_, from + threads_);
+    const std::size_t until = std::min(count_, from + run_);
     for (std::size_t i = from + 1; i < until; ++i)
         if (!slots_[i].done.load()) return false;
     return true;
@@ -66,7 +70,7 @@ void ValidationPool::ended(std::size_t k) {
     // caller sees this task ended, or this thread sees the caller asleep.
     slots_[k].done.store(true);
     const std::size_t from = waiting_.load();
-    if (from == kNotWaiting || k < from || k >= from + threads_ || !wakes(from)) return;
+    if (from == kNotWaiting || k < from || k >= from + run_ || !wakes(from)) return;
     { std::lock_guard lock(mutex_); }  // the caller is asleep or has not checked yet
     ended_.notify_one();
 }

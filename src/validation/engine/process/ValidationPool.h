@@ -28,8 +28,9 @@ public:
     // Runs task(0) .. task(count - 1) on the workers; once per pool.
     void start(std::size_t count, std::function<void(std::size_t)> task);
     // Returns once task k has ended, rethrowing its failure. A task not ended yet is waited for
-    // with a short spin, then asleep until the tasks up to one per worker after it have ended as
-    // well, so that the caller is woken once for a run of tasks rather than for each of them.
+    // with a short spin, then asleep until the tasks up to one per worker after it (at least 16)
+    // have ended as well, so that the caller is woken once for a run of tasks rather than for
+    // each of them.
     void wait(std::size_t k);
     void shutdownNow();
     void join();
@@ -44,10 +45,11 @@ private:
     void work();
     void ended(std::size_t k);
     // Whether the caller asleep for task `from` may go on: it has ended, and so have the tasks
-    // up to one per worker after it (or the claiming stopped).
+    // of its run after it (or the claiming stopped).
     bool wakes(std::size_t from) const;
 
     std::size_t threads_;
+    std::size_t run_;  // the tasks from the awaited one that wake the caller together
     bool started_ = false;
     std::size_t count_ = 0;
     std::function<void(std::size_t)> task_;
