@@ -1,5 +1,6 @@
 #include "xml/metadata/ElementPathTable.h"
 
+#include "common/text/NameKey.h"
 #include "xml/parse/XercesText.h"
 
 #include <algorithm>
@@ -24,16 +25,6 @@ std::vector<std::string> splitKey(std::string_view key) {
         i = j;
     }
     return parts;
-}
-
-// Where a name starts looking in a table of child places (its length and three of its units).
-std::size_t slotOf(std::u16string_view l) {
-    if (l.empty()) return 0;
-    std::uint32_t h = static_cast<std::uint32_t>(l.size()) * 0x9E3779B1u;
-    h ^= static_cast<std::uint32_t>(l[0]) * 0x85EBCA77u;
-    h ^= static_cast<std::uint32_t>(l[l.size() - 1]) * 0xC2B2AE3Du;
-    h ^= static_cast<std::uint32_t>(l[l.size() / 2]) * 0x27D4EB2Fu;
-    return h ^ (h >> 15);
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
         while (size < children.size() * 2) size *= 2;
         std::vector<std::int32_t> table(size, kNoNode);
         for (std::size_t place = 0; place < children.size(); ++place) {
-            std::size_t at = slotOf(node(children[place]).name16) & (size - 1);
+            std::size_t at = common::text::nameKey(node(children[place]).name16) & (size - 1);
             while (table[at] != kNoNode) at = (at + 1) & (size - 1);
             table[at] = static_cast<std::int32_t>(place);
         }
@@ -122,7 +113,7 @@ std::int32_t ElementPathTable::child(std::int32_t parent, std::u16string_view lo
     const std::vector<std::int32_t>& slots = parent == kNoNode ? rootSlots_ : node(parent).childSlots;
     if (candidates.empty()) return kNoNode;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = slotOf(localName) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = common::text::nameKey(localName) & mask;; at = (at + 1) & mask) {
         const std::int32_t place = slots[at];
         if (place == kNoNode) return kNoNode;
         const std::int32_t c = candidates[static_cast<std::size_t>(place)];

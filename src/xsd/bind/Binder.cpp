@@ -18,6 +18,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "common/text/NameKey.h"
 #include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/XmlInputSafety.h"
@@ -213,15 +214,7 @@ struct Matcher {
     bool matches(std::u16string_view u, std::u16string_view l) const { return same(l, local) && same(u, ns); }
 };
 
-// A bucket of names by length and three of their units: enough to tell a record's children apart.
-inline std::uint32_t nameKey(std::u16string_view l) {
-    if (l.empty()) return 0;
-    std::uint32_t h = static_cast<std::uint32_t>(l.size()) * 0x9E3779B1u;
-    h ^= static_cast<std::uint32_t>(l[0]) * 0x85EBCA77u;
-    h ^= static_cast<std::uint32_t>(l[l.size() - 1]) * 0xC2B2AE3Du;
-    h ^= static_cast<std::uint32_t>(l[l.size() / 2]) * 0x27D4EB2Fu;
-    return h ^ (h >> 15);
-}
+using common::text::nameKey;
 
 // What the binder needs of a record class, worked out once per binder: the child elements it takes
 // (own properties and its bases', in the order they are looked for), its wildcards and the property
