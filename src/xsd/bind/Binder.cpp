@@ -320,6 +320,15 @@ struct RecordBinder::State {
     std::u16string_view uriTable;  // a binding table's text found equal to that namespace
     std::unordered_map<const ClassInfo*, std::unique_ptr<ClassPlan>> plans;  // kept from one record to the next
 
+    // The part of a record that a class `level` bases up holds.
+    static void* baseAt(const ClassInfo* cls, void* rec, std::uint16_t level) {
+        for (; level > 0; --level) {
+            rec = cls->toBase(rec);
+            cls = cls->base;
+        }
+        return rec;
+    }
+
     void applyAttributes(const ClassInfo* cls, void* rec, const Attributes& attrs) {
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
             std::u16string_view u = view(attrs.getURI(i)), l = view(attrs.getLocalName(i));
@@ -349,13 +358,8 @@ struct RecordBinder::State {
         f.blankIsEmpty = blankIsEmpty;
         // simple content or mixed content collects the element's own text
         if (plan.valueProperty) {
-            const ClassInfo* c = plan.cls;
-            for (std::uint16_t level = 0; level < plan.valueLevel; ++level) {
-                rec = c->toBase(rec);
-                c = c->base;
-            }
             f.prop = plan.valueProperty;
-            f.field = plan.valueProperty->field(rec);
+            f.field = plan.valueProperty->field(baseAt(plan.cls, rec, plan.valueLevel));
         }
         return f;
     }
@@ -431,12 +435,7 @@ struct RecordBinder::State {
             top.hint = found && found->level == 0 ? found->k
                                                   : static_cast<std::uint16_t>((start + plan.ownCount - 1) % plan.ownCount);
         if (found) {
-            void* rec = top.rec;
-            const ClassInfo* c = top.cls;
-            for (std::uint16_t level = 0; level < found->level; ++level) {
-                rec = c->toBase(rec);
-                c = c->base;
-            }
+            void* rec = baseAt(top.cls, top.rec, found->level);
             const PropertyInfo& p = *found->property;
             switch (p.kind) {
             case PropertyKind::Element: {
@@ -492,12 +491,7 @@ struct RecordBinder::State {
             }
         }
         if (wildcard) {
-            void* wildcardRec = top.rec;
-            const ClassInfo* c = top.cls;
-            for (std::uint16_t level = 0; level < wildcard->level; ++level) {
-                wildcardRec = c->toBase(wildcardRec);
-                c = c->base;
-            }
+            void* wildcardRec = baseAt(top.cls, top.rec, wildcard->level);
             // lax: the element's name is kept, its content is not bound
             ElementValue v;
             v.ns = toUtf8(u);
