@@ -2,7 +2,6 @@
 
 #include "efs1/register/dto/person/PersonDto.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,25 +21,6 @@ struct ReadingLimits {
     // Each held at 1 at least.
     ReadingLimits atLeastOne() const;
     bool operator==(const ReadingLimits&) const = default;
-};
-
-// The distinct SNILS of a report. Short values (all real ones) are kept as fixed keys in an
-// open-addressing table without a block of their own each; longer ones in a set.
-class SnilsSet {
-public:
-    void add(std::string_view snils);
-    std::size_t size() const { return count_ + longer_.size(); }
-
-private:
-    static constexpr std::size_t kShort = 15;
-    static constexpr unsigned char kFree = 0xFF;  // in the length byte of a free slot
-    using Key = std::array<unsigned char, kShort + 1>;  // the bytes, zero-padded, then the length
-    void grow();
-    bool insert(const Key& key);
-
-    std::vector<Key> slots_;
-    std::size_t count_ = 0;
-    std::unordered_set<std::string> longer_;
 };
 
 // The marks and counts the reading run derives from the persons it stores, person after person
@@ -84,7 +64,7 @@ private:
     std::int64_t batchSize_ = 0, batchPeriods_ = 0;
     std::vector<std::string_view> sections_;
     unsigned seen_ = 0;
-    SnilsSet snils_;
+    std::unordered_set<std::string> snils_;  // the distinct SNILS
     bool absentSnilsSeen_ = false;
 };
 
