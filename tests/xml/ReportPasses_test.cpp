@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
 
 #include <memory>
 #include <optional>
@@ -245,6 +246,53 @@ TEST(ReportPasses, TextReachesAPassFromWhenItAsksForIt) {
         again, [&](xercesc::DefaultHandler& handler) { xml::parse::parseReport(document, handler); });
     for (const std::exception_ptr& failure : failures) EXPECT_FALSE(failure);
     EXPECT_EQ(insideCAgain.text, "'3''6''7'");
+}
+
+// Records each element with its attributes as "<name a=v".
+class AttributePass final : public xml::parse::ReportPass {
+public:
+    std::string events;
+
+    void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
+        events.append("<").append(xml::parse::toUtf8(local));
+        for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
+            events.append(" ").append(xml::parse::toUtf8(attrs.getLocalName(i))).append("=").append(
+                xml::parse::toUtf8(attrs.getValue(i)));
+    }
+};
+
+// A document type declaration is read as a whole parse reads it, wherever it stands in the
+// prolog: its attribute defaults reach the passes and an external subset it names is refused.
+TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
+    xml_test::ensureXerces();
+    struct Case {
+        const char* name;
+        const char* document;
+        std::string events;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"no declaration", "<?xml version=\"1.0\"?><a x=\"1\"><b/></a>", "<a x=1<b", ""},
+        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "<a d=v", ""},
+        {"attribute default after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>",
+         "<a d=v", ""},
+        {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
+        {"external subset after a declaration and a comment",
+         "<?xml version=\"1.0\"?>\n<!-- note --><?pi x?>\n<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "",
+         "Внешний ресурс не загружается: a.dtd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttributePass pass;
+        std::string refusal;
+        try {
+            xml::parse::parseReport(c.document, pass);
+        } catch (const xercesc::SAXException& e) {
+            refusal = xml::parse::toUtf8(e.getMessage());
+        }
+        EXPECT_EQ(pass.events, c.events);
+        EXPECT_EQ(refusal, c.refusal);
+    }
 }
 
 }  // namespace

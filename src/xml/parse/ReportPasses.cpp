@@ -205,10 +205,35 @@ std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass*
     return failures;
 }
 
+// Whether the document may carry a document type declaration before its root element. Only a
+// prolog of ASCII markup whose root start tag is found is taken to have none; anything else
+// (another encoding, a "<" in a comment) counts as a declaration.
+bool mayDeclareDocumentType(std::string_view document) {
+    constexpr std::string_view doctype = "<!DOCTYPE";
+    for (std::size_t at = document.find('<'); at != std::string_view::npos; at = document.find('<', at + 1)) {
+        if (at + 1 >= document.size()) return true;
+        const unsigned char next = static_cast<unsigned char>(document[at + 1]);
+        if (next == '?') continue;
+        if (next == '!') {
+            if (document.compare(at, doctype.size(), doctype) == 0) return true;
+            continue;
+        }
+        const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
+                               next == ':' || next >= 0x80;
+        return !nameStart;
+    }
+    return true;
+}
+
 }  // namespace
 
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    // Without a document type the well-formedness scanner reads the same events for less work;
+    // a declaration keeps the full scanner, which refuses what the declaration names.
+    if (!mayDeclareDocumentType(document))
+        reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
+                           const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
