@@ -32,6 +32,21 @@ std::int32_t parseResultCode(const std::optional<std::string>& text) {
     return static_cast<std::int32_t>(v);
 }
 
+// Numbers a thread sets aside at once, and the factories whose blocks a thread keeps (a
+// report has ten).
+constexpr std::int64_t kNumberBlock = 64;
+constexpr std::size_t kBlocksPerThread = 16;
+
+struct NumberBlock {
+    std::uint64_t factory = 0;  // serial of the factory; 0: none
+    std::int64_t next = 0;
+    std::int64_t end = 0;
+};
+
+constinit std::atomic<std::uint64_t> factorySerials{1};
+constinit thread_local NumberBlock numberBlocks[kBlocksPerThread] = {};
+constinit thread_local std::size_t nextBlockReused = 0;
+
 }  // namespace
 
 CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVerificationCodes>& rows) {
@@ -42,7 +57,8 @@ CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVe
 }
 
 ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
-    : allReferenceChecks_(std::move(allReferenceChecks)) {
+    : allReferenceChecks_(std::move(allReferenceChecks)),
+      serial_(factorySerials.fetch_add(1, std::memory_order_relaxed)) {
     if (!allReferenceChecks_) throw std::invalid_argument("ValidationFactory: нет справочника кодов проверок");
     descriptions_.reserve(allReferenceChecks_->size());
     for (const auto& [code, row] : *allReferenceChecks_) {
@@ -68,6 +84,24 @@ ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
     }
 }
 
+std::int64_t ValidationFactory::nextNumber() {
+    NumberBlock* block = nullptr;
+    for (NumberBlock& b : numberBlocks)
+        if (b.factory == serial_) {
+            block = &b;
+            break;
+        }
+    if (!block) {
+        block = &numberBlocks[nextBlockReused++ % kBlocksPerThread];
+        *block = NumberBlock{.factory = serial_};
+    }
+    if (block->next == block->end) {
+        block->next = validatorCount_.fetch_add(kNumberBlock, std::memory_order_relaxed);
+        block->end = block->next + kNumberBlock;
+    }
+    return block->next++;
+}
+
 const ValidationFactory::Description* ValidationFactory::find(std::string_view code) const {
     auto it = descriptions_.find(code);
     return it == descriptions_.end() ? nullptr : &it->second;
@@ -89,7 +123,7 @@ ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) con
 ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const { return describe(find(code), code); }
 
 std::string ValidationFactory::getNextValidatorId(std::string_view code) {
-    return instanceName(code, validatorCount_.fetch_add(1));
+    return instanceName(code, nextNumber());
 }
 
 }  // namespace validation::core::validators

@@ -55,7 +55,7 @@ public:
     template <class Rule, class... Args>
     ValidatorPtr create(ValidationInfo info, Args&&... args) {
         static_assert(std::is_base_of_v<BasicValidator, Rule>);
-        const std::int64_t number = validatorCount_.fetch_add(1, std::memory_order_relaxed);
+        const std::int64_t number = nextNumber();
         const InfoText code = info.verificationCode;
         auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
         BasicValidator& named = *rule;
@@ -65,6 +65,7 @@ public:
     }
 
     const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
+    // The numbers the factory has handed out or set aside for a thread.
     std::int64_t validatorCount() const { return validatorCount_.load(); }
 
 protected:
@@ -91,6 +92,10 @@ private:
         const auto bits = reinterpret_cast<std::uintptr_t>(constant);
         return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
     }
+    // The next number of this factory on the calling thread. Each thread sets numbers aside a
+    // block at a time and hands them out in order, so that the batches, which make their rules
+    // side by side, do not all raise one counter for every rule; no number is given twice.
+    std::int64_t nextNumber();
     const Description* find(std::string_view code) const;
     ValidationInfo describe(const Description* found, std::string_view code) const;
 
@@ -100,6 +105,8 @@ private:
     // The rule-code constants by address, open-addressed: each factory method names its rule by
     // one of them, so most look-ups neither hash nor compare the code's text. Null: no row.
     std::vector<std::pair<const infos::ValidationTypeInfo*, const Description*>> byConstant_;
+    // Tells the factory's blocks of numbers apart from those of an earlier one at the same address.
+    std::uint64_t serial_;
     // Every worker counts here: on lines of its own, so that the read-only tables above stay
     // in the workers' caches.
     alignas(128) std::atomic<std::int64_t> validatorCount_{0};

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -117,6 +119,27 @@ TEST(ValidationFactory, ConcurrentNamesAreDistinct) {
     std::set<std::string> all;
     for (const auto& n : names) all.insert(n.begin(), n.end());
     EXPECT_EQ(all.size(), 4000u);
+}
+
+// On one thread a factory's names run on by one however many it makes, a factory made where an
+// earlier one stood starts again from 0, and factories used in turn, more than a thread keeps
+// numbers for, still never give a name twice.
+TEST(ValidationFactory, NamesOnOneThreadRunOnAndNeverRepeat) {
+    std::optional<CommonDocValidationFactory> doc;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("factory " + std::to_string(round));
+        doc.emplace(catalogue());
+        for (int i = 0; i < 150; ++i)
+            ASSERT_EQ(idOf(doc->snilsCRCValidator(vo(std::string("1")), person())), "ВСЗЛ.ОП.1.1." + std::to_string(i));
+    }
+
+    std::vector<std::unique_ptr<CommonDocValidationFactory>> many;
+    for (int f = 0; f < 20; ++f) many.push_back(std::make_unique<CommonDocValidationFactory>(catalogue()));
+    std::vector<std::set<std::string>> names(many.size());
+    for (int i = 0; i < 100; ++i)
+        for (std::size_t f = 0; f < many.size(); ++f)
+            names[f].insert(idOf(many[f]->snilsCRCValidator(vo(std::string("1")), person())));
+    for (const auto& n : names) EXPECT_EQ(n.size(), 100u);
 }
 
 TEST(RuleCodes, CompiledConstantsMatchTheDataFile) {
