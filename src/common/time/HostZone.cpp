@@ -1,5 +1,7 @@
 #include "common/time/HostZone.h"
 
+#include <chrono>
+
 namespace common::time {
 
 namespace {
@@ -26,6 +28,12 @@ std::tm hostLocalTm(std::time_t instant) {
 #endif
     last = {instant, tm, true};
     return tm;
+}
+
+std::tm hostLocalNow() {
+    // Not time(): the Windows C runtime under Wine asks for the time zone on every call to it,
+    // behind a process-wide lock, and the rules ask for today's date from every worker.
+    return hostLocalTm(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
 }  // namespace common::time

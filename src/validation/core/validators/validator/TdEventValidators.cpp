@@ -85,7 +85,7 @@ ValidationResults DateAfterBirthDateValidator::validate() {
 }
 
 LocalDate DateAfterNowValidator::localToday() {
-    const std::tm local = common::time::hostLocalTm(std::time(nullptr));
+    const std::tm local = common::time::hostLocalNow();
     return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                                   static_cast<unsigned>(local.tm_mday));
 }

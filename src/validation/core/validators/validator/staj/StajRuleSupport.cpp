@@ -45,7 +45,7 @@ std::string lowerCase(std::string_view text) {
 }
 
 LocalDate today() {
-    const std::tm tm = common::time::hostLocalTm(std::time(nullptr));
+    const std::tm tm = common::time::hostLocalNow();
     return common::time::makeDate(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1),
                                   static_cast<unsigned>(tm.tm_mday));
 }

@@ -26,7 +26,7 @@ OptInt integerOf(const OptText& text) {
 }
 
 common::time::LocalDate hostToday() {
-    const std::tm local = common::time::hostLocalTm(std::time(nullptr));
+    const std::tm local = common::time::hostLocalNow();
     return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                                   static_cast<unsigned>(local.tm_mday));
 }
