@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/time/DateTime.h"
+
 #include <ctime>
 
 namespace common::time {
@@ -7,7 +9,7 @@ namespace common::time {
 // The instant as a calendar reading in the host's own time zone.
 std::tm hostLocalTm(std::time_t instant);
 
-// The current instant so, read from the system clock.
-std::tm hostLocalNow();
+// Today's date in the host's own time zone, from the system clock.
+LocalDate hostToday();
 
 }  // namespace common::time

@@ -2,7 +2,6 @@
 
 #include "common/time/HostZone.h"
 
-#include <ctime>
 #include <stdexcept>
 
 namespace validation::core::validators::validator {
@@ -84,11 +83,7 @@ ValidationResults DateAfterBirthDateValidator::validate() {
     return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 
-LocalDate DateAfterNowValidator::localToday() {
-    const std::tm local = common::time::hostLocalNow();
-    return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                  static_cast<unsigned>(local.tm_mday));
-}
+LocalDate DateAfterNowValidator::localToday() { return common::time::hostToday(); }
 
 ValidationResults DateAfterNowValidator::validate() {
     const LocalDate* tested = dateOf(value_);

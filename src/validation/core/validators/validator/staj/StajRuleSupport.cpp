@@ -1,7 +1,6 @@
 #include "validation/core/validators/validator/staj/StajRuleSupport.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "common/time/HostZone.h"
 #include "validation/core/validators/helpers/Utf16.h"
@@ -44,11 +43,7 @@ std::string lowerCase(std::string_view text) {
     return utf16::toUtf8(units);
 }
 
-LocalDate today() {
-    const std::tm tm = common::time::hostLocalNow();
-    return common::time::makeDate(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1),
-                                  static_cast<unsigned>(tm.tm_mday));
-}
+LocalDate today() { return common::time::hostToday(); }
 
 std::optional<int> yearOf(const std::optional<std::string>& text) {
     if (!text || text->empty() || text->size() > 9) return std::nullopt;

@@ -1,7 +1,6 @@
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 #include <charconv>
-#include <ctime>
 
 #include "common/time/HostZone.h"
 
@@ -25,10 +24,6 @@ OptInt integerOf(const OptText& text) {
     return n;
 }
 
-common::time::LocalDate hostToday() {
-    const std::tm local = common::time::hostLocalNow();
-    return common::time::makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                  static_cast<unsigned>(local.tm_mday));
-}
+common::time::LocalDate hostToday() { return common::time::hostToday(); }
 
 }  // namespace validation::core::validators::validator::efs::oss
