@@ -277,6 +277,8 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
         {"attribute default after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>",
          "<a d=v", ""},
         {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
+        {"external subset after a comment and an instruction holding tags",
+         "<!-- see <a> --><?note <b/>?><!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
         {"external subset after a declaration and a comment",
          "<?xml version=\"1.0\"?>\n<!-- note --><?pi x?>\n<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "",
          "Внешний ресурс не загружается: a.dtd"},

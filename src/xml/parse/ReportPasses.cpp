@@ -206,21 +206,24 @@ std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass*
 }
 
 // Whether the document may carry a document type declaration before its root element. Only a
-// prolog of ASCII markup whose root start tag is found is taken to have none; anything else
-// (another encoding, a "<" in a comment) counts as a declaration.
+// prolog of ASCII markup (comments and processing instructions skipped whole) whose root start
+// tag is found is taken to have none; anything else counts as a declaration.
 bool mayDeclareDocumentType(std::string_view document) {
-    constexpr std::string_view doctype = "<!DOCTYPE";
-    for (std::size_t at = document.find('<'); at != std::string_view::npos; at = document.find('<', at + 1)) {
-        if (at + 1 >= document.size()) return true;
-        const unsigned char next = static_cast<unsigned char>(document[at + 1]);
-        if (next == '?') continue;
-        if (next == '!') {
-            if (document.compare(at, doctype.size(), doctype) == 0) return true;
-            continue;
+    std::size_t at = document.find('<');
+    while (at != std::string_view::npos && at + 1 < document.size()) {
+        const std::string_view rest = document.substr(at);
+        std::string_view close;
+        if (rest.starts_with("<?")) close = "?>";
+        else if (rest.starts_with("<!--")) close = "-->";
+        else {
+            const unsigned char next = static_cast<unsigned char>(rest[1]);
+            const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
+                                   next == ':' || next >= 0x80;
+            return !nameStart;  // the root's start tag, or a declaration or something else
         }
-        const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
-                               next == ':' || next >= 0x80;
-        return !nameStart;
+        const std::size_t end = document.find(close, at + 2);
+        if (end == std::string_view::npos) return true;
+        at = document.find('<', end + close.size());
     }
     return true;
 }
