@@ -162,6 +162,8 @@ TEST(Efs1PersonMapper, ServiceDetailLines) {
         {"tu code outside the table", line([](auto& d) { d.tuBasis = "XXX"; }), "t", ""},
         {"out with only list position", line([](auto& d) { d.outPosition = "12"; }), "o", ""},
         {"is with only hours", line([](auto& d) { d.isPeriodInHoursHour = 5; }), "i", ""},
+        {"is with only a ground code without constant", line([](auto& d) { d.isGroundCode = "БЕЗР"; }), "i", ""},
+        {"is with only the ground code 7", line([](auto& d) { d.isGroundCode = "7"; }), "i", ""},
         {"vl off with unknown code", line([](auto& d) { d.vlForDnpCode = "XXX"; }), "", ""},
         {"vl on with unknown code", line([](auto& d) { d.existBlockVL = true; d.vlForDnpCode = "XXX"; }), "",
          "Неизвестный тип для VlForDnpType: XXX"},
@@ -171,6 +173,7 @@ TEST(Efs1PersonMapper, ServiceDetailLines) {
          "Не найдено значения для енама AdditionalIsType -  ДЕТИ"},
         {"additional code", line([](auto& d) { d.additionallsCode = "ДЕТИ"; }), "a", ""},
         {"sout", line([](auto& d) { d.soutCode = "1"; }), "s", ""},
+        {"sout element without children", line([](auto& d) { d.existBlockSout = true; }), "s", ""},
     };
     for (const auto& r : rows) {
         std::string blocks;

@@ -180,6 +180,7 @@ person::szvStaj::SzvstajExperienceInfoDto toExperienceInfoDto(const Entry& e) {
     if (e.sout) {
         out.soutWorkplaceNumber = e.sout->nomer;
         out.soutCode = e.sout->kod;
+        out.existBlockSout = true;
     }
     out.existBlockVL = e.vl.has_value();
     return out;

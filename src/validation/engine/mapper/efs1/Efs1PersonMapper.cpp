@@ -218,6 +218,7 @@ std::vector<Ref<model::Efs1ExperienceInfo>> Efs1PersonMapper::toExperienceInfoLi
         Ref<PeriodCalendarUnder12> isCalendar;
         if (d.isPeriodCalendarUnder12AllMonths || d.isPeriodCalendarUnder12AllDays)
             isCalendar = make<PeriodCalendarUnder12>(d.isPeriodCalendarUnder12AllMonths, d.isPeriodCalendarUnder12AllDays);
+        // a code without constant ("БЕЗР") still makes the block, without Основание
         if (d.isGroundCode || isHours || isCalendar)
             e.is = make<Is>(GroundIsType::getByString(view(d.isGroundCode)), isHours, isCalendar);
         if (d.existBlockVL.value_or(false)) {
@@ -232,7 +233,8 @@ std::vector<Ref<model::Efs1ExperienceInfo>> Efs1PersonMapper::toExperienceInfoLi
                                        calendar);
         }
         if (!isBlank(d.additionallsCode)) e.additionalIsType = AdditionalIsType::getByCode(view(d.additionallsCode));
-        if (d.soutWorkplaceNumber || d.soutCode) e.sout = make<Sout>(d.soutWorkplaceNumber, d.soutCode);
+        if (d.existBlockSout || d.soutWorkplaceNumber || d.soutCode)
+            e.sout = make<Sout>(d.soutWorkplaceNumber, d.soutCode);
         out.push_back(std::make_shared<const model::Efs1ExperienceInfo>(std::move(e)));
     }
     return out;

@@ -38,7 +38,7 @@ TEST(LstajBlockRules, PremisesAndPasses) {
     } rows[] = {
         {"1.1", "empty block", {}, 1},
         {"1.1", "only СОУТ", {.sout = true}, 0},
-        {"1.1", "only an empty ИС element", {.emptyIs = true}, 1},
+        {"1.1", "only an ИС of Основание БЕЗР, a code without constant", {.ground = "БЕЗР"}, 0},
         {"1.1", "only an empty ВЛ element", {.emptyVl = true}, 0},
         {"1.3", "ПОЛЕ with 27-6", {.out = "27-6", .ground = "ПОЛЕ"}, 0},
         {"1.3", "ПОЛЕ with 27-1", {.out = "27-1", .ground = "ПОЛЕ"}, 1},
@@ -63,6 +63,7 @@ TEST(LstajBlockRules, PremisesAndPasses) {
         {"1.20", "МЕСЯЦ with only СОУТ", {.add = "МЕСЯЦ", .sout = true}, 1},
         {"1.1", "МЕСЯЦ with only СОУТ", {.add = "МЕСЯЦ", .sout = true}, 0},
         {"1.20", "МЕДНЕТРУД with ТУ", {.tu = "МКС", .add = "МЕДНЕТРУД"}, 0},
+        {"1.20", "МЕСЯЦ with an ИС of Основание БЕЗР", {.ground = "БЕЗР", .add = "МЕСЯЦ"}, 0},
         {"1.21", "23307000-17541 with СЕЛО", {.out = "27-2", .position = "23307000-17541", .tu = "СЕЛО"}, 1},
         {"1.21", "23307000-17541 with Ч35", {.out = "27-2", .position = "23307000-17541", .tu = "Ч35"}, 0},
         {"1.21", "23307000-17541 without ТУ", {.out = "27-2", .position = "23307000-17541"}, 1},

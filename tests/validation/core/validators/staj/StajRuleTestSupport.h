@@ -28,7 +28,7 @@ struct L {
     std::optional<std::string> coefficient, share;
     std::optional<int> isHours, isMinutes, isMonths, isDays;
     std::optional<int> vlHours, vlMinutes, vlMonths, vlDays;
-    bool emptyIs = false, emptyVl = false, sout = false;
+    bool emptyVl = false, sout = false;
 };
 
 inline Ref<Efs1ExperienceInfo> line(const L& l) {
@@ -36,7 +36,7 @@ inline Ref<Efs1ExperienceInfo> line(const L& l) {
     if (!l.out.empty())
         x.out = make<Out>(Out{.outType = l.out == "-" ? std::nullopt : OutType::getOutTypeByString(l.out),
                               .listPosition = l.position.empty() ? std::nullopt : std::optional(l.position)});
-    if (!l.ground.empty() || l.isHours || l.isMinutes || l.isMonths || l.isDays || l.emptyIs) {
+    if (!l.ground.empty() || l.isHours || l.isMinutes || l.isMonths || l.isDays) {
         Is is;
         if (!l.ground.empty() && l.ground != "-") is.groundIsType = GroundIsType::getByString(l.ground);
         if (l.isHours || l.isMinutes) is.periodInHours = make<PeriodInHours>(PeriodInHours{l.isHours, l.isMinutes});

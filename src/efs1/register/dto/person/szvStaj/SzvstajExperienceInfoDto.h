@@ -31,6 +31,9 @@ namespace efs1::register_::dto::person::szvStaj {
 
 struct SzvstajExperienceInfoDto {
     MIRT_SZVSTAJ_EXPERIENCE_INFO_DTO_FIELDS(MIRT_RECORD_MEMBER)
+    // "СОУТ" is present, also when it holds neither "Номер" nor "Код"; not part of the
+    // record's hash and text form.
+    bool existBlockSout = false;
     MIRT_RECORD_METHODS(SzvstajExperienceInfoDto)
 };
 

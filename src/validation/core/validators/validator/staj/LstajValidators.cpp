@@ -33,8 +33,7 @@ ValidationResults Efs_lstaj_1_1_Validator::validate() {
     const auto* ref = value_.get<document::Ref<model::Efs1ExperienceInfo>>();
     if (!ref || !*ref) throw std::invalid_argument("Efs_lstaj_1_1_Validator: значение не ЛьготныйСтаж");
     const auto& e = **ref;
-    const bool is = e.is && (e.is->groundIsType || e.is->periodInHours || e.is->periodCalendarUnder12);
-    if (is || e.tu || e.out || e.vForDnp || e.additionalIsType || e.sout)
+    if (e.is || e.tu || e.out || e.vForDnp || e.additionalIsType || e.sout)
         return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     return UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
                                                                   SectionInvalidCause::STAJ, stajId_);
@@ -46,19 +45,14 @@ ValidationResults LstajBlockRule::sectionErrorIf(bool failed) const {
                                                                   SectionInvalidCause::STAJ, stajId_);
 }
 
-const staj::Is* LstajBlockRule::is() const {
-    if (!is_ || (!is_->groundIsType && !is_->periodInHours && !is_->periodCalendarUnder12)) return nullptr;
-    return is_.get();
-}
-
 ValidationResults Efs_lstaj_1_3_Validator::validateForExperienceInfo() {
-    const auto* is = this->is();
+    const auto* is = is_.get();
     if (!is || !codeIs(is->groundIsType, "ПОЛЕ")) return {};
     return sectionErrorIf(!(out_ && codeIs(out_->outType, "27-6")));
 }
 
 ValidationResults Efs_lstaj_1_4_Validator::validateForExperienceInfo() {
-    const auto* is = this->is();
+    const auto* is = is_.get();
     if (!is || !codeIs(is->groundIsType, "ВОДОЛАЗ")) return {};
     if (codeIn(additionalIsType_, {"ДЕКРЕТ", "ДОГОВОР", "ДЛОТПУСК", "ВРНЕТРУД", "ВАХТА", "МЕСЯЦ", "МЕДНЕТРУД",
                                    "НЕОПЛДОГ", "НЕОПЛАВТ"}))
@@ -67,20 +61,20 @@ ValidationResults Efs_lstaj_1_4_Validator::validateForExperienceInfo() {
 }
 
 ValidationResults Efs_lstaj_1_14_Validator::validateForExperienceInfo() {
-    const auto* is = this->is();
+    const auto* is = is_.get();
     if (!is || !codeIs(is->groundIsType, "ВОДОЛАЗ")) return {};
     return sectionErrorIf(!(out_ && out_->listPosition == "12100000-11465"));
 }
 
 ValidationResults Efs_lstaj_1_19_Validator::validateForExperienceInfo() {
     if (!codeIn(additionalIsType_, {"ДЕКРЕТ", "ДЛОТПУСК", "ВАХТА", "МЕСЯЦ", "МЕДНЕТРУД", "ВРНЕТРУД"})) return {};
-    const auto* is = this->is();
+    const auto* is = is_.get();
     return sectionErrorIf((is && is->periodCalendarUnder12) || (vlForDnp_ && vlForDnp_->periodCalendarUnder12));
 }
 
 ValidationResults Efs_lstaj_1_20_Validator::validateForExperienceInfo() {
     if (!codeIn(additionalIsType_, {"МЕСЯЦ", "МЕДНЕТРУД"})) return {};
-    return sectionErrorIf(!(tu_ || out_ || is() || vlForDnp_));
+    return sectionErrorIf(!(tu_ || out_ || is_ || vlForDnp_));
 }
 
 ValidationResults Efs_lstaj_1_21_Validator::validateForExperienceInfo() {
@@ -90,7 +84,7 @@ ValidationResults Efs_lstaj_1_21_Validator::validateForExperienceInfo() {
 }
 
 ValidationResults Efs_lstaj_1_33_Validator::validateForExperienceInfo() {
-    const auto* is = this->is();
+    const auto* is = is_.get();
     if (!is || !is->periodCalendarUnder12 || is->periodInHours) return {};
     const auto tuBasis = tu_ ? tu_->basisTuType : std::nullopt;
     const bool rightTu = tuBasis && (*tuBasis == BasisTuType::RKS || *tuBasis == BasisTuType::MKS ||
@@ -101,7 +95,7 @@ ValidationResults Efs_lstaj_1_33_Validator::validateForExperienceInfo() {
 }
 
 ValidationResults Efs_lstaj_1_34_Validator::validateForExperienceInfo() {
-    const auto* is = this->is();
+    const auto* is = is_.get();
     if (!is || is->groundIsType || (tu_ && tu_->basisTuType) || !(is->periodInHours || is->periodCalendarUnder12))
         return {};
     if (out_) return {};

@@ -33,8 +33,6 @@ public:
 protected:
     ValidationResults pass() const { return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }
     ValidationResults sectionErrorIf(bool failed) const;
-    // The ИС block; an ИС element without any of its three children counts as none.
-    const staj::Is* is() const;
 
     StajId stajId_;
 };

@@ -24,16 +24,8 @@ bool is(const std::optional<T>& code, typename T::Value value) {
     return code && *code == value;
 }
 
-// The ИС block; an ИС element without any of its three children counts as none.
-const staj::Is* isOf(const Entry& entry) {
-    const auto& is = entry.is;
-    if (!is || (!is->groundIsType && !is->periodInHours && !is->periodCalendarUnder12)) return nullptr;
-    return is.get();
-}
-
 std::optional<GroundIsType> groundOf(const Entry& entry) {
-    const auto* is = isOf(entry);
-    return is ? is->groundIsType : std::nullopt;
+    return entry.is ? entry.is->groundIsType : std::nullopt;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -315,7 +307,7 @@ ValidationResults Efs_szvStaj_1_24_Validator::validate() {
 ValidationResults Efs_szvStaj_1_25_Validator::validate() {
     const auto* e = valueAs<Entry>();
     if (!e || !e->out) return {};
-    const auto* is = isOf(*e);
+    const auto* is = e->is.get();
     if (!is || e->out->outType != OutType::CODE_27_1 || e->out->listPosition != "12100000-11465" ||
         is->groundIsType != GroundIsType::VODOLAZ || is->periodInHours)
         return {};
@@ -355,7 +347,7 @@ ValidationResults Efs_szvStaj_1_27_Validator::validate() {
 ValidationResults Efs_szvStaj_1_28_Validator::validate() {
     const auto* e = valueAs<Entry>();
     if (!e || !in(e->additionalIsType, kPaidLeaveAndChildCodes)) return {};
-    return sectionErrorIf(e->out || e->vForDnp || isOf(*e));
+    return sectionErrorIf(e->out || e->vForDnp || e->is);
 }
 
 ValidationResults Efs_szvStaj_1_29_Validator::validate() {
@@ -385,7 +377,7 @@ ValidationResults Efs_szvStaj_1_40_Validator::validate() {
     if (!e || !in(e->additionalIsType,
                   {AdditionalIsType::DOGOVOR, AdditionalIsType::NEOPLDOG, AdditionalIsType::NEOPLAVT}))
         return {};
-    if (isOf(*e) || e->out || e->vForDnp) return plainError();
+    if (e->is || e->out || e->vForDnp) return plainError();
     const bool ok = !e->tu || !e->tu->basisTuType || in(e->tu->basisTuType, kContractTu);
     return ok ? pass() : plainError();
 }
@@ -393,7 +385,7 @@ ValidationResults Efs_szvStaj_1_40_Validator::validate() {
 ValidationResults Efs_szvStaj_1_41_Validator::validate() {
     const auto* e = valueAs<Entry>();
     if (!e || !is(e->additionalIsType, AdditionalIsType::VOENSL)) return {};
-    return sectionErrorIf(isOf(*e) || e->out || e->vForDnp || e->tu);
+    return sectionErrorIf(e->is || e->out || e->vForDnp || e->tu);
 }
 
 ValidationResults Efs_szvStaj_1_47_Validator::validate() {
