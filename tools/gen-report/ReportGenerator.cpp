@@ -8,7 +8,7 @@ namespace tools::genreport {
 
 namespace {
 
-constexpr std::array<FaultInfo, 28> kFaults{{
+constexpr std::array<FaultInfo, 29> kFaults{{
     {Fault::SnilsCheckNumber, "snils-check",
      "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
@@ -47,6 +47,10 @@ constexpr std::array<FaultInfo, 28> kFaults{{
      "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
     {Fault::StajEmptyLine, "staj-empty-line",
      "the first person's service period gets a second, empty ЛьготныйСтаж", "ВСЗЛ.ЛСТАЖ.1.1", 1},
+    {Fault::StajUnpaidContractWithIs, "staj-unpaid-contract-with-is",
+     "the first person's service period gets three more ЛьготныйСтаж: only an empty СОУТ, only an ИС of "
+     "Основание БЕЗР, and ДопСведенияИС НЕОПЛАВТ beside an ИС of Основание БЕЗР",
+     "ВС.ЕФС-СЗВ-СТАЖ.1.40", 1},
     {Fault::UnitBaseAboveLines, "unit-base-month",
      "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
      "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
@@ -215,6 +219,13 @@ public:
         buf_ += "</";
         buf_ += tag;
         buf_ += ">\n";
+    }
+    void empty(std::string_view tag) {
+        tag = named(tag);
+        indent();
+        buf_ += '<';
+        buf_ += tag;
+        buf_ += "/>\n";
     }
     void leaf(std::string_view tag, long long v) { leaf(tag, std::string_view(num(v))); }
     void leafDate(std::string_view tag, Date d) { leaf(tag, std::string_view(date(d))); }
@@ -726,6 +737,19 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         if (first && rep.has(Fault::StajEmptyLine)) {
             o.open("ЛьготныйСтаж");
             o.close("ЛьготныйСтаж");
+        }
+        if (first && rep.has(Fault::StajUnpaidContractWithIs)) {
+            o.open("ЛьготныйСтаж");
+            o.empty("ВС:СОУТ");
+            o.close("ЛьготныйСтаж");
+            for (const bool unpaid : {false, true}) {
+                o.open("ЛьготныйСтаж");
+                o.open("ВС:ИС");
+                o.leaf("ВС:Основание", "БЕЗР");
+                o.close("ВС:ИС");
+                if (unpaid) o.leaf("ВС:ДопСведенияИС", "НЕОПЛАВТ");
+                o.close("ЛьготныйСтаж");
+            }
         }
         o.close("СтажевыйПериод");
         if (first && rep.has(Fault::StajPeriodOverlap)) {

@@ -32,6 +32,7 @@ enum class Fault {
     StajCoefficientAboveTwo,
     StajTerritoryWithoutCoefficient,
     StajEmptyLine,
+    StajUnpaidContractWithIs,
     UnitBaseAboveLines,
     UnitContributionMonth,
     MainLineTariff,
