@@ -165,10 +165,12 @@ public:
             if (s == name) skipSubtree();
     }
     void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
-        events += ">" + xml::parse::toUtf8(local);
+        const std::string name = xml::parse::toUtf8(local);
+        events += ">" + name;
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        events += "'" + xml::parse::toUtf8(chars, length) + "'";
+        const std::string read = xml::parse::toUtf8(chars, length);
+        events += "'" + read + "'";
     }
 
 private:
@@ -221,7 +223,8 @@ public:
         if (xml::parse::toUtf8(local) == reading_) setReadsText(false);
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        text += "'" + xml::parse::toUtf8(chars, length) + "'";
+        const std::string read = xml::parse::toUtf8(chars, length);
+        text += "'" + read + "'";
     }
 
 private:

@@ -46,7 +46,7 @@ TEST(SchemaManifests, MatchReviewedCopies) {
 }
 
 // Record classes (each with its creator), code lists and element creators of the reviewed copies,
-// as the descriptions of the versions count them.
+// as many as each version of the schemas has.
 TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
     const struct {
         const char* package;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Text form of record field values: numbers in decimal, truth values as true/false,
-// dates in ISO form, records through their appendTo, lists as [a, b], absent as null;
+// Text form of record field values: numbers in decimal, truth values as true/false, code
+// enums by name, dates in ISO form, records through their appendTo, lists as [a, b], absent as null;
 // TextWriter writes "Name(field=value, ...)".
 
 #include "common/time/DateTime.h"
@@ -31,6 +31,12 @@ void appendValue(std::string& out, T v) {
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         out.append(buf, r.ptr);
     }
+}
+// Code enums by the name of their constant.
+template <class T>
+    requires std::is_enum_v<T> && requires(T v) { name(v); }
+void appendValue(std::string& out, T v) {
+    out += name(v);
 }
 inline void appendValue(std::string& out, const std::string& v) { out += v; }
 inline void appendValue(std::string& out, const time::LocalDate& v) { time::appendIso(out, v); }

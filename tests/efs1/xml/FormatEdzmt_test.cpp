@@ -537,8 +537,8 @@ TEST_F(FormatEdzmt, PrecisionTestFailsTheSchemaCheck) {
 
 namespace {
 
-// Record classes, code lists and element creators of the reviewed manifests, as the description
-// of the version counts them.
+// Record classes, code lists and element creators of the reviewed manifests, as many as the
+// version of the format has.
 TEST(FormatEdzmtManifests, CountsOfThePackages) {
     const struct {
         const char* package;

@@ -180,7 +180,14 @@ std::string compiledForm(const efs1::xml::engine::xml::FormatRow& row) {
     return xml::parse::serializeSchemaSet(*pool);
 }
 
-class CompiledSchemaSets : public ::testing::TestWithParam<DocumentFormat> {
+// One available format, shown by its constant's name.
+struct Format {
+    DocumentFormat format;
+};
+
+void PrintTo(const Format& f, std::ostream* os) { *os << formatRow(f.format).name; }
+
+class CompiledSchemaSets : public ::testing::TestWithParam<Format> {
 protected:
     static void SetUpTestSuite() { xml_test::ensureXerces(); }
 };
@@ -188,7 +195,7 @@ protected:
 // Every available set restores from its compiled form, and the restored set gives each document
 // the same result as the set compiled from the resources.
 TEST_P(CompiledSchemaSets, RestoredSetChecksLikeTheCompiledOne) {
-    const auto& row = formatRow(GetParam());
+    const auto& row = formatRow(GetParam().format);
     const ResourceAccessXmlValidationService restored(ResourceAccessXmlValidationService::restoreSchema(compiledForm(row)));
     const ResourceAccessXmlValidationService compiled(ResourceAccessXmlValidationService::createSchema(row.schemaResources));
     const std::string generated = report(row.format);
@@ -204,7 +211,7 @@ TEST_P(CompiledSchemaSets, RestoredSetChecksLikeTheCompiledOne) {
 
 // The form the build embeds for the set was written by this Xerces and restores.
 TEST_P(CompiledSchemaSets, EmbeddedFormRestores) {
-    const auto& row = formatRow(GetParam());
+    const auto& row = formatRow(GetParam().format);
     const auto embedded = common::resources::findCompiledGrammar(row.schemaSet);
     if (!embedded) GTEST_SKIP() << "this build embeds no compiled schema sets";
     EXPECT_NO_THROW(ResourceAccessXmlValidationService::restoreSchema(*embedded));
@@ -212,17 +219,17 @@ TEST_P(CompiledSchemaSets, EmbeddedFormRestores) {
     EXPECT_EQ(outcome(set, report(row.format)), "valid");
 }
 
-std::vector<DocumentFormat> availableFormats() {
-    std::vector<DocumentFormat> out;
+std::vector<Format> availableFormats() {
+    std::vector<Format> out;
     for (const auto& row : efs1::xml::engine::xml::kFormatTable) {
-        if (row.available) out.push_back(row.format);
+        if (row.available) out.push_back({row.format});
     }
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(AvailableFormats, CompiledSchemaSets, ::testing::ValuesIn(availableFormats()),
-                         [](const ::testing::TestParamInfo<DocumentFormat>& info) {
-                             return std::string(formatRow(info.param).name);
+                         [](const ::testing::TestParamInfo<Format>& info) {
+                             return std::string(formatRow(info.param.format).name);
                          });
 
 // A compiled form that this Xerces must not read, or whose bytes are damaged, is refused, and the

@@ -170,7 +170,7 @@ struct Report {
         Efs1DocumentFields f;
         f.efs1 = root;
         f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
-        f.requestBuilderToQvService = validators::QvRequest{};
+        f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(mirt::testing::catalogueRows());
         f.ruleAssembly = std::make_shared<Efs1Common>([catalogue] { return catalogue; });

@@ -1,15 +1,20 @@
 #include "validation/core/request/AdditionalDataRequest.h"
 
+#include "common/record/RecordImpl.h"
+#include "validation/core/request/QvRequest.h"
+
+// A builder's fields are copied onto the record it builds, level by level.
+#define MIRT_REQUEST_COPY_FIELD(type, name, ...) r.name = b.name;
+
 namespace validation::core::request {
 
 namespace {
-template <class T>
-void field(std::string& out, const char* name, const std::optional<T>& v) {
-    out += name;
-    if (!v) out += "null";
-    else if constexpr (std::is_same_v<T, std::string>) out += *v;
-    else out += std::to_string(*v);
+
+void copyBase(const IntegrationCommonRequestBuilder& b, IntegrationCommonRequest& r) {
+    MIRT_ADDITIONAL_DATA_REQUEST_FIELDS(MIRT_REQUEST_COPY_FIELD)
+    MIRT_INTEGRATION_COMMON_REQUEST_FIELDS(MIRT_REQUEST_COPY_FIELD)
 }
+
 }  // namespace
 
 std::string AdditionalDataRequest::toString() const {
@@ -17,24 +22,72 @@ std::string AdditionalDataRequest::toString() const {
 }
 
 std::string InsurerInfoExistsRequest::toString() const {
-    std::string out = "InsurerInfoExistsRequest(";
-    field(out, "tlkDocId=", tlkDocId);
-    field(out, ", singleRegNumber=", singleRegNumber);
-    field(out, ", zmtRegNumber=", zmtRegNumber);
-    field(out, ", inn=", inn);
-    out += ")";
+    std::string out;
+    common::record::TextWriter text{out, "InsurerInfoExistsRequest"};
+    MIRT_INSURER_INFO_EXISTS_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
     return out;
 }
 
 std::string EfsOssPeriodRequest::toString() const {
-    std::string out = "EfsOssPeriodRequest(";
-    field(out, "regNumber=", regNumber);
-    field(out, ", ossPeriodYear=", ossPeriodYear);
-    field(out, ", ossPeriodCode=", ossPeriodCode);
-    field(out, ", correctionNumber=", correctionNumber);
-    field(out, ", efsId=", efsId);
-    out += ")";
+    std::string out;
+    common::record::TextWriter text{out, "EfsOssPeriodRequest"};
+    MIRT_EFS_OSS_PERIOD_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
     return out;
+}
+
+std::string AdditionalDataRequestBuilder::toString() const {
+    std::string out;
+    common::record::TextWriter text{out, "AdditionalDataRequest.AdditionalDataRequestBuilder"};
+    MIRT_ADDITIONAL_DATA_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
+    return out;
+}
+
+std::string IntegrationCommonRequestBuilder::toString() const {
+    std::string out;
+    common::record::TextWriter text{out, "IntegrationCommonRequest.IntegrationCommonRequestBuilder"};
+    text.field("super", AdditionalDataRequestBuilder::toString());
+    MIRT_INTEGRATION_COMMON_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
+    return out;
+}
+
+std::string InsurerInfoExistsRequestBuilder::toString() const {
+    std::string out;
+    common::record::TextWriter text{out, "InsurerInfoExistsRequest.InsurerInfoExistsRequestBuilder"};
+    text.field("super", IntegrationCommonRequestBuilder::toString());
+    MIRT_INSURER_INFO_EXISTS_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
+    return out;
+}
+
+std::shared_ptr<const InsurerInfoExistsRequest> InsurerInfoExistsRequestBuilder::build() const {
+    auto made = std::make_shared<InsurerInfoExistsRequest>();
+    InsurerInfoExistsRequest& r = *made;
+    const InsurerInfoExistsRequestBuilder& b = *this;
+    copyBase(b, r);
+    MIRT_INSURER_INFO_EXISTS_REQUEST_FIELDS(MIRT_REQUEST_COPY_FIELD)
+    return made;
+}
+
+std::string QvRequestBuilder::toString() const {
+    std::string out;
+    common::record::TextWriter text{out, "QvRequest.QvRequestBuilder"};
+    text.field("super", IntegrationCommonRequestBuilder::toString());
+    MIRT_QV_REQUEST_FIELDS(MIRT_RECORD_TEXT_FIELD)
+    text.close();
+    return out;
+}
+
+std::shared_ptr<const QvRequest> QvRequestBuilder::build() const {
+    auto made = std::make_shared<QvRequest>();
+    QvRequest& r = *made;
+    const QvRequestBuilder& b = *this;
+    copyBase(b, r);
+    MIRT_QV_REQUEST_FIELDS(MIRT_REQUEST_COPY_FIELD)
+    return made;
 }
 
 }  // namespace validation::core::request

@@ -1,23 +1,39 @@
 #pragma once
 
+#include "common/enums/QvRequestSource.h"
+#include "common/time/DateTime.h"
 #include "validation/core/request/AdditionalDataRequest.h"
-#include "validation/core/validators/QvRequest.h"
 
 namespace validation::core::request {
 
-// The insurer-register request, built from the engine's builder (validators::QvRequest) with its id set.
-struct QvRequest : IntegrationCommonRequest {
-    validators::QvRequest content;
+// isFixedInsurerCategoryCode and identifyType are never set here.
+#define MIRT_QV_REQUEST_FIELDS(F)                                          \
+    F(std::optional<std::string>, singleRegNumber)                         \
+    F(std::optional<std::string>, zmtRegNumber)                            \
+    F(std::optional<common::time::LocalDate>, startReportingDateDate)      \
+    F(std::optional<common::time::LocalDate>, endReportingDateDate)        \
+    F(std::optional<std::string>, inn)                                     \
+    F(std::optional<common::enums::QvRequestSource>, requestSource)        \
+    F(std::optional<std::int64_t>, dicInsurerCategory)                     \
+    F(std::optional<std::string>, dicInsurerCategoryForCheck)              \
+    F(std::optional<bool>, isFixedInsurerCategoryCode)                     \
+    F(std::optional<std::string>, insurerCategory)                         \
+    F(std::optional<std::string>, documentChannel)                         \
+    F(std::optional<std::string>, identifyType)
 
-    static std::shared_ptr<const QvRequest> build(const validators::QvRequest& builder, std::string id) {
-        auto r = std::make_shared<QvRequest>();
-        r->content = builder;
-        r->content.id = id;
-        r->id = std::move(id);
-        r->documentId = builder.documentId;
-        r->processId = builder.processId;
-        return r;
-    }
+// The insurer-register request.
+struct QvRequest : IntegrationCommonRequest {
+    MIRT_QV_REQUEST_FIELDS(MIRT_RECORD_MEMBER)
+};
+
+// Filled by the report mapper and kept unbuilt in the document; each register rule builds its
+// request from a copy with its own id.
+struct QvRequestBuilder : IntegrationCommonRequestBuilder {
+    MIRT_QV_REQUEST_FIELDS(MIRT_RECORD_MEMBER)
+
+    // "QvRequest.QvRequestBuilder(super=.., singleRegNumber=.., ..., identifyType=..)"
+    std::string toString() const;
+    std::shared_ptr<const QvRequest> build() const;
 };
 
 }  // namespace validation::core::request

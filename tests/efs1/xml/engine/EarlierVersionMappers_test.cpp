@@ -68,6 +68,8 @@ struct Row {
     std::function<void()> check;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 const Row kRows[] = {
     // header, payment records
     {"RootAndNamespace", "root element and namespace path",

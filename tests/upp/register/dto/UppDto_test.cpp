@@ -30,7 +30,7 @@ TEST(UppDto, EqualityDistinctions) {
 
     UppDto base{.id = 1, .guid = "a", .status = 1, .validationStart = moscow, .processId = "mirt-1"};
     UppDto otherGuid = base;
-    otherGuid.guid = "b";
+    otherGuid.guid = std::string("b");  // a new string: GCC 12 misreads an in-place replace (-Wrestrict)
     UppDto otherOffset = base;
     otherOffset.validationStart = utc;
     EXPECT_EQ(base, UppDto(base));

@@ -13,7 +13,7 @@
 #include "validation/core/document/batch/Efs1PersonData.h"
 #include "validation/core/document/efs1/UPPEfs1.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/QvRequest.h"
+#include "validation/core/request/QvRequest.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::engine::port::mdm {
@@ -62,8 +62,8 @@ struct Efs1DocumentFields {
     engine::port::mdm::MdmCachePort* mdmCacheService = nullptr;
     std::optional<bool> createArtificialError;
     std::optional<bool> integrationValidationEnabled;
-    std::optional<validators::QvRequest> requestBuilderToQvService;
-    std::optional<validators::QvRequest> requestBuilderToQvServiceEmployerForWhom;
+    std::optional<request::QvRequestBuilder> requestBuilderToQvService;
+    std::optional<request::QvRequestBuilder> requestBuilderToQvServiceEmployerForWhom;
     common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter = nullptr;
     std::shared_ptr<metaImpl::Efs1MetaImpl> efs1Meta;
     Ref<structure::Efs1> efs1;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "validation/core/request/QvRequest.h"
 #include "validation/core/validators/BasicValidators.h"
-#include "validation/core/validators/QvRequest.h"
 #include "validation/core/validators/ValidationFactory.h"
 
 namespace validation::core::validators::factory {
 
-using Builder = std::optional<validators::QvRequest>;
+using Builder = std::optional<core::request::QvRequestBuilder>;
 // A builder shared by the rules that read it.
 using SharedBuilder = std::shared_ptr<const Builder>;
 

@@ -86,8 +86,8 @@ OptionalValidator EfsOssValidationFactory::efs_oss_1_17_Validator(const Validati
     return make<oss::Efs_oss_1_17_Validator>(std::move(info), true, amount, rssv);
 }
 
-OptionalValidator EfsOssValidationFactory::efs_oss_1_128_Validator(const ValidationObject& fillingDate,
-                                                                   const std::optional<validators::QvRequest>& builder) {
+OptionalValidator EfsOssValidationFactory::efs_oss_1_128_Validator(
+    const ValidationObject& fillingDate, const std::optional<core::request::QvRequestBuilder>& builder) {
     auto info = getValidationInfo(O::VS_EFS_OSS_1_128);
     return make<request::UnregistrationDateValidator>(std::move(info), true, fillingDate, builder);
 }

@@ -4,7 +4,7 @@
 
 #include "validation/core/document/efs1/structure/OssEfsModel.h"
 #include "validation/core/validators/BasicValidators.h"
-#include "validation/core/validators/QvRequest.h"
+#include "validation/core/request/QvRequest.h"
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/validator/CompareValidators.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
@@ -88,7 +88,7 @@ public:
     OptionalValidator efs_oss_1_16_Validator(const ValidationObject& amount, const model::Rssv* rssv);
     OptionalValidator efs_oss_1_17_Validator(const ValidationObject& amount, const model::Rssv* rssv);
     OptionalValidator efs_oss_1_128_Validator(const ValidationObject& fillingDate,
-                                              const std::optional<validators::QvRequest>& builder);
+                                              const std::optional<core::request::QvRequestBuilder>& builder);
 
     // The section rules but those of the taxable base, by code.
     OptionalValidator efs_oss_1_1_Validator(const ValidationObject& vo);

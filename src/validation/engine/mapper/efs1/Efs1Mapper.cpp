@@ -94,9 +94,9 @@ Ref<model::InsurerEfs> Efs1Mapper::toEmployerForWhom(const rdto::Efs1Dto& d) {
                    d.employerForWhomInn, d.employerForWhomKpp, d.employerForWhomInsurerCategoryCodeFl);
 }
 
-core::validators::QvRequest Efs1Mapper::qvRequest(const rdto::Efs1Dto& d, const S& category, const S& regNumber,
-                                                  const S& inn) const {
-    core::validators::QvRequest q;
+core::request::QvRequestBuilder Efs1Mapper::qvRequest(const rdto::Efs1Dto& d, const S& category,
+                                                      const S& regNumber, const S& inn) const {
+    core::request::QvRequestBuilder q;
     const LocalDate application = moscowDate(d.applicationDate, "applicationDate");
     const LocalDate registration = moscowDate(d.registrationDate, "registrationDate");
     if (!isBlank(category)) {
@@ -121,14 +121,15 @@ core::validators::QvRequest Efs1Mapper::qvRequest(const rdto::Efs1Dto& d, const 
     return q;
 }
 
-core::validators::QvRequest Efs1Mapper::toQvRequestBuilder(const rdto::Efs1Dto& d, const S& channel) const {
+core::request::QvRequestBuilder Efs1Mapper::toQvRequestBuilder(const rdto::Efs1Dto& d, const S& channel) const {
     auto q = qvRequest(d, d.employerInsurerCategoryCodeFl, d.employerRegNumber, d.employerInn);
     q.requestSource = common::enums::QvRequestSource::EFS1_INSURER;
     q.documentChannel = channel;
     return q;
 }
 
-std::optional<core::validators::QvRequest> Efs1Mapper::toQvRequestBuilderEmployerForWhom(const rdto::Efs1Dto& d) const {
+std::optional<core::request::QvRequestBuilder> Efs1Mapper::toQvRequestBuilderEmployerForWhom(
+    const rdto::Efs1Dto& d) const {
     if (!d.employerForWhomRegNumber) return std::nullopt;
     auto q = qvRequest(d, d.employerForWhomInsurerCategoryCodeFl, d.employerForWhomRegNumber, d.employerForWhomInn);
     q.requestSource = common::enums::QvRequestSource::EFS1_INSURER_FOR_WHOM;

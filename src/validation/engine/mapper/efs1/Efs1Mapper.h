@@ -33,15 +33,15 @@ public:
                                                 const rdto::oss::OssDto* ossDto) const;
     static core::document::Ref<model::InsurerEfs> toEmployer(const rdto::Efs1Dto& d);
     static core::document::Ref<model::InsurerEfs> toEmployerForWhom(const rdto::Efs1Dto& d);
-    core::validators::QvRequest toQvRequestBuilder(const rdto::Efs1Dto& d,
-                                                   const std::optional<std::string>& channel) const;
-    std::optional<core::validators::QvRequest> toQvRequestBuilderEmployerForWhom(const rdto::Efs1Dto& d) const;
+    core::request::QvRequestBuilder toQvRequestBuilder(const rdto::Efs1Dto& d,
+                                                       const std::optional<std::string>& channel) const;
+    std::optional<core::request::QvRequestBuilder> toQvRequestBuilderEmployerForWhom(const rdto::Efs1Dto& d) const;
     static bool toCreateArtificialError(const config::ManageErrorParameters& settings);
 
 private:
-    core::validators::QvRequest qvRequest(const rdto::Efs1Dto& d, const std::optional<std::string>& category,
-                                          const std::optional<std::string>& regNumber,
-                                          const std::optional<std::string>& inn) const;
+    core::request::QvRequestBuilder qvRequest(const rdto::Efs1Dto& d, const std::optional<std::string>& category,
+                                              const std::optional<std::string>& regNumber,
+                                              const std::optional<std::string>& inn) const;
 
     const Efs1PersonMapper& efs1PersonMapper_;
     const Efs1OssMapper& efs1OssMapper_;

@@ -25,11 +25,10 @@ const std::string& textOf(const ValidationObject& vo) {
 }  // namespace
 
 void QvRequestValidator::sendRequests() {
-    std::string requestId = getNextRequestId();
     // Each request is built from a private copy of the builder.
-    auto request = core::request::QvRequest::build(requestBuilderToQvService_->value_or(validators::QvRequest{}),
-                                                   std::move(requestId));
-    requestData(request, [](const core::request::AdditionalDataResponse&) {
+    core::request::QvRequestBuilder builder = requestBuilderToQvService_->value_or(core::request::QvRequestBuilder{});
+    builder.id = getNextRequestId();
+    requestData(builder.build(), [](const core::request::AdditionalDataResponse&) {
         // No register answer is ever produced offline; nothing to read.
     });
 }
@@ -66,12 +65,12 @@ InsurerInfoExistRequestValidator::InsurerInfoExistRequestValidator(
 std::shared_ptr<const core::request::InsurerInfoExistsRequest>
 InsurerInfoExistRequestValidator::toInsurerInfoExistsRequest(const std::string& regNumber,
                                                              std::optional<std::int64_t> documentId) const {
-    auto r = std::make_shared<core::request::InsurerInfoExistsRequest>();
-    r->documentId = documentId;
-    r->tlkDocId = documentId;
-    if (regNumber.size() == 10) r->singleRegNumber = regNumber;
-    else r->zmtRegNumber = regNumber;
-    return r;
+    core::request::InsurerInfoExistsRequestBuilder builder;
+    builder.documentId = documentId;
+    builder.tlkDocId = documentId;
+    if (regNumber.size() == 10) builder.singleRegNumber = regNumber;
+    else builder.zmtRegNumber = regNumber;
+    return builder.build();
 }
 
 void InsurerInfoExistRequestValidator::sendRequests() {

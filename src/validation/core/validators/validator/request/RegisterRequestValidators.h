@@ -8,11 +8,11 @@
 
 #include "validation/core/validators/BasicValidators.h"
 #include "validation/core/request/AdditionalDataRequest.h"
-#include "validation/core/validators/QvRequest.h"
+#include "validation/core/request/QvRequest.h"
 
 namespace validation::core::validators::validator::request {
 
-using Builder = std::optional<validators::QvRequest>;
+using Builder = std::optional<core::request::QvRequestBuilder>;
 // One builder read by every rule of a batch; it does not change while they live.
 using SharedBuilder = std::shared_ptr<const Builder>;
 
