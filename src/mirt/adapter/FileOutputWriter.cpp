@@ -42,7 +42,7 @@ std::string writeFailureReason(const std::error_code& code) {
     try {
         throw std::runtime_error(reason);
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::shownPath(path)));
     }
 }
 
@@ -66,7 +66,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
     } catch (const std::system_error& e) {
         failWith(path, writeFailureReason(e.code()));
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::shownPath(path)));
     }
 }
 

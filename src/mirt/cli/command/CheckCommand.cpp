@@ -5,6 +5,7 @@
 #include "common/platform/File.h"
 #include "common/text/AsciiCase.h"
 #include "common/text/CharacterCount.h"
+#include "common/text/ControlCharacters.h"
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
@@ -385,7 +386,8 @@ std::optional<fs::path> CheckCommand::readInputPath() {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
             continue;
         }
-        if (!isValidPathText(line)) throw std::invalid_argument("Некорректный путь к файлу: " + line);
+        if (!isValidPathText(line))
+            throw std::invalid_argument("Некорректный путь к файлу: " + common::text::escapeControlCharacters(line));
         const fs::path path = pathFromText(line);
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) {
