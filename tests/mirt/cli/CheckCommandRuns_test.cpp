@@ -121,6 +121,55 @@ TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
     }
 }
 
+// A symbolic link planted where the program puts a protocol (beside the input, in an output
+// folder) is replaced by the protocol: the file it names stays as it was. A link the user names
+// with --out is followed.
+TEST(CheckCommandRuns, ALinkAtAProtocolPathIsFollowedOnlyWhereTheUserNamedIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // "{dir}" stands for the folder of the case
+        const char* link;               // where the link is planted, below the folder
+        int exitCode;
+        bool followed;  // the victim got the protocol; otherwise it stays as it was
+    };
+    const Case cases[] = {
+        {"beside the input", {"-i", "{dir}/in/report.xml"}, "in/УПП_report.xml", 0, false},
+        {"in a folder given with --out", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/"}, "out/УПП_report.xml", 0,
+         false},
+        {"in the --outdir folder", {"--indir", "{dir}/in", "--outdir", "{dir}/out"}, "out/УПП_report.xml", 0, false},
+        // the link is an input of the run itself there, naming a file that is no protocol: refused
+        {"beside the inputs of a folder run", {"--indir", "{dir}/in"}, "in/УПП_report.xml", 2, false},
+        {"the file --out names", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/named.xml"}, "out/named.xml", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("link");
+        writeFile(dir / "in/report.xml", "<r/>");
+        writeFile(dir / "victim", "secret");
+        fs::create_directories(dir / "out");
+        const fs::path link = dir / pathFromText(c.link);
+        try {
+            fs::create_symlink(fs::relative(dir / "victim", link.parent_path()), link);
+        } catch (const fs::filesystem_error& e) {
+            GTEST_SKIP() << "no symbolic links here: " << e.what();
+        }
+        fs::permissions(dir / "victim", fs::perms::owner_read | fs::perms::owner_write);
+        std::vector<std::string> args;
+        for (std::string a : c.args) args.push_back(a.starts_with("{dir}") ? a.replace(0, 5, dir.path().string()) : a);
+        CheckHarness h;
+        EXPECT_EQ(h.run(args).exitCode, c.exitCode);
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(link)), c.followed || c.exitCode != 0);
+        EXPECT_EQ(slurp(dir / "victim"), c.followed ? "<УПП>report.xml</УПП>\n" : "secret");
+        if (!c.followed) {
+            EXPECT_EQ(fs::status(dir / "victim").permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write);
+            if (c.exitCode == 0) {
+                EXPECT_EQ(slurp(link), "<УПП>report.xml</УПП>\n");
+            }
+        }
+    }
+}
+
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
     for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"}) writeFile(dir / "in" / pathFromText(name), "<r/>");

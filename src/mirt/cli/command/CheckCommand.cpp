@@ -99,12 +99,29 @@ fs::path protocolName(const fs::path& input) {
 
 struct EndOfInput {};
 
-int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<fs::path()>& outputFile) {
+// The protocol file of one report, and whether the user named it (rather than the program
+// making it next to the input or in an output folder).
+struct OutputFile {
+    fs::path path;
+    bool named = false;
+};
+
+OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
+    const fs::path name = protocolName(input);
+    const std::string trimmed = output ? trim(*output) : std::string();
+    if (trimmed.empty()) return {fs::absolute(input).parent_path() / name};
+    const fs::path path = pathFromText(trimmed);
+    std::error_code ec;
+    if (fs::is_directory(path, ec) || CheckCommand::endsWithDirectorySeparator(trimmed)) return {path / name};
+    return {path, true};
+}
+
+int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
     try {
         kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
-        const fs::path output = outputFile();
-        useCase.check(app::CheckRequest{.input = input, .output = output});
-        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output));
+        const OutputFile output = outputFile();
+        useCase.check(app::CheckRequest{.input = input, .output = output.path, .outputNamed = output.named});
+        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output.path));
         return 0;
     } catch (const std::bad_alloc&) {
         throw;
@@ -276,13 +293,7 @@ bool CheckCommand::isXmlFile(const fs::path& path) {
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
-    const fs::path name = protocolName(input);
-    const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty()) return fs::absolute(input).parent_path() / name;
-    const fs::path path = pathFromText(trimmed);
-    std::error_code ec;
-    if (fs::is_directory(path, ec) || endsWithDirectorySeparator(trimmed)) return path / name;
-    return path;
+    return outputFileOf(input, output).path;
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
@@ -303,11 +314,11 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
+    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
 }
 
 int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
-    return runGuarded(useCase_, input, [&] { return outputFile; });
+    return runGuarded(useCase_, input, [&] { return OutputFile{outputFile}; });
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
@@ -335,7 +346,7 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         if (const auto id = common::platform::fileIdentity(output); id && inputs.contains({id->device, id->index}))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
-        return output;
+        return OutputFile{output};
     };
     std::size_t succeeded = 0, failed = 0;
     for (const fs::path& file : files) {
