@@ -247,6 +247,41 @@ TEST(CheckCommandBatch, AProtocolNeverReplacesAnInputOfTheRun) {
     EXPECT_TRUE(named);
 }
 
+// Re-checking a folder: the protocol of "a.xml" replaces "УПП_a.xml" when that input of the run
+// is an earlier protocol (its root element and namespace say so), never when it is a report; the
+// old file is checked as an input all the same.
+TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
+    const std::string base = MIRT_NS_BASE;
+    const struct {
+        const char* name;
+        std::string old;
+        bool replaced;
+    } cases[] = {
+        {"a protocol", "\n<ЭДКДЛ xmlns:УТ=\"" + base + "/УТ/2023-01-10\" xmlns=\"" + base + "/УПП/2023-01-10\">\n</ЭДКДЛ>\n",
+         true},
+        {"an AF-2 protocol", "<ЭДЗМТ xmlns=\"" + base + "/АФ/УПП/Общий/2016-03-15/2016-03-15\"/>", true},
+        {"a protocol with a declaration and a prefix, cut short",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<p:ЭДКДЛ xmlns:p=\"" + base + "/УПП/2023-01-10\"><p:УПП>", true},
+        {"a report of the same root name", "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>", false},
+        {"another root in the protocol's namespace", "<УПП xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
+        {"a protocol of another namespace base", "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/УПП/2023-01-10\"/>", false},
+        {"not well-formed before its root", "<!-- <ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("recheck");
+        writeFile(dir / "a.xml", "<a/>");
+        writeFile(dir / u8"УПП_a.xml", c.old);
+        CheckHarness h;
+        const auto r = h.run({"--indir", dir.path().string()});
+        EXPECT_EQ(r.exitCode, c.replaced ? 0 : 2);
+        EXPECT_EQ(slurp(dir / "a.xml"), "<a/>");
+        EXPECT_EQ(slurp(dir / u8"УПП_a.xml"), c.replaced ? "<УПП>a.xml</УПП>\n" : c.old);
+        EXPECT_EQ(slurp(dir / u8"УПП_УПП_a.xml"), "<УПП>УПП_a.xml</УПП>\n");
+        EXPECT_EQ(r.loggedStartingWith(Level::ERROR, "Ошибка обработки файла: " + (dir / "a.xml").string()), !c.replaced);
+    }
+}
+
 TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {
     TempDir dir("batch");
     writeFile(dir / "notes.txt", "x");

@@ -396,6 +396,31 @@ TEST(CheckRoad, FolderOfMixedReports) {
     }
 }
 
+// Checked again, a folder gets new protocols in place of the old ones, which are inputs of the run
+// too: each is checked as a report of no known format. "a.xml" is checked before "УПП_a.xml" (the
+// protocol is replaced, then checked), "я.xml" after "УПП_я.xml" (checked, then replaced).
+TEST(CheckRoad, CheckingAFolderAgainReplacesItsProtocols) {
+    TempDir dir("road");
+    for (const char* name : {"a.xml", "я.xml"}) fs::copy_file(kFixtures / "valid-report.xml", dir / pathFromText(name));
+    const auto first = runChecker(dir.path(), {"--indir", dir.path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const std::string guidOfA = between(slurp(dir / pathFromText("УПП_a.xml")), "<АФ:GUID>", "</АФ:GUID>");
+    const std::string guidOfYa = between(slurp(dir / pathFromText("УПП_я.xml")), "<АФ:GUID>", "</АФ:GUID>");
+    const auto again = runChecker(dir.path(), {"--indir", dir.path().string()});
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_NE(again.out.find("Batch-обработка завершена. Всего: 4, успешно: 4, с ошибками: 0"), std::string::npos)
+        << again.out;
+    for (const auto& [report, guid] : {std::pair{"a.xml", guidOfA}, std::pair{"я.xml", guidOfYa}}) {
+        SCOPED_TRACE(report);
+        const std::string protocol = slurp(dir / pathFromText(std::string("УПП_") + report));
+        EXPECT_EQ(verdictOf(protocol), "Документ принят частично");
+        EXPECT_NE(between(protocol, "<АФ:GUID>", "</АФ:GUID>"), guid) << "a protocol of the second run";
+        const std::string ofTheOld = slurp(dir / pathFromText(std::string("УПП_УПП_") + report));
+        EXPECT_EQ(failedChecksOf(ofTheOld), (std::vector<ProtocolCheck>{{"АФ.КСФ.1.1", "50"}}));
+        EXPECT_EQ(between(ofTheOld, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string("УПП_") + report);
+    }
+}
+
 TEST(CheckRoad, MissingInputFailsWithExitTwoAndWritesNothing) {
     TempDir dir("road");
     const auto r = runChecker(dir.path(), {"--in", "missing.xml"});

@@ -9,6 +9,8 @@
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
+#include "upp/process/engine/service/xml/ProtocolMarshaller.h"
+#include "xml/parse/RootElement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,6 +116,12 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     std::error_code ec;
     if (fs::is_directory(path, ec) || CheckCommand::endsWithDirectorySeparator(trimmed)) return {path / name};
     return {path, true};
+}
+
+// Whether the file holds a protocol: its root element and namespace are those of one.
+bool holdsProtocol(const fs::path& file) {
+    const auto root = ::xml::parse::readRootElement(file);
+    return root && upp::process::engine::service::xml::isProtocolRoot(root->localName, root->namespaceUri);
 }
 
 int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
@@ -337,13 +345,15 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     }
     const fs::path target = outputDirectory.value_or(inputDirectory);
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
-    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml")
+    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
+    // an input of the run that is itself a protocol (an earlier run's) it may replace
     std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
     for (const fs::path& file : files)
         if (const auto id = common::platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
     const auto protocolOf = [&](const fs::path& file) {
         const fs::path output = resolveOutputPath(file, target);
-        if (const auto id = common::platform::fileIdentity(output); id && inputs.contains({id->device, id->index}))
+        if (const auto id = common::platform::fileIdentity(output);
+            id && inputs.contains({id->device, id->index}) && !holdsProtocol(output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
         return OutputFile{output};
