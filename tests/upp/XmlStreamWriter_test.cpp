@@ -67,6 +67,27 @@ const WriterCase kWriterCases[] = {
          w.attribute("v", "a&b<c>d\"e'f\r\ng");
      },
      "\n<a v=\"a&amp;b&lt;c&gt;d&quot;e'f&#13;&#10;g\"/>\n"},
+    {"AttributeKeepsTabLineFeedAndCarriageReturnAsReferences",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.attribute("v", "a\tb\nc\rd");
+         w.text("a\tb");
+     },
+     "\n<a v=\"a&#9;b&#10;c&#13;d\">a\tb</a>\n"},
+    {"CharactersXmlForbidsBecomeReplacementCharacters",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.attribute("v", std::string("x\x01y\x1Fz", 5) + std::string(1, '\0'));
+         w.text("\x0B\x0C\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD\xC2\x85");
+     },
+     "\n<a v=\"x\uFFFDy\uFFFDz\uFFFD\">\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\xC2\x85</a>\n"},
+    {"BytesThatAreNoUtf8BecomeReplacementCharacters",
+     [](XmlStreamWriter& w) {
+         w.startElement("a");
+         w.attribute("v", "\xCE\xF2.xml");  // Windows-1251
+         w.text("\xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xD0");  // overlong "/", surrogate, too large, cut
+     },
+     "\n<a v=\"\uFFFD\uFFFD.xml\">\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD \uFFFD</a>\n"},
     {"CyrillicWrittenAsUtf8Bytes",
      [](XmlStreamWriter& w) {
          w.startElement("УПП:Проверка");

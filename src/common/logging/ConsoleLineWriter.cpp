@@ -5,8 +5,9 @@
 namespace common::logging {
 
 void StdoutLineWriter::write(std::string_view line) {
-    if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    if (failed_.load(std::memory_order_relaxed)) return;
+    const bool written = line.empty() || std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+    if (std::fflush(stdout) != 0 || !written) failed_.store(true, std::memory_order_relaxed);
 }
 
 }  // namespace common::logging

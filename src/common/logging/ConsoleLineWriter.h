@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string_view>
 
 namespace common::logging {
@@ -12,10 +13,15 @@ public:
     virtual void write(std::string_view line) = 0;
 };
 
-// Writes each line in one write to standard output and flushes it.
+// Writes each line in one write to standard output and flushes it. Once a write fails (the
+// reader of a pipe gone, a closed stream), the lines that follow are dropped unwritten: a
+// console that cannot be written never stops a run.
 class StdoutLineWriter final : public ConsoleLineWriter {
 public:
     void write(std::string_view line) override;
+
+private:
+    std::atomic<bool> failed_{false};
 };
 
 }  // namespace common::logging

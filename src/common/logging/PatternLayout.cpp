@@ -2,6 +2,7 @@
 
 #include "common/file/IoException.h"
 #include "common/logging/LoggerNameAbbreviator.h"
+#include "common/text/ControlCharacters.h"
 #include "common/time/HostZone.h"
 
 #include <cxxabi.h>
@@ -33,9 +34,12 @@ std::string_view ioReason(const std::exception& e) {
     return io ? std::string_view(io->cause()) : std::string_view{};
 }
 
+using common::text::escapeControlCharacters;
+
 void collectChain(const std::exception& e, std::vector<std::string>& out) {
-    out.push_back(typeName(e) + ": " + e.what());
-    if (const auto reason = ioReason(e); !reason.empty()) out.back().append(" (").append(reason).append(")");
+    out.push_back(typeName(e) + ": " + escapeControlCharacters(e.what()));
+    if (const auto reason = ioReason(e); !reason.empty())
+        out.back().append(" (").append(escapeControlCharacters(reason)).append(")");
     try {
         std::rethrow_if_nested(e);
     } catch (const std::exception& inner) {
@@ -102,8 +106,8 @@ void appendReason(std::string& out, std::string_view reason) {
 }
 
 void collectReasons(const std::exception& e, std::string& out) {
-    appendReason(out, e.what());
-    appendReason(out, ioReason(e));
+    appendReason(out, escapeControlCharacters(e.what()));
+    appendReason(out, escapeControlCharacters(ioReason(e)));
     try {
         std::rethrow_if_nested(e);
     } catch (const std::exception& inner) {

@@ -39,7 +39,8 @@ private:
     bool reasonsAfterMessage_ = false;
 };
 
-// The causes of a failure, root cause first, one line each ("type: message").
+// The causes of a failure, root cause first, one line each ("type: message"); a line break in a
+// message is escaped (common::text::escapeControlCharacters), as in describeReasons.
 std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator);
 
 // A failure and the reasons under it on one line, outermost first, joined by ": ": each level's

@@ -2,6 +2,7 @@
 
 #include "common/platform/Process.h"
 #include "common/platform/Utf16.h"
+#include "common/text/ControlCharacters.h"
 
 #include <algorithm>
 #include <atomic>
@@ -118,6 +119,8 @@ std::string utf8Path(const fs::path& path) {
     return text;
 #endif
 }
+
+std::string shownPath(const fs::path& path) { return text::escapeControlCharacters(utf8Path(path)); }
 
 bool isAtomicWriteTemporary(std::string_view fileName) {
     return fileName.size() > 1 + kTemporarySuffix.size() && fileName.front() == '.' && fileName.ends_with(kTemporarySuffix);

@@ -18,6 +18,11 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 // unpaired surrogates on Windows, become U+FFFD.
 std::string utf8Path(const std::filesystem::path& path);
 
+// A path as text for a log line or a failure's message: utf8Path with line breaks and the other
+// control characters escaped (common::text::escapeControlCharacters), so that a name can never
+// begin a line of its own.
+std::string shownPath(const std::filesystem::path& path);
+
 // What a path names, links followed: OTHER is a device, a pipe, a socket (on Windows also the
 // reserved device names such as "NUL" or "CON"). MISSING also when the path cannot be examined.
 enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };

@@ -22,8 +22,12 @@
 
 #include <process.h>
 #else
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #endif
 
 #include <bit>
@@ -81,6 +85,8 @@ void useBinaryStandardStreams() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
+void outliveTheConsole() {}
+
 #else
 
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
@@ -94,6 +100,16 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 }
 
 void useBinaryStandardStreams() {}
+
+void outliveTheConsole() {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // opened on the lowest free descriptor, which is this one
+        const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null != fd && null >= 0) ::close(null);
+    }
+}
 
 long processId() { return static_cast<long>(::getpid()); }
 

@@ -19,6 +19,12 @@ std::optional<std::string> environmentVariable(std::string_view name);
 // already end in "\r\n" there, and protocols are bytes). Nothing to do elsewhere.
 void useBinaryStandardStreams();
 
+// Lets the run go on when its console goes away: a write to a pipe whose reader is gone fails
+// (EPIPE) instead of ending the process (SIGPIPE), and a standard stream that was closed at start
+// is opened on /dev/null, so that no file the run opens takes its place and gets its lines. Called
+// first thing in main. Nothing to do on Windows, where such a write only fails.
+void outliveTheConsole();
+
 // The id of this process.
 long processId();
 

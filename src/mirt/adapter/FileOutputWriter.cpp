@@ -42,17 +42,23 @@ std::string writeFailureReason(const std::error_code& code) {
     try {
         throw std::runtime_error(reason);
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::shownPath(path)));
     }
 }
 
 }  // namespace
 
-void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
+void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
     try {
         const fs::path target = fs::absolute(path);
         const fs::path parent = target.parent_path();
         if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
+        std::error_code ec;
+        if (link == LinkAtOutput::REPLACE && fs::is_symlink(fs::symlink_status(target, ec))) {
+            // the rename puts the file in the link's place; whatever the link named stays as it was
+            common::platform::writeFileAtomically(target, bytes);
+            return;
+        }
         switch (common::platform::fileKind(target)) {
             case FileKind::DIRECTORY:
                 throw std::system_error(std::make_error_code(std::errc::is_a_directory), common::platform::utf8Path(target));
@@ -66,7 +72,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes) {
     } catch (const std::system_error& e) {
         failWith(path, writeFailureReason(e.code()));
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::utf8Path(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + common::platform::shownPath(path)));
     }
 }
 

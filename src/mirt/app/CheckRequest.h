@@ -9,6 +9,9 @@ namespace mirt::app {
 struct CheckRequest {
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> output;
+    // The user named the output file itself: a symbolic link there is followed. A path the
+    // program made (next to the input, in an output folder) never is: the protocol replaces the link.
+    bool outputNamed = false;
 
     bool operator==(const CheckRequest&) const = default;
 };

@@ -30,6 +30,8 @@ MirtCheckContext::MirtCheckContext(CheckRequest request, std::string processId, 
 
 std::string MirtCheckContext::getInputFileName() const { return pathText(getInput().filename()); }
 
+std::string MirtCheckContext::getShownInputFileName() const { return shownText(getInput().filename()); }
+
 std::string MirtCheckContext::getInputPath() const { return absoluteText(getInput()); }
 
 std::string MirtCheckContext::getOutputPath() const {

@@ -18,9 +18,13 @@ public:
 
     const std::filesystem::path& getInput() const { return *request_.input; }
     const std::optional<std::filesystem::path>& getOutput() const { return request_.output; }
+    // The input's file name as the protocol names it (valid UTF-8).
     std::string getInputFileName() const;
+    // The same as log lines show it (control characters escaped).
+    std::string getShownInputFileName() const;
+    // The absolute input path as log lines show it.
     std::string getInputPath() const;
-    // The absolute output path, or "<не указан>".
+    // The absolute output path as log lines show it, or "<не указан>".
     std::string getOutputPath() const;
     std::int64_t getStageDurationMs() const;
     std::int64_t getTotalDurationMs() const;

@@ -85,7 +85,7 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
         throw;
     } catch (const std::exception& e) {
         kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", context.processId(),
-                   context.getInputFileName(), common::logging::describeReasons(e));
+                   context.getShownInputFileName(), common::logging::describeReasons(e));
         std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + e.what()));
     }
 }
@@ -93,7 +93,7 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
 CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, const ReadingFailure& failure) {
     // the reason reaches the log file; the console shows the line alone
     kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
-              context.processId(), context.getInputFileName(), context.getStageDurationMs());
+              context.processId(), context.getShownInputFileName(), context.getStageDurationMs());
     const std::string protocol = parseErrorUppGenerationService_.generate(context, failure.kind());
     uppOutputService_.write(context, protocol);
     kLog.info("Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
@@ -103,7 +103,7 @@ CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, const 
 
 void MirtCheckUseCase::logStart(const MirtCheckContext& context) const {
     kLog.info("Начата offline-проверка ЕФС-1: processId={}, входнойФайл={}, входнойПуть={}, выходнойПуть={}",
-              context.processId(), context.getInputFileName(), context.getInputPath(), context.getOutputPath());
+              context.processId(), context.getShownInputFileName(), context.getInputPath(), context.getOutputPath());
 }
 
 void MirtCheckUseCase::logInputFile(const MirtCheckContext& context) const {

@@ -96,7 +96,7 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
 common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std::string& path) {
     // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
     const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
-    const std::string shown = common::platform::utf8Path(std::filesystem::path(file_path).make_preferred());
+    const std::string shown = common::platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     std::error_code ec;
     // before the open: on Windows a folder fails to open as if access were denied, and a pipe

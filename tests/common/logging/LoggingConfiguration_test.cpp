@@ -1,5 +1,6 @@
 #include "common/logging/LoggingConfiguration.h"
 
+#include "common/file/IoException.h"
 #include "common/logging/PatternLayout.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,29 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
                   .format(info),
               "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b" + nl);
     EXPECT_THROW(common::logging::PatternLayout("%bogus"), std::invalid_argument);
+}
+
+// A failure's text that holds a line break (a file name, say) stays on the line it belongs to.
+TEST(PatternLayout, LineBreaksInAFailureAreEscaped) {
+    const std::string nl(common::logging::PatternLayout::lineSeparator());
+    try {
+        try {
+            throw common::file::IoException("Failed to read input file: a\n12:00:00 ERROR - b.xml", "нет\rдоступа");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Ошибка\tпроверки"));
+        }
+    } catch (const std::exception& e) {
+        const common::logging::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x", "Ошибка",
+                                              &e, "main"};
+        const auto& def = LoggingConfiguration::defaultConfiguration();
+        EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event),
+                  "05:06:07 ERROR - Ошибка: Ошибка\\tпроверки: Failed to read input file: a\\n12:00:00 ERROR - b.xml: "
+                  "нет\\rдоступа" + nl);
+        EXPECT_EQ(common::logging::PatternLayout(def.filePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] mirt.cli.x - Ошибка" + nl +
+                      "common::file::IoException: Failed to read input file: a\\n12:00:00 ERROR - b.xml "
+                      "(нет\\rдоступа)" + nl + "Wrapped by: std::runtime_error: Ошибка\\tпроверки" + nl);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,28 @@ TEST(Utf16, ToUtf8) {
     for (const auto& [units, utf8] : cases) EXPECT_EQ(utf16ToUtf8(units), utf8) << utf8;
 }
 
+// Each byte of a broken sequence becomes one U+FFFD, as the protocol writer and file names have it.
+TEST(Utf16, FromUtf8) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::u16string units;
+    } cases[] = {
+        {"ASCII, Cyrillic, a pair", "a\xD0\x96\xF0\x9F\x98\x80", u"a\u0416\xD83D\xDE00"},
+        {"Windows-1251 bytes", "\xCE\xF2", u"\uFFFD\uFFFD"},
+        {"overlong slash", "a\xE0\x80\xAF" "b", u"a\uFFFD\uFFFD\uFFFDb"},
+        {"overlong in four bytes", "\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut at the end", "x\xE2\x82", u"x\uFFFD\uFFFD"},
+        {"the shortest three- and four-byte forms", "\xE0\xA0\x80\xF0\x90\x80\x80", u"\u0800\xD800\xDC00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::platform::utf8ToUtf16(c.utf8), c.units);
+    }
+}
+
 std::vector<std::string> linesOf(std::vector<std::u16string> pieces) {
     std::size_t next = 0;
     Utf16InputBuffer buffer([&] { return next < pieces.size() ? pieces[next++] : std::u16string(); });

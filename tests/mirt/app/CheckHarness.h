@@ -6,6 +6,7 @@
 #include "mirt/app/PathText.h"
 #include "mirt/cli/command/CheckCommand.h"
 #include "support/ProcessRun.h"
+#include "xml/XercesTestRuntime.h"
 
 #include <fstream>
 #include <map>
@@ -148,6 +149,7 @@ struct CheckHarness {
     bool storeEmptied() const { return !script.reportLeftOver && !store.getCurrentReport(); }
 
     CommandRun run(const std::vector<std::string>& args, const std::string& stdinText = "") {
+        xml_test::ensureXerces();  // a folder run reads the roots of old protocols
         std::istringstream in(stdinText);
         std::ostringstream out, err;
         common::logging::ScopedLogCapture capture;

@@ -74,6 +74,33 @@ TEST(FileOutputWriter, FailureNamesThePathAndKeepsTheOldProtocol) {
     EXPECT_EQ(entriesIn(dir.path()), 2u) << "no temporary left";
 }
 
+// With LinkAtOutput::REPLACE a link at the path is replaced by the protocol file, whatever it
+// names; nothing it names is written, created or removed.
+TEST(FileOutputWriter, ReplacingALinkLeavesWhatItNamesAsItWas) {
+    TempDir dir("writer");
+    mirt::testing::writeFile(dir / "real/old.xml", "old");
+    fs::create_directories(dir / "real/folder");
+    try {
+        fs::create_symlink("real/old.xml", dir / "link.xml");
+        fs::create_symlink(dir / "link.xml", dir / "chain.xml");
+        fs::create_symlink("real/new.xml", dir / "dangling.xml");
+        fs::create_directory_symlink("real/folder", dir / "folder.xml");
+    } catch (const fs::filesystem_error& e) {
+        GTEST_SKIP() << "no symbolic links here: " << e.what();
+    }
+    mirt::adapter::FileOutputWriter writer;
+    for (const char* name : {"link.xml", "chain.xml", "dangling.xml", "folder.xml"}) {
+        SCOPED_TRACE(name);
+        writer.write(dir / name, name, mirt::adapter::LinkAtOutput::REPLACE);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name)));
+        EXPECT_EQ(slurp(dir / name), name);
+    }
+    EXPECT_EQ(slurp(dir / "real/old.xml"), "old");
+    EXPECT_FALSE(fs::exists(dir / "real/new.xml"));
+    EXPECT_TRUE(fs::is_empty(dir / "real/folder"));
+    EXPECT_EQ(entriesIn(dir / "real"), 2u);
+}
+
 #ifndef _WIN32
 
 // A link stays a link and its file gets the protocol; a device or a pipe is written to and stays

@@ -121,6 +121,55 @@ TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
     }
 }
 
+// A symbolic link planted where the program puts a protocol (beside the input, in an output
+// folder) is replaced by the protocol: the file it names stays as it was. A link the user names
+// with --out is followed.
+TEST(CheckCommandRuns, ALinkAtAProtocolPathIsFollowedOnlyWhereTheUserNamedIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // "{dir}" stands for the folder of the case
+        const char* link;               // where the link is planted, below the folder
+        int exitCode;
+        bool followed;  // the victim got the protocol; otherwise it stays as it was
+    };
+    const Case cases[] = {
+        {"beside the input", {"-i", "{dir}/in/report.xml"}, "in/УПП_report.xml", 0, false},
+        {"in a folder given with --out", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/"}, "out/УПП_report.xml", 0,
+         false},
+        {"in the --outdir folder", {"--indir", "{dir}/in", "--outdir", "{dir}/out"}, "out/УПП_report.xml", 0, false},
+        // the link is an input of the run itself there, naming a file that is no protocol: refused
+        {"beside the inputs of a folder run", {"--indir", "{dir}/in"}, "in/УПП_report.xml", 2, false},
+        {"the file --out names", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/named.xml"}, "out/named.xml", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("link");
+        writeFile(dir / "in/report.xml", "<r/>");
+        writeFile(dir / "victim", "secret");
+        fs::create_directories(dir / "out");
+        const fs::path link = dir / pathFromText(c.link);
+        try {
+            fs::create_symlink(fs::relative(dir / "victim", link.parent_path()), link);
+        } catch (const fs::filesystem_error& e) {
+            GTEST_SKIP() << "no symbolic links here: " << e.what();
+        }
+        fs::permissions(dir / "victim", fs::perms::owner_read | fs::perms::owner_write);
+        std::vector<std::string> args;
+        for (std::string a : c.args) args.push_back(a.starts_with("{dir}") ? a.replace(0, 5, dir.path().string()) : a);
+        CheckHarness h;
+        EXPECT_EQ(h.run(args).exitCode, c.exitCode);
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(link)), c.followed || c.exitCode != 0);
+        EXPECT_EQ(slurp(dir / "victim"), c.followed ? "<УПП>report.xml</УПП>\n" : "secret");
+        if (!c.followed) {
+            EXPECT_EQ(fs::status(dir / "victim").permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write);
+            if (c.exitCode == 0) {
+                EXPECT_EQ(slurp(link), "<УПП>report.xml</УПП>\n");
+            }
+        }
+    }
+}
+
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
     for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"}) writeFile(dir / "in" / pathFromText(name), "<r/>");
@@ -196,6 +245,41 @@ TEST(CheckCommandBatch, AProtocolNeverReplacesAnInputOfTheRun) {
                  e.cause == "Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                 pathText(dir / u8"УПП_a.xml");
     EXPECT_TRUE(named);
+}
+
+// Re-checking a folder: the protocol of "a.xml" replaces "УПП_a.xml" when that input of the run
+// is an earlier protocol (its root element and namespace say so), never when it is a report; the
+// old file is checked as an input all the same.
+TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
+    const std::string base = MIRT_NS_BASE;
+    const struct {
+        const char* name;
+        std::string old;
+        bool replaced;
+    } cases[] = {
+        {"a protocol", "\n<ЭДКДЛ xmlns:УТ=\"" + base + "/УТ/2023-01-10\" xmlns=\"" + base + "/УПП/2023-01-10\">\n</ЭДКДЛ>\n",
+         true},
+        {"an AF-2 protocol", "<ЭДЗМТ xmlns=\"" + base + "/АФ/УПП/Общий/2016-03-15/2016-03-15\"/>", true},
+        {"a protocol with a declaration and a prefix, cut short",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<p:ЭДКДЛ xmlns:p=\"" + base + "/УПП/2023-01-10\"><p:УПП>", true},
+        {"a report of the same root name", "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>", false},
+        {"another root in the protocol's namespace", "<УПП xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
+        {"a protocol of another namespace base", "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/УПП/2023-01-10\"/>", false},
+        {"not well-formed before its root", "<!-- <ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("recheck");
+        writeFile(dir / "a.xml", "<a/>");
+        writeFile(dir / u8"УПП_a.xml", c.old);
+        CheckHarness h;
+        const auto r = h.run({"--indir", dir.path().string()});
+        EXPECT_EQ(r.exitCode, c.replaced ? 0 : 2);
+        EXPECT_EQ(slurp(dir / "a.xml"), "<a/>");
+        EXPECT_EQ(slurp(dir / u8"УПП_a.xml"), c.replaced ? "<УПП>a.xml</УПП>\n" : c.old);
+        EXPECT_EQ(slurp(dir / u8"УПП_УПП_a.xml"), "<УПП>УПП_a.xml</УПП>\n");
+        EXPECT_EQ(r.loggedStartingWith(Level::ERROR, "Ошибка обработки файла: " + (dir / "a.xml").string()), !c.replaced);
+    }
 }
 
 TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {

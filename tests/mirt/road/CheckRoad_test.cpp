@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -248,6 +249,49 @@ TEST(CheckRoad, AFileNameThatIsNoUtf8GivesAWellFormedProtocol) {
     EXPECT_EQ(mirt::offline::findInvalidUtf8(r.out), std::string_view::npos) << r.out;
     EXPECT_NE(r.out.find("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.xml"), std::string::npos) << r.out;
 }
+
+// Control characters in a file name: the protocol's file name keeps the name's bytes; inside the
+// protocol a character XML forbids is U+FFFD and a tab, line feed or carriage return a reference,
+// so the protocol stays well-formed and reads back with the name; log lines show them escaped, so
+// that no name begins a line of its own.
+TEST(CheckRoad, ControlCharactersInAFileNameGiveAWellFormedProtocolAndNoForgedLogLine) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::string inProtocol;  // the value of ИмяФайла
+        std::string inLog;
+    } cases[] = {
+        {"a control character", "a\x01" "b.xml", "a\uFFFDb.xml", "a\\u0001b.xml"},
+        {"tab, line feed, carriage return", "t\tl\nc\r.xml", "t&#9;l&#10;c&#13;.xml", "t\\tl\\nc\\r.xml"},
+        {"a forged log line", "x.xml\nforged ERROR - y.xml", "x.xml&#10;forged ERROR - y.xml",
+         "x.xml\\nforged ERROR - y.xml"},
+    };
+    TempDir dir("road");
+    for (const auto& c : cases) writeFile(dir / c.file, slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+    const auto r =
+        runChecker(dir.path(), {"--indir", dir.path().string()}, {"MIRT_LOG_DIR=" + (dir / "logs").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string log = mirt::testing::fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
+    for (const std::string& lines : {r.out, log})
+        for (std::size_t at = 0; at != std::string::npos; at = lines.find('\n', at + 1))
+            EXPECT_NE(lines.compare(at + 1, 6, "forged"), 0) << "a line begins with the name's text";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string protocol = slurp(dir / ("УПП_" + c.file));
+        ASSERT_FALSE(protocol.empty());
+        EXPECT_TRUE(std::none_of(protocol.begin(), protocol.end(), [](unsigned char b) { return b < 0x20 && b != '\n'; }))
+            << "a character XML forbids, or a raw tab or carriage return";
+        EXPECT_NE(protocol.find("ИмяФайла=\"" + c.inProtocol + "\""), std::string::npos);
+        EXPECT_NE(r.out.find("Запуск offline-обработки EFS-1: " + (dir / "").string() + c.inLog + "\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("Обработка завершена успешно. УПП сохранен в файл: " + (dir / "").string() + "УПП_" +
+                             c.inLog + "\n"),
+                  std::string::npos);
+        EXPECT_NE(log.find("входнойФайл=" + c.inLog + ","), std::string::npos);
+    }
+}
+
 #endif
 
 // With the debug logs the stage lines come in their order, for both roads.
@@ -349,6 +393,31 @@ TEST(CheckRoad, FolderOfMixedReports) {
         EXPECT_EQ(ids, e.checks);
         EXPECT_EQ(between(protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), e.persons);
         EXPECT_EQ(between(protocol, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string(e.file).substr(std::string("УПП_").size()));
+    }
+}
+
+// Checked again, a folder gets new protocols in place of the old ones, which are inputs of the run
+// too: each is checked as a report of no known format. "a.xml" is checked before "УПП_a.xml" (the
+// protocol is replaced, then checked), "я.xml" after "УПП_я.xml" (checked, then replaced).
+TEST(CheckRoad, CheckingAFolderAgainReplacesItsProtocols) {
+    TempDir dir("road");
+    for (const char* name : {"a.xml", "я.xml"}) fs::copy_file(kFixtures / "valid-report.xml", dir / pathFromText(name));
+    const auto first = runChecker(dir.path(), {"--indir", dir.path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const std::string guidOfA = between(slurp(dir / pathFromText("УПП_a.xml")), "<АФ:GUID>", "</АФ:GUID>");
+    const std::string guidOfYa = between(slurp(dir / pathFromText("УПП_я.xml")), "<АФ:GUID>", "</АФ:GUID>");
+    const auto again = runChecker(dir.path(), {"--indir", dir.path().string()});
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_NE(again.out.find("Batch-обработка завершена. Всего: 4, успешно: 4, с ошибками: 0"), std::string::npos)
+        << again.out;
+    for (const auto& [report, guid] : {std::pair{"a.xml", guidOfA}, std::pair{"я.xml", guidOfYa}}) {
+        SCOPED_TRACE(report);
+        const std::string protocol = slurp(dir / pathFromText(std::string("УПП_") + report));
+        EXPECT_EQ(verdictOf(protocol), "Документ принят частично");
+        EXPECT_NE(between(protocol, "<АФ:GUID>", "</АФ:GUID>"), guid) << "a protocol of the second run";
+        const std::string ofTheOld = slurp(dir / pathFromText(std::string("УПП_УПП_") + report));
+        EXPECT_EQ(failedChecksOf(ofTheOld), (std::vector<ProtocolCheck>{{"АФ.КСФ.1.1", "50"}}));
+        EXPECT_EQ(between(ofTheOld, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string("УПП_") + report);
     }
 }
 

@@ -22,7 +22,8 @@ Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs
     : efs1ProcessService_(efs1ProcessService), reportInMemoryStorage_(reportInMemoryStorage), clock_(std::move(clock)) {}
 
 std::shared_ptr<validation::engine::model::Report> Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
-    kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(), context.getInputFileName());
+    kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(),
+              context.getShownInputFileName());
     ::efs1::xml::engine::process::parsingByFormat::ParsingResponseDto response;
     try {
         const auto applicationDate = clock_();

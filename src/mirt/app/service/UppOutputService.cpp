@@ -42,7 +42,8 @@ void UppOutputService::write(MirtCheckContext& context, std::string_view protoco
         return;
     }
     kLog.info("Сохранение УПП: выходнойПуть={}", context.getOutputPath());
-    outputWriter_.write(*context.getOutput(), protocol);
+    outputWriter_.write(*context.getOutput(), protocol,
+                        context.request().outputNamed ? adapter::LinkAtOutput::FOLLOW : adapter::LinkAtOutput::REPLACE);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     kLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", context.getOutputPath(), ms,

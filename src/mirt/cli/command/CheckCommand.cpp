@@ -5,9 +5,12 @@
 #include "common/platform/File.h"
 #include "common/text/AsciiCase.h"
 #include "common/text/CharacterCount.h"
+#include "common/text/ControlCharacters.h"
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
+#include "upp/process/engine/service/xml/ProtocolMarshaller.h"
+#include "xml/parse/RootElement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,12 +101,35 @@ fs::path protocolName(const fs::path& input) {
 
 struct EndOfInput {};
 
-int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<fs::path()>& outputFile) {
+// The protocol file of one report, and whether the user named it (rather than the program
+// making it next to the input or in an output folder).
+struct OutputFile {
+    fs::path path;
+    bool named = false;
+};
+
+OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
+    const fs::path name = protocolName(input);
+    const std::string trimmed = output ? trim(*output) : std::string();
+    if (trimmed.empty()) return {fs::absolute(input).parent_path() / name};
+    const fs::path path = pathFromText(trimmed);
+    std::error_code ec;
+    if (fs::is_directory(path, ec) || CheckCommand::endsWithDirectorySeparator(trimmed)) return {path / name};
+    return {path, true};
+}
+
+// Whether the file holds a protocol: its root element and namespace are those of one.
+bool holdsProtocol(const fs::path& file) {
+    const auto root = ::xml::parse::readRootElement(file);
+    return root && upp::process::engine::service::xml::isProtocolRoot(root->localName, root->namespaceUri);
+}
+
+int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
     try {
         kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
-        const fs::path output = outputFile();
-        useCase.check(app::CheckRequest{.input = input, .output = output});
-        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output));
+        const OutputFile output = outputFile();
+        useCase.check(app::CheckRequest{.input = input, .output = output.path, .outputNamed = output.named});
+        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output.path));
         return 0;
     } catch (const std::bad_alloc&) {
         throw;
@@ -275,13 +301,7 @@ bool CheckCommand::isXmlFile(const fs::path& path) {
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
-    const fs::path name = protocolName(input);
-    const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty()) return fs::absolute(input).parent_path() / name;
-    const fs::path path = pathFromText(trimmed);
-    std::error_code ec;
-    if (fs::is_directory(path, ec) || endsWithDirectorySeparator(trimmed)) return path / name;
-    return path;
+    return outputFileOf(input, output).path;
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
@@ -302,11 +322,11 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
+    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
 }
 
 int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
-    return runGuarded(useCase_, input, [&] { return outputFile; });
+    return runGuarded(useCase_, input, [&] { return OutputFile{outputFile}; });
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
@@ -325,16 +345,18 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     }
     const fs::path target = outputDirectory.value_or(inputDirectory);
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
-    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml")
+    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
+    // an input of the run that is itself a protocol (an earlier run's) it may replace
     std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
     for (const fs::path& file : files)
         if (const auto id = common::platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
     const auto protocolOf = [&](const fs::path& file) {
         const fs::path output = resolveOutputPath(file, target);
-        if (const auto id = common::platform::fileIdentity(output); id && inputs.contains({id->device, id->index}))
+        if (const auto id = common::platform::fileIdentity(output);
+            id && inputs.contains({id->device, id->index}) && !holdsProtocol(output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
-        return output;
+        return OutputFile{output};
     };
     std::size_t succeeded = 0, failed = 0;
     for (const fs::path& file : files) {
@@ -385,7 +407,8 @@ std::optional<fs::path> CheckCommand::readInputPath() {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
             continue;
         }
-        if (!isValidPathText(line)) throw std::invalid_argument("Некорректный путь к файлу: " + line);
+        if (!isValidPathText(line))
+            throw std::invalid_argument("Некорректный путь к файлу: " + common::text::escapeControlCharacters(line));
         const fs::path path = pathFromText(line);
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) {

@@ -4,6 +4,7 @@
 #include "efs1/xml/engine/recognition/IpuReportFormatDefinitionUtil.h"
 #include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
+#include "common/text/ControlCharacters.h"
 
 #include <exception>
 #include <optional>
@@ -20,7 +21,7 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
     const common::time::OffsetDateTime& applicationDate, bool isDraft, const std::string& regNumberOfAppeal,
     const common::time::OffsetDateTime& registrationDate) {
-    kLog.info("Обработка файла {} с данными ЕФС-1", currentDocumentUuid);
+    kLog.info("Обработка файла {} с данными ЕФС-1", common::text::escapeControlCharacters(currentDocumentUuid));
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
     // The service of the format the root start tag names begins its work at once; the parse of
     // its reads also recognises the report, and only where that parse fails does the recognition

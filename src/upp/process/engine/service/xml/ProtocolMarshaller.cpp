@@ -400,4 +400,23 @@ void ProtocolMarshaller::marshal(const dto::rps::RezprmuchRequestXml& document, 
     TreeWriter(out).message(document);
 }
 
+namespace {
+
+template <class Form>
+bool isRootOf(std::string_view localName, std::string_view namespaceUri, std::string_view namespaceBase) {
+    if (localName != FormTraits<Form>::rootElement) return false;
+    for (const auto& entry : FormTraits<Form>::namespaces)
+        if (entry.prefix.empty())
+            return namespaceUri.size() == namespaceBase.size() + entry.path.size() &&
+                   namespaceUri.starts_with(namespaceBase) && namespaceUri.ends_with(entry.path);
+    return false;
+}
+
+}  // namespace
+
+bool isProtocolRoot(std::string_view localName, std::string_view namespaceUri, std::string_view namespaceBase) {
+    return isRootOf<dto::UppForm>(localName, namespaceUri, namespaceBase) ||
+           isRootOf<dto::UppAf2Form>(localName, namespaceUri, namespaceBase);
+}
+
 }  // namespace upp::process::engine::service::xml

@@ -30,4 +30,9 @@ private:
     std::string namespaceBase_;
 };
 
+// Whether a root element (local name, namespace URI) is that of a protocol of either form under
+// the namespace base, as the marshaller writes it: "ЭДКДЛ" or "ЭДЗМТ" in the form's own namespace.
+bool isProtocolRoot(std::string_view localName, std::string_view namespaceUri,
+                    std::string_view namespaceBase = MIRT_NS_BASE);
+
 }  // namespace upp::process::engine::service::xml

@@ -1,5 +1,7 @@
 #include "upp/process/engine/service/xml/XmlStreamWriter.h"
 
+#include "common/platform/Utf16.h"
+
 #include <stdexcept>
 
 namespace upp::process::engine::service::xml {
@@ -10,32 +12,61 @@ void requireOpenStartTag(bool open, const char* what) {
     if (!open) throw std::logic_error(std::string("XmlStreamWriter: ") + what + " outside a start tag");
 }
 
-}  // namespace
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-void XmlStreamWriter::appendEscapedText(std::string& out, std::string_view value) {
-    for (char c : value) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c;
+// Appends the text with the markup escapes `escape` gives for an ASCII character (null: the
+// character as it is). A character XML 1.0 forbids (a control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF) becomes U+FFFD, as does each byte that is no UTF-8.
+template <class Escape>
+void appendEscaped(std::string& out, std::string_view value, Escape escape) {
+    for (std::size_t i = 0; i < value.size();) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c < 0x80) {
+            if (const char* escaped = escape(static_cast<char>(c))) out += escaped;
+            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') out += kReplacement;
+            else out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const auto [codePoint, length] = common::platform::decodeUtf8(value.substr(i));
+        if (length == 0 || codePoint == 0xFFFE || codePoint == 0xFFFF) {
+            out += kReplacement;
+            i += length == 0 ? 1 : length;
+        } else {
+            out.append(value.substr(i, length));
+            i += length;
         }
     }
 }
 
-void XmlStreamWriter::appendEscapedAttribute(std::string& out, std::string_view value) {
-    for (char c : value) {
+}  // namespace
+
+void XmlStreamWriter::appendEscapedText(std::string& out, std::string_view value) {
+    appendEscaped(out, value, [](char c) -> const char* {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\n': out += "&#10;"; break;
-            default: out += c;
+            case '&': return "&amp;";
+            case '<': return "&lt;";
+            case '>': return "&gt;";
+            case '\r': return "&#13;";
+            default: return nullptr;
         }
-    }
+    });
+}
+
+void XmlStreamWriter::appendEscapedAttribute(std::string& out, std::string_view value) {
+    // a tab, line feed or carriage return as a reference: a parser reads it back instead of a space
+    appendEscaped(out, value, [](char c) -> const char* {
+        switch (c) {
+            case '&': return "&amp;";
+            case '<': return "&lt;";
+            case '>': return "&gt;";
+            case '"': return "&quot;";
+            case '\t': return "&#9;";
+            case '\r': return "&#13;";
+            case '\n': return "&#10;";
+            default: return nullptr;
+        }
+    });
 }
 
 void XmlStreamWriter::closeStartTag() {

@@ -25,7 +25,8 @@ public:
     // Closes what is open and ends the document with a line feed.
     void endDocument();
 
-    // The two escaping rules of the protocol.
+    // The two escaping rules of the protocol. Both write a character that XML 1.0 does not allow,
+    // and each byte that is no UTF-8, as U+FFFD; an attribute value keeps a tab as "&#9;".
     static void appendEscapedText(std::string& out, std::string_view value);
     static void appendEscapedAttribute(std::string& out, std::string_view value);
 
