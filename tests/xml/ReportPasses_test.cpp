@@ -1,5 +1,6 @@
 #include "xml/parse/ReportPasses.h"
 
+#include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/XercesText.h"
 
@@ -297,6 +298,69 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
         }
         EXPECT_EQ(pass.events, c.events);
         EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+// Counts the attributes and the namespace declarations it is handed.
+class CountingPass final : public xml::parse::ReportPass {
+public:
+    std::size_t attributes = 0, declarations = 0;
+
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes& attrs) override {
+        attributes += attrs.getLength();
+    }
+    void startPrefixMapping(const XMLCh*, const XMLCh*) override { ++declarations; }
+};
+
+// Many attributes or namespace declarations on one element cost time linear in them (a cost that
+// grows with their square would take minutes here), and a repeat among them is still refused.
+TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
+    xml_test::ensureXerces();
+    auto element = [](std::size_t count, const auto& attribute, const std::string& more = "",
+                      const std::string& encoding = "UTF-8") {
+        std::string out = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<a";
+        for (std::size_t i = 0; i < count; ++i) out += attribute(i);
+        return out + more + "><b/></a>";
+    };
+    auto plain = [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; };
+    auto declaration = [](std::size_t i) {
+        return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+    };
+    auto sameNamespace = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:same\""; };
+    struct Case {
+        const char* name;
+        std::string document;
+        std::size_t attributes, declarations;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"100,000 attributes", element(100000, plain), 100000, 0, ""},
+        {"100,000 namespace declarations", element(100000, declaration), 0, 100000, ""},
+        {"100,000 attributes in windows-1251", element(100000, plain, "", "windows-1251"), 100000, 0, ""},
+        {"a repeated attribute among 100,000", element(100000, plain, " a500=\"y\""), 0, 0,
+         "attribute 'a500' is already specified for element 'a'"},
+        {"two prefixes of one namespace naming one attribute among 100,000",
+         element(100000, sameNamespace, " p7:c=\"1\" p9:c=\"2\""), 0, 0,
+         "attribute 'c' is already specified for element 'a'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingPass pass;
+        xml::parse::ReportPass* const passes[] = {&pass};
+        std::exception_ptr failure;
+        EXPECT_LT(mirt::testing::secondsOf([&] { failure = xml::parse::parseReport(c.document, passes).front(); }),
+                  mirt::testing::timeBound(2.0));
+        std::string refusal;
+        try {
+            if (failure) std::rethrow_exception(failure);
+        } catch (const xercesc::SAXException& e) {
+            refusal = xml::parse::toUtf8(e.getMessage());
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(pass.attributes, c.attributes);
+            EXPECT_EQ(pass.declarations, c.declarations);
+        }
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
     xercesc::BinInputStream* makeStream() const override;
 
+    // Whether the parser gets the document converted (it reads as valid UTF-8).
+    bool readsAsUtf16() const { return asUtf16_; }
+
 private:
     std::string_view document_;
     bool asUtf16_;

@@ -75,6 +75,15 @@ std::string repeated(std::string_view text, std::size_t times) {
     return out;
 }
 
+// `count` attributes " <prefix><i>=\"<value><i>\"", i counting from 0.
+std::string numberedAttributes(std::string_view prefix, std::string_view value, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out.append(" ").append(prefix).append(std::to_string(i)).append("=\"").append(value).append(
+            std::to_string(i)).append("\"");
+    return out;
+}
+
 std::string verdictOf(const std::string& protocol) {
     return between(protocol, "<РезультатПроверки>", "</РезультатПроверки>");
 }
@@ -113,6 +122,10 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
              repeated("<a>", 100000) + repeated("</a>", 100000) + "</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая глубина вложенности элементов: 256"},
+        {"100,000 attributes on one element", "attributes.xml",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
+             numberedAttributes("a", "", 100000) + "/>",
+         "АФ.СХ.1.1", schema.c_str(), "XSD", "attribute 'a0' is not declared for element 'ЭДКДЛ'"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
@@ -166,6 +179,10 @@ std::string withSchemaLocation(std::string report) {
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
+    std::string declaring = slurp(kFixtures / "valid-report.xml");
+    declaring.insert(declaring.find("<ЭДКДЛ") + std::string_view("<ЭДКДЛ").size(),
+                     numberedAttributes("xmlns:p", "urn:", 100000));
+    writeFile(dir / "declaring.xml", declaring);
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
@@ -192,6 +209,8 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
          "Документ принят частично"},
         {"signed", kFixtures / "signed-report.xml", "1", minimalReportFindings, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
+         "Документ принят частично"},
+        {"100,000 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
+#include "support/TimeBound.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
 #include <gtest/gtest.h>
@@ -579,8 +580,9 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
 
 // With one core the schema check's own parse feeds the reads: what is stored, or how the run
 // fails and what it logs, is what the reads' own parse beside the check gives, for text with
-// white space the schema's types collapse, references, CDATA and comments, and for reports that
-// fail the check or are not well-formed.
+// white space the schema's types collapse, references, CDATA and comments, for reports that
+// fail the check or are not well-formed, and for a root with very many attributes or namespace
+// declarations, which either road reads in a time linear in them.
 TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
     xml_test::ensureXerces();
     const auto check = mirt::config::createValidationService(
@@ -595,6 +597,11 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
         }
         return text;
     };
+    auto onTheRoot = [&](std::size_t count, const auto& attribute) {
+        std::string many;
+        for (std::size_t i = 0; i < count; ++i) many += attribute(i);
+        return edited({{"<ЭДКДЛ ", "<ЭДКДЛ" + many + " "}});
+    };
     const std::pair<const char*, std::string> documents[] = {
         {"valid", valid},
         {"minimal", reading_test::fixture("minimal-report.xml")},
@@ -608,6 +615,11 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
                  {"<СтатусЗЛ>ГРФ</СтатусЗЛ>", "<СтатусЗЛ>ГРФ</СтатусЗЛ>\r\n  <!-- c -->"}})},
         {"failing the check", edited({{"<Гражданство>643<", "<Гражданство>6x3<"}})},
         {"not well-formed", valid.substr(0, valid.size() / 2)},
+        {"100,000 attributes on the root",
+         onTheRoot(100000, [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; })},
+        {"100,000 namespace declarations on the root", onTheRoot(100000, [](std::size_t i) {
+             return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+         })},
     };
     for (const auto& [name, document] : documents) {
         SCOPED_TRACE(name);
@@ -616,19 +628,26 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
             reading_test::Reader reader;
             common::logging::ScopedLogCapture capture;
             std::string& out = outcome[oneParse];
-            try {
-                reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml", false,
-                                           reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01,
-                                                                    document, false, oneParse));
-                out = reading_test::dump(reader.storage);
-            } catch (const std::exception& e) {
-                out = std::string("failed: ") + e.what();
-            }
+            const double seconds = mirt::testing::secondsOf([&] {
+                try {
+                    reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml",
+                                               false,
+                                               reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01,
+                                                                        document, false, oneParse));
+                    out = reading_test::dump(reader.storage);
+                } catch (const std::exception& e) {
+                    out = std::string("failed: ") + e.what();
+                }
+            });
+            EXPECT_LT(seconds, mirt::testing::timeBound(2.0)) << (oneParse ? "one parse" : "two parses");
             for (const std::string& line : capture.messages()) out += "\n" + line;
         }
         EXPECT_EQ(outcome[1], outcome[0]);
-        if (std::string_view(name).starts_with("white")) {
+        if (std::string_view(name).starts_with("white") || std::string_view(name).starts_with("100,000 namespace")) {
             EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
+        }
+        if (std::string_view(name).starts_with("100,000 attributes")) {
+            EXPECT_NE(outcome[0].find("Документ не соответствует схеме: processId=p, ошибок=100000"), std::string::npos);
         }
     }
 }
