@@ -15,10 +15,13 @@
 
 namespace mirt::testing {
 
-// `seconds` of a plain build, in this build: the sanitizers slow it down several times over.
+// `seconds` of a plain build, in this build: the sanitizers slow it down several times over, and
+// the tests of a Windows build run under Wine, where starting a program can take seconds.
 inline constexpr double timeBound(double seconds) {
-#ifdef MIRT_TEST_SANITIZED
+#if defined(MIRT_TEST_SANITIZED)
     return seconds * 10;
+#elif defined(_WIN32)
+    return seconds * 5;
 #else
     return seconds;
 #endif

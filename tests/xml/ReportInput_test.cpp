@@ -173,29 +173,42 @@ TEST(ReportInput, EveryWayConvertsAsThePlainConversionInAnyRoom) {
     }
 }
 
+// A document takes the fast road only as valid UTF-8 that says so; its bytes are scanned for
+// markup wherever they spell it in ASCII, valid or not, in every encoding of one byte per ASCII
+// character it may declare.
 TEST(ReportInput, TakesTheFastRoadOnlyForValidUtf8ThatSaysSo) {
     struct Case {
         const char* name;
         std::string document;
         bool utf8;
+        bool asciiMarkup;
     };
     const std::vector<Case> cases = {
-        {"declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>ж</a>", true},
-        {"declared in lower case", "<?xml version='1.0' encoding='utf-8'?><a/>", true},
-        {"declaration without encoding", "<?xml version=\"1.0\"?><a/>", true},
-        {"declaration with standalone", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><a/>", true},
-        {"byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", true},
-        {"no declaration", "<a>ж</a>", true},
-        {"declared windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", false},
-        {"declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false},
-        {"unclosed declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"", false},
-        {"unquoted declaration", "<?xml version=1.0?><a/>", false},
-        {"invalid byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xFF</a>", false},
-        {"cut sequence", "<?xml version=\"1.0\"?><a>\xD0</a>", false},
-        {"zero bytes of UTF-16", std::string("<\0?\0x\0m\0l\0", 10), false},
-        {"too short to tell", "<a", false},
+        {"declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>ж</a>", true, true},
+        {"declared in lower case", "<?xml version='1.0' encoding='utf-8'?><a/>", true, true},
+        {"declaration without encoding", "<?xml version=\"1.0\"?><a/>", true, true},
+        {"declaration with standalone", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><a/>", true,
+         true},
+        {"byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", true, true},
+        {"no declaration", "<a>ж</a>", true, true},
+        {"declared windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", false, true},
+        {"declared KOI8-R", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><a/>", false, true},
+        {"declared ISO-8859-5", "<?xml version=\"1.0\" encoding=\"iso-8859-5\"?><a/>", false, true},
+        {"declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false, false},
+        {"declared EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?><a/>", false, false},
+        {"encoding declared twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16\"?><a/>", false,
+         false},
+        {"unclosed declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"", false, false},
+        {"unquoted declaration", "<?xml version=1.0?><a/>", false, false},
+        {"invalid byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xFF</a>", false, true},
+        {"cut sequence", "<?xml version=\"1.0\"?><a>\xD0</a>", false, true},
+        {"zero bytes of UTF-16", std::string("<\0?\0x\0m\0l\0", 10), false, false},
+        {"too short to tell", "<a", false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(readsAsValidUtf8(c.document), c.utf8) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(readsAsValidUtf8(c.document), c.utf8) << c.name;
+        EXPECT_EQ(xml::parse::spellsMarkupInAscii(c.document), c.asciiMarkup) << c.name;
+    }
 }
 
 // What a non-validating parse reports: the local names in order, or the first fatal error.

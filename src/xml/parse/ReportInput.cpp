@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 // x86-64 converts with SSSE3 where the processor has it (checked at run time); elsewhere scalar.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -33,30 +34,56 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-// What the XML declaration at the start of `text` says the encoding is: UTF-8 when it names
-// UTF-8 or no encoding; false when it names another or is not plainly formed (the parser then
-// reads the bytes and judges the declaration itself).
-bool declarationSaysUtf8(std::string_view text) {
+// The encoding the XML declaration at the start of `text` names: empty when it names none;
+// nothing when it is not plainly formed (the parser then reads the bytes and judges the
+// declaration itself).
+std::optional<std::string_view> declaredEncoding(std::string_view text) {
+    std::optional<std::string_view> encoding;
     std::size_t i = 5;  // past "<?xml"
     for (;;) {
         const std::size_t before = i;
         while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (text.substr(i, 2) == "?>") return true;
-        if (i == before) return false;  // pseudo-attributes are parted by white space
+        if (text.substr(i, 2) == "?>") return encoding.value_or(std::string_view());
+        if (i == before) return std::nullopt;  // pseudo-attributes are parted by white space
         const std::size_t nameStart = i;
         while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') ++i;
         const std::string_view name = text.substr(nameStart, i - nameStart);
         while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (name.empty() || i >= text.size() || text[i] != '=') return false;
+        if (name.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
         ++i;
         while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
         const char quote = text[i++];
         const std::size_t end = text.find(quote, i);
-        if (end == std::string_view::npos) return false;
-        if (name == "encoding" && !equalsIgnoringAsciiCase(text.substr(i, end - i), "UTF-8")) return false;
+        if (end == std::string_view::npos) return std::nullopt;
+        if (name == "encoding") {
+            if (encoding) return std::nullopt;
+            encoding = text.substr(i, end - i);
+        }
         i = end + 1;
     }
+}
+
+// A document past its UTF-8 byte order mark.
+std::string_view withoutBom(std::string_view document) {
+    return document.substr(0, kUtf8Bom.size()) == kUtf8Bom ? document.substr(kUtf8Bom.size()) : document;
+}
+
+// The XML declaration that opens the text, or nothing when it has none.
+std::optional<std::string_view> declarationOf(std::string_view text) {
+    if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5]))
+        return text.substr(0, std::min<std::size_t>(text.size(), 4096));
+    return std::nullopt;
+}
+
+// Whether text without a declaration is too short to tell its encoding or opens with the zero
+// bytes of a wider one.
+bool opensWide(std::string_view text) {
+    return text.size() < 4 || text.substr(0, 4).find('\0') != std::string_view::npos;
+}
+
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 void putUnit(std::byte*& out, std::uint32_t unit) {
@@ -110,15 +137,29 @@ private:
 }  // namespace
 
 bool readsAsValidUtf8(std::string_view document) {
-    std::string_view text = document;
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5])) {
-        if (!declarationSaysUtf8(text.substr(0, std::min<std::size_t>(text.size(), 4096)))) return false;
-    } else if (text.size() < 4 || text.substr(0, 4).find('\0') != std::string_view::npos) {
-        // too short to tell, or the zero bytes of a wider encoding
+    const std::string_view text = withoutBom(document);
+    if (const auto declaration = declarationOf(text)) {
+        const auto encoding = declaredEncoding(*declaration);
+        if (!encoding || !(encoding->empty() || equalsIgnoringAsciiCase(*encoding, "UTF-8"))) return false;
+    } else if (opensWide(text)) {
         return false;
     }
     return simdjson::validate_utf8(document.data(), document.size());
+}
+
+bool spellsMarkupInAscii(std::string_view document) {
+    const std::string_view text = withoutBom(document);
+    if (const auto declaration = declarationOf(text)) {
+        const auto encoding = declaredEncoding(*declaration);
+        if (!encoding) return false;
+        if (encoding->empty()) return true;
+        for (std::string_view name : {"UTF-8", "US-ASCII", "ASCII"})
+            if (equalsIgnoringAsciiCase(*encoding, name)) return true;
+        for (std::string_view family : {"ISO-8859-", "windows-125", "cp125", "KOI8-"})
+            if (startsWithIgnoringAsciiCase(*encoding, family)) return true;
+        return false;
+    }
+    return !opensWide(text);
 }
 
 namespace {

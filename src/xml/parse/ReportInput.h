@@ -13,6 +13,12 @@ namespace xml::parse {
 // encoding) and is valid UTF-8 throughout.
 bool readsAsValidUtf8(std::string_view document);
 
+// Whether the parser reads a document's markup ('<', '>', '=', quotes, white space, ASCII names)
+// from the very bytes that spell it in ASCII: a document read as UTF-8 by its own account (valid
+// or not), or one that declares US-ASCII or an encoding of the ISO-8859, Windows-125x or KOI8
+// families. A document that is not plainly declared or may be in a wider encoding is not.
+bool spellsMarkupInAscii(std::string_view document);
+
 // UTF-8 text as UTF-16LE bytes, from the start of `utf8` for as long as whole characters fit
 // into `out` (one or two code units each): the bytes written; `consumed` gets the bytes read.
 // The text must be valid UTF-8.

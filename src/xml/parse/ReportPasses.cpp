@@ -228,21 +228,6 @@ bool mayDeclareDocumentType(std::string_view document) {
     return true;
 }
 
-// Whether some start tag of the document may hold more than `most` attributes (namespace
-// declarations included). Each attribute takes an '=' and a tag holds no '<' (the parse ends at
-// one), so the most '=' between one '<' and the next bounds them from above. Every byte is looked
-// at twice at most; a report, with a handful of '=', costs two passes of memchr.
-bool mayHoldManyAttributes(std::string_view document, std::size_t most) {
-    std::size_t run = 0;   // '=' since the last '<'
-    std::size_t from = 0;  // past the last '=' counted
-    for (std::size_t eq = document.find('='); eq != std::string_view::npos; eq = document.find('=', eq + 1)) {
-        if (document.substr(from, eq - from).find('<') != std::string_view::npos) run = 0;
-        if (++run > most) return true;
-        from = eq + 1;
-    }
-    return false;
-}
-
 // The attributes of one element the well-formedness scanner is given at most: it compares each
 // attribute of an element with every one before it, where the full scanner looks them up in a
 // table. No element of a report comes near it.
@@ -259,7 +244,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     // with their square. Both are told from the bytes, which spell the characters the scanner
     // reads when it gets them converted from UTF-8; another encoding keeps the full scanner.
     if (source.readsAsUtf16() && !mayDeclareDocumentType(document) &&
-        !mayHoldManyAttributes(document, kWellFormednessScannerAttributes))
+        !mayExceedTagBounds(document, kWellFormednessScannerAttributes, std::string_view::npos))
         reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
                            const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);

@@ -4,6 +4,9 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
@@ -20,14 +23,40 @@ inline constexpr std::size_t kEntityExpansionLimit = 50000;
 // Elements open at once in one document; a report nests a few dozen deep.
 inline constexpr std::size_t kMaxElementDepth = 256;
 
+// Attributes one element of a document gives, namespace declarations included; no element the
+// reports' schemas declare has more than three.
+inline constexpr std::size_t kMaxElementAttributes = 1000;
+
+// Namespace declarations in one document; a report has a dozen or two, on its root.
+inline constexpr std::size_t kMaxNamespaceDeclarations = 1000;
+
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
 // The settings every parser of a report gets: no external DTD, entity or schema is opened
 // (a reference to one fails the parse), schema locations in the document are not followed,
-// declared-entity expansions are bounded, an entity declaration fails the parse, and so does an
-// element nested deeper than kMaxElementDepth.
+// declared-entity expansions are bounded, an entity declaration fails the parse, and so do an
+// element nested deeper than kMaxElementDepth, an element that gives more than
+// kMaxElementAttributes attributes and a document with more than kMaxNamespaceDeclarations
+// namespace declarations (the attributes the document spells are counted, not those a document
+// type adds).
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
+
+// Whether one start tag of the document may hold more than `attributes` attributes, or the
+// document more than `declarations` namespace declarations (false: neither can), told from bytes
+// that spell its markup in ASCII (spellsMarkupInAscii). Each attribute takes an '=' and a tag
+// holds no '<' (the parse ends at one), so the most '=' between one '<' and the next bounds the
+// first; the '=' after a name "xmlns" or "xmlns:..." bound the second. A report, with a handful
+// of '=', costs about one pass of memchr.
+bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::size_t declarations);
+
+// What the parse of the document would refuse it for, found in its bytes before a parser spends
+// memory on them: more than kMaxElementAttributes attributes on one element, or more than
+// kMaxNamespaceDeclarations namespace declarations. The tags are read as the parser reads them
+// (comments, processing instructions, CDATA sections and the document type declaration passed
+// over, quoted values skipped); nothing when the document stays within both bounds, or when its
+// bytes do not spell its markup in ASCII (its parse still refuses it).
+std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

@@ -3,6 +3,7 @@
 
 #include "mirt/road/ProtocolReading.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include "common/logging/Windows1251.h"
 #include "common/resources/EmbeddedResources.h"
@@ -22,6 +23,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -84,6 +88,16 @@ std::string numberedAttributes(std::string_view prefix, std::string_view value, 
     return out;
 }
 
+// The report with `attributes` added to the first start tag of `element`.
+std::string withAttributesOn(std::string report, const std::string& element, const std::string& attributes) {
+    report.insert(report.find("<" + element) + 1 + element.size(), attributes);
+    return report;
+}
+
+std::string withOnTheRoot(const std::string& report, const std::string& attributes) {
+    return withAttributesOn(report, "ЭДКДЛ", attributes);
+}
+
 std::string verdictOf(const std::string& protocol) {
     return between(protocol, "<РезультатПроверки>", "</РезультатПроверки>");
 }
@@ -125,7 +139,15 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         {"100,000 attributes on one element", "attributes.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
              numberedAttributes("a", "", 100000) + "/>",
-         "АФ.СХ.1.1", schema.c_str(), "XSD", "attribute 'a0' is not declared for element 'ЭДКДЛ'"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
+        {"100,000 namespace declarations on the root of a valid report", "declaring.xml",
+         withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 100000)),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
+        {"1,001 namespace declarations in a valid report", "declarations.xml",
+         withAttributesOn(
+             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 500)),
+             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 495)),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 1000"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
@@ -138,7 +160,12 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.file);
         fs::path input = c.file;
         if (!c.bytes.empty()) writeFile(input = dir / c.file, c.bytes);
-        const auto r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
+        mirt::testing::ProcessResult r;
+        // refused at once, whatever the file holds
+        EXPECT_LT(mirt::testing::secondsOf([&] {
+                      r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
+                  }),
+                  mirt::testing::timeBound(2.0));
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string protocol = slurp(dir / "out" / pathFromText("УПП_" + pathText(input.filename())));
         ASSERT_FALSE(protocol.empty()) << r.out;
@@ -157,6 +184,27 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         }
     }
 }
+
+#if !defined(_WIN32) && !defined(MIRT_TEST_SANITIZED)
+// A file whose root holds 1,000,000 namespace declarations (27 MB) is refused before the parser
+// spends memory on them: the run stays within three times the file and 100 MB, as every run must.
+TEST(CheckRoad, AMillionNamespaceDeclarationsAreRefusedWithinTheMemoryBound) {
+    TempDir dir("road");
+    const std::string report =
+        withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 1000000));
+    writeFile(dir / "declaring.xml", report);
+    const long boundKib = static_cast<long>((3 * report.size() + 100 * 1000 * 1000) / 1024);
+    // the largest of this process's children so far: a larger one would hide this run's
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    if (children.ru_maxrss >= boundKib) GTEST_SKIP() << "an earlier child took more than the bound";
+    const auto r = runChecker(dir.path(), {"-i", "declaring.xml", "-o", "p.xml"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(failedChecksOf(slurp(dir / "p.xml")), (std::vector<ProtocolCheck>{{"АФ.КСФ.1.1", "50"}}));
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, boundKib) << "KiB at the peak";
+}
+#endif
 
 std::string withSchemaLocation(std::string report) {
     const std::string root = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"";
@@ -179,10 +227,9 @@ std::string withSchemaLocation(std::string report) {
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
-    std::string declaring = slurp(kFixtures / "valid-report.xml");
-    declaring.insert(declaring.find("<ЭДКДЛ") + std::string_view("<ЭДКДЛ").size(),
-                     numberedAttributes("xmlns:p", "urn:", 100000));
-    writeFile(dir / "declaring.xml", declaring);
+    // with its own six, as many as one element and one document may hold
+    writeFile(dir / "declaring.xml",
+              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 994)));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
@@ -210,7 +257,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         {"signed", kFixtures / "signed-report.xml", "1", minimalReportFindings, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
          "Документ принят частично"},
-        {"100,000 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
+        {"1,000 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
     for (const auto& c : cases) {

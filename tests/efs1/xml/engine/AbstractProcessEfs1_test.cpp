@@ -578,11 +578,25 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
     }
 }
 
+// The failure's message, followed by its causes' ("message: cause: ...").
+std::string withCauses(const std::exception& e) {
+    try {
+        if (const auto* unread = dynamic_cast<const ::xml::parse::exception::XmlDocumentUnmarshalException*>(&e);
+            unread && unread->cause())
+            std::rethrow_exception(unread->cause());
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& cause) {
+        return std::string(e.what()) + ": " + withCauses(cause);
+    }
+    return e.what();
+}
+
 // With one core the schema check's own parse feeds the reads: what is stored, or how the run
 // fails and what it logs, is what the reads' own parse beside the check gives, for text with
 // white space the schema's types collapse, references, CDATA and comments, for reports that
-// fail the check or are not well-formed, and for a root with very many attributes or namespace
-// declarations, which either road reads in a time linear in them.
+// fail the check or are not well-formed, and for a root with as many attributes or namespace
+// declarations as the parsers take (the root has six declarations of its own) or very many more,
+// which either road refuses in a time linear in them.
 TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
     xml_test::ensureXerces();
     const auto check = mirt::config::createValidationService(
@@ -596,6 +610,10 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
             if (at != std::string::npos) text.replace(at, from.size(), to);
         }
         return text;
+    };
+    auto attribute = [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; };
+    auto declaration = [](std::size_t i) {
+        return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
     };
     auto onTheRoot = [&](std::size_t count, const auto& attribute) {
         std::string many;
@@ -615,11 +633,10 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
                  {"<СтатусЗЛ>ГРФ</СтатусЗЛ>", "<СтатусЗЛ>ГРФ</СтатусЗЛ>\r\n  <!-- c -->"}})},
         {"failing the check", edited({{"<Гражданство>643<", "<Гражданство>6x3<"}})},
         {"not well-formed", valid.substr(0, valid.size() / 2)},
-        {"100,000 attributes on the root",
-         onTheRoot(100000, [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; })},
-        {"100,000 namespace declarations on the root", onTheRoot(100000, [](std::size_t i) {
-             return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
-         })},
+        {"1,000 attributes on the root", onTheRoot(994, attribute)},
+        {"100,000 attributes on the root", onTheRoot(100000, attribute)},
+        {"1,000 namespace declarations on the root", onTheRoot(994, declaration)},
+        {"100,000 namespace declarations on the root", onTheRoot(100000, declaration)},
     };
     for (const auto& [name, document] : documents) {
         SCOPED_TRACE(name);
@@ -636,18 +653,22 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
                                                                         document, false, oneParse));
                     out = reading_test::dump(reader.storage);
                 } catch (const std::exception& e) {
-                    out = std::string("failed: ") + e.what();
+                    out = std::string("failed: ") + withCauses(e);
                 }
             });
             EXPECT_LT(seconds, mirt::testing::timeBound(2.0)) << (oneParse ? "one parse" : "two parses");
             for (const std::string& line : capture.messages()) out += "\n" + line;
         }
         EXPECT_EQ(outcome[1], outcome[0]);
-        if (std::string_view(name).starts_with("white") || std::string_view(name).starts_with("100,000 namespace")) {
+        const std::string_view row = name;
+        if (row.starts_with("white") || row.starts_with("1,000 namespace")) {
             EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
         }
-        if (std::string_view(name).starts_with("100,000 attributes")) {
-            EXPECT_NE(outcome[0].find("Документ не соответствует схеме: processId=p, ошибок=100000"), std::string::npos);
+        if (row.starts_with("1,000 attributes")) {
+            EXPECT_NE(outcome[0].find("Документ не соответствует схеме: processId=p, ошибок=994"), std::string::npos);
+        }
+        if (row.starts_with("100,000")) {
+            EXPECT_NE(outcome[0].find("Превышено допустимое число атрибутов элемента: 1000"), std::string::npos);
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 
 #include "common/IllegalStateException.h"
+#include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/XercesText.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,76 @@ TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
         EXPECT_EQ(service.started, c.started);
         EXPECT_EQ(service.handedBack, c.handedBack);
         EXPECT_EQ(service.plain, c.recognised && !c.started ? 1 : 0);
+        EXPECT_EQ(service.dropped, c.started) << "every begun work ends";
+    }
+}
+
+// `count` pieces `piece(i)`, i counting from `from`.
+template <class Piece>
+std::string many(std::size_t count, const Piece& piece, std::size_t from = 0) {
+    std::string out;
+    for (std::size_t i = from; i < from + count; ++i) out += piece(i);
+    return out;
+}
+
+// UTF-8 text as UTF-16LE bytes.
+std::string utf16le(const std::string& utf8) {
+    std::string out;
+    for (const char16_t unit : xml::parse::fromUtf8(utf8))
+        out.append({static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)});
+    return out;
+}
+
+// A report with more attributes on one element, or more namespace declarations, than the parsers
+// take is refused from its bytes before any work on it begins, as the recognition parse refuses
+// it; one in an encoding whose bytes do not spell its markup in ASCII is refused by that parse,
+// once the work its root start tag names has begun.
+TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBeforeAnyParse) {
+    auto attribute = [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; };
+    auto declaration = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:p\""; };
+    auto report = [](const std::string& first, const std::string& second = "") {
+        return "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"><ЕФС-1" + first + "><a" + second +
+               "/></ЕФС-1></ЭДКДЛ>";
+    };
+    const std::string attributes = "Превышено допустимое число атрибутов элемента: 1000";
+    const std::string declarations = "Превышено допустимое число объявлений пространств имён: 1000";
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string refusal;
+        int started, handedBack;
+    };
+    const Case cases[] = {
+        {"1,000 attributes on one element", report(many(1000, attribute)), "", 1, 1},
+        {"1,001 attributes on one element", report(many(1001, attribute)), attributes, 0, 0},
+        {"1,000 namespace declarations", report(many(500, declaration), many(499, declaration, 500)), "", 1, 1},
+        {"1,001 namespace declarations", report(many(500, declaration), many(500, declaration, 500)), declarations,
+         0, 0},
+        {"1,001 attributes in UTF-16",
+         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(1001, attribute))), attributes, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartingService service;
+        Efs1ProcessServiceImpl::FormatServices byFormat{};
+        byFormat.fill(&service);
+        FixedLoader loader;
+        loader.bytes = c.document;
+        Efs1ProcessServiceImpl entry(byFormat, loader);
+        std::string refusal;
+        try {
+            entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+        } catch (const common::exception::XmlDocumentException& e) {
+            EXPECT_STREQ(e.what(), "Данный формат неизвестен или не поддерживается: ");
+            try {
+                std::rethrow_if_nested(e);
+            } catch (const std::runtime_error& cause) {
+                refusal = cause.what();
+            }
+        }
+        EXPECT_EQ(refusal, c.refusal.empty() ? "" : "Ошибка разбора документа: " + c.refusal);
+        EXPECT_EQ(service.started, c.started);
+        EXPECT_EQ(service.handedBack, c.handedBack);
         EXPECT_EQ(service.dropped, c.started) << "every begun work ends";
     }
 }

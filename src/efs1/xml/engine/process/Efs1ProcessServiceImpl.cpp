@@ -5,9 +5,11 @@
 #include "common/exception/XmlDocumentException.h"
 #include "common/logging/Logger.h"
 #include "common/text/ControlCharacters.h"
+#include "xml/parse/XmlInputSafety.h"
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace efs1::xml::engine::process {
@@ -15,6 +17,18 @@ namespace efs1::xml::engine::process {
 namespace {
 const common::logging::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
 constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
+
+// Attributes or namespace declarations past the parsers' bounds are refused from the bytes,
+// before a parser spends its memory on them, as the recognition parse refuses them.
+void refuseUnboundedTags(std::string_view document) {
+    const auto refusal = ::xml::parse::tagBoundsRefusal(document);
+    if (!refusal) return;
+    try {
+        throw std::runtime_error("Ошибка разбора документа: " + *refusal);
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(common::exception::XmlDocumentException(std::string(kUnknownFormat)));
+    }
+}
 }  // namespace
 
 parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
@@ -23,6 +37,7 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const common::time::OffsetDateTime& registrationDate) {
     kLog.info("Обработка файла {} с данными ЕФС-1", common::text::escapeControlCharacters(currentDocumentUuid));
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
+    refuseUnboundedTags(document.getInputStream());
     // The service of the format the root start tag names begins its work at once; the parse of
     // its reads also recognises the report, and only where that parse fails does the recognition
     // pass of its own run. The work is dropped when the recognised format is another.
