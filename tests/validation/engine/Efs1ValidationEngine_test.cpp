@@ -13,8 +13,8 @@
 namespace {
 
 using namespace validation;
-using core::document::efs1::BatchValidatorsData;
-using core::document::efs1::Efs1Document;
+using core::validators::BatchValidatorsData;
+using core::validators::Efs1Document;
 using core::validators::ValidationResult;
 using core::validators::ValidationResultPtr;
 using engine::process::Efs1ValidationEngine;
@@ -48,7 +48,7 @@ struct BatchCall {
 };
 
 // One rule per person (code by position) and one report-level rule; optional delays and a failing offset.
-class FakeAssembly : public core::document::efs1::Efs1RuleAssembly {
+class FakeAssembly : public core::validators::Efs1RuleAssembly {
 public:
     bool randomDelays = false;
     bool reportRulePerPerson = false;  // each person also gives a rule for the report's list
@@ -61,7 +61,7 @@ public:
 
     void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
 
-    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document&, const std::vector<core::document::efs1::PersonInfoEfsPtr>& persons,
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons,
                                                                   std::int32_t offset, std::int32_t last) override {
         ++running;
         ++started;

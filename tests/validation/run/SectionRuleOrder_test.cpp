@@ -9,11 +9,11 @@
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "support/DictionaryCacheStack.h"
 #include "support/OfflineEngineParts.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 namespace {
 
-using validation::core::document::efs1::Efs1Common;
+using validation::core::validators::factory::Efs1Common;
 using validation::core::validators::BasicValidator;
 using validation::core::validators::ValidatorPtr;
 
@@ -130,7 +130,7 @@ TEST(SectionRuleOrder, FormatGates) {
         auto root = *fields.efs1;
         root.formatVersion = row.version;
         fields.efs1 = validation::core::document::make<validation::core::document::efs1::structure::Efs1>(root);
-        validation::core::document::efs1::Efs1Document doc(fields);
+        validation::core::validators::Efs1Document doc(fields);
         doc.initValidators();
         const auto batch = doc.initAndvalidateBatchPersonsListValidators(persons, 0, 2);
         doc.addToMetadataPositionSnilsMap(batch.positionPersonDataMap);

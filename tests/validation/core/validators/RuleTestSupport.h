@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/SzvEfsModel.h"
 #include "validation/core/validators/ValidationInfo.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/ValidationResult.h"
 
 namespace rule_test {

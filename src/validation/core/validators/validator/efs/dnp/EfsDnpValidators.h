@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::dnp {

@@ -3,8 +3,8 @@
 // Rules that something is actually stated: the parts of the head of the insurer and the
 // subsections of an insured person.
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/SzvEfsModel.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 

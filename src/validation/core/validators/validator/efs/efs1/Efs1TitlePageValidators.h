@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "common/time/DateTime.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {

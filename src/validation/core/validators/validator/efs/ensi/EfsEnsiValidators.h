@@ -4,9 +4,9 @@
 // activity code, the state-authority code of a public-service report, a person's citizenship,
 // the occupation code of an employment event, the position code of a public-service entry.
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/batch/Efs1PersonData.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/ensi/EnsiCodeCache.h"

@@ -13,8 +13,8 @@
 
 #include "common/math/Decimal.h"
 #include "common/time/DateTime.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"

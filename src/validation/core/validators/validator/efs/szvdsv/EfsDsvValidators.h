@@ -4,7 +4,7 @@
 // and the payment orders of all blocks together.
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::szvdsv {

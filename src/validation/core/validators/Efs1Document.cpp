@@ -1,11 +1,11 @@
-#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/validators/Efs1Document.h"
 
 #include <algorithm>
 
 #include "common/logging/Logger.h"
 #include "common/platform/Clock.h"
 
-namespace validation::core::document::efs1 {
+namespace validation::core::validators {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::int64_t nowMs() { return common::platform::coarseWallClockMs(); }
 
 }  // namespace
 
-void Efs1Document::addValidator(validators::ValidatorPtr validator) {
+void Efs1Document::addValidator(ValidatorPtr validator) {
     std::lock_guard lock(validatorsLock_);
     validators_.push_back(std::move(validator));
 }
@@ -36,7 +36,7 @@ std::size_t Efs1Document::validatorCount() const {
     return validators_.size();
 }
 
-std::vector<validators::ValidatorPtr> Efs1Document::validators() const {
+std::vector<ValidatorPtr> Efs1Document::validators() const {
     std::lock_guard lock(validatorsLock_);
     return validators_;
 }
@@ -45,10 +45,10 @@ void Efs1Document::initValidators() {
     if (fields_.ruleAssembly) fields_.ruleAssembly->initValidators(*this);
 }
 
-const validators::AdditionalDataRequests& Efs1Document::prepareValidation() {
+const AdditionalDataRequests& Efs1Document::prepareValidation() {
     if (!integrationValidationEnabled()) {
         std::lock_guard lock(validatorsLock_);
-        std::erase_if(validators_, [](const validators::ValidatorPtr& v) { return !v->isStatic(); });
+        std::erase_if(validators_, [](const ValidatorPtr& v) { return !v->isStatic(); });
     }
     std::lock_guard lock(validatorsLock_);
     for (const auto& v : validators_) {
@@ -65,7 +65,7 @@ BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
     BatchValidatorsData data;
     for (const auto& p : persons) {
         if (!p) continue;
-        auto d = std::make_shared<batch::Efs1PersonData>();
+        auto d = std::make_shared<document::batch::Efs1PersonData>();
         d->snils = p->snils;
         d->personId = p->personId;
         d->fio = p->fio;
@@ -74,9 +74,9 @@ BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
     return data;
 }
 
-validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
-    const std::vector<validators::ValidatorPtr>& list) const {
-    validators::AdditionalDataRequests out;
+AdditionalDataRequests Efs1Document::preparePersonsValidators(
+    const std::vector<ValidatorPtr>& list) const {
+    AdditionalDataRequests out;
     // Without outside data only static rules are asked, and they need nothing.
     if (!integrationValidationEnabled()) return out;
     for (const auto& v : list) {
@@ -86,23 +86,23 @@ validators::AdditionalDataRequests Efs1Document::preparePersonsValidators(
     return out;
 }
 
-std::int64_t Efs1Document::runValidator(validators::Validator& validator,
-                                        const validators::AdditionalDataResponses& responses,
-                                        std::vector<validators::ValidationResultPtr>& target, std::int64_t startMs) {
+std::int64_t Efs1Document::runValidator(Validator& validator,
+                                        const AdditionalDataResponses& responses,
+                                        std::vector<ValidationResultPtr>& target, std::int64_t startMs) {
     auto results = validator.validate(responses);
     for (auto& r : results)
         if (r && r->isError()) target.push_back(std::move(r));
-    if (!results.empty()) validators::ResultReuse::giveBack(std::move(results));
+    if (!results.empty()) ResultReuse::giveBack(std::move(results));
     const std::int64_t endMs = nowMs();
     // Only a slow rule needs its name.
     if (const std::int64_t ms = endMs - startMs; ms >= 2000) warningLog(ms, validator.className());
     return endMs;
 }
 
-std::vector<validators::ValidationResultPtr> Efs1Document::validateByList(
-    const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const {
-    std::vector<validators::ValidationResultPtr> results;
-    const validators::ResultReuse::Scope reuse;
+std::vector<ValidationResultPtr> Efs1Document::validateByList(
+    const AdditionalDataResponses& responses, const std::vector<ValidatorPtr>& list) const {
+    std::vector<ValidationResultPtr> results;
+    const ResultReuse::Scope reuse;
     std::int64_t t = nowMs();
     for (const auto& v : list) t = runValidator(*v, responses, results, t);
     return results;
@@ -112,18 +112,18 @@ void Efs1Document::initRemainingValidatorsForAllPersons() {
     if (fields_.ruleAssembly) fields_.ruleAssembly->initRemainingValidatorsForAllPersons(*this);
 }
 
-void Efs1Document::validate(const validators::AdditionalDataResponses& responses) {
+void Efs1Document::validate(const AdditionalDataResponses& responses) {
     std::lock_guard lock(validatorsLock_);
     std::int64_t t = nowMs();
     for (const auto& v : validators_) t = runValidator(*v, responses, validationResults_, t);
 }
 
-void Efs1Document::addToValidationResult(const std::vector<validators::ValidationResultPtr>& results) {
+void Efs1Document::addToValidationResult(const std::vector<ValidationResultPtr>& results) {
     validationResults_.insert(validationResults_.end(), results.begin(), results.end());
 }
 
-void Efs1Document::addToMetadataPositionSnilsMap(const batch::PositionPersonDataMap& map) {
+void Efs1Document::addToMetadataPositionSnilsMap(const document::batch::PositionPersonDataMap& map) {
     for (const auto& [position, data] : map) metadataPositionSnilsMap_.put(position, data);
 }
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators

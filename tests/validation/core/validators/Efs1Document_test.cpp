@@ -1,4 +1,4 @@
-#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/validators/Efs1Document.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,9 @@ ValidationResultPtr withErrors(int n) {
 
 TEST(Efs1Document, PrepareDropsRequestRulesWhenOutsideDataIsOff) {
     for (bool enabled : {false, true}) {
-        document::efs1::Efs1DocumentFields fields;
+        validators::Efs1DocumentFields fields;
         fields.integrationValidationEnabled = enabled;
-        document::efs1::Efs1Document d(fields);
+        validators::Efs1Document d(fields);
         d.addValidator(std::make_shared<Rule>(true, std::vector<ValidationResultPtr>{}));
         d.addValidator(std::make_shared<Rule>(false, std::vector<ValidationResultPtr>{}));
         d.addValidator(std::make_shared<Rule>(true, std::vector<ValidationResultPtr>{}));
@@ -48,7 +48,7 @@ TEST(Efs1Document, PrepareDropsRequestRulesWhenOutsideDataIsOff) {
 }
 
 TEST(Efs1Document, OnlyResultsWithErrorsAreKeptInOrder) {
-    document::efs1::Efs1Document d({});
+    validators::Efs1Document d({});
     auto kept = withErrors(1);
     std::vector<validators::ValidatorPtr> list{std::make_shared<Rule>(false, std::vector{kept, withErrors(0), withErrors(-1)})};
     EXPECT_EQ(d.preparePersonsValidators(list).size(), 0u);  // the request rule's requests are not gathered offline
@@ -65,7 +65,7 @@ TEST(Efs1Document, OnlyResultsWithErrorsAreKeptInOrder) {
 }
 
 TEST(Efs1Document, LaterBatchReplacesPersonDataOfTheSamePosition) {
-    document::efs1::Efs1Document d({});
+    validators::Efs1Document d({});
     auto a = std::make_shared<document::batch::Efs1PersonData>(), b = std::make_shared<document::batch::Efs1PersonData>();
     d.addToMetadataPositionSnilsMap({{1, a}, {2, a}});
     d.addToMetadataPositionSnilsMap({{2, b}});

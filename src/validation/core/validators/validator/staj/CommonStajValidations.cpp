@@ -1,14 +1,14 @@
-#include "validation/core/document/staj/CommonStajValidations.h"
+#include "validation/core/validators/validator/staj/CommonStajValidations.h"
 
-namespace validation::core::document::staj {
+namespace validation::core::validators::validator {
 
 namespace {
 
-void add(RuleList& list, validators::OptionalValidator rule) {
+void add(std::vector<ValidatorPtr>& list, OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
 }
 
-using detail::anyOf;
+using staj::detail::anyOf;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Pers
     add(list, doc.notEmptyCalendarWhenUIK104Validator(is.groundIsType, person, calendar));
 }
 
-void CommonStajValidations::addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person,
+void CommonStajValidations::addVlValidationForEfs(const document::Ref<staj::VlForDnp>& vl, const Person& person,
                                                   EntryView& view, DocFactory& doc, StajFactory& stajFactory,
                                                   RuleList& list, bool extended, StajId stajId) {
     const auto& vlView = view.vlForDnp();
@@ -79,7 +79,7 @@ void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, St
 void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory,
                                                               RuleList& list, const Person& person,
                                                               const std::vector<ValidationObject>& entries,
-                                                              const efs1::structure::Efs1ExperiencePeriod& period,
+                                                              const model::Efs1ExperiencePeriod& period,
                                                               const ValidationObject& periodObject, StajId stajId) {
     add(list, stajFactory.experienceInfoPeriodCalendarUnder12Validator(person, entries, period.timePeriod, stajId));
     add(list, stajFactory.basisTuTypeValidator(person, periodObject, stajId));
@@ -90,4 +90,4 @@ void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, S
     add(list, doc.vszlStag19Validator(person, entries));
 }
 
-}  // namespace validation::core::document::staj
+}  // namespace validation::core::validators::validator

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "mdm/core/cache/AbstractCacheService.h"
-#include "validation/core/document/efs1/Efs1Document.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/document/staj/SzvStajViews.h"
+#include "validation/core/validators/Efs1Document.h"
 #include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
@@ -26,17 +26,21 @@
 #include "validation/core/validators/factory/EfsDsvValidationFactory.h"
 #include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
-#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
+#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
 
-namespace validation::core::document::efs1 {
-
-namespace metaImpl {
+namespace validation::core::document::efs1::metaImpl {
 class RssvMetaImpl;
 }
 
-using RuleList = std::vector<validators::ValidatorPtr>;
+namespace validation::core::validators::factory {
+
+namespace structure = document::efs1::structure;
+namespace metaImpl = document::efs1::metaImpl;
+namespace batch = document::batch;
+
+using RuleList = std::vector<ValidatorPtr>;
 
 // What the employment-event assembly leaves for one person.
 struct SzvTdValidationResult {
@@ -51,8 +55,8 @@ struct SzvStajValidationResult {
 
 // The document's insurer-register builders, shared by the register rules of one batch.
 struct BatchBuilders {
-    validators::factory::SharedBuilder insurer;
-    validators::factory::SharedBuilder employerForWhom;
+    SharedBuilder insurer;
+    SharedBuilder employerForWhom;
 };
 
 // What the public-service pay assembly leaves for one person.
@@ -62,7 +66,7 @@ struct SzpGosValidationResult {
 
 class Efs1Common final : public Efs1RuleAssembly {
 public:
-    using CatalogueSource = std::function<validators::CataloguePtr()>;
+    using CatalogueSource = std::function<CataloguePtr()>;
 
     static const std::set<std::string, std::less<>> FORMATS_2026;
 
@@ -83,7 +87,7 @@ public:
 
     bool existUik104() const { return existUik104_.load(); }
     bool isValidEfsDnp_1_5() const { return isValidEfsDnp_1_5_.load(); }
-    const std::optional<validators::ValidationObject>& dnpEfsVo() const { return dnpEfsVo_; }
+    const std::optional<ValidationObject>& dnpEfsVo() const { return dnpEfsVo_; }
 
     template <class T>
     static bool notNullAndNotEmpty(const std::optional<std::vector<T>>& list) {
@@ -92,18 +96,18 @@ public:
 
 private:
     struct Factories {
-        explicit Factories(const validators::CataloguePtr& c)
+        explicit Factories(const CataloguePtr& c)
             : commonDoc(c), commonDB(c), szvTd(c), szvStaj(c), szpGos(c), dnp(c), dsv(c), efs1(c), oss(c), ensi(c) {}
-        validators::factory::CommonDocValidationFactory commonDoc;
-        validators::factory::CommonDBValidationFactory commonDB;
-        validators::factory::EfsSzvTdValidationFactory szvTd;
-        validators::factory::EfsSzvStajValidationFactory szvStaj;
-        validators::factory::EfsSzpGosValidationFactory szpGos;
-        validators::factory::EfsDnpValidationFactory dnp;
-        validators::factory::EfsDsvValidationFactory dsv;
-        validators::factory::Efs1ValidationFactory efs1;
-        validators::factory::EfsOssValidationFactory oss;
-        validators::factory::EfsEnsiValidationFactory ensi;
+        CommonDocValidationFactory commonDoc;
+        CommonDBValidationFactory commonDB;
+        EfsSzvTdValidationFactory szvTd;
+        EfsSzvStajValidationFactory szvStaj;
+        EfsSzpGosValidationFactory szpGos;
+        EfsDnpValidationFactory dnp;
+        EfsDsvValidationFactory dsv;
+        Efs1ValidationFactory efs1;
+        EfsOssValidationFactory oss;
+        EfsEnsiValidationFactory ensi;
     };
 
     void initializeFactories();
@@ -113,7 +117,7 @@ private:
     void addOssValidators(Efs1Document& document);
     // "ВС.ЕФС-ОСС.1.3" for every section, 1.1 and 1.2 with a taxable base.
     void addDefaultOssValidator(Efs1Document& document, const Ref<structure::Rssv>& rssv,
-                                const metaImpl::RssvMetaImpl& view, const validators::ValidationObject& rssvObject);
+                                const metaImpl::RssvMetaImpl& view, const ValidationObject& rssvObject);
     // "ВС.ЕФС-ОСС.1.121" and 1.128 of the 2026 formats.
     void addOssRequestValidators(Efs1Document& document);
     void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
@@ -128,7 +132,7 @@ private:
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
                                              const metaImpl::ZlEfsMetaImpl& personView,
-                                             const validators::ValidationObject& snilsObject,
+                                             const ValidationObject& snilsObject,
                                              const BatchBuilders& builders, RuleList& list);
     // recordViews: the views of the record, kept for the record's own rules.
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
@@ -150,17 +154,17 @@ private:
                                                const Ref<structure::Efs1>& efs1Ref, RuleList& list,
                                                RuleList& reportList);
     // The medical-condition lookup of the report, taken from the dictionaries on first use.
-    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues();
+    validator::szpgos::SouzCodeValuesPtr souzCodeValues();
 
     CatalogueSource catalogue_;
     const mdm::core::cache::AbstractCacheService* dictionaries_ = nullptr;
     // Code sets of the reference-code rules, built once per dictionary snapshot; the report's
     // own snapshot of them, taken before its rules are made.
-    std::unique_ptr<validators::validator::efs::ensi::EnsiCodeCache> ensiCodeCache_;
-    validators::validator::efs::ensi::EnsiCodeLists ensiCodes_;
-    validators::validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
+    std::unique_ptr<validator::efs::ensi::EnsiCodeCache> ensiCodeCache_;
+    validator::efs::ensi::EnsiCodeLists ensiCodes_;
+    validator::szpgos::SouzCodeValuesCache souzCodeValuesCache_;
     std::mutex souzCodeValuesLock_;
-    validators::validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
+    validator::szpgos::SouzCodeValuesPtr souzCodeValues_;  // of the report under check
     std::unique_ptr<Factories> factories_;
     // Rules per person of the largest batch so far: what a batch's list reserves.
     std::atomic<std::size_t> rulesPerPerson_{4};
@@ -169,7 +173,7 @@ private:
     bool format2024Or2026_ = false;
     std::atomic<bool> existUik104_{false};
     std::atomic<bool> isValidEfsDnp_1_5_{false};
-    std::optional<validators::ValidationObject> dnpEfsVo_;
+    std::optional<ValidationObject> dnpEfsVo_;
 };
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators::factory

@@ -9,22 +9,19 @@
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
 
-namespace validation::core::document::staj {
-
-using validators::ValidationObject;
-using validators::ValidatorPtr;
-using DocFactory = validators::factory::CommonDocValidationFactory;
-using StajFactory = validators::factory::EfsSzvStajValidationFactory;
-using RuleList = std::vector<ValidatorPtr>;
-using Person = validators::Person;
-using EntryView = ExperienceInfoViews;
-using Entry = efs1::structure::Efs1ExperienceInfo;
-using StajId = std::optional<std::int64_t>;
+namespace validation::core::validators::validator {
 
 struct CommonStajValidations {
+    using DocFactory = factory::CommonDocValidationFactory;
+    using StajFactory = factory::EfsSzvStajValidationFactory;
+    using RuleList = std::vector<ValidatorPtr>;
+    using EntryView = staj::ExperienceInfoViews;
+    using Entry = model::Efs1ExperienceInfo;
+    using StajId = std::optional<std::int64_t>;
+
     static void addIsValidationForEfs(const Entry& entry, const Person& person, EntryView& view, DocFactory& doc,
                                       StajFactory& stajFactory, RuleList& list, bool extended, StajId stajId);
-    static void addVlValidationForEfs(const Ref<VlForDnp>& vl, const Person& person, EntryView& view,
+    static void addVlValidationForEfs(const document::Ref<staj::VlForDnp>& vl, const Person& person, EntryView& view,
                                       DocFactory& doc, StajFactory& stajFactory, RuleList& list, bool extended,
                                       StajId stajId);
     static void addOutValidationForEfs(const Entry& entry, const Person& person, EntryView& view,
@@ -35,8 +32,8 @@ struct CommonStajValidations {
                                                  const Person& person, const ValidationObject& entry, StajId stajId);
     static void addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory, RuleList& list,
                                                   const Person& person, const std::vector<ValidationObject>& entries,
-                                                  const efs1::structure::Efs1ExperiencePeriod& period,
+                                                  const model::Efs1ExperiencePeriod& period,
                                                   const ValidationObject& periodObject, StajId stajId);
 };
 
-}  // namespace validation::core::document::staj
+}  // namespace validation::core::validators::validator

@@ -1,19 +1,17 @@
 // The rules of the taxable base "ОблБаза": the whole block, each "ОсновнойВЭД" line, the total
 // "Всего" and each "СКЕ" line, in this order.
 
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 #include <functional>
 #include <optional>
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 
-namespace validation::core::document::efs1 {
+namespace validation::core::validators::factory {
 
 namespace {
 
-using validators::OptionalValidator;
-using validators::ValidationObject;
 using common::math::Decimal;
 namespace model = structure;
 using OssAmountRef = Ref<model::OssAmount>;
@@ -199,4 +197,4 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
     }
 }
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators::factory

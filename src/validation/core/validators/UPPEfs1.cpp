@@ -1,12 +1,12 @@
-#include "validation/core/document/efs1/UPPEfs1.h"
+#include "validation/core/validators/UPPEfs1.h"
 
 #include <unordered_map>
 
-namespace validation::core::document::efs1 {
+namespace validation::core::validators {
 
-UPPEfs1 UPPEfs1::build(const std::vector<validators::ValidationResultPtr>& results) {
+UPPEfs1 UPPEfs1::build(const std::vector<ValidationResultPtr>& results) {
     UPPEfs1 upp;
-    std::unordered_map<std::string, validators::ValidationResultPtr> byCode;
+    std::unordered_map<std::string, ValidationResultPtr> byCode;
     for (const auto& r : results) {
         const std::string key = r->info.verificationCode.value_or(std::string{});
         auto [it, inserted] = byCode.try_emplace(key, r);
@@ -25,4 +25,4 @@ UPPEfs1 UPPEfs1::build(const std::vector<validators::ValidationResultPtr>& resul
     return upp;
 }
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators

@@ -8,7 +8,7 @@
 
 #include "validation/core/document/DocumentElementMetadata.h"
 
-namespace validation::core::validators {
+namespace validation::core::document {
 
 // The value of a ValidationObject: a std::any made once and shared, never changed, by every
 // copy. The assembly hands one element's object to a dozen rules or more, each keeping its
@@ -50,7 +50,7 @@ private:
 // texts are std::string, dates LocalDate, amounts Decimal, model blocks shared pointers.
 struct ValidationObject {
     ValidationValue value;
-    std::shared_ptr<const document::DocumentElementMetadata> meta;
+    std::shared_ptr<const DocumentElementMetadata> meta;
     bool isStringValue = false;
 
     bool hasValue() const { return value.has_value(); }
@@ -61,4 +61,4 @@ struct ValidationObject {
     std::string toString() const;
 };
 
-}  // namespace validation::core::validators
+}  // namespace validation::core::document

@@ -1,31 +1,29 @@
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
-#include "validation/core/document/staj/CommonStajValidations.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/infos/CommonDocValidationInfos.h"
-#include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
-#include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
 #include "validation/core/validators/infos/EfsDsvValidationInfos.h"
 #include "validation/core/validators/infos/EfsEnsiValidationInfos.h"
+#include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
+#include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
 #include "validation/core/validators/infos/EfsValidatorsInfos.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
+#include "validation/core/validators/validator/staj/CommonStajValidations.h"
 #include "validation/core/validators/validator/staj/SzvStajEntryValidators.h"
 #include "validation/core/validators/validator/staj/SzvStajPeriodValidators.h"
 #include "validation/core/validators/validator/staj/SzvStajRecordValidators.h"
 
-namespace validation::core::document::efs1 {
+namespace validation::core::validators::factory {
 
 namespace {
 
-using validators::OptionalValidator;
-using validators::ValidationObject;
-using MetaPtr = std::shared_ptr<const DocumentElementMetadata>;
+using MetaPtr = std::shared_ptr<const document::DocumentElementMetadata>;
 namespace model = structure;
 
 template <class V>
@@ -53,8 +51,8 @@ void append(RuleList& list, OptionalValidator rule) {
 
 // A rule the assembly builds itself: the factory's catalogue row and its next instance name.
 template <class Rule, class... Args>
-validators::ValidatorPtr assembledRule(validators::ValidationFactory& factory,
-                                    const validators::infos::ValidationTypeInfo& code, Args&&... args) {
+ValidatorPtr assembledRule(ValidationFactory& factory,
+                                    const infos::ValidationTypeInfo& code, Args&&... args) {
     return factory.create<Rule>(factory.getValidationInfo(code), std::forward<Args>(args)...);
 }
 
@@ -74,12 +72,12 @@ Efs1Common::CatalogueSource Efs1Common::fromCache(const mdm::core::cache::Abstra
     return [&cache] {
         using mdm::core::dictionary::DictionaryVerificationCodes;
         const auto entry = cache.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
-        auto map = std::make_shared<validators::CatalogueMap>();
+        auto map = std::make_shared<CatalogueMap>();
         if (entry)
             for (const auto& [code, value] : *entry)
                 if (const auto* row = mdm::core::cache::findRecord<DictionaryVerificationCodes>(*entry, code))
                     map->emplace(code, *row);
-        return validators::CataloguePtr(std::move(map));
+        return CataloguePtr(std::move(map));
     };
 }
 
@@ -102,7 +100,7 @@ void Efs1Common::addEmployerValidators(Efs1Document& document, const structure::
     const std::optional<std::string> inn = tax ? tax->inn : std::nullopt;
     const std::optional<std::string> kpp = tax ? tax->kpp : std::nullopt;
     const auto version = document.efs1()->formatVersion;
-    const bool okvedRule = is2026(version) && employer.okved && !validators::UtilsValidator::isBlank(*employer.okved) &&
+    const bool okvedRule = is2026(version) && employer.okved && !UtilsValidator::isBlank(*employer.okved) &&
                            ensiCodes_.usable(ensiCodes_.okved);
 
     // The element metadata of an absent value is not looked up: the schema allows the
@@ -163,7 +161,7 @@ void Efs1Common::initValidators(Efs1Document& document) {
     ensiCodes_ = {};
     if (dictionaries_ && is2026(efs1->formatVersion)) {
         if (!ensiCodeCache_)
-            ensiCodeCache_ = std::make_unique<validators::validator::efs::ensi::EnsiCodeCache>(*dictionaries_);
+            ensiCodeCache_ = std::make_unique<validator::efs::ensi::EnsiCodeCache>(*dictionaries_);
         ensiCodes_ = ensiCodeCache_->current();
     }
     const auto& root = *document.efs1Meta();
@@ -196,8 +194,8 @@ void Efs1Common::addEfs1Validators(Efs1Document& document) {
     auto& f = factories_->efs1;
     const auto& efs1 = document.efs1();
     const auto& root = *document.efs1Meta();
-    document.addValidator(assembledRule<validators::validator::efs::efs1::Efs1_1_7_Validator>(
-        f, validators::infos::EfsValidatorsInfos::VS_EFS1_1_7, ValidationObject{std::any(efs1), document.efs1Meta(), false}));
+    document.addValidator(assembledRule<validator::efs::efs1::Efs1_1_7_Validator>(
+        f, infos::EfsValidatorsInfos::VS_EFS1_1_7, ValidationObject{std::any(efs1), document.efs1Meta(), false}));
     if (efs1->fillingDate)
         append(document, f.efs1_1_4_Validator(ValidationObject{*efs1->fillingDate, root.fillingDate(), false}));
     // The mapping gives a head record also for a report without the head block: one without any
@@ -242,7 +240,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
         if (value.has_value()) return ValidationObject{std::move(value), meta(), false};
         try {
             return ValidationObject{std::any{}, meta(), false};
-        } catch (const meta::cache::MetadataCacheNotFoundException&) {
+        } catch (const document::meta::cache::MetadataCacheNotFoundException&) {
             return ValidationObject{std::any{}, nullptr, false};
         }
     };
@@ -532,8 +530,8 @@ void Efs1Common::addDnpValidators(Efs1Document& document, const metaImpl::SzvEfs
 
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
                                   const Ref<structure::DsvEfs>& block, std::optional<common::time::LocalDate> fillingDate) {
-    using validators::infos::EfsDsvValidationInfos;
-    namespace szvdsv = validators::validator::efs::szvdsv;
+    using infos::EfsDsvValidationInfos;
+    namespace szvdsv = validator::efs::szvdsv;
     auto& f = factories_->dsv;
     const structure::DsvEfs& dsv = *block;
     const ValidationObject blockObject{std::any(block), share(view), false};
@@ -594,22 +592,22 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     batchView.loadBatch(offset + 1, lastPosition);
     const auto& fields = document.fields();
     const BatchBuilders builders{
-        std::make_shared<const validators::factory::Builder>(fields.requestBuilderToQvService),
-        std::make_shared<const validators::factory::Builder>(fields.requestBuilderToQvServiceEmployerForWhom)};
+        std::make_shared<const Builder>(fields.requestBuilderToQvService),
+        std::make_shared<const Builder>(fields.requestBuilderToQvServiceEmployerForWhom)};
 
     for (const auto& person : persons) {
         if (!person) continue;
         const auto personView =
             std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
-        list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_9_Validator>(
-            f.efs1, validators::infos::EfsValidatorsInfos::VS_EFS1_1_9,
+        list.push_back(assembledRule<validator::efs::efs1::Efs1_1_9_Validator>(
+            f.efs1, infos::EfsValidatorsInfos::VS_EFS1_1_9,
             ValidationObject{std::any(person), personView, false}));
         const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
         append(list, f.commonDoc.snilsCRCValidator(snilsObject, person));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
         append(list, f.commonDoc.fioValidator(nameObject, person));
         if (person->createArtificialErrorZl.value_or(false))
-            append(list, f.commonDoc.artificialError(nameObject, validators::infos::CommonDocValidationInfos::FI,
+            append(list, f.commonDoc.artificialError(nameObject, infos::CommonDocValidationInfos::FI,
                                                      person));
 
         std::vector<std::optional<staj::SzvStajRecordViews>> stajViews;
@@ -625,11 +623,11 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                 addSzvStajValidators(document, *record, person, recordViews, dnp, builders, list);
                 recordObjects.push_back(recordViews.object(record));
             }
-            using validators::infos::EfsValidatorsInfos;
+            using infos::EfsValidatorsInfos;
             if (format2024Or2026_)
-                list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_13_Validator>(
+                list.push_back(assembledRule<validator::efs::efs1::Efs1_1_13_Validator>(
                     f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
-            list.push_back(assembledRule<validators::validator::efs::efs1::Efs1_1_10_Validator>(
+            list.push_back(assembledRule<validator::efs::efs1::Efs1_1_10_Validator>(
                 f.efs1, EfsValidatorsInfos::VS_EFS1_1_10, std::move(recordObjects), person));
         }
 
@@ -660,8 +658,8 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
             szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
         if (format2026_ && ensiCodes_.usable(ensiCodes_.oksm))
-            list.push_back(assembledRule<validators::validator::efs::ensi::Efs_Ensi_1_3_Validator>(
-                f.ensi, validators::infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
+            list.push_back(assembledRule<validator::efs::ensi::Efs_Ensi_1_3_Validator>(
+                f.ensi, infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
                 ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
 
         auto data = std::make_shared<batch::Efs1PersonData>();
@@ -731,7 +729,7 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
             result.addedEventMapVO[block->id].push_back(ValidationObject{anyOf(event->uuid), eventView->uuid(), true});
             if (person->createArtificialErrorKM.value_or(false) && a == 1)
                 append(list, f.commonDoc.artificialError(
-                                 eventObject, validators::infos::EfsSzvTdValidationInfos::EFS_SZV_TD_1_1, person));
+                                 eventObject, infos::EfsSzvTdValidationInfos::EFS_SZV_TD_1_1, person));
             append(list, f.szvTd.efs_szvTd_1_1_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_2_Validator(eventObject, person, id));
             append(list, f.szvTd.efs_szvTd_1_3_Validator(eventObject, person, id));
@@ -840,7 +838,7 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
                 const ValidationObject& entryObject = entryView.object(entry);
                 entryObjects.push_back(entryObject);
                 if (!entry) continue;
-                using staj::CommonStajValidations;
+                using validator::CommonStajValidations;
                 if (entry->is && (entry->is->groundIsType || entry->is->periodInHours || entry->is->periodCalendarUnder12))
                     CommonStajValidations::addIsValidationForEfs(*entry, person, entryView, f.commonDoc, f.szvStaj,
                                                                  list, true, stajId);
@@ -855,12 +853,12 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
                 CommonStajValidations::addExerienceInfoValidatorsForEfs(f.commonDoc, f.szvStaj, list, person,
                                                                         entryObject, stajId);
             }
-            staj::CommonStajValidations::addExerienceInfosValidatorsForEfs(f.commonDoc, f.szvStaj, list, person,
+            validator::CommonStajValidations::addExerienceInfosValidatorsForEfs(f.commonDoc, f.szvStaj, list, person,
                                                                            entryObjects, *period, periodObject, stajId);
         }
         append(list, f.szvStaj.efs1VszlStag23Validator(person, periodObjects, stajId));
     }
-    std::vector<validators::validator::VszlStag13ValidationData> pairs;
+    std::vector<validator::VszlStag13ValidationData> pairs;
     const std::size_t count = periods ? periods->size() : 0;
     for (std::size_t i = 1; i < count; ++i)
         pairs.emplace_back(*periods, i, recordViews.period(static_cast<std::int32_t>(i)).shared());
@@ -871,8 +869,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
     const Efs1Document& document, const PersonInfoEfsPtr& person,
     std::vector<std::optional<staj::SzvStajRecordViews>>& recordViews, const Ref<structure::DnpEfs>& dnp,
     RuleList& list) {
-    using namespace validators::validator;
-    using S = validators::infos::EfsSzvStajValidationInfos;
+    using namespace validator;
+    using S = infos::EfsSzvStajValidationInfos;
     auto& f = factories_->szvStaj;
     const auto& efs1 = document.efs1();
     const bool with1_48 = !format2026_;
@@ -942,8 +940,8 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
                                            staj::ExperienceInfoViews& entryViews,
                                            const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                            std::int64_t recordId, SzvStajValidationResult& result, RuleList& list) {
-    using namespace validators::validator;
-    using S = validators::infos::EfsSzvStajValidationInfos;
+    using namespace validator;
+    using S = infos::EfsSzvStajValidationInfos;
     auto& f = factories_->szvStaj;
     const auto& entryView = entryViews.view();
     const ValidationObject& entryObject = entryViews.object(entryRef);
@@ -1015,11 +1013,11 @@ void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& 
                                                   person, stajId));
 }
 
-validators::validator::szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
+validator::szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
     std::lock_guard guard(souzCodeValuesLock_);
     if (!souzCodeValues_)
         souzCodeValues_ = dictionaries_ ? souzCodeValuesCache_.initOrUpdateCache(*dictionaries_)
-                                           : std::make_shared<const validators::validator::szpgos::SouzCodeValues>();
+                                           : std::make_shared<const validator::szpgos::SouzCodeValues>();
     return souzCodeValues_;
 }
 
@@ -1132,4 +1130,4 @@ void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
         append(document, factories_->ensi.efs_ensi_1_2_Validator(document.efs1(), map, ensiCodes_));
 }
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators::factory

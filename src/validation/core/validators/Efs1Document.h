@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "validation/core/document/batch/Efs1PersonData.h"
-#include "validation/core/document/efs1/UPPEfs1.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
 #include "validation/core/validators/QvRequest.h"
+#include "validation/core/validators/UPPEfs1.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::engine::port::mdm {
@@ -27,18 +27,18 @@ namespace validation::core::document::efs1::metaImpl {
 class Efs1MetaImpl;
 }
 
-namespace validation::core::document::efs1 {
+namespace validation::core::validators {
 
-using structure::PersonInfoEfsPtr;
+using document::efs1::structure::PersonInfoEfsPtr;
 
 // What the batch step gives for one batch of persons.
 struct BatchValidatorsData {
-    validators::AdditionalDataRequests additionalDataRequests;
-    std::vector<validators::ValidatorPtr> localValidatorList;
+    AdditionalDataRequests additionalDataRequests;
+    std::vector<ValidatorPtr> localValidatorList;
     // Rules of the batch's persons that run with the report's list; the engine appends them
     // there in batch order, so the list's order does not depend on which batch ends first.
-    std::vector<validators::ValidatorPtr> reportValidatorList;
-    batch::PositionPersonDataMap positionPersonDataMap;
+    std::vector<ValidatorPtr> reportValidatorList;
+    document::batch::PositionPersonDataMap positionPersonDataMap;
 };
 
 class Efs1Document;
@@ -62,11 +62,11 @@ struct Efs1DocumentFields {
     engine::port::mdm::MdmCachePort* mdmCacheService = nullptr;
     std::optional<bool> createArtificialError;
     std::optional<bool> integrationValidationEnabled;
-    std::optional<validators::QvRequest> requestBuilderToQvService;
-    std::optional<validators::QvRequest> requestBuilderToQvServiceEmployerForWhom;
+    std::optional<QvRequest> requestBuilderToQvService;
+    std::optional<QvRequest> requestBuilderToQvServiceEmployerForWhom;
     common::context::WkbTxContextPropagationAdapter* wkbTxContextPropagationAdapter = nullptr;
-    std::shared_ptr<metaImpl::Efs1MetaImpl> efs1Meta;
-    Ref<structure::Efs1> efs1;
+    std::shared_ptr<document::efs1::metaImpl::Efs1MetaImpl> efs1Meta;
+    document::Ref<document::efs1::structure::Efs1> efs1;
     std::shared_ptr<Efs1RuleAssembly> ruleAssembly;
 };
 
@@ -75,52 +75,52 @@ public:
     explicit Efs1Document(Efs1DocumentFields fields) : fields_(std::move(fields)) {}
 
     const Efs1DocumentFields& fields() const { return fields_; }
-    const Ref<structure::Efs1>& efs1() const { return fields_.efs1; }
-    const std::shared_ptr<metaImpl::Efs1MetaImpl>& efs1Meta() const { return fields_.efs1Meta; }
+    const document::Ref<document::efs1::structure::Efs1>& efs1() const { return fields_.efs1; }
+    const std::shared_ptr<document::efs1::metaImpl::Efs1MetaImpl>& efs1Meta() const { return fields_.efs1Meta; }
     bool integrationValidationEnabled() const { return fields_.integrationValidationEnabled.value_or(false); }
 
     // Report list: appended under its lock, run in insertion order.
-    void addValidator(validators::ValidatorPtr validator);
+    void addValidator(ValidatorPtr validator);
     std::size_t validatorCount() const;
     // A copy of the report-level rule list, in the order the rules were added.
-    std::vector<validators::ValidatorPtr> validators() const;
+    std::vector<ValidatorPtr> validators() const;
 
     void initValidators();
     // Drops the request rules when outside data is off, then gathers the requests.
-    const validators::AdditionalDataRequests& prepareValidation();
+    const AdditionalDataRequests& prepareValidation();
     BatchValidatorsData initAndvalidateBatchPersonsListValidators(const std::vector<PersonInfoEfsPtr>& persons,
                                                                   std::int32_t offset, std::int32_t lastPosition);
     // The requests of a batch list; only static rules' requests when outside data is off.
-    validators::AdditionalDataRequests preparePersonsValidators(
-        const std::vector<validators::ValidatorPtr>& list) const;
+    AdditionalDataRequests preparePersonsValidators(
+        const std::vector<ValidatorPtr>& list) const;
     // Runs a batch list; returns the results that hold errors. Safe from several workers.
-    std::vector<validators::ValidationResultPtr> validateByList(
-        const validators::AdditionalDataResponses& responses, const std::vector<validators::ValidatorPtr>& list) const;
+    std::vector<ValidationResultPtr> validateByList(
+        const AdditionalDataResponses& responses, const std::vector<ValidatorPtr>& list) const;
     void initRemainingValidatorsForAllPersons();
     // Runs the report list, appending its results with errors after the batches'.
-    void validate(const validators::AdditionalDataResponses& responses);
+    void validate(const AdditionalDataResponses& responses);
     UPPEfs1 createUPP() const { return UPPEfs1::build(validationResults_); }
 
     // Engine thread only, once per batch in batch order.
-    void addToValidationResult(const std::vector<validators::ValidationResultPtr>& results);
-    void addToMetadataPositionSnilsMap(const batch::PositionPersonDataMap& map);
+    void addToValidationResult(const std::vector<ValidationResultPtr>& results);
+    void addToMetadataPositionSnilsMap(const document::batch::PositionPersonDataMap& map);
 
-    const std::vector<validators::ValidationResultPtr>& validationResults() const { return validationResults_; }
-    const batch::PositionPersonDataMap& metadataPositionSnilsMap() const { return metadataPositionSnilsMap_; }
+    const std::vector<ValidationResultPtr>& validationResults() const { return validationResults_; }
+    const document::batch::PositionPersonDataMap& metadataPositionSnilsMap() const { return metadataPositionSnilsMap_; }
 
 private:
     // Runs one rule that started at startMs (the end of the rule before it: one clock reading
     // per rule) and returns its end.
-    static std::int64_t runValidator(validators::Validator& validator,
-                                     const validators::AdditionalDataResponses& responses,
-                                     std::vector<validators::ValidationResultPtr>& target, std::int64_t startMs);
+    static std::int64_t runValidator(Validator& validator,
+                                     const AdditionalDataResponses& responses,
+                                     std::vector<ValidationResultPtr>& target, std::int64_t startMs);
 
     Efs1DocumentFields fields_;
     mutable std::mutex validatorsLock_;
-    std::vector<validators::ValidatorPtr> validators_;
-    std::vector<validators::ValidationResultPtr> validationResults_;
-    validators::AdditionalDataRequests requests_;
-    batch::PositionPersonDataMap metadataPositionSnilsMap_;
+    std::vector<ValidatorPtr> validators_;
+    std::vector<ValidationResultPtr> validationResults_;
+    AdditionalDataRequests requests_;
+    document::batch::PositionPersonDataMap metadataPositionSnilsMap_;
 };
 
-}  // namespace validation::core::document::efs1
+}  // namespace validation::core::validators
