@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
-#include "validation/core/validators/infos/AllRuleCodes.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Report report(count);
     std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    for (const auto* c : validators::infos::allRuleCodes()) {
+    for (const auto* c : validators::infos::kRuleTable) {
         mdm::core::dictionary::DictionaryVerificationCodes r;
         r.verificationCode = std::string(c->code);
         r.group = "Г";

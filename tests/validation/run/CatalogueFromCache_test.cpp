@@ -5,10 +5,10 @@
 
 #include "common/logging/Logger.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "rulegen/RuleTable.h"
 #include "support/DictionaryCacheStack.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/factory/Efs1Common.h"
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
 
 namespace {
 

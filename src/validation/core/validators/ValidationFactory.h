@@ -34,20 +34,10 @@ public:
 
     // A new description of the rule; without a catalogue row the code alone, after a WARN line.
     ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const {
-        // every rule asks for its row: a readable row found by its constant is copied here
-        const std::size_t mask = byConstant_.size() - 1;
-        for (std::size_t i = slotOf(&type, mask); byConstant_[i].first; i = (i + 1) & mask)
-            if (byConstant_[i].first == &type) {
-                const Description* found = byConstant_[i].second;
-                if (found && !found->resultCodeError) return found->info;
-                return describe(found, type.getCode());
-            }
-        return getValidationInfo(type.getCode());
+        const Description& found = descriptions_[type.index];
+        if (found.known && !found.resultCodeError) return found.info;
+        return describe(found, type.getCode());
     }
-    ValidationInfo getValidationInfo(const std::string& code) const;
-    ValidationInfo getValidationInfo(std::string_view code) const;
-    // code + "." + running number of this factory, from 0.
-    std::string getNextValidatorId(std::string_view code);
 
     // A rule of this factory: takes the next number, then constructs the rule with the
     // description and the rest of its arguments. The rule is named by its code and that
@@ -64,7 +54,6 @@ public:
         return rule;
     }
 
-    const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
     // The numbers the factory has handed out or set aside for a thread.
     std::int64_t validatorCount() const { return validatorCount_.load(); }
 
@@ -80,31 +69,19 @@ private:
     // A catalogue row as a description, made once per factory; a row whose result code does
     // not read keeps the error its look-ups raise.
     struct Description {
+        bool known = false;
         ValidationInfo info;
         std::optional<std::string> resultCodeError;
     };
-    struct CodeHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
-    };
 
-    static std::size_t slotOf(const infos::ValidationTypeInfo* constant, std::size_t mask) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(constant);
-        return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
-    }
     // The next number of this factory on the calling thread. Each thread sets numbers aside a
     // block at a time and hands them out in order, so that the batches, which make their rules
     // side by side, do not all raise one counter for every rule; no number is given twice.
     std::int64_t nextNumber();
-    const Description* find(std::string_view code) const;
-    ValidationInfo describe(const Description* found, std::string_view code) const;
+    ValidationInfo describe(const Description& found, std::string_view code) const;
 
-    CataloguePtr allReferenceChecks_;
-    // Keys view the catalogue's own codes.
-    std::unordered_map<std::string_view, Description, CodeHash, std::equal_to<>> descriptions_;
-    // The rule-code constants by address, open-addressed: each factory method names its rule by
-    // one of them, so most look-ups neither hash nor compare the code's text. Null: no row.
-    std::vector<std::pair<const infos::ValidationTypeInfo*, const Description*>> byConstant_;
+    // The descriptions of the rule table's codes, by their place in it.
+    std::vector<Description> descriptions_;
     // Tells the factory's blocks of numbers apart from those of an earlier one at the same address.
     std::uint64_t serial_;
     // Every worker counts here: on lines of its own, so that the read-only tables above stay

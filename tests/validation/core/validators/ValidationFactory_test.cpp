@@ -13,12 +13,10 @@
 #include <thread>
 
 #include "common/logging/Logger.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/RuleTestSupport.h"
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
-#include "validation/core/validators/infos/AllRuleCodes.h"
-#include "validation/core/validators/infos/CommonDBValidationInfos.h"
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
 
 namespace {
 
@@ -142,17 +140,28 @@ TEST(ValidationFactory, NamesOnOneThreadRunOnAndNeverRepeat) {
     for (const auto& n : names) EXPECT_EQ(n.size(), 100u);
 }
 
-TEST(RuleCodes, CompiledConstantsMatchTheDataFile) {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/rule-codes/rule-codes.tsv");
-    ASSERT_TRUE(in);
-    std::string line;
-    std::getline(in, line);
-    std::vector<std::string> fromFile;
-    while (std::getline(in, line)) fromFile.push_back(line);
+// The rule table holds the rows of the rule-code data in their order, each at its own place and
+// marked when the catalogue data has a row of its code.
+TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
+    auto lines = [](const std::string& file) {
+        std::ifstream in(std::string(MIRT_SOURCE_DIR) + file);
+        EXPECT_TRUE(in) << file;
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::string> rows;
+        while (std::getline(in, line)) rows.push_back(line);
+        return rows;
+    };
+    std::set<std::string> catalogued;
+    for (const auto& row : lines("/data/catalogue/efs1-catalogue.tsv")) catalogued.insert(row.substr(0, row.find('\t')));
     std::vector<std::string> compiled;
-    for (const auto* c : infos::allRuleCodes())
-        compiled.push_back(std::string(c->enumeration) + "\t" + std::string(c->name) + "\t" + std::string(c->code));
-    EXPECT_EQ(compiled, fromFile);
+    for (std::size_t i = 0; i < infos::kRuleTable.size(); ++i) {
+        const auto& c = *infos::kRuleTable[i];
+        compiled.push_back(std::string(c.enumeration) + "\t" + std::string(c.name) + "\t" + std::string(c.code));
+        EXPECT_EQ(c.index, i) << c.name;
+        EXPECT_EQ(c.catalogued, catalogued.count(std::string(c.code)) > 0) << c.name;
+    }
+    EXPECT_EQ(compiled, lines("/data/rule-codes/rule-codes.tsv"));
     EXPECT_EQ(compiled.size(), 378u);
     EXPECT_EQ(infos::CommonDBValidationInfos::VS_B_EFS_SZV_TD_1_2.ordinal, 17);
 }

@@ -1,6 +1,6 @@
 #include "validation/core/validators/factory/CommonDBValidationFactory.h"
 
-#include "validation/core/validators/infos/CommonDBValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
 namespace validation::core::validators::factory {

@@ -1,8 +1,6 @@
 #include "validation/core/validators/factory/CommonDocValidationFactory.h"
 
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
-#include "validation/core/validators/infos/EfsValidatorsInfos.h"
-#include "validation/core/validators/infos/LstajValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/SnilsValidator.h"
 #include "validation/core/validators/validator/StajEntryValidators.h"
 #include "validation/core/validators/validator/TextValidators.h"

@@ -4,14 +4,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
-#include "validation/core/validators/infos/EfsDsvValidationInfos.h"
-#include "validation/core/validators/infos/EfsEnsiValidationInfos.h"
-#include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
-#include "validation/core/validators/infos/EfsSzvTdValidationInfos.h"
-#include "validation/core/validators/infos/EfsValidatorsInfos.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
 #include "validation/core/validators/validator/staj/CommonStajValidations.h"

@@ -1,7 +1,6 @@
 #include "validation/core/validators/factory/Efs1ValidationFactory.h"
 
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
-#include "validation/core/validators/infos/EfsValidatorsInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1_1_6_Validator.h"
 

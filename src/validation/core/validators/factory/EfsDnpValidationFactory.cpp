@@ -1,6 +1,6 @@
 #include "validation/core/validators/factory/EfsDnpValidationFactory.h"
 
-#include "validation/core/validators/infos/EfsDnpValidationInfos.h"
+#include "rulegen/RuleTable.h"
 
 namespace validation::core::validators::factory {
 

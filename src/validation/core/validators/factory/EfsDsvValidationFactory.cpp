@@ -1,6 +1,6 @@
 #include "validation/core/validators/factory/EfsDsvValidationFactory.h"
 
-#include "validation/core/validators/infos/EfsDsvValidationInfos.h"
+#include "rulegen/RuleTable.h"
 
 namespace validation::core::validators::factory {
 

@@ -1,6 +1,6 @@
 #include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
 
-#include "validation/core/validators/infos/EfsEnsiValidationInfos.h"
+#include "rulegen/RuleTable.h"
 
 namespace validation::core::validators::factory {
 

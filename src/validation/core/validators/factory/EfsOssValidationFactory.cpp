@@ -1,6 +1,6 @@
 #include "validation/core/validators/factory/EfsOssValidationFactory.h"
 
-#include "validation/core/validators/infos/EfsOssValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_104_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_105_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_106_Validator.h"

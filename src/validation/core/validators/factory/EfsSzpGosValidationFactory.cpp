@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "validation/core/validators/infos/EfsSzpGosValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/efs/szpgos/Efs_szpGos_1_22_Validator.h"
 #include "validation/core/validators/validator/efs/szpgos/Efs_szpGos_1_8_Validator.h"
 #include "validation/core/validators/validator/efs/szpgos/SzpGosLimitValidators.h"

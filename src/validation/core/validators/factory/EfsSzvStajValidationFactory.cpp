@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
-#include "validation/core/validators/infos/EfsSzvStajValidationInfos.h"
-#include "validation/core/validators/infos/LstajValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/validator/StajEntryValidators.h"
 #include "validation/core/validators/validator/StajPeriodValidators.h"
 #include "validation/core/validators/validator/staj/LstajValidators.h"
