@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "validation/core/document/DocumentElementMetadata.h"
+#include "validation/core/document/ModelTypes.h"
 
 namespace validation::core::document {
 
@@ -60,5 +61,16 @@ struct ValidationObject {
     // "ValidationObject(value=.., meta=.., isStringValue=..)"
     std::string toString() const;
 };
+
+// The value of an optional field or of a model block, empty when absent.
+template <class T>
+std::any anyOf(const std::optional<T>& value) {
+    return value ? std::any(*value) : std::any{};
+}
+
+template <class T>
+std::any anyOf(const Ref<T>& ref) {
+    return ref ? std::any(ref) : std::any{};
+}
 
 }  // namespace validation::core::document

@@ -11,6 +11,7 @@
 namespace validation::core::validators {
 
 // The value under test and its element, from the model.
+using document::anyOf;
 using document::ValidationObject;
 using document::ValidationValue;
 

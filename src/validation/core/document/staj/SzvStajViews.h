@@ -22,11 +22,6 @@ namespace validation::core::document::staj {
 
 namespace detail {
 
-template <class T>
-std::any anyOf(const Ref<T>& ref) {
-    return ref ? std::any(ref) : std::any{};
-}
-
 // The view in the slot, made by `make` on first use.
 template <class V, class Make>
 const std::shared_ptr<const V>& once(std::shared_ptr<const V>& slot, Make&& make) {
@@ -67,7 +62,7 @@ public:
 
     // The line with its view.
     const ValidationObject& object(const Ref<efs1::structure::Efs1ExperienceInfo>& entry) {
-        if (!object_) object_ = ValidationObject{detail::anyOf(entry), view_, false};
+        if (!object_) object_ = ValidationObject{anyOf(entry), view_, false};
         return *object_;
     }
 
@@ -105,7 +100,7 @@ public:
     }
 
     const ValidationObject& object(const Ref<efs1::structure::Efs1ExperiencePeriod>& period) {
-        if (!object_) object_ = ValidationObject{detail::anyOf(period), view_, false};
+        if (!object_) object_ = ValidationObject{anyOf(period), view_, false};
         return *object_;
     }
 

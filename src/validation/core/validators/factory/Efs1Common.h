@@ -111,30 +111,39 @@ private:
     };
 
     void initializeFactories();
+
+    // The assemblies of the sections, each beside the rules of its section
+    // (validator/.../<Section>Assembly.cpp), in the order the report walks them.
+
+    // the insurers and the title page (efs/efs1/Efs1Assembly.cpp)
     void addEmployerValidators(Efs1Document& document, const structure::InsurerEfs& employer,
                                const metaImpl::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(Efs1Document& document);
+    // the early-pension block (efs/dnp/DnpAssembly.cpp)
+    void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
+    // one payment-record block (efs/szvdsv/DsvAssembly.cpp)
+    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
+                          std::optional<common::time::LocalDate> fillingDate);
+    // the contributions section (efs/oss/OssAssembly.cpp)
     void addOssValidators(Efs1Document& document);
     // "ВС.ЕФС-ОСС.1.3" for every section, 1.1 and 1.2 with a taxable base.
     void addDefaultOssValidator(Efs1Document& document, const Ref<structure::Rssv>& rssv,
                                 const metaImpl::RssvMetaImpl& view, const ValidationObject& rssvObject);
     // "ВС.ЕФС-ОСС.1.121" and 1.128 of the 2026 formats.
     void addOssRequestValidators(Efs1Document& document);
-    void addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view, const Ref<structure::DsvEfs>& block,
-                          std::optional<common::time::LocalDate> fillingDate);
-    void addDnpValidators(Efs1Document& document, const metaImpl::SzvEfsMetaImpl& view, const Ref<structure::DnpEfs>& dnp);
-
-    // The rules of "ОблБаза" of "РССВ", a step of addOssValidators (Efs1CommonOblBase.cpp).
+    // "ОблБаза" of "РССВ", a step of addOssValidators (efs/oss/oblbase/OblBaseAssembly.cpp)
     void addOblBaseValidators(Efs1Document& document, const metaImpl::RssvMetaImpl& rssvView,
                               const structure::OssEfs& oss, const structure::Efs1& efs1);
 
-    // snilsObject: the person's СНИЛС with its element, made by the batch step.
+    // one person's employment events (efs/szvtd/SzvTdAssembly.cpp); snilsObject: the person's
+    // СНИЛС with its element, made by the batch step.
     SzvTdValidationResult addSzvTdValidators(const Efs1Document& document, const structure::SzvTdEfs& szvTd,
                                              const metaImpl::SzvTdEfsMetaImpl& view, const PersonInfoEfsPtr& person,
                                              const metaImpl::ZlEfsMetaImpl& personView,
                                              const ValidationObject& snilsObject,
                                              const BatchBuilders& builders, RuleList& list);
-    // recordViews: the views of the record, kept for the record's own rules.
+    // one person's service records (staj/SzvStajAssembly.cpp); recordViews: the views of the
+    // record, kept for the record's own rules.
     void addSzvStajValidators(const Efs1Document& document, const structure::SzvStajEfs& record,
                               const PersonInfoEfsPtr& person, staj::SzvStajRecordViews& recordViews,
                               const Ref<structure::DnpEfs>& dnp, const BatchBuilders& builders, RuleList& list);
@@ -147,8 +156,9 @@ private:
                                    staj::ExperienceInfoViews& entryViews,
                                    const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
                                    std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
-    // reportList: the rules that join the report's list, handed back with the batch so that
-    // they are appended in batch order.
+    // one person's public-service pay blocks (efs/szpgos/SzpGosAssembly.cpp); reportList: the
+    // rules that join the report's list, handed back with the batch so that they are appended in
+    // batch order.
     SzpGosValidationResult addSzpGosValidators(const PersonInfoEfsPtr& person,
                                                const metaImpl::ZlEfsMetaImpl& personView, const structure::Efs1& efs1,
                                                const Ref<structure::Efs1>& efs1Ref, RuleList& list,

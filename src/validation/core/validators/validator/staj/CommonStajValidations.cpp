@@ -8,8 +8,6 @@ void add(std::vector<ValidatorPtr>& list, OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
 }
 
-using staj::detail::anyOf;
-
 }  // namespace
 
 void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const Person& person, EntryView& view,

@@ -1,25 +1,19 @@
 // The rules of the taxable base "ОблБаза": the whole block, each "ОсновнойВЭД" line, the total
 // "Всего" and each "СКЕ" line, in this order.
 
-#include "validation/core/validators/factory/Efs1Common.h"
-
 #include <functional>
 #include <optional>
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
+#include "validation/core/validators/factory/AssemblySupport.h"
 
 namespace validation::core::validators::factory {
 
 namespace {
 
 using common::math::Decimal;
-namespace model = structure;
 using OssAmountRef = Ref<model::OssAmount>;
 using Column = OssAmountRef model::BazaOss::*;
-
-void append(Efs1Document& document, OptionalValidator rule) {
-    if (rule) document.addValidator(std::move(*rule));
-}
 
 // A view built on first use, so that no element is looked up for a value the report lacks.
 template <class View>
