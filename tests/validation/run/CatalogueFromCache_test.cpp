@@ -7,8 +7,8 @@
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "rulegen/RuleTable.h"
 #include "support/DictionaryCacheStack.h"
-#include "validation/core/validators/factory/CommonDocValidationFactory.h"
 #include "validation/core/validators/factory/Efs1Common.h"
+#include "validation/core/validators/factory/RuleFactories.h"
 
 namespace {
 

@@ -39,31 +39,24 @@ public:
         return describe(found, type.getCode());
     }
 
-    // A rule of this factory: takes the next number, then constructs the rule with the
-    // description and the rest of its arguments. The rule is named by its code and that
-    // number (BasicValidator::id) without building the name's text.
-    template <class Rule, class... Args>
-    ValidatorPtr create(ValidationInfo info, Args&&... args) {
-        static_assert(std::is_base_of_v<BasicValidator, Rule>);
-        const std::int64_t number = nextNumber();
-        const InfoText code = info.verificationCode;
-        auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
-        BasicValidator& named = *rule;
-        named.nameCode_ = code;
-        named.number_ = number;
-        return rule;
+    // A rule of this factory for the rule code Code, a constant of the rule table whose row the
+    // catalogue data has, made with the code's description and the rest of its arguments.
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
+    ValidatorPtr rule(Args&&... args) {
+        static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
+        return create<Rule>(getValidationInfo(Code), std::forward<Args>(args)...);
+    }
+    // The same when the precondition holds; the description is looked up in any case.
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
+    std::optional<ValidatorPtr> ruleIf(bool precondition, Args&&... args) {
+        static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
+        auto info = getValidationInfo(Code);
+        if (!precondition) return std::nullopt;
+        return create<Rule>(std::move(info), std::forward<Args>(args)...);
     }
 
     // The numbers the factory has handed out or set aside for a thread.
     std::int64_t validatorCount() const { return validatorCount_.load(); }
-
-protected:
-    // Lookup, precondition, name, construction: the shape of every factory operation.
-    template <class Rule, class... Args>
-    std::optional<ValidatorPtr> make(ValidationInfo info, bool precondition, Args&&... args) {
-        if (!precondition) return std::nullopt;
-        return create<Rule>(std::move(info), std::forward<Args>(args)...);
-    }
 
 private:
     // A catalogue row as a description, made once per factory; a row whose result code does
@@ -79,6 +72,20 @@ private:
     // side by side, do not all raise one counter for every rule; no number is given twice.
     std::int64_t nextNumber();
     ValidationInfo describe(const Description& found, std::string_view code) const;
+    // Takes the next number, then constructs the rule with the description and the rest of its
+    // arguments. The rule is named by its code and that number (BasicValidator::id) without
+    // building the name's text.
+    template <class Rule, class... Args>
+    ValidatorPtr create(ValidationInfo info, Args&&... args) {
+        static_assert(std::is_base_of_v<BasicValidator, Rule>);
+        const std::int64_t number = nextNumber();
+        const InfoText code = info.verificationCode;
+        auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
+        BasicValidator& named = *rule;
+        named.nameCode_ = code;
+        named.number_ = number;
+        return rule;
+    }
 
     // The descriptions of the rule table's codes, by their place in it.
     std::vector<Description> descriptions_;

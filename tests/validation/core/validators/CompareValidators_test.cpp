@@ -31,6 +31,7 @@ TEST(CompareTwoValues, BoundAndKind) {
         {"jobs equal to assessed", vo(std::int32_t{10}), std::int32_t{10}, 0},
         {"jobs one less", vo(std::int32_t{9}), std::int32_t{10}, 1},
         {"absent value: no result", absent(), Decimal{}, -1},
+        {"absent bound: no result", vo(std::int32_t{9}), std::any{}, -1},
     };
     for (const auto& row : rows) {
         CompareTwoValuesValidator rule{info(), row.value, row.bound};

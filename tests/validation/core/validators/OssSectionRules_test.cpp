@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "rulegen/RuleTable.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/request/AdditionalDataRequest.h"
-#include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/factory/RuleFactories.h"
+#include "validation/core/validators/validator/CompareValidators.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_104_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_105_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_106_Validator.h"
@@ -51,8 +53,11 @@ namespace {
 using namespace rule_test;
 using namespace validation::core::validators::validator::efs::oss;
 using common::math::Decimal;
+using validation::core::document::anyOf;
 using validation::core::document::make;
 using validation::core::document::Ref;
+using validation::core::validators::validator::CompareTwoValuesValidator;
+using Oss = validation::core::validators::infos::EfsOssValidationInfos;
 namespace m = validation::core::document::efs1::structure;
 
 Decimal d(const char* text) { return Decimal::parse(text); }
@@ -289,7 +294,7 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 }
 
-// "КоличРабМест" against "Всего" of "Оценки", as the factory configures the generic rule.
+// "КоличРабМест" against "Всего" of "Оценки", as the assembly configures the generic rule.
 TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
     using I = std::int32_t;
     const struct {
@@ -307,9 +312,8 @@ TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
     for (const auto& row : rows) {
         validation::core::validators::factory::EfsOssValidationFactory f{
             validation::core::validators::makeCatalogue(mirt::testing::catalogueRows())};
-        const auto rule = f.efs_oss_1_116_Validator(row.jobs, row.assessed);
-        ASSERT_TRUE(rule.has_value()) << row.name;
-        EXPECT_EQ(errorCount((*rule)->validate({})), row.errors) << row.name;
+        const auto rule = f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_116>(row.jobs, anyOf(row.assessed));
+        EXPECT_EQ(errorCount(rule->validate({})), row.errors) << row.name;
     }
 }
 
@@ -373,8 +377,9 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
     };
     for (const auto& row : rows) {
         // A rule a factory made: requests are named after its instance.
-        validation::core::validators::ValidationFactory factory{validation::core::validators::makeCatalogue({})};
-        const auto rule = factory.create<Efs_oss_1_121_Validator>(info("ВС.ЕФС-ОСС.1.121"), vo(report(row.forWhom)));
+        validation::core::validators::factory::EfsOssValidationFactory factory{
+            validation::core::validators::makeCatalogue(mirt::testing::catalogueRows())};
+        const auto rule = factory.rule<Efs_oss_1_121_Validator, Oss::VS_EFS_OSS_1_121>(vo(report(row.forWhom)));
         const auto requests = rule->prepareValidation();
         ASSERT_EQ(requests.size(), 1u) << row.name;
         const auto& request = dynamic_cast<const req::EfsOssPeriodRequest&>(*requests[0]);
@@ -535,7 +540,6 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
         return make<m::OblBase>(
             m::OblBase{.oblBaseType = type, .vsego = make<m::GrSumVed>(m::GrSumVed{make<m::BazaOss>(baza), nullptr})});
     };
-    const std::set<std::int32_t> types{1, 2, 3};
     const auto base = oblBase(1);
     const struct {
         const char* name;
@@ -544,57 +548,57 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
     } rows[] = {
         {"1.29 equal",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("1000")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), vo(d("1000")), base}.validate();
          },
          0},
         {"1.29 greater",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("1000.01")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), vo(d("1000.01")), base}.validate();
          },
          0},
         {"1.29 one cent short",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("999.99")), base}.validate();
+             return Efs_oss_1_29_Validator{info(), vo(d("999.99")), base}.validate();
          },
          1},
         {"1.33 third month",
          [&] {
-             return Efs_oss_1_33_Validator{info(), types, vo(d("39")), base}.validate();
+             return Efs_oss_1_33_Validator{info(), vo(d("39")), base}.validate();
          },
          1},
         {"1.29 no taxable base",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), nullptr}.validate();
+             return Efs_oss_1_29_Validator{info(), vo(d("0")), nullptr}.validate();
          },
          -1},
         {"1.29 type outside 1 to 3",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), oblBase(5)}.validate();
+             return Efs_oss_1_29_Validator{info(), vo(d("0")), oblBase(5)}.validate();
          },
          -1},
         {"1.46 equal",
          [&] {
-             return Efs_oss_1_46_Validator{info(), types, vo(d("100.00")), base}.validate();
+             return Efs_oss_1_46_Validator{info(), vo(d("100.00")), base}.validate();
          },
          0},
         {"1.46 differs",
          [&] {
-             return Efs_oss_1_46_Validator{info(), types, vo(d("99")), base}.validate();
+             return Efs_oss_1_46_Validator{info(), vo(d("99")), base}.validate();
          },
          1},
         {"1.47 absent СуммаИнв counts as 0.00",
          [&] {
-             return Efs_oss_1_47_Validator{info(), types, vo(d("0.00")), base}.validate();
+             return Efs_oss_1_47_Validator{info(), vo(d("0.00")), base}.validate();
          },
          0},
         {"1.47 absent СуммаИнв against 5",
          [&] {
-             return Efs_oss_1_47_Validator{info(), types, vo(d("5")), base}.validate();
+             return Efs_oss_1_47_Validator{info(), vo(d("5")), base}.validate();
          },
          1},
         {"1.49 1200.50 against 1200.5",
          [&] {
-             return Efs_oss_1_49_Validator{info(), types, vo(d("1200.50")), base}.validate();
+             return Efs_oss_1_49_Validator{info(), vo(d("1200.50")), base}.validate();
          },
          0},
         {"1.41 disabled equal to the base",

@@ -1,14 +1,28 @@
 #pragma once
 
-// What the assemblies of the sections share: appending a rule, sharing a view, the format gates.
+// What the assemblies of the sections share: the rule-code enumerations as their lines name them,
+// appending a rule, sharing a view, the format gates.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/factory/Efs1Common.h"
 
 namespace validation::core::validators::factory {
+
+using DB = infos::CommonDBValidationInfos;
+using Doc = infos::CommonDocValidationInfos;
+using Dnp = infos::EfsDnpValidationInfos;
+using Dsv = infos::EfsDsvValidationInfos;
+using Efs = infos::EfsValidatorsInfos;
+using Ensi = infos::EfsEnsiValidationInfos;
+using Gos = infos::EfsSzpGosValidationInfos;
+using Lstaj = infos::LstajValidationInfos;
+using Oss = infos::EfsOssValidationInfos;
+using Staj = infos::EfsSzvStajValidationInfos;
+using Td = infos::EfsSzvTdValidationInfos;
 
 using MetaPtr = std::shared_ptr<const document::DocumentElementMetadata>;
 
@@ -17,18 +31,14 @@ MetaPtr share(const V& view) {
     return std::make_shared<const V>(view);
 }
 
+// A rule joins the report's list or a batch's; one that a precondition left out joins neither.
+inline void append(Efs1Document& document, ValidatorPtr rule) { document.addValidator(std::move(rule)); }
 inline void append(Efs1Document& document, OptionalValidator rule) {
     if (rule) document.addValidator(std::move(*rule));
 }
-
+inline void append(RuleList& list, ValidatorPtr rule) { list.push_back(std::move(rule)); }
 inline void append(RuleList& list, OptionalValidator rule) {
     if (rule) list.push_back(std::move(*rule));
-}
-
-// A rule the assembly builds itself: the factory's catalogue row and its next instance name.
-template <class Rule, class... Args>
-ValidatorPtr assembledRule(ValidationFactory& factory, const infos::ValidationTypeInfo& code, Args&&... args) {
-    return factory.create<Rule>(factory.getValidationInfo(code), std::forward<Args>(args)...);
 }
 
 inline bool is2024Or2026(const std::optional<std::string>& version) {

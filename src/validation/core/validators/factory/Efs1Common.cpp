@@ -4,12 +4,26 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "rulegen/RuleTable.h"
 #include "validation/core/validators/factory/AssemblySupport.h"
+#include "validation/core/validators/validator/SnilsValidator.h"
+#include "validation/core/validators/validator/StajPeriodValidators.h"
+#include "validation/core/validators/validator/TextValidators.h"
+#include "validation/core/validators/validator/efs/dnp/EfsDnpValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1HeadAndPersonValidators.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1RepeatedRecordValidators.h"
+#include "validation/core/validators/validator/efs/efs1/Efs1_1_5_Validator.h"
+#include "validation/core/validators/validator/efs/ensi/EfsEnsiValidators.h"
+#include "validation/core/validators/validator/efs/szvdsv/EfsDsvValidators.h"
+#include "validation/core/validators/validator/efs/szvtd/Efs_szvTd_1_10_Validator.h"
 
 namespace validation::core::validators::factory {
+
+using namespace validator;
+using namespace validator::efs::dnp;
+using namespace validator::efs::efs1;
+using namespace validator::efs::ensi;
+using namespace validator::efs::szvdsv;
+using namespace validator::efs::szvtd;
 
 const std::set<std::string, std::less<>> Efs1Common::FORMATS_2026{"2026-01-01", "2026-06-01"};
 
@@ -74,7 +88,8 @@ void Efs1Common::initValidators(Efs1Document& document) {
                 if (dsv) addDsvValidators(document, section.dsv(i), dsv, efs1->fillingDate);
             }
         }
-        append(document, factories_->dsv.efsDsv1_9(ValidationObject{std::any(efs1->szv), share(section), false}));
+        append(document, factories_->dsv.rule<Efs_szvDsv_1_9_Validator, Dsv::VS_EFS_DSV_1_9>(
+                             ValidationObject{std::any(efs1->szv), share(section), false}));
     }
     if (efs1->oss) addOssValidators(document);
     addEfs1Validators(document);
@@ -99,23 +114,21 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     batchView.loadBatch(offset + 1, lastPosition);
     const auto& fields = document.fields();
     const BatchBuilders builders{
-        std::make_shared<const Builder>(fields.requestBuilderToQvService),
-        std::make_shared<const Builder>(fields.requestBuilderToQvServiceEmployerForWhom)};
+        std::make_shared<const validator::request::Builder>(fields.requestBuilderToQvService),
+        std::make_shared<const validator::request::Builder>(fields.requestBuilderToQvServiceEmployerForWhom)};
 
     for (const auto& person : persons) {
         if (!person) continue;
         const auto personView =
             std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
-        list.push_back(assembledRule<validator::efs::efs1::Efs1_1_9_Validator>(
-            f.efs1, infos::EfsValidatorsInfos::VS_EFS1_1_9,
-            ValidationObject{std::any(person), personView, false}));
+        append(list, f.efs1.rule<Efs1_1_9_Validator, Efs::VS_EFS1_1_9>(
+                         ValidationObject{std::any(person), personView, false}));
         const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
-        append(list, f.commonDoc.snilsCRCValidator(snilsObject, person));
+        append(list, f.commonDoc.rule<SnilsValidator, Doc::SNILS_LAST_CONTROL_NUM>(snilsObject, person, true));
         const ValidationObject nameObject{anyOf(person->fio), share(personView->personFio()), false};
-        append(list, f.commonDoc.fioValidator(nameObject, person));
+        append(list, f.commonDoc.rule<FirstAndLastNameValidator, Doc::FI>(nameObject, person, true));
         if (person->createArtificialErrorZl.value_or(false))
-            append(list, f.commonDoc.artificialError(nameObject, infos::CommonDocValidationInfos::FI,
-                                                     person));
+            append(list, f.commonDoc.rule<CreateErrorValidator, Doc::FI>(nameObject, person));
 
         std::vector<std::optional<staj::SzvStajRecordViews>> stajViews;
         if (notNullAndNotEmpty(person->szvStajList)) {
@@ -130,12 +143,9 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
                 addSzvStajValidators(document, *record, person, recordViews, dnp, builders, list);
                 recordObjects.push_back(recordViews.object(record));
             }
-            using infos::EfsValidatorsInfos;
             if (format2024Or2026_)
-                list.push_back(assembledRule<validator::efs::efs1::Efs1_1_13_Validator>(
-                    f.efs1, EfsValidatorsInfos::VS_EFS1_1_13, recordObjects, person));
-            list.push_back(assembledRule<validator::efs::efs1::Efs1_1_10_Validator>(
-                f.efs1, EfsValidatorsInfos::VS_EFS1_1_10, std::move(recordObjects), person));
+                append(list, f.efs1.rule<Efs1_1_13_Validator, Efs::VS_EFS1_1_13>(recordObjects, person));
+            append(list, f.efs1.rule<Efs1_1_10_Validator, Efs::VS_EFS1_1_10>(std::move(recordObjects), person));
         }
 
         batch::ValuesById addedEventMapVO;
@@ -165,9 +175,9 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
             szpgosMapVO = addSzpGosValidators(person, *personView, *efs1, efs1, list, reportList).szpgosMapVO;
 
         if (format2026_ && ensiCodes_.usable(ensiCodes_.oksm))
-            list.push_back(assembledRule<validator::efs::ensi::Efs_Ensi_1_3_Validator>(
-                f.ensi, infos::EfsEnsiValidationInfos::EFS_ENSI_1_3,
-                ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
+            append(list,
+                   f.ensi.rule<Efs_Ensi_1_3_Validator, Ensi::EFS_ENSI_1_3>(
+                       ValidationObject{anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
 
         auto data = std::make_shared<batch::Efs1PersonData>();
         data->snils = person->snils;
@@ -201,15 +211,18 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 
 void Efs1Common::initRemainingValidatorsForAllPersons(Efs1Document& document) {
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
-    if (dnpEfsVo_) append(document, factories_->dnp.efs_dnp_1_5_Validator(*dnpEfsVo_, isValidEfsDnp_1_5_.load()));
+    auto& f = *factories_;
+    if (dnpEfsVo_)
+        append(document, f.dnp.rule<Efs_dnp_1_5_Validator, Dnp::EFS_DNP_1_5>(*dnpEfsVo_, isValidEfsDnp_1_5_.load()));
     const auto& map = document.metadataPositionSnilsMap();
     if (map.empty()) return;
-    append(document, factories_->efs1.efs1_1_5_Validator(map, document.efs1Meta()->szv(),
-                                                          document.fields().wkbTxContextPropagationAdapter));
-    append(document, factories_->commonDoc.vszl_vk_1_1_efs(map, existUik104_.load()));
-    append(document, factories_->szvTd.efs_szvTd_1_10_Validator(map));
+    append(document, f.efs1.rule<Efs1_1_5_Validator, Efs::VS_EFS1_1_5>(
+                         map, document.efs1Meta()->szv(), document.fields().wkbTxContextPropagationAdapter));
+    append(document, f.commonDoc.rule<Vszl_vk_1_1_efs_Validator, Doc::VSZL_VK_1_1>(map, existUik104_.load()));
+    append(document, f.szvTd.rule<Efs_szvTd_1_10_Validator, Td::EFS_SZV_TD_1_10>(map));
     if (is2026(document.efs1()->formatVersion) && ensiCodes_.usable(ensiCodes_.okogu))
-        append(document, factories_->ensi.efs_ensi_1_2_Validator(document.efs1(), map, ensiCodes_));
+        append(document,
+               f.ensi.rule<Efs_Ensi_1_2_Validator, Ensi::EFS_ENSI_1_2>(document.efs1(), map, ensiCodes_.okogu));
 }
 
 }  // namespace validation::core::validators::factory

@@ -17,18 +17,12 @@
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/document/staj/SzvStajViews.h"
+#include "validation/core/validators/BasicValidators.h"
 #include "validation/core/validators/Efs1Document.h"
-#include "validation/core/validators/ValidationFactory.h"
-#include "validation/core/validators/factory/CommonDBValidationFactory.h"
-#include "validation/core/validators/factory/CommonDocValidationFactory.h"
-#include "validation/core/validators/factory/Efs1ValidationFactory.h"
-#include "validation/core/validators/factory/EfsDnpValidationFactory.h"
-#include "validation/core/validators/factory/EfsDsvValidationFactory.h"
-#include "validation/core/validators/factory/EfsEnsiValidationFactory.h"
-#include "validation/core/validators/factory/EfsOssValidationFactory.h"
-#include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
-#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
-#include "validation/core/validators/factory/EfsSzvTdValidationFactory.h"
+#include "validation/core/validators/factory/RuleFactories.h"
+#include "validation/core/validators/validator/efs/ensi/EfsEnsiValidators.h"
+#include "validation/core/validators/validator/efs/szpgos/Efs_szpGos_1_13_Validator.h"
+#include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
 namespace validation::core::document::efs1::metaImpl {
 class RssvMetaImpl;
@@ -39,6 +33,8 @@ namespace validation::core::validators::factory {
 namespace structure = document::efs1::structure;
 namespace metaImpl = document::efs1::metaImpl;
 namespace batch = document::batch;
+using document::Ref;
+using validator::request::SharedBuilder;
 
 using RuleList = std::vector<ValidatorPtr>;
 

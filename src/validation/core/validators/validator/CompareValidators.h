@@ -12,7 +12,8 @@ namespace validation::core::validators::validator {
 
 using common::math::Decimal;
 
-// Reports a value below its bound. Value and bound are both Decimal or both int32.
+// Reports a value below its bound; silent without the value or the bound. Value and bound are both
+// Decimal or both int32.
 class CompareTwoValuesValidator final : public StaticValidator {
 public:
     CompareTwoValuesValidator(ValidationInfo info, ValidationObject validationObject, std::any value2)

@@ -6,14 +6,14 @@
 
 #include "validation/core/document/efs1/metaImpl/PersonMetaImpl.h"
 #include "validation/core/document/staj/SzvStajViews.h"
-#include "validation/core/validators/factory/CommonDocValidationFactory.h"
-#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/BasicValidators.h"
+#include "validation/core/validators/factory/RuleFactories.h"
 
-namespace validation::core::validators::validator {
+namespace validation::core::validators::factory {
 
 struct CommonStajValidations {
-    using DocFactory = factory::CommonDocValidationFactory;
-    using StajFactory = factory::EfsSzvStajValidationFactory;
+    using DocFactory = CommonDocValidationFactory;
+    using StajFactory = EfsSzvStajValidationFactory;
     using RuleList = std::vector<ValidatorPtr>;
     using EntryView = staj::ExperienceInfoViews;
     using Entry = model::Efs1ExperienceInfo;
@@ -36,4 +36,4 @@ struct CommonStajValidations {
                                                   const ValidationObject& periodObject, StajId stajId);
 };
 
-}  // namespace validation::core::validators::validator
+}  // namespace validation::core::validators::factory

@@ -11,11 +11,12 @@ namespace validation::core::validators::validator::efs::oss {
 
 class Efs_oss_BazaIsch_OblBaza_Month_Validator : public StaticValidator {
 public:
-    using Types = std::set<std::int32_t>;
-    Efs_oss_BazaIsch_OblBaza_Month_Validator(ValidationInfo info, Types correctTypes,
-                                             ValidationObject validationObject, Ref<model::OblBase> oblBase)
+    // The "Тип" values of "ОблБаза" the rules apply to.
+    static inline const std::set<std::int32_t> CORRECT_TYPES{1, 2, 3};
+
+    Efs_oss_BazaIsch_OblBaza_Month_Validator(ValidationInfo info, ValidationObject validationObject,
+                                             Ref<model::OblBase> oblBase)
         : StaticValidator(std::move(info)),
-          CORRECT_TYPES(std::move(correctTypes)),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}
     ValidationResults validate() override;
@@ -31,7 +32,6 @@ protected:
         return column->summaInv ? *column->summaInv : Decimal{};
     }
 
-    const Types CORRECT_TYPES;
     ValidationObject validationObject_;
     Ref<model::OblBase> oblBase_;
 };

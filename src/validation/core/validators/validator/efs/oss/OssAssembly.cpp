@@ -2,17 +2,59 @@
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/validators/factory/AssemblySupport.h"
+#include "validation/core/validators/validator/CompareValidators.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_104_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_105_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_106_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_107_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_108_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_114_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_115_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_117_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_119_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_120_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_121_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_122_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_123_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_124_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_125_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_126_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_12_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_13_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_14_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_34_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_3_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_4_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_5_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_60_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_6_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_1_8_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_OblBase_Validators.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Amounts_In_Month_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_BazaIsch_OblBaza_Month_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Difference_Amounts_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_IschStraxVznos_Equal_ZapisList_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_OblBase_Tariff_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_OblBase_Type_Validator.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_Payment_Month_Validators.h"
+#include "validation/core/validators/validator/efs/oss/Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator.h"
+#include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
 namespace validation::core::validators::factory {
+
+using namespace validator;
+using namespace validator::efs::oss;
+using namespace validator::request;
 
 void Efs1Common::addDefaultOssValidator(Efs1Document& document, const Ref<structure::Rssv>& rssv,
                                         const metaImpl::RssvMetaImpl& view, const ValidationObject& rssvObject) {
     auto& f = factories_->oss;
-    append(document, f.efs_oss_1_3_Validator(rssvObject));
+    append(document, f.rule<Efs_oss_1_3_Validator, Oss::VS_EFS_OSS_1_3>(rssvObject));
     if (rssv->oblBase) {
         const ValidationObject oblBase{std::any(rssv->oblBase), share(view.oblBase()), false};
-        append(document, f.efs_oss_1_1_Validator(oblBase));
-        append(document, f.efs_oss_1_2_Validator(oblBase));
+        append(document, f.rule<Efs_oss_1_1_Validator, Oss::VS_EFS_OSS_1_1>(oblBase));
+        append(document, f.rule<Efs_oss_1_2_Validator, Oss::VS_EFS_OSS_1_2>(oblBase));
     }
 }
 
@@ -32,7 +74,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             return ValidationObject{std::any{}, nullptr, false};
         }
     };
-    auto add = [&](OptionalValidator rule) { append(document, std::move(rule)); };
+    auto add = [&](ValidatorPtr rule) { append(document, std::move(rule)); };
 
     const Ref<model::Rssv>& rssv = oss.rssv;
     const auto& period = oss.periodOss;
@@ -50,8 +92,10 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             // period and head counts
             if (period) {
                 const auto periodView = section->periosOss();
-                add(f.efs_oss_1_120_Validator(ValidationObject{std::any(period), share(periodView), false}));
-                add(f.efs_oss_1_119_Validator(object(anyOf(period->year), [&] { return periodView.year(); })));
+                add(f.rule<Efs_oss_1_120_Validator, Oss::VS_EFS_OSS_1_120>(
+                    ValidationObject{std::any(period), share(periodView), false}));
+                add(f.rule<Efs_oss_1_119_Validator, Oss::VS_EFS_OSS_1_119>(
+                    object(anyOf(period->year), [&] { return periodView.year(); })));
             }
             const auto& valuations = oss.rpo && oss.rpo->result ? oss.rpo->result->valuations : nullptr;
             const auto& classes = valuations ? valuations->classes : nullptr;
@@ -59,16 +103,16 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                 const auto headView = section->headCount();
                 const auto insured =
                     object(anyOf(headCount.rabPoObSocStrax), [&] { return headView.rabPoObSocStrax(); });
-                add(f.efs_oss_1_4_Validator(insured, rssv));
+                add(f.rule<Efs_oss_1_4_Validator, Oss::VS_EFS_OSS_1_4>(insured, rssv));
                 if (headCount.rabInv) {
                     const auto disabled = object(anyOf(headCount.rabInv), [&] { return headView.rabInv(); });
-                    add(f.efs_oss_1_5_Validator(disabled, rssv));
-                    add(f.efs_oss_1_6_Validator(disabled, headCount.rabPoObSocStrax));
+                    add(f.rule<Efs_oss_1_5_Validator, Oss::VS_EFS_OSS_1_5>(disabled, rssv));
+                    add(f.rule<Efs_oss_1_6_Validator, Oss::VS_EFS_OSS_1_6>(disabled, headCount.rabPoObSocStrax));
                 }
                 if (headCount.rabOpas) {
                     const auto harmful = object(anyOf(headCount.rabOpas), [&] { return headView.rabOpas(); });
-                    add(f.efs_oss_1_8_Validator(harmful, headCount.rabPoObSocStrax));
-                    add(f.efs_oss_1_123_Validator(harmful, classes));
+                    add(f.rule<Efs_oss_1_8_Validator, Oss::VS_EFS_OSS_1_8>(harmful, headCount.rabPoObSocStrax));
+                    add(f.rule<Efs_oss_1_123_Validator, Oss::VS_EFS_OSS_1_123>(harmful, classes));
                 }
             }
 
@@ -81,7 +125,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                     const auto recordView = section->ischStraxVznos().zapisOss(p);
                     auto column = [&](const Ref<model::Viplata>& viplata, auto&& view) {
                         if (viplata && viplata->viplInv)
-                            add(f.efs_oss_1_108_Validator(
+                            add(f.rule<Efs_oss_1_108_Validator, Oss::VS_EFS_OSS_1_108>(
                                 object(anyOf(viplata->viplInv), [&] { return view().viplInv(); }), viplata->viplRab));
                     };
                     column(zapis->snachala, [&] { return recordView.snachala(); });
@@ -93,7 +137,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                         if (org->regNumber) {
                             const auto regNum = efs1.employer ? efs1.employer->regNum : std::nullopt;
                             const auto regNumForWhom = forWhom ? forWhom->regNum : std::nullopt;
-                            add(f.efs_oss_1_125_Validator(
+                            add(f.rule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_125>(
                                 object(anyOf(org->regNumber), [&] { return recordView.organization().regNumber(); }),
                                 regNum, regNumForWhom));
                         }
@@ -102,7 +146,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                                 return insurer && insurer->taxNumberGroup ? insurer->taxNumberGroup->inn
                                                                           : std::nullopt;
                             };
-                            add(f.efs_oss_1_126_Validator(
+                            add(f.rule<Efs_oss_1_126_Validator, Oss::VS_EFS_OSS_1_126>(
                                 object(anyOf(org->inn), [&] { return recordView.organization().inn(); }),
                                 innOf(efs1.employer), innOf(forWhom)));
                         }
@@ -116,9 +160,9 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             };
             using A = model::AmountForPeriods;
             auto periodRules = [&](const Ref<A>& holder, const ValidationObject& total) {
-                add(f.efs_oss_1_104_Validator(total, code));
-                add(f.efs_oss_1_106_Validator(total, period, holder));
-                add(f.efs_oss_1_107_Validator(total, period, holder));
+                add(f.rule<Efs_oss_1_104_Validator, Oss::VS_EFS_OSS_1_104>(total, code));
+                add(f.rule<Efs_oss_1_106_Validator, Oss::VS_EFS_OSS_1_106>(total, code, holder));
+                add(f.rule<Efs_oss_1_107_Validator, Oss::VS_EFS_OSS_1_107>(total, code, holder));
             };
             const auto& paid = rssv->paymentAmountOther;
             const auto& base = rssv->baseCalculus;
@@ -128,120 +172,130 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             if (paid) {
                 const auto view = rssvView.paymentAmountOther();
                 const auto total = columnObject(paid, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.efs_oss_1_9_Validator(total));
-                add(f.efs_oss_1_10_Validator(total, paid, code));
-                add(f.efs_oss_1_11_Validator(total, paid, code));
-                add(f.efs_oss_1_12_Validator(total, rssv));
+                add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_9>(total, std::any(Decimal{})));
+                add(f.rule<Efs_oss_1_10_Validator, Oss::VS_EFS_OSS_1_10>(total, code, paid));
+                add(f.rule<Efs_oss_1_11_Validator, Oss::VS_EFS_OSS_1_11>(total, code, paid));
+                add(f.rule<Efs_oss_1_12_Validator, Oss::VS_EFS_OSS_1_12>(total, rssv));
                 periodRules(paid, total);
                 const auto atEnd = columnObject(paid, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.efs_oss_1_13_Validator(atEnd, period));
-                add(f.efs_oss_1_14_Validator(atEnd, code, rssv));
-                add(f.efs_oss_1_105_Validator(atEnd, code));
+                add(f.rule<Efs_oss_1_13_Validator, Oss::VS_EFS_OSS_1_13>(atEnd, period));
+                add(f.rule<Efs_oss_1_14_Validator, Oss::VS_EFS_OSS_1_14>(atEnd, code, rssv));
+                add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(paid, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.efs_oss_1_15_Validator(first, rssv.get()));
-                add(f.efs_oss_1_52_Validator(first, records));
+                add(f.rule<Efs_oss_1_15_Validator, Oss::VS_EFS_OSS_1_15>(first, rssv.get()));
+                add(f.rule<Efs_oss_1_52_Validator, Oss::VS_EFS_OSS_1_52>(first, records));
                 const auto second = columnObject(paid, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.efs_oss_1_16_Validator(second, rssv.get()));
-                add(f.efs_oss_1_53_Validator(second, records));
+                add(f.rule<Efs_oss_1_16_Validator, Oss::VS_EFS_OSS_1_16>(second, rssv.get()));
+                add(f.rule<Efs_oss_1_53_Validator, Oss::VS_EFS_OSS_1_53>(second, records));
                 const auto third = columnObject(paid, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.efs_oss_1_17_Validator(third, rssv.get()));
-                add(f.efs_oss_1_54_Validator(third, records));
+                add(f.rule<Efs_oss_1_17_Validator, Oss::VS_EFS_OSS_1_17>(third, rssv.get()));
+                add(f.rule<Efs_oss_1_54_Validator, Oss::VS_EFS_OSS_1_54>(third, records));
             }
             if (base) {
                 const auto view = rssvView.baseCalculus().paymentAmountOther();
                 const auto total = columnObject(base, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.efs_oss_1_21_Validator(total));
-                add(f.efs_oss_1_22_Validator(total, base, code));
-                add(f.efs_oss_1_23_Validator(total, base, code));
-                add(f.efs_oss_1_24_Validator(total, rssv));
-                add(f.efs_oss_1_29_Validator(total, oblBase));
-                add(f.efs_oss_1_37_Validator(total, records));
+                add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_21>(total, std::any(Decimal{})));
+                add(f.rule<Efs_oss_1_22_Validator, Oss::VS_EFS_OSS_1_22>(total, code, base));
+                add(f.rule<Efs_oss_1_23_Validator, Oss::VS_EFS_OSS_1_23>(total, code, base));
+                add(f.rule<Efs_oss_1_24_Validator, Oss::VS_EFS_OSS_1_24>(total, rssv));
+                add(f.rule<Efs_oss_1_29_Validator, Oss::VS_EFS_OSS_1_29>(total, oblBase));
+                add(f.rule<Efs_oss_1_37_Validator, Oss::VS_EFS_OSS_1_37>(total, records));
                 periodRules(base, total);
                 const auto atEnd = columnObject(base, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.efs_oss_1_25_Validator(atEnd, rssv));
-                add(f.efs_oss_1_30_Validator(atEnd, oblBase));
-                add(f.efs_oss_1_105_Validator(atEnd, code));
+                add(f.rule<Efs_oss_1_25_Validator, Oss::VS_EFS_OSS_1_25>(atEnd, rssv));
+                add(f.rule<Efs_oss_1_30_Validator, Oss::VS_EFS_OSS_1_30>(atEnd, oblBase));
+                add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(base, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.efs_oss_1_26_Validator(first, rssv));
-                add(f.efs_oss_1_31_Validator(first, oblBase));
-                add(f.efs_oss_1_38_Validator(first, records));
+                add(f.rule<Efs_oss_1_26_Validator, Oss::VS_EFS_OSS_1_26>(first, rssv));
+                add(f.rule<Efs_oss_1_31_Validator, Oss::VS_EFS_OSS_1_31>(first, oblBase));
+                add(f.rule<Efs_oss_1_38_Validator, Oss::VS_EFS_OSS_1_38>(first, records));
                 const auto second = columnObject(base, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.efs_oss_1_27_Validator(second, rssv));
-                add(f.efs_oss_1_32_Validator(second, oblBase));
-                add(f.efs_oss_1_39_Validator(second, records));
+                add(f.rule<Efs_oss_1_27_Validator, Oss::VS_EFS_OSS_1_27>(second, rssv));
+                add(f.rule<Efs_oss_1_32_Validator, Oss::VS_EFS_OSS_1_32>(second, oblBase));
+                add(f.rule<Efs_oss_1_39_Validator, Oss::VS_EFS_OSS_1_39>(second, records));
                 const auto third = columnObject(base, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.efs_oss_1_28_Validator(third, rssv));
-                add(f.efs_oss_1_33_Validator(third, oblBase));
-                add(f.efs_oss_1_40_Validator(third, records));
+                add(f.rule<Efs_oss_1_28_Validator, Oss::VS_EFS_OSS_1_28>(third, rssv));
+                add(f.rule<Efs_oss_1_33_Validator, Oss::VS_EFS_OSS_1_33>(third, oblBase));
+                add(f.rule<Efs_oss_1_40_Validator, Oss::VS_EFS_OSS_1_40>(third, records));
             }
             if (const auto& calc = rssv->ischilStraxVzn) {
                 const auto view = rssvView.ischilStraxVzn().paymentAmountOther();
                 const auto total = columnObject(calc, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.efs_oss_1_61_Validator(total, calc, code));
-                add(f.efs_oss_1_62_Validator(total, calc, code));
-                add(f.efs_oss_1_65_Validator(total, rssv, records));
-                add(f.efs_oss_1_70_Validator(total, rssv, records));
-                add(f.efs_oss_1_75_Validator(total, records, rssv));
+                add(f.rule<Efs_oss_1_61_Validator, Oss::VS_EFS_OSS_1_61>(total, code, calc));
+                add(f.rule<Efs_oss_1_62_Validator, Oss::VS_EFS_OSS_1_62>(total, code, calc));
+                add(f.rule<Efs_oss_1_65_Validator, Oss::VS_EFS_OSS_1_65>(total, rssv, records));
+                add(f.rule<Efs_oss_1_70_Validator, Oss::VS_EFS_OSS_1_70>(total, rssv, records));
+                add(f.rule<Efs_oss_1_75_Validator, Oss::VS_EFS_OSS_1_75>(total, records, rssv));
                 periodRules(calc, total);
                 const auto atEnd = columnObject(calc, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.efs_oss_1_66_Validator(atEnd, rssv, records));
-                add(f.efs_oss_1_71_Validator(atEnd, rssv, records));
-                add(f.efs_oss_1_76_Validator(atEnd, records, rssv));
-                add(f.efs_oss_1_105_Validator(atEnd, code));
+                add(f.rule<Efs_oss_1_66_Validator, Oss::VS_EFS_OSS_1_66>(atEnd, rssv, records));
+                add(f.rule<Efs_oss_1_71_Validator, Oss::VS_EFS_OSS_1_71>(atEnd, rssv, records));
+                add(f.rule<Efs_oss_1_76_Validator, Oss::VS_EFS_OSS_1_76>(atEnd, records, rssv));
+                add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(calc, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.efs_oss_1_67_Validator(first, rssv, records));
-                add(f.efs_oss_1_72_Validator(first, rssv, records));
-                add(f.efs_oss_1_77_Validator(first, records, rssv));
+                add(f.rule<Efs_oss_1_67_Validator, Oss::VS_EFS_OSS_1_67>(first, rssv, records));
+                add(f.rule<Efs_oss_1_72_Validator, Oss::VS_EFS_OSS_1_72>(first, rssv, records));
+                add(f.rule<Efs_oss_1_77_Validator, Oss::VS_EFS_OSS_1_77>(first, records, rssv));
                 const auto second = columnObject(calc, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.efs_oss_1_68_Validator(second, rssv, records));
-                add(f.efs_oss_1_73_Validator(second, rssv, records));
-                add(f.efs_oss_1_78_Validator(second, records, rssv));
+                add(f.rule<Efs_oss_1_68_Validator, Oss::VS_EFS_OSS_1_68>(second, rssv, records));
+                add(f.rule<Efs_oss_1_73_Validator, Oss::VS_EFS_OSS_1_73>(second, rssv, records));
+                add(f.rule<Efs_oss_1_78_Validator, Oss::VS_EFS_OSS_1_78>(second, records, rssv));
                 const auto third = columnObject(calc, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.efs_oss_1_69_Validator(third, rssv, records));
-                add(f.efs_oss_1_74_Validator(third, rssv, records));
-                add(f.efs_oss_1_79_Validator(third, records, rssv));
+                add(f.rule<Efs_oss_1_69_Validator, Oss::VS_EFS_OSS_1_69>(third, rssv, records));
+                add(f.rule<Efs_oss_1_74_Validator, Oss::VS_EFS_OSS_1_74>(third, rssv, records));
+                add(f.rule<Efs_oss_1_79_Validator, Oss::VS_EFS_OSS_1_79>(third, records, rssv));
             }
             if (const auto& disabled = rssv->amountDisable) {
                 const auto view = rssvView.paymentAmountInvalid().paymentAmountOther();
                 const auto total = columnObject(disabled, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.efs_oss_1_34_Validator(total, headCount.rabInv));
-                add(f.efs_oss_1_35_Validator(total, disabled, code));
-                add(f.efs_oss_1_36_Validator(total, disabled, code));
-                add(f.efs_oss_1_41_Validator(total, column(base, &A::totalFromBegin)));
-                add(f.efs_oss_1_46_Validator(total, oblBase));
-                add(f.efs_oss_1_51_Validator(total, records));
+                add(f.rule<Efs_oss_1_34_Validator, Oss::VS_EFS_OSS_1_34>(total, headCount.rabInv));
+                add(f.rule<Efs_oss_1_35_Validator, Oss::VS_EFS_OSS_1_35>(total, code, disabled));
+                add(f.rule<Efs_oss_1_36_Validator, Oss::VS_EFS_OSS_1_36>(total, code, disabled));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_41>(
+                    total, column(base, &A::totalFromBegin)));
+                add(f.rule<Efs_oss_1_46_Validator, Oss::VS_EFS_OSS_1_46>(total, oblBase));
+                add(f.rule<Efs_oss_1_51_Validator, Oss::VS_EFS_OSS_1_51>(total, records));
                 periodRules(disabled, total);
                 const auto atEnd = columnObject(disabled, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.efs_oss_1_42_Validator(atEnd, column(base, &A::toBeginning)));
-                add(f.efs_oss_1_47_Validator(atEnd, oblBase));
-                add(f.efs_oss_1_105_Validator(atEnd, code));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_42>(
+                    atEnd, column(base, &A::toBeginning)));
+                add(f.rule<Efs_oss_1_47_Validator, Oss::VS_EFS_OSS_1_47>(atEnd, oblBase));
+                add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(disabled, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.efs_oss_1_43_Validator(first, column(base, &A::firstMonth)));
-                add(f.efs_oss_1_48_Validator(first, oblBase));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_43>(
+                    first, column(base, &A::firstMonth)));
+                add(f.rule<Efs_oss_1_48_Validator, Oss::VS_EFS_OSS_1_48>(first, oblBase));
                 const auto second = columnObject(disabled, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.efs_oss_1_44_Validator(second, column(base, &A::secondMonth)));
-                add(f.efs_oss_1_49_Validator(second, oblBase));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_44>(
+                    second, column(base, &A::secondMonth)));
+                add(f.rule<Efs_oss_1_49_Validator, Oss::VS_EFS_OSS_1_49>(second, oblBase));
                 const auto third = columnObject(disabled, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.efs_oss_1_45_Validator(third, column(base, &A::thirdMonth)));
-                add(f.efs_oss_1_50_Validator(third, oblBase));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_45>(
+                    third, column(base, &A::thirdMonth)));
+                add(f.rule<Efs_oss_1_50_Validator, Oss::VS_EFS_OSS_1_50>(third, oblBase));
             }
             if (const auto& free = rssv->nonRefundableAmounts) {
                 const auto view = rssvView.nonRefundableAmounts().paymentAmountOther();
                 const auto total = columnObject(free, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.efs_oss_1_18_Validator(total));
-                add(f.efs_oss_1_19_Validator(total, free, code));
-                add(f.efs_oss_1_20_Validator(total, free, code));
-                add(f.efs_oss_1_55_Validator(total, column(paid, &A::totalFromBegin)));
+                add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_18>(total, std::any(Decimal{})));
+                add(f.rule<Efs_oss_1_19_Validator, Oss::VS_EFS_OSS_1_19>(total, code, free));
+                add(f.rule<Efs_oss_1_20_Validator, Oss::VS_EFS_OSS_1_20>(total, code, free));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_55>(
+                    total, column(paid, &A::totalFromBegin)));
                 periodRules(free, total);
                 const auto atEnd = columnObject(free, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.efs_oss_1_56_Validator(atEnd, column(paid, &A::toBeginning)));
-                add(f.efs_oss_1_105_Validator(atEnd, code));
-                add(f.efs_oss_1_57_Validator(columnObject(free, &A::firstMonth, [&] { return view.firstMonth(); }),
-                                             column(paid, &A::firstMonth)));
-                add(f.efs_oss_1_58_Validator(columnObject(free, &A::secondMonth, [&] { return view.secondMonth(); }),
-                                             column(paid, &A::secondMonth)));
-                add(f.efs_oss_1_59_Validator(columnObject(free, &A::thirdMonth, [&] { return view.thirdMonth(); }),
-                                             column(paid, &A::thirdMonth)));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_56>(
+                    atEnd, column(paid, &A::toBeginning)));
+                add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_57>(
+                    columnObject(free, &A::firstMonth, [&] { return view.firstMonth(); }),
+                    column(paid, &A::firstMonth)));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_58>(
+                    columnObject(free, &A::secondMonth, [&] { return view.secondMonth(); }),
+                    column(paid, &A::secondMonth)));
+                add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_59>(
+                    columnObject(free, &A::thirdMonth, [&] { return view.thirdMonth(); }),
+                    column(paid, &A::thirdMonth)));
             }
 
             // the taxable base
@@ -250,17 +304,17 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             // tariffs
             if (rssv->finalInsuranceRate) {
                 const auto rate = object(anyOf(rssv->finalInsuranceRate), [&] { return rssvView.finalInsuranceRate(); });
-                add(f.efs_oss_1_60_Validator(rate, rssv));
-                add(f.efs_oss_1_63_Validator(rate, oblBase));
-                add(f.efs_oss_1_64_Validator(rate, oblBase));
-                add(f.efs_oss_1_131_Validator(rate, oblBase));
+                add(f.rule<Efs_oss_1_60_Validator, Oss::VS_EFS_OSS_1_60>(rate, rssv));
+                add(f.rule<Efs_oss_1_63_Validator, Oss::VS_EFS_OSS_1_63>(rate, oblBase));
+                add(f.rule<Efs_oss_1_64_Validator, Oss::VS_EFS_OSS_1_64>(rate, oblBase));
+                add(f.rule<Efs_oss_1_131_Validator, Oss::VS_EFS_OSS_1_131>(rate, oblBase));
             }
             auto tariffRules = [&](const std::optional<common::math::Decimal>& tariff, auto&& meta) {
                 if (!tariff) return;
                 const auto given = object(anyOf(tariff), meta);
-                add(f.efs_oss_1_63_Validator(given, oblBase));
-                add(f.efs_oss_1_64_Validator(given, oblBase));
-                add(f.efs_oss_1_131_Validator(given, oblBase));
+                add(f.rule<Efs_oss_1_63_Validator, Oss::VS_EFS_OSS_1_63>(given, oblBase));
+                add(f.rule<Efs_oss_1_64_Validator, Oss::VS_EFS_OSS_1_64>(given, oblBase));
+                add(f.rule<Efs_oss_1_131_Validator, Oss::VS_EFS_OSS_1_131>(given, oblBase));
             };
             tariffRules(rssv->insuranceTariff, [&] { return rssvView.insuranceTariff(); });
             tariffRules(rssv->discountTariff, [&] { return rssvView.discountTariff(); });
@@ -271,17 +325,16 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             const auto& rpo = *oss.rpo;
             const auto rpoView = section->rpo();
             const auto examined = object(anyOf(rpo.totalNumber), [&] { return rpoView.totalNumber(); });
-            add(f.efs_oss_1_114_Validator(examined, rpo.medNumber));
-            add(f.efs_oss_1_115_Validator(examined, headCount.rabOpas));
-            add(f.efs_oss_1_124_Validator(examined, classes, rpo.medNumber));
-            const std::optional<std::int32_t> assessed = valuations ? valuations->valuationsTotal : std::nullopt;
-            add(f.efs_oss_1_117_Validator(
-                object(anyOf(assessed), [&] { return section->rpo().result().valuations().valuationsTotal(); }),
-                valuations));
+            add(f.rule<Efs_oss_1_114_Validator, Oss::VS_EFS_OSS_1_114>(examined, rpo.medNumber));
+            add(f.rule<Efs_oss_1_115_Validator, Oss::VS_EFS_OSS_1_115>(examined, headCount.rabOpas));
+            add(f.rule<Efs_oss_1_124_Validator, Oss::VS_EFS_OSS_1_124>(examined, classes, rpo.medNumber));
+            const std::any assessed = valuations ? anyOf(valuations->valuationsTotal) : std::any{};
+            add(f.rule<Efs_oss_1_117_Validator, Oss::VS_EFS_OSS_1_117>(
+                object(assessed, [&] { return section->rpo().result().valuations().valuationsTotal(); }), valuations));
             const std::optional<std::int32_t> jobs = rpo.result ? rpo.result->totalNumberJobs : std::nullopt;
             const auto jobsObject = object(anyOf(jobs), [&] { return section->rpo().result().totalNumberJobs(); });
-            add(f.efs_oss_1_116_Validator(jobsObject, assessed));
-            add(f.efs_oss_1_122_Validator(jobsObject, headCount.averageHeadcount));
+            add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_116>(jobsObject, assessed));
+            add(f.rule<Efs_oss_1_122_Validator, Oss::VS_EFS_OSS_1_122>(jobsObject, headCount.averageHeadcount));
         }
     }
     addOssRequestValidators(document);
@@ -292,15 +345,15 @@ void Efs1Common::addOssRequestValidators(Efs1Document& document) {
     const auto& efs1 = *document.efs1();
     if (is2026(efs1.formatVersion)) {
         const auto section = document.efs1Meta()->oss();
-        append(document, f.efs_oss_1_121_Validator(
+        append(document, f.rule<Efs_oss_1_121_Validator, Oss::VS_EFS_OSS_1_121>(
                              ValidationObject{std::any(document.efs1()), section->correctionNumber(), false}));
         const auto& fields = document.fields();
         const bool forWhom = efs1.employerForWhom && efs1.employerForWhom->regNum;
         const auto& builder =
             forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
-        append(document, f.efs_oss_1_128_Validator(
-                             ValidationObject{anyOf(efs1.fillingDate), document.efs1Meta()->fillingDate(), false},
-                             builder));
+        append(document,
+               f.rule<UnregistrationDateValidator, Oss::VS_EFS_OSS_1_128>(
+                   ValidationObject{anyOf(efs1.fillingDate), document.efs1Meta()->fillingDate(), false}, builder));
     }
 }
 

@@ -1,21 +1,23 @@
 // The rules of one payment-record block.
 
-#include "rulegen/RuleTable.h"
 #include "validation/core/validators/factory/AssemblySupport.h"
+#include "validation/core/validators/validator/TextValidators.h"
+#include "validation/core/validators/validator/efs/szvdsv/EfsDsvValidators.h"
 
 namespace validation::core::validators::factory {
 
+using namespace validator;
+using namespace validator::efs::szvdsv;
+
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
                                   const Ref<structure::DsvEfs>& block, std::optional<common::time::LocalDate> fillingDate) {
-    using infos::EfsDsvValidationInfos;
-    namespace szvdsv = validator::efs::szvdsv;
     auto& f = factories_->dsv;
     const structure::DsvEfs& dsv = *block;
     const ValidationObject blockObject{std::any(block), share(view), false};
-    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_1_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_1, blockObject));
-    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_2_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_2, blockObject));
-    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_3_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_3, blockObject));
-    document.addValidator(assembledRule<szvdsv::Efs_szvDsv_1_4_Validator>(f, EfsDsvValidationInfos::VS_EFS_DSV_1_4, blockObject));
+    append(document, f.rule<Efs_szvDsv_1_1_Validator, Dsv::VS_EFS_DSV_1_1>(blockObject));
+    append(document, f.rule<Efs_szvDsv_1_2_Validator, Dsv::VS_EFS_DSV_1_2>(blockObject));
+    append(document, f.rule<Efs_szvDsv_1_3_Validator, Dsv::VS_EFS_DSV_1_3>(blockObject));
+    append(document, f.rule<Efs_szvDsv_1_4_Validator, Dsv::VS_EFS_DSV_1_4>(blockObject));
     if (dsv.registryDsv && notNullAndNotEmpty(dsv.registryDsv->zlDsvList)) {
         const auto& persons = *dsv.registryDsv->zlDsvList;
         const auto registry = view.dsvRegistry();
@@ -29,9 +31,11 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
                 const auto& p = persons[static_cast<std::size_t>(i - 1)];
                 if (!p) continue;
                 auto personView = page.cloneAndOffset(i);
-                append(document, f.efsDsv1_5(ValidationObject{std::any(p), share(personView), false}));
-                document.addValidator(factories_->commonDoc.firstAndLastName(
-                    ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
+                append(document, f.rule<Efs_szvDsv_1_5_Validator, Dsv::VS_EFS_DSV_1_5>(
+                                     ValidationObject{std::any(p), share(personView), false}));
+                append(document,
+                       factories_->commonDoc.rule<FirstAndLastNameValidator, Doc::FI>(
+                           ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
                 personView.clearByIdInDoc();
             }
         }
@@ -42,11 +46,11 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
         const auto orderView = view.paymentOrderDsv();
         const std::optional<common::time::LocalDate> requisiteDate =
             order->requisite ? order->requisite->date : std::nullopt;
-        append(document,
-               f.efsDsv1_6(ValidationObject{anyOf(requisiteDate), orderView.requisite().date(), false}, fillingDate));
+        append(document, f.rule<Efs_szvDsv_1_6_Validator, Dsv::VS_EFS_DSV_1_6>(
+                             ValidationObject{anyOf(requisiteDate), orderView.requisite().date(), false}, fillingDate));
         const ValidationObject executionDate{anyOf(order->executionDate), orderView.executionDate(), false};
-        append(document, f.efsDsv1_7(executionDate, fillingDate));
-        append(document, f.efsDsv1_8(executionDate, requisiteDate));
+        append(document, f.rule<Efs_szvDsv_1_7_Validator, Dsv::VS_EFS_DSV_1_7>(executionDate, fillingDate));
+        append(document, f.rule<Efs_szvDsv_1_8_Validator, Dsv::VS_EFS_DSV_1_8>(executionDate, requisiteDate));
     }
 }
 

@@ -8,13 +8,13 @@ namespace validation::core::validators::validator::efs::oss {
 // codes of the member: the members say which amounts are added and for which codes.
 class Efs_oss_Amounts_Month_Base_Validator : public StaticValidator {
 public:
-    Efs_oss_Amounts_Month_Base_Validator(ValidationInfo info, ValidationObject validationObject,
-                                         OptText periodCode, Ref<model::OblBase> oblBase, TypeList correctTypes)
+    Efs_oss_Amounts_Month_Base_Validator(ValidationInfo info, ValidationObject validationObject, OptText periodCode,
+                                         Ref<model::OblBase> oblBase)
         : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           oblBase_(std::move(oblBase)),
-          CORRECT_TYPES_(std::move(correctTypes)) {}
+          CORRECT_TYPES_(typeList()) {}
 
     ValidationResults validate() final;
     // The amounts to add up, in order; an absent one makes the rule give no result.

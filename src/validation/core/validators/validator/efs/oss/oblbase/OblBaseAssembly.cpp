@@ -6,8 +6,42 @@
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/validators/factory/AssemblySupport.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_100_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_101_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_102_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_103_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_109_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_110_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_111_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_112_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_113_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_118_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_129_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_130_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_80_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_81_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_82_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_83_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_84_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_85_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_86_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_87_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_88_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_89_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_90_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_91_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_92_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_93_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_94_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_95_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_96_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_97_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_98_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_99_Validator.h"
 
 namespace validation::core::validators::factory {
+
+using namespace validator::efs::oss;
 
 namespace {
 
@@ -65,9 +99,9 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
 
     // the whole block
     const ValidationObject block{std::any(oblBase), std::make_shared<const metaImpl::OblBaseMetaImpl>(view), false};
-    append(document, f.efs_oss_1_80_Validator(block));
-    append(document, f.efs_oss_1_118_Validator(block));
-    append(document, f.efs_oss_1_129_Validator(block));
+    append(document, f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(block));
+    append(document, f.rule<Efs_oss_1_118_Validator, Oss::VS_EFS_OSS_1_118>(block));
+    append(document, f.rule<Efs_oss_1_129_Validator, Oss::VS_EFS_OSS_1_129>(block));
 
     // "ОсновнойВЭД" lines
     const auto& employer = efs1.employerForWhom ? efs1.employerForWhom : efs1.employer;
@@ -78,24 +112,23 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
             ++position;
             if (!line) continue;
             const metaImpl::BasisVedMetaImpl lineView = view.basicVed(position);
-            append(document,
-                   f.efs_oss_1_130_Validator(
-                       ValidationObject{std::any(line), std::make_shared<const metaImpl::BasisVedMetaImpl>(lineView),
-                                        false},
-                       oblBase, okved));
+            append(document, f.rule<Efs_oss_1_130_Validator, Oss::VS_EFS_OSS_1_130>(
+                                 ValidationObject{std::any(line),
+                                                  std::make_shared<const metaImpl::BasisVedMetaImpl>(lineView), false},
+                                 oblBase, okved));
             const auto& baza = line->grSumVed ? line->grSumVed->baza : nullptr;
             if (baza) {
                 Lazy<metaImpl::BaseMetaImpl> base([&] { return lineView.base(); });
                 if (baza->snachala)
                     if (auto vo = amount(baza->snachala->vsego, [&] { return base->snachala().vsego(); })) {
-                        append(document, f.efs_oss_1_85_Validator(*vo, period, baza, type));
-                        append(document, f.efs_oss_1_86_Validator(*vo, period, baza, type));
+                        append(document, f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(*vo, code, baza, type));
+                        append(document, f.rule<Efs_oss_1_86_Validator, Oss::VS_EFS_OSS_1_86>(*vo, code, baza, type));
                     }
                 for (const auto& c : kColumns) {
                     const OssAmountRef& column = (*baza).*c.column;
                     if (!column) continue;
                     if (auto vo = amount(column->summaInv, [&] { return ((*base).*c.view)().summaInv(); }))
-                        append(document, f.efs_oss_1_109_Validator(*vo, column->vsego));
+                        append(document, f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(*vo, column->vsego));
                 }
             }
             const auto& calculated = line->grSumVed ? line->grSumVed->calculated : nullptr;
@@ -103,22 +136,24 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                 Lazy<metaImpl::CalculatedMetaImpl> calc([&] { return lineView.calculated(); });
                 const auto s = amount(calculated->snachalaTotal, [&] { return calc->snachalaTotal(); });
                 if (s) {
-                    append(document, f.efs_oss_1_88_Validator(*s, type, line));
-                    append(document, f.efs_oss_1_90_Validator(*s, code, type, line));
+                    append(document, f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(*s, type, line));
+                    append(document, f.rule<Efs_oss_1_90_Validator, Oss::VS_EFS_OSS_1_90>(*s, code, type, line));
                 }
                 if (const auto t = amount(calculated->threeMonthTotal, [&] { return calc->threeMonthTotal(); })) {
-                    if (s) append(document, f.efs_oss_1_89_Validator(*s, *t, code, type, calculated));
-                    append(document, f.efs_oss_1_91_Validator(*t, type, line));
+                    if (s)
+                        append(document,
+                               f.rule<Efs_oss_1_89_Validator, Oss::VS_EFS_OSS_1_89>(*s, *t, code, type, calculated));
+                    append(document, f.rule<Efs_oss_1_91_Validator, Oss::VS_EFS_OSS_1_91>(*t, type, line));
                 }
                 if (auto vo = amount(calculated->firstMonth, [&] { return calc->firstMonth(); }))
-                    append(document, f.efs_oss_1_92_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_92_Validator, Oss::VS_EFS_OSS_1_92>(*vo, line));
                 if (auto vo = amount(calculated->secondMonth, [&] { return calc->secondMonth(); }))
-                    append(document, f.efs_oss_1_93_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_93_Validator, Oss::VS_EFS_OSS_1_93>(*vo, line));
                 if (auto vo = amount(calculated->thirdMonth, [&] { return calc->thirdMonth(); }))
-                    append(document, f.efs_oss_1_94_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_94_Validator, Oss::VS_EFS_OSS_1_94>(*vo, line));
             }
             if (auto vo = amount(line->totalTarif, [&] { return lineView.totalTariff(); }))
-                append(document, f.efs_oss_1_87_Validator(*vo, line));
+                append(document, f.rule<Efs_oss_1_87_Validator, Oss::VS_EFS_OSS_1_87>(*vo, line));
         }
     }
 
@@ -128,19 +163,19 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
         if (const auto& calculated = total->calculated) {
             Lazy<metaImpl::CalculatedMetaImpl> calc([&] { return totalView->calculated(); });
             if (auto vo = amount(calculated->snachalaTotal, [&] { return calc->snachalaTotal(); })) {
-                append(document, f.efs_oss_1_110_Validator(*vo, code));
-                append(document, f.efs_oss_1_112_Validator(*vo, period, calculated));
-                append(document, f.efs_oss_1_113_Validator(*vo, period, calculated));
+                append(document, f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(*vo, code));
+                append(document, f.rule<Efs_oss_1_112_Validator, Oss::VS_EFS_OSS_1_112>(*vo, code, calculated));
+                append(document, f.rule<Efs_oss_1_113_Validator, Oss::VS_EFS_OSS_1_113>(*vo, code, calculated));
             }
             if (auto vo = amount(calculated->naKonec, [&] { return calc->naKonec(); }))
-                append(document, f.efs_oss_1_111_Validator(*vo, code));
+                append(document, f.rule<Efs_oss_1_111_Validator, Oss::VS_EFS_OSS_1_111>(*vo, code));
         }
         if (const auto& baza = total->baza) {
             Lazy<metaImpl::BaseMetaImpl> base([&] { return totalView->base(); });
             if (baza->snachala)
                 if (auto vo = amount(baza->snachala->vsego, [&] { return base->snachala().vsego(); })) {
-                    append(document, f.efs_oss_1_81_Validator(*vo, period, oblBase));
-                    append(document, f.efs_oss_1_84_Validator(*vo, period, oblBase));
+                    append(document, f.rule<Efs_oss_1_81_Validator, Oss::VS_EFS_OSS_1_81>(*vo, code, oblBase));
+                    append(document, f.rule<Efs_oss_1_84_Validator, Oss::VS_EFS_OSS_1_84>(*vo, code, oblBase));
                 }
             for (const auto& c : kColumns) {
                 const OssAmountRef& column = (*baza).*c.column;
@@ -148,10 +183,10 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                 auto vo = amount(column->summaInv, [&] { return ((*base).*c.view)().summaInv(); });
                 if (!vo) continue;
                 if (c.column == &model::BazaOss::snachala) {
-                    append(document, f.efs_oss_1_82_Validator(*vo, period, oblBase));
-                    append(document, f.efs_oss_1_83_Validator(*vo, period, oblBase));
+                    append(document, f.rule<Efs_oss_1_82_Validator, Oss::VS_EFS_OSS_1_82>(*vo, code, oblBase));
+                    append(document, f.rule<Efs_oss_1_83_Validator, Oss::VS_EFS_OSS_1_83>(*vo, code, oblBase));
                 }
-                append(document, f.efs_oss_1_109_Validator(*vo, column->vsego));
+                append(document, f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(*vo, column->vsego));
             }
         }
     }
@@ -167,25 +202,27 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                 Lazy<metaImpl::BaseMetaImpl> base([&] { return lineView->base(); });
                 if (baza->snachala)
                     if (auto vo = amount(baza->snachala->vsego, [&] { return base->snachala().vsego(); })) {
-                        append(document, f.efs_oss_1_95_Validator(*vo, oblBase, period, line));
-                        append(document, f.efs_oss_1_96_Validator(*vo, oblBase, period, line));
+                        append(document,
+                               f.rule<Efs_oss_1_95_Validator, Oss::VS_EFS_OSS_1_95>(*vo, oblBase, period, line));
+                        append(document, f.rule<Efs_oss_1_96_Validator, Oss::VS_EFS_OSS_1_96>(*vo, type, code, line));
                     }
             }
             if (const auto& calculated = line->grSumVed->calculated) {
                 Lazy<metaImpl::CalculatedMetaImpl> calc([&] { return lineView->calculated(); });
                 if (auto vo = amount(calculated->snachalaTotal, [&] { return calc->snachalaTotal(); })) {
-                    append(document, f.efs_oss_1_97_Validator(*vo, oblBase, period, calculated));
-                    append(document, f.efs_oss_1_98_Validator(*vo, oblBase, period, line));
-                    append(document, f.efs_oss_1_100_Validator(*vo, line));
+                    append(document,
+                           f.rule<Efs_oss_1_97_Validator, Oss::VS_EFS_OSS_1_97>(*vo, oblBase, period, calculated));
+                    append(document, f.rule<Efs_oss_1_98_Validator, Oss::VS_EFS_OSS_1_98>(*vo, type, code, line));
+                    append(document, f.rule<Efs_oss_1_100_Validator, Oss::VS_EFS_OSS_1_100>(*vo, line));
                 }
                 if (auto vo = amount(calculated->threeMonthTotal, [&] { return calc->threeMonthTotal(); }))
-                    append(document, f.efs_oss_1_99_Validator(*vo, oblBase, line));
+                    append(document, f.rule<Efs_oss_1_99_Validator, Oss::VS_EFS_OSS_1_99>(*vo, type, line));
                 if (auto vo = amount(calculated->firstMonth, [&] { return calc->firstMonth(); }))
-                    append(document, f.efs_oss_1_101_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_101_Validator, Oss::VS_EFS_OSS_1_101>(*vo, line));
                 if (auto vo = amount(calculated->secondMonth, [&] { return calc->secondMonth(); }))
-                    append(document, f.efs_oss_1_102_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_102_Validator, Oss::VS_EFS_OSS_1_102>(*vo, line));
                 if (auto vo = amount(calculated->thirdMonth, [&] { return calc->thirdMonth(); }))
-                    append(document, f.efs_oss_1_103_Validator(*vo, line));
+                    append(document, f.rule<Efs_oss_1_103_Validator, Oss::VS_EFS_OSS_1_103>(*vo, line));
             }
         }
     }
