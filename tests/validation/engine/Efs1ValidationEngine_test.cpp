@@ -35,7 +35,6 @@ public:
         r->errors.emplace().push_back(e);
         return {r};
     }
-    std::string_view className() const override { return "FakeRule"; }
 
 private:
     std::string code_, group_, value_;

@@ -20,7 +20,7 @@ public:
     }
     std::vector<ValidationResultPtr> validate(const validators::AdditionalDataResponses&) override { return results_; }
     bool isStatic() const override { return static_; }
-    std::string_view className() const override { return "Rule"; }
+    std::string className() const override { return "Rule"; }
 
 private:
     bool static_;

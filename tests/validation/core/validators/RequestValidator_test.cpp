@@ -27,7 +27,6 @@ struct Probe : RequestValidator {
     int handled = 0;
     std::function<void(Probe&)> filing;
     validators::ValidationResults validate() override { return {}; }
-    std::string_view className() const override { return "Probe"; }
     void sendRequests() override {
         if (filing) filing(*this);
     }

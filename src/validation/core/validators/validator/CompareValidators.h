@@ -21,7 +21,6 @@ public:
           value2_(std::move(value2)),
           validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "CompareTwoValuesValidator"; }
 
 private:
     std::any value2_;

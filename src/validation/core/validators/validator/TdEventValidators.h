@@ -25,7 +25,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "TypeEventValidator"; }
 
 private:
     ValidationObject value_;
@@ -46,7 +45,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "EventDateNameNotBeforeValidator"; }
     static constexpr LocalDate YEAR_VALIDATE = common::time::makeDate(2022, 9, 21);
 
 private:
@@ -68,7 +66,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "DateAfterBirthDateValidator"; }
     // 1 July of the special date's year.
     std::optional<LocalDate> getDateFromSpecialDate() const;
 
@@ -90,7 +87,6 @@ public:
           person_(std::move(person)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "DateAfterNowValidator"; }
     // Today's date in the local time zone.
     static LocalDate localToday();
 
@@ -124,7 +120,6 @@ private:
 class FirstDateBeforeSecondDateValidator final : public FirstDateSecondDateValidator {
 public:
     using FirstDateSecondDateValidator::FirstDateSecondDateValidator;
-    std::string_view className() const override { return "FirstDateBeforeSecondDateValidator"; }
 };
 
 }  // namespace validation::core::validators::validator

@@ -35,13 +35,11 @@ protected:
 class Efs_szvStaj_1_35_Validator final : public StajLeadingVlRule {
 public:
     using StajLeadingVlRule::StajLeadingVlRule;
-    std::string_view className() const override { return "Efs_szvStaj_1_35_Validator"; }
 };
 
 class Efs_szvStaj_1_36_Validator final : public StajLeadingVlRule {
 public:
     using StajLeadingVlRule::StajLeadingVlRule;
-    std::string_view className() const override { return "Efs_szvStaj_1_36_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator

@@ -20,7 +20,6 @@ public:
 
     using StajRule::StajRule;
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_32_Validator"; }
 
     // Whether the rule is on: the list-position dictionary of the cache, loaded or refreshed here,
     // is not empty; off without a cache. A failure of the dictionary passes out.

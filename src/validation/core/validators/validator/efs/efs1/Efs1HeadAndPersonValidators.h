@@ -15,7 +15,6 @@ public:
     Efs1_1_8_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_8_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -27,7 +26,6 @@ public:
     Vszl_Fio_1_1_Validator(ValidationInfo info, ValidationObject value)
         : StaticValidator(std::move(info)), value_(std::move(value)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Vszl_Fio_1_1_Validator"; }
 
 private:
     ValidationObject value_;
@@ -39,7 +37,6 @@ public:
     Efs1_1_9_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_9_Validator"; }
 
 private:
     ValidationObject validationObject_;

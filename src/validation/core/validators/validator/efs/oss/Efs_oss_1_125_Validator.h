@@ -15,7 +15,6 @@ public:
           number_(std::move(number)),
           numberForWhom_(std::move(numberForWhom)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_125_Validator"; }
 
 private:
     ValidationObject validationObject_;

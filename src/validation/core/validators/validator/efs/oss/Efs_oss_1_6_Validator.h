@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           rabPoObSocStrax_(rabPoObSocStrax) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_6_Validator"; }
 
 private:
     ValidationObject validationObject_;

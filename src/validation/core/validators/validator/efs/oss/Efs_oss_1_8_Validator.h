@@ -8,7 +8,6 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_8_Validator final : public Efs_oss_1_6_Validator {
 public:
     using Efs_oss_1_6_Validator::Efs_oss_1_6_Validator;
-    std::string_view className() const override { return "Efs_oss_1_8_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

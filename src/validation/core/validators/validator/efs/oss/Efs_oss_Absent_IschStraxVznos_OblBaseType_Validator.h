@@ -36,7 +36,6 @@ protected:
     public:                                                                                  \
         using Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::                          \
             Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator;                             \
-        std::string_view className() const override { return #Class; }                       \
                                                                                              \
     protected:                                                                               \
         OptDecimal getCalculatedAmount(const model::Calculated& calculated) const override { \

@@ -61,7 +61,6 @@ protected:
     class Class final : public Base {                                  \
     public:                                                            \
         using Base::Base;                                              \
-        std::string_view className() const override { return #Class; } \
     };
 
 // "СуммаВыплИн"

@@ -40,7 +40,6 @@ protected:
     class Class final : public Efs_oss_BazaIsch_OblBaza_Month_Validator {                                    \
     public:                                                                                                  \
         using Efs_oss_BazaIsch_OblBaza_Month_Validator::Efs_oss_BazaIsch_OblBaza_Month_Validator;            \
-        std::string_view className() const override { return #Class; }                                       \
                                                                                                              \
     protected:                                                                                               \
         bool checkMainCondition(const Decimal& value, const Decimal& t) const override { return condition; } \

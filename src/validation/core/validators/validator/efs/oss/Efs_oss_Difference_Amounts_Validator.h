@@ -27,7 +27,6 @@ protected:
     class Class final : public Efs_oss_Difference_Amounts_Validator {                                          \
     public:                                                                                                    \
         using Efs_oss_Difference_Amounts_Validator::Efs_oss_Difference_Amounts_Validator;                      \
-        std::string_view className() const override { return #Class; }                                         \
                                                                                                                \
     protected:                                                                                                 \
         OptDecimal getAmount(const model::AmountForPeriods& amounts) const override { return amounts.column; } \

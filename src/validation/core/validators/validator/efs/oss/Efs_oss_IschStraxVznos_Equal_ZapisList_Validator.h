@@ -29,7 +29,6 @@ protected:
     class Class final : public Efs_oss_IschStraxVznos_Equal_ZapisList_Validator {                                 \
     public:                                                                                                       \
         using Efs_oss_IschStraxVznos_Equal_ZapisList_Validator::Efs_oss_IschStraxVznos_Equal_ZapisList_Validator; \
-        std::string_view className() const override { return #Class; }                                            \
                                                                                                                   \
     protected:                                                                                                    \
         OptDecimal getTypeViplata(const model::Viplata& viplata) const override { return viplata.kind; }          \

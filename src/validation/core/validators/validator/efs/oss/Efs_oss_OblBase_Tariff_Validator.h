@@ -27,7 +27,6 @@ protected:
 class Efs_oss_1_63_Validator final : public Efs_oss_OblBase_Tariff_Validator {
 public:
     using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_63_Validator"; }
 
 protected:
     std::int32_t oblBaseType() const override { return 3; }
@@ -37,7 +36,6 @@ protected:
 class Efs_oss_1_64_Validator final : public Efs_oss_OblBase_Tariff_Validator {
 public:
     using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_64_Validator"; }
 
 protected:
     std::int32_t oblBaseType() const override { return 1; }
@@ -47,7 +45,6 @@ protected:
 class Efs_oss_1_131_Validator final : public Efs_oss_OblBase_Tariff_Validator {
 public:
     using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_131_Validator"; }
 
 protected:
     std::int32_t oblBaseType() const override { return 2; }

@@ -25,7 +25,6 @@ protected:
 class Efs_oss_1_1_Validator final : public Efs_oss_OblBase_Type_Validator {
 public:
     using Efs_oss_OblBase_Type_Validator::Efs_oss_OblBase_Type_Validator;
-    std::string_view className() const override { return "Efs_oss_1_1_Validator"; }
 
 protected:
     std::int32_t oblBaseType() const override { return 1; }
@@ -36,7 +35,6 @@ protected:
 class Efs_oss_1_2_Validator final : public Efs_oss_OblBase_Type_Validator {
 public:
     using Efs_oss_OblBase_Type_Validator::Efs_oss_OblBase_Type_Validator;
-    std::string_view className() const override { return "Efs_oss_1_2_Validator"; }
 
 protected:
     std::int32_t oblBaseType() const override { return 3; }

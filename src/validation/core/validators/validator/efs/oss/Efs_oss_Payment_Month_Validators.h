@@ -11,19 +11,16 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_15_Validator final : public CompareValueAndSumValidator {
 public:
     Efs_oss_1_15_Validator(ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_15_Validator"; }
 };
 
 class Efs_oss_1_16_Validator final : public CompareValueAndSumValidator {
 public:
     Efs_oss_1_16_Validator(ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_16_Validator"; }
 };
 
 class Efs_oss_1_17_Validator final : public CompareValueAndSumValidator {
 public:
     Efs_oss_1_17_Validator(ValidationInfo info, ValidationObject vo, const model::Rssv* rssv);
-    std::string_view className() const override { return "Efs_oss_1_17_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -25,7 +25,6 @@ public:
           efs1_(std::move(efs1)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_22_Validator"; }
 
     // One error per block object.
     void fillErrorList(ValidationErrors& errors) const;
@@ -46,7 +45,6 @@ public:
           efs1_(std::move(efs1)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_22_2022_09_22_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObjects_;

@@ -9,7 +9,6 @@ class Efs_oss_1_100_Validator final : public Efs_oss_Ske_Formula_Validator {
 public:
     using Efs_oss_Ske_Formula_Validator::Efs_oss_Ske_Formula_Validator;
     Ref<model::OssAmount> getCheckValue() const override { return column(&model::BazaOss::snachala); }
-    std::string_view className() const override { return "Efs_oss_1_100_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -15,7 +15,6 @@ public:
         return {vsegoOf(baza.firstMonth), vsegoOf(baza.secondMonth), vsegoOf(baza.thirdMonth), vsegoOf(baza.naKonec)};
     }
     const CodeList& getCorrectCodes() const override { return CORRECT_CODES; }
-    std::string_view className() const override { return "Efs_oss_1_81_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -14,7 +14,6 @@ public:
         return {summaInvOf(baza.firstMonth), summaInvOf(baza.secondMonth), summaInvOf(baza.thirdMonth)};
     }
     const CodeList& getCorrectCodes() const override { return CORRECT_CODES; }
-    std::string_view className() const override { return "Efs_oss_1_82_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -16,7 +16,6 @@ public:
                 summaInvOf(baza.naKonec)};
     }
     const CodeList& getCorrectCodes() const override { return CORRECT_CODES; }
-    std::string_view className() const override { return "Efs_oss_1_83_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

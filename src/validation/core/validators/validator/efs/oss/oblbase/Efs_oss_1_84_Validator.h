@@ -14,7 +14,6 @@ public:
         return {vsegoOf(baza.firstMonth), vsegoOf(baza.secondMonth), vsegoOf(baza.thirdMonth)};
     }
     const CodeList& getCorrectCodes() const override { return CORRECT_CODES; }
-    std::string_view className() const override { return "Efs_oss_1_84_Validator"; }
 };
 
 }  // namespace validation::core::validators::validator::efs::oss

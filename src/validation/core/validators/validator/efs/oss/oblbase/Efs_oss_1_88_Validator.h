@@ -16,7 +16,6 @@ public:
           oblBaseType_(oblBaseType),
           basicVed_(std::move(basicVed)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_88_Validator"; }
 
     // The line has "ТарифУчСкидНадб" and "СуммаИнв" of "СНачала".
     bool checkNotNull() const;
