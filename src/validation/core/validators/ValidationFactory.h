@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mdm/core/dictionary/DictionaryRecords.h"
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/ValidationInfo.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/infos/ValidationTypeInfo.h"
@@ -40,11 +41,12 @@ public:
     }
 
     // A rule of this factory for the rule code Code, a constant of the rule table whose row the
-    // catalogue data has, made with the code's description and the rest of its arguments.
+    // catalogue data has, made with the code's description, the row of the code when the class
+    // serves several codes over a table (TableRule.h), and the rest of its arguments.
     template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
     ValidatorPtr rule(Args&&... args) {
         static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
-        return create<Rule>(getValidationInfo(Code), std::forward<Args>(args)...);
+        return create<Rule, Code>(getValidationInfo(Code), std::forward<Args>(args)...);
     }
     // The same when the precondition holds; the description is looked up in any case.
     template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
@@ -52,7 +54,7 @@ public:
         static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
         auto info = getValidationInfo(Code);
         if (!precondition) return std::nullopt;
-        return create<Rule>(std::move(info), std::forward<Args>(args)...);
+        return create<Rule, Code>(std::move(info), std::forward<Args>(args)...);
     }
 
     // The numbers the factory has handed out or set aside for a thread.
@@ -75,12 +77,18 @@ private:
     // Takes the next number, then constructs the rule with the description and the rest of its
     // arguments. The rule is named by its code and that number (BasicValidator::id) without
     // building the name's text.
-    template <class Rule, class... Args>
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
     ValidatorPtr create(ValidationInfo info, Args&&... args) {
         static_assert(std::is_base_of_v<BasicValidator, Rule>);
         const std::int64_t number = nextNumber();
         const InfoText code = info.verificationCode;
-        auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
+        std::shared_ptr<Rule> rule;
+        if constexpr (requires { Rule::rows; }) {
+            static constexpr const auto& row = rowOf(Rule::rows, Code);
+            rule = std::make_shared<Rule>(std::move(info), row, std::forward<Args>(args)...);
+        } else {
+            rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
+        }
         BasicValidator& named = *rule;
         named.nameCode_ = code;
         named.number_ = number;

@@ -15,7 +15,8 @@ using common::math::Decimal;
 using validation::core::document::make;
 using validation::core::document::efs1::structure::AmountForPeriods;
 using validation::core::document::efs1::structure::Rssv;
-using validation::core::validators::validator::efs::oss::Efs_oss_1_15_Validator;
+using validation::core::validators::validator::efs::oss::Efs_oss_Payment_Month_Validator;
+using Oss = validation::core::validators::infos::EfsOssValidationInfos;
 
 TEST(CompareTwoValues, BoundAndKind) {
     struct Row {
@@ -63,7 +64,8 @@ TEST(CompareValueAndSum, MonthAmounts) {
         {"no base: no result", "5", rssv("40", std::nullopt), -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_15_Validator rule{info(), vo(Decimal::parse(row.amount)), &row.rssv};
+        auto rule =
+            tableRule<Efs_oss_Payment_Month_Validator, Oss::VS_EFS_OSS_1_15>(vo(Decimal::parse(row.amount)), &row.rssv);
         EXPECT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
 }

@@ -8,10 +8,6 @@
 #include "rulegen/RuleTable.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/validators/RuleTestSupport.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_100_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_101_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_102_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_103_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_109_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_110_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_111_Validator.h"
@@ -21,10 +17,6 @@
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_129_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_130_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_80_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_81_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_82_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_83_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_84_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_85_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_86_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_87_Validator.h"
@@ -32,14 +24,14 @@
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_89_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_90_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_91_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_92_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_93_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_94_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_95_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_96_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_97_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_98_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_99_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Amounts_Month_Base_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_BasicVed_Formula_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Ske_Formula_Validator.h"
 
 namespace {
 
@@ -236,10 +228,13 @@ TEST(OblBasePeriodTotals, SNachalaOfTheTotalAgainstItsColumns_1_81_to_1_84) {
         const auto value = amountAt(row.value, 5);
         const auto p = period(row.code);
         const OptionalValidator rule =
-            row.rule == 81   ? fac.f.rule<Efs_oss_1_81_Validator, Oss::VS_EFS_OSS_1_81>(value, codeOf(p), block)
-            : row.rule == 82 ? fac.f.rule<Efs_oss_1_82_Validator, Oss::VS_EFS_OSS_1_82>(value, codeOf(p), block)
-            : row.rule == 83 ? fac.f.rule<Efs_oss_1_83_Validator, Oss::VS_EFS_OSS_1_83>(value, codeOf(p), block)
-                             : fac.f.rule<Efs_oss_1_84_Validator, Oss::VS_EFS_OSS_1_84>(value, codeOf(p), block);
+            row.rule == 81
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_81>(value, codeOf(p), block)
+            : row.rule == 82
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_82>(value, codeOf(p), block)
+            : row.rule == 83
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_83>(value, codeOf(p), block)
+                : fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_84>(value, codeOf(p), block);
         expectErrors(rule, row.errors, row.name, 5);
     }
 }
@@ -444,25 +439,25 @@ TEST(OblBaseFormulas, ContributionOfALineInWholeRoubles_1_88_1_92_to_1_94_1_100_
                 rule = fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(value, 1, line);
                 break;
             case MONTH_1_92:
-                rule = fac.f.rule<Efs_oss_1_92_Validator, Oss::VS_EFS_OSS_1_92>(value, line);
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_92>(value, line);
                 break;
             case MONTH_1_93:
-                rule = fac.f.rule<Efs_oss_1_93_Validator, Oss::VS_EFS_OSS_1_93>(value, line);
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_93>(value, line);
                 break;
             case MONTH_1_94:
-                rule = fac.f.rule<Efs_oss_1_94_Validator, Oss::VS_EFS_OSS_1_94>(value, line);
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_94>(value, line);
                 break;
             case SKE_1_100:
-                rule = fac.f.rule<Efs_oss_1_100_Validator, Oss::VS_EFS_OSS_1_100>(value, skeLine);
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_100>(value, skeLine);
                 break;
             case SKE_1_101:
-                rule = fac.f.rule<Efs_oss_1_101_Validator, Oss::VS_EFS_OSS_1_101>(value, skeLine);
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_101>(value, skeLine);
                 break;
             case SKE_1_102:
-                rule = fac.f.rule<Efs_oss_1_102_Validator, Oss::VS_EFS_OSS_1_102>(value, skeLine);
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_102>(value, skeLine);
                 break;
             case SKE_1_103:
-                rule = fac.f.rule<Efs_oss_1_103_Validator, Oss::VS_EFS_OSS_1_103>(value, skeLine);
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_103>(value, skeLine);
                 break;
         }
         expectErrors(rule, row.errors, row.name, 13);
@@ -626,9 +621,9 @@ TEST(OblBaseRules, AbsentInputsGiveNoResult) {
         {"1.80 lines without amounts", fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(vo(emptyBlock))},
         {"1.80 no block", fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(none)},
         {"1.81 no block",
-         fac.f.rule<Efs_oss_1_81_Validator, Oss::VS_EFS_OSS_1_81>(some, codeOf(period("12")), nullptr)},
+         fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_81>(some, codeOf(period("12")), nullptr)},
         {"1.84 total without База",
-         fac.f.rule<Efs_oss_1_84_Validator, Oss::VS_EFS_OSS_1_84>(some, codeOf(p), emptyBlock)},
+         fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_84>(some, codeOf(p), emptyBlock)},
         {"1.85 no base", fac.f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(some, codeOf(p), nullptr, 1)},
         {"1.85 columns without amounts",
          fac.f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(some, codeOf(p), emptyLine->grSumVed->baza, 1)},
@@ -639,7 +634,8 @@ TEST(OblBaseRules, AbsentInputsGiveNoResult) {
                                    some, some, "03", 1, emptyLine->grSumVed->calculated)},
         {"1.90 no line", fac.f.rule<Efs_oss_1_90_Validator, Oss::VS_EFS_OSS_1_90>(some, "12", 1, nullptr)},
         {"1.91 amounts absent", fac.f.rule<Efs_oss_1_91_Validator, Oss::VS_EFS_OSS_1_91>(some, 1, emptyLine)},
-        {"1.92 column without amounts", fac.f.rule<Efs_oss_1_92_Validator, Oss::VS_EFS_OSS_1_92>(some, emptyLine)},
+        {"1.92 column without amounts",
+         fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_92>(some, emptyLine)},
         {"1.95 no line", fac.f.rule<Efs_oss_1_95_Validator, Oss::VS_EFS_OSS_1_95>(some, emptyBlock, p, nullptr)},
         {"1.96 line without groups", fac.f.rule<Efs_oss_1_96_Validator, Oss::VS_EFS_OSS_1_96>(
                                          some, typeOf(emptyBlock), codeOf(period("12")), emptyUnit)},
@@ -647,8 +643,9 @@ TEST(OblBaseRules, AbsentInputsGiveNoResult) {
         {"1.98 line without groups", fac.f.rule<Efs_oss_1_98_Validator, Oss::VS_EFS_OSS_1_98>(
                                          some, typeOf(emptyBlock), codeOf(period("12")), emptyUnit)},
         {"1.99 no line", fac.f.rule<Efs_oss_1_99_Validator, Oss::VS_EFS_OSS_1_99>(some, typeOf(emptyBlock), nullptr)},
-        {"1.100 no line", fac.f.rule<Efs_oss_1_100_Validator, Oss::VS_EFS_OSS_1_100>(some, nullptr)},
-        {"1.103 line without groups", fac.f.rule<Efs_oss_1_103_Validator, Oss::VS_EFS_OSS_1_103>(some, emptyUnit)},
+        {"1.100 no line", fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_100>(some, nullptr)},
+        {"1.103 line without groups",
+         fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_103>(some, emptyUnit)},
         {"1.109 no Всего", fac.f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(some, std::nullopt)},
         {"1.110 no value", fac.f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(none, "12")},
         {"1.111 no value", fac.f.rule<Efs_oss_1_111_Validator, Oss::VS_EFS_OSS_1_111>(none, "03")},

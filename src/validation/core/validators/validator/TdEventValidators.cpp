@@ -93,7 +93,7 @@ ValidationResults DateAfterNowValidator::validate() {
     return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 
-ValidationResults FirstDateSecondDateValidator::validate() {
+ValidationResults FirstDateBeforeSecondDateValidator::validate() {
     const LocalDate* first = dateOf(firstDate_);
     if (first && secondDate_ && *first > *secondDate_)
         return UtilsValidator::getValidationResultWithPersonExSection(firstDate_, info_, std::nullopt, person_,

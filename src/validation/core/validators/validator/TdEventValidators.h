@@ -96,12 +96,12 @@ private:
     Clock today_;
 };
 
-// The first date is not after the second.
-class FirstDateSecondDateValidator : public StaticValidator {
+// "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.13": the first date is not after the second.
+class FirstDateBeforeSecondDateValidator final : public StaticValidator {
 public:
-    FirstDateSecondDateValidator(ValidationInfo info, ValidationObject firstDate,
-                                 std::optional<LocalDate> secondDate, Person person,
-                                 std::optional<std::int64_t> workActivityId)
+    FirstDateBeforeSecondDateValidator(ValidationInfo info, ValidationObject firstDate,
+                                       std::optional<LocalDate> secondDate, Person person,
+                                       std::optional<std::int64_t> workActivityId)
         : StaticValidator(std::move(info)),
           firstDate_(std::move(firstDate)),
           person_(std::move(person)),
@@ -114,12 +114,6 @@ private:
     Person person_;
     std::optional<LocalDate> secondDate_;
     std::optional<std::int64_t> workActivityId_;
-};
-
-// "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.13".
-class FirstDateBeforeSecondDateValidator final : public FirstDateSecondDateValidator {
-public:
-    using FirstDateSecondDateValidator::FirstDateSecondDateValidator;
 };
 
 }  // namespace validation::core::validators::validator

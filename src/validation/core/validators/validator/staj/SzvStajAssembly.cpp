@@ -126,16 +126,9 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
                 ++q;
                 auto& periodViews = views.period(q);
                 const ValidationObject& periodObject = periodViews.object(period);
-                using T = staj::VlForDnpType;
                 append(list, f.rule<Efs_szvStaj_1_34_Validator, Staj::EFS_SZV_STAJ_1_34>(periodObject, person, stajId));
-                append(list, f.rule<Efs_szvStaj_1_35_Validator, Staj::EFS_SZV_STAJ_1_35>(
-                                 periodObject, StajLeadingVlRule::VlTypes{T::SAMOLET, T::LETISP, T::SPECAV, T::ITSMAV},
-                                 person, stajId));
-                append(list,
-                       f.rule<Efs_szvStaj_1_36_Validator, Staj::EFS_SZV_STAJ_1_36>(
-                           periodObject,
-                           StajLeadingVlRule::VlTypes{T::CODE_27_SM, T::CODE_27_GD, T::CODE_27_SMHR, T::CODE_27_GDHR},
-                           person, stajId));
+                append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_35>(periodObject, person, stajId));
+                append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_36>(periodObject, person, stajId));
                 timeObjects.push_back(ValidationObject{period ? anyOf(period->timePeriod) : std::any{},
                                                        periodViews.timePeriod(), false});
                 if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;

@@ -18,7 +18,6 @@
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_123_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_124_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_125_Validator.h"
-#include "validation/core/validators/validator/efs/oss/Efs_oss_1_126_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_12_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_13_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_14_Validator.h"
@@ -28,7 +27,6 @@
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_5_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_60_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_6_Validator.h"
-#include "validation/core/validators/validator/efs/oss/Efs_oss_1_8_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_OblBase_Validators.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Amounts_In_Month_Validator.h"
@@ -53,8 +51,8 @@ void Efs1Common::addDefaultOssValidator(Efs1Document& document, const Ref<struct
     append(document, f.rule<Efs_oss_1_3_Validator, Oss::VS_EFS_OSS_1_3>(rssvObject));
     if (rssv->oblBase) {
         const ValidationObject oblBase{std::any(rssv->oblBase), share(view.oblBase()), false};
-        append(document, f.rule<Efs_oss_1_1_Validator, Oss::VS_EFS_OSS_1_1>(oblBase));
-        append(document, f.rule<Efs_oss_1_2_Validator, Oss::VS_EFS_OSS_1_2>(oblBase));
+        append(document, f.rule<Efs_oss_OblBase_Type_Validator, Oss::VS_EFS_OSS_1_1>(oblBase));
+        append(document, f.rule<Efs_oss_OblBase_Type_Validator, Oss::VS_EFS_OSS_1_2>(oblBase));
     }
 }
 
@@ -111,7 +109,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                 }
                 if (headCount.rabOpas) {
                     const auto harmful = object(anyOf(headCount.rabOpas), [&] { return headView.rabOpas(); });
-                    add(f.rule<Efs_oss_1_8_Validator, Oss::VS_EFS_OSS_1_8>(harmful, headCount.rabPoObSocStrax));
+                    add(f.rule<Efs_oss_1_6_Validator, Oss::VS_EFS_OSS_1_8>(harmful, headCount.rabPoObSocStrax));
                     add(f.rule<Efs_oss_1_123_Validator, Oss::VS_EFS_OSS_1_123>(harmful, classes));
                 }
             }
@@ -146,7 +144,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                                 return insurer && insurer->taxNumberGroup ? insurer->taxNumberGroup->inn
                                                                           : std::nullopt;
                             };
-                            add(f.rule<Efs_oss_1_126_Validator, Oss::VS_EFS_OSS_1_126>(
+                            add(f.rule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_126>(
                                 object(anyOf(org->inn), [&] { return recordView.organization().inn(); }),
                                 innOf(efs1.employer), innOf(forWhom)));
                         }
@@ -173,8 +171,8 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                 const auto view = rssvView.paymentAmountOther();
                 const auto total = columnObject(paid, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
                 add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_9>(total, std::any(Decimal{})));
-                add(f.rule<Efs_oss_1_10_Validator, Oss::VS_EFS_OSS_1_10>(total, code, paid));
-                add(f.rule<Efs_oss_1_11_Validator, Oss::VS_EFS_OSS_1_11>(total, code, paid));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_10>(total, code, paid));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_11>(total, code, paid));
                 add(f.rule<Efs_oss_1_12_Validator, Oss::VS_EFS_OSS_1_12>(total, rssv));
                 periodRules(paid, total);
                 const auto atEnd = columnObject(paid, &A::toBeginning, [&] { return view.toEnding(); });
@@ -182,104 +180,109 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                 add(f.rule<Efs_oss_1_14_Validator, Oss::VS_EFS_OSS_1_14>(atEnd, code, rssv));
                 add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(paid, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.rule<Efs_oss_1_15_Validator, Oss::VS_EFS_OSS_1_15>(first, rssv.get()));
-                add(f.rule<Efs_oss_1_52_Validator, Oss::VS_EFS_OSS_1_52>(first, records));
+                add(f.rule<Efs_oss_Payment_Month_Validator, Oss::VS_EFS_OSS_1_15>(first, rssv.get()));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_52>(first, records));
                 const auto second = columnObject(paid, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.rule<Efs_oss_1_16_Validator, Oss::VS_EFS_OSS_1_16>(second, rssv.get()));
-                add(f.rule<Efs_oss_1_53_Validator, Oss::VS_EFS_OSS_1_53>(second, records));
+                add(f.rule<Efs_oss_Payment_Month_Validator, Oss::VS_EFS_OSS_1_16>(second, rssv.get()));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_53>(second, records));
                 const auto third = columnObject(paid, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.rule<Efs_oss_1_17_Validator, Oss::VS_EFS_OSS_1_17>(third, rssv.get()));
-                add(f.rule<Efs_oss_1_54_Validator, Oss::VS_EFS_OSS_1_54>(third, records));
+                add(f.rule<Efs_oss_Payment_Month_Validator, Oss::VS_EFS_OSS_1_17>(third, rssv.get()));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_54>(third, records));
             }
             if (base) {
                 const auto view = rssvView.baseCalculus().paymentAmountOther();
                 const auto total = columnObject(base, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
                 add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_21>(total, std::any(Decimal{})));
-                add(f.rule<Efs_oss_1_22_Validator, Oss::VS_EFS_OSS_1_22>(total, code, base));
-                add(f.rule<Efs_oss_1_23_Validator, Oss::VS_EFS_OSS_1_23>(total, code, base));
-                add(f.rule<Efs_oss_1_24_Validator, Oss::VS_EFS_OSS_1_24>(total, rssv));
-                add(f.rule<Efs_oss_1_29_Validator, Oss::VS_EFS_OSS_1_29>(total, oblBase));
-                add(f.rule<Efs_oss_1_37_Validator, Oss::VS_EFS_OSS_1_37>(total, records));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_22>(total, code, base));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_23>(total, code, base));
+                add(f.rule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_24>(total, rssv));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(total, oblBase));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_37>(total, records));
                 periodRules(base, total);
                 const auto atEnd = columnObject(base, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.rule<Efs_oss_1_25_Validator, Oss::VS_EFS_OSS_1_25>(atEnd, rssv));
-                add(f.rule<Efs_oss_1_30_Validator, Oss::VS_EFS_OSS_1_30>(atEnd, oblBase));
+                add(f.rule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_25>(atEnd, rssv));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_30>(atEnd, oblBase));
                 add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(base, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.rule<Efs_oss_1_26_Validator, Oss::VS_EFS_OSS_1_26>(first, rssv));
-                add(f.rule<Efs_oss_1_31_Validator, Oss::VS_EFS_OSS_1_31>(first, oblBase));
-                add(f.rule<Efs_oss_1_38_Validator, Oss::VS_EFS_OSS_1_38>(first, records));
+                add(f.rule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_26>(first, rssv));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_31>(first, oblBase));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_38>(first, records));
                 const auto second = columnObject(base, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.rule<Efs_oss_1_27_Validator, Oss::VS_EFS_OSS_1_27>(second, rssv));
-                add(f.rule<Efs_oss_1_32_Validator, Oss::VS_EFS_OSS_1_32>(second, oblBase));
-                add(f.rule<Efs_oss_1_39_Validator, Oss::VS_EFS_OSS_1_39>(second, records));
+                add(f.rule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_27>(second, rssv));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_32>(second, oblBase));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_39>(second, records));
                 const auto third = columnObject(base, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.rule<Efs_oss_1_28_Validator, Oss::VS_EFS_OSS_1_28>(third, rssv));
-                add(f.rule<Efs_oss_1_33_Validator, Oss::VS_EFS_OSS_1_33>(third, oblBase));
-                add(f.rule<Efs_oss_1_40_Validator, Oss::VS_EFS_OSS_1_40>(third, records));
+                add(f.rule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_28>(third, rssv));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_33>(third, oblBase));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_40>(third, records));
             }
             if (const auto& calc = rssv->ischilStraxVzn) {
                 const auto view = rssvView.ischilStraxVzn().paymentAmountOther();
                 const auto total = columnObject(calc, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
-                add(f.rule<Efs_oss_1_61_Validator, Oss::VS_EFS_OSS_1_61>(total, code, calc));
-                add(f.rule<Efs_oss_1_62_Validator, Oss::VS_EFS_OSS_1_62>(total, code, calc));
-                add(f.rule<Efs_oss_1_65_Validator, Oss::VS_EFS_OSS_1_65>(total, rssv, records));
-                add(f.rule<Efs_oss_1_70_Validator, Oss::VS_EFS_OSS_1_70>(total, rssv, records));
-                add(f.rule<Efs_oss_1_75_Validator, Oss::VS_EFS_OSS_1_75>(total, records, rssv));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_61>(total, code, calc));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_62>(total, code, calc));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_65>(total, rssv, records));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_70>(total, rssv, records));
+                add(f.rule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_75>(total, records,
+                                                                                                      rssv));
                 periodRules(calc, total);
                 const auto atEnd = columnObject(calc, &A::toBeginning, [&] { return view.toEnding(); });
-                add(f.rule<Efs_oss_1_66_Validator, Oss::VS_EFS_OSS_1_66>(atEnd, rssv, records));
-                add(f.rule<Efs_oss_1_71_Validator, Oss::VS_EFS_OSS_1_71>(atEnd, rssv, records));
-                add(f.rule<Efs_oss_1_76_Validator, Oss::VS_EFS_OSS_1_76>(atEnd, records, rssv));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_66>(atEnd, rssv, records));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_71>(atEnd, rssv, records));
+                add(f.rule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_76>(atEnd, records,
+                                                                                                      rssv));
                 add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(calc, &A::firstMonth, [&] { return view.firstMonth(); });
-                add(f.rule<Efs_oss_1_67_Validator, Oss::VS_EFS_OSS_1_67>(first, rssv, records));
-                add(f.rule<Efs_oss_1_72_Validator, Oss::VS_EFS_OSS_1_72>(first, rssv, records));
-                add(f.rule<Efs_oss_1_77_Validator, Oss::VS_EFS_OSS_1_77>(first, records, rssv));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_67>(first, rssv, records));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_72>(first, rssv, records));
+                add(f.rule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_77>(first, records,
+                                                                                                      rssv));
                 const auto second = columnObject(calc, &A::secondMonth, [&] { return view.secondMonth(); });
-                add(f.rule<Efs_oss_1_68_Validator, Oss::VS_EFS_OSS_1_68>(second, rssv, records));
-                add(f.rule<Efs_oss_1_73_Validator, Oss::VS_EFS_OSS_1_73>(second, rssv, records));
-                add(f.rule<Efs_oss_1_78_Validator, Oss::VS_EFS_OSS_1_78>(second, records, rssv));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_68>(second, rssv, records));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_73>(second, rssv, records));
+                add(f.rule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_78>(second, records,
+                                                                                                      rssv));
                 const auto third = columnObject(calc, &A::thirdMonth, [&] { return view.thirdMonth(); });
-                add(f.rule<Efs_oss_1_69_Validator, Oss::VS_EFS_OSS_1_69>(third, rssv, records));
-                add(f.rule<Efs_oss_1_74_Validator, Oss::VS_EFS_OSS_1_74>(third, rssv, records));
-                add(f.rule<Efs_oss_1_79_Validator, Oss::VS_EFS_OSS_1_79>(third, records, rssv));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_69>(third, rssv, records));
+                add(f.rule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_74>(third, rssv, records));
+                add(f.rule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_79>(third, records,
+                                                                                                      rssv));
             }
             if (const auto& disabled = rssv->amountDisable) {
                 const auto view = rssvView.paymentAmountInvalid().paymentAmountOther();
                 const auto total = columnObject(disabled, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
                 add(f.rule<Efs_oss_1_34_Validator, Oss::VS_EFS_OSS_1_34>(total, headCount.rabInv));
-                add(f.rule<Efs_oss_1_35_Validator, Oss::VS_EFS_OSS_1_35>(total, code, disabled));
-                add(f.rule<Efs_oss_1_36_Validator, Oss::VS_EFS_OSS_1_36>(total, code, disabled));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_35>(total, code, disabled));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_36>(total, code, disabled));
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_41>(
                     total, column(base, &A::totalFromBegin)));
-                add(f.rule<Efs_oss_1_46_Validator, Oss::VS_EFS_OSS_1_46>(total, oblBase));
-                add(f.rule<Efs_oss_1_51_Validator, Oss::VS_EFS_OSS_1_51>(total, records));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_46>(total, oblBase));
+                add(f.rule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_51>(total, records));
                 periodRules(disabled, total);
                 const auto atEnd = columnObject(disabled, &A::toBeginning, [&] { return view.toEnding(); });
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_42>(
                     atEnd, column(base, &A::toBeginning)));
-                add(f.rule<Efs_oss_1_47_Validator, Oss::VS_EFS_OSS_1_47>(atEnd, oblBase));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_47>(atEnd, oblBase));
                 add(f.rule<Efs_oss_1_105_Validator, Oss::VS_EFS_OSS_1_105>(atEnd, code));
                 const auto first = columnObject(disabled, &A::firstMonth, [&] { return view.firstMonth(); });
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_43>(
                     first, column(base, &A::firstMonth)));
-                add(f.rule<Efs_oss_1_48_Validator, Oss::VS_EFS_OSS_1_48>(first, oblBase));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_48>(first, oblBase));
                 const auto second = columnObject(disabled, &A::secondMonth, [&] { return view.secondMonth(); });
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_44>(
                     second, column(base, &A::secondMonth)));
-                add(f.rule<Efs_oss_1_49_Validator, Oss::VS_EFS_OSS_1_49>(second, oblBase));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_49>(second, oblBase));
                 const auto third = columnObject(disabled, &A::thirdMonth, [&] { return view.thirdMonth(); });
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_45>(
                     third, column(base, &A::thirdMonth)));
-                add(f.rule<Efs_oss_1_50_Validator, Oss::VS_EFS_OSS_1_50>(third, oblBase));
+                add(f.rule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_50>(third, oblBase));
             }
             if (const auto& free = rssv->nonRefundableAmounts) {
                 const auto view = rssvView.nonRefundableAmounts().paymentAmountOther();
                 const auto total = columnObject(free, &A::totalFromBegin, [&] { return view.totalFromBegin(); });
                 add(f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_18>(total, std::any(Decimal{})));
-                add(f.rule<Efs_oss_1_19_Validator, Oss::VS_EFS_OSS_1_19>(total, code, free));
-                add(f.rule<Efs_oss_1_20_Validator, Oss::VS_EFS_OSS_1_20>(total, code, free));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_19>(total, code, free));
+                add(f.rule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_20>(total, code, free));
                 add(f.rule<Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator, Oss::VS_EFS_OSS_1_55>(
                     total, column(paid, &A::totalFromBegin)));
                 periodRules(free, total);
@@ -305,16 +308,16 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
             if (rssv->finalInsuranceRate) {
                 const auto rate = object(anyOf(rssv->finalInsuranceRate), [&] { return rssvView.finalInsuranceRate(); });
                 add(f.rule<Efs_oss_1_60_Validator, Oss::VS_EFS_OSS_1_60>(rate, rssv));
-                add(f.rule<Efs_oss_1_63_Validator, Oss::VS_EFS_OSS_1_63>(rate, oblBase));
-                add(f.rule<Efs_oss_1_64_Validator, Oss::VS_EFS_OSS_1_64>(rate, oblBase));
-                add(f.rule<Efs_oss_1_131_Validator, Oss::VS_EFS_OSS_1_131>(rate, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_63>(rate, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_64>(rate, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_131>(rate, oblBase));
             }
             auto tariffRules = [&](const std::optional<common::math::Decimal>& tariff, auto&& meta) {
                 if (!tariff) return;
                 const auto given = object(anyOf(tariff), meta);
-                add(f.rule<Efs_oss_1_63_Validator, Oss::VS_EFS_OSS_1_63>(given, oblBase));
-                add(f.rule<Efs_oss_1_64_Validator, Oss::VS_EFS_OSS_1_64>(given, oblBase));
-                add(f.rule<Efs_oss_1_131_Validator, Oss::VS_EFS_OSS_1_131>(given, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_63>(given, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_64>(given, oblBase));
+                add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_131>(given, oblBase));
             };
             tariffRules(rssv->insuranceTariff, [&] { return rssvView.insuranceTariff(); });
             tariffRules(rssv->discountTariff, [&] { return rssvView.discountTariff(); });

@@ -6,10 +6,6 @@
 
 #include "validation/core/document/efs1/metaImpl/OssMetaImpl.h"
 #include "validation/core/validators/factory/AssemblySupport.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_100_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_101_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_102_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_103_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_109_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_110_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_111_Validator.h"
@@ -19,10 +15,6 @@
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_129_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_130_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_80_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_81_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_82_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_83_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_84_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_85_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_86_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_87_Validator.h"
@@ -30,14 +22,14 @@
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_89_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_90_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_91_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_92_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_93_Validator.h"
-#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_94_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_95_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_96_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_97_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_98_Validator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_99_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Amounts_Month_Base_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_BasicVed_Formula_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Ske_Formula_Validator.h"
 
 namespace validation::core::validators::factory {
 
@@ -146,11 +138,11 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                     append(document, f.rule<Efs_oss_1_91_Validator, Oss::VS_EFS_OSS_1_91>(*t, type, line));
                 }
                 if (auto vo = amount(calculated->firstMonth, [&] { return calc->firstMonth(); }))
-                    append(document, f.rule<Efs_oss_1_92_Validator, Oss::VS_EFS_OSS_1_92>(*vo, line));
+                    append(document, f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_92>(*vo, line));
                 if (auto vo = amount(calculated->secondMonth, [&] { return calc->secondMonth(); }))
-                    append(document, f.rule<Efs_oss_1_93_Validator, Oss::VS_EFS_OSS_1_93>(*vo, line));
+                    append(document, f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_93>(*vo, line));
                 if (auto vo = amount(calculated->thirdMonth, [&] { return calc->thirdMonth(); }))
-                    append(document, f.rule<Efs_oss_1_94_Validator, Oss::VS_EFS_OSS_1_94>(*vo, line));
+                    append(document, f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_94>(*vo, line));
             }
             if (auto vo = amount(line->totalTarif, [&] { return lineView.totalTariff(); }))
                 append(document, f.rule<Efs_oss_1_87_Validator, Oss::VS_EFS_OSS_1_87>(*vo, line));
@@ -174,8 +166,10 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
             Lazy<metaImpl::BaseMetaImpl> base([&] { return totalView->base(); });
             if (baza->snachala)
                 if (auto vo = amount(baza->snachala->vsego, [&] { return base->snachala().vsego(); })) {
-                    append(document, f.rule<Efs_oss_1_81_Validator, Oss::VS_EFS_OSS_1_81>(*vo, code, oblBase));
-                    append(document, f.rule<Efs_oss_1_84_Validator, Oss::VS_EFS_OSS_1_84>(*vo, code, oblBase));
+                    append(document,
+                           f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_81>(*vo, code, oblBase));
+                    append(document,
+                           f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_84>(*vo, code, oblBase));
                 }
             for (const auto& c : kColumns) {
                 const OssAmountRef& column = (*baza).*c.column;
@@ -183,8 +177,10 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                 auto vo = amount(column->summaInv, [&] { return ((*base).*c.view)().summaInv(); });
                 if (!vo) continue;
                 if (c.column == &model::BazaOss::snachala) {
-                    append(document, f.rule<Efs_oss_1_82_Validator, Oss::VS_EFS_OSS_1_82>(*vo, code, oblBase));
-                    append(document, f.rule<Efs_oss_1_83_Validator, Oss::VS_EFS_OSS_1_83>(*vo, code, oblBase));
+                    append(document,
+                           f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_82>(*vo, code, oblBase));
+                    append(document,
+                           f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_83>(*vo, code, oblBase));
                 }
                 append(document, f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(*vo, column->vsego));
             }
@@ -213,16 +209,16 @@ void Efs1Common::addOblBaseValidators(Efs1Document& document, const metaImpl::Rs
                     append(document,
                            f.rule<Efs_oss_1_97_Validator, Oss::VS_EFS_OSS_1_97>(*vo, oblBase, period, calculated));
                     append(document, f.rule<Efs_oss_1_98_Validator, Oss::VS_EFS_OSS_1_98>(*vo, type, code, line));
-                    append(document, f.rule<Efs_oss_1_100_Validator, Oss::VS_EFS_OSS_1_100>(*vo, line));
+                    append(document, f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_100>(*vo, line));
                 }
                 if (auto vo = amount(calculated->threeMonthTotal, [&] { return calc->threeMonthTotal(); }))
                     append(document, f.rule<Efs_oss_1_99_Validator, Oss::VS_EFS_OSS_1_99>(*vo, type, line));
                 if (auto vo = amount(calculated->firstMonth, [&] { return calc->firstMonth(); }))
-                    append(document, f.rule<Efs_oss_1_101_Validator, Oss::VS_EFS_OSS_1_101>(*vo, line));
+                    append(document, f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_101>(*vo, line));
                 if (auto vo = amount(calculated->secondMonth, [&] { return calc->secondMonth(); }))
-                    append(document, f.rule<Efs_oss_1_102_Validator, Oss::VS_EFS_OSS_1_102>(*vo, line));
+                    append(document, f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_102>(*vo, line));
                 if (auto vo = amount(calculated->thirdMonth, [&] { return calc->thirdMonth(); }))
-                    append(document, f.rule<Efs_oss_1_103_Validator, Oss::VS_EFS_OSS_1_103>(*vo, line));
+                    append(document, f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_103>(*vo, line));
             }
         }
     }
