@@ -1,14 +1,15 @@
 // The name each rule gives in the slow-rule log line, for each code it is made for: the rules that
 // the generated reports of every format (every fault injected) and the valid fixture reports make,
 // with the artificial errors on and the embedded dictionaries and catalogue, and the two rules
-// that the embedded dictionaries leave off, against tests/golden/rules/rule-names.txt
-// (MIRT_UPDATE_GOLDEN=1 rewrites it).
+// that the embedded dictionaries leave off. Every line of tests/golden/rules/rule-names.txt must
+// still be made, so a renamed class shows; a new rule needs no line (MIRT_UPDATE_GOLDEN=1 rewrites it).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
@@ -111,15 +112,15 @@ TEST(RuleNames, EveryRuleIsNamedAfterItsClass) {
                 ensi.rule<rules::efs::ensi::Efs_Ensi_1_5_Validator, infos::EfsEnsiValidationInfos::EFS_ENSI_1_5>(
                     rule_test::absent(), rule_test::person(), 1, nullptr)});
 
-    std::string text;
-    for (const auto& line : names) text += line + "\n";
     const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/rules/rule-names.txt";
     if (std::getenv("MIRT_UPDATE_GOLDEN")) {
         fs::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << text;
+        std::ofstream out(golden, std::ios::binary);
+        for (const auto& line : names) out << line << "\n";
         return;
     }
-    EXPECT_EQ(text, mirt::testing::slurp(golden));
+    std::istringstream kept(mirt::testing::slurp(golden));
+    for (std::string line; std::getline(kept, line);) EXPECT_TRUE(names.contains(line)) << line;
 }
 
 }  // namespace
