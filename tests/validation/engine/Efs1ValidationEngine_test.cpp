@@ -17,10 +17,10 @@ using core::validators::BatchValidatorsData;
 using core::validators::Efs1Document;
 using core::validators::ValidationResult;
 using core::validators::ValidationResultPtr;
-using engine::process::Efs1ValidationEngine;
-using engine::process::Efs1ValidationRunRequest;
 using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
+using engine::process::Efs1ValidationEngine;
+using engine::process::Efs1ValidationRunRequest;
 
 // A rule that always reports one error under its code.
 class FakeRule : public core::validators::StaticValidator {
@@ -60,8 +60,9 @@ public:
 
     void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
 
-    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons,
-                                                                  std::int32_t offset, std::int32_t last) override {
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(
+        Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons,
+        std::int32_t offset, std::int32_t last) override {
         ++running;
         ++started;
         {

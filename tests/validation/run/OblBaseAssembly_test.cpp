@@ -20,9 +20,9 @@
 
 namespace {
 
-using validation::core::validators::factory::Efs1Common;
-using validation::core::validators::Efs1Document;
 using validation::core::validators::BasicValidator;
+using validation::core::validators::Efs1Document;
+using validation::core::validators::factory::Efs1Common;
 namespace mapper = validation::engine::mapper::efs1;
 
 const std::set<std::string> kOblBaseCodes = [] {

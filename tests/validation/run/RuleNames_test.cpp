@@ -64,7 +64,7 @@ struct ReadReport : mirt::testing::OfflineEngineParts {
         std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
         for (const auto& p : batch.persons) dtos.push_back(&p);
         const auto made = doc->initAndvalidateBatchPersonsListValidators(persons.toZls(dtos, settings, 0), 0,
-                                                                          static_cast<std::int32_t>(dtos.size()));
+                                                                         static_cast<std::int32_t>(dtos.size()));
         doc->addToMetadataPositionSnilsMap(made.positionPersonDataMap);
         doc->initRemainingValidatorsForAllPersons();
         std::set<std::string> names;

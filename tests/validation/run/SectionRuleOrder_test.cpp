@@ -13,9 +13,9 @@
 
 namespace {
 
-using validation::core::validators::factory::Efs1Common;
 using validation::core::validators::BasicValidator;
 using validation::core::validators::ValidatorPtr;
+using validation::core::validators::factory::Efs1Common;
 
 // The name rule of the registry persons and of the head is kept among the report-level rules to
 // show where it stands; in the batches it belongs to the person rules of other sections.

@@ -17,9 +17,9 @@ using common::math::Decimal;
 using common::time::makeDate;
 using document::make;
 using document::Ref;
-using validators::factory::Efs1Common;
 using validators::Efs1Document;
 using validators::Efs1DocumentFields;
+using validators::factory::Efs1Common;
 using namespace document::efs1::structure;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 

@@ -24,11 +24,13 @@ std::string ValidationObject::toString() const {
     std::string out = "ValidationObject(value=";
     out += valueText(value.any());
     out += ", meta=";
-    if (!meta) out += "null";
+    if (!meta)
+        out += "null";
     else if (const auto* impl = dynamic_cast<const DocumentElementMetadataImpl*>(meta.get()))
         out += impl->toString();
-    else out += "DocumentElementMetadata(line=" + (meta->getLine() ? std::to_string(*meta->getLine()) : "null") +
-                ", path=" + meta->getPath() + ")";
+    else
+        out += "DocumentElementMetadata(line=" + (meta->getLine() ? std::to_string(*meta->getLine()) : "null") +
+               ", path=" + meta->getPath() + ")";
     out += ", isStringValue=";
     out += isStringValue ? "true" : "false";
     out += ")";

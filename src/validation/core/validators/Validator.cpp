@@ -77,7 +77,7 @@ std::string BasicValidator::className() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                       std::free);
+                                                      std::free);
     const std::string_view name = status == 0 ? full.get() : mangled;
     // the last component of the qualified name, before any template arguments
     const std::string_view plain = name.substr(0, name.find('<'));

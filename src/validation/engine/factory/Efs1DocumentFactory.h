@@ -16,7 +16,8 @@ namespace validation::engine::factory {
 // Builds the validation document of one run from its source data.
 class Efs1DocumentFactory {
 public:
-    Efs1DocumentFactory(const mapper::efs1::Efs1Mapper& efs1Mapper, const mapper::efs1::Efs1MetadataMapper& metadataMapper,
+    Efs1DocumentFactory(const mapper::efs1::Efs1Mapper& efs1Mapper,
+                        const mapper::efs1::Efs1MetadataMapper& metadataMapper,
                         port::mdm::MdmCachePort* mdmCacheService,
                         const ::xml::metadata::register_::XmlElementMetaDataAggregateService& metadataService,
                         const config::ManageErrorParameters& manageErrorParameters,

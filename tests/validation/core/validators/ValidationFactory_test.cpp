@@ -166,7 +166,8 @@ TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
         return rows;
     };
     std::set<std::string> catalogued;
-    for (const auto& row : lines("/data/catalogue/efs1-catalogue.tsv")) catalogued.insert(row.substr(0, row.find('\t')));
+    for (const auto& row : lines("/data/catalogue/efs1-catalogue.tsv"))
+        catalogued.insert(row.substr(0, row.find('\t')));
     std::vector<std::string> compiled;
     for (std::size_t i = 0; i < infos::kRuleTable.size(); ++i) {
         const auto& c = *infos::kRuleTable[i];

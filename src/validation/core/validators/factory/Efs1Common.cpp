@@ -64,8 +64,7 @@ void Efs1Common::initValidators(Efs1Document& document) {
     // The reference-code rules exist for the 2026 formats only; without dictionaries they are off.
     ensiCodes_ = {};
     if (dictionaries_ && is2026(efs1->formatVersion)) {
-        if (!ensiCodeCache_)
-            ensiCodeCache_ = std::make_unique<validator::efs::ensi::EnsiCodeCache>(*dictionaries_);
+        if (!ensiCodeCache_) ensiCodeCache_ = std::make_unique<validator::efs::ensi::EnsiCodeCache>(*dictionaries_);
         ensiCodes_ = ensiCodeCache_->current();
     }
     const auto& root = *document.efs1Meta();
@@ -75,8 +74,10 @@ void Efs1Common::initValidators(Efs1Document& document) {
 
     if (efs1->szv) {
         const auto section = root.szv();
-        if (efs1->szv->dnpEfs) addDnpValidators(document, section, efs1->szv->dnpEfs);
-        else dnpEfsVo_.reset();
+        if (efs1->szv->dnpEfs)
+            addDnpValidators(document, section, efs1->szv->dnpEfs);
+        else
+            dnpEfsVo_.reset();
         if (notNullAndNotEmpty(efs1->szv->dsvList)) {
             std::vector<Ref<structure::DsvEfs>> sorted(efs1->szv->dsvList->begin(), efs1->szv->dsvList->end());
             std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
@@ -98,9 +99,9 @@ void Efs1Common::initValidators(Efs1Document& document) {
 // ---- one batch of persons
 
 BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Document& document,
-                                                                         const std::vector<PersonInfoEfsPtr>& persons,
-                                                                         std::int32_t offset,
-                                                                         std::int32_t lastPosition) {
+                                                                          const std::vector<PersonInfoEfsPtr>& persons,
+                                                                          std::int32_t offset,
+                                                                          std::int32_t lastPosition) {
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
     auto& f = *factories_;
     const auto& efs1 = document.efs1();
@@ -150,10 +151,9 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 
         batch::ValuesById addedEventMapVO;
         if (person->szvTd)
-            addedEventMapVO =
-                addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView, snilsObject,
-                                   builders, list)
-                    .addedEventMapVO;
+            addedEventMapVO = addSzvTdValidators(document, *person->szvTd, personView->szvtd(), person, *personView,
+                                                 snilsObject, builders, list)
+                                  .addedEventMapVO;
 
         batch::ValuesById periodCalendarUnder12;
         if (notNullAndNotEmpty(person->szvStajList)) {

@@ -86,8 +86,8 @@ void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, St
     append(list, stajFactory.rule<Efs_lstaj_1_34_Validator, Lstaj::VSZL_LSTAJ_1_34>(entry, person, stajId));
 }
 
-void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory,
-                                                              RuleList& list, const Person& person,
+void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory, RuleList& list,
+                                                              const Person& person,
                                                               const std::vector<ValidationObject>& entries,
                                                               const model::Efs1ExperiencePeriod& period,
                                                               const ValidationObject& periodObject, StajId stajId) {

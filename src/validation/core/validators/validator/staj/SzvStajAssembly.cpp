@@ -60,7 +60,8 @@ void Efs1Common::addSzvStajValidators(const Efs1Document& document, const struct
                 const ValidationObject& entryObject = entryView.object(entry);
                 entryObjects.push_back(entryObject);
                 if (!entry) continue;
-                if (entry->is && (entry->is->groundIsType || entry->is->periodInHours || entry->is->periodCalendarUnder12))
+                if (entry->is &&
+                    (entry->is->groundIsType || entry->is->periodInHours || entry->is->periodCalendarUnder12))
                     CommonStajValidations::addIsValidationForEfs(*entry, person, entryView, f.commonDoc, f.szvStaj,
                                                                  list, true, stajId);
                 if (const auto& vl = entry->vForDnp;
@@ -129,15 +130,15 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
                 append(list, f.rule<Efs_szvStaj_1_34_Validator, Staj::EFS_SZV_STAJ_1_34>(periodObject, person, stajId));
                 append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_35>(periodObject, person, stajId));
                 append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_36>(periodObject, person, stajId));
-                timeObjects.push_back(ValidationObject{period ? anyOf(period->timePeriod) : std::any{},
-                                                       periodViews.timePeriod(), false});
+                timeObjects.push_back(
+                    ValidationObject{period ? anyOf(period->timePeriod) : std::any{}, periodViews.timePeriod(), false});
                 if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
                 std::int32_t r = 0;
                 for (const auto& entry : *period->experienceInfoList) {
                     ++r;
                     if (!entry) continue;
-                    addSzvStajEntryValidators(*entry, entry, periodViews.entry(r), person, stajId, record->id,
-                                              result, list);
+                    addSzvStajEntryValidators(*entry, entry, periodViews.entry(r), person, stajId, record->id, result,
+                                              list);
                 }
             }
         }
@@ -149,9 +150,9 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
 
 void Efs1Common::addSzvStajEntryValidators(const structure::Efs1ExperienceInfo& entry,
                                            const Ref<structure::Efs1ExperienceInfo>& entryRef,
-                                           staj::ExperienceInfoViews& entryViews,
-                                           const PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
-                                           std::int64_t recordId, SzvStajValidationResult& result, RuleList& list) {
+                                           staj::ExperienceInfoViews& entryViews, const PersonInfoEfsPtr& person,
+                                           std::optional<std::int64_t> stajId, std::int64_t recordId,
+                                           SzvStajValidationResult& result, RuleList& list) {
     auto& f = factories_->szvStaj;
     const auto& entryView = entryViews.view();
     const ValidationObject& entryObject = entryViews.object(entryRef);

@@ -141,8 +141,7 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
                         }
                         if (org->inn) {
                             auto innOf = [](const Ref<model::InsurerEfs>& insurer) -> std::optional<std::string> {
-                                return insurer && insurer->taxNumberGroup ? insurer->taxNumberGroup->inn
-                                                                          : std::nullopt;
+                                return insurer && insurer->taxNumberGroup ? insurer->taxNumberGroup->inn : std::nullopt;
                             };
                             add(f.rule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_126>(
                                 object(anyOf(org->inn), [&] { return recordView.organization().inn(); }),
@@ -306,7 +305,8 @@ void Efs1Common::addOssValidators(Efs1Document& document) {
 
             // tariffs
             if (rssv->finalInsuranceRate) {
-                const auto rate = object(anyOf(rssv->finalInsuranceRate), [&] { return rssvView.finalInsuranceRate(); });
+                const auto rate =
+                    object(anyOf(rssv->finalInsuranceRate), [&] { return rssvView.finalInsuranceRate(); });
                 add(f.rule<Efs_oss_1_60_Validator, Oss::VS_EFS_OSS_1_60>(rate, rssv));
                 add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_63>(rate, oblBase));
                 add(f.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_64>(rate, oblBase));

@@ -21,7 +21,7 @@ validator::szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
     std::lock_guard guard(souzCodeValuesLock_);
     if (!souzCodeValues_)
         souzCodeValues_ = dictionaries_ ? souzCodeValuesCache_.initOrUpdateCache(*dictionaries_)
-                                           : std::make_shared<const validator::szpgos::SouzCodeValues>();
+                                        : std::make_shared<const validator::szpgos::SouzCodeValues>();
     return souzCodeValues_;
 }
 

@@ -10,7 +10,8 @@ using namespace validator;
 using namespace validator::efs::szvdsv;
 
 void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMetaImpl& view,
-                                  const Ref<structure::DsvEfs>& block, std::optional<common::time::LocalDate> fillingDate) {
+                                  const Ref<structure::DsvEfs>& block,
+                                  std::optional<common::time::LocalDate> fillingDate) {
     auto& f = factories_->dsv;
     const structure::DsvEfs& dsv = *block;
     const ValidationObject blockObject{std::any(block), share(view), false};

@@ -35,8 +35,8 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const Efs1Document& documen
                                                      const metaImpl::SzvTdEfsMetaImpl& view,
                                                      const PersonInfoEfsPtr& person,
                                                      const metaImpl::ZlEfsMetaImpl& personView,
-                                                     const ValidationObject& snilsObject,
-                                                     const BatchBuilders& builders, RuleList& list) {
+                                                     const ValidationObject& snilsObject, const BatchBuilders& builders,
+                                                     RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
     const auto& fields = document.fields();
