@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
-#include "validation/core/document/efs1/Efs1Common.h"
-#include "validation/core/validators/infos/AllRuleCodes.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Report report(count);
     std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    for (const auto* c : validators::infos::allRuleCodes()) {
+    for (const auto* c : validators::infos::kRuleTable) {
         mdm::core::dictionary::DictionaryVerificationCodes r;
         r.verificationCode = std::string(c->code);
         r.group = "Г";
@@ -123,12 +123,12 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
     }
     auto catalogue = validators::makeCatalogue(rows);
     for (auto _ : state) {
-        document::efs1::Efs1DocumentFields f;
+        validators::Efs1DocumentFields f;
         f.efs1 = report.root;
         f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &report.mapper);
         f.requestBuilderToQvService = validators::QvRequest{};
-        f.ruleAssembly = std::make_shared<document::efs1::Efs1Common>([catalogue] { return catalogue; });
-        document::efs1::Efs1Document doc(std::move(f));
+        f.ruleAssembly = std::make_shared<validators::factory::Efs1Common>([catalogue] { return catalogue; });
+        validators::Efs1Document doc(std::move(f));
         doc.initValidators();
         std::size_t errors = 0;
         for (int offset = 0; offset < count; offset += 200) {

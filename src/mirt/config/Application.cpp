@@ -3,7 +3,7 @@
 #include "common/logging/Logger.h"
 #include "mirt/config/Banner.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 #include <stdexcept>
 
@@ -98,8 +98,8 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
       efs1SzpGosMapper_(efs1UzzpMapper_),
       efs1PersonMapper_(efs1SzpGosMapper_),
       efs1Mapper_(efs1PersonMapper_, efs1OssMapper_, &mdmCachePort_),
-      efs1RuleAssembly_(std::make_shared<::validation::core::document::efs1::Efs1Common>(
-          ::validation::core::document::efs1::Efs1Common::fromCache(mdmCacheService_), &mdmCacheService_)),
+      efs1RuleAssembly_(std::make_shared<::validation::core::validators::factory::Efs1Common>(
+          ::validation::core::validators::factory::Efs1Common::fromCache(mdmCacheService_), &mdmCacheService_)),
       efs1DocumentFactory_(efs1Mapper_, efs1MetadataMapper_, &mdmCachePort_, xmlElementMetaDataAggregateService_,
                            manageErrorParameters_, &wkbTxContextPropagationAdapter_, efs1RuleAssembly_),
       efs1PersonsBatchValidationService_(efs1PersonMapper_, efs1ValidationIntegrationPort_,

@@ -118,7 +118,7 @@ private:
     ::validation::engine::mapper::efs1::Efs1Mapper efs1Mapper_;
     ::validation::engine::mapper::efs1::Efs1MetadataMapper efs1MetadataMapper_;
     ::validation::engine::config::ManageErrorParameters manageErrorParameters_;
-    std::shared_ptr<::validation::core::document::efs1::Efs1RuleAssembly> efs1RuleAssembly_;  // the rule factories
+    std::shared_ptr<::validation::core::validators::Efs1RuleAssembly> efs1RuleAssembly_;  // the rule factories
     ::validation::engine::factory::Efs1DocumentFactory efs1DocumentFactory_;
     ::validation::engine::process::batch::Efs1PersonsBatchValidationService efs1PersonsBatchValidationService_;
     ::validation::engine::process::group::ValidationResultService validationResultService_;

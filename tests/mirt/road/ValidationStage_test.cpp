@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace vd = validation::core::document::efs1;
+namespace vd = validation::core::validators;
 using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
 using mirt::app::CheckRequest;

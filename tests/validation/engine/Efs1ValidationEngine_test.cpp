@@ -13,14 +13,14 @@
 namespace {
 
 using namespace validation;
-using core::document::efs1::BatchValidatorsData;
-using core::document::efs1::Efs1Document;
+using core::validators::BatchValidatorsData;
+using core::validators::Efs1Document;
 using core::validators::ValidationResult;
 using core::validators::ValidationResultPtr;
-using engine::process::Efs1ValidationEngine;
-using engine::process::Efs1ValidationRunRequest;
 using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
+using engine::process::Efs1ValidationEngine;
+using engine::process::Efs1ValidationRunRequest;
 
 // A rule that always reports one error under its code.
 class FakeRule : public core::validators::StaticValidator {
@@ -35,7 +35,6 @@ public:
         r->errors.emplace().push_back(e);
         return {r};
     }
-    std::string_view className() const override { return "FakeRule"; }
 
 private:
     std::string code_, group_, value_;
@@ -48,7 +47,7 @@ struct BatchCall {
 };
 
 // One rule per person (code by position) and one report-level rule; optional delays and a failing offset.
-class FakeAssembly : public core::document::efs1::Efs1RuleAssembly {
+class FakeAssembly : public core::validators::Efs1RuleAssembly {
 public:
     bool randomDelays = false;
     bool reportRulePerPerson = false;  // each person also gives a rule for the report's list
@@ -61,8 +60,9 @@ public:
 
     void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
 
-    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document&, const std::vector<core::document::efs1::PersonInfoEfsPtr>& persons,
-                                                                  std::int32_t offset, std::int32_t last) override {
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(
+        Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons,
+        std::int32_t offset, std::int32_t last) override {
         ++running;
         ++started;
         {

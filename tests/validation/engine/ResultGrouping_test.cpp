@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "validation/core/document/efs1/UPPEfs1.h"
+#include "validation/core/validators/UPPEfs1.h"
 #include "validation/engine/mapper/upp/ValidationGroupMapper.h"
 #include "validation/engine/process/group/ValidationResultService.h"
 
@@ -31,14 +31,14 @@ TEST(UPPEfs1, OneResultPerCodeWithErrorsMergedInOrder) {
     auto a = result("ВС.ЕФС-ДСВ.1.5", "Г", 1), b = result("ВС.ЕФС-ДСВ.1.5", "Г", 2),
          c = result("ВС.ЕФС-ДСВ.1.5", "Г", 1), d = result("ВС.ЕФС-ДСВ.1.6", "Г", 1),
          empty = result("ВС.ЕФС-ДСВ.1.6", "Г", 0);
-    auto upp = core::document::efs1::UPPEfs1::build({a, b, d, c, empty});
+    auto upp = core::validators::UPPEfs1::build({a, b, d, c, empty});
     ASSERT_EQ(upp.validationResults.size(), 2u);
     EXPECT_EQ(upp.validationResults[0], a);
     EXPECT_EQ(a->errors->size(), 4u);
     EXPECT_EQ((*a->errors)[1].objectValue, "ВС.ЕФС-ДСВ.1.5#0");
     EXPECT_EQ(d->errors->size(), 1u);
     EXPECT_EQ(upp.validationGroups.size(), 1u);
-    EXPECT_TRUE(core::document::efs1::UPPEfs1::build({}).validationResults.empty());
+    EXPECT_TRUE(core::validators::UPPEfs1::build({}).validationResults.empty());
 }
 
 TEST(ValidationGrouping, BlocksFromPairs) {

@@ -5,10 +5,10 @@
 
 #include "common/logging/Logger.h"
 #include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "rulegen/RuleTable.h"
 #include "support/DictionaryCacheStack.h"
-#include "validation/core/document/efs1/Efs1Common.h"
-#include "validation/core/validators/factory/CommonDocValidationFactory.h"
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+#include "validation/core/validators/factory/Efs1Common.h"
+#include "validation/core/validators/factory/RuleFactories.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(CatalogueFromCache, EmbeddedRowsDescribeTheRules) {
     common::logging::ScopedLogCapture capture;
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(stack.cache).afterSingletonsInstantiated();
 
-    const auto catalogue = validation::core::document::efs1::Efs1Common::fromCache(stack.cache)();
+    const auto catalogue = validation::core::validators::factory::Efs1Common::fromCache(stack.cache)();
     ASSERT_TRUE(catalogue);
     validation::core::validators::factory::CommonDocValidationFactory factory{catalogue};
     const auto info =

@@ -5,14 +5,14 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
-#include "validation/engine/port/source/Efs1ValidationSourcePort.h"
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/engine/port/source/Efs1ValidationSourcePort.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 
 namespace {
 
-using validation::core::document::efs1::Efs1Common;
-using validation::core::document::efs1::Efs1Document;
 using validation::core::validators::BasicValidator;
+using validation::core::validators::Efs1Document;
+using validation::core::validators::factory::Efs1Common;
 namespace mapper = validation::engine::mapper::efs1;
 
 const std::set<std::string> kOblBaseCodes = [] {

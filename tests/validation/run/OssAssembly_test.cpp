@@ -10,8 +10,8 @@
 
 #include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "support/CatalogueRows.h"
-#include "validation/core/document/efs1/Efs1Common.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ using namespace validation::core;
 using common::math::Decimal;
 using document::make;
 using document::Ref;
-using document::efs1::Efs1Common;
-using document::efs1::Efs1Document;
-using document::efs1::Efs1DocumentFields;
+using validators::Efs1Document;
+using validators::Efs1DocumentFields;
+using validators::factory::Efs1Common;
 using namespace document::efs1::structure;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 

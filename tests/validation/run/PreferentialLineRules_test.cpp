@@ -9,14 +9,14 @@
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "support/DictionaryCacheStack.h"
 #include "support/OfflineEngineParts.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 #include <algorithm>
 
 namespace {
 
 using efs1::register_::dto::person::PersonDto;
-using validation::core::document::efs1::Efs1Common;
+using validation::core::validators::factory::Efs1Common;
 using validation::core::validators::BasicValidator;
 using validation::core::validators::ValidatorPtr;
 

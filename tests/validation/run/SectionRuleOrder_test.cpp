@@ -9,13 +9,13 @@
 #include "mirt/mdm/MdmOfflineConfiguration.h"
 #include "support/DictionaryCacheStack.h"
 #include "support/OfflineEngineParts.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 namespace {
 
-using validation::core::document::efs1::Efs1Common;
 using validation::core::validators::BasicValidator;
 using validation::core::validators::ValidatorPtr;
+using validation::core::validators::factory::Efs1Common;
 
 // The name rule of the registry persons and of the head is kept among the report-level rules to
 // show where it stands; in the batches it belongs to the person rules of other sections.
@@ -130,7 +130,7 @@ TEST(SectionRuleOrder, FormatGates) {
         auto root = *fields.efs1;
         root.formatVersion = row.version;
         fields.efs1 = validation::core::document::make<validation::core::document::efs1::structure::Efs1>(root);
-        validation::core::document::efs1::Efs1Document doc(fields);
+        validation::core::validators::Efs1Document doc(fields);
         doc.initValidators();
         const auto batch = doc.initAndvalidateBatchPersonsListValidators(persons, 0, 2);
         doc.addToMetadataPositionSnilsMap(batch.positionPersonDataMap);

@@ -1,7 +1,7 @@
 // Designated initialisers leave the other fields of model records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ using common::math::Decimal;
 using common::time::makeDate;
 using document::make;
 using document::Ref;
-using document::efs1::Efs1Common;
-using document::efs1::Efs1Document;
-using document::efs1::Efs1DocumentFields;
+using validators::Efs1Document;
+using validators::Efs1DocumentFields;
+using validators::factory::Efs1Common;
 using namespace document::efs1::structure;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 

@@ -5,7 +5,7 @@
 
 #include "support/CatalogueRows.h"
 #include "support/OfflineEngineParts.h"
-#include "validation/core/document/efs1/Efs1Common.h"
+#include "validation/core/validators/factory/Efs1Common.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ using mirt::testing::catalogueRows;
 
 // A report of 47 persons in batches of 10: every third SNILS is broken, every fifth name missing.
 struct ReportRun : mirt::testing::OfflineEngineParts {
-    std::shared_ptr<core::document::efs1::Efs1Common> assembly;
+    std::shared_ptr<core::validators::factory::Efs1Common> assembly;
     std::unique_ptr<engine::factory::Efs1DocumentFactory> factory;
 
     ReportRun() {
         auto catalogue = core::validators::makeCatalogue(catalogueRows());
-        assembly = std::make_shared<core::document::efs1::Efs1Common>([catalogue] { return catalogue; });
+        assembly = std::make_shared<core::validators::factory::Efs1Common>([catalogue] { return catalogue; });
         factory = std::make_unique<engine::factory::Efs1DocumentFactory>(header, metadataMapper, nullptr, metadata,
                                                                          settings, nullptr, assembly);
         const int count = 47;

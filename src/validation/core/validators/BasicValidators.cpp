@@ -6,7 +6,7 @@ namespace validation::core::validators {
 
 ValidationResults BasicValidatorExperienceInfo::validate() {
     const auto* entry = value_.get<document::Ref<model::Efs1ExperienceInfo>>();
-    if (!entry || !*entry) throw std::invalid_argument(std::string(className()) + ": значение не ЛьготныйСтаж");
+    if (!entry || !*entry) throw std::invalid_argument(className() + ": значение не ЛьготныйСтаж");
     tu_ = (*entry)->tu;
     out_ = (*entry)->out;
     is_ = (*entry)->is;
@@ -17,7 +17,7 @@ ValidationResults BasicValidatorExperienceInfo::validate() {
 
 ValidationResults BasicValidatorVlForDnp::validate() {
     const auto* block = value_.get<document::Ref<staj::VlForDnp>>();
-    if (!block || !*block) throw std::invalid_argument(std::string(className()) + ": значение не блок ВЛ");
+    if (!block || !*block) throw std::invalid_argument(className() + ": значение не блок ВЛ");
     dnpType_ = (*block)->vlForDnpType;
     bidShare_ = (*block)->bidShare;
     return validateForVlForDnp();

@@ -57,7 +57,6 @@ public:
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "CreateErrorValidator"; }
 
 private:
     ValidationObject validationObject_;

@@ -5,10 +5,15 @@
 #include <set>
 #include <string>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/validators/SectionInvalidCause.h"
-#include "validation/core/validators/ValidationObject.h"
 
 namespace validation::core::validators {
+
+// The value under test and its element, from the model.
+using document::anyOf;
+using document::ValidationObject;
+using document::ValidationValue;
 
 using ObjectIds = std::set<std::int64_t>;
 

@@ -1,10 +1,9 @@
 #include "validation/core/validators/ValidationFactory.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "common/logging/Logger.h"
-#include "validation/core/validators/infos/AllRuleCodes.h"
+#include "rulegen/RuleTable.h"
 
 namespace validation::core::validators {
 
@@ -57,12 +56,14 @@ CataloguePtr makeCatalogue(const std::vector<mdm::core::dictionary::DictionaryVe
 }
 
 ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
-    : allReferenceChecks_(std::move(allReferenceChecks)),
-      serial_(factorySerials.fetch_add(1, std::memory_order_relaxed)) {
-    if (!allReferenceChecks_) throw std::invalid_argument("ValidationFactory: нет справочника кодов проверок");
-    descriptions_.reserve(allReferenceChecks_->size());
-    for (const auto& [code, row] : *allReferenceChecks_) {
-        Description d;
+    : descriptions_(infos::kRuleTable.size()), serial_(factorySerials.fetch_add(1, std::memory_order_relaxed)) {
+    if (!allReferenceChecks) throw std::invalid_argument("ValidationFactory: нет справочника кодов проверок");
+    for (const auto* constant : infos::kRuleTable) {
+        const auto found = allReferenceChecks->find(std::string(constant->getCode()));
+        if (found == allReferenceChecks->end()) continue;
+        const auto& [code, row] = *found;
+        Description& d = descriptions_[constant->index];
+        d.known = true;
         d.info.verificationCode = row.verificationCode ? InfoText(*row.verificationCode) : InfoText(code);
         d.info.condition = row.condition;
         d.info.group = ValidationGroup{.name = row.group};
@@ -71,16 +72,6 @@ ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
         } catch (const std::invalid_argument& e) {
             d.resultCodeError = e.what();
         }
-        descriptions_.emplace(std::string_view(code), std::move(d));
-    }
-    const auto constants = infos::allRuleCodes();
-    std::size_t size = 16;
-    while (size < 2 * constants.size()) size *= 2;
-    byConstant_.assign(size, {nullptr, nullptr});
-    for (const auto* c : constants) {
-        std::size_t i = slotOf(c, size - 1);
-        while (byConstant_[i].first) i = (i + 1) & (size - 1);
-        byConstant_[i] = {c, find(c->getCode())};
     }
 }
 
@@ -102,28 +93,13 @@ std::int64_t ValidationFactory::nextNumber() {
     return block->next++;
 }
 
-const ValidationFactory::Description* ValidationFactory::find(std::string_view code) const {
-    auto it = descriptions_.find(code);
-    return it == descriptions_.end() ? nullptr : &it->second;
-}
-
-ValidationInfo ValidationFactory::describe(const Description* found, std::string_view code) const {
-    if (!found) {
+ValidationInfo ValidationFactory::describe(const Description& found, std::string_view code) const {
+    if (!found.known) {
         factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
         return ValidationInfo{.verificationCode = code};
     }
-    if (found->resultCodeError) throw std::invalid_argument(*found->resultCodeError);
-    return found->info;
-}
-
-ValidationInfo ValidationFactory::getValidationInfo(const std::string& code) const {
-    return getValidationInfo(std::string_view(code));
-}
-
-ValidationInfo ValidationFactory::getValidationInfo(std::string_view code) const { return describe(find(code), code); }
-
-std::string ValidationFactory::getNextValidatorId(std::string_view code) {
-    return instanceName(code, nextNumber());
+    if (found.resultCodeError) throw std::invalid_argument(*found.resultCodeError);
+    return found.info;
 }
 
 }  // namespace validation::core::validators

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mdm/core/dictionary/DictionaryRecords.h"
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/ValidationInfo.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/infos/ValidationTypeInfo.h"
@@ -34,77 +35,68 @@ public:
 
     // A new description of the rule; without a catalogue row the code alone, after a WARN line.
     ValidationInfo getValidationInfo(const infos::ValidationTypeInfo& type) const {
-        // every rule asks for its row: a readable row found by its constant is copied here
-        const std::size_t mask = byConstant_.size() - 1;
-        for (std::size_t i = slotOf(&type, mask); byConstant_[i].first; i = (i + 1) & mask)
-            if (byConstant_[i].first == &type) {
-                const Description* found = byConstant_[i].second;
-                if (found && !found->resultCodeError) return found->info;
-                return describe(found, type.getCode());
-            }
-        return getValidationInfo(type.getCode());
+        const Description& found = descriptions_[type.index];
+        if (found.known && !found.resultCodeError) return found.info;
+        return describe(found, type.getCode());
     }
-    ValidationInfo getValidationInfo(const std::string& code) const;
-    ValidationInfo getValidationInfo(std::string_view code) const;
-    // code + "." + running number of this factory, from 0.
-    std::string getNextValidatorId(std::string_view code);
 
-    // A rule of this factory: takes the next number, then constructs the rule with the
-    // description and the rest of its arguments. The rule is named by its code and that
-    // number (BasicValidator::id) without building the name's text.
-    template <class Rule, class... Args>
+    // A rule of this factory for the rule code Code, a constant of the rule table whose row the
+    // catalogue data has, made with the code's description, the row of the code when the class
+    // serves several codes over a table (TableRule.h), and the rest of its arguments.
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
+    ValidatorPtr rule(Args&&... args) {
+        static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
+        return create<Rule, Code>(getValidationInfo(Code), std::forward<Args>(args)...);
+    }
+    // The same when the precondition holds; the description is looked up in any case.
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
+    std::optional<ValidatorPtr> ruleIf(bool precondition, Args&&... args) {
+        static_assert(Code.catalogued, "a rule's code needs its row in the catalogue data");
+        auto info = getValidationInfo(Code);
+        if (!precondition) return std::nullopt;
+        return create<Rule, Code>(std::move(info), std::forward<Args>(args)...);
+    }
+
+    // The numbers the factory has handed out or set aside for a thread.
+    std::int64_t validatorCount() const { return validatorCount_.load(); }
+
+private:
+    // A catalogue row as a description, made once per factory; a row whose result code does
+    // not read keeps the error its look-ups raise.
+    struct Description {
+        bool known = false;
+        ValidationInfo info;
+        std::optional<std::string> resultCodeError;
+    };
+
+    // The next number of this factory on the calling thread. Each thread sets numbers aside a
+    // block at a time and hands them out in order, so that the batches, which make their rules
+    // side by side, do not all raise one counter for every rule; no number is given twice.
+    std::int64_t nextNumber();
+    ValidationInfo describe(const Description& found, std::string_view code) const;
+    // Takes the next number, then constructs the rule with the description and the rest of its
+    // arguments. The rule is named by its code and that number (BasicValidator::id) without
+    // building the name's text.
+    template <class Rule, const infos::ValidationTypeInfo& Code, class... Args>
     ValidatorPtr create(ValidationInfo info, Args&&... args) {
         static_assert(std::is_base_of_v<BasicValidator, Rule>);
         const std::int64_t number = nextNumber();
         const InfoText code = info.verificationCode;
-        auto rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
+        std::shared_ptr<Rule> rule;
+        if constexpr (requires { Rule::rows; }) {
+            static constexpr const auto& row = rowOf(Rule::rows, Code);
+            rule = std::make_shared<Rule>(std::move(info), row, std::forward<Args>(args)...);
+        } else {
+            rule = std::make_shared<Rule>(std::move(info), std::forward<Args>(args)...);
+        }
         BasicValidator& named = *rule;
         named.nameCode_ = code;
         named.number_ = number;
         return rule;
     }
 
-    const CataloguePtr& allReferenceChecks() const { return allReferenceChecks_; }
-    // The numbers the factory has handed out or set aside for a thread.
-    std::int64_t validatorCount() const { return validatorCount_.load(); }
-
-protected:
-    // Lookup, precondition, name, construction: the shape of every factory operation.
-    template <class Rule, class... Args>
-    std::optional<ValidatorPtr> make(ValidationInfo info, bool precondition, Args&&... args) {
-        if (!precondition) return std::nullopt;
-        return create<Rule>(std::move(info), std::forward<Args>(args)...);
-    }
-
-private:
-    // A catalogue row as a description, made once per factory; a row whose result code does
-    // not read keeps the error its look-ups raise.
-    struct Description {
-        ValidationInfo info;
-        std::optional<std::string> resultCodeError;
-    };
-    struct CodeHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
-    };
-
-    static std::size_t slotOf(const infos::ValidationTypeInfo* constant, std::size_t mask) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(constant);
-        return static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
-    }
-    // The next number of this factory on the calling thread. Each thread sets numbers aside a
-    // block at a time and hands them out in order, so that the batches, which make their rules
-    // side by side, do not all raise one counter for every rule; no number is given twice.
-    std::int64_t nextNumber();
-    const Description* find(std::string_view code) const;
-    ValidationInfo describe(const Description* found, std::string_view code) const;
-
-    CataloguePtr allReferenceChecks_;
-    // Keys view the catalogue's own codes.
-    std::unordered_map<std::string_view, Description, CodeHash, std::equal_to<>> descriptions_;
-    // The rule-code constants by address, open-addressed: each factory method names its rule by
-    // one of them, so most look-ups neither hash nor compare the code's text. Null: no row.
-    std::vector<std::pair<const infos::ValidationTypeInfo*, const Description*>> byConstant_;
+    // The descriptions of the rule table's codes, by their place in it.
+    std::vector<Description> descriptions_;
     // Tells the factory's blocks of numbers apart from those of an earlier one at the same address.
     std::uint64_t serial_;
     // Every worker counts here: on lines of its own, so that the read-only tables above stay

@@ -1,6 +1,11 @@
 #include "validation/core/validators/Validator.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "common/record/RecordImpl.h"
@@ -67,6 +72,18 @@ void giveBack(ValidationResults&& results) {
 }
 
 }  // namespace ResultReuse
+
+std::string BasicValidator::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    const std::string_view name = status == 0 ? full.get() : mangled;
+    // the last component of the qualified name, before any template arguments
+    const std::string_view plain = name.substr(0, name.find('<'));
+    const auto separator = plain.rfind("::");
+    return std::string(separator == std::string_view::npos ? plain : plain.substr(separator + 2));
+}
 
 std::string BasicValidator::id() const {
     if (number_ < 0) return {};

@@ -35,8 +35,8 @@ public:
     virtual ValidationResults validate(const AdditionalDataResponses& responses) = 0;
     // True for rules that need no outside data (StaticValidator).
     virtual bool isStatic() const { return false; }
-    // Implementing class name without namespace, for the slow-rule log.
-    virtual std::string_view className() const = 0;
+    // The name of the rule's class without namespace, for the slow-rule log.
+    virtual std::string className() const = 0;
 };
 
 using ValidatorPtr = std::shared_ptr<Validator>;
@@ -55,6 +55,8 @@ public:
     // any other rule has no name.
     std::string id() const;
     const ValidationInfo& info() const { return info_; }
+    // The rule's own class, read from its type.
+    std::string className() const override;
 
 protected:
     ValidationInfo info_;

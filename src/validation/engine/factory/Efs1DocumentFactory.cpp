@@ -6,7 +6,7 @@
 
 namespace validation::engine::factory {
 
-std::unique_ptr<core::document::efs1::Efs1Document> Efs1DocumentFactory::createEfs1Validation(
+std::unique_ptr<core::validators::Efs1Document> Efs1DocumentFactory::createEfs1Validation(
     const port::source::Efs1ValidationSourceData& source) const {
     log_.info("Создание документа ЕФС-1 для валидации по processId={}, documentId={}",
               source.processId.value_or("null"), source.documentId ? std::to_string(*source.documentId) : "null");

@@ -4,10 +4,10 @@
 
 #include "common/context/WkbTxContextPropagationAdapter.h"
 #include "common/logging/Logger.h"
-#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/core/validators/Efs1Document.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/engine/port/source/Efs1ValidationSourceData.h"
 #include "xml/metadata/register/XmlElementMetaDataAggregateService.h"
 
@@ -16,12 +16,13 @@ namespace validation::engine::factory {
 // Builds the validation document of one run from its source data.
 class Efs1DocumentFactory {
 public:
-    Efs1DocumentFactory(const mapper::efs1::Efs1Mapper& efs1Mapper, const mapper::efs1::Efs1MetadataMapper& metadataMapper,
+    Efs1DocumentFactory(const mapper::efs1::Efs1Mapper& efs1Mapper,
+                        const mapper::efs1::Efs1MetadataMapper& metadataMapper,
                         port::mdm::MdmCachePort* mdmCacheService,
                         const ::xml::metadata::register_::XmlElementMetaDataAggregateService& metadataService,
                         const config::ManageErrorParameters& manageErrorParameters,
                         common::context::WkbTxContextPropagationAdapter* adapter,
-                        std::shared_ptr<core::document::efs1::Efs1RuleAssembly> ruleAssembly = nullptr)
+                        std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly = nullptr)
         : efs1Mapper_(efs1Mapper),
           metadataMapper_(metadataMapper),
           mdmCacheService_(mdmCacheService),
@@ -30,7 +31,7 @@ public:
           adapter_(adapter),
           ruleAssembly_(std::move(ruleAssembly)) {}
 
-    std::unique_ptr<core::document::efs1::Efs1Document> createEfs1Validation(
+    std::unique_ptr<core::validators::Efs1Document> createEfs1Validation(
         const port::source::Efs1ValidationSourceData& source) const;
 
 private:
@@ -40,7 +41,7 @@ private:
     const ::xml::metadata::register_::XmlElementMetaDataAggregateService& metadataService_;
     const config::ManageErrorParameters& manageErrorParameters_;
     common::context::WkbTxContextPropagationAdapter* adapter_;
-    std::shared_ptr<core::document::efs1::Efs1RuleAssembly> ruleAssembly_;
+    std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly_;
     common::logging::Logger log_{"mirt.validation.engine.factory.Efs1DocumentFactoryImpl"};
 };
 

@@ -56,7 +56,7 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
 
     document->initRemainingValidatorsForAllPersons();
     document->validate(integration.additionalDataResponses);
-    auto upp = std::make_shared<const core::document::efs1::UPPEfs1>(document->createUPP());
+    auto upp = std::make_shared<const core::validators::UPPEfs1>(document->createUPP());
     auto pairs = ports_.validationResultService.initGroups(upp->validationGroups);
     ports_.validationResultService.addValidationResults(upp->validationResults, pairs);
     if (!source.uppId) throw std::invalid_argument("the validation source has no uppId");
@@ -75,8 +75,9 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
     return result;
 }
 
-void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
-                                           std::int32_t personsCount, core::document::efs1::Efs1Document& document,
+void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<std::int64_t> headerId,
+                                           const Efs1ValidationRunRequest& request, std::int32_t personsCount,
+                                           core::validators::Efs1Document& document,
                                            const std::vector<PeriodDto>& periodSet,
                                            const IntegrationValidationContext& integration, std::size_t threads) const {
     const std::size_t batches =
@@ -111,9 +112,10 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
 }
 
 BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
-    const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset, std::optional<std::int32_t> personsCount,
-    const Efs1ValidationRunRequest& request, core::document::efs1::Efs1Document& document,
-    const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration) const {
+    const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
+    std::optional<std::int32_t> personsCount, const Efs1ValidationRunRequest& request,
+    core::validators::Efs1Document& document, const std::vector<PeriodDto>& periodSet,
+    const IntegrationValidationContext& integration) const {
     auto loaded = personsBatchLoaderPort_.loadBatch(report, headerId, offset, personBatchSize_);
     if (loaded.persons.empty()) return {};
     PersonsBatchValidationContext context;

@@ -46,14 +46,14 @@ public:
     static std::vector<PeriodDto> initPeriodMap(const ::efs1::register_::dto::Efs1Dto& header);
 
 private:
-    void validatePersons(model::Report& report, std::optional<std::int64_t> headerId, const Efs1ValidationRunRequest& request,
-                         std::int32_t personsCount, core::document::efs1::Efs1Document& document,
-                         const std::vector<PeriodDto>& periodSet, const IntegrationValidationContext& integration,
-                         std::size_t threads) const;
-    BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
-                                               std::optional<std::int32_t> personsCount,
+    void validatePersons(model::Report& report, std::optional<std::int64_t> headerId,
+                         const Efs1ValidationRunRequest& request, std::int32_t personsCount,
+                         core::validators::Efs1Document& document, const std::vector<PeriodDto>& periodSet,
+                         const IntegrationValidationContext& integration, std::size_t threads) const;
+    BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId,
+                                               std::int32_t offset, std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,
-                                               core::document::efs1::Efs1Document& document,
+                                               core::validators::Efs1Document& document,
                                                const std::vector<PeriodDto>& periodSet,
                                                const IntegrationValidationContext& integration) const;
 

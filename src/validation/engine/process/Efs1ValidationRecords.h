@@ -13,7 +13,7 @@
 #include "common/qv/dto/period/PeriodDto.h"
 #include "efs1/register/dto/person/PersonDto.h"
 #include "upp/register/dto/ValidationGroupDto.h"
-#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/validators/Efs1Document.h"
 #include "validation/engine/process/group/PairValidationGroupAndResult.h"
 
 namespace validation::engine::process {
@@ -38,7 +38,7 @@ struct IntegrationValidationContext {
 };
 
 struct PersonsBatchValidationContext {
-    core::document::efs1::Efs1Document* efs = nullptr;
+    core::validators::Efs1Document* efs = nullptr;
     std::optional<std::int32_t> personsCount;
     std::vector<const ::efs1::register_::dto::person::PersonDto*> persons;
     std::int32_t lastPosition = 0;  // the batch's offset
@@ -61,7 +61,7 @@ struct ValidationRunResult {
     group::ResultPairs resultPairs;
     std::vector<PeriodDto> periodSet;
     std::vector<WorkActivityDto> renamingWorkActivity;
-    std::shared_ptr<const core::document::efs1::UPPEfs1> upp;
+    std::shared_ptr<const core::validators::UPPEfs1> upp;
     std::optional<std::int32_t> personsCount;
     std::vector<upp::register_::dto::ValidationGroupDto> validationGroups;
 };

@@ -15,7 +15,8 @@ using common::math::Decimal;
 using validation::core::document::make;
 using validation::core::document::efs1::structure::AmountForPeriods;
 using validation::core::document::efs1::structure::Rssv;
-using validation::core::validators::validator::efs::oss::Efs_oss_1_15_Validator;
+using validation::core::validators::validator::efs::oss::Efs_oss_Payment_Month_Validator;
+using Oss = validation::core::validators::infos::EfsOssValidationInfos;
 
 TEST(CompareTwoValues, BoundAndKind) {
     struct Row {
@@ -31,6 +32,7 @@ TEST(CompareTwoValues, BoundAndKind) {
         {"jobs equal to assessed", vo(std::int32_t{10}), std::int32_t{10}, 0},
         {"jobs one less", vo(std::int32_t{9}), std::int32_t{10}, 1},
         {"absent value: no result", absent(), Decimal{}, -1},
+        {"absent bound: no result", vo(std::int32_t{9}), std::any{}, -1},
     };
     for (const auto& row : rows) {
         CompareTwoValuesValidator rule{info(), row.value, row.bound};
@@ -62,7 +64,8 @@ TEST(CompareValueAndSum, MonthAmounts) {
         {"no base: no result", "5", rssv("40", std::nullopt), -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_15_Validator rule{info(), vo(Decimal::parse(row.amount)), &row.rssv};
+        auto rule =
+            tableRule<Efs_oss_Payment_Month_Validator, Oss::VS_EFS_OSS_1_15>(vo(Decimal::parse(row.amount)), &row.rssv);
         EXPECT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
 }

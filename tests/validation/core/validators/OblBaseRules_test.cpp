@@ -1,12 +1,37 @@
 // The rules of the taxable base "ОблБаза", made by the contributions factory with the project's
 // catalogue: one table of cases per family.
 
-#include "validation/core/validators/factory/EfsOssValidationFactory.h"
+#include "validation/core/validators/factory/RuleFactories.h"
 
 #include <gtest/gtest.h>
 
+#include "rulegen/RuleTable.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_109_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_110_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_111_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_112_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_113_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_118_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_129_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_130_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_80_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_85_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_86_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_87_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_88_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_89_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_90_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_91_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_95_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_96_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_97_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_98_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_1_99_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Amounts_Month_Base_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_BasicVed_Formula_Validator.h"
+#include "validation/core/validators/validator/efs/oss/oblbase/Efs_oss_Ske_Formula_Validator.h"
 
 namespace {
 
@@ -17,6 +42,8 @@ using validation::core::document::make;
 using validation::core::document::Ref;
 using validation::core::validators::OptionalValidator;
 using validation::core::validators::factory::EfsOssValidationFactory;
+using namespace validation::core::validators::validator::efs::oss;
+using Oss = validation::core::validators::infos::EfsOssValidationInfos;
 using Text = const char*;
 
 std::optional<Decimal> amount(Text text) { return text ? std::optional(Decimal::parse(text)) : std::nullopt; }
@@ -47,6 +74,10 @@ Ref<Ske> ske(Ref<GrSumVed> g, Text tariff = nullptr) { return make<Ske>(amount(t
 Ref<PeriodOss> period(Text code) {
     return make<PeriodOss>(code ? std::optional<std::string>(code) : std::nullopt, std::string("2025"));
 }
+
+// The code of a period and the type of a taxable base, as the assembly hands them to the rules.
+std::optional<std::string> codeOf(const Ref<PeriodOss>& p) { return p ? p->code : std::nullopt; }
+std::optional<std::int32_t> typeOf(const Ref<OblBase>& b) { return b ? b->oblBaseType : std::nullopt; }
 
 Ref<OblBase> oblBase(std::optional<std::int32_t> type, std::vector<Ref<BasicVed>> veds = {},
                      std::optional<std::vector<Ref<Ske>>> skes = std::nullopt, Ref<GrSumVed> total = nullptr) {
@@ -84,9 +115,9 @@ void expectErrors(const OptionalValidator& rule, int errors, const std::string& 
 
 TEST(OblBaseFactory, NamesEveryRuleInOneSequenceWithItsCatalogueRow) {
     Factory fac;
-    const auto first = fac.f.efs_oss_1_110_Validator(amountAt("1", 1), std::string("12"));
-    const auto second = fac.f.efs_oss_1_88_Validator(amountAt("1", 1), 1, nullptr);
-    const auto third = fac.f.efs_oss_1_110_Validator(amountAt("1", 1), std::string("12"));
+    const auto first = fac.f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(amountAt("1", 1), std::string("12"));
+    const auto second = fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(amountAt("1", 1), 1, nullptr);
+    const auto third = fac.f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(amountAt("1", 1), std::string("12"));
     auto basic = [](const OptionalValidator& r) -> const validation::core::validators::BasicValidator& {
         return dynamic_cast<const validation::core::validators::BasicValidator&>(**r);
     };
@@ -131,7 +162,7 @@ TEST(OblBaseTotalsOverLines, BaseColumnsOfTheTotalAgainstTheLines_1_80) {
         auto [v, s] = lines(row.vedFirst, row.skeFirst, row.vedNaKonec);
         const auto block = oblBase(row.type, {v}, row.withSke ? std::optional(std::vector{s}) : std::nullopt,
                                    group(row.total));
-        expectErrors(fac.f.efs_oss_1_80_Validator(vo(block, 77)), row.errors, row.name, 77);
+        expectErrors(fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(vo(block, 77)), row.errors, row.name, 77);
     }
 }
 
@@ -155,7 +186,8 @@ TEST(OblBaseTotalsOverLines, CalculatedAmountsOfTheTotalAgainstTheLines_1_118) {
     for (const auto& row : rows) {
         Factory fac;
         const auto block = oblBase(1, {v1, v2}, row.skes, group(nullptr, row.total));
-        expectErrors(fac.f.efs_oss_1_118_Validator(vo(block, 77)), row.errors, row.name, 77);
+        expectErrors(fac.f.rule<Efs_oss_1_118_Validator, Oss::VS_EFS_OSS_1_118>(vo(block, 77)), row.errors, row.name,
+                     77);
     }
 }
 
@@ -195,10 +227,14 @@ TEST(OblBasePeriodTotals, SNachalaOfTheTotalAgainstItsColumns_1_81_to_1_84) {
         const auto block = oblBase(row.type, {}, std::nullopt, row.vsego);
         const auto value = amountAt(row.value, 5);
         const auto p = period(row.code);
-        const OptionalValidator rule = row.rule == 81   ? fac.f.efs_oss_1_81_Validator(value, p, block)
-                                       : row.rule == 82 ? fac.f.efs_oss_1_82_Validator(value, p, block)
-                                       : row.rule == 83 ? fac.f.efs_oss_1_83_Validator(value, p, block)
-                                                        : fac.f.efs_oss_1_84_Validator(value, p, block);
+        const OptionalValidator rule =
+            row.rule == 81
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_81>(value, codeOf(p), block)
+            : row.rule == 82
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_82>(value, codeOf(p), block)
+            : row.rule == 83
+                ? fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_83>(value, codeOf(p), block)
+                : fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_84>(value, codeOf(p), block);
         expectErrors(rule, row.errors, row.name, 5);
     }
 }
@@ -234,10 +270,12 @@ TEST(OblBaseLineColumns, BaseSNachalaOfALine_1_85_1_86_1_95_1_96) {
         const auto p = period(row.code);
         const auto block = oblBase(row.type);
         const auto line = ske(group(b));
-        const OptionalValidator rule = row.rule == 85   ? fac.f.efs_oss_1_85_Validator(value, p, b, row.type)
-                                       : row.rule == 86 ? fac.f.efs_oss_1_86_Validator(value, p, b, row.type)
-                                       : row.rule == 95 ? fac.f.efs_oss_1_95_Validator(value, block, p, line)
-                                                        : fac.f.efs_oss_1_96_Validator(value, block, p, line);
+        const OptionalValidator rule =
+            row.rule == 85   ? fac.f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(value, codeOf(p), b, row.type)
+            : row.rule == 86 ? fac.f.rule<Efs_oss_1_86_Validator, Oss::VS_EFS_OSS_1_86>(value, codeOf(p), b, row.type)
+            : row.rule == 95
+                ? fac.f.rule<Efs_oss_1_95_Validator, Oss::VS_EFS_OSS_1_95>(value, block, p, line)
+                : fac.f.rule<Efs_oss_1_96_Validator, Oss::VS_EFS_OSS_1_96>(value, typeOf(block), codeOf(p), line);
         expectErrors(rule, row.errors, row.name, 9);
     }
 }
@@ -271,10 +309,11 @@ TEST(OblBaseLineColumns, CalculatedTotalsOfALine_1_89_1_90_1_91_1_98) {
         const auto t = amountAt(row.c->threeMonthTotal->toPlainString().c_str(), 12);
         const auto code = std::optional<std::string>(row.code);
         const OptionalValidator rule =
-            row.rule == 89   ? fac.f.efs_oss_1_89_Validator(s, t, code, row.type, row.c)
-            : row.rule == 90 ? fac.f.efs_oss_1_90_Validator(s, code, row.type, line)
-            : row.rule == 91 ? fac.f.efs_oss_1_91_Validator(t, row.type, line)
-                             : fac.f.efs_oss_1_98_Validator(s, oblBase(row.type), period(row.code), skeLine);
+            row.rule == 89   ? fac.f.rule<Efs_oss_1_89_Validator, Oss::VS_EFS_OSS_1_89>(s, t, code, row.type, row.c)
+            : row.rule == 90 ? fac.f.rule<Efs_oss_1_90_Validator, Oss::VS_EFS_OSS_1_90>(s, code, row.type, line)
+            : row.rule == 91 ? fac.f.rule<Efs_oss_1_91_Validator, Oss::VS_EFS_OSS_1_91>(t, row.type, line)
+                             : fac.f.rule<Efs_oss_1_98_Validator, Oss::VS_EFS_OSS_1_98>(
+                                   s, typeOf(oblBase(row.type)), codeOf(period(row.code)), skeLine);
         expectErrors(rule, row.errors, row.name, row.rule == 91 ? 12 : 11);
     }
 }
@@ -285,7 +324,8 @@ TEST(OblBaseLineColumns, QuarterOfAMainActivityLineNamesBothElements_1_89) {
     for (const char* three : {"299", "300"}) {
         // the months add up to 300 in both; the second fails on its ВсегоСНачала alone
         const auto declared = three == std::string("299") ? "300" : "301";
-        const auto results = run(fac.f.efs_oss_1_89_Validator(amountAt(declared, 11), amountAt(three, 12), "03", 1, c));
+        const auto results = run(fac.f.rule<Efs_oss_1_89_Validator, Oss::VS_EFS_OSS_1_89>(
+            amountAt(declared, 11), amountAt(three, 12), "03", 1, c));
         ASSERT_EQ(errorCount(results), 2) << three;
         EXPECT_EQ(lineOf(results[0]->errors->at(0)), 11);
         EXPECT_EQ(lineOf(results[0]->errors->at(1)), 12);
@@ -329,10 +369,11 @@ TEST(OblBaseLineColumns, SkeTotalsStateTheirAmounts_1_97_1_99) {
         const auto block = oblBase(1);
         const OptionalValidator rule =
             row.rule == 97
-                ? fac.f.efs_oss_1_97_Validator(amountAt(row.c->snachalaTotal->toPlainString().c_str(), 11), block,
-                                               period(row.code), row.c)
-                : fac.f.efs_oss_1_99_Validator(amountAt(row.c->threeMonthTotal->toPlainString().c_str(), 12), block,
-                                               ske(group(nullptr, row.c)));
+                ? fac.f.rule<Efs_oss_1_97_Validator, Oss::VS_EFS_OSS_1_97>(
+                      amountAt(row.c->snachalaTotal->toPlainString().c_str(), 11), block, period(row.code), row.c)
+                : fac.f.rule<Efs_oss_1_99_Validator, Oss::VS_EFS_OSS_1_99>(
+                      amountAt(row.c->threeMonthTotal->toPlainString().c_str(), 12), typeOf(block),
+                      ske(group(nullptr, row.c)));
         const auto results = run(rule);
         if (!row.expected) {
             EXPECT_EQ(errorCount(results), 0) << row.name;
@@ -394,14 +435,30 @@ TEST(OblBaseFormulas, ContributionOfALineInWholeRoubles_1_88_1_92_to_1_94_1_100_
         const auto skeLine = ske(group(b), row.tariff);
         OptionalValidator rule;
         switch (row.kind) {
-            case SNACHALA_1_88: rule = fac.f.efs_oss_1_88_Validator(value, 1, line); break;
-            case MONTH_1_92: rule = fac.f.efs_oss_1_92_Validator(value, line); break;
-            case MONTH_1_93: rule = fac.f.efs_oss_1_93_Validator(value, line); break;
-            case MONTH_1_94: rule = fac.f.efs_oss_1_94_Validator(value, line); break;
-            case SKE_1_100: rule = fac.f.efs_oss_1_100_Validator(value, skeLine); break;
-            case SKE_1_101: rule = fac.f.efs_oss_1_101_Validator(value, skeLine); break;
-            case SKE_1_102: rule = fac.f.efs_oss_1_102_Validator(value, skeLine); break;
-            case SKE_1_103: rule = fac.f.efs_oss_1_103_Validator(value, skeLine); break;
+            case SNACHALA_1_88:
+                rule = fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(value, 1, line);
+                break;
+            case MONTH_1_92:
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_92>(value, line);
+                break;
+            case MONTH_1_93:
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_93>(value, line);
+                break;
+            case MONTH_1_94:
+                rule = fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_94>(value, line);
+                break;
+            case SKE_1_100:
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_100>(value, skeLine);
+                break;
+            case SKE_1_101:
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_101>(value, skeLine);
+                break;
+            case SKE_1_102:
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_102>(value, skeLine);
+                break;
+            case SKE_1_103:
+                rule = fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_103>(value, skeLine);
+                break;
         }
         expectErrors(rule, row.errors, row.name, 13);
     }
@@ -410,9 +467,10 @@ TEST(OblBaseFormulas, ContributionOfALineInWholeRoubles_1_88_1_92_to_1_94_1_100_
 TEST(OblBaseFormulas, ContributionFromTheStartOfTheYearNeedsTheAdmittedType_1_88) {
     Factory fac;
     const auto line = ved(group(baza(col("100000.00", "20000.00"), col("0"), col("0"), col("0"), col("0"))), "0.200");
-    expectErrors(fac.f.efs_oss_1_88_Validator(amountAt("1", 1), 4, line), -1, "type 4");
-    expectErrors(fac.f.efs_oss_1_88_Validator(amountAt("1", 1), std::nullopt, line), -1, "no type");
-    expectErrors(fac.f.efs_oss_1_88_Validator(amountAt("184", 1), 3, line), 0, "type 3");
+    expectErrors(fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(amountAt("1", 1), 4, line), -1, "type 4");
+    expectErrors(fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(amountAt("1", 1), std::nullopt, line), -1,
+                 "no type");
+    expectErrors(fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(amountAt("184", 1), 3, line), 0, "type 3");
 }
 
 TEST(OblBaseTariff, ResultingTariffOfAMainActivityLine_1_87) {
@@ -432,7 +490,8 @@ TEST(OblBaseTariff, ResultingTariffOfAMainActivityLine_1_87) {
     for (const auto& row : rows) {
         Factory fac;
         const auto line = ved(nullptr, row.declared, row.insurance, row.discount, row.premium);
-        expectErrors(fac.f.efs_oss_1_87_Validator(amountAt(row.declared, 3), line), row.errors, row.name, 3);
+        expectErrors(fac.f.rule<Efs_oss_1_87_Validator, Oss::VS_EFS_OSS_1_87>(amountAt(row.declared, 3), line),
+                     row.errors, row.name, 3);
     }
 }
 
@@ -468,11 +527,23 @@ TEST(OblBaseTotalLine, DisabledPartAndCalculatedTotals_1_109_to_1_113) {
         const auto code = row.code ? std::optional<std::string>(row.code) : std::nullopt;
         OptionalValidator rule;
         switch (row.rule) {
-            case 109: rule = fac.f.efs_oss_1_109_Validator(value, amount(row.second)); break;
-            case 110: rule = fac.f.efs_oss_1_110_Validator(value, code); break;
-            case 111: rule = fac.f.efs_oss_1_111_Validator(value, code); break;
-            case 112: rule = fac.f.efs_oss_1_112_Validator(value, period(row.code), c(row.value, row.second)); break;
-            case 113: rule = fac.f.efs_oss_1_113_Validator(value, period(row.code), c("1000", row.second)); break;
+            case 109:
+                rule = fac.f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(value, amount(row.second));
+                break;
+            case 110:
+                rule = fac.f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(value, code);
+                break;
+            case 111:
+                rule = fac.f.rule<Efs_oss_1_111_Validator, Oss::VS_EFS_OSS_1_111>(value, code);
+                break;
+            case 112:
+                rule = fac.f.rule<Efs_oss_1_112_Validator, Oss::VS_EFS_OSS_1_112>(value, codeOf(period(row.code)),
+                                                                                  c(row.value, row.second));
+                break;
+            case 113:
+                rule = fac.f.rule<Efs_oss_1_113_Validator, Oss::VS_EFS_OSS_1_113>(value, codeOf(period(row.code)),
+                                                                                  c("1000", row.second));
+                break;
         }
         expectErrors(rule, row.errors, row.name, 21);
     }
@@ -498,7 +569,8 @@ TEST(OblBaseStructure, TypeTwoHasAtMostTwoMainLinesAndNoSke_1_129) {
     for (const auto& row : rows) {
         Factory fac;
         const auto block = oblBase(row.type, std::vector<Ref<BasicVed>>(row.lines, line), row.skes);
-        expectErrors(fac.f.efs_oss_1_129_Validator(vo(block, 40)), row.errors, row.name, 40);
+        expectErrors(fac.f.rule<Efs_oss_1_129_Validator, Oss::VS_EFS_OSS_1_129>(vo(block, 40)), row.errors, row.name,
+                     40);
     }
 }
 
@@ -519,8 +591,9 @@ TEST(OblBaseStructure, ActivityCodeOfTypeTwoLines_1_130) {
     for (const auto& row : rows) {
         Factory fac;
         const auto line = ved(nullptr, nullptr, nullptr, nullptr, nullptr, row.line);
-        expectErrors(fac.f.efs_oss_1_130_Validator(vo(line, 50), oblBase(row.type), row.employer), row.errors,
-                     row.name, 50);
+        expectErrors(
+            fac.f.rule<Efs_oss_1_130_Validator, Oss::VS_EFS_OSS_1_130>(vo(line, 50), oblBase(row.type), row.employer),
+            row.errors, row.name, 50);
     }
 }
 
@@ -545,35 +618,46 @@ TEST(OblBaseRules, AbsentInputsGiveNoResult) {
         const char* name;
         OptionalValidator rule;
     } rows[] = {
-        {"1.80 lines without amounts", fac.f.efs_oss_1_80_Validator(vo(emptyBlock))},
-        {"1.80 no block", fac.f.efs_oss_1_80_Validator(none)},
-        {"1.81 no block", fac.f.efs_oss_1_81_Validator(some, period("12"), nullptr)},
-        {"1.84 total without База", fac.f.efs_oss_1_84_Validator(some, p, emptyBlock)},
-        {"1.85 no base", fac.f.efs_oss_1_85_Validator(some, p, nullptr, 1)},
-        {"1.85 columns without amounts", fac.f.efs_oss_1_85_Validator(some, p, emptyLine->grSumVed->baza, 1)},
-        {"1.87 no СтраховойТариф", fac.f.efs_oss_1_87_Validator(some, emptyLine)},
-        {"1.88 no line", fac.f.efs_oss_1_88_Validator(some, 1, nullptr)},
-        {"1.89 no Исчислено", fac.f.efs_oss_1_89_Validator(some, some, "03", 1, nullptr)},
-        {"1.89 months absent", fac.f.efs_oss_1_89_Validator(some, some, "03", 1, emptyLine->grSumVed->calculated)},
-        {"1.90 no line", fac.f.efs_oss_1_90_Validator(some, "12", 1, nullptr)},
-        {"1.91 amounts absent", fac.f.efs_oss_1_91_Validator(some, 1, emptyLine)},
-        {"1.92 column without amounts", fac.f.efs_oss_1_92_Validator(some, emptyLine)},
-        {"1.95 no line", fac.f.efs_oss_1_95_Validator(some, emptyBlock, p, nullptr)},
-        {"1.96 line without groups", fac.f.efs_oss_1_96_Validator(some, emptyBlock, period("12"), emptyUnit)},
-        {"1.97 no Исчислено", fac.f.efs_oss_1_97_Validator(some, emptyBlock, p, nullptr)},
-        {"1.98 line without groups", fac.f.efs_oss_1_98_Validator(some, emptyBlock, period("12"), emptyUnit)},
-        {"1.99 no line", fac.f.efs_oss_1_99_Validator(some, emptyBlock, nullptr)},
-        {"1.100 no line", fac.f.efs_oss_1_100_Validator(some, nullptr)},
-        {"1.103 line without groups", fac.f.efs_oss_1_103_Validator(some, emptyUnit)},
-        {"1.109 no Всего", fac.f.efs_oss_1_109_Validator(some, std::nullopt)},
-        {"1.110 no value", fac.f.efs_oss_1_110_Validator(none, "12")},
-        {"1.111 no value", fac.f.efs_oss_1_111_Validator(none, "03")},
-        {"1.112 no Исчислено", fac.f.efs_oss_1_112_Validator(some, p, nullptr)},
-        {"1.113 no value", fac.f.efs_oss_1_113_Validator(none, period("12"), calc("1", "1", "1", "1", "1", "1"))},
-        {"1.118 lines without amounts", fac.f.efs_oss_1_118_Validator(vo(emptyBlock))},
-        {"1.129 no block", fac.f.efs_oss_1_129_Validator(none)},
-        {"1.130 no line", fac.f.efs_oss_1_130_Validator(none, oblBase(2), std::string("1"))},
-        {"1.130 no block", fac.f.efs_oss_1_130_Validator(vo(emptyLine), nullptr, std::string("1"))},
+        {"1.80 lines without amounts", fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(vo(emptyBlock))},
+        {"1.80 no block", fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(none)},
+        {"1.81 no block",
+         fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_81>(some, codeOf(period("12")), nullptr)},
+        {"1.84 total without База",
+         fac.f.rule<Efs_oss_Amounts_Month_Base_Validator, Oss::VS_EFS_OSS_1_84>(some, codeOf(p), emptyBlock)},
+        {"1.85 no base", fac.f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(some, codeOf(p), nullptr, 1)},
+        {"1.85 columns without amounts",
+         fac.f.rule<Efs_oss_1_85_Validator, Oss::VS_EFS_OSS_1_85>(some, codeOf(p), emptyLine->grSumVed->baza, 1)},
+        {"1.87 no СтраховойТариф", fac.f.rule<Efs_oss_1_87_Validator, Oss::VS_EFS_OSS_1_87>(some, emptyLine)},
+        {"1.88 no line", fac.f.rule<Efs_oss_1_88_Validator, Oss::VS_EFS_OSS_1_88>(some, 1, nullptr)},
+        {"1.89 no Исчислено", fac.f.rule<Efs_oss_1_89_Validator, Oss::VS_EFS_OSS_1_89>(some, some, "03", 1, nullptr)},
+        {"1.89 months absent", fac.f.rule<Efs_oss_1_89_Validator, Oss::VS_EFS_OSS_1_89>(
+                                   some, some, "03", 1, emptyLine->grSumVed->calculated)},
+        {"1.90 no line", fac.f.rule<Efs_oss_1_90_Validator, Oss::VS_EFS_OSS_1_90>(some, "12", 1, nullptr)},
+        {"1.91 amounts absent", fac.f.rule<Efs_oss_1_91_Validator, Oss::VS_EFS_OSS_1_91>(some, 1, emptyLine)},
+        {"1.92 column without amounts",
+         fac.f.rule<Efs_oss_BasicVed_Formula_Validator, Oss::VS_EFS_OSS_1_92>(some, emptyLine)},
+        {"1.95 no line", fac.f.rule<Efs_oss_1_95_Validator, Oss::VS_EFS_OSS_1_95>(some, emptyBlock, p, nullptr)},
+        {"1.96 line without groups", fac.f.rule<Efs_oss_1_96_Validator, Oss::VS_EFS_OSS_1_96>(
+                                         some, typeOf(emptyBlock), codeOf(period("12")), emptyUnit)},
+        {"1.97 no Исчислено", fac.f.rule<Efs_oss_1_97_Validator, Oss::VS_EFS_OSS_1_97>(some, emptyBlock, p, nullptr)},
+        {"1.98 line without groups", fac.f.rule<Efs_oss_1_98_Validator, Oss::VS_EFS_OSS_1_98>(
+                                         some, typeOf(emptyBlock), codeOf(period("12")), emptyUnit)},
+        {"1.99 no line", fac.f.rule<Efs_oss_1_99_Validator, Oss::VS_EFS_OSS_1_99>(some, typeOf(emptyBlock), nullptr)},
+        {"1.100 no line", fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_100>(some, nullptr)},
+        {"1.103 line without groups",
+         fac.f.rule<Efs_oss_Ske_Formula_Validator, Oss::VS_EFS_OSS_1_103>(some, emptyUnit)},
+        {"1.109 no Всего", fac.f.rule<Efs_oss_1_109_Validator, Oss::VS_EFS_OSS_1_109>(some, std::nullopt)},
+        {"1.110 no value", fac.f.rule<Efs_oss_1_110_Validator, Oss::VS_EFS_OSS_1_110>(none, "12")},
+        {"1.111 no value", fac.f.rule<Efs_oss_1_111_Validator, Oss::VS_EFS_OSS_1_111>(none, "03")},
+        {"1.112 no Исчислено", fac.f.rule<Efs_oss_1_112_Validator, Oss::VS_EFS_OSS_1_112>(some, codeOf(p), nullptr)},
+        {"1.113 no value", fac.f.rule<Efs_oss_1_113_Validator, Oss::VS_EFS_OSS_1_113>(
+                               none, codeOf(period("12")), calc("1", "1", "1", "1", "1", "1"))},
+        {"1.118 lines without amounts", fac.f.rule<Efs_oss_1_118_Validator, Oss::VS_EFS_OSS_1_118>(vo(emptyBlock))},
+        {"1.129 no block", fac.f.rule<Efs_oss_1_129_Validator, Oss::VS_EFS_OSS_1_129>(none)},
+        {"1.130 no line",
+         fac.f.rule<Efs_oss_1_130_Validator, Oss::VS_EFS_OSS_1_130>(none, oblBase(2), std::string("1"))},
+        {"1.130 no block",
+         fac.f.rule<Efs_oss_1_130_Validator, Oss::VS_EFS_OSS_1_130>(vo(emptyLine), nullptr, std::string("1"))},
     };
     for (const auto& row : rows) expectErrors(row.rule, -1, row.name);
 }

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "rulegen/RuleTable.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/request/AdditionalDataRequest.h"
-#include "validation/core/validators/factory/EfsOssValidationFactory.h"
 #include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/factory/RuleFactories.h"
+#include "validation/core/validators/validator/CompareValidators.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_104_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_105_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_106_Validator.h"
@@ -25,7 +27,6 @@
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_123_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_124_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_125_Validator.h"
-#include "validation/core/validators/validator/efs/oss/Efs_oss_1_126_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_12_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_13_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_14_Validator.h"
@@ -35,7 +36,6 @@
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_5_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_60_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_1_6_Validator.h"
-#include "validation/core/validators/validator/efs/oss/Efs_oss_1_8_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Absent_OblBase_Validators.h"
 #include "validation/core/validators/validator/efs/oss/Efs_oss_Amounts_In_Month_Validator.h"
@@ -51,8 +51,11 @@ namespace {
 using namespace rule_test;
 using namespace validation::core::validators::validator::efs::oss;
 using common::math::Decimal;
+using validation::core::document::anyOf;
 using validation::core::document::make;
 using validation::core::document::Ref;
+using validation::core::validators::validator::CompareTwoValuesValidator;
+using Oss = validation::core::validators::infos::EfsOssValidationInfos;
 namespace m = validation::core::document::efs1::structure;
 
 Decimal d(const char* text) { return Decimal::parse(text); }
@@ -91,8 +94,8 @@ TEST(OssStructureRules, LinesOfEachType) {
         {"no taxable base", absent(), -1, -1},
     };
     for (const auto& row : rows) {
-        Efs_oss_1_1_Validator one{info(), row.value};
-        Efs_oss_1_2_Validator two{info(), row.value};
+        auto one = tableRule<Efs_oss_OblBase_Type_Validator, Oss::VS_EFS_OSS_1_1>(row.value);
+        auto two = tableRule<Efs_oss_OblBase_Type_Validator, Oss::VS_EFS_OSS_1_2>(row.value);
         const auto r1 = one.validate();
         EXPECT_EQ(errorCount(r1), row.rule1) << row.name;
         EXPECT_EQ(errorCount(two.validate()), row.rule2) << row.name;
@@ -164,12 +167,12 @@ TEST(OssHeadCountRules, CountsAgainstAmounts) {
         ValidationResults r;
         if (row.code == 4) r = Efs_oss_1_4_Validator{info(), row.value, row.rssv}.validate();
         if (row.code == 5) r = Efs_oss_1_5_Validator{info(), row.value, row.rssv}.validate();
-        if (row.code == 6) r = Efs_oss_1_6_Validator{info(), row.value, row.other}.validate();
+        if (row.code == 6) r = tableRule<Efs_oss_1_6_Validator, Oss::VS_EFS_OSS_1_6>(row.value, row.other).validate();
         if (row.code == 34) r = Efs_oss_1_34_Validator{info(), row.value, row.other}.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
     }
     // 1.8 is 1.6 over РабОпас
-    EXPECT_EQ(errorCount(Efs_oss_1_8_Validator{info(), vo(std::int32_t{6}), 5}.validate()), 1);
+    EXPECT_EQ(errorCount(tableRule<Efs_oss_1_6_Validator, Oss::VS_EFS_OSS_1_8>(vo(std::int32_t{6}), 5).validate()), 1);
 }
 
 // ---- 17.112: medical examinations and the workplace assessment
@@ -289,7 +292,7 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 }
 
-// "КоличРабМест" against "Всего" of "Оценки", as the factory configures the generic rule.
+// "КоличРабМест" against "Всего" of "Оценки", as the assembly configures the generic rule.
 TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
     using I = std::int32_t;
     const struct {
@@ -307,9 +310,8 @@ TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
     for (const auto& row : rows) {
         validation::core::validators::factory::EfsOssValidationFactory f{
             validation::core::validators::makeCatalogue(mirt::testing::catalogueRows())};
-        const auto rule = f.efs_oss_1_116_Validator(row.jobs, row.assessed);
-        ASSERT_TRUE(rule.has_value()) << row.name;
-        EXPECT_EQ(errorCount((*rule)->validate({})), row.errors) << row.name;
+        const auto rule = f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_116>(row.jobs, anyOf(row.assessed));
+        EXPECT_EQ(errorCount(rule->validate({})), row.errors) << row.name;
     }
 }
 
@@ -373,8 +375,9 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
     };
     for (const auto& row : rows) {
         // A rule a factory made: requests are named after its instance.
-        validation::core::validators::ValidationFactory factory{validation::core::validators::makeCatalogue({})};
-        const auto rule = factory.create<Efs_oss_1_121_Validator>(info("ВС.ЕФС-ОСС.1.121"), vo(report(row.forWhom)));
+        validation::core::validators::factory::EfsOssValidationFactory factory{
+            validation::core::validators::makeCatalogue(mirt::testing::catalogueRows())};
+        const auto rule = factory.rule<Efs_oss_1_121_Validator, Oss::VS_EFS_OSS_1_121>(vo(report(row.forWhom)));
         const auto requests = rule->prepareValidation();
         ASSERT_EQ(requests.size(), 1u) << row.name;
         const auto& request = dynamic_cast<const req::EfsOssPeriodRequest&>(*requests[0]);
@@ -434,25 +437,53 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
             << row.name;
         // the period totals of every block answer as 1.106 and 1.107 do
         const int first = row.firstQuarter, later = row.later;
-        EXPECT_EQ(errorCount(Efs_oss_1_10_Validator{info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_10>(total, code, row.amounts)
+                           .validate()),
+            first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_11_Validator{info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_11>(total, code, row.amounts)
+                           .validate()),
+            later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_19_Validator{info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_19>(total, code, row.amounts)
+                           .validate()),
+            first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_20_Validator{info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_20>(total, code, row.amounts)
+                           .validate()),
+            later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_22_Validator{info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_22>(total, code, row.amounts)
+                           .validate()),
+            first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_23_Validator{info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_23>(total, code, row.amounts)
+                           .validate()),
+            later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_35_Validator{info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_35>(total, code, row.amounts)
+                           .validate()),
+            first)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_36_Validator{info(), total, code, row.amounts}.validate()), later)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_36>(total, code, row.amounts)
+                           .validate()),
+            later)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_61_Validator{info(), total, code, row.amounts}.validate()), first)
+        EXPECT_EQ(
+            errorCount(tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_61>(total, code, row.amounts)
+                           .validate()),
+            first)
             << row.name;
-        const auto r = Efs_oss_1_62_Validator{info(), total, code, row.amounts}.validate();
+        const auto r =
+            tableRule<Efs_oss_Amounts_In_Month_Validator, Oss::VS_EFS_OSS_1_62>(total, code, row.amounts).validate();
         EXPECT_EQ(errorCount(r), later) << row.name;
         if (later == 1) {
             EXPECT_EQ(lineOf(r[0]->errors->at(0)), 5) << row.name;
@@ -501,26 +532,42 @@ TEST(OssPaymentColumnRules, PaymentsAreNonTaxablePlusBase) {
     };
     for (const auto& row : rows) {
         const auto& b = *row.rssv->baseCalculus;
-        EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(*b.totalFromBegin), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_24>(
+                                 vo(*b.totalFromBegin), row.rssv)
+                                 .validate()),
                   row.errors[0])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_25_Validator{info(), vo(*b.toBeginning), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_25>(vo(*b.toBeginning),
+                                                                                                   row.rssv)
+                                 .validate()),
                   row.errors[1])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_26_Validator{info(), vo(*b.firstMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(
+                      tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_26>(vo(*b.firstMonth), row.rssv)
+                          .validate()),
                   row.errors[2])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_27_Validator{info(), vo(*b.secondMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_27>(vo(*b.secondMonth),
+                                                                                                   row.rssv)
+                                 .validate()),
                   row.errors[3])
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_28_Validator{info(), vo(*b.thirdMonth), row.rssv}.validate()),
+        EXPECT_EQ(errorCount(
+                      tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_28>(vo(*b.thirdMonth), row.rssv)
+                          .validate()),
                   row.errors[4])
             << row.name;
     }
     // non-taxable above the payments: the base must be that negative number
     const auto negative = rssv(block("100", "0", "0", "0", "0"), block("150", "0", "0", "0", "0"), nullptr);
-    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(d("-50.00")), negative}.validate()), 0);
-    EXPECT_EQ(errorCount(Efs_oss_1_24_Validator{info(), vo(d("0")), negative}.validate()), 1);
+    EXPECT_EQ(
+        errorCount(tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_24>(vo(d("-50.00")), negative)
+                       .validate()),
+        0);
+    EXPECT_EQ(
+        errorCount(
+            tableRule<Efs_oss_Difference_Amounts_Validator, Oss::VS_EFS_OSS_1_24>(vo(d("0")), negative).validate()),
+        1);
 }
 
 // ---- 17.132 and 17.133: bounds between blocks
@@ -535,7 +582,6 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
         return make<m::OblBase>(
             m::OblBase{.oblBaseType = type, .vsego = make<m::GrSumVed>(m::GrSumVed{make<m::BazaOss>(baza), nullptr})});
     };
-    const std::set<std::int32_t> types{1, 2, 3};
     const auto base = oblBase(1);
     const struct {
         const char* name;
@@ -544,57 +590,68 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
     } rows[] = {
         {"1.29 equal",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("1000")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(vo(d("1000")), base)
+                 .validate();
          },
          0},
         {"1.29 greater",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("1000.01")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(vo(d("1000.01")), base)
+                 .validate();
          },
          0},
         {"1.29 one cent short",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("999.99")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(vo(d("999.99")), base)
+                 .validate();
          },
          1},
         {"1.33 third month",
          [&] {
-             return Efs_oss_1_33_Validator{info(), types, vo(d("39")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_33>(vo(d("39")), base)
+                 .validate();
          },
          1},
         {"1.29 no taxable base",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), nullptr}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(vo(d("0")), nullptr)
+                 .validate();
          },
          -1},
         {"1.29 type outside 1 to 3",
          [&] {
-             return Efs_oss_1_29_Validator{info(), types, vo(d("0")), oblBase(5)}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_29>(vo(d("0")), oblBase(5))
+                 .validate();
          },
          -1},
         {"1.46 equal",
          [&] {
-             return Efs_oss_1_46_Validator{info(), types, vo(d("100.00")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_46>(vo(d("100.00")), base)
+                 .validate();
          },
          0},
         {"1.46 differs",
          [&] {
-             return Efs_oss_1_46_Validator{info(), types, vo(d("99")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_46>(vo(d("99")), base)
+                 .validate();
          },
          1},
         {"1.47 absent СуммаИнв counts as 0.00",
          [&] {
-             return Efs_oss_1_47_Validator{info(), types, vo(d("0.00")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_47>(vo(d("0.00")), base)
+                 .validate();
          },
          0},
         {"1.47 absent СуммаИнв against 5",
          [&] {
-             return Efs_oss_1_47_Validator{info(), types, vo(d("5")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_47>(vo(d("5")), base)
+                 .validate();
          },
          1},
         {"1.49 1200.50 against 1200.5",
          [&] {
-             return Efs_oss_1_49_Validator{info(), types, vo(d("1200.50")), base}.validate();
+             return tableRule<Efs_oss_BazaIsch_OblBaza_Month_Validator, Oss::VS_EFS_OSS_1_49>(vo(d("1200.50")), base)
+                 .validate();
          },
          0},
         {"1.41 disabled equal to the base",
@@ -638,47 +695,64 @@ TEST(OssRecordRules, SumsOverRecordsAndOneRecord) {
     } rows[] = {
         {"1.37 base equal to the sum",
          [&] {
-             return Efs_oss_1_37_Validator{info(), vo(d("1000.00")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_37>(vo(d("1000.00")),
+                                                                                                      three)
+                 .validate();
          },
          0},
         {"1.37 one cent short",
          [&] {
-             return Efs_oss_1_37_Validator{info(), vo(d("999.99")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_37>(vo(d("999.99")),
+                                                                                                      three)
+                 .validate();
          },
          1},
         {"1.37 above the sum",
          [&] {
-             return Efs_oss_1_37_Validator{info(), vo(d("5000")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_37>(vo(d("5000")),
+                                                                                                      three)
+                 .validate();
          },
          0},
         {"1.39 second month, one each",
          [&] {
-             return Efs_oss_1_39_Validator{info(), vo(d("2.99")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_39>(vo(d("2.99")),
+                                                                                                      three)
+                 .validate();
          },
          1},
         {"1.52 only given ВыплИнв count",
          [&] {
-             return Efs_oss_1_52_Validator{info(), vo(d("3.5")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_52>(vo(d("3.5")),
+                                                                                                      three)
+                 .validate();
          },
          0},
         {"1.52 below them",
          [&] {
-             return Efs_oss_1_52_Validator{info(), vo(d("3.49")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_52>(vo(d("3.49")),
+                                                                                                      three)
+                 .validate();
          },
          1},
         {"1.53 no ВыплИнв: zero",
          [&] {
-             return Efs_oss_1_53_Validator{info(), vo(d("0")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_53>(vo(d("0")), three)
+                 .validate();
          },
          0},
         {"1.53 no ВыплИнв, negative amount",
          [&] {
-             return Efs_oss_1_53_Validator{info(), vo(d("-1")), three}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_53>(vo(d("-1")),
+                                                                                                      three)
+                 .validate();
          },
          1},
         {"1.51 no records",
          [] {
-             return Efs_oss_1_51_Validator{info(), vo(d("-1")), nullptr}.validate();
+             return tableRule<Efs_oss_IschStraxVznos_Equal_ZapisList_Validator, Oss::VS_EFS_OSS_1_51>(vo(d("-1")),
+                                                                                                      nullptr)
+                 .validate();
          },
          -1},
         {"1.108 equal",
@@ -693,24 +767,30 @@ TEST(OssRecordRules, SumsOverRecordsAndOneRecord) {
          1},
         {"1.125 the insurer's number",
          [] {
-             return Efs_oss_1_125_Validator{info(), vo(std::string("087-000-000001")), "087-000-000001", {}}
+             return tableRule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_125>(vo(std::string("087-000-000001")),
+                                                                              "087-000-000001", std::nullopt)
                  .validate();
          },
          1},
         {"1.125 one character apart",
          [] {
-             return Efs_oss_1_125_Validator{info(), vo(std::string("087-000-000002")), "087-000-000001", {}}
+             return tableRule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_125>(vo(std::string("087-000-000002")),
+                                                                              "087-000-000001", std::nullopt)
                  .validate();
          },
          -1},
         {"1.125 the number for whom",
          [] {
-             return Efs_oss_1_125_Validator{info(), vo(std::string("2")), "1", std::string("2")}.validate();
+             return tableRule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_125>(vo(std::string("2")), "1",
+                                                                              std::string("2"))
+                 .validate();
          },
          1},
         {"1.126 both numbers: one error",
          [] {
-             return Efs_oss_1_126_Validator{info(), vo(std::string("7")), "7", std::string("7")}.validate();
+             return tableRule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_126>(vo(std::string("7")), "7",
+                                                                              std::string("7"))
+                 .validate();
          },
          1},
     };
@@ -764,11 +844,20 @@ TEST(OssTariffRules, NoTariffOfTheCalculationBesideATaxableBase) {
         {"Тип 1, element absent", base(1), absent(), -1, 0, -1},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(errorCount(Efs_oss_1_63_Validator{info(), row.value, row.oblBase}.validate()), row.rule63)
+        EXPECT_EQ(
+            errorCount(
+                tableRule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_63>(row.value, row.oblBase).validate()),
+            row.rule63)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_64_Validator{info(), row.value, row.oblBase}.validate()), row.rule64)
+        EXPECT_EQ(
+            errorCount(
+                tableRule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_64>(row.value, row.oblBase).validate()),
+            row.rule64)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_131_Validator{info(), row.value, row.oblBase}.validate()), row.rule131)
+        EXPECT_EQ(
+            errorCount(
+                tableRule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_131>(row.value, row.oblBase).validate()),
+            row.rule131)
             << row.name;
     }
 }
@@ -808,25 +897,39 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
         {"no rate, no relief", rssv(false, nullptr, "1", nullptr), "0", -1, -1},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(errorCount(Efs_oss_1_65_Validator{info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_65>(
+                                 vo(d(row.value)), row.rssv, nullptr)
+                                 .validate()),
                   row.lgotaFalse)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_70_Validator{info(), vo(d(row.value)), row.rssv, nullptr}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_70>(
+                                 vo(d(row.value)), row.rssv, nullptr)
+                                 .validate()),
                   row.lgotaTrue)
             << row.name;
         // with records, or with a taxable base, neither applies
-        EXPECT_EQ(errorCount(Efs_oss_1_69_Validator{info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_69>(
+                                 vo(d(row.value)), row.rssv, records)
+                                 .validate()),
+                  -1)
             << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_74_Validator{info(), vo(d(row.value)), row.rssv, records}.validate()), -1)
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_74>(
+                                 vo(d(row.value)), row.rssv, records)
+                                 .validate()),
+                  -1)
             << row.name;
     }
-    EXPECT_EQ(Efs_oss_1_66_Validator(info(), vo(d("0")), split, nullptr).getBigDecimal(*split).toString(),
-              "920.0000");
+    const auto atEnd =
+        tableRule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_66>(vo(d("0")), split, nullptr);
+    EXPECT_EQ(atEnd.getBigDecimal(*split).toString(), "920.0000");
     // each quotient to three places, halves away from zero: 2.0005 is 2.001, 0.0005 is 0.001
     const auto half = rssv(false, "0.200", "1000.50", "0.25");
-    EXPECT_EQ(Efs_oss_1_67_Validator(info(), vo(d("0")), half, nullptr).getBigDecimal(*half).toString(), "2.0016");
-    EXPECT_EQ(Efs_oss_1_71_Validator(info(), vo(d("0")), relief, nullptr).getBigDecimalResult(*relief)->toString(),
-              "15.777768");
+    const auto first =
+        tableRule<Efs_oss_Absent_OblBase_Lgota_False_Validator, Oss::VS_EFS_OSS_1_67>(vo(d("0")), half, nullptr);
+    EXPECT_EQ(first.getBigDecimal(*half).toString(), "2.0016");
+    const auto relieved =
+        tableRule<Efs_oss_Absent_OblBase_Lgota_True_Validator, Oss::VS_EFS_OSS_1_71>(vo(d("0")), relief, nullptr);
+    EXPECT_EQ(relieved.getBigDecimalResult(*relief)->toString(), "15.777768");
 }
 
 TEST(OssCalculatedRules, AgainstTheTotalOfTheTaxableBase) {
@@ -852,10 +955,15 @@ TEST(OssCalculatedRules, AgainstTheTotalOfTheTaxableBase) {
         {"no taxable base", make<m::Rssv>(), nullptr, "0", -1},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(errorCount(Efs_oss_1_76_Validator{info(), vo(d(row.atEnd)), row.records, row.rssv}.validate()),
+        EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_76>(
+                                 vo(d(row.atEnd)), row.records, row.rssv)
+                                 .validate()),
                   row.errors)
             << row.name;
-    EXPECT_EQ(errorCount(Efs_oss_1_79_Validator{info(), vo(d("89")), nullptr, rssv(1, false)}.validate()), 1);
+    EXPECT_EQ(errorCount(tableRule<Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator, Oss::VS_EFS_OSS_1_79>(
+                             vo(d("89")), nullptr, rssv(1, false))
+                             .validate()),
+              1);
 }
 
 }  // namespace

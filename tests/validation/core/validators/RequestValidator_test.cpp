@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
+#include "rulegen/RuleTable.h"
+#include "support/CatalogueRows.h"
 #include "validation/core/request/AdditionalDataRequest.h"
 #include "validation/core/validators/BasicValidators.h"
-#include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/ValidationFactory.h"
 #include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
 namespace {
@@ -25,7 +27,6 @@ struct Probe : RequestValidator {
     int handled = 0;
     std::function<void(Probe&)> filing;
     validators::ValidationResults validate() override { return {}; }
-    std::string_view className() const override { return "Probe"; }
     void sendRequests() override {
         if (filing) filing(*this);
     }
@@ -33,8 +34,8 @@ struct Probe : RequestValidator {
 
 TEST(RequestValidator, IdsAndHandlers) {
     // Named as a factory names its rules: code, ".", number.
-    validators::ValidationFactory factory{validators::makeCatalogue({})};
-    const auto made = factory.create<Probe>(info("ВС.Б-СТРАХОВАТЕЛЬ.1.2"));
+    validators::ValidationFactory factory{validators::makeCatalogue(mirt::testing::catalogueRows())};
+    const auto made = factory.rule<Probe, validators::infos::CommonDBValidationInfos::INN_DOC>();
     Probe& p = static_cast<Probe&>(*made);
     EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:0");
     EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:1");

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/SzvEfsModel.h"
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/ValidationInfo.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/ValidationResult.h"
 
 namespace rule_test {
@@ -42,6 +43,12 @@ inline ValidationInfo info(const std::string& code = "КОД.1.1", std::int32_t 
                           .condition = "условие",
                           .group = validators::ValidationGroup{.name = std::string("блок")},
                           .resultCode = resultCode};
+}
+
+// A rule of a class over a table (TableRule.h) with the test description and the row of the code.
+template <class Rule, const validators::infos::ValidationTypeInfo& Code, class... Args>
+Rule tableRule(Args&&... args) {
+    return Rule(info(), validators::rowOf(Rule::rows, Code), std::forward<Args>(args)...);
 }
 
 inline PersonPtr person(std::optional<std::string> snils = "11223344595",

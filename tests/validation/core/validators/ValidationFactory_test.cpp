@@ -13,12 +13,13 @@
 #include <thread>
 
 #include "common/logging/Logger.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/RuleTestSupport.h"
-#include "validation/core/validators/factory/CommonDBValidationFactory.h"
-#include "validation/core/validators/factory/CommonDocValidationFactory.h"
-#include "validation/core/validators/infos/AllRuleCodes.h"
-#include "validation/core/validators/infos/CommonDBValidationInfos.h"
-#include "validation/core/validators/infos/CommonDocValidationInfos.h"
+#include "validation/core/validators/factory/RuleFactories.h"
+#include "validation/core/validators/validator/SnilsValidator.h"
+#include "validation/core/validators/validator/StajEntryValidators.h"
+#include "validation/core/validators/validator/TextValidators.h"
+#include "validation/core/validators/validator/request/RegisterRequestValidators.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ using validation::core::validators::makeCatalogue;
 using validation::core::validators::factory::CommonDBValidationFactory;
 using validation::core::validators::factory::CommonDocValidationFactory;
 namespace infos = validation::core::validators::infos;
+using namespace validation::core::validators::validator;
+using namespace validation::core::validators::validator::request;
+using DB = infos::CommonDBValidationInfos;
+using Doc = infos::CommonDocValidationInfos;
 
 DictionaryVerificationCodes row(std::string code, std::optional<std::string> resultCode, std::string group = "Г") {
     DictionaryVerificationCodes r;
@@ -48,16 +53,22 @@ CataloguePtr catalogue() {
                           row("ВСЗЛ.ФИО.1.1", "30", "Общие"), row("ВСЗЛ.ВЧ.1.1", "20")});
 }
 
-std::string idOf(const validation::core::validators::OptionalValidator& rule) {
-    return dynamic_cast<const BasicValidator&>(**rule).id();
+std::string idOf(const validation::core::validators::ValidatorPtr& rule) {
+    return dynamic_cast<const BasicValidator&>(*rule).id();
+}
+
+// A СНИЛС rule of the factory.
+validation::core::validators::ValidatorPtr snilsRule(CommonDocValidationFactory& doc, const std::string& snils) {
+    return doc.rule<SnilsValidator, Doc::SNILS_LAST_CONTROL_NUM>(vo(snils), person(), true);
 }
 
 TEST(ValidationFactory, NamesCountPerFactoryFromZero) {
     CommonDBValidationFactory db{catalogue()};
     CommonDocValidationFactory doc{catalogue()};
-    const auto a = db.innCardValidator(vo(std::string("7700000000")), std::nullopt);
-    const auto b = db.regNumRegisteredZmt(vo(std::string("087-000-000001")), std::nullopt);
-    const auto c = doc.snilsCRCValidator(vo(std::string("11223344595")), person());
+    const auto a = db.rule<InnCardRequestValidator, DB::INN_DOC>(vo(std::string("7700000000")), std::nullopt);
+    const auto b =
+        db.rule<RegNumZmtRequestValidator, DB::REGNUM_REGISTERED>(vo(std::string("087-000-000001")), std::nullopt);
+    const auto c = snilsRule(doc, "11223344595");
     EXPECT_EQ(idOf(a), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0");
     EXPECT_EQ(idOf(b), "ВС.Б-СТРАХОВАТЕЛЬ.1.1.1");
     EXPECT_EQ(idOf(c), "ВСЗЛ.ОП.1.1.0");
@@ -66,11 +77,14 @@ TEST(ValidationFactory, NamesCountPerFactoryFromZero) {
 TEST(ValidationFactory, FailedPreconditionMakesNothingAfterTheLookup) {
     CommonDocValidationFactory doc{makeCatalogue({})};
     ScopedLogCapture capture;
-    EXPECT_FALSE(doc.periodInHoursValidator(absent(), person(), true));
+    const auto value = absent();
+    EXPECT_FALSE(
+        (doc.ruleIf<PeriodInHoursValidator, Doc::NOT_ZERO_HOURS_OR_MINS>(value.hasValue(), value, person(), true)));
     EXPECT_EQ(doc.validatorCount(), 0);
     EXPECT_EQ(capture.messages(Level::WARN),
               std::vector<std::string>{"Не найдено записи в справочнике по коду проверки ВСЗЛ.ВЧ.1.1"});
-    const auto next = doc.fioValidator(vo(validation::core::document::make<validation::core::document::Fio>()), person());
+    const auto next = doc.rule<FirstAndLastNameValidator, Doc::FI>(
+        vo(validation::core::document::make<validation::core::document::Fio>()), person(), true);
     EXPECT_EQ(idOf(next), "ВСЗЛ.ФИО.1.1.0");
 }
 
@@ -99,8 +113,7 @@ TEST(ValidationFactory, CatalogueRowsMakeTheDescription) {
 // A rule without a catalogue row still reports: its errors carry result code 0, its result no block.
 TEST(ValidationFactory, RuleWithoutRowStillReports) {
     CommonDocValidationFactory doc{makeCatalogue({})};
-    const auto rule = doc.snilsCRCValidator(vo(std::string("11223344596")), person());
-    const auto r = (*rule)->validate({});
+    const auto r = snilsRule(doc, "11223344596")->validate({});
     ASSERT_EQ(errorCount(r), 1);
     EXPECT_EQ(r[0]->info.verificationCode, "ВСЗЛ.ОП.1.1");
     EXPECT_FALSE(r[0]->info.group);
@@ -113,7 +126,7 @@ TEST(ValidationFactory, ConcurrentNamesAreDistinct) {
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < names.size(); ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < 500; ++i) names[t].push_back(idOf(doc.snilsCRCValidator(vo(std::string("1")), person())));
+            for (int i = 0; i < 500; ++i) names[t].push_back(idOf(snilsRule(doc, "1")));
         });
     for (auto& th : threads) th.join();
     std::set<std::string> all;
@@ -129,30 +142,40 @@ TEST(ValidationFactory, NamesOnOneThreadRunOnAndNeverRepeat) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("factory " + std::to_string(round));
         doc.emplace(catalogue());
-        for (int i = 0; i < 150; ++i)
-            ASSERT_EQ(idOf(doc->snilsCRCValidator(vo(std::string("1")), person())), "ВСЗЛ.ОП.1.1." + std::to_string(i));
+        for (int i = 0; i < 150; ++i) ASSERT_EQ(idOf(snilsRule(*doc, "1")), "ВСЗЛ.ОП.1.1." + std::to_string(i));
     }
 
     std::vector<std::unique_ptr<CommonDocValidationFactory>> many;
     for (int f = 0; f < 20; ++f) many.push_back(std::make_unique<CommonDocValidationFactory>(catalogue()));
     std::vector<std::set<std::string>> names(many.size());
     for (int i = 0; i < 100; ++i)
-        for (std::size_t f = 0; f < many.size(); ++f)
-            names[f].insert(idOf(many[f]->snilsCRCValidator(vo(std::string("1")), person())));
+        for (std::size_t f = 0; f < many.size(); ++f) names[f].insert(idOf(snilsRule(*many[f], "1")));
     for (const auto& n : names) EXPECT_EQ(n.size(), 100u);
 }
 
-TEST(RuleCodes, CompiledConstantsMatchTheDataFile) {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/rule-codes/rule-codes.tsv");
-    ASSERT_TRUE(in);
-    std::string line;
-    std::getline(in, line);
-    std::vector<std::string> fromFile;
-    while (std::getline(in, line)) fromFile.push_back(line);
+// The rule table holds the rows of the rule-code data in their order, each at its own place and
+// marked when the catalogue data has a row of its code.
+TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
+    auto lines = [](const std::string& file) {
+        std::ifstream in(std::string(MIRT_SOURCE_DIR) + file);
+        EXPECT_TRUE(in) << file;
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::string> rows;
+        while (std::getline(in, line)) rows.push_back(line);
+        return rows;
+    };
+    std::set<std::string> catalogued;
+    for (const auto& row : lines("/data/catalogue/efs1-catalogue.tsv"))
+        catalogued.insert(row.substr(0, row.find('\t')));
     std::vector<std::string> compiled;
-    for (const auto* c : infos::allRuleCodes())
-        compiled.push_back(std::string(c->enumeration) + "\t" + std::string(c->name) + "\t" + std::string(c->code));
-    EXPECT_EQ(compiled, fromFile);
+    for (std::size_t i = 0; i < infos::kRuleTable.size(); ++i) {
+        const auto& c = *infos::kRuleTable[i];
+        compiled.push_back(std::string(c.enumeration) + "\t" + std::string(c.name) + "\t" + std::string(c.code));
+        EXPECT_EQ(c.index, i) << c.name;
+        EXPECT_EQ(c.catalogued, catalogued.count(std::string(c.code)) > 0) << c.name;
+    }
+    EXPECT_EQ(compiled, lines("/data/rule-codes/rule-codes.tsv"));
     EXPECT_EQ(compiled.size(), 378u);
     EXPECT_EQ(infos::CommonDBValidationInfos::VS_B_EFS_SZV_TD_1_2.ordinal, 17);
 }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "validation/core/document/ModelTypes.h"
-#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/document/ValidationObject.h"
 
 namespace validation::core::document::batch {
 
-using ValuesById = std::map<std::int64_t, std::vector<validators::ValidationObject>>;
+using ValuesById = std::map<std::int64_t, std::vector<ValidationObject>>;
 
 // What the batch step keeps of one person for the rules over all persons.
 struct PersonData {

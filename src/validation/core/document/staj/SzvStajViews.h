@@ -14,18 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/metaImpl/PersonMetaImpl.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 
 namespace validation::core::document::staj {
 
 namespace detail {
-
-template <class T>
-std::any anyOf(const Ref<T>& ref) {
-    return ref ? std::any(ref) : std::any{};
-}
 
 // The view in the slot, made by `make` on first use.
 template <class V, class Make>
@@ -66,8 +61,8 @@ public:
     }
 
     // The line with its view.
-    const validators::ValidationObject& object(const Ref<efs1::structure::Efs1ExperienceInfo>& entry) {
-        if (!object_) object_ = validators::ValidationObject{detail::anyOf(entry), view_, false};
+    const ValidationObject& object(const Ref<efs1::structure::Efs1ExperienceInfo>& entry) {
+        if (!object_) object_ = ValidationObject{anyOf(entry), view_, false};
         return *object_;
     }
 
@@ -78,7 +73,7 @@ private:
     std::shared_ptr<const efs1::metaImpl::TuMetaDataImpl> tu_;
     std::shared_ptr<const efs1::metaImpl::VlForDnpMetaImpl> vl_;
     efs1::metaImpl::Value vlHours_;
-    std::optional<validators::ValidationObject> object_;
+    std::optional<ValidationObject> object_;
 };
 
 // A period ("experiencePeriods") of a record and its lines.
@@ -104,8 +99,8 @@ public:
         return *slot;
     }
 
-    const validators::ValidationObject& object(const Ref<efs1::structure::Efs1ExperiencePeriod>& period) {
-        if (!object_) object_ = validators::ValidationObject{detail::anyOf(period), view_, false};
+    const ValidationObject& object(const Ref<efs1::structure::Efs1ExperiencePeriod>& period) {
+        if (!object_) object_ = ValidationObject{anyOf(period), view_, false};
         return *object_;
     }
 
@@ -113,7 +108,7 @@ private:
     std::shared_ptr<const View> view_;
     std::shared_ptr<const efs1::metaImpl::TimePeriodEfsMetadataImpl> timePeriod_;
     std::vector<std::optional<ExperienceInfoViews>> entries_;
-    std::optional<validators::ValidationObject> object_;
+    std::optional<ValidationObject> object_;
 };
 
 // A service record ("szvstaj") of a person and its periods.
@@ -136,8 +131,8 @@ public:
         return *slot;
     }
 
-    const validators::ValidationObject& object(const Ref<efs1::structure::SzvStajEfs>& record) {
-        if (!object_) object_ = validators::ValidationObject{std::any(record), view_, false};
+    const ValidationObject& object(const Ref<efs1::structure::SzvStajEfs>& record) {
+        if (!object_) object_ = ValidationObject{std::any(record), view_, false};
         return *object_;
     }
 
@@ -145,7 +140,7 @@ private:
     std::shared_ptr<const View> view_;
     const efs1::structure::SzvStajEfs* record_;
     std::vector<std::optional<ExperiencePeriodViews>> periods_;
-    std::optional<validators::ValidationObject> object_;
+    std::optional<ValidationObject> object_;
 };
 
 }  // namespace validation::core::document::staj

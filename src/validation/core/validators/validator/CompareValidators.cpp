@@ -18,7 +18,7 @@ int compare(const std::any& a, const std::any& b) {
 }  // namespace
 
 ValidationResults CompareTwoValuesValidator::validate() {
-    if (!validationObject_.hasValue()) return {};
+    if (!validationObject_.hasValue() || !value2_.has_value()) return {};
     if (compare(validationObject_.value, value2_) < 0)
         return UtilsValidator::getValidationResults(validationObject_, info_, std::nullopt);
     return UtilsValidator::getCorrectValidationResult(info_);

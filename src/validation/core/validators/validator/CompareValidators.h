@@ -12,7 +12,8 @@ namespace validation::core::validators::validator {
 
 using common::math::Decimal;
 
-// Reports a value below its bound. Value and bound are both Decimal or both int32.
+// Reports a value below its bound; silent without the value or the bound. Value and bound are both
+// Decimal or both int32.
 class CompareTwoValuesValidator final : public StaticValidator {
 public:
     CompareTwoValuesValidator(ValidationInfo info, ValidationObject validationObject, std::any value2)
@@ -20,7 +21,6 @@ public:
           value2_(std::move(value2)),
           validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "CompareTwoValuesValidator"; }
 
 private:
     std::any value2_;

@@ -13,7 +13,6 @@ public:
           snils_(std::move(snils)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "SnilsValidator"; }
 
 private:
     bool extended_;

@@ -31,7 +31,6 @@ class BasisTuTypeValidator final : public StajBlockValidator {
 public:
     using StajBlockValidator::StajBlockValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "BasisTuTypeValidator"; }
 };
 
 // "ВСЗЛ.СТАЖ.1.13": no two ВЛ bases of a period alike.
@@ -39,7 +38,6 @@ class VlForDnpTypeValidator final : public StajBlockValidator {
 public:
     using StajBlockValidator::StajBlockValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "VlForDnpTypeValidator"; }
 };
 
 // "ВСЗЛ.ТУ.1.3": no coefficient with the bases СЕЛО, Ч31, Ч33 to Ч36.
@@ -50,7 +48,6 @@ public:
         : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           basisTuType_(basisTuType) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "CoefficientGroundValidator"; }
 
 private:
     std::optional<staj::BasisTuType> basisTuType_;
@@ -65,7 +62,6 @@ public:
         : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           dnpType_(dnpType) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator"; }
 
 private:
     std::optional<staj::VlForDnpType> dnpType_;
@@ -76,7 +72,6 @@ class Efs_Vszl_Vl_1_1_Validator final : public StajBlockValidator {
 public:
     using StajBlockValidator::StajBlockValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Vszl_Vl_1_1_Validator"; }
 };
 
 // "ВСЗЛ.ОУТ.1.1": an ОУТ block is not empty.
@@ -84,7 +79,6 @@ class OutNotEmptyValidator final : public StajBlockValidator {
 public:
     using StajBlockValidator::StajBlockValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "OutNotEmptyValidator"; }
 };
 
 // "ВСЗЛ.ВЧ.1.1": hours or minutes not zero.
@@ -96,7 +90,6 @@ public:
           person_(std::move(person)),
           extended_(extended) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "PeriodInHoursValidator"; }
 
 private:
     ValidationObject value_;
@@ -113,7 +106,6 @@ public:
         : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           extended_(extended) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "HoursLess8760Validator"; }
 
 private:
     bool extended_;
@@ -131,7 +123,6 @@ public:
           type_(type),
           out_(std::move(out)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "PeriodInHoursValidatorWithOutAndGroundIsType"; }
 
 private:
     bool extended_;
@@ -146,7 +137,6 @@ public:
                                                  Person person, StajId stajId)
         : BasicValidatorVlForDnp(std::move(info), std::move(value), std::move(person)),
           stajId_(stajId) {}
-    std::string_view className() const override { return "VlForDnpPeriodInHoursAndNotBidShareValidator"; }
 
 protected:
     ValidationResults validateForVlForDnp() override;

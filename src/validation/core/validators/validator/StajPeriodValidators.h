@@ -40,7 +40,6 @@ public:
                               std::vector<VszlStag13ValidationData> data)
         : StaticValidator(std::move(info)), person_(std::move(person)), data_(std::move(data)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "DateAtVszlStag13Validator"; }
 
 private:
     Person person_;
@@ -72,7 +71,6 @@ protected:
 class VszlStag15Validator final : public VszlStagOutCodeValidator {
 public:
     using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
-    std::string_view className() const override { return "VszlStag15Validator"; }
 
 private:
     bool checkCondition() const override;
@@ -83,7 +81,6 @@ private:
 class VszlStag16Validator final : public VszlStagOutCodeValidator {
 public:
     using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
-    std::string_view className() const override { return "VszlStag16Validator"; }
 
 private:
     bool checkCondition() const override;
@@ -94,7 +91,6 @@ private:
 class VszlStag17Validator final : public VszlStagOutCodeValidator {
 public:
     using VszlStagOutCodeValidator::VszlStagOutCodeValidator;
-    std::string_view className() const override { return "VszlStag17Validator"; }
 
 private:
     bool checkCondition() const override;
@@ -107,7 +103,6 @@ public:
     VszlStag19Validator(ValidationInfo info, Person person, std::vector<ValidationObject> value)
         : StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "VszlStag19Validator"; }
 
 private:
     Person person_;
@@ -126,7 +121,6 @@ public:
           person_(std::move(person)),
           stajId_(std::move(stajId)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "ExperienceInfoPeriodCalendarUnder12Validator"; }
 
     static bool checkCondition(const ValidationObject& vo);
     std::int32_t getMonths() const;
@@ -150,7 +144,6 @@ public:
           stajId_(std::move(stajId)),
           value_(std::move(value)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "VszlStag23Validator"; }
 
 private:
     Person person_;
@@ -167,7 +160,6 @@ public:
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
           existUik104_(existUik104) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Vszl_vk_1_1_efs_Validator"; }
 
 private:
     document::batch::PositionPersonDataMap metadataPositionSnilsMap_;
@@ -184,7 +176,6 @@ public:
           person_(std::move(person)),
           type_(type) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "NotEmptyCalendarWhenUIK104Validator"; }
 
 private:
     ValidationObject value_;

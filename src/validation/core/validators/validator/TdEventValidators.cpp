@@ -10,9 +10,9 @@ namespace {
 
 using document::szvtd::AddedEvent;
 
-const AddedEvent& eventOf(const ValidationObject& vo, std::string_view rule) {
+const AddedEvent& eventOf(const ValidationObject& vo, const BasicValidator& rule) {
     const auto* e = vo.get<document::Ref<AddedEvent>>();
-    if (!e || !*e) throw std::invalid_argument(std::string(rule) + ": значение не мероприятие");
+    if (!e || !*e) throw std::invalid_argument(rule.className() + ": значение не мероприятие");
     return **e;
 }
 
@@ -35,7 +35,7 @@ const LocalDate* dateOf(const ValidationObject& vo) { return vo.get<LocalDate>()
 }  // namespace
 
 ValidationResults TypeEventValidator::validate() {
-    const AddedEvent& event = eventOf(value_, className());
+    const AddedEvent& event = eventOf(value_, *this);
     if (!event.informationTdType || isGph(*event.informationTdType) || !expectedType_ ||
         event.informationTdType->description() != expectedType_->description())
         return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
@@ -46,7 +46,7 @@ ValidationResults TypeEventValidator::validate() {
 }
 
 ValidationResults EventDateNameNotBeforeValidator::validate() {
-    const AddedEvent& event = eventOf(value_, className());
+    const AddedEvent& event = eventOf(value_, *this);
     if (!event.informationTdType) return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     const InformationTdType kind = *event.informationTdType;
     switch (kind) {
@@ -93,7 +93,7 @@ ValidationResults DateAfterNowValidator::validate() {
     return UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 
-ValidationResults FirstDateSecondDateValidator::validate() {
+ValidationResults FirstDateBeforeSecondDateValidator::validate() {
     const LocalDate* first = dateOf(firstDate_);
     if (first && secondDate_ && *first > *secondDate_)
         return UtilsValidator::getValidationResultWithPersonExSection(firstDate_, info_, std::nullopt, person_,

@@ -25,7 +25,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "TypeEventValidator"; }
 
 private:
     ValidationObject value_;
@@ -46,7 +45,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "EventDateNameNotBeforeValidator"; }
     static constexpr LocalDate YEAR_VALIDATE = common::time::makeDate(2022, 9, 21);
 
 private:
@@ -68,7 +66,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "DateAfterBirthDateValidator"; }
     // 1 July of the special date's year.
     std::optional<LocalDate> getDateFromSpecialDate() const;
 
@@ -90,7 +87,6 @@ public:
           person_(std::move(person)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "DateAfterNowValidator"; }
     // Today's date in the local time zone.
     static LocalDate localToday();
 
@@ -100,12 +96,12 @@ private:
     Clock today_;
 };
 
-// The first date is not after the second.
-class FirstDateSecondDateValidator : public StaticValidator {
+// "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.13": the first date is not after the second.
+class FirstDateBeforeSecondDateValidator final : public StaticValidator {
 public:
-    FirstDateSecondDateValidator(ValidationInfo info, ValidationObject firstDate,
-                                 std::optional<LocalDate> secondDate, Person person,
-                                 std::optional<std::int64_t> workActivityId)
+    FirstDateBeforeSecondDateValidator(ValidationInfo info, ValidationObject firstDate,
+                                       std::optional<LocalDate> secondDate, Person person,
+                                       std::optional<std::int64_t> workActivityId)
         : StaticValidator(std::move(info)),
           firstDate_(std::move(firstDate)),
           person_(std::move(person)),
@@ -118,13 +114,6 @@ private:
     Person person_;
     std::optional<LocalDate> secondDate_;
     std::optional<std::int64_t> workActivityId_;
-};
-
-// "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.13".
-class FirstDateBeforeSecondDateValidator final : public FirstDateSecondDateValidator {
-public:
-    using FirstDateSecondDateValidator::FirstDateSecondDateValidator;
-    std::string_view className() const override { return "FirstDateBeforeSecondDateValidator"; }
 };
 
 }  // namespace validation::core::validators::validator

@@ -36,7 +36,6 @@ public:
           person_(std::move(person)),
           extended_(extended) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "FirstAndLastNameValidator"; }
 
 private:
     ValidationObject value_;
@@ -50,7 +49,6 @@ public:
     NumberConsistsZeroValidator(ValidationInfo info, ValidationObject value, Person person)
         : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "NumberConsistsZeroValidator"; }
 
 private:
     ValidationObject value_;
@@ -67,7 +65,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "WhitespacesValidator"; }
 
 private:
     void initValidate(const document::szvtd::AddedEvent& event);

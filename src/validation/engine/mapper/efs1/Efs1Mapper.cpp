@@ -39,17 +39,17 @@ Ref<model::InsurerEfs> insurer(const S& okfs, const S& okogu, const S& okpo, con
 
 }  // namespace
 
-std::unique_ptr<core::document::efs1::Efs1Document> Efs1Mapper::toEfs1(
+std::unique_ptr<core::validators::Efs1Document> Efs1Mapper::toEfs1(
     const rdto::Efs1Dto& efs1Dto, std::shared_ptr<core::document::efs1::metaImpl::Efs1MetaImpl> efs1Meta,
     const engine::model::Efs1Szv& szv, port::mdm::MdmCachePort* mdmCacheService, const rdto::oss::OssDto* ossDto,
     const config::ManageErrorParameters& settings, const std::optional<std::string>& documentChannel,
     std::optional<bool> integrationValidationEnabled, common::context::WkbTxContextPropagationAdapter* adapter,
-    std::shared_ptr<core::document::efs1::Efs1RuleAssembly> ruleAssembly) const {
+    std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly) const {
     auto forWhom = toQvRequestBuilderEmployerForWhom(efs1Dto);
     const bool artificial = toCreateArtificialError(settings);
     auto root = toEfs1Root(&efs1Dto, szv, ossDto);
     auto employer = toQvRequestBuilder(efs1Dto, documentChannel);
-    core::document::efs1::Efs1DocumentFields f;
+    core::validators::Efs1DocumentFields f;
     f.mdmCacheService = mdmCacheService;
     f.createArtificialError = artificial;
     f.integrationValidationEnabled = integrationValidationEnabled;
@@ -59,7 +59,7 @@ std::unique_ptr<core::document::efs1::Efs1Document> Efs1Mapper::toEfs1(
     f.efs1Meta = std::move(efs1Meta);
     f.efs1 = std::move(root);
     f.ruleAssembly = std::move(ruleAssembly);
-    return std::make_unique<core::document::efs1::Efs1Document>(std::move(f));
+    return std::make_unique<core::validators::Efs1Document>(std::move(f));
 }
 
 Ref<model::Efs1> Efs1Mapper::toEfs1Root(const rdto::Efs1Dto* d, const engine::model::Efs1Szv& szv,

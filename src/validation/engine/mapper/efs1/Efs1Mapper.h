@@ -8,7 +8,7 @@
 #include "common/context/WkbTxContextPropagationAdapter.h"
 #include "efs1/register/dto/Efs1Dto.h"
 #include "efs1/register/dto/oss/OssDto.h"
-#include "validation/core/document/efs1/Efs1Document.h"
+#include "validation/core/validators/Efs1Document.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/mapper/efs1/Efs1OssMapper.h"
 #include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
@@ -22,12 +22,12 @@ public:
                const port::mdm::MdmCachePort* mdmCachePort)
         : efs1PersonMapper_(personMapper), efs1OssMapper_(ossMapper), mdmCachePort_(mdmCachePort) {}
 
-    std::unique_ptr<core::document::efs1::Efs1Document> toEfs1(
+    std::unique_ptr<core::validators::Efs1Document> toEfs1(
         const rdto::Efs1Dto& efs1Dto, std::shared_ptr<core::document::efs1::metaImpl::Efs1MetaImpl> efs1Meta,
         const engine::model::Efs1Szv& szv, port::mdm::MdmCachePort* mdmCacheService, const rdto::oss::OssDto* ossDto,
         const config::ManageErrorParameters& settings, const std::optional<std::string>& documentChannel,
         std::optional<bool> integrationValidationEnabled, common::context::WkbTxContextPropagationAdapter* adapter,
-        std::shared_ptr<core::document::efs1::Efs1RuleAssembly> ruleAssembly) const;
+        std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly) const;
 
     core::document::Ref<model::Efs1> toEfs1Root(const rdto::Efs1Dto* efs1Dto, const engine::model::Efs1Szv& szv,
                                                 const rdto::oss::OssDto* ossDto) const;

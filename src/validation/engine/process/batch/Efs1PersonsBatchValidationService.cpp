@@ -19,8 +19,8 @@ BatchValidationResult Efs1PersonsBatchValidationService::processLoadedPersonsBat
     return result;
 }
 
-core::document::efs1::BatchValidatorsData Efs1PersonsBatchValidationService::prepareBatchValidatorsData(
-    core::document::efs1::Efs1Document& document, std::optional<std::int32_t> personsCount,
+core::validators::BatchValidatorsData Efs1PersonsBatchValidationService::prepareBatchValidatorsData(
+    core::validators::Efs1Document& document, std::optional<std::int32_t> personsCount,
     const std::vector<const ::efs1::register_::dto::person::PersonDto*>& persons, std::int32_t offset) const {
     auto zls = efs1PersonMapper_.toZls(persons, manageErrorParameters_, offset);
     const std::int64_t end = static_cast<std::int64_t>(offset) + batchSizeZl_;

@@ -20,8 +20,8 @@ public:
           batchSizeZl_(batchSizeZl) {}
 
     BatchValidationResult processLoadedPersonsBatch(const PersonsBatchValidationContext& context) const;
-    core::document::efs1::BatchValidatorsData prepareBatchValidatorsData(
-        core::document::efs1::Efs1Document& document, std::optional<std::int32_t> personsCount,
+    core::validators::BatchValidatorsData prepareBatchValidatorsData(
+        core::validators::Efs1Document& document, std::optional<std::int32_t> personsCount,
         const std::vector<const ::efs1::register_::dto::person::PersonDto*>& persons, std::int32_t offset) const;
 
 private:

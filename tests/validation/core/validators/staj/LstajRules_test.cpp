@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "validation/core/validators/infos/LstajValidationInfos.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/validators/staj/StajRuleTestSupport.h"
 #include "validation/core/validators/validator/staj/LstajValidators.h"
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
+#include "rulegen/RuleTable.h"
 #include "support/CatalogueRows.h"
 #include "support/DictionaryCacheStack.h"
 #include "support/ProfessionCodeDictionary.h"
-#include "validation/core/validators/factory/EfsSzvStajValidationFactory.h"
+#include "validation/core/validators/factory/RuleFactories.h"
 #include "validation/core/validators/staj/StajRuleTestSupport.h"
 #include "validation/core/validators/validator/staj/SzvStajProfessionCodeValidator.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace staj_test;
 using validation::core::validators::factory::EfsSzvStajValidationFactory;
+using Staj = validation::core::validators::infos::EfsSzvStajValidationInfos;
 using validation::core::validators::validator::Efs_szvStaj_1_32_Validator;
 
 using TestDictionary = mirt::testing::ProfessionCodeDictionary;
@@ -47,10 +49,11 @@ TEST(ProfessionCodeRule, PositionsOfTheFirstTwoListsAgainstTheDictionary) {
         {"not in the dictionary", "27-1", "9999", 1},
     };
     for (const auto& row : rows) {
-        auto rule = factory.efs_szvStaj_1_32_Validator(outObject(row.code, row.position), &dictionary.stack.cache,
-                                                       person(), 55);
-        ASSERT_TRUE(rule) << row.name;
-        const auto r = (*rule)->validate({});
+        ASSERT_TRUE(Efs_szvStaj_1_32_Validator::usable(&dictionary.stack.cache)) << row.name;
+        const auto r = factory
+                           .rule<Efs_szvStaj_1_32_Validator, Staj::EFS_SZV_STAJ_1_32>(outObject(row.code, row.position),
+                                                                                      person(), 55)
+                           ->validate({});
         ASSERT_EQ(outcome(r), row.expected) << row.name;
         if (row.expected == 1) {
             EXPECT_EQ(lineOf(r[0]->errors->at(0)), 70) << row.name;
@@ -66,8 +69,9 @@ TEST(ProfessionCodeRule, OffWithTheEmptyEmbeddedDictionaryOrWithoutACache) {
     embedded.cache.initCache();
     common::logging::ScopedLogCapture quiet;
     EfsSzvStajValidationFactory factory(validation::core::validators::makeCatalogue(mirt::testing::catalogueRows()));
-    EXPECT_FALSE(factory.efs_szvStaj_1_32_Validator(outObject("27-1", std::nullopt), &embedded.cache, person(), 55));
-    EXPECT_FALSE(factory.efs_szvStaj_1_32_Validator(outObject("27-1", std::nullopt), nullptr, person(), 55));
+    for (const auto* cache : {&embedded.cache, static_cast<decltype(&embedded.cache)>(nullptr)})
+        EXPECT_FALSE((factory.ruleIf<Efs_szvStaj_1_32_Validator, Staj::EFS_SZV_STAJ_1_32>(
+            Efs_szvStaj_1_32_Validator::usable(cache), outObject("27-1", std::nullopt), person(), 55)));
     EXPECT_EQ(factory.validatorCount(), 0);  // no number taken
 }
 

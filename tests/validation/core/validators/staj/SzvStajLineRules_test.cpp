@@ -8,6 +8,7 @@ namespace {
 
 using namespace staj_test;
 using namespace validation::core::validators::validator;
+using Staj = validation::core::validators::infos::EfsSzvStajValidationInfos;
 
 // One line rule over the value object the assembly gives it (line 30); an absent part gives
 // no rule, as in the assembly (-2).
@@ -320,7 +321,6 @@ TEST(SzvStajLineRules, LineContent) {
 
 // The leading line of a period: value the period at line 40.
 TEST(SzvStajLineRules, LeadingLineOfAPeriod) {
-    using T = VlForDnpType;
     const struct {
         const char* rule;
         const char* name;
@@ -359,14 +359,9 @@ TEST(SzvStajLineRules, LeadingLineOfAPeriod) {
         if (std::string(row.rule) == "1.34")
             r = Efs_szvStaj_1_34_Validator(info(), object, person(), 55).validate();
         else if (std::string(row.rule) == "1.35")
-            r = Efs_szvStaj_1_35_Validator(info(), object, {T::LETISP, T::SAMOLET, T::SPECAV, T::ITSMAV}, person(),
-                                           55)
-                    .validate();
+            r = tableRule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_35>(object, person(), 55).validate();
         else
-            r = Efs_szvStaj_1_36_Validator(info(), object,
-                                           {T::CODE_27_SM, T::CODE_27_GD, T::CODE_27_SMHR, T::CODE_27_GDHR}, person(),
-                                           55)
-                    .validate();
+            r = tableRule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_36>(object, person(), 55).validate();
         ASSERT_EQ(outcome(r), row.expected) << name;
         if (row.expected == 1) {
             EXPECT_EQ(lineOf(r[0]->errors->at(0)), 40) << name;

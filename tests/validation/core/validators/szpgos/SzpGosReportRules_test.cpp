@@ -5,7 +5,6 @@
 
 #include "support/DictionaryCacheStack.h"
 #include "validation/core/validators/RuleTestSupport.h"
-#include "validation/core/validators/factory/EfsSzpGosValidationFactory.h"
 #include "validation/core/validators/validator/efs/efs1/Efs1_1_6_Validator.h"
 #include "validation/core/validators/validator/efs/szpgos/Efs_szpGos_1_13_Validator.h"
 #include "validation/core/validators/validator/efs/szpgos/Efs_szpGos_1_22_Validator.h"
@@ -18,7 +17,6 @@ using validation::core::document::make;
 using validation::core::document::Ref;
 using validation::core::validators::ObjectIds;
 using validation::core::validators::SectionInvalidCause;
-using validation::core::validators::factory::EfsSzpGosValidationFactory;
 using validation::core::validators::validator::efs::efs1::Efs1_1_12_Validator;
 using validation::core::validators::validator::efs::efs1::Efs1_1_6_Validator;
 using Souz = enums::SouzTypeEfs;
@@ -154,10 +152,10 @@ TEST(SzpGosActivityCode, BothVariants) {
         {"trailing space", report("2022-09-22", "85.1 ", std::nullopt), 2, 2},
         {"72.19.2 next to listed codes", report("2022-09-22", "72.19.2", std::nullopt), 2, 2},
     };
-    const auto codes = EfsSzpGosValidationFactory::okvedCodes();
+    const auto codes = okvedCodes();
     for (const auto& row : rows) {
-        Efs_szpGos_1_22_Validator current{info(), twoBlocks(), codes, row.efs1, person()};
-        Efs_szpGos_1_22_2022_09_22_Validator older{info(), twoBlocks(), codes, row.efs1, person()};
+        Efs_szpGos_1_22_Validator current{info(), twoBlocks(), row.efs1, person()};
+        Efs_szpGos_1_22_2022_09_22_Validator older{info(), twoBlocks(), row.efs1, person()};
         const auto a = current.validate();
         const auto b = older.validate();
         EXPECT_EQ(errorCount(a), row.current) << row.name;
@@ -173,7 +171,7 @@ TEST(SzpGosActivityCode, BothVariants) {
     ASSERT_EQ(codes.size(), 95u);
     EXPECT_EQ(codes.front(), "85");
     EXPECT_EQ(codes.back(), "93.29.9");
-    Efs_szpGos_1_22_Validator none{info(), {}, codes, report("2024-01-01", "47.11", std::nullopt), person()};
+    Efs_szpGos_1_22_Validator none{info(), {}, report("2024-01-01", "47.11", std::nullopt), person()};
     EXPECT_EQ(errorCount(none.validate()), -1);
 }
 

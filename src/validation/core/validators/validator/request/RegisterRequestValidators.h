@@ -38,7 +38,6 @@ class RegNumZmtRequestValidator final : public QvRequestValidator {
 public:
     using QvRequestValidator::QvRequestValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "RegNumZmtRequestValidator"; }
 
 private:
     bool registered_ = false;
@@ -49,7 +48,6 @@ class InnCardRequestValidator final : public QvRequestValidator {
 public:
     using QvRequestValidator::QvRequestValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "InnCardRequestValidator"; }
 
 private:
     std::optional<std::string> inn_;
@@ -60,7 +58,6 @@ class KppCardRequestValidator final : public QvRequestValidator {
 public:
     using QvRequestValidator::QvRequestValidator;
     ValidationResults validate() override;
-    std::string_view className() const override { return "KppCardRequestValidator"; }
 
 private:
     std::optional<std::string> kppResponse_;
@@ -83,7 +80,6 @@ public:
           objectId_(objectId),
           errorType_(errorType) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "UnregistrationDateValidator"; }
     const std::optional<SectionInvalidCause>& errorType() const { return errorType_; }
 
 private:
@@ -102,7 +98,6 @@ public:
                                      const std::vector<std::string>& regNumbers, Person personInfo,
                                      std::optional<std::int64_t> documentId, std::optional<std::int64_t> szvtdId);
     ValidationResults validate() override;
-    std::string_view className() const override { return "InsurerInfoExistRequestValidator"; }
 
     std::shared_ptr<const core::request::InsurerInfoExistsRequest> toInsurerInfoExistsRequest(
         const std::string& regNumber, std::optional<std::int64_t> documentId) const;

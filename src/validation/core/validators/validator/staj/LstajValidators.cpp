@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "validation/core/validators/infos/LstajValidationInfos.h"
+#include "rulegen/RuleTable.h"
 
 namespace validation::core::validators::validator {
 

@@ -15,7 +15,6 @@ public:
         : StaticValidator(std::move(info)), value_(std::move(value)), stajId_(stajId),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_lstaj_1_1_Validator"; }
 
 private:
     ValidationObject value_;
@@ -41,7 +40,6 @@ protected:
     class Name final : public LstajBlockRule {                                                \
     public:                                                                                   \
         using LstajBlockRule::LstajBlockRule;                                                 \
-        std::string_view className() const override { return #Name; }                        \
                                                                                               \
     protected:                                                                                \
         ValidationResults validateForExperienceInfo() override;                               \
@@ -74,7 +72,6 @@ public:
           validationEnum_(&validationEnum) {}
     // std::invalid_argument for a mode other than ВСЗЛ.ЛСТАЖ.1.9 and 1.10.
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_lstaj_1_9_Validator"; }
 
 private:
     Person person_;

@@ -61,7 +61,6 @@ protected:
     public:                                                                                   \
         using StajRule::StajRule;                                                             \
         ValidationResults validate() override;                                                \
-        std::string_view className() const override { return #Name; }                        \
     }
 
 }  // namespace validation::core::validators::validator

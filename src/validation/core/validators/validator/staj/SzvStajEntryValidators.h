@@ -48,7 +48,6 @@ protected:
     public:                                                                                   \
         using Base::Base;                                                                     \
         ValidationResults validate() override;                                                \
-        std::string_view className() const override { return #Name; }                        \
     }
 
 // "ВС.ЕФС-СЗВ-СТАЖ.1.5": a ТУ Основание of the northern set needs its Коэффициент (value: the ТУ).
@@ -87,7 +86,6 @@ class Efs_szvStaj_1_22_Validator final : public StajRule {
 public:
     using StajRule::StajRule;
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_22_Validator"; }
 
     bool firstCheck() const;
     bool secondCheck() const;

@@ -44,13 +44,7 @@ ValidationResults Efs_szvStaj_1_34_Validator::validate() {
 }
 
 bool StajLeadingVlRule::member(const std::optional<staj::VlForDnpType>& type) const {
-    return type && std::find(vlTypes_.begin(), vlTypes_.end(), *type) != vlTypes_.end();
-}
-
-std::function<bool(const model::Efs1ExperienceInfo&)> StajLeadingVlRule::closure() const {
-    return [this](const model::Efs1ExperienceInfo& line) {
-        return !line.vForDnp || !line.vForDnp->vlForDnpType || member(line.vForDnp->vlForDnpType);
-    };
+    return type && std::find(row_.vlTypes.begin(), row_.vlTypes.end(), *type) != row_.vlTypes.end();
 }
 
 ValidationResults StajLeadingVlRule::validate() {
@@ -58,9 +52,10 @@ ValidationResults StajLeadingVlRule::validate() {
     if (!lines) return {};
     const auto& first = lines->front();
     if (!first || !first->vForDnp || !member(first->vForDnp->vlForDnpType)) return {};
-    const auto test = closure();
-    const bool allOk =
-        std::all_of(lines->begin() + 1, lines->end(), [&](const auto& line) { return !line || test(*line); });
+    // a line without ВЛ, without ВЛ Основание or with one of the set passes
+    const bool allOk = std::all_of(lines->begin() + 1, lines->end(), [&](const auto& line) {
+        return !line || !line->vForDnp || !line->vForDnp->vlForDnpType || member(line->vForDnp->vlForDnpType);
+    });
     return sectionErrorIf(!allOk);
 }
 

@@ -3,8 +3,10 @@
 // Rules on the ЛьготныйСтаж lines of one service period: the first line fixes the codes the
 // following lines may carry.
 
-#include <functional>
+#include <array>
 
+#include "rulegen/RuleTable.h"
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/staj/StajRuleSupport.h"
 
 namespace validation::core::validators::validator {
@@ -13,35 +15,34 @@ namespace validation::core::validators::validator {
 // ОУТ 27-1 or 27-2 in every following line.
 MIRT_STAJ_RULE(Efs_szvStaj_1_34_Validator);
 
-// "ВС.ЕФС-СЗВ-СТАЖ.1.35" and "ВС.ЕФС-СЗВ-СТАЖ.1.36": a first line whose ВЛ Основание is of the rule's
+struct LeadingVlTypes {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    std::array<staj::VlForDnpType, 4> vlTypes;
+};
+
+// "ВС.ЕФС-СЗВ-СТАЖ.1.35" and "ВС.ЕФС-СЗВ-СТАЖ.1.36": a first line whose ВЛ Основание is of the row's
 // set allows only codes of that set, or none, in the following lines.
-class StajLeadingVlRule : public StajRule {
+class StajLeadingVlRule final : public TableRule<LeadingVlTypes, StajRule> {
+    using T = staj::VlForDnpType;
+    using Staj = infos::EfsSzvStajValidationInfos;
+
 public:
-    using VlTypes = std::vector<staj::VlForDnpType>;
-    StajLeadingVlRule(ValidationInfo info, ValidationObject validationObject, VlTypes vlTypes,
-                      Person person, StajId stajId)
-        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
-          vlTypes_(std::move(vlTypes)) {}
+    static constexpr std::array<LeadingVlTypes, 2> rows{{
+        {Staj::EFS_SZV_STAJ_1_35, "Efs_szvStaj_1_35_Validator", {T::SAMOLET, T::LETISP, T::SPECAV, T::ITSMAV}},
+        {Staj::EFS_SZV_STAJ_1_36,
+         "Efs_szvStaj_1_36_Validator",
+         {T::CODE_27_SM, T::CODE_27_GD, T::CODE_27_SMHR, T::CODE_27_GDHR}},
+    }};
+
+    StajLeadingVlRule(ValidationInfo info, const LeadingVlTypes& row, ValidationObject validationObject, Person person,
+                      StajId stajId)
+        : TableRule(std::move(info), row, std::move(validationObject), std::move(person), stajId) {}
     ValidationResults validate() override;
 
-protected:
-    // The entry test: a line without ВЛ, without ВЛ Основание or with one of the set passes.
-    std::function<bool(const model::Efs1ExperienceInfo&)> closure() const;
+private:
     bool member(const std::optional<staj::VlForDnpType>& type) const;
-
-    VlTypes vlTypes_;
 };
-
-class Efs_szvStaj_1_35_Validator final : public StajLeadingVlRule {
-public:
-    using StajLeadingVlRule::StajLeadingVlRule;
-    std::string_view className() const override { return "Efs_szvStaj_1_35_Validator"; }
-};
-
-class Efs_szvStaj_1_36_Validator final : public StajLeadingVlRule {
-public:
-    using StajLeadingVlRule::StajLeadingVlRule;
-    std::string_view className() const override { return "Efs_szvStaj_1_36_Validator"; }
-};
+static_assert(rowsAreConsistent(StajLeadingVlRule::rows, "Efs_szvStaj_"));
 
 }  // namespace validation::core::validators::validator

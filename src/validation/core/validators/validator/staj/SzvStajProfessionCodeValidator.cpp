@@ -9,12 +9,11 @@ std::shared_ptr<const Efs_szvStaj_1_32_Validator::CodeSet> Efs_szvStaj_1_32_Vali
 std::atomic<std::int64_t> Efs_szvStaj_1_32_Validator::lastUpdateTime_{0};
 std::atomic<const void*> Efs_szvStaj_1_32_Validator::source_{nullptr};
 
-Efs_szvStaj_1_32_Validator::Efs_szvStaj_1_32_Validator(ValidationInfo info,
-                                                       ValidationObject validationObject,
-                                                       const mdm::core::cache::AbstractCacheService& cacheService,
-                                                       Person person, StajId stajId)
-    : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId) {
-    initOrUpdateCache(cacheService);
+bool Efs_szvStaj_1_32_Validator::usable(const mdm::core::cache::AbstractCacheService* cacheService) {
+    if (!cacheService) return false;
+    initOrUpdateCache(*cacheService);
+    const auto codes = dictionaryProfessionCodeCache();
+    return codes && !codes->empty();
 }
 
 std::shared_ptr<const Efs_szvStaj_1_32_Validator::CodeSet> Efs_szvStaj_1_32_Validator::dictionaryProfessionCodeCache() {

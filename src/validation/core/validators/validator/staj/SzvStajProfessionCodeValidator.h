@@ -18,12 +18,12 @@ public:
     using CodeSet = std::unordered_set<std::string>;
     static constexpr std::int64_t RELOAD_AFTER_MS = 21'600'000;
 
-    // Loads or refreshes the process-wide code set first; a failure of the dictionary passes out.
-    Efs_szvStaj_1_32_Validator(ValidationInfo info, ValidationObject validationObject,
-                               const mdm::core::cache::AbstractCacheService& cacheService, Person person,
-                               StajId stajId);
+    using StajRule::StajRule;
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_32_Validator"; }
+
+    // Whether the rule is on: the list-position dictionary of the cache, loaded or refreshed here,
+    // is not empty; off without a cache. A failure of the dictionary passes out.
+    static bool usable(const mdm::core::cache::AbstractCacheService* cacheService);
 
     // Loads the set when it is absent, older than six hours at nowMs, or was loaded from another
     // dictionary cache; one load at a time.

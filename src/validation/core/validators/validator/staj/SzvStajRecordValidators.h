@@ -22,7 +22,6 @@ public:
                               std::optional<std::int32_t> currentType, const std::optional<std::string>& reportPeriod,
                               Person person, StajId stajId, LocalDate (*clock)() = today);
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_3_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObjects_;
@@ -40,7 +39,6 @@ public:
     void getCurrentPeriod(std::optional<std::int32_t> stajType, const std::optional<std::string>& reportPeriod,
                           const std::optional<std::string>& correctedPeriod);
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_4_Validator"; }
 
 private:
     std::optional<int> checkedYear_;
@@ -61,7 +59,6 @@ public:
     static std::int64_t getDifferenceBetweenLastAndFirstDay(const Periods& periods);
     static std::int64_t sumTotalDaysOfWork(const Periods& periods);
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_38_Validator"; }
 };
 
 // "ВС.ЕФС-СЗВ-СТАЖ.1.43": an initial record with ОУТ or ВЛ needs a ДНП block of its year.
@@ -73,7 +70,6 @@ public:
           dnp_(std::move(dnp)) {}
     static bool hasValidExperiencePeriods(const document::RefList<model::Efs1ExperiencePeriod>& periods);
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_43_Validator"; }
 
 private:
     document::Ref<model::DnpEfs> dnp_;
@@ -87,7 +83,6 @@ public:
         : StajRule(std::move(info), std::move(validationObject), std::move(person), std::nullopt),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_44_Validator"; }
 
 private:
     document::Ref<model::Efs1> efs1_;
@@ -108,7 +103,6 @@ public:
         : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           clock_(clock) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_48_Validator"; }
 
 private:
     LocalDate (*clock_)();
@@ -121,7 +115,6 @@ public:
         : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
           clock_(clock) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvStaj_1_49_Validator"; }
 
 private:
     LocalDate (*clock_)();

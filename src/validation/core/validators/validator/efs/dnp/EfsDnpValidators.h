@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::dnp {
@@ -17,7 +17,6 @@ public:
     Efs_dnp_1_1_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_dnp_1_1_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -29,7 +28,6 @@ public:
     Efs_dnp_1_2_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_dnp_1_2_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -41,7 +39,6 @@ public:
     Efs_dnp_1_4_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_dnp_1_4_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -56,7 +53,6 @@ public:
           validationObject_(std::move(validationObject)),
           isValid_(isValid) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_dnp_1_5_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -72,7 +68,6 @@ public:
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_dnp_1_6_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -3,8 +3,8 @@
 // Rules that something is actually stated: the parts of the head of the insurer and the
 // subsections of an insured person.
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {
@@ -15,7 +15,6 @@ public:
     Efs1_1_8_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_8_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -27,7 +26,6 @@ public:
     Vszl_Fio_1_1_Validator(ValidationInfo info, ValidationObject value)
         : StaticValidator(std::move(info)), value_(std::move(value)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Vszl_Fio_1_1_Validator"; }
 
 private:
     ValidationObject value_;
@@ -39,7 +37,6 @@ public:
     Efs1_1_9_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_9_Validator"; }
 
 private:
     ValidationObject validationObject_;

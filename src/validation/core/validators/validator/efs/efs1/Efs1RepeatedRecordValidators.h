@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/SzvEfsModel.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 
@@ -21,7 +21,6 @@ public:
           validationObject_(std::move(validationObject)),
           personInfoEfs_(std::move(personInfoEfs)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_10_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObject_;
@@ -37,7 +36,6 @@ public:
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_13_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObject_;

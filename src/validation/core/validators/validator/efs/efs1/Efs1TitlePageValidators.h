@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "common/time/DateTime.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::efs1 {
@@ -26,7 +26,6 @@ public:
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_1_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -41,7 +40,6 @@ public:
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_2_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -56,7 +54,6 @@ public:
           validationObject_(std::move(validationObject)),
           efs1_(std::move(efs1)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_3_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -74,7 +71,6 @@ public:
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_4_Validator"; }
     // Today's date at UTC+3, whatever the machine's zone.
     static LocalDate todayUtcPlus3();
 
@@ -89,7 +85,6 @@ public:
     Efs1_1_7_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_7_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -104,7 +99,6 @@ public:
           validationObject_(std::move(validationObject)),
           insurerEfs_(std::move(insurerEfs)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_14_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -23,7 +23,6 @@ public:
           szvEfsMeta_(std::move(szvEfsMeta)),
           wkbTxContextPropagationAdapter_(wkbTxContextPropagationAdapter) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_5_Validator"; }
 
     using Duplicate = std::pair<std::int32_t, std::shared_ptr<const document::batch::Efs1PersonData>>;
     // Every person whose number (absent counts as one value) is held by two or more, in position order.

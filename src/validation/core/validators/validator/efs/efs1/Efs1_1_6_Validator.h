@@ -19,7 +19,6 @@ public:
           validationObject_(std::move(validationObject)),
           personInfoEfs_(std::move(personInfoEfs)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_6_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObject_;
@@ -34,7 +33,6 @@ public:
           validationObject_(std::move(validationObject)),
           personInfo_(std::move(personInfo)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs1_1_12_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObject_;

@@ -4,9 +4,9 @@
 // activity code, the state-authority code of a public-service report, a person's citizenship,
 // the occupation code of an employment event, the position code of a public-service entry.
 
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/batch/Efs1PersonData.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/ensi/EnsiCodeCache.h"
@@ -24,7 +24,6 @@ public:
           validationObject_(std::move(validationObject)),
           dictionaryOkvedCodeCache_(std::move(dictionaryOkvedCodeCache)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Ensi_1_1_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -43,7 +42,6 @@ public:
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
           dictionaryOkoguCodeCache_(std::move(dictionaryOkoguCodeCache)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Ensi_1_2_Validator"; }
 
 private:
     ValidationErrors getErrorList() const;
@@ -65,7 +63,6 @@ public:
           person_(std::move(person)),
           dictionaryOksmCodeCache_(std::move(dictionaryOksmCodeCache)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Ensi_1_3_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -84,7 +81,6 @@ public:
           workActivityId_(workActivityId),
           dictionaryOkzCodeBeOkzCache_(std::move(dictionaryOkzCodeBeOkzCache)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Ensi_1_4_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -105,7 +101,6 @@ public:
           szpgosId_(szpgosId),
           dictionaryProfemstatemunicinsShortNameCache_(std::move(dictionaryProfemstatemunicinsShortNameCache)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_Ensi_1_5_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -14,7 +14,6 @@ public:
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_104_Validator"; }
     static constexpr std::array<std::string_view, 4> CORRECT_CODES{"03", "06", "09", "12"};
 
 private:

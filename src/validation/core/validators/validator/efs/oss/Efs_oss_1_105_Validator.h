@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_105_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -14,7 +14,6 @@ public:
           periodCode_(std::move(periodCode)),
           amountForPeriods_(std::move(amountForPeriods)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_106_Validator"; }
     OptDecimal calculateThreeMonthAmount() const;
 
 private:

@@ -16,7 +16,6 @@ public:
           periodCode_(std::move(periodCode)),
           amountForPeriods_(std::move(amountForPeriods)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_107_Validator"; }
     static constexpr std::array<std::string_view, 3> CORRECT_CODES{"06", "09", "12"};
     OptDecimal calculateThreeMonthAmount() const;
 

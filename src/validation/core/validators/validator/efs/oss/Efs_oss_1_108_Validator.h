@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           viplRab_(std::move(viplRab)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_108_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           valuations_(std::move(valuations)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_117_Validator"; }
 
 private:
     ValidationObject validationObject_;

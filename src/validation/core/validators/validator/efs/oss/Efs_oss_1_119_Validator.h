@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_119_Validator"; }
 
 private:
     ValidationObject validationObject_;

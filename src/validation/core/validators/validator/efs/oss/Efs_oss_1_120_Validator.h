@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_120_Validator"; }
     // First day of the last quarter of the period: 1 January for "03", 1 October for "12".
     static std::optional<common::time::LocalDate> periodStart(const model::PeriodOss& period);
 

@@ -12,7 +12,6 @@ public:
         : RequestValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     using RequestValidator::validate;
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_121_Validator"; }
     const std::optional<bool>& exist() const { return exist_; }
 
 protected:

@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           averageHeadcount_(averageHeadcount) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_122_Validator"; }
 
 private:
     ValidationObject validationObject_;

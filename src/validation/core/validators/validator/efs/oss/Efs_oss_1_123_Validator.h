@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           classes_(std::move(classes)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_123_Validator"; }
 
 private:
     ValidationObject validationObject_;

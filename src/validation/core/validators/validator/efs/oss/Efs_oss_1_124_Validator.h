@@ -14,7 +14,6 @@ public:
           classes_(std::move(classes)),
           medNumber_(medNumber) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_124_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_12_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -13,7 +13,6 @@ public:
           validationObject_(std::move(validationObject)),
           periodOss_(std::move(periodOss)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_13_Validator"; }
 
 private:
     ValidationObject validationObject_;

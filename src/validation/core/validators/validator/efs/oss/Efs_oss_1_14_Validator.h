@@ -16,7 +16,6 @@ public:
           periodCode_(std::move(periodCode)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_14_Validator"; }
     static constexpr std::array<std::string_view, 3> CORRECT_CODES{"06", "09", "12"};
 
 private:

@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           rabInv_(rabInv) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_34_Validator"; }
 
 private:
     ValidationObject validationObject_;

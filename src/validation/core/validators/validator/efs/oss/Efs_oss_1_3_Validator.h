@@ -10,7 +10,6 @@ public:
     Efs_oss_1_3_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_3_Validator"; }
 
 private:
     ValidationObject validationObject_;

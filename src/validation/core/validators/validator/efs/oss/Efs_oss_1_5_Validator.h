@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_5_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -14,7 +14,6 @@ public:
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_60_Validator"; }
 
     // tariff × (1 − discount/100 + surcharge/100); each share and the product to three places,
     // halves away from zero.

@@ -15,7 +15,7 @@ ValidationResults Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::validate(
     if (rssv_->lgota.value_or(false)) return {};
     const auto* v = decimalOf(validationObject_);
     if (!v || !oblBase.vsego || !oblBase.vsego->calculated) return {};
-    const auto x = getCalculatedAmount(*oblBase.vsego->calculated);
+    const auto& x = (*oblBase.vsego->calculated).*row_.amount;
     if (!x) return {};
     return judged(*v >= *x, validationObject_, info_);
 }

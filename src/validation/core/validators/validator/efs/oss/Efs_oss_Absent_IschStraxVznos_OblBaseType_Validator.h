@@ -1,55 +1,49 @@
 #pragma once
 
 // With "ОблБаза" and without "ИсчСтрахВзнос", a column of "ИсчислСтрахВзн" is at least the same
-// column of "ОблБаза"/"Всего"/"Исчислено": "ВС.ЕФС-ОСС.1.75" to 1.79.
+// column of "ОблБаза"/"Всего"/"Исчислено": "ВС.ЕФС-ОСС.1.75" to 1.79, one row per column.
 
 #include <array>
 
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-class Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator : public StaticValidator {
+struct CalculatedColumn {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    OptDecimal model::Calculated::*amount;
+};
+
+class Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator final : public TableRule<CalculatedColumn> {
+    using C = model::Calculated;
+
 public:
-    Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator(ValidationInfo info,
+    static constexpr std::array<CalculatedColumn, 5> rows{{
+        {Oss::VS_EFS_OSS_1_75, "Efs_oss_1_75_Validator", &C::snachalaTotal},
+        {Oss::VS_EFS_OSS_1_76, "Efs_oss_1_76_Validator", &C::naKonec},
+        {Oss::VS_EFS_OSS_1_77, "Efs_oss_1_77_Validator", &C::firstMonth},
+        {Oss::VS_EFS_OSS_1_78, "Efs_oss_1_78_Validator", &C::secondMonth},
+        {Oss::VS_EFS_OSS_1_79, "Efs_oss_1_79_Validator", &C::thirdMonth},
+    }};
+    static constexpr std::array<std::int32_t, 3> CORRECT_OBLBASE_TYPE{1, 2, 3};
+
+    Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator(ValidationInfo info, const CalculatedColumn& column,
                                                         ValidationObject validationObject,
                                                         Ref<model::IschStraxVznos> ischStraxVznos,
                                                         Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(info)),
+        : TableRule(std::move(info), column),
           ischStraxVznos_(std::move(ischStraxVznos)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
 
-    static constexpr std::array<std::int32_t, 3> CORRECT_OBLBASE_TYPE{1, 2, 3};
-
-protected:
-    virtual OptDecimal getCalculatedAmount(const model::Calculated& calculated) const = 0;
-
+private:
     Ref<model::IschStraxVznos> ischStraxVznos_;
     ValidationObject validationObject_;
     Ref<model::Rssv> rssv_;
 };
-
-#define MIRT_OSS_TOTAL_CALCULATED_MEMBER(Class, column)                                      \
-    class Class final : public Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator {         \
-    public:                                                                                  \
-        using Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::                          \
-            Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator;                             \
-        std::string_view className() const override { return #Class; }                       \
-                                                                                             \
-    protected:                                                                               \
-        OptDecimal getCalculatedAmount(const model::Calculated& calculated) const override { \
-            return calculated.column;                                                        \
-        }                                                                                    \
-    };
-
-MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_75_Validator, snachalaTotal)
-MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_76_Validator, naKonec)
-MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_77_Validator, firstMonth)
-MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_78_Validator, secondMonth)
-MIRT_OSS_TOTAL_CALCULATED_MEMBER(Efs_oss_1_79_Validator, thirdMonth)
-
-#undef MIRT_OSS_TOTAL_CALCULATED_MEMBER
+static_assert(rowsAreConsistent(Efs_oss_Absent_IschStraxVznos_OblBaseType_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -11,9 +11,9 @@ namespace {
 
 bool lgotaOf(const model::Rssv& rssv) { return rssv.lgota.value_or(false); }
 
-OptDecimal columnOr0(const Ref<model::AmountForPeriods>& block, const auto& getAmount) {
+OptDecimal columnOr0(const Ref<model::AmountForPeriods>& block, OptDecimal model::AmountForPeriods::*amount) {
     if (!block) return Decimal{};
-    return getAmount(*block);
+    return (*block).*amount;
 }
 
 bool withinOne(const Decimal& a, const Decimal& b) { return (a - b).abs() <= Decimal::of(1); }
@@ -22,9 +22,8 @@ bool withinOne(const Decimal& a, const Decimal& b) { return (a - b).abs() <= Dec
 
 Decimal Efs_oss_Absent_OblBase_Lgota_False_Validator::getBigDecimal(const model::Rssv& rssv) const {
     const Decimal& t = *rssv.finalInsuranceRate;
-    const auto column = [this](const model::AmountForPeriods& a) { return getAmount(a); };
-    const Decimal b = columnOr0(rssv.baseCalculus, column).value_or(Decimal{});
-    const Decimal i = columnOr0(rssv.amountDisable, column).value_or(Decimal{});
+    const Decimal b = columnOr0(rssv.baseCalculus, row_.amount).value_or(Decimal{});
+    const Decimal i = columnOr0(rssv.amountDisable, row_.amount).value_or(Decimal{});
     const Decimal p1 = ((b - i) * t).divide(ONE_HUNDRED, 3, RoundingMode::HALF_UP);
     const Decimal p2 = (i * t).divide(ONE_HUNDRED, 3, RoundingMode::HALF_UP);
     return p1 + ZERO_SIX * p2;
@@ -45,7 +44,7 @@ ValidationResults Efs_oss_Absent_OblBase_Lgota_False_Validator::validate() {
 
 OptDecimal Efs_oss_Absent_OblBase_Lgota_True_Validator::getBigDecimalResult(const model::Rssv& rssv) const {
     if (!rssv.baseCalculus) return std::nullopt;
-    const auto b = getAmount(*rssv.baseCalculus);
+    const auto& b = (*rssv.baseCalculus).*row_.amount;
     if (!b) return std::nullopt;
     const Decimal m = *b * *rssv.finalInsuranceRate;
     const Decimal d = m.divide(ONE_HUNDRED, m.scale(), RoundingMode::HALF_UP);

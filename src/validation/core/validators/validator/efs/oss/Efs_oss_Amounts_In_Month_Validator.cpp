@@ -2,29 +2,15 @@
 
 namespace validation::core::validators::validator::efs::oss {
 
-OptDecimal Efs_oss_Amounts_In_Month_Validator::calculateAmounts(const std::vector<OptDecimal>& amounts) {
-    Decimal sum;
-    for (const auto& a : amounts) {
-        if (!a) return std::nullopt;
-        sum = sum + *a;
-    }
-    return sum;
-}
-
-std::vector<OptDecimal> Efs_oss_Amounts_In_Month_Validator::months(bool withPreviousPeriods) const {
-    if (!amountForPeriods_) return {std::nullopt};
-    const auto& a = *amountForPeriods_;
-    std::vector<OptDecimal> out{a.firstMonth, a.secondMonth, a.thirdMonth};
-    if (withPreviousPeriods) out.push_back(a.toBeginning);
-    return out;
-}
-
 ValidationResults Efs_oss_Amounts_In_Month_Validator::validate() {
-    if (!oneOf(periodOss_, getCorrectCodes())) return {};
-    const auto* total = decimalOf(validationObject_);
-    const auto sum = calculateAmounts(getPeriods());
-    if (!total || !sum) return {};
-    return judged(total->compareTo(*sum) == 0, validationObject_, info_);
+    if (!oneOf(periodOss_, row_.laterPeriod ? std::initializer_list<std::string_view>{"06", "09", "12"}
+                                            : std::initializer_list<std::string_view>{"03"}))
+        return {};
+    if (!amountForPeriods_) return {};
+    const auto& a = *amountForPeriods_;
+    return equalsSum(validationObject_, info_,
+                     row_.laterPeriod ? sumOf({a.firstMonth, a.secondMonth, a.thirdMonth, a.toBeginning})
+                                      : sumOf({a.firstMonth, a.secondMonth, a.thirdMonth}));
 }
 
 }  // namespace validation::core::validators::validator::efs::oss

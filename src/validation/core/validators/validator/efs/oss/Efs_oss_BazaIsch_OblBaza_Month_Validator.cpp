@@ -7,10 +7,14 @@ ValidationResults Efs_oss_BazaIsch_OblBaza_Month_Validator::validate() {
     if (!oblBase_->oblBaseType || !CORRECT_TYPES.count(*oblBase_->oblBaseType)) return {};
     const auto* value = decimalOf(validationObject_);
     if (!value) return {};
-    const OptDecimal target =
-        oblBase_->vsego && oblBase_->vsego->baza ? getTargetOssAmount(*oblBase_->vsego->baza) : std::nullopt;
-    if (!target) return failed(validationObject_, info_);
-    return judged(checkMainCondition(*value, *target), validationObject_, info_);
+    const Ref<model::OssAmount> column =
+        oblBase_->vsego && oblBase_->vsego->baza ? (*oblBase_->vsego->baza).*row_.column : nullptr;
+    if (!column) return failed(validationObject_, info_);
+    if (!row_.disabled) {
+        if (!column->vsego) return failed(validationObject_, info_);
+        return judged(*value >= *column->vsego, validationObject_, info_);
+    }
+    return judged(value->compareTo(column->summaInv.value_or(Decimal{})) == 0, validationObject_, info_);
 }
 
 }  // namespace validation::core::validators::validator::efs::oss

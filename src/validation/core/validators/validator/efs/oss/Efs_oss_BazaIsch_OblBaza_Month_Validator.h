@@ -1,63 +1,56 @@
 #pragma once
 
 // A column of "РССВ" against the same column of "ОблБаза"/"Всего"/"База": "БазаИсч" is at least
-// its "Всего" ("ВС.ЕФС-ОСС.1.29" to 1.33), "СуммаИнв" equals its "СуммаИнв" (1.46 to 1.50).
+// its "Всего" ("ВС.ЕФС-ОСС.1.29" to 1.33), "СуммаИнв" equals its "СуммаИнв" (1.46 to 1.50), one
+// row per code.
 
+#include <array>
 #include <set>
 
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-class Efs_oss_BazaIsch_OblBaza_Month_Validator : public StaticValidator {
+struct OblBaseColumn {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    Ref<model::OssAmount> model::BazaOss::*column;
+    // "СуммаИнв" equals the column's "СуммаИнв", an absent one counting as 0; else the value is at
+    // least the column's "Всего".
+    bool disabled;
+};
+
+class Efs_oss_BazaIsch_OblBaza_Month_Validator final : public TableRule<OblBaseColumn> {
+    using B = model::BazaOss;
+
 public:
-    using Types = std::set<std::int32_t>;
-    Efs_oss_BazaIsch_OblBaza_Month_Validator(ValidationInfo info, Types correctTypes,
+    static constexpr std::array<OblBaseColumn, 10> rows{{
+        {Oss::VS_EFS_OSS_1_29, "Efs_oss_1_29_Validator", &B::snachala, false},
+        {Oss::VS_EFS_OSS_1_30, "Efs_oss_1_30_Validator", &B::naKonec, false},
+        {Oss::VS_EFS_OSS_1_31, "Efs_oss_1_31_Validator", &B::firstMonth, false},
+        {Oss::VS_EFS_OSS_1_32, "Efs_oss_1_32_Validator", &B::secondMonth, false},
+        {Oss::VS_EFS_OSS_1_33, "Efs_oss_1_33_Validator", &B::thirdMonth, false},
+        {Oss::VS_EFS_OSS_1_46, "Efs_oss_1_46_Validator", &B::snachala, true},
+        {Oss::VS_EFS_OSS_1_47, "Efs_oss_1_47_Validator", &B::naKonec, true},
+        {Oss::VS_EFS_OSS_1_48, "Efs_oss_1_48_Validator", &B::firstMonth, true},
+        {Oss::VS_EFS_OSS_1_49, "Efs_oss_1_49_Validator", &B::secondMonth, true},
+        {Oss::VS_EFS_OSS_1_50, "Efs_oss_1_50_Validator", &B::thirdMonth, true},
+    }};
+    // The "Тип" values of "ОблБаза" the rules apply to.
+    static inline const std::set<std::int32_t> CORRECT_TYPES{1, 2, 3};
+
+    Efs_oss_BazaIsch_OblBaza_Month_Validator(ValidationInfo info, const OblBaseColumn& column,
                                              ValidationObject validationObject, Ref<model::OblBase> oblBase)
-        : StaticValidator(std::move(info)),
-          CORRECT_TYPES(std::move(correctTypes)),
+        : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}
     ValidationResults validate() override;
 
-protected:
-    virtual bool checkMainCondition(const Decimal& value, const Decimal& target) const = 0;
-    virtual OptDecimal getTargetOssAmount(const model::BazaOss& base) const = 0;
-
-    // "Всего" of a column, or its "СуммаИнв" with zero for an absent one.
-    static OptDecimal total(const Ref<model::OssAmount>& column) { return column ? column->vsego : std::nullopt; }
-    static OptDecimal disabled(const Ref<model::OssAmount>& column) {
-        if (!column) return std::nullopt;
-        return column->summaInv ? *column->summaInv : Decimal{};
-    }
-
-    const Types CORRECT_TYPES;
+private:
     ValidationObject validationObject_;
     Ref<model::OblBase> oblBase_;
 };
-
-#define MIRT_OSS_OBLBASE_MEMBER(Class, target, condition)                                                    \
-    class Class final : public Efs_oss_BazaIsch_OblBaza_Month_Validator {                                    \
-    public:                                                                                                  \
-        using Efs_oss_BazaIsch_OblBaza_Month_Validator::Efs_oss_BazaIsch_OblBaza_Month_Validator;            \
-        std::string_view className() const override { return #Class; }                                       \
-                                                                                                             \
-    protected:                                                                                               \
-        bool checkMainCondition(const Decimal& value, const Decimal& t) const override { return condition; } \
-        OptDecimal getTargetOssAmount(const model::BazaOss& base) const override { return target; }          \
-    };
-
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_29_Validator, total(base.snachala), value >= t)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_30_Validator, total(base.naKonec), value >= t)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_31_Validator, total(base.firstMonth), value >= t)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_32_Validator, total(base.secondMonth), value >= t)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_33_Validator, total(base.thirdMonth), value >= t)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_46_Validator, disabled(base.snachala), value.compareTo(t) == 0)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_47_Validator, disabled(base.naKonec), value.compareTo(t) == 0)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_48_Validator, disabled(base.firstMonth), value.compareTo(t) == 0)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_49_Validator, disabled(base.secondMonth), value.compareTo(t) == 0)
-MIRT_OSS_OBLBASE_MEMBER(Efs_oss_1_50_Validator, disabled(base.thirdMonth), value.compareTo(t) == 0)
-
-#undef MIRT_OSS_OBLBASE_MEMBER
+static_assert(rowsAreConsistent(Efs_oss_BazaIsch_OblBaza_Month_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -6,8 +6,8 @@ ValidationResults Efs_oss_Difference_Amounts_Validator::validate() {
     if (!rssv_ || !rssv_->nonRefundableAmounts) return {};
     const auto* base = decimalOf(validationObject_);
     if (!base || !rssv_->paymentAmountOther) return {};
-    const auto paid = getAmount(*rssv_->paymentAmountOther);
-    const auto free = getAmount(*rssv_->nonRefundableAmounts);
+    const auto& paid = (*rssv_->paymentAmountOther).*row_.amount;
+    const auto& free = (*rssv_->nonRefundableAmounts).*row_.amount;
     if (!paid || !free) return {};
     return judged(base->compareTo(*paid - *free) == 0, validationObject_, info_);
 }

@@ -1,44 +1,36 @@
 #pragma once
 
 // A column of "БазаИсч" is the payments less the non-taxable amounts of that column:
-// "ВС.ЕФС-ОСС.1.24" to 1.28.
+// "ВС.ЕФС-ОСС.1.24" to 1.28, one row per column.
 
+#include <array>
+
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-class Efs_oss_Difference_Amounts_Validator : public StaticValidator {
+class Efs_oss_Difference_Amounts_Validator final : public TableRule<AmountColumn> {
+    using A = model::AmountForPeriods;
+
 public:
-    Efs_oss_Difference_Amounts_Validator(ValidationInfo info, ValidationObject validationObject,
-                                         Ref<model::Rssv> rssv)
-        : StaticValidator(std::move(info)),
-          validationObject_(std::move(validationObject)),
-          rssv_(std::move(rssv)) {}
+    static constexpr std::array<AmountColumn, 5> rows{{
+        {Oss::VS_EFS_OSS_1_24, "Efs_oss_1_24_Validator", &A::totalFromBegin},
+        {Oss::VS_EFS_OSS_1_25, "Efs_oss_1_25_Validator", &A::toBeginning},
+        {Oss::VS_EFS_OSS_1_26, "Efs_oss_1_26_Validator", &A::firstMonth},
+        {Oss::VS_EFS_OSS_1_27, "Efs_oss_1_27_Validator", &A::secondMonth},
+        {Oss::VS_EFS_OSS_1_28, "Efs_oss_1_28_Validator", &A::thirdMonth},
+    }};
+
+    Efs_oss_Difference_Amounts_Validator(ValidationInfo info, const AmountColumn& column,
+                                         ValidationObject validationObject, Ref<model::Rssv> rssv)
+        : TableRule(std::move(info), column), validationObject_(std::move(validationObject)), rssv_(std::move(rssv)) {}
     ValidationResults validate() override;
 
-protected:
-    virtual OptDecimal getAmount(const model::AmountForPeriods& amounts) const = 0;
-
+private:
     ValidationObject validationObject_;
     Ref<model::Rssv> rssv_;
 };
-
-#define MIRT_OSS_DIFFERENCE_MEMBER(Class, column)                                                              \
-    class Class final : public Efs_oss_Difference_Amounts_Validator {                                          \
-    public:                                                                                                    \
-        using Efs_oss_Difference_Amounts_Validator::Efs_oss_Difference_Amounts_Validator;                      \
-        std::string_view className() const override { return #Class; }                                         \
-                                                                                                               \
-    protected:                                                                                                 \
-        OptDecimal getAmount(const model::AmountForPeriods& amounts) const override { return amounts.column; } \
-    };
-
-MIRT_OSS_DIFFERENCE_MEMBER(Efs_oss_1_24_Validator, totalFromBegin)
-MIRT_OSS_DIFFERENCE_MEMBER(Efs_oss_1_25_Validator, toBeginning)
-MIRT_OSS_DIFFERENCE_MEMBER(Efs_oss_1_26_Validator, firstMonth)
-MIRT_OSS_DIFFERENCE_MEMBER(Efs_oss_1_27_Validator, secondMonth)
-MIRT_OSS_DIFFERENCE_MEMBER(Efs_oss_1_28_Validator, thirdMonth)
-
-#undef MIRT_OSS_DIFFERENCE_MEMBER
+static_assert(rowsAreConsistent(Efs_oss_Difference_Amounts_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -8,9 +8,9 @@ ValidationResults Efs_oss_IschStraxVznos_Equal_ZapisList_Validator::validate() {
     if (const auto& records = ischStraxVznos_->zapisOssList)
         for (const auto& zapis : *records) {
             if (!zapis) continue;
-            const auto& column = getViplataAmount(*zapis);
+            const auto& column = (*zapis).*row_.column;
             if (!column) continue;
-            if (const auto amount = getTypeViplata(*column)) sum = sum + *amount;
+            if (const auto& amount = (*column).*row_.kind) sum = sum + *amount;
         }
     const auto* amount = decimalOf(validationObject_);
     if (!amount) return {};

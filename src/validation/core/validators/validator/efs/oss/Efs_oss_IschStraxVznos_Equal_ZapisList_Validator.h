@@ -1,54 +1,52 @@
 #pragma once
 
 // An amount of "РССВ" is not below the sum, over the "Запись" records of "ИсчСтрахВзнос", of one
-// payment kind in one column: "ВС.ЕФС-ОСС.1.37" to 1.40 and 1.51 to 1.54.
+// payment kind in one column: "ВС.ЕФС-ОСС.1.37" to 1.40 and 1.51 to 1.54, one row per code.
 
+#include <array>
+
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-class Efs_oss_IschStraxVznos_Equal_ZapisList_Validator : public StaticValidator {
+struct RecordsColumn {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    Ref<model::Viplata> model::ZapisOss::*column;
+    OptDecimal model::Viplata::*kind;
+};
+
+class Efs_oss_IschStraxVznos_Equal_ZapisList_Validator final : public TableRule<RecordsColumn> {
+    using Z = model::ZapisOss;
+    using V = model::Viplata;
+
 public:
-    Efs_oss_IschStraxVznos_Equal_ZapisList_Validator(ValidationInfo info,
+    static constexpr std::array<RecordsColumn, 8> rows{{
+        // "БазаИсч" against "ВыплРаб"
+        {Oss::VS_EFS_OSS_1_37, "Efs_oss_1_37_Validator", &Z::snachala, &V::viplRab},
+        {Oss::VS_EFS_OSS_1_38, "Efs_oss_1_38_Validator", &Z::firstMonth, &V::viplRab},
+        {Oss::VS_EFS_OSS_1_39, "Efs_oss_1_39_Validator", &Z::secondMonth, &V::viplRab},
+        {Oss::VS_EFS_OSS_1_40, "Efs_oss_1_40_Validator", &Z::thirdMonth, &V::viplRab},
+        // "СуммаИнв" and "СуммаВыплИн" against "ВыплИнв"
+        {Oss::VS_EFS_OSS_1_51, "Efs_oss_1_51_Validator", &Z::snachala, &V::viplInv},
+        {Oss::VS_EFS_OSS_1_52, "Efs_oss_1_52_Validator", &Z::firstMonth, &V::viplInv},
+        {Oss::VS_EFS_OSS_1_53, "Efs_oss_1_53_Validator", &Z::secondMonth, &V::viplInv},
+        {Oss::VS_EFS_OSS_1_54, "Efs_oss_1_54_Validator", &Z::thirdMonth, &V::viplInv},
+    }};
+
+    Efs_oss_IschStraxVznos_Equal_ZapisList_Validator(ValidationInfo info, const RecordsColumn& column,
                                                      ValidationObject validationObject,
                                                      Ref<model::IschStraxVznos> ischStraxVznos)
-        : StaticValidator(std::move(info)),
+        : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
           ischStraxVznos_(std::move(ischStraxVznos)) {}
     ValidationResults validate() override;
 
-protected:
-    virtual OptDecimal getTypeViplata(const model::Viplata& viplata) const = 0;
-    virtual const Ref<model::Viplata>& getViplataAmount(const model::ZapisOss& zapis) const = 0;
-
+private:
     ValidationObject validationObject_;
     Ref<model::IschStraxVznos> ischStraxVznos_;
 };
-
-#define MIRT_OSS_ZAPIS_MEMBER(Class, column, kind)                                                                \
-    class Class final : public Efs_oss_IschStraxVznos_Equal_ZapisList_Validator {                                 \
-    public:                                                                                                       \
-        using Efs_oss_IschStraxVznos_Equal_ZapisList_Validator::Efs_oss_IschStraxVznos_Equal_ZapisList_Validator; \
-        std::string_view className() const override { return #Class; }                                            \
-                                                                                                                  \
-    protected:                                                                                                    \
-        OptDecimal getTypeViplata(const model::Viplata& viplata) const override { return viplata.kind; }          \
-        const Ref<model::Viplata>& getViplataAmount(const model::ZapisOss& zapis) const override {                \
-            return zapis.column;                                                                                  \
-        }                                                                                                         \
-    };
-
-// "БазаИсч" against "ВыплРаб"
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_37_Validator, snachala, viplRab)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_38_Validator, firstMonth, viplRab)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_39_Validator, secondMonth, viplRab)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_40_Validator, thirdMonth, viplRab)
-// "СуммаИнв" and "СуммаВыплИн" against "ВыплИнв"
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_51_Validator, snachala, viplInv)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_52_Validator, firstMonth, viplInv)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_53_Validator, secondMonth, viplInv)
-MIRT_OSS_ZAPIS_MEMBER(Efs_oss_1_54_Validator, thirdMonth, viplInv)
-
-#undef MIRT_OSS_ZAPIS_MEMBER
+static_assert(rowsAreConsistent(Efs_oss_IschStraxVznos_Equal_ZapisList_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

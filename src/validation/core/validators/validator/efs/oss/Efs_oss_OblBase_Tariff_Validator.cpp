@@ -3,8 +3,8 @@
 namespace validation::core::validators::validator::efs::oss {
 
 ValidationResults Efs_oss_OblBase_Tariff_Validator::validate() {
-    if (!absentPasses() && !validationObject_.hasValue()) return {};
-    if (!oblBase_ || oblBase_->oblBaseType != oblBaseType()) return {};
+    if (!row_.absentPasses && !validationObject_.hasValue()) return {};
+    if (!oblBase_ || oblBase_->oblBaseType != row_.oblBaseType) return {};
     if (!validationObject_.hasValue()) return passed(info_);
     return failed(validationObject_, info_);
 }

@@ -1,57 +1,42 @@
 #pragma once
 
+// A tariff element of "РССВ" (the object) given beside an "ОблБаза" of the row's "Тип":
+// "ВС.ЕФС-ОСС.1.63", 1.64 and 1.131, one row per code.
+
+#include <array>
+
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-// A tariff element of "РССВ" (the object) given beside an "ОблБаза" of the member's "Тип".
-class Efs_oss_OblBase_Tariff_Validator : public StaticValidator {
+struct TariffBesideType {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    std::int32_t oblBaseType;
+    // Whether an absent element is a pass (true) or no result (false, tested before the base).
+    bool absentPasses;
+};
+
+class Efs_oss_OblBase_Tariff_Validator final : public TableRule<TariffBesideType> {
 public:
-    Efs_oss_OblBase_Tariff_Validator(ValidationInfo info, ValidationObject validationObject,
-                                     Ref<model::OblBase> oblBase)
-        : StaticValidator(std::move(info)),
+    static constexpr std::array<TariffBesideType, 3> rows{{
+        {Oss::VS_EFS_OSS_1_63, "Efs_oss_1_63_Validator", 3, true},
+        {Oss::VS_EFS_OSS_1_64, "Efs_oss_1_64_Validator", 1, true},
+        {Oss::VS_EFS_OSS_1_131, "Efs_oss_1_131_Validator", 2, false},
+    }};
+
+    Efs_oss_OblBase_Tariff_Validator(ValidationInfo info, const TariffBesideType& row,
+                                     ValidationObject validationObject, Ref<model::OblBase> oblBase)
+        : TableRule(std::move(info), row),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}
     ValidationResults validate() override;
 
-protected:
-    virtual std::int32_t oblBaseType() const = 0;
-    // Whether an absent element is a pass (true) or no result (false, tested before the base).
-    virtual bool absentPasses() const { return true; }
-
+private:
     ValidationObject validationObject_;
     Ref<model::OblBase> oblBase_;
 };
-
-// "ВС.ЕФС-ОСС.1.63": none beside "Тип" 3.
-class Efs_oss_1_63_Validator final : public Efs_oss_OblBase_Tariff_Validator {
-public:
-    using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_63_Validator"; }
-
-protected:
-    std::int32_t oblBaseType() const override { return 3; }
-};
-
-// "ВС.ЕФС-ОСС.1.64": none beside "Тип" 1.
-class Efs_oss_1_64_Validator final : public Efs_oss_OblBase_Tariff_Validator {
-public:
-    using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_64_Validator"; }
-
-protected:
-    std::int32_t oblBaseType() const override { return 1; }
-};
-
-// "ВС.ЕФС-ОСС.1.131": none beside "Тип" 2; an absent element is no result.
-class Efs_oss_1_131_Validator final : public Efs_oss_OblBase_Tariff_Validator {
-public:
-    using Efs_oss_OblBase_Tariff_Validator::Efs_oss_OblBase_Tariff_Validator;
-    std::string_view className() const override { return "Efs_oss_1_131_Validator"; }
-
-protected:
-    std::int32_t oblBaseType() const override { return 2; }
-    bool absentPasses() const override { return false; }
-};
+static_assert(rowsAreConsistent(Efs_oss_OblBase_Tariff_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

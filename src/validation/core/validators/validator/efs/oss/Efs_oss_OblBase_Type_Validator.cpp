@@ -5,8 +5,8 @@ namespace validation::core::validators::validator::efs::oss {
 ValidationResults Efs_oss_OblBase_Type_Validator::validate() {
     const auto* oblBase = blockOf<model::OblBase>(validationObject_);
     if (!oblBase) return {};
-    if ((*oblBase)->oblBaseType != oblBaseType()) return {};
-    return judged(linesFit(**oblBase), validationObject_, info_);
+    if ((*oblBase)->oblBaseType != row_.oblBaseType) return {};
+    return judged(row_.linesFit(**oblBase), validationObject_, info_);
 }
 
 }  // namespace validation::core::validators::validator::efs::oss

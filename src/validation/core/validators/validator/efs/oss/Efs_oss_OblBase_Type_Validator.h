@@ -1,48 +1,43 @@
 #pragma once
 
-// "ВС.ЕФС-ОСС.1.1" and 1.2: the lines a taxable base of one "Тип" must have.
+// The lines a taxable base of one "Тип" must have: "ВС.ЕФС-ОСС.1.1" and 1.2, one row per code.
 
+#include <array>
+
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/validator/efs/oss/OssRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
+struct LinesOfType {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    std::int32_t oblBaseType;
+    bool (*linesFit)(const model::OblBase& oblBase);
+};
+
+// The number of lines of a list; 0 without one.
+inline std::size_t lineCount(const auto& list) { return list ? list->size() : 0; }
+
 // Silent for other types; one error on "ОблБаза" when the lines do not fit the type.
-class Efs_oss_OblBase_Type_Validator : public StaticValidator {
+class Efs_oss_OblBase_Type_Validator final : public TableRule<LinesOfType> {
 public:
-    Efs_oss_OblBase_Type_Validator(ValidationInfo info, ValidationObject validationObject)
-        : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
+    static constexpr std::array<LinesOfType, 2> rows{{
+        // Тип 1: one "ОсновнойВЭД" and some "СКЕ"
+        {Oss::VS_EFS_OSS_1_1, "Efs_oss_1_1_Validator", 1,
+         [](const model::OblBase& b) { return lineCount(b.basicVedList) == 1 && lineCount(b.skeList) > 0; }},
+        // Тип 3: "ОсновнойВЭД" lines and no "СКЕ"
+        {Oss::VS_EFS_OSS_1_2, "Efs_oss_1_2_Validator", 3,
+         [](const model::OblBase& b) { return b.basicVedList.has_value() && lineCount(b.skeList) == 0; }},
+    }};
+
+    Efs_oss_OblBase_Type_Validator(ValidationInfo info, const LinesOfType& row, ValidationObject validationObject)
+        : TableRule(std::move(info), row), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
 
-protected:
-    virtual std::int32_t oblBaseType() const = 0;
-    virtual bool linesFit(const model::OblBase& oblBase) const = 0;
-    static std::size_t count(const auto& list) { return list ? list->size() : 0; }
-
+private:
     ValidationObject validationObject_;
 };
-
-// Тип 1: one "ОсновнойВЭД" and some "СКЕ".
-class Efs_oss_1_1_Validator final : public Efs_oss_OblBase_Type_Validator {
-public:
-    using Efs_oss_OblBase_Type_Validator::Efs_oss_OblBase_Type_Validator;
-    std::string_view className() const override { return "Efs_oss_1_1_Validator"; }
-
-protected:
-    std::int32_t oblBaseType() const override { return 1; }
-    bool linesFit(const model::OblBase& b) const override { return count(b.basicVedList) == 1 && count(b.skeList) > 0; }
-};
-
-// Тип 3: "ОсновнойВЭД" lines and no "СКЕ".
-class Efs_oss_1_2_Validator final : public Efs_oss_OblBase_Type_Validator {
-public:
-    using Efs_oss_OblBase_Type_Validator::Efs_oss_OblBase_Type_Validator;
-    std::string_view className() const override { return "Efs_oss_1_2_Validator"; }
-
-protected:
-    std::int32_t oblBaseType() const override { return 3; }
-    bool linesFit(const model::OblBase& b) const override {
-        return b.basicVedList.has_value() && count(b.skeList) == 0;
-    }
-};
+static_assert(rowsAreConsistent(Efs_oss_OblBase_Type_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

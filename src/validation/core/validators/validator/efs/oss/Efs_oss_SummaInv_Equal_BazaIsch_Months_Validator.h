@@ -14,7 +14,6 @@ public:
           validationObject_(std::move(validationObject)),
           secondAmount_(std::move(secondAmount)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator"; }
 
 private:
     ValidationObject validationObject_;

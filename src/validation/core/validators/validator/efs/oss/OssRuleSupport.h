@@ -13,15 +13,15 @@
 
 #include "common/math/Decimal.h"
 #include "common/time/DateTime.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/document/efs1/structure/Efs1Model.h"
-#include "validation/core/validators/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-// Decimal, RoundingMode, model, Ref, OptDecimal, OptText, decimalOf and judged come with the
+// Decimal, RoundingMode, model, Ref, Oss, OptDecimal, OptText, decimalOf and judged come with the
 // support of the taxable-base rules.
 using OptInt = std::optional<std::int32_t>;
 // Today's date as a rule sees it; empty means the host clock in the host's time zone.
@@ -34,6 +34,13 @@ const Ref<T>* blockOf(const ValidationObject& vo) {
     const auto* ref = vo.get<Ref<T>>();
     return ref && *ref ? ref : nullptr;
 }
+
+// A row of a rule over one column of an amount block ("ВсегоСНачала", "НаКонец", a month).
+struct AmountColumn {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    OptDecimal model::AmountForPeriods::*amount;
+};
 
 // One error on the element of the validation object, without an expected value.
 inline ValidationResults failed(const ValidationObject& vo, const ValidationInfo& info) {

@@ -61,7 +61,6 @@ public:
           szpgosId_(szpgosId),
           codeValues_(std::move(codeValues)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_13_Validator"; }
 
     static std::vector<document::Ref<model::SouzEfs>> getSouzFromUzzpList(
         const std::vector<document::Ref<model::UzzpEfs>>& uzzpList);

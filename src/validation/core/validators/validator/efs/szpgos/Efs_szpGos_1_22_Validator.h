@@ -12,27 +12,25 @@
 
 namespace validation::core::validators::validator::szpgos {
 
-using OkvedCodes = std::span<const std::string_view>;
+// The 95 "КодПоОКВЭД" the rules admit, from "85" to "93.29.9".
+std::span<const std::string_view> okvedCodes();
 
 // Tests "СтраховательЗаКоторого" when there is one, else "Страхователь".
 class Efs_szpGos_1_22_Validator final : public StaticValidator {
 public:
     Efs_szpGos_1_22_Validator(ValidationInfo info, std::vector<ValidationObject> validationObjects,
-                              OkvedCodes codes, document::Ref<model::Efs1> efs1, Person person)
+                              document::Ref<model::Efs1> efs1, Person person)
         : StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),
-          codes_(codes),
           efs1_(std::move(efs1)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_22_Validator"; }
 
     // One error per block object.
     void fillErrorList(ValidationErrors& errors) const;
 
 private:
     std::vector<ValidationObject> validationObjects_;
-    OkvedCodes codes_;
     document::Ref<model::Efs1> efs1_;
     Person person_;
 };
@@ -40,20 +38,16 @@ private:
 // Tests both insurers, and only when the report counts persons with public-service pay.
 class Efs_szpGos_1_22_2022_09_22_Validator final : public StaticValidator {
 public:
-    Efs_szpGos_1_22_2022_09_22_Validator(ValidationInfo info,
-                                         std::vector<ValidationObject> validationObjects, OkvedCodes codes,
+    Efs_szpGos_1_22_2022_09_22_Validator(ValidationInfo info, std::vector<ValidationObject> validationObjects,
                                          document::Ref<model::Efs1> efs1, Person person)
         : StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),
-          codes_(codes),
           efs1_(std::move(efs1)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_22_2022_09_22_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObjects_;
-    OkvedCodes codes_;
     document::Ref<model::Efs1> efs1_;
     Person person_;
 };

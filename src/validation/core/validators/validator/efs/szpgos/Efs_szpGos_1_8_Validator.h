@@ -18,7 +18,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_8_Validator"; }
 
     // The entries with at least one "СоУЗ", in order.
     static Entries getFilterUzzpList(const Entries& uzzpList);

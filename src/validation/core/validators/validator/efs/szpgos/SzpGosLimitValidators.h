@@ -24,7 +24,6 @@ public:
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_14_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -49,7 +48,6 @@ public:
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_15_Validator"; }
 
     // The six lists one after the other, firstList first.
     static CodeList getCombinedList();

@@ -18,7 +18,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_11_Validator"; }
 
     // Pay systems that allow at most one main-payment code.
     static constexpr std::array<std::int32_t, 3> CODES_FOF_ONE_OV{1, 2, 3};

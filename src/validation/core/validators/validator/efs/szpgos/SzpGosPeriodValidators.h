@@ -25,7 +25,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_3_Validator"; }
 
 private:
     std::vector<ValidationObject> validationObject_;
@@ -44,7 +43,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_9_Validator"; }
 
     // The main-job periods sorted by start; equal starts keep their order.
     static std::vector<TimePeriod> getTimePeriodList(const document::RefList<model::UzzpEfs>& uzzpList);
@@ -69,7 +67,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_10_Validator"; }
 
     void getPeriodLists(const std::vector<document::Ref<model::UzzpEfs>>& uzzpList);
     bool checkTimePeriods() const;

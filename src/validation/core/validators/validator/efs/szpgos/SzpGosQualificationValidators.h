@@ -18,7 +18,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_16_Validator"; }
 
     void getValues(const model::QualificationEfs& qualification);
 
@@ -41,7 +40,6 @@ public:
           person_(std::move(person)),
           szpgosId_(szpgosId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_17_Validator"; }
 
 private:
     ValidationObject validationObject_;

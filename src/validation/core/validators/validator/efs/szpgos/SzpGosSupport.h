@@ -63,7 +63,6 @@ inline std::optional<std::chrono::year_month> monthOf(const model::ReportPeriodE
               person_(std::move(person)),                                                                 \
               szpgosId_(szpgosId) {}                                                                      \
         ValidationResults validate() override;                                                            \
-        std::string_view className() const override { return #Cls; }                                      \
                                                                                                           \
     private:                                                                                              \
         ValidationObject validationObject_;                                                               \
@@ -80,7 +79,6 @@ inline std::optional<std::chrono::year_month> monthOf(const model::ReportPeriodE
               validationObject_(std::move(validationObject)),                                             \
               person_(std::move(person)) {}                                                               \
         ValidationResults validate() override;                                                            \
-        std::string_view className() const override { return #Cls; }                                      \
                                                                                                           \
     private:                                                                                              \
         ValidationObject validationObject_;                                                               \

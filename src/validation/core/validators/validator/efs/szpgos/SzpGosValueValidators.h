@@ -33,7 +33,6 @@ public:
           szpgosId_(szpgosId),
           fillingDate_(fillingDate) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szpGos_1_24_Validator"; }
 
 private:
     ValidationObject validationObject_;

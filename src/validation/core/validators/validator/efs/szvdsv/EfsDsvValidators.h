@@ -4,7 +4,7 @@
 // and the payment orders of all blocks together.
 
 #include "common/time/DateTime.h"
-#include "validation/core/validators/ValidationObject.h"
+#include "validation/core/document/ValidationObject.h"
 #include "validation/core/validators/Validator.h"
 
 namespace validation::core::validators::validator::efs::szvdsv {
@@ -17,7 +17,6 @@ public:
     Efs_szvDsv_1_1_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_1_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -29,7 +28,6 @@ public:
     Efs_szvDsv_1_2_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_2_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -41,7 +39,6 @@ public:
     Efs_szvDsv_1_3_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_3_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -53,7 +50,6 @@ public:
     Efs_szvDsv_1_4_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_4_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -65,7 +61,6 @@ public:
     Efs_szvDsv_1_5_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_5_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -77,7 +72,6 @@ public:
     Efs_szvDsv_1_9_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_9_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -93,7 +87,6 @@ public:
           validationObject_(std::move(validationObject)),
           fillingDate_(fillingDate) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_6_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -110,7 +103,6 @@ public:
           validationObject_(std::move(validationObject)),
           fillingDate_(fillingDate) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_7_Validator"; }
 
 private:
     ValidationObject validationObject_;
@@ -126,7 +118,6 @@ public:
           validationObject_(std::move(validationObject)),
           requisiteDate_(requisiteDate) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvDsv_1_8_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -61,7 +61,6 @@ public:
         : StaticValidator(std::move(info)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_10_Validator"; }
 
     // Views the rule's data: valid while the rule lives.
     UuidIndex buildUuidIndex() const;

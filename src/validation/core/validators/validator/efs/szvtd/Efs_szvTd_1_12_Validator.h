@@ -10,7 +10,6 @@ public:
     Efs_szvTd_1_12_Validator(ValidationInfo info, ValidationObject value, Person person)
         : StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_12_Validator"; }
 
 private:
     Person person_;

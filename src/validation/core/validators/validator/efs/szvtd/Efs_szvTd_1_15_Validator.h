@@ -15,7 +15,6 @@ public:
           person_(std::move(person)),
           inn_(std::move(inn)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_15_Validator"; }
 
 private:
     ValidationObject validationObject_;

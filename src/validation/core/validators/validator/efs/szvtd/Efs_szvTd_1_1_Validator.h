@@ -15,7 +15,6 @@ public:
           workActivityId_(workActivityId),
           validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_1_Validator"; }
 
     static constexpr InformationTdType RIGHT_TYPE{InformationTdType::START_GPH};
 

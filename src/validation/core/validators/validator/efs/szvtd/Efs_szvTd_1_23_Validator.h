@@ -10,7 +10,6 @@ public:
     Efs_szvTd_1_23_Validator(ValidationInfo info, ValidationObject value, Person person)
         : StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_23_Validator"; }
 
 private:
     ValidationObject value_;

@@ -16,7 +16,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_24_Validator"; }
 
     static constexpr std::array<InformationTdType, 3> WRONG_TYPE{
         InformationTdType::START_GPH, InformationTdType::RENAMING, InformationTdType::END_GPH};

@@ -17,7 +17,6 @@ public:
           efs1_(std::move(efs1)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_26_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -16,7 +16,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_27_Validator"; }
 
     static constexpr std::array<std::string_view, 2> PERMITTED_CODE_VF_LIST{"НЕПД", "НЕПН"};
 

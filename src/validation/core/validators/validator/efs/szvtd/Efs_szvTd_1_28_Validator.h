@@ -14,7 +14,6 @@ public:
         : AllowedSymbolValidator(std::move(info), std::move(validationObject), std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_28_Validator"; }
 
 private:
     WorkActivityId workActivityId_;

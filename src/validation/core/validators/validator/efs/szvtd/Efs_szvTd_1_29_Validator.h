@@ -14,7 +14,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_29_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -16,7 +16,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_4_Validator"; }
 
     static constexpr std::array<InformationTdType, 1> RIGHT_TYPES{InformationTdType::END_GPH};
 

@@ -16,7 +16,6 @@ public:
           person_(std::move(person)),
           workActivityId_(workActivityId) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_szvTd_1_5_Validator"; }
 
     static constexpr std::array<InformationTdType, 5> RIGHT_TYPES{
         InformationTdType::RECEPTION, InformationTdType::TRANSFER, InformationTdType::ESTABLISHMENT,

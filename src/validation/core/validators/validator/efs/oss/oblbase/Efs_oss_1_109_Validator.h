@@ -12,7 +12,6 @@ public:
           validationObject_(std::move(validationObject)),
           vsego_(std::move(vsego)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_109_Validator"; }
 
 private:
     ValidationObject validationObject_;

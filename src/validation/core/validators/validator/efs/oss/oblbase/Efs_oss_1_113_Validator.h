@@ -17,7 +17,6 @@ public:
           periodCode_(std::move(periodCode)),
           calculated_(std::move(calculated)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_113_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -15,7 +15,6 @@ public:
           validationObject_(std::move(validationObject)),
           CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_118_Validator"; }
 
     // Sums over the lines of the last validate, rounded half up to two places; absent when a line
     // lacks the amount.

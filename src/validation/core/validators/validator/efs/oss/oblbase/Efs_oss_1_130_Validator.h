@@ -15,7 +15,6 @@ public:
           oblBase_(std::move(oblBase)),
           okved_(std::move(okved)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_130_Validator"; }
 
 private:
     ValidationObject validationObject_;

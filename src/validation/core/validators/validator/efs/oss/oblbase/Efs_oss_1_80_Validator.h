@@ -14,7 +14,6 @@ public:
     Efs_oss_1_80_Validator(ValidationInfo info, ValidationObject validationObject)
         : StaticValidator(std::move(info)), validationObject_(std::move(validationObject)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_80_Validator"; }
 
     // Absent when an amount that the schema makes mandatory is missing.
     std::optional<bool> compareAmounts(Selector selector) const;

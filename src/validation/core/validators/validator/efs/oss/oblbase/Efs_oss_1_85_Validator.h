@@ -18,7 +18,6 @@ public:
           bazaOss_(std::move(bazaOss)),
           oblBaseType_(oblBaseType) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_85_Validator"; }
 
 private:
     ValidationObject validationObject_;

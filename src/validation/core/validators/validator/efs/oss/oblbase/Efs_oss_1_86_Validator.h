@@ -19,7 +19,6 @@ public:
           bazaOss_(std::move(bazaOss)),
           oblBaseType_(oblBaseType) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_86_Validator"; }
 
 private:
     ValidationObject validationObject_;

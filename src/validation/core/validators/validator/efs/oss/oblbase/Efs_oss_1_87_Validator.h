@@ -16,7 +16,6 @@ public:
           validationObject_(std::move(validationObject)),
           basicVed_(std::move(basicVed)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_87_Validator"; }
 
     // The expected tariff; absent without the line or its "СтраховойТариф".
     OptDecimal calculateAmount() const;

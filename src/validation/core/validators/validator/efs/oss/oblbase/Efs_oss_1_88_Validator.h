@@ -8,15 +8,14 @@ namespace validation::core::validators::validator::efs::oss {
 // the contribution of its "База"/"СНачала" at its "ТарифУчСкидНадб".
 class Efs_oss_1_88_Validator final : public StaticValidator {
 public:
-    Efs_oss_1_88_Validator(ValidationInfo info, ValidationObject validationObject,
-                           TypeList correctOblBaseType, OptType oblBaseType, Ref<model::BasicVed> basicVed)
+    Efs_oss_1_88_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
+                           Ref<model::BasicVed> basicVed)
         : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
-          CORRECT_OBLBASE_TYPE_(std::move(correctOblBaseType)),
+          CORRECT_OBLBASE_TYPE_(typeList()),
           oblBaseType_(oblBaseType),
           basicVed_(std::move(basicVed)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_88_Validator"; }
 
     // The line has "ТарифУчСкидНадб" and "СуммаИнв" of "СНачала".
     bool checkNotNull() const;

@@ -19,7 +19,6 @@ public:
           basicVed_(std::move(basicVed)),
           CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_90_Validator"; }
 
 private:
     ValidationObject validationObject_;

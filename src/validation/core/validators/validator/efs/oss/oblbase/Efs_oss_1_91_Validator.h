@@ -9,14 +9,13 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_91_Validator final : public StaticValidator {
 public:
     Efs_oss_1_91_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
-                           Ref<model::BasicVed> basicVed, TypeList correctTypes)
+                           Ref<model::BasicVed> basicVed)
         : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),
           basicVed_(std::move(basicVed)),
-          CORRECT_TYPES_(std::move(correctTypes)) {}
+          CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_91_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -19,7 +19,6 @@ public:
           ske_(std::move(ske)),
           CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_95_Validator"; }
 
 private:
     ValidationObject validationObject_;

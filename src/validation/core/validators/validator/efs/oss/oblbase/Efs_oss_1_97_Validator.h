@@ -19,7 +19,6 @@ public:
           calculated_(std::move(calculated)),
           CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_97_Validator"; }
 
 private:
     ValidationObject validationObject_;

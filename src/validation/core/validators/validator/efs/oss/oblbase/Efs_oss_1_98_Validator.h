@@ -19,7 +19,6 @@ public:
           oblBaseType_(oblBaseType),
           ske_(std::move(ske)) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_98_Validator"; }
 
 private:
     ValidationObject validationObject_;

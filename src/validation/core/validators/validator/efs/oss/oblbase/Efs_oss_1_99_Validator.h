@@ -9,14 +9,13 @@ namespace validation::core::validators::validator::efs::oss {
 class Efs_oss_1_99_Validator final : public StaticValidator {
 public:
     Efs_oss_1_99_Validator(ValidationInfo info, ValidationObject validationObject, OptType oblBaseType,
-                           Ref<model::Ske> ske, TypeList correctTypes)
+                           Ref<model::Ske> ske)
         : StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),
           ske_(std::move(ske)),
-          CORRECT_TYPES_(std::move(correctTypes)) {}
+          CORRECT_TYPES_(typeList()) {}
     ValidationResults validate() override;
-    std::string_view className() const override { return "Efs_oss_1_99_Validator"; }
 
 private:
     ValidationObject validationObject_;

@@ -1,31 +1,42 @@
 #pragma once
 
+// "СНачала" of "Всего"/"База" of "ОблБаза" against the sum of its other columns, for the period
+// codes of the row: "ВС.ЕФС-ОСС.1.81" to 1.84, one row per code.
+
+#include <array>
+
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-// "СНачала" of "Всего"/"База" of "ОблБаза" against the sum of its other columns for the period
-// codes of the member: the members say which amounts are added and for which codes.
-class Efs_oss_Amounts_Month_Base_Validator : public StaticValidator {
+struct BaseMonthsRow {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    // Period codes 06, 09, 12: the three months and "НаКонец"; else code 03: the three months.
+    bool laterPeriod;
+    // "СуммаИнв" of the columns, 0 for an absent one; else their "Всего".
+    bool disabled;
+};
+
+class Efs_oss_Amounts_Month_Base_Validator final : public TableRule<BaseMonthsRow> {
 public:
-    Efs_oss_Amounts_Month_Base_Validator(ValidationInfo info, ValidationObject validationObject,
-                                         OptText periodCode, Ref<model::OblBase> oblBase, TypeList correctTypes)
-        : StaticValidator(std::move(info)),
+    static constexpr std::array<BaseMonthsRow, 4> rows{{
+        {Oss::VS_EFS_OSS_1_81, "Efs_oss_1_81_Validator", true, false},
+        {Oss::VS_EFS_OSS_1_82, "Efs_oss_1_82_Validator", false, true},
+        {Oss::VS_EFS_OSS_1_83, "Efs_oss_1_83_Validator", true, true},
+        {Oss::VS_EFS_OSS_1_84, "Efs_oss_1_84_Validator", false, false},
+    }};
+
+    Efs_oss_Amounts_Month_Base_Validator(ValidationInfo info, const BaseMonthsRow& row,
+                                         ValidationObject validationObject, OptText periodCode,
+                                         Ref<model::OblBase> oblBase)
+        : TableRule(std::move(info), row),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),
           oblBase_(std::move(oblBase)),
-          CORRECT_TYPES_(std::move(correctTypes)) {}
+          CORRECT_TYPES_(typeList()) {}
 
-    ValidationResults validate() final;
-    // The amounts to add up, in order; an absent one makes the rule give no result.
-    virtual std::vector<OptDecimal> getPeriods(const model::BazaOss& baza) const = 0;
-    virtual const CodeList& getCorrectCodes() const = 0;
-    static Decimal calculateAmounts(const std::vector<Decimal>& amounts);
-
-protected:
-    // The column's "Всего" / its "СуммаИнв" with 0 for an absent one; absent for a missing column.
-    static OptDecimal vsegoOf(const Ref<model::OssAmount>& column);
-    static OptDecimal summaInvOf(const Ref<model::OssAmount>& column);
+    ValidationResults validate() override;
 
 private:
     ValidationObject validationObject_;
@@ -33,5 +44,6 @@ private:
     Ref<model::OblBase> oblBase_;
     const TypeList CORRECT_TYPES_;
 };
+static_assert(rowsAreConsistent(Efs_oss_Amounts_Month_Base_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

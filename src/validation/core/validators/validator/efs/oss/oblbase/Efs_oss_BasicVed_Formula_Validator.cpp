@@ -2,19 +2,15 @@
 
 namespace validation::core::validators::validator::efs::oss {
 
-bool Efs_oss_BasicVed_Formula_Validator::checkNotNull() const {
-    if (!basicVed_ || !basicVed_->totalTarif) return false;
-    const auto c = getCheckValue();
-    return c && c->summaInv;
-}
-
 ValidationResults Efs_oss_BasicVed_Formula_Validator::validate() {
-    if (!checkNotNull()) return {};
+    if (!basicVed_ || !basicVed_->totalTarif) return {};
+    const auto baza = bazaOf(basicVed_->grSumVed);
+    const auto c = baza ? (*baza).*row_.column : nullptr;
+    if (!c || !c->summaInv) return {};
     const Decimal* declared = decimalOf(validationObject_);
-    const auto c = getCheckValue();
     if (!declared || !c->vsego) return {};
-    return judged(matchesInWholeRoubles(*declared, getFormulaValue(*c, *basicVed_->totalTarif)), validationObject_,
-                  info_);
+    return judged(matchesInWholeRoubles(*declared, contributionByFormula(*c, *basicVed_->totalTarif)),
+                  validationObject_, info_);
 }
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -1,35 +1,36 @@
 #pragma once
 
+// A calculated contribution of an "ОсновнойВЭД" line against the formula over one column of its
+// "База" at the line's "ТарифУчСкидНадб", in whole roubles: "ВС.ЕФС-ОСС.1.92" to 1.94, one row per
+// column.
+
+#include <array>
+
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-// A calculated contribution of an "ОсновнойВЭД" line against the formula over one base column at
-// the line's "ТарифУчСкидНадб", in whole roubles; the members name the column.
-class Efs_oss_BasicVed_Formula_Validator : public StaticValidator {
+class Efs_oss_BasicVed_Formula_Validator final : public TableRule<BaseColumn> {
+    using B = model::BazaOss;
+
 public:
-    Efs_oss_BasicVed_Formula_Validator(ValidationInfo info, ValidationObject validationObject,
+    static constexpr std::array<BaseColumn, 3> rows{{
+        {Oss::VS_EFS_OSS_1_92, "Efs_oss_1_92_Validator", &B::firstMonth},
+        {Oss::VS_EFS_OSS_1_93, "Efs_oss_1_93_Validator", &B::secondMonth},
+        {Oss::VS_EFS_OSS_1_94, "Efs_oss_1_94_Validator", &B::thirdMonth},
+    }};
+
+    Efs_oss_BasicVed_Formula_Validator(ValidationInfo info, const BaseColumn& column, ValidationObject validationObject,
                                        Ref<model::BasicVed> basicVed)
-        : StaticValidator(std::move(info)),
+        : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
           basicVed_(std::move(basicVed)) {}
-    ValidationResults validate() final;
-    virtual Ref<model::OssAmount> getCheckValue() const = 0;
+    ValidationResults validate() override;
 
-    // The line has "ТарифУчСкидНадб", the column and its "СуммаИнв".
-    bool checkNotNull() const;
-    static Decimal getFormulaValue(const model::OssAmount& column, const Decimal& tariff) {
-        return contributionByFormula(column, tariff);
-    }
-
-protected:
-    Ref<model::OssAmount> column(Ref<model::OssAmount> model::BazaOss::*member) const {
-        const auto baza = basicVed_ ? bazaOf(basicVed_->grSumVed) : nullptr;
-        return baza ? (*baza).*member : nullptr;
-    }
-
+private:
     ValidationObject validationObject_;
     Ref<model::BasicVed> basicVed_;
 };
+static_assert(rowsAreConsistent(Efs_oss_BasicVed_Formula_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

@@ -1,33 +1,34 @@
 #pragma once
 
+// A calculated contribution of a "СКЕ" line against the formula over one column of its "База" at
+// the line's "СтраховойТариф", in whole roubles: "ВС.ЕФС-ОСС.1.100" to 1.103, one row per column.
+
+#include <array>
+
 #include "validation/core/validators/validator/efs/oss/oblbase/OblBaseRuleSupport.h"
 
 namespace validation::core::validators::validator::efs::oss {
 
-// A calculated contribution of a "СКЕ" line against the formula over one base column at the
-// line's "СтраховойТариф", in whole roubles; the members name the column.
-class Efs_oss_Ske_Formula_Validator : public StaticValidator {
+class Efs_oss_Ske_Formula_Validator final : public TableRule<BaseColumn> {
+    using B = model::BazaOss;
+
 public:
-    Efs_oss_Ske_Formula_Validator(ValidationInfo info, ValidationObject validationObject,
+    static constexpr std::array<BaseColumn, 4> rows{{
+        {Oss::VS_EFS_OSS_1_100, "Efs_oss_1_100_Validator", &B::snachala},
+        {Oss::VS_EFS_OSS_1_101, "Efs_oss_1_101_Validator", &B::firstMonth},
+        {Oss::VS_EFS_OSS_1_102, "Efs_oss_1_102_Validator", &B::secondMonth},
+        {Oss::VS_EFS_OSS_1_103, "Efs_oss_1_103_Validator", &B::thirdMonth},
+    }};
+
+    Efs_oss_Ske_Formula_Validator(ValidationInfo info, const BaseColumn& column, ValidationObject validationObject,
                                   Ref<model::Ske> ske)
-        : StaticValidator(std::move(info)),
-          validationObject_(std::move(validationObject)),
-          ske_(std::move(ske)) {}
-    ValidationResults validate() final;
-    virtual Ref<model::OssAmount> getCheckValue() const = 0;
+        : TableRule(std::move(info), column), validationObject_(std::move(validationObject)), ske_(std::move(ske)) {}
+    ValidationResults validate() override;
 
-    static Decimal getFormulaValue(const model::OssAmount& column, const Decimal& tariff) {
-        return contributionByFormula(column, tariff);
-    }
-
-protected:
-    Ref<model::OssAmount> column(Ref<model::OssAmount> model::BazaOss::*member) const {
-        const auto baza = ske_ ? bazaOf(ske_->grSumVed) : nullptr;
-        return baza ? (*baza).*member : nullptr;
-    }
-
+private:
     ValidationObject validationObject_;
     Ref<model::Ske> ske_;
 };
+static_assert(rowsAreConsistent(Efs_oss_Ske_Formula_Validator::rows, "Efs_oss_"));
 
 }  // namespace validation::core::validators::validator::efs::oss

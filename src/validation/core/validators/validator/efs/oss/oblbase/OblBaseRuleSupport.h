@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/math/Decimal.h"
+#include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/structure/OssEfsModel.h"
+#include "validation/core/validators/TableRule.h"
 #include "validation/core/validators/Validator.h"
 #include "validation/core/validators/helpers/UtilsValidator.h"
 
@@ -25,6 +27,8 @@ using OptText = std::optional<std::string>;
 using OptType = std::optional<std::int32_t>;
 using TypeList = std::vector<std::int32_t>;
 using CodeList = std::vector<std::string>;
+// The rule codes of the section.
+using Oss = infos::EfsOssValidationInfos;
 
 // A new list of the "Тип" values 1, 2, 3.
 inline TypeList typeList() { return {1, 2, 3}; }
@@ -33,6 +37,13 @@ inline CodeList laterPeriodList() { return {"06", "09", "12"}; }
 
 bool contains(const TypeList& list, const OptType& type);
 bool contains(const CodeList& list, const OptText& code);
+
+// A row of a rule over one column of a "База" ("СНачала", "НаКонец", a month).
+struct BaseColumn {
+    const infos::ValidationTypeInfo& code;
+    std::string_view name;
+    Ref<model::OssAmount> model::BazaOss::*column;
+};
 
 // The decimal held by a validation object, or null.
 const Decimal* decimalOf(const ValidationObject& vo);

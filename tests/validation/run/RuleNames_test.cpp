@@ -1,0 +1,126 @@
+// The name each rule gives in the slow-rule log line, for each code it is made for: the rules that
+// the generated reports of every format (every fault injected) and the valid fixture reports make,
+// with the artificial errors on and the embedded dictionaries and catalogue, and the two rules
+// that the embedded dictionaries leave off. Every line of tests/golden/rules/rule-names.txt must
+// still be made, so a renamed class shows; a new rule needs no line (MIRT_UPDATE_GOLDEN=1 rewrites it).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "common/logging/Logger.h"
+#include "efs1/xml/engine/ReadingTestSupport.h"
+#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "gen-report/ReportGenerator.h"
+#include "mirt/mdm/MdmOfflineConfiguration.h"
+#include "rulegen/RuleTable.h"
+#include "support/CatalogueRows.h"
+#include "support/DictionaryCacheStack.h"
+#include "support/Files.h"
+#include "support/OfflineEngineParts.h"
+#include "validation/core/validators/RuleTestSupport.h"
+#include "validation/core/validators/factory/Efs1Common.h"
+#include "validation/core/validators/validator/efs/ensi/EfsEnsiValidators.h"
+#include "validation/core/validators/validator/staj/SzvStajProfessionCodeValidator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace gr = tools::genreport;
+using validation::core::validators::BasicValidator;
+using validation::core::validators::ValidatorPtr;
+using validation::core::validators::factory::Efs1Common;
+
+// "code<tab>name" of every rule.
+void add(std::set<std::string>& names, const std::vector<ValidatorPtr>& rules) {
+    for (const auto& rule : rules)
+        names.insert(*dynamic_cast<const BasicValidator&>(*rule).info().verificationCode + "\t" +
+                     std::string(rule->className()));
+}
+
+// A report read through the reading road and checked by the assembly in one batch.
+struct ReadReport : mirt::testing::OfflineEngineParts {
+    reading_test::Reader reader;
+    mirt::testing::DictionaryCacheStack dictionaries{{}, true};
+    validation::engine::port::source::Efs1ValidationSourcePort readSource;
+    validation::engine::port::source::PersonsBatchLoaderPort readLoader;
+    mirt::offline::OfflineXmlElementMetaDataAggregateService readMetadata{reader.storage};
+
+    std::set<std::string> ruleNames(const std::string& bytes) {
+        mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache).afterSingletonsInstantiated();
+        const auto id = reader.run.read(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(bytes),
+                                        bytes, "p", "report.xml");
+        settings.createArtificialError = true;
+        auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
+        validation::engine::factory::Efs1DocumentFactory factory(header, metadataMapper, nullptr, readMetadata,
+                                                                 settings, nullptr, assembly);
+        auto& stored = *reader.storage.getCurrentReport();
+        auto doc = factory.createEfs1Validation(readSource.load(stored, std::string("p")));
+        doc->initValidators();
+        const auto batch = readLoader.loadBatch(stored, id, 0, 100);
+        std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
+        for (const auto& p : batch.persons) dtos.push_back(&p);
+        const auto made = doc->initAndvalidateBatchPersonsListValidators(persons.toZls(dtos, settings, 0), 0,
+                                                                         static_cast<std::int32_t>(dtos.size()));
+        doc->addToMetadataPositionSnilsMap(made.positionPersonDataMap);
+        doc->initRemainingValidatorsForAllPersons();
+        std::set<std::string> names;
+        add(names, doc->validators());
+        add(names, made.localValidatorList);
+        add(names, made.reportValidatorList);
+        return names;
+    }
+};
+
+// The generated report of a format with every fault.
+std::string generated(std::string_view format) {
+    gr::Options options;
+    options.persons = 12;
+    options.seed = 7;
+    options.format = std::string(format);
+    options.nsBase = MIRT_NS_BASE;
+    for (const auto& fault : gr::faults()) options.faults.push_back(fault.fault);
+    return gr::generate(options);
+}
+
+TEST(RuleNames, EveryRuleIsNamedAfterItsClass) {
+    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "fixtures use the default base";
+    common::logging::ScopedLogCapture quiet;
+    std::set<std::string> names;
+    auto check = [&](const std::string& report) {
+        ReadReport read;
+        names.merge(read.ruleNames(report));
+    };
+    for (const auto format : gr::formats()) {
+        SCOPED_TRACE(format);
+        check(generated(format));
+    }
+    for (const char* folder : {"efs1-2022", "efs1-2023", "efs1-2024", "efs1-2024-af2", "efs1-2026"}) {
+        SCOPED_TRACE(folder);
+        check(mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / "valid-report.xml"));
+    }
+    namespace rules = validation::core::validators::validator;
+    namespace infos = validation::core::validators::infos;
+    const auto catalogue = validation::core::validators::makeCatalogue(mirt::testing::catalogueRows());
+    validation::core::validators::factory::EfsSzvStajValidationFactory staj(catalogue);
+    validation::core::validators::factory::EfsEnsiValidationFactory ensi(catalogue);
+    add(names, {staj.rule<rules::Efs_szvStaj_1_32_Validator, infos::EfsSzvStajValidationInfos::EFS_SZV_STAJ_1_32>(
+                    rule_test::absent(), rule_test::person(), 1),
+                ensi.rule<rules::efs::ensi::Efs_Ensi_1_5_Validator, infos::EfsEnsiValidationInfos::EFS_ENSI_1_5>(
+                    rule_test::absent(), rule_test::person(), 1, nullptr)});
+
+    const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/rules/rule-names.txt";
+    if (std::getenv("MIRT_UPDATE_GOLDEN")) {
+        fs::create_directories(golden.parent_path());
+        std::ofstream out(golden, std::ios::binary);
+        for (const auto& line : names) out << line << "\n";
+        return;
+    }
+    std::istringstream kept(mirt::testing::slurp(golden));
+    for (std::string line; std::getline(kept, line);) EXPECT_TRUE(names.contains(line)) << line;
+}
+
+}  // namespace
