@@ -98,6 +98,95 @@ std::string toUtf8(std::u16string_view s) {
 
 namespace {
 
+// An element's text as it arrives, kept as UTF-8: a long text is held once in the form its value
+// takes, not first as UTF-16 and then again converted. A high surrogate that ends a piece waits
+// for the unit after it, as toUtf8 pairs them.
+class Utf8Text {
+public:
+    bool empty() const { return bytes_.empty() && !high_; }
+    bool blank() const {
+        for (char c : bytes_)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+        return !high_;
+    }
+    void clear() {
+        bytes_.clear();
+        high_ = 0;
+    }
+
+    void append(const char16_t* units, std::size_t length) {
+        std::size_t i = 0;
+        if (high_ && length > 0) {
+            char out[4];
+            bytes_.append(out, encode(pair(high_, units[0]), out));
+            high_ = 0;
+            i = 1;
+        }
+        // in pieces through a buffer of their largest size (a pair that ends a piece takes one more unit)
+        constexpr std::size_t kPiece = 256;
+        char buffer[kPiece * 3 + 4];
+        while (i < length) {
+            char* o = buffer;
+            for (const std::size_t end = std::min(length, i + kPiece); i < end; ++i) {
+                const char16_t c = units[i];
+                if (c < 0x80) {
+                    *o++ = static_cast<char>(c);
+                } else if (c < 0xd800 || c >= 0xdc00) {
+                    o += encode(c, o);
+                } else if (i + 1 < length) {
+                    o += encode(pair(c, units[i + 1]), o);
+                    ++i;
+                } else {
+                    high_ = c;
+                }
+            }
+            bytes_.append(buffer, static_cast<std::size_t>(o - buffer));
+        }
+    }
+
+    // The text so far, and the accumulator emptied: a long text moves out whole, a short one is
+    // copied and its room kept for the next.
+    std::string take() {
+        if (high_) {
+            char out[4];
+            bytes_.append(out, encode(high_, out));
+            high_ = 0;
+        }
+        constexpr std::size_t kMovedFrom = 64 * 1024;
+        std::string out = bytes_.size() >= kMovedFrom ? std::move(bytes_) : std::string(bytes_);
+        bytes_.clear();
+        return out;
+    }
+
+private:
+    static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
+    static std::size_t encode(char32_t cp, char* o) {
+        if (cp < 0x80) {
+            o[0] = static_cast<char>(cp);
+            return 1;
+        }
+        if (cp < 0x800) {
+            o[0] = static_cast<char>(0xc0 | (cp >> 6));
+            o[1] = static_cast<char>(0x80 | (cp & 0x3f));
+            return 2;
+        }
+        if (cp < 0x10000) {
+            o[0] = static_cast<char>(0xe0 | (cp >> 12));
+            o[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            o[2] = static_cast<char>(0x80 | (cp & 0x3f));
+            return 3;
+        }
+        o[0] = static_cast<char>(0xf0 | (cp >> 18));
+        o[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+        o[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        o[3] = static_cast<char>(0x80 | (cp & 0x3f));
+        return 4;
+    }
+
+    std::string bytes_;
+    char16_t high_ = 0;
+};
+
 std::u16string toUtf16(std::string_view s) {
     std::u16string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -196,17 +285,15 @@ std::any convertAny(const ElementDecl& d, std::string&& text) {
     return out;
 }
 
-bool isBlank(std::u16string_view s) {
-    for (char16_t c : s)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
-    return true;
-}
-
-// The text an element's value is read from: an empty element takes its declaration's fixed or
-// default value, as the schema check does; so does a blank one where the type collapses white space.
-std::string contentText(const std::u16string& text, std::string_view emptyValue, bool blankIsEmpty) {
-    if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && isBlank(text)))) return std::string(emptyValue);
-    return toUtf8(text);
+// The text an element's value is read from (the accumulator emptied): an empty element takes its
+// declaration's fixed or default value, as the schema check does; so does a blank one where the
+// type collapses white space.
+std::string contentText(Utf8Text& text, std::string_view emptyValue, bool blankIsEmpty) {
+    if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && text.blank()))) {
+        text.clear();
+        return std::string(emptyValue);
+    }
+    return text.take();
 }
 
 struct Matcher {
@@ -307,7 +394,7 @@ struct RecordBinder::State {
         bool blankIsEmpty = false;
     };
     std::vector<Frame> stack;
-    std::u16string text;
+    Utf8Text text;
     int skip = 0;
     bool pending = false;
     const ClassInfo* rootCls = nullptr;
@@ -378,9 +465,9 @@ struct RecordBinder::State {
 
     void flushMixed(Frame& f) {
         if (f.prop && f.prop->kind == PropertyKind::GeneralList && !text.empty()) {
-            if (!isBlank(text)) {
+            if (!text.blank()) {
                 ElementValue v;
-                v.value = toUtf8(text);
+                v.value = text.take();
                 static_cast<std::vector<ElementValue>*>(f.field)->push_back(std::move(v));
             }
             text.clear();
