@@ -44,11 +44,14 @@ std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header
     using upp::process::engine::service::UppProcessUtils;
     std::vector<ValidationGroupDto> groups = givenGroups ? std::move(*givenGroups) : std::vector<ValidationGroupDto>{};
     header.personsCount = personCount;
-    const auto response = uppMapper_.toValidationDocumentResponseDto(header);
     // The summary reads no field of the Efs1WithOssInfoDto variant, so the header (with
-    // its payment records) is not copied into one.
-    const auto info = documentInfoMapper_.toDto(&header);
-    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&*info, response, groups);
+    // its payment records) is not copied into one. The employer's texts pass from the response
+    // into the protocol data and on into the protocol's records, and the summary's employer
+    // name, read by nobody, goes at once: a long name is held beside the header's at most twice.
+    auto info = documentInfoMapper_.toDto(&header);
+    info->employerOrganizationName.reset();
+    auto protocolData =
+        protocolDataPreparer_.generateDataForCreatingProtocol(&*info, uppMapper_.toValidationDocumentResponseDto(header), groups);
     const std::int32_t maxResultCode = getMaxResultCode(groups);
     auto uppDto = uppMapper_.toUppDto(header, fileName);
     uppDto.status = statusFor(maxResultCode);
@@ -56,7 +59,7 @@ std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header
         uppDto.notificationStatus = common::getValue(*notification);
     const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(common::DocumentType::EFS1, std::move(groups),
                                                                                std::int64_t{1}, info->formatVersion);
-    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode,
+    return xmlGenerationService_.generateUppXml(std::move(protocolData), uppDto, completed, maxResultCode,
                                                 header.isAf2Format.value_or(false));
 }
 

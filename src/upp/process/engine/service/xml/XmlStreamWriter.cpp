@@ -13,15 +13,21 @@ void requireOpenStartTag(bool open, const char* what) {
 }  // namespace
 
 void XmlStreamWriter::appendEscapedText(std::string& out, std::string_view value) {
-    for (char c : value) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c;
-        }
+    // the runs between the characters to escape go in whole
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const std::string_view escaped = c == '&'    ? "&amp;"
+                                         : c == '<'  ? "&lt;"
+                                         : c == '>'  ? "&gt;"
+                                         : c == '\r' ? "&#13;"
+                                                     : "";
+        if (escaped.empty()) continue;
+        out.append(value.data() + run, i - run);
+        out += escaped;
+        run = i + 1;
     }
+    out.append(value.data() + run, value.size() - run);
 }
 
 void XmlStreamWriter::appendEscapedAttribute(std::string& out, std::string_view value) {
@@ -84,6 +90,10 @@ void XmlStreamWriter::text(std::string_view value) {
     if (current.hasChildren) throw std::logic_error("XmlStreamWriter: text after a child element");
     closeStartTag();
     current.hasText = true;
+    // A long text gets the room of the whole protocol as it would double into, before it goes in:
+    // the protocol is not copied again with that text in it (room not written takes no memory).
+    if (constexpr std::size_t kLong = 1 << 20; value.size() >= kLong && out_.capacity() - out_.size() < value.size())
+        out_.reserve(2 * (out_.size() + value.size()));
     appendEscapedText(out_, value);
 }
 
