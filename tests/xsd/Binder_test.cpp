@@ -138,6 +138,34 @@ TEST(Binder, TextInPiecesIsTheWholeText) {
     }
 }
 
+// A text longer than the chunks a very long text is kept in comes out whole and in order.
+TEST(Binder, VeryLongTextIsWholeAndInOrder) {
+    constexpr std::size_t kPiece = 1 << 20, kPieces = 66;  // past the 64 MiB chunk
+    const std::u16string utNs = u"http://efs1.invalid/УТ/2025-01-01";
+    const NoAttributes none;
+    ut::TipFIO fio;
+    xsd::bind::RecordBinder binder;
+    binder.begin(ut::TipFIO::kClass, &fio);
+    binder.startElement(utNs.c_str(), u"ФИО", none);
+    binder.startElement(utNs.c_str(), u"Фамилия", none);
+    std::u16string piece(kPiece, u' ');
+    for (std::size_t k = 0; k < kPieces; ++k) {
+        piece.front() = piece.back() = static_cast<char16_t>(u'a' + k % 26);
+        binder.characters(piece.data(), piece.size());
+    }
+    binder.endElement();
+    binder.endElement();
+    ASSERT_TRUE(fio.familiya);
+    const std::string& text = *fio.familiya;
+    ASSERT_EQ(text.size(), kPiece * kPieces);
+    for (std::size_t k = 0; k < kPieces; ++k) {
+        const char letter = static_cast<char>('a' + k % 26);
+        EXPECT_EQ(text[k * kPiece], letter) << k;
+        EXPECT_EQ(text[(k + 1) * kPiece - 1], letter) << k;
+        EXPECT_EQ(text[k * kPiece + 1], ' ') << k;
+    }
+}
+
 TEST(Binder, RootWithoutPersonsAndPaymentRecords) {
     auto root = xsd::bind::bindDocument<kdl::EDKDL>(fixture("valid-report.xml"), kRootOnly);
     ASSERT_TRUE(root.efs1);

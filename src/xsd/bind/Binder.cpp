@@ -100,17 +100,23 @@ namespace {
 
 // An element's text as it arrives, kept as UTF-8: a long text is held once in the form its value
 // takes, not first as UTF-16 and then again converted. A high surrogate that ends a piece waits
-// for the unit after it, as toUtf8 pairs them.
+// for the unit after it, as toUtf8 pairs them. A very long text is kept in chunks, joined once
+// at its end as each chunk is let go: it is never copied whole into a grown buffer beside itself.
 class Utf8Text {
 public:
-    bool empty() const { return bytes_.empty() && !high_; }
+    bool empty() const { return bytes_.empty() && chunks_.empty() && !high_; }
     bool blank() const {
-        for (char c : bytes_)
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-        return !high_;
+        auto blank = [](const std::string& text) {
+            for (char c : text)
+                if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+            return true;
+        };
+        return !high_ && blank(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), blank);
     }
     void clear() {
+        if (bytes_.capacity() >= kChunk) bytes_ = std::string();
         bytes_.clear();
+        chunks_.clear();
         high_ = 0;
     }
 
@@ -141,6 +147,11 @@ public:
                 }
             }
             bytes_.append(buffer, static_cast<std::size_t>(o - buffer));
+            if (bytes_.size() >= kChunk) {
+                chunks_.push_back(std::move(bytes_));
+                bytes_ = std::string();
+                bytes_.reserve(kChunk);
+            }
         }
     }
 
@@ -152,6 +163,20 @@ public:
             bytes_.append(out, encode(high_, out));
             high_ = 0;
         }
+        if (!chunks_.empty()) {
+            std::size_t size = bytes_.size();
+            for (const std::string& chunk : chunks_) size += chunk.size();
+            std::string out;
+            out.reserve(size);
+            for (std::string& chunk : chunks_) {
+                out += chunk;
+                chunk = std::string();
+            }
+            out += bytes_;
+            chunks_.clear();
+            bytes_ = std::string();
+            return out;
+        }
         constexpr std::size_t kMovedFrom = 64 * 1024;
         std::string out = bytes_.size() >= kMovedFrom ? std::move(bytes_) : std::string(bytes_);
         bytes_.clear();
@@ -159,6 +184,10 @@ public:
     }
 
 private:
+    // Above the largest block the C library takes from its heap: a chunk's memory is returned
+    // to the system as the chunk goes.
+    static constexpr std::size_t kChunk = std::size_t{64} << 20;
+
     static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
     static std::size_t encode(char32_t cp, char* o) {
         if (cp < 0x80) {
@@ -184,6 +213,7 @@ private:
     }
 
     std::string bytes_;
+    std::vector<std::string> chunks_;
     char16_t high_ = 0;
 };
 
