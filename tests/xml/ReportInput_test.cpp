@@ -281,7 +281,8 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
         SCOPED_TRACE(c.name);
         std::vector<std::size_t> told;
         {
-            const xml::parse::ReadProgress progress(document, c.parses, [&](std::size_t offset) { told.push_back(offset); });
+            const xml::parse::ReadProgress progress(document, c.parses,
+                                                    [&](std::size_t offset) { told.push_back(offset); });
             for (int i = 0; i < c.run; ++i) {
                 xercesc::DefaultHandler handler;
                 xml::parse::parseReport(document, handler);
@@ -297,7 +298,8 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
     // a parse of other bytes, or one after the progress has gone, tells it nothing
     std::vector<std::size_t> told;
     {
-        const xml::parse::ReadProgress progress(document.substr(1), 1, [&](std::size_t offset) { told.push_back(offset); });
+        const xml::parse::ReadProgress progress(document.substr(1), 1,
+                                                [&](std::size_t offset) { told.push_back(offset); });
         xercesc::DefaultHandler handler;
         xml::parse::parseReport(document, handler);
     }

@@ -117,7 +117,7 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     // each run filled from its end, the entries taken last to first: childStart_[p + 1] comes down
     // to the start of p's run, and moves back to its place after
     for (std::uint32_t i = count; i-- > 0;)
-        if (parentOfEntry[i] != ElementPositions::kNone) children_[--childStart_[parentOfEntry[i] + std::size_t{1}]] = i;
+        if (const std::uint32_t p = parentOfEntry[i]; p != ElementPositions::kNone) children_[--childStart_[p + std::size_t{1}]] = i;
     parentOfEntry = {};
     std::copy(childStart_.begin() + 1, childStart_.end(), childStart_.begin());
     childStart_[count] = static_cast<std::uint32_t>(children_.size());

@@ -114,7 +114,7 @@ public:
         return !high_ && blank(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), blank);
     }
     void clear() {
-        if (bytes_.capacity() >= kChunk) bytes_ = std::string();
+        if (bytes_.capacity() >= kChunk) std::string().swap(bytes_);
         bytes_.clear();
         chunks_.clear();
         high_ = 0;
@@ -129,8 +129,7 @@ public:
             i = 1;
         }
         // in pieces through a buffer of their largest size (a pair that ends a piece takes one more unit)
-        constexpr std::size_t kPiece = 256;
-        char buffer[kPiece * 3 + 4];
+        char buffer[kPieceBytes];
         while (i < length) {
             char* o = buffer;
             for (const std::size_t end = std::min(length, i + kPiece); i < end; ++i) {
@@ -149,8 +148,11 @@ public:
             bytes_.append(buffer, static_cast<std::size_t>(o - buffer));
             if (bytes_.size() >= kChunk) {
                 chunks_.push_back(std::move(bytes_));
-                bytes_ = std::string();
-                bytes_.reserve(kChunk);
+                std::string().swap(bytes_);
+                bytes_.reserve(kChunkRoom);
+            } else if (bytes_.size() >= kLong && bytes_.capacity() < kChunkRoom) {
+                // a long text: room for the rest of its chunk, not grown and copied again on the way
+                bytes_.reserve(kChunkRoom);
             }
         }
     }
@@ -170,11 +172,11 @@ public:
             out.reserve(size);
             for (std::string& chunk : chunks_) {
                 out += chunk;
-                chunk = std::string();
+                std::string().swap(chunk);
             }
             out += bytes_;
             chunks_.clear();
-            bytes_ = std::string();
+            std::string().swap(bytes_);
             return out;
         }
         constexpr std::size_t kMovedFrom = 64 * 1024;
@@ -184,9 +186,13 @@ public:
     }
 
 private:
+    static constexpr std::size_t kPiece = 256;
+    static constexpr std::size_t kPieceBytes = kPiece * 3 + 4;
     // Above the largest block the C library takes from its heap: a chunk's memory is returned
     // to the system as the chunk goes.
     static constexpr std::size_t kChunk = std::size_t{64} << 20;
+    static constexpr std::size_t kChunkRoom = kChunk + kPieceBytes;
+    static constexpr std::size_t kLong = std::size_t{1} << 20;
 
     static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
     static std::size_t encode(char32_t cp, char* o) {

@@ -110,7 +110,8 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
         // report is read again whole for the reason
         {"not well-formed at the end of a long report",
          [](const fs::path& dir) {
-             writeFile(dir / "l.xml", longReportWith("<АФ:ПрограммаПодготовки>gen-report", "<АФ:ПрограммаПодготовки>gen & report"));
+             writeFile(dir / "l.xml",
+                       longReportWith("<АФ:ПрограммаПодготовки>gen-report", "<АФ:ПрограммаПодготовки>gen & report"));
              return std::vector<std::string>{"-i", "l.xml"};
          },
          {}, {longReportFault(), "entity"}, {longReportFault()}},

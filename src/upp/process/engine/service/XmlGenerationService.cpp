@@ -45,7 +45,8 @@ std::string XmlGenerationService::generateUppXml(ProtocolData protocolData, cons
         }
         return bytes;
     }
-    const auto document = generatedDocument_.generatedEdZmtWithUpp(uppDto, std::move(protocolData), groups, maxResultCode);
+    const auto document =
+        generatedDocument_.generatedEdZmtWithUpp(uppDto, std::move(protocolData), groups, maxResultCode);
     try {
         marshal(bindingConfiguration_, document, bytes);
     } catch (const std::bad_alloc&) {
