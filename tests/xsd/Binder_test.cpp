@@ -140,7 +140,7 @@ TEST(Binder, TextInPiecesIsTheWholeText) {
 
 // A text longer than the chunks a very long text is kept in comes out whole and in order.
 TEST(Binder, VeryLongTextIsWholeAndInOrder) {
-    constexpr std::size_t kPiece = 1 << 20, kPieces = 66;  // past the 64 MiB chunk
+    constexpr std::size_t kPiece = 1 << 20, kPieces = 70;  // past two chunks of 33 MiB
     const std::u16string utNs = u"http://efs1.invalid/УТ/2025-01-01";
     const NoAttributes none;
     ut::TipFIO fio;

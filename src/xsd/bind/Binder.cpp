@@ -188,9 +188,9 @@ public:
 private:
     static constexpr std::size_t kPiece = 256;
     static constexpr std::size_t kPieceBytes = kPiece * 3 + 4;
-    // Above the largest block the C library takes from its heap: a chunk's memory is returned
-    // to the system as the chunk goes.
-    static constexpr std::size_t kChunk = std::size_t{64} << 20;
+    // Just above the largest block the C library takes from its heap: a chunk's memory is
+    // returned to the system as the chunk goes.
+    static constexpr std::size_t kChunk = std::size_t{33} << 20;
     static constexpr std::size_t kChunkRoom = kChunk + kPieceBytes;
     static constexpr std::size_t kLong = std::size_t{1} << 20;
 
