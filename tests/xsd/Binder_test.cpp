@@ -107,11 +107,14 @@ TEST(Binder, TextInPiecesIsTheWholeText) {
     const std::u16string high(1, char16_t(0xD83D)), low(1, char16_t(0xDE00));  // U+1F600
     std::u16string longText(100'000, u'Ж');
     longText.append(high).append(low).append(300, u'a');
+    const std::u16string many(5000, u'Ж');  // past what a short text keeps as it comes
     const Case cases[] = {
         {"one piece", {u"Иванов"}, u"Иван"},
         {"pieces", {u"Ив", u"ан", u"ов"}, u"Иван"},
         {"pair split", {u"a", high, low, u"b"}, u"c"},
         {"high surrogate ends the text", {u"a", high}, u"c"},
+        {"long text, pair split", {many, high, low, u"b"}, u"c"},
+        {"long text, high surrogate at its end", {many, high}, u"c"},
         {"long, then short", {longText.substr(0, 70'000), longText.substr(70'000)}, u"Пётр"},
     };
     const std::u16string utNs = u"http://efs1.invalid/УТ/2025-01-01";

@@ -59,12 +59,8 @@ std::uint32_t ElementPositions::kindIndex(const Kind& k) {
     return it->second;
 }
 
-void ElementPositions::placeIdAndLine(Entry& e, std::uint32_t index, common::record::PackedOptional<std::int64_t> id,
-                                      common::record::PackedOptional<std::int64_t> line) {
-    if (id == std::int64_t{index} + 1 && line && *line >= 0 && *line <= std::int64_t{0xFFFFFFFF}) {
-        e.line = static_cast<std::uint32_t>(*line);
-        return;
-    }
+void ElementPositions::placeWide(Entry& e, common::record::PackedOptional<std::int64_t> id,
+                                 common::record::PackedOptional<std::int64_t> line) {
     e.flags |= kWide;
     e.line = static_cast<std::uint32_t>(wide_.size());
     wide_.push_back(Wide{id, line});
@@ -124,8 +120,10 @@ void ElementPositions::append(const ElementPosition& p, std::optional<std::int64
     const std::size_t count = size();
     if (p.parentId && p.parentId <= count && count < max_size()) {
         const std::uint32_t at = p.parentId - 1;
-        if (idInDocument(at) == std::int64_t{p.parentId} &&
-            kinds_[entry(at).kind].aggregateId == kinds_[e.kind].aggregateId) {
+        const Entry& parent = entry(at);
+        // an entry that keeps its line has its number (at + 1) as its id
+        if ((!(parent.flags & kWide) || wide_[parent.line].idInDocument == std::int64_t{p.parentId}) &&
+            kinds_[parent.kind].aggregateId == kinds_[e.kind].aggregateId) {
             e.parent = at;
             const auto index = static_cast<std::uint32_t>(count);
             if (!(p.idInDocument == std::uint64_t{index} + 1)) irregularIds_[std::int64_t{p.idInDocument}] = index;

@@ -137,7 +137,15 @@ private:
     std::uint32_t kindIndex(const Kind& kind);
     // `index`: the number the entry gets (size()); the entry's flags and line set for its id and line.
     void placeIdAndLine(Entry& entry, std::uint32_t index, common::record::PackedOptional<std::int64_t> idInDocument,
-                        common::record::PackedOptional<std::int64_t> line);
+                        common::record::PackedOptional<std::int64_t> line) {
+        if (idInDocument == std::int64_t{index} + 1 && line && *line >= 0 && *line <= std::int64_t{0xFFFFFFFF}) {
+            entry.line = static_cast<std::uint32_t>(*line);
+            return;
+        }
+        placeWide(entry, idInDocument, line);
+    }
+    void placeWide(Entry& entry, common::record::PackedOptional<std::int64_t> idInDocument,
+                   common::record::PackedOptional<std::int64_t> line);
     void add(const Kind& kind, Entry entry, common::record::PackedOptional<std::int64_t> idInDocument,
              common::record::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId);
     // entry.kind set

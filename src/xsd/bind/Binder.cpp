@@ -98,29 +98,88 @@ std::string toUtf8(std::u16string_view s) {
 
 namespace {
 
-// An element's text as it arrives, kept as UTF-8: a long text is held once in the form its value
-// takes, not first as UTF-16 and then again converted. A high surrogate that ends a piece waits
-// for the unit after it, as toUtf8 pairs them. A very long text is kept in chunks, joined once
-// at its end as each chunk is let go: it is never copied whole into a grown buffer beside itself.
-class Utf8Text {
+// An element's text as it arrives. A short one is kept as the parser gives it and converted once
+// at its end (toUtf8); a long one goes over to UTF-8 as it arrives, held once in the form its value
+// takes, not first as UTF-16 and then again converted, a high surrogate that ends a piece waiting
+// for the unit after it as toUtf8 pairs them. A very long text is kept in chunks, joined once at
+// its end as each chunk is let go: it is never copied whole into a grown buffer beside itself.
+class ElementText {
 public:
-    bool empty() const { return bytes_.empty() && chunks_.empty() && !high_; }
+    bool empty() const { return units_.empty() && !long_; }
     bool blank() const {
-        auto blank = [](const std::string& text) {
-            for (char c : text)
+        auto blank = [](auto&& text) {
+            for (auto c : text)
                 if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
             return true;
         };
-        return !high_ && blank(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), blank);
+        return blank(units_) && (!long_ || (!high_ && blank(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), blank)));
     }
     void clear() {
-        if (bytes_.capacity() >= kChunk) std::string().swap(bytes_);
-        bytes_.clear();
-        chunks_.clear();
-        high_ = 0;
+        units_.clear();
+        if (long_) dropLong();
     }
 
     void append(const char16_t* units, std::size_t length) {
+        if (!long_ && units_.size() + length <= kShort) {
+            units_.append(units, length);
+            return;
+        }
+        if (!long_) {
+            long_ = true;
+            appendUtf8(units_.data(), units_.size());
+            units_.clear();
+        }
+        appendUtf8(units, length);
+    }
+
+    // The text, and the accumulator emptied; a short text's room is kept for the next.
+    std::string take() {
+        std::string out = long_ ? takeLong() : toUtf8(units_);
+        units_.clear();
+        return out;
+    }
+
+private:
+    std::string takeLong() {
+        if (high_) {
+            char out[4];
+            bytes_.append(out, encode(high_, out));
+        }
+        std::string out;
+        if (chunks_.empty()) {
+            out = std::move(bytes_);
+        } else {
+            std::size_t size = bytes_.size();
+            for (const std::string& chunk : chunks_) size += chunk.size();
+            out.reserve(size);
+            for (std::string& chunk : chunks_) {
+                out += chunk;
+                std::string().swap(chunk);
+            }
+            out += bytes_;
+        }
+        dropLong();
+        return out;
+    }
+
+    // the units a short text keeps before it goes over to UTF-8
+    static constexpr std::size_t kShort = 4096;
+    static constexpr std::size_t kPiece = 256;
+    static constexpr std::size_t kPieceBytes = kPiece * 3 + 4;
+    // Just above the largest block the C library takes from its heap: a chunk's memory is
+    // returned to the system as the chunk goes.
+    static constexpr std::size_t kChunk = std::size_t{33} << 20;
+    static constexpr std::size_t kChunkRoom = kChunk + kPieceBytes;
+    static constexpr std::size_t kLong = std::size_t{1} << 20;
+
+    void dropLong() {
+        std::string().swap(bytes_);
+        chunks_.clear();
+        high_ = 0;
+        long_ = false;
+    }
+
+    void appendUtf8(const char16_t* units, std::size_t length) {
         std::size_t i = 0;
         if (high_ && length > 0) {
             char out[4];
@@ -151,48 +210,11 @@ public:
                 std::string().swap(bytes_);
                 bytes_.reserve(kChunkRoom);
             } else if (bytes_.size() >= kLong && bytes_.capacity() < kChunkRoom) {
-                // a long text: room for the rest of its chunk, not grown and copied again on the way
+                // a very long text, it seems: room for the rest of its chunk, not grown and copied again on the way
                 bytes_.reserve(kChunkRoom);
             }
         }
     }
-
-    // The text so far, and the accumulator emptied: a long text moves out whole, a short one is
-    // copied and its room kept for the next.
-    std::string take() {
-        if (high_) {
-            char out[4];
-            bytes_.append(out, encode(high_, out));
-            high_ = 0;
-        }
-        if (!chunks_.empty()) {
-            std::size_t size = bytes_.size();
-            for (const std::string& chunk : chunks_) size += chunk.size();
-            std::string out;
-            out.reserve(size);
-            for (std::string& chunk : chunks_) {
-                out += chunk;
-                std::string().swap(chunk);
-            }
-            out += bytes_;
-            chunks_.clear();
-            std::string().swap(bytes_);
-            return out;
-        }
-        constexpr std::size_t kMovedFrom = 64 * 1024;
-        std::string out = bytes_.size() >= kMovedFrom ? std::move(bytes_) : std::string(bytes_);
-        bytes_.clear();
-        return out;
-    }
-
-private:
-    static constexpr std::size_t kPiece = 256;
-    static constexpr std::size_t kPieceBytes = kPiece * 3 + 4;
-    // Just above the largest block the C library takes from its heap: a chunk's memory is
-    // returned to the system as the chunk goes.
-    static constexpr std::size_t kChunk = std::size_t{33} << 20;
-    static constexpr std::size_t kChunkRoom = kChunk + kPieceBytes;
-    static constexpr std::size_t kLong = std::size_t{1} << 20;
 
     static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
     static std::size_t encode(char32_t cp, char* o) {
@@ -218,6 +240,8 @@ private:
         return 4;
     }
 
+    std::u16string units_;  // a short text
+    bool long_ = false;     // the text is long: what came is in bytes_ and chunks_
     std::string bytes_;
     std::vector<std::string> chunks_;
     char16_t high_ = 0;
@@ -324,7 +348,7 @@ std::any convertAny(const ElementDecl& d, std::string&& text) {
 // The text an element's value is read from (the accumulator emptied): an empty element takes its
 // declaration's fixed or default value, as the schema check does; so does a blank one where the
 // type collapses white space.
-std::string contentText(Utf8Text& text, std::string_view emptyValue, bool blankIsEmpty) {
+std::string contentText(ElementText& text, std::string_view emptyValue, bool blankIsEmpty) {
     if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && text.blank()))) {
         text.clear();
         return std::string(emptyValue);
@@ -430,7 +454,7 @@ struct RecordBinder::State {
         bool blankIsEmpty = false;
     };
     std::vector<Frame> stack;
-    Utf8Text text;
+    ElementText text;
     int skip = 0;
     bool pending = false;
     const ClassInfo* rootCls = nullptr;
