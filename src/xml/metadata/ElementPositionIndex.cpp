@@ -116,8 +116,10 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     children_.resize(childStart_[count]);
     // each run filled from its end, the entries taken last to first: childStart_[p + 1] comes down
     // to the start of p's run, and moves back to its place after
-    for (std::uint32_t i = count; i-- > 0;)
-        if (const std::uint32_t p = parentOfEntry[i]; p != ElementPositions::kNone) children_[--childStart_[p + std::size_t{1}]] = i;
+    for (std::uint32_t i = count; i-- > 0;) {
+        const std::uint32_t parent = parentOfEntry[i];
+        if (parent != ElementPositions::kNone) children_[--childStart_[parent + std::size_t{1}]] = i;
+    }
     parentOfEntry = {};
     std::copy(childStart_.begin() + 1, childStart_.end(), childStart_.begin());
     childStart_[count] = static_cast<std::uint32_t>(children_.size());

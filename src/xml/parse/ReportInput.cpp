@@ -72,7 +72,6 @@ void putUnit(std::byte*& out, std::uint32_t unit) {
     out += 2;
 }
 
-// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time.
 }  // namespace
 
 struct ReadProgress::Shared {
@@ -128,6 +127,8 @@ std::shared_ptr<ReadProgress::Shared> progressOf(std::string_view document) {
     return nullptr;
 }
 
+// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time, telling the document's read
+// progress, where there is one, how far it has got now and then.
 class Utf16Stream final : public xercesc::BinInputStream {
 public:
     // `document`: the whole document, of which `utf8` is the part from where the text begins.

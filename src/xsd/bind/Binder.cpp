@@ -107,12 +107,13 @@ class ElementText {
 public:
     bool empty() const { return units_.empty() && !long_; }
     bool blank() const {
-        auto blank = [](auto&& text) {
+        auto white = [](auto&& text) {
             for (auto c : text)
                 if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
             return true;
         };
-        return blank(units_) && (!long_ || (!high_ && blank(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), blank)));
+        if (!long_) return white(units_);
+        return !high_ && white(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), white);
     }
     void clear() {
         units_.clear();
@@ -210,7 +211,7 @@ private:
                 std::string().swap(bytes_);
                 bytes_.reserve(kChunkRoom);
             } else if (bytes_.size() >= kLong && bytes_.capacity() < kChunkRoom) {
-                // a very long text, it seems: room for the rest of its chunk, not grown and copied again on the way
+                // a very long text, it seems: room for the rest of its chunk, not grown and copied on the way
                 bytes_.reserve(kChunkRoom);
             }
         }
