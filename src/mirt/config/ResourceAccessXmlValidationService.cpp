@@ -172,8 +172,12 @@ void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
     auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(reader.*memberOf(ScannerOfReader{}));
     xercesc::SchemaValidator* validator = scanner ? scanner->*memberOf(SchemaValidatorOfScanner{}) : nullptr;
     if (!validator) return;
-    // the buffer takes twice what it is asked to find room for
-    ((validator->*memberOf(TextOfValidator{})).*memberOf(GrowthOfBuffer{}))(units / 2 + 1);
+    try {
+        // the buffer takes twice what it is asked to find room for
+        ((validator->*memberOf(TextOfValidator{})).*memberOf(GrowthOfBuffer{}))(units / 2 + 1);
+    } catch (const xercesc::OutOfMemoryException&) {
+        // no such room to be had: the buffer grows as the texts come
+    }
 }
 
 std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool) {
