@@ -1,6 +1,7 @@
 #include "common/file/MemoryDocumentFile.h"
 
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #ifdef __linux__
