@@ -20,6 +20,7 @@
 
 namespace {
 
+#ifdef __linux__
 namespace gr = tools::genreport;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -38,7 +39,6 @@ std::string report(std::size_t persons, std::size_t nameBytes) {
     return text;
 }
 
-#ifdef __linux__
 // The checker's peak resident memory, in bytes, checking `input` (its output and logs in `dir`).
 long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir) {
     std::vector<std::string> args = {MIRT_CHECKER_BINARY, "-i", input.string(), "-o", (dir / "p.xml").string()};

@@ -140,10 +140,9 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
     const InMemoryInputDocumentLoaderPort loader;
     const auto document = loader.loadFile(path);
     const std::string_view view = document.bytes();
-    constexpr std::size_t kAt = std::size_t{1} << 20;  // inside a page given back
     document.giveBackBefore(std::size_t{2} << 20);
 #ifdef __linux__
-    EXPECT_EQ(view[kAt], '\0');
+    EXPECT_EQ(view[std::size_t{1} << 20], '\0');  // inside a page given back
 #endif
     EXPECT_EQ(view.substr(std::size_t{2} << 20), std::string_view(bytes).substr(std::size_t{2} << 20));
     document.takeBack();
