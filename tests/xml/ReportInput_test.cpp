@@ -1,6 +1,7 @@
 #include "xml/parse/ReportInput.h"
 
 #include "xml/XercesTestRuntime.h"
+#include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,56 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
                                          false);
         EXPECT_EQ(outline(converted), outline(bytes)) << document.substr(0, 200);
     }
+}
+
+// The offsets a read progress is told as parses of a document of some megabytes read it: none
+// before every parse counted on has begun; then, as they read on, offsets before which all of
+// them have read, growing, up to the document's end.
+TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
+    xml_test::ensureXerces();
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<а>\n";
+    while (document.size() < (std::size_t{13} << 20)) document += "  <б>Фамилия Имя Отчество</б>\n";
+    document += "</а>\n";
+    struct Case {
+        const char* name;
+        std::size_t parses;  // counted on
+        int run;             // parses run, one after the other
+        bool told;
+    };
+    const Case cases[] = {
+        {"one of one", 1, 1, true},
+        {"one of two", 2, 1, false},
+        {"two of two", 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> told;
+        {
+            const xml::parse::ReadProgress progress(document, c.parses,
+                                                    [&](std::size_t offset) { told.push_back(offset); });
+            for (int i = 0; i < c.run; ++i) {
+                xercesc::DefaultHandler handler;
+                xml::parse::parseReport(document, handler);
+            }
+        }
+        ASSERT_EQ(!told.empty(), c.told);
+        if (told.empty()) continue;
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end());
+        EXPECT_GT(told.size(), 2u);
+        EXPECT_EQ(told.back(), document.size());
+    }
+    // a parse of other bytes, or one after the progress has gone, tells it nothing
+    std::vector<std::size_t> told;
+    {
+        const xml::parse::ReadProgress progress(document.substr(1), 1,
+                                                [&](std::size_t offset) { told.push_back(offset); });
+        xercesc::DefaultHandler handler;
+        xml::parse::parseReport(document, handler);
+    }
+    xercesc::DefaultHandler handler;
+    xml::parse::parseReport(document, handler);
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

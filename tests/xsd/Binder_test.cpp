@@ -4,6 +4,7 @@
 #include "xml/XercesTestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/sax2/Attributes.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -72,6 +73,99 @@ TEST(Binder, TextsAsUtf8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(xsd::bind::toUtf8(c.text), c.utf8);
+    }
+}
+
+// No attributes, for the events a test hands the binder itself.
+class NoAttributes final : public XERCES_CPP_NAMESPACE::Attributes {
+public:
+    XMLSize_t getLength() const override { return 0; }
+    const XMLCh* getURI(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getLocalName(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getQName(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getType(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getValue(const XMLSize_t) const override { return nullptr; }
+    bool getIndex(const XMLCh* const, const XMLCh* const, XMLSize_t&) const override { return false; }
+    int getIndex(const XMLCh* const, const XMLCh* const) const override { return -1; }
+    bool getIndex(const XMLCh* const, XMLSize_t&) const override { return false; }
+    int getIndex(const XMLCh* const) const override { return -1; }
+    const XMLCh* getType(const XMLCh* const, const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getType(const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getValue(const XMLCh* const, const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getValue(const XMLCh* const) const override { return nullptr; }
+};
+
+// An element's text that reaches the binder in pieces is the text of the pieces joined, as
+// toUtf8 writes it, a surrogate pair split between two pieces and a long text included; the
+// element after a long text starts from nothing.
+TEST(Binder, TextInPiecesIsTheWholeText) {
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> surname;  // pieces
+        std::u16string name2;
+    };
+    const std::u16string high(1, char16_t(0xD83D)), low(1, char16_t(0xDE00));  // U+1F600
+    std::u16string longText(100'000, u'Ж');
+    longText.append(high).append(low).append(300, u'a');
+    const std::u16string many(5000, u'Ж');  // past what a short text keeps as it comes
+    const Case cases[] = {
+        {"one piece", {u"Иванов"}, u"Иван"},
+        {"pieces", {u"Ив", u"ан", u"ов"}, u"Иван"},
+        {"pair split", {u"a", high, low, u"b"}, u"c"},
+        {"high surrogate ends the text", {u"a", high}, u"c"},
+        {"long text, pair split", {many, high, low, u"b"}, u"c"},
+        {"long text, high surrogate at its end", {many, high}, u"c"},
+        {"long, then short", {longText.substr(0, 70'000), longText.substr(70'000)}, u"Пётр"},
+    };
+    const std::u16string utNs = u"http://efs1.invalid/УТ/2025-01-01";
+    const NoAttributes none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ut::TipFIO fio;
+        xsd::bind::RecordBinder binder;
+        binder.begin(ut::TipFIO::kClass, &fio);
+        binder.startElement(utNs.c_str(), u"ФИО", none);
+        binder.startElement(utNs.c_str(), u"Фамилия", none);
+        std::u16string whole;
+        for (const std::u16string& piece : c.surname) {
+            binder.characters(piece.data(), piece.size());
+            whole += piece;
+        }
+        binder.endElement();
+        binder.startElement(utNs.c_str(), u"Имя", none);
+        binder.characters(c.name2.data(), c.name2.size());
+        binder.endElement();
+        EXPECT_TRUE(binder.endElement());
+        EXPECT_EQ(fio.familiya, xsd::bind::toUtf8(whole));
+        EXPECT_EQ(fio.imya, xsd::bind::toUtf8(c.name2));
+    }
+}
+
+// A text longer than the chunks a very long text is kept in comes out whole and in order.
+TEST(Binder, VeryLongTextIsWholeAndInOrder) {
+    constexpr std::size_t kPiece = 1 << 20, kPieces = 70;  // past two chunks of 33 MiB
+    const std::u16string utNs = u"http://efs1.invalid/УТ/2025-01-01";
+    const NoAttributes none;
+    ut::TipFIO fio;
+    xsd::bind::RecordBinder binder;
+    binder.begin(ut::TipFIO::kClass, &fio);
+    binder.startElement(utNs.c_str(), u"ФИО", none);
+    binder.startElement(utNs.c_str(), u"Фамилия", none);
+    std::u16string piece(kPiece, u' ');
+    for (std::size_t k = 0; k < kPieces; ++k) {
+        piece.front() = piece.back() = static_cast<char16_t>(u'a' + k % 26);
+        binder.characters(piece.data(), piece.size());
+    }
+    binder.endElement();
+    binder.endElement();
+    ASSERT_TRUE(fio.familiya);
+    const std::string& text = *fio.familiya;
+    ASSERT_EQ(text.size(), kPiece * kPieces);
+    for (std::size_t k = 0; k < kPieces; ++k) {
+        const char letter = static_cast<char>('a' + k % 26);
+        EXPECT_EQ(text[k * kPiece], letter) << k;
+        EXPECT_EQ(text[(k + 1) * kPiece - 1], letter) << k;
+        EXPECT_EQ(text[k * kPiece + 1], ' ') << k;
     }
 }
 

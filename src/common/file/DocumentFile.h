@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace common::file {
@@ -11,6 +12,12 @@ public:
 
     // The whole document from its first byte; every pass takes its own.
     virtual std::string_view getInputStream() const = 0;
+
+    // The memory of the bytes before `offset` may go back to the system, where the document can
+    // have them again (takeBack); meanwhile they read as zeros. Nothing happens by default.
+    virtual void giveBackBefore(std::size_t /*offset*/) const {}
+    // The bytes given back, had again; before anything reads them. Nothing by default.
+    virtual void takeBack() const {}
 
 protected:
     DocumentFile() = default;

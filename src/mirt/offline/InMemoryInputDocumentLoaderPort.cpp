@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -132,6 +133,14 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std
         bad != std::string_view::npos)
         throw common::file::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
                                                  "на позиции " + std::to_string(bad));
+    // the memory of bytes the parses have read may go; any of them wanted again are read again
+    file.setReread([file_path, message](std::size_t offset, std::span<char> into) {
+        std::ifstream again(file_path, std::ios::binary);
+        if (again) again.seekg(static_cast<std::streamoff>(offset));
+        if (again) again.read(into.data(), static_cast<std::streamsize>(into.size()));
+        if (!again || static_cast<std::size_t>(again.gcount()) != into.size())
+            throw common::file::IoException(message, "ошибка чтения файла");
+    });
     return file;
 }
 

@@ -9,14 +9,14 @@ namespace service = upp::process::engine::service;
 
 namespace {
 
-service::ProtocolData fromResponse(const upp::register_::dto::response::ValidationDocumentResponseDto& response) {
+service::ProtocolData fromResponse(upp::register_::dto::response::ValidationDocumentResponseDto&& response) {
     service::ProtocolData data;
     data.validationDocumentId = response.id;
     data.insurerData = service::InsurerData{.insurerRegNum = service::UppProcessUtils::convertRegNum(response.insurerRegNum),
-                                            .insurerShortName = response.insurerShortName,
-                                            .insurerFullName = response.insurerOrganizationFullName,
-                                            .insurerInn = response.insurerInn,
-                                            .insurerKpp = response.insurerKpp,
+                                            .insurerShortName = std::move(response.insurerShortName),
+                                            .insurerFullName = std::move(response.insurerOrganizationFullName),
+                                            .insurerInn = std::move(response.insurerInn),
+                                            .insurerKpp = std::move(response.insurerKpp),
                                             .insurerAddress = std::nullopt};
     data.personCount = response.personCount;
     return data;
@@ -39,9 +39,9 @@ void checkAndFixRegNumber(service::ProtocolData& data, const service::DocumentIn
 }  // namespace
 
 service::ProtocolData ProtocolDataPreparerImpl::generateDataForCreatingProtocol(
-    const service::DocumentInfo* documentInfo, const upp::register_::dto::response::ValidationDocumentResponseDto& response,
+    const service::DocumentInfo* documentInfo, upp::register_::dto::response::ValidationDocumentResponseDto response,
     const std::vector<upp::register_::dto::ValidationGroupDto>&) const {
-    service::ProtocolData data = fromResponse(response);
+    service::ProtocolData data = fromResponse(std::move(response));
     if (documentInfo) checkAndFixRegNumber(data, *documentInfo);
     return data;
 }

@@ -10,12 +10,12 @@
 namespace mirt::process {
 
 // The protocol's input data: employer data, person count and the document id from the
-// document response. documentInfo may be null.
+// document response, whose texts it takes. documentInfo may be null.
 class ProtocolDataPreparerImpl {
 public:
     upp::process::engine::service::ProtocolData generateDataForCreatingProtocol(
         const upp::process::engine::service::DocumentInfo* documentInfo,
-        const upp::register_::dto::response::ValidationDocumentResponseDto& response,
+        upp::register_::dto::response::ValidationDocumentResponseDto response,
         const std::vector<upp::register_::dto::ValidationGroupDto>& groups) const;
 };
 

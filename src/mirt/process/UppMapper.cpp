@@ -1,5 +1,7 @@
 #include "mirt/process/UppMapper.h"
 
+#include <utility>
+
 namespace mirt::process {
 
 upp::register_::dto::UppDto UppMapper::toUppDto(const efs1::register_::dto::Efs1Dto& header, const std::string& fileName) const {
@@ -17,14 +19,16 @@ upp::register_::dto::UppDto UppMapper::toUppDto(const efs1::register_::dto::Efs1
     return dto;
 }
 
-upp::register_::dto::response::ValidationDocumentResponseDto UppMapper::toValidationDocumentResponseDto(
-const efs1::register_::dto::Efs1Dto& header) const {
+namespace {
+
+template <class Header>
+upp::register_::dto::response::ValidationDocumentResponseDto responseOf(Header&& header) {
     upp::register_::dto::response::ValidationDocumentResponseDto r;
     r.id = header.id;
     r.processId = header.processId;
     r.insurerRegNum = header.employerRegNumber;
     r.insurerShortName = header.employerOrganizationName;
-    r.insurerOrganizationFullName = header.employerOrganizationName;
+    r.insurerOrganizationFullName = std::forward<Header>(header).employerOrganizationName;
     r.insurerInn = header.employerInn;
     r.insurerKpp = header.employerKpp;
     r.personCount = header.personsCount;
@@ -33,6 +37,18 @@ const efs1::register_::dto::Efs1Dto& header) const {
     r.packageRegNumber = header.employerRegNumber;
     r.registrationDate = header.registrationDate;
     return r;
+}
+
+}  // namespace
+
+upp::register_::dto::response::ValidationDocumentResponseDto UppMapper::toValidationDocumentResponseDto(
+    const efs1::register_::dto::Efs1Dto& header) const {
+    return responseOf(header);
+}
+
+upp::register_::dto::response::ValidationDocumentResponseDto UppMapper::toValidationDocumentResponseDto(
+    efs1::register_::dto::Efs1Dto&& header) const {
+    return responseOf(std::move(header));
 }
 
 efs1::register_::dto::Efs1WithOssInfoDto UppMapper::toEfs1WithOssInfoDto(const efs1::register_::dto::Efs1Dto& header) const {

@@ -20,6 +20,9 @@ public:
     upp::register_::dto::UppDto toUppDto(const efs1::register_::dto::Efs1Dto& header, const std::string& fileName) const;
     upp::register_::dto::response::ValidationDocumentResponseDto toValidationDocumentResponseDto(
         const efs1::register_::dto::Efs1Dto& header) const;
+    // The same, the header's employer name moved into the response's full name rather than copied.
+    upp::register_::dto::response::ValidationDocumentResponseDto toValidationDocumentResponseDto(
+        efs1::register_::dto::Efs1Dto&& header) const;
     // A copy of the header; the payment-record list is a new list of the same records.
     efs1::register_::dto::Efs1WithOssInfoDto toEfs1WithOssInfoDto(const efs1::register_::dto::Efs1Dto& header) const;
 

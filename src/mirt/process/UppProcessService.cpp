@@ -44,20 +44,23 @@ std::string UppProcessService::generateUpp(efs1::register_::dto::Efs1Dto& header
     using upp::process::engine::service::UppProcessUtils;
     std::vector<ValidationGroupDto> groups = givenGroups ? std::move(*givenGroups) : std::vector<ValidationGroupDto>{};
     header.personsCount = personCount;
-    const auto response = uppMapper_.toValidationDocumentResponseDto(header);
     // The summary reads no field of the Efs1WithOssInfoDto variant, so the header (with
-    // its payment records) is not copied into one.
-    const auto info = documentInfoMapper_.toDto(&header);
-    const auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(&*info, response, groups);
-    const std::int32_t maxResultCode = getMaxResultCode(groups);
+    // its payment records) is not copied into one. Its employer name, read by nobody, goes at
+    // once; the header's own moves on, read last, through the response and the protocol data into
+    // the protocol's records: a long name is held at most twice at a time.
+    auto info = documentInfoMapper_.toDto(&header);
+    info->employerOrganizationName.reset();
     auto uppDto = uppMapper_.toUppDto(header, fileName);
+    const bool af2 = header.isAf2Format.value_or(false);
+    auto protocolData = protocolDataPreparer_.generateDataForCreatingProtocol(
+        &*info, uppMapper_.toValidationDocumentResponseDto(std::move(header)), groups);
+    const std::int32_t maxResultCode = getMaxResultCode(groups);
     uppDto.status = statusFor(maxResultCode);
     if (auto notification = UppProcessUtils::getUppNotificationStatus(uppDto))
         uppDto.notificationStatus = common::getValue(*notification);
     const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(common::DocumentType::EFS1, std::move(groups),
                                                                                std::int64_t{1}, info->formatVersion);
-    return xmlGenerationService_.generateUppXml(protocolData, uppDto, completed, maxResultCode,
-                                                header.isAf2Format.value_or(false));
+    return xmlGenerationService_.generateUppXml(std::move(protocolData), uppDto, completed, maxResultCode, af2);
 }
 
 }  // namespace mirt::process

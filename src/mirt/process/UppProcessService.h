@@ -29,15 +29,16 @@ public:
           documentInfoMapper_(documentInfoMapper) {}
 
     // The protocol of the report: its header (whose personsCount becomes the number of its
-    // persons) and the given check blocks. Throws common::IllegalStateException
-    // "Нет данных EFS-1 для формирования УПП" without a report, "EFS-1 DTO не сформирован"
-    // without a header.
+    // persons, and whose employer name goes into the protocol) and the given check blocks.
+    // Throws common::IllegalStateException "Нет данных EFS-1 для формирования УПП" without a
+    // report, "EFS-1 DTO не сформирован" without a header.
     std::string generateUpp(validation::engine::model::Report* report,
                             std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
                             const std::string& fileName) const;
 
     // The protocol of one report. header is the stored report header; its personsCount is
-    // set to personCount. groups are the check blocks of validation, or the one block of a
+    // set to personCount, and its employer name is taken into the protocol (it is left empty).
+    // groups are the check blocks of validation, or the one block of a
     // reading failure; absent counts as empty. fileName is the bare input file name.
     // Throws on failure (the writer logs a serialisation failure first).
     std::string generateUpp(efs1::register_::dto::Efs1Dto& header, std::int32_t personCount,

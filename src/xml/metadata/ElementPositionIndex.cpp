@@ -44,9 +44,12 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
             const ElementPositions::Entry& e = entries[i];
             positionOf[i] = e.position ? *e.position : std::numeric_limits<std::int32_t>::min();
             // parent keys: the walk numbers a report's entries from 1 in document order
-            if (e.idInDocument && !(*e.idInDocument == std::int64_t{i} + 1)) {
-                const GroupKey key = idKey(i, *e.idInDocument);
-                if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
+            if (e.flags & ElementPositions::kWide) {
+                const auto id = list_.idInDocument(i);
+                if (id && !(*id == std::int64_t{i} + 1)) {
+                    const GroupKey key = idKey(i, *id);
+                    if (!atIdIndex(key)) otherOwners_.try_emplace(key, i);
+                }
             }
             const std::uint32_t kind = e.kind;
             if (kind >= groupOfKind.size()) groupOfKind.resize(kind + std::size_t{1}, kNoGroup);
@@ -111,11 +114,15 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     }
     for (std::size_t i = 0; i < count; ++i) childStart_[i + 1] += childStart_[i];
     children_.resize(childStart_[count]);
-    {
-        std::vector<std::uint32_t> fill(childStart_.begin(), childStart_.end() - 1);
-        for (std::uint32_t i = 0; i < count; ++i)
-            if (parentOfEntry[i] != ElementPositions::kNone) children_[fill[parentOfEntry[i]]++] = i;
+    // each run filled from its end, the entries taken last to first: childStart_[p + 1] comes down
+    // to the start of p's run, and moves back to its place after
+    for (std::uint32_t i = count; i-- > 0;) {
+        const std::uint32_t parent = parentOfEntry[i];
+        if (parent != ElementPositions::kNone) children_[--childStart_[parent + std::size_t{1}]] = i;
     }
+    parentOfEntry = {};
+    std::copy(childStart_.begin() + 1, childStart_.end(), childStart_.begin());
+    childStart_[count] = static_cast<std::uint32_t>(children_.size());
     // absent last
     auto childKey = [&](std::uint32_t i) {
         return positionOf[i] == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int64_t>::max()

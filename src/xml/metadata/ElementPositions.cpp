@@ -40,9 +40,7 @@ std::size_t ElementPositions::KindHash::operator()(const Kind& k) const {
 std::uint32_t ElementPositions::findParent(std::int64_t parentId,
                                            common::record::PackedOptional<std::int64_t> aggregateId) const {
     const std::size_t count = size();
-    auto matches = [&](std::uint32_t i) {
-        return entry(i).idInDocument == parentId && kind(i).aggregateId == aggregateId;
-    };
+    auto matches = [&](std::uint32_t i) { return idInDocument(i) == parentId && kind(i).aggregateId == aggregateId; };
     if (parentId >= 1 && static_cast<std::uint64_t>(parentId) <= count &&
         matches(static_cast<std::uint32_t>(parentId - 1)))
         return static_cast<std::uint32_t>(parentId - 1);
@@ -61,12 +59,21 @@ std::uint32_t ElementPositions::kindIndex(const Kind& k) {
     return it->second;
 }
 
-void ElementPositions::add(const Kind& k, Entry e, std::optional<std::int64_t> parentId) {
-    e.kind = kindIndex(k);
-    add(e, parentId);
+void ElementPositions::placeWide(Entry& e, common::record::PackedOptional<std::int64_t> id,
+                                 common::record::PackedOptional<std::int64_t> line) {
+    e.flags |= kWide;
+    e.line = static_cast<std::uint32_t>(wide_.size());
+    wide_.push_back(Wide{id, line});
 }
 
-void ElementPositions::add(Entry e, std::optional<std::int64_t> parentId) {
+void ElementPositions::add(const Kind& k, Entry e, common::record::PackedOptional<std::int64_t> id,
+                           common::record::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId) {
+    e.kind = kindIndex(k);
+    add(e, id, line, parentId);
+}
+
+void ElementPositions::add(Entry e, common::record::PackedOptional<std::int64_t> id,
+                           common::record::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId) {
     if (size() >= max_size())
         throw common::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
     const Kind& k = kinds_[e.kind];
@@ -79,23 +86,21 @@ void ElementPositions::add(Entry e, std::optional<std::int64_t> parentId) {
         }
     }
     const auto index = static_cast<std::uint32_t>(size());
-    if (e.idInDocument && !(e.idInDocument == std::int64_t{index} + 1)) irregularIds_[*e.idInDocument] = index;
+    if (id && !(id == std::int64_t{index} + 1)) irregularIds_[*id] = index;
+    placeIdAndLine(e, index, id, line);
     entries_.push_back(e);
 }
 
 void ElementPositions::append(const Record& r) {
     Entry e;
-    e.idInDocument = r.idInDocument;
-    e.line = r.xmlLine;
     e.position = r.aggregatePosition;
     if (r.positionedStep) e.flags |= kPositioned;
-    add(Kind{r.id, r.aggregateId, r.documentType, r.aggregateAttributeName, r.xmlName, r.pathStep}, e, r.parentId);
+    add(Kind{r.id, r.aggregateId, r.documentType, r.aggregateAttributeName, r.xmlName, r.pathStep}, e, r.idInDocument,
+        r.xmlLine, r.parentId);
 }
 
 void ElementPositions::append(const ElementPosition& p, std::optional<std::int64_t> aggregateId) {
     Entry e;
-    e.idInDocument = std::int64_t{p.idInDocument};
-    e.line = p.line;
     e.position = p.position;
     if (p.positionedStep) e.flags |= kPositioned;
     const std::optional<std::int64_t> parentId = p.parentId ? std::optional<std::int64_t>(p.parentId) : std::nullopt;
@@ -116,16 +121,18 @@ void ElementPositions::append(const ElementPosition& p, std::optional<std::int64
     if (p.parentId && p.parentId <= count && count < max_size()) {
         const std::uint32_t at = p.parentId - 1;
         const Entry& parent = entry(at);
-        if (parent.idInDocument == std::int64_t{p.parentId} &&
+        // an entry that keeps its line has its number (at + 1) as its id
+        if ((!(parent.flags & kWide) || wide_[parent.line].idInDocument == std::int64_t{p.parentId}) &&
             kinds_[parent.kind].aggregateId == kinds_[e.kind].aggregateId) {
             e.parent = at;
             const auto index = static_cast<std::uint32_t>(count);
-            if (!(e.idInDocument == std::int64_t{index} + 1)) irregularIds_[*e.idInDocument] = index;
+            if (!(p.idInDocument == std::uint64_t{index} + 1)) irregularIds_[std::int64_t{p.idInDocument}] = index;
+            placeIdAndLine(e, index, std::int64_t{p.idInDocument}, p.line);
             entries_.push_back(e);
             return;
         }
     }
-    add(e, parentId);
+    add(e, std::int64_t{p.idInDocument}, p.line, parentId);
 }
 
 void ElementPositions::append(const ElementPositions& from) {
@@ -135,7 +142,7 @@ void ElementPositions::append(const ElementPositions& from) {
         Entry e = from.entry(i);
         e.flags &= kPositioned;
         e.parent = kNone;
-        add(from.kind(i), e, from.parentId(i));
+        add(from.kind(i), e, from.idInDocument(i), from.line(i), from.parentId(i));
     }
 }
 
@@ -154,7 +161,7 @@ common::record::PackedOptional<std::int64_t> ElementPositions::parentId(std::uin
     const Entry& e = entry(i);
     if (e.parent == kNone) return std::nullopt;
     if (e.flags & kOrphan) return orphanParentIds_[e.parent];
-    return entry(e.parent).idInDocument;
+    return idInDocument(e.parent);
 }
 
 void ElementPositions::appendPathTo(std::uint32_t i, std::string& out) const {
@@ -193,10 +200,10 @@ ElementPositions::Record ElementPositions::record(std::uint32_t i) const {
     r.id = k.id;
     r.aggregateId = k.aggregateId;
     r.documentType = k.documentType;
-    r.idInDocument = e.idInDocument;
+    r.idInDocument = idInDocument(i);
     r.aggregateAttributeName = k.attribute;
     r.aggregatePosition = e.position;
-    r.xmlLine = e.line;
+    r.xmlLine = line(i);
     r.xmlName = k.name;
     r.parentId = parentId(i);
     return r;

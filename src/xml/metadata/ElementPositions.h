@@ -62,12 +62,18 @@ public:
     common::record::PackedOptional<std::int64_t> id(std::uint32_t i) const { return kind(i).id; }
     common::record::PackedOptional<std::int64_t> aggregateId(std::uint32_t i) const { return kind(i).aggregateId; }
     common::record::PackedOptional<std::int32_t> documentType(std::uint32_t i) const { return kind(i).documentType; }
-    common::record::PackedOptional<std::int64_t> idInDocument(std::uint32_t i) const { return entry(i).idInDocument; }
+    common::record::PackedOptional<std::int64_t> idInDocument(std::uint32_t i) const {
+        const Entry& e = entry(i);
+        return e.flags & kWide ? wide_[e.line].idInDocument : std::int64_t{i} + 1;
+    }
     const common::record::PackedOptional<common::text::InternedString>& attribute(std::uint32_t i) const {
         return kind(i).attribute;
     }
     common::record::PackedOptional<std::int32_t> position(std::uint32_t i) const { return entry(i).position; }
-    common::record::PackedOptional<std::int64_t> line(std::uint32_t i) const { return entry(i).line; }
+    common::record::PackedOptional<std::int64_t> line(std::uint32_t i) const {
+        const Entry& e = entry(i);
+        return e.flags & kWide ? wide_[e.line].line : std::int64_t{e.line};
+    }
     const common::record::PackedOptional<common::text::InternedString>& name(std::uint32_t i) const {
         return kind(i).name;
     }
@@ -94,6 +100,7 @@ private:
 
     static constexpr std::uint8_t kPositioned = 1;  // the position closes the path step as "[n]"
     static constexpr std::uint8_t kOrphan = 2;      // parent holds a slot of orphanParentIds_
+    static constexpr std::uint8_t kWide = 4;        // line holds a slot of wide_
 
     struct Kind {
         common::record::PackedOptional<std::int64_t> id;
@@ -108,13 +115,19 @@ private:
     struct KindHash {
         std::size_t operator()(const Kind& k) const;
     };
+    // Sixteen bytes: an entry whose idInDocument is its number (its index + 1, as the walk numbers
+    // them) and whose line fits 32 bits keeps the line itself; any other keeps both in wide_.
     struct Entry {
-        common::record::PackedOptional<std::int64_t> idInDocument;
-        common::record::PackedOptional<std::int64_t> line;
-        std::uint32_t kind = 0;
+        std::uint32_t kind : 24 = 0;
+        std::uint32_t flags : 8 = 0;
         std::uint32_t parent = kNone;  // entry index, or an orphanParentIds_ slot
         common::record::PackedOptional<std::int32_t> position;
-        std::uint8_t flags = 0;
+        std::uint32_t line = 0;  // the line, or a wide_ slot
+    };
+    static_assert(sizeof(Entry) == 16);
+    struct Wide {
+        common::record::PackedOptional<std::int64_t> idInDocument;
+        common::record::PackedOptional<std::int64_t> line;
     };
     using Entries = common::collection::ChunkedList<Entry, 4096, 16384>;
 
@@ -122,13 +135,29 @@ private:
     const Kind& kind(std::uint32_t i) const { return kinds_[entries_[i].kind]; }
     std::uint32_t findParent(std::int64_t parentId, common::record::PackedOptional<std::int64_t> aggregateId) const;
     std::uint32_t kindIndex(const Kind& kind);
-    void add(const Kind& kind, Entry entry, std::optional<std::int64_t> parentId);
-    void add(Entry entry, std::optional<std::int64_t> parentId);  // entry.kind set
+    // `index`: the number the entry gets (size()); the entry's flags and line set for its id and line.
+    void placeIdAndLine(Entry& entry, std::uint32_t index, common::record::PackedOptional<std::int64_t> idInDocument,
+                        common::record::PackedOptional<std::int64_t> line) {
+        if (idInDocument == std::int64_t{index} + 1 && line && *line >= 0 && *line <= std::int64_t{0xFFFFFFFF}) {
+            entry.line = static_cast<std::uint32_t>(*line);
+            return;
+        }
+        placeWide(entry, idInDocument, line);
+    }
+    void placeWide(Entry& entry, common::record::PackedOptional<std::int64_t> idInDocument,
+                   common::record::PackedOptional<std::int64_t> line);
+    void add(const Kind& kind, Entry entry, common::record::PackedOptional<std::int64_t> idInDocument,
+             common::record::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId);
+    // entry.kind set
+    void add(Entry entry, common::record::PackedOptional<std::int64_t> idInDocument,
+             common::record::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId);
 
     Entries entries_;
     common::collection::ChunkedList<Kind, 256, 65536> kinds_;
     // parentIds that name no earlier entry
     common::collection::ChunkedList<std::int64_t, 256, 65536> orphanParentIds_;
+    // ids and lines of the entries that do not keep them themselves
+    common::collection::ChunkedList<Wide, 4096, 16384> wide_;
     // writer only
     std::unordered_map<Kind, std::uint32_t, KindHash> kindIndex_;
     // the kinds of a walk's elements last seen, by table node and step

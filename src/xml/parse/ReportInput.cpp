@@ -9,7 +9,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 // x86-64 converts with SSSE3 where the processor has it (checked at run time); elsewhere scalar.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -97,10 +99,70 @@ void putUnit(std::byte*& out, std::uint32_t unit) {
     out += 2;
 }
 
-// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time.
+}  // namespace
+
+struct ReadProgress::Shared {
+    // the least stretch read past that is told
+    static constexpr std::size_t kStep = std::size_t{4} << 20;
+
+    const char* data;
+    std::size_t size;
+    std::size_t parses;
+    std::function<void(std::size_t)> passed;
+    std::mutex mutex;
+    std::vector<std::size_t> read;  // how far each parse that began has read
+    std::size_t told = 0;
+    bool ended = false;
+
+    std::size_t join() {
+        const std::lock_guard lock(mutex);
+        read.push_back(0);
+        return read.size() - 1;
+    }
+    void advance(std::size_t parse, std::size_t offset) {
+        const std::lock_guard lock(mutex);
+        read[parse] = offset;
+        if (ended || read.size() < parses) return;
+        const std::size_t least = *std::min_element(read.begin(), read.end());
+        if (least < told + kStep && least < size) return;
+        if (least <= told) return;
+        told = least;
+        passed(least);
+    }
+    void end() {
+        const std::lock_guard lock(mutex);
+        ended = true;
+    }
+};
+
+namespace {
+
+std::mutex& progressMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+// The read progress of the documents being parsed now.
+std::vector<std::shared_ptr<ReadProgress::Shared>>& progresses() {
+    static std::vector<std::shared_ptr<ReadProgress::Shared>> all;
+    return all;
+}
+
+std::shared_ptr<ReadProgress::Shared> progressOf(std::string_view document) {
+    const std::lock_guard lock(progressMutex());
+    for (const auto& p : progresses())
+        if (p->data == document.data() && p->size == document.size()) return p;
+    return nullptr;
+}
+
+// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time, telling the document's read
+// progress, where there is one, how far it has got now and then.
 class Utf16Stream final : public xercesc::BinInputStream {
 public:
-    explicit Utf16Stream(std::string_view utf8) : rest_(utf8) {}
+    // `document`: the whole document, of which `utf8` is the part from where the text begins.
+    Utf16Stream(std::string_view utf8, std::string_view document, std::shared_ptr<ReadProgress::Shared> progress)
+        : rest_(utf8), document_(document), progress_(std::move(progress)) {
+        if (progress_) parse_ = progress_->join();
+    }
 
     XMLFilePos curPos() const override { return produced_; }
 
@@ -122,13 +184,26 @@ public:
             }
         }
         produced_ += written;
+        if (progress_) {
+            const auto read = static_cast<std::size_t>(rest_.data() - document_.data());
+            if (read >= told_ + kTellStep || rest_.empty()) {
+                told_ = read;
+                progress_->advance(parse_, read);
+            }
+        }
         return written;
     }
 
     const XMLCh* getContentType() const override { return nullptr; }
 
 private:
+    static constexpr std::size_t kTellStep = std::size_t{1} << 20;
+
     std::string_view rest_;
+    std::string_view document_;
+    std::shared_ptr<ReadProgress::Shared> progress_;
+    std::size_t parse_ = 0;
+    std::size_t told_ = 0;
     XMLFilePos produced_ = 0;
     std::byte pending_[4] = {};
     std::size_t pendingSize_ = 0, pendingAt_ = 0;
@@ -318,6 +393,24 @@ std::size_t utf8ToUtf16le(std::string_view utf8, std::byte* out, std::size_t out
                                             : detail::utf8ToUtf16leScalar(utf8, out, outBytes, consumed);
 }
 
+ReadProgress::ReadProgress(std::string_view document, std::size_t parses, std::function<void(std::size_t)> passed)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->data = document.data();
+    shared_->size = document.size();
+    shared_->parses = parses;
+    shared_->passed = std::move(passed);
+    const std::lock_guard lock(progressMutex());
+    progresses().push_back(shared_);
+}
+
+ReadProgress::~ReadProgress() {
+    {
+        const std::lock_guard lock(progressMutex());
+        std::erase(progresses(), shared_);
+    }
+    shared_->end();
+}
+
 ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* systemId)
     : document_(document), asUtf16_(readsAsValidUtf8(document)) {
     setSystemId(systemId);
@@ -332,7 +425,7 @@ xercesc::BinInputStream* ReportInputSource::makeStream() const {
                                                                    getMemoryManager());
     std::string_view text = document_;
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    return new (getMemoryManager()) Utf16Stream(text);
+    return new (getMemoryManager()) Utf16Stream(text, document_, progressOf(document_));
 }
 
 }  // namespace xml::parse

@@ -4,6 +4,8 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace xml::parse {
@@ -31,6 +33,23 @@ std::size_t utf8ToUtf16leScalar(std::string_view utf8, std::byte* out, std::size
 std::size_t utf8ToUtf16leVector(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
 bool hasVectorUtf8ToUtf16le();
 }  // namespace detail
+
+// While it lives, the parses of `document` that take it as UTF-16 (ReportInputSource, below) tell
+// it how far they have read; `parses` of them are counted on. Once all of those have read past a
+// further stretch of some megabytes, `passed` is told the offset before which none of them reads
+// again: what lies there may go. It is told nothing before all of them have begun.
+class ReadProgress {
+public:
+    ReadProgress(std::string_view document, std::size_t parses, std::function<void(std::size_t offset)> passed);
+    ~ReadProgress();
+    ReadProgress(const ReadProgress&) = delete;
+    ReadProgress& operator=(const ReadProgress&) = delete;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
 
 // A parser's input over a document in memory, read in place (the document outlives the parse).
 // A document that reads as valid UTF-8 reaches the parser already as UTF-16, converted here a

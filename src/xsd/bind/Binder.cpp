@@ -98,6 +98,156 @@ std::string toUtf8(std::u16string_view s) {
 
 namespace {
 
+// An element's text as it arrives. A short one is kept as the parser gives it and converted once
+// at its end (toUtf8); a long one goes over to UTF-8 as it arrives, held once in the form its value
+// takes, not first as UTF-16 and then again converted, a high surrogate that ends a piece waiting
+// for the unit after it as toUtf8 pairs them. A very long text is kept in chunks, joined once at
+// its end as each chunk is let go: it is never copied whole into a grown buffer beside itself.
+class ElementText {
+public:
+    bool empty() const { return units_.empty() && !long_; }
+    bool blank() const {
+        auto white = [](auto&& text) {
+            for (auto c : text)
+                if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+            return true;
+        };
+        if (!long_) return white(units_);
+        return !high_ && white(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), white);
+    }
+    void clear() {
+        units_.clear();
+        if (long_) dropLong();
+    }
+
+    void append(const char16_t* units, std::size_t length) {
+        if (!long_ && units_.size() + length <= kShort) {
+            units_.append(units, length);
+            return;
+        }
+        if (!long_) {
+            long_ = true;
+            appendUtf8(units_.data(), units_.size());
+            units_.clear();
+        }
+        appendUtf8(units, length);
+    }
+
+    // The text, and the accumulator emptied; a short text's room is kept for the next.
+    std::string take() {
+        std::string out = long_ ? takeLong() : toUtf8(units_);
+        units_.clear();
+        return out;
+    }
+
+private:
+    std::string takeLong() {
+        if (high_) {
+            char out[4];
+            bytes_.append(out, encode(high_, out));
+        }
+        std::string out;
+        if (chunks_.empty()) {
+            out = std::move(bytes_);
+        } else {
+            std::size_t size = bytes_.size();
+            for (const std::string& chunk : chunks_) size += chunk.size();
+            out.reserve(size);
+            for (std::string& chunk : chunks_) {
+                out += chunk;
+                std::string().swap(chunk);
+            }
+            out += bytes_;
+        }
+        dropLong();
+        return out;
+    }
+
+    // the units a short text keeps before it goes over to UTF-8
+    static constexpr std::size_t kShort = 4096;
+    static constexpr std::size_t kPiece = 256;
+    static constexpr std::size_t kPieceBytes = kPiece * 3 + 4;
+    // Just above the largest block the C library takes from its heap: a chunk's memory is
+    // returned to the system as the chunk goes.
+    static constexpr std::size_t kChunk = std::size_t{33} << 20;
+    static constexpr std::size_t kChunkRoom = kChunk + kPieceBytes;
+    static constexpr std::size_t kLong = std::size_t{1} << 20;
+
+    void dropLong() {
+        std::string().swap(bytes_);
+        chunks_.clear();
+        high_ = 0;
+        long_ = false;
+    }
+
+    void appendUtf8(const char16_t* units, std::size_t length) {
+        std::size_t i = 0;
+        if (high_ && length > 0) {
+            char out[4];
+            bytes_.append(out, encode(pair(high_, units[0]), out));
+            high_ = 0;
+            i = 1;
+        }
+        // in pieces through a buffer of their largest size (a pair that ends a piece takes one more unit)
+        char buffer[kPieceBytes];
+        while (i < length) {
+            char* o = buffer;
+            for (const std::size_t end = std::min(length, i + kPiece); i < end; ++i) {
+                const char16_t c = units[i];
+                if (c < 0x80) {
+                    *o++ = static_cast<char>(c);
+                } else if (c < 0xd800 || c >= 0xdc00) {
+                    o += encode(c, o);
+                } else if (i + 1 < length) {
+                    o += encode(pair(c, units[i + 1]), o);
+                    ++i;
+                } else {
+                    high_ = c;
+                }
+            }
+            bytes_.append(buffer, static_cast<std::size_t>(o - buffer));
+            if (bytes_.size() >= kChunk) {
+                chunks_.push_back(std::move(bytes_));
+                std::string().swap(bytes_);
+                bytes_.reserve(kChunkRoom);
+            } else if (bytes_.size() >= kLong && bytes_.capacity() < kChunkRoom) {
+                // a very long text, it seems: room for the rest of its chunk, not grown and copied on the way
+                bytes_.reserve(kChunkRoom);
+            }
+        }
+    }
+
+    static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
+    static std::size_t encode(char32_t cp, char* o) {
+        if (cp < 0x80) {
+            o[0] = static_cast<char>(cp);
+            return 1;
+        }
+        if (cp < 0x800) {
+            o[0] = static_cast<char>(0xc0 | (cp >> 6));
+            o[1] = static_cast<char>(0x80 | (cp & 0x3f));
+            return 2;
+        }
+        if (cp < 0x10000) {
+            o[0] = static_cast<char>(0xe0 | (cp >> 12));
+            o[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            o[2] = static_cast<char>(0x80 | (cp & 0x3f));
+            return 3;
+        }
+        o[0] = static_cast<char>(0xf0 | (cp >> 18));
+        o[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+        o[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        o[3] = static_cast<char>(0x80 | (cp & 0x3f));
+        return 4;
+    }
+
+    std::u16string units_;  // a short text
+    bool long_ = false;     // the text is long: what came is in bytes_ and chunks_
+    std::string bytes_;
+    std::vector<std::string> chunks_;
+    char16_t high_ = 0;
+};
+
 std::u16string toUtf16(std::string_view s) {
     std::u16string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -196,17 +346,15 @@ std::any convertAny(const ElementDecl& d, std::string&& text) {
     return out;
 }
 
-bool isBlank(std::u16string_view s) {
-    for (char16_t c : s)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
-    return true;
-}
-
-// The text an element's value is read from: an empty element takes its declaration's fixed or
-// default value, as the schema check does; so does a blank one where the type collapses white space.
-std::string contentText(const std::u16string& text, std::string_view emptyValue, bool blankIsEmpty) {
-    if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && isBlank(text)))) return std::string(emptyValue);
-    return toUtf8(text);
+// The text an element's value is read from (the accumulator emptied): an empty element takes its
+// declaration's fixed or default value, as the schema check does; so does a blank one where the
+// type collapses white space.
+std::string contentText(ElementText& text, std::string_view emptyValue, bool blankIsEmpty) {
+    if (!emptyValue.empty() && (text.empty() || (blankIsEmpty && text.blank()))) {
+        text.clear();
+        return std::string(emptyValue);
+    }
+    return text.take();
 }
 
 struct Matcher {
@@ -307,7 +455,7 @@ struct RecordBinder::State {
         bool blankIsEmpty = false;
     };
     std::vector<Frame> stack;
-    std::u16string text;
+    ElementText text;
     int skip = 0;
     bool pending = false;
     const ClassInfo* rootCls = nullptr;
@@ -378,9 +526,9 @@ struct RecordBinder::State {
 
     void flushMixed(Frame& f) {
         if (f.prop && f.prop->kind == PropertyKind::GeneralList && !text.empty()) {
-            if (!isBlank(text)) {
+            if (!text.blank()) {
                 ElementValue v;
-                v.value = toUtf8(text);
+                v.value = text.take();
                 static_cast<std::vector<ElementValue>*>(f.field)->push_back(std::move(v));
             }
             text.clear();

@@ -3,10 +3,12 @@
 // fails its schema).
 
 #include "common/logging/Windows1251.h"
+#include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -30,6 +32,25 @@ std::string sampleWith(const std::string& from, const std::string& to) {
         if (at != std::string::npos) text.replace(at, from.size(), to);
     }
     return text;
+}
+
+// A generated report of some megabytes with one text replaced.
+std::string longReportWith(const std::string& from, const std::string& to) {
+    tools::genreport::Options options;
+    options.persons = 3000;
+    options.nsBase = MIRT_NS_BASE;
+    std::string text = tools::genreport::generate(options);
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The start of the reason the fault above is reported with: its line.
+std::string longReportFault() {
+    const std::string text = longReportWith("", "");
+    const auto at = text.find("<АФ:ПрограммаПодготовки>gen-report");
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    return "Ошибка разбора документа в строке " + std::to_string(line) + ", столбце ";
 }
 
 struct FailureRoad {
@@ -85,6 +106,15 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              return std::vector<std::string>{"-i", "n.xml"};
          },
          {}, {"Ошибка разбора документа в строке 10, столбце ", "entity"}, {"Ошибка разбора документа в строке 10, столбце "}},
+        // megabytes read before the fault: the memory of what the parses read went back, and the
+        // report is read again whole for the reason
+        {"not well-formed at the end of a long report",
+         [](const fs::path& dir) {
+             writeFile(dir / "l.xml",
+                       longReportWith("<АФ:ПрограммаПодготовки>gen-report", "<АФ:ПрограммаПодготовки>gen & report"));
+             return std::vector<std::string>{"-i", "l.xml"};
+         },
+         {}, {longReportFault(), "entity"}, {longReportFault()}},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);

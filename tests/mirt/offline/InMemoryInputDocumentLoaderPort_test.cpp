@@ -130,6 +130,41 @@ TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
 }
 #endif
 
+// A loaded document gives the memory of the bytes before an offset back (on Linux, where they
+// then read as zeros) and takes them back read again from the file; once taken back, it gives
+// nothing back any more. Read again from a file that has gone, it fails as a read does.
+TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    const std::string path = write("big.xml", bytes);
+    const InMemoryInputDocumentLoaderPort loader;
+    const auto document = loader.loadFile(path);
+    const std::string_view view = document.bytes();
+    document.giveBackBefore(std::size_t{2} << 20);
+#ifdef __linux__
+    EXPECT_EQ(view[std::size_t{1} << 20], '\0');  // inside a page given back
+#endif
+    EXPECT_EQ(view.substr(std::size_t{2} << 20), std::string_view(bytes).substr(std::size_t{2} << 20));
+    document.takeBack();
+    EXPECT_EQ(view, bytes);
+    document.giveBackBefore(bytes.size());
+    EXPECT_EQ(view, bytes);
+
+    // bytes of no file are kept whatever is asked
+    const common::file::MemoryDocumentFile held(bytes);
+    held.giveBackBefore(bytes.size());
+    EXPECT_EQ(held.bytes(), bytes);
+
+    const auto gone = loader.loadFile(path);
+    gone.giveBackBefore(bytes.size());
+    std::filesystem::remove(path);
+#ifdef __linux__
+    EXPECT_THROW(gone.takeBack(), common::file::IoException);
+#else
+    gone.takeBack();
+#endif
+}
+
 TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
     std::string text(1000, 'a');
     EXPECT_EQ(mirt::offline::findInvalidUtf8(text), std::string_view::npos);

@@ -54,9 +54,14 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
             }
     std::optional<std::optional<std::string>> code;
     if (started) code = started->recognitionCode();
+    // the work begun may have given memory of the bytes back: what reads them anew takes it back
+    if (!code) document.takeBack();
     const xml::DocumentFormat format = code ? formatOfCode(*code) : getDocumentFormat(document.getInputStream());
     ProcessFormatService* service = serviceFor(format);
-    if (service != startedBy) started.reset();
+    if (service != startedBy) {
+        started.reset();
+        document.takeBack();
+    }
     if (service == nullptr) {
         kLog.error("Не существует сервиса для формата {}!", xml::format(format));
         throw common::IllegalStateException("Не существует сервиса для формата!");

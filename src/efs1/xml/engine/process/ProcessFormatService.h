@@ -31,7 +31,9 @@ public:
         virtual std::optional<std::optional<std::string>> recognitionCode() const { return std::nullopt; }
     };
 
-    // Begins this service's work on the document ahead of processEfs1File; none by default.
+    // Begins this service's work on the document ahead of processEfs1File; none by default. The
+    // work may give the memory of bytes it has read back to the document (DocumentFile::giveBackBefore):
+    // whatever reads the document otherwise while it lives, or after it, takes them back first.
     virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& /*document*/, bool /*isDraft*/) {
         return nullptr;
     }
@@ -44,6 +46,7 @@ public:
                                                 const std::string& regNumberOfAppeal,
                                                 const common::time::OffsetDateTime& registrationDate) {
         started.reset();
+        document.takeBack();
         return processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
                                regNumberOfAppeal, registrationDate);
     }

@@ -34,16 +34,16 @@ std::optional<std::string> protocolRegNum(const std::optional<std::string>& regN
 
 namespace {
 
-void fillOrganization(dto::upp::OrganizationXml& o, const service::InsurerData& insurer) {
-    o.inn = insurer.insurerInn;
-    o.kpp = insurer.insurerKpp;
-    o.fullName = insurer.insurerFullName;
+void fillOrganization(dto::upp::OrganizationXml& o, service::InsurerData&& insurer) {
+    o.inn = std::move(insurer.insurerInn);
+    o.kpp = std::move(insurer.insurerKpp);
+    o.fullName = std::move(insurer.insurerFullName);
     o.regNum = protocolRegNum(insurer.insurerRegNum);
 }
 
-void fillOrganization(dto::uppAf2::OrganizationXml& o, const service::InsurerData& insurer) {
-    o.taxNumber = dto::uppAf2::TaxNumberXml{.inn = insurer.insurerInn, .kpp = insurer.insurerKpp};
-    o.fullName = insurer.insurerFullName;
+void fillOrganization(dto::uppAf2::OrganizationXml& o, service::InsurerData&& insurer) {
+    o.taxNumber = dto::uppAf2::TaxNumberXml{.inn = std::move(insurer.insurerInn), .kpp = std::move(insurer.insurerKpp)};
+    o.fullName = std::move(insurer.insurerFullName);
     o.regNum = protocolRegNum(insurer.insurerRegNum);
 }
 
@@ -108,14 +108,14 @@ std::optional<std::vector<dto::ValidationErrorXmlT<Form>>> ProtocolRecordMapper<
 
 template <class Form>
 dto::ServiceInformationUppXmlT<Form> ProtocolRecordMapper<Form>::toServiceInformationXml(
-    const reg::UppDto& uppDto, const service::ProtocolData& protocolData, std::int32_t maxResultCode) const {
+    const reg::UppDto& uppDto, service::ProtocolData protocolData, std::int32_t maxResultCode) const {
     if (!protocolData.insurerData) throw std::invalid_argument("protocol data has no employer part");
     dto::ServiceInformationUppXmlT<Form> s;
     s.guid = uppDto.guid;
     s.originalDocumentUuid = uppDto.originalGuid;
     s.documentCreationDate = uppDto.documentCreateTime;
     s.organization.emplace();
-    fillOrganization(*s.organization, *protocolData.insurerData);
+    fillOrganization(*s.organization, std::move(*protocolData.insurerData));
     s.insuredPersonCount = protocolData.personCount;
     s.validationResult = std::string(verdictText(maxResultCode).value_or(""));
     return s;

@@ -40,9 +40,10 @@ public:
     // Absent for an absent or empty list.
     std::optional<std::vector<dto::ValidationErrorXmlT<Form>>> toXml(
         const std::optional<std::vector<reg::ValidationErrorDto>>& errors) const;
-    // Throws std::invalid_argument when the protocol data has no employer part.
+    // Takes the employer's texts of the protocol data. Throws std::invalid_argument when the
+    // protocol data has no employer part.
     dto::ServiceInformationUppXmlT<Form> toServiceInformationXml(const reg::UppDto& uppDto,
-                                                                 const service::ProtocolData& protocolData,
+                                                                 service::ProtocolData protocolData,
                                                                  std::int32_t maxResultCode) const;
 };
 

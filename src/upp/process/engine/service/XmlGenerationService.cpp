@@ -31,12 +31,13 @@ void marshal(const xml::XmlBindingConfiguration& binding, const Document& docume
 
 }  // namespace
 
-std::string XmlGenerationService::generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,
+std::string XmlGenerationService::generateUppXml(ProtocolData protocolData, const reg::UppDto& uppDto,
                                                  const std::vector<reg::ValidationGroupDto>& groups,
                                                  std::int32_t maxResultCode, bool af2) const {
     std::string bytes;
     if (af2 && !afVgnMarshallerOnlyUse_) {
-        const auto document = generatedDocument_.generatedEdZmtWithUppAf2(uppDto, protocolData, groups, maxResultCode);
+        const auto document =
+            generatedDocument_.generatedEdZmtWithUppAf2(uppDto, std::move(protocolData), groups, maxResultCode);
         try {
             marshal(bindingConfiguration_, document, bytes);
         } catch (const xml::MarshalException& e) {
@@ -44,7 +45,8 @@ std::string XmlGenerationService::generateUppXml(const ProtocolData& protocolDat
         }
         return bytes;
     }
-    const auto document = generatedDocument_.generatedEdZmtWithUpp(uppDto, protocolData, groups, maxResultCode);
+    const auto document =
+        generatedDocument_.generatedEdZmtWithUpp(uppDto, std::move(protocolData), groups, maxResultCode);
     try {
         marshal(bindingConfiguration_, document, bytes);
     } catch (const std::bad_alloc&) {

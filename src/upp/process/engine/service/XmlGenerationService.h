@@ -18,10 +18,10 @@ public:
           bindingConfiguration_(std::move(bindingConfiguration)),
           generatedDocument_(generatedDocument) {}
 
-    // groups: the completed check list in protocol order. Throws on failure; a
+    // groups: the completed check list in protocol order; the protocol data's texts are taken. Throws on failure; a
     // serialisation failure is logged "Ошибка при сериализации УПП!" first (for the AF-2
     // form only a failure of the writer itself; others pass unchanged).
-    std::string generateUppXml(const ProtocolData& protocolData, const reg::UppDto& uppDto,
+    std::string generateUppXml(ProtocolData protocolData, const reg::UppDto& uppDto,
                                const std::vector<reg::ValidationGroupDto>& groups, std::int32_t maxResultCode,
                                bool af2) const;
 

@@ -101,11 +101,15 @@ std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_v
 
 StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                            const FormatReading& reading, std::string_view document, bool isDraft,
-                           const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits)
+                           const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits,
+                           const common::file::DocumentFile* file)
     : validationService_(validationService),
       format_(format),
       document_(document),
       isDraft_(isDraft),
+      progress_(file ? std::make_unique<::xml::parse::ReadProgress>(
+                           document, oneParse ? 1 : 2, [file](std::size_t offset) { file->giveBackBefore(offset); })
+                     : nullptr),
       schemaCheck_(oneParse ? std::async(std::launch::deferred, [this] { reading_.schemaCheck(); })
                             : std::async(std::launch::async,
                                          [&validationService, document] { validationService.validate(document); })),
@@ -132,11 +136,12 @@ bool StartedCheck::startedFor(const ::xml::parse::XmlValidationService& validati
 
 std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                                  xml::DocumentFormat format, std::string_view document,
-                                                                 bool isDraft, std::optional<bool> oneParse) {
+                                                                 bool isDraft, std::optional<bool> oneParse,
+                                                                 const common::file::DocumentFile* file) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_,
-                                          oneParse.value_or(common::platform::availableCores() == 1), limits_);
+                                          oneParse.value_or(common::platform::availableCores() == 1), limits_, file);
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,

@@ -9,6 +9,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/PrefetchedReading.h"
 #include "efs1/xml/engine/xml/DocumentFormat.h"
 #include "xml/metadata/ElementPathTable.h"
+#include "xml/parse/ReportInput.h"
 #include "xml/parse/XmlValidationService.h"
 
 #include <cstdint>
@@ -31,10 +32,12 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format);
 class StartedCheck final : public ProcessFormatService::StartedWork {
 public:
     // With `oneParse` the schema check's parse feeds the reads too, on one thread; otherwise the
-    // reads have a parse of their own beside it.
+    // reads have a parse of their own beside it. Given the document's file, the memory of the
+    // bytes that every parse has read goes back to it as they read on (DocumentFile::giveBackBefore).
     StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
                  const FormatReading& reading, std::string_view document, bool isDraft,
-                 const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits = {});
+                 const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits = {},
+                 const common::file::DocumentFile* file = nullptr);
     ~StartedCheck() override;
 
     // The recognition pass fed by the reads' parse, when it read the whole report.
@@ -51,6 +54,8 @@ private:
     xml::DocumentFormat format_;
     std::string_view document_;
     bool isDraft_;
+    // Before the parses: it sees them begin.
+    const std::unique_ptr<::xml::parse::ReadProgress> progress_;
     std::future<void> schemaCheck_;
     const std::unique_ptr<::xml::parse::ReportPass> recognition_;
     // Declared after the check and the pass it feeds: stopped and waited for first.
@@ -94,10 +99,13 @@ public:
     // Begins the schema check and the reads of processEfs1File; null for a format without built
     // readers. The document outlives what it answers. With one core to run on (unless `oneParse`
     // says otherwise) the check's parse feeds the reads: the work of one parse less; with more,
-    // two parses side by side end sooner.
+    // two parses side by side end sooner. `file`, when given, is the document's file, which gets
+    // the memory of the bytes read back (StartedCheck); it is asked to take them back before the
+    // document is read otherwise.
     std::unique_ptr<StartedCheck> startEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                 xml::DocumentFormat format, std::string_view document, bool isDraft,
-                                                std::optional<bool> oneParse = std::nullopt);
+                                                std::optional<bool> oneParse = std::nullopt,
+                                                const common::file::DocumentFile* file = nullptr);
 
     // The same with the readers given (tests, formats wired by hand).
     std::int64_t read(const FormatReading& reading, std::string_view document, const std::string& processId,

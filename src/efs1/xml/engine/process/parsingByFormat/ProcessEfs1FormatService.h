@@ -28,7 +28,8 @@ public:
     }
 
     std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document, bool isDraft) override {
-        return run_.startEfs1File(validationService_, format_, document.getInputStream(), isDraft);
+        return run_.startEfs1File(validationService_, format_, document.getInputStream(), isDraft, std::nullopt,
+                                  &document);
     }
 
     std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started, const common::file::DocumentFile& document,
@@ -38,6 +39,9 @@ public:
         std::unique_ptr<StartedCheck> check(dynamic_cast<StartedCheck*>(started.get()));
         if (check) started.release();
         started.reset();
+        // work begun otherwise is not used: the document is read again from its start
+        if (check && !check->startedFor(validationService_, format_, document.getInputStream(), isDraft)) check.reset();
+        if (!check) document.takeBack();
         return run_.processEfs1File(validationService_, format_, document.getInputStream(), processId,
                                     currentDocumentUuid, isDraft, std::move(check));
     }

@@ -15,28 +15,35 @@ void requireOpenStartTag(bool open, const char* what) {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Appends the text with the markup escapes `escape` gives for an ASCII character (null: the
-// character as it is). A character XML 1.0 forbids (a control character other than tab, line
-// feed and carriage return, U+FFFE, U+FFFF) becomes U+FFFD, as does each byte that is no UTF-8.
+// character as it is); the runs between the characters it changes go in whole. A character XML
+// 1.0 forbids (a control character other than tab, line feed and carriage return, U+FFFE,
+// U+FFFF) becomes U+FFFD, as does each byte that is no UTF-8.
 template <class Escape>
 void appendEscaped(std::string& out, std::string_view value, Escape escape) {
+    std::size_t run = 0;
+    auto replace = [&](std::size_t at, std::size_t length, std::string_view by) {
+        out.append(value.data() + run, at - run);
+        out += by;
+        run = at + length;
+    };
     for (std::size_t i = 0; i < value.size();) {
         const auto c = static_cast<unsigned char>(value[i]);
         if (c < 0x80) {
-            if (const char* escaped = escape(static_cast<char>(c))) out += escaped;
-            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') out += kReplacement;
-            else out += static_cast<char>(c);
+            if (const char* escaped = escape(static_cast<char>(c))) replace(i, 1, escaped);
+            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') replace(i, 1, kReplacement);
             ++i;
             continue;
         }
         const auto [codePoint, length] = common::platform::decodeUtf8(value.substr(i));
         if (length == 0 || codePoint == 0xFFFE || codePoint == 0xFFFF) {
-            out += kReplacement;
-            i += length == 0 ? 1 : length;
+            const std::size_t skipped = length == 0 ? 1 : length;
+            replace(i, skipped, kReplacement);
+            i += skipped;
         } else {
-            out.append(value.substr(i, length));
             i += length;
         }
     }
+    out.append(value.data() + run, value.size() - run);
 }
 
 }  // namespace
@@ -115,6 +122,10 @@ void XmlStreamWriter::text(std::string_view value) {
     if (current.hasChildren) throw std::logic_error("XmlStreamWriter: text after a child element");
     closeStartTag();
     current.hasText = true;
+    // A long text gets the room of the whole protocol as it would double into, before it goes in:
+    // the protocol is not copied again with that text in it (room not written takes no memory).
+    if (constexpr std::size_t kLong = 1 << 20; value.size() >= kLong && out_.capacity() - out_.size() < value.size())
+        out_.reserve(2 * (out_.size() + value.size()));
     appendEscapedText(out_, value);
 }
 
