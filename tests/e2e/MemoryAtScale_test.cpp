@@ -5,6 +5,7 @@
 
 #include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,10 @@ long long peakOf(const std::filesystem::path& input, const std::filesystem::path
 #endif
 
 TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
-#ifndef __linux__
+#if !defined(__linux__)
     GTEST_SKIP() << "peak memory of a child process is read on Linux";
+#elif defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
 #else
     struct Case {
         const char* name;
