@@ -312,9 +312,10 @@ public:
     void startPrefixMapping(const XMLCh*, const XMLCh*) override { ++declarations; }
 };
 
-// Many attributes or namespace declarations on one element cost time linear in them (a cost that
-// grows with their square would take minutes here), a repeat among them is still refused, and
-// past their bounds they are refused as soon as the element's start is read.
+// As many attributes or namespace declarations on one element as the bound allows are read, a
+// repeat among them is still refused, and very many more are refused as soon as the element's
+// start is read, in a time linear in them (a cost that grows with their square would take minutes
+// here).
 TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     xml_test::ensureXerces();
     auto element = [](std::size_t count, const auto& attribute, const std::string& more = "",
@@ -328,7 +329,7 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
         return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
     };
     auto sameNamespace = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:same\""; };
-    const std::string tooMany = "Превышено допустимое число атрибутов элемента: 1000";
+    const std::string tooMany = "Превышено допустимое число атрибутов элемента: 100";
     struct Case {
         const char* name;
         std::string document;
@@ -336,13 +337,13 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"1,000 attributes", element(1000, plain), 1000, 0, ""},
-        {"1,000 namespace declarations", element(1000, declaration), 0, 1000, ""},
-        {"1,000 attributes in windows-1251", element(1000, plain, "", "windows-1251"), 1000, 0, ""},
-        {"a repeated attribute among 1,000", element(999, plain, " a500=\"y\""), 0, 0,
-         "attribute 'a500' is already specified for element 'a'"},
-        {"two prefixes of one namespace naming one attribute among 1,000",
-         element(998, sameNamespace, " p7:c=\"1\" p9:c=\"2\""), 0, 0,
+        {"100 attributes", element(100, plain), 100, 0, ""},
+        {"100 namespace declarations", element(100, declaration), 0, 100, ""},
+        {"100 attributes in windows-1251", element(100, plain, "", "windows-1251"), 100, 0, ""},
+        {"a repeated attribute among 100", element(99, plain, " a50=\"y\""), 0, 0,
+         "attribute 'a50' is already specified for element 'a'"},
+        {"two prefixes of one namespace naming one attribute among 100",
+         element(98, sameNamespace, " p7:c=\"1\" p9:c=\"2\""), 0, 0,
          "attribute 'c' is already specified for element 'a'"},
         {"100,000 attributes", element(100000, plain), 0, 0, tooMany},
         {"100,000 namespace declarations", element(100000, declaration), 0, 0, tooMany},

@@ -139,15 +139,15 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         {"100,000 attributes on one element", "attributes.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
              numberedAttributes("a", "", 100000) + "/>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 100"},
         {"100,000 namespace declarations on the root of a valid report", "declaring.xml",
          withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 100000)),
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
-        {"1,001 namespace declarations in a valid report", "declarations.xml",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 100"},
+        {"101 namespace declarations in scope in a valid report", "declarations.xml",
          withAttributesOn(
-             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 500)),
-             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 495)),
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 1000"},
+             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 50)),
+             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 45)),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 100"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
@@ -227,9 +227,9 @@ std::string withSchemaLocation(std::string report) {
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
-    // with its own six, as many as one element and one document may hold
+    // with its own six, as many as one element may hold and as many as may be in scope
     writeFile(dir / "declaring.xml",
-              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 994)));
+              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 94)));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
@@ -257,7 +257,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         {"signed", kFixtures / "signed-report.xml", "1", minimalReportFindings, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
          "Документ принят частично"},
-        {"1,000 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
+        {"100 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
     for (const auto& c : cases) {
