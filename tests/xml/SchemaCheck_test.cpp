@@ -1,4 +1,5 @@
 #include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -161,6 +163,45 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
         EXPECT_EQ(lines, (std::vector<std::int32_t>{2, 3, 4}));
     }
     EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
+}
+
+// Of a document with very many problems the check counts them all and keeps only the first, as
+// many as the log shows: the log lines are those of a check that kept every one (the count, the
+// first problems, the line that says how many are shown), and the memory is that of the kept ones.
+TEST_F(SchemaCheck, CountsEveryProblemAndKeepsTheLoggedOnes) {
+    using efs1::xml::engine::process::parsingByFormat::kLoggedParserErrors;
+    using efs1::xml::engine::process::parsingByFormat::logParserErrors;
+    static_assert(kLoggedParserErrors == xml::parse::kKeptValidationErrors);
+    // one problem on each line from the fifth: an attribute the schema does not declare
+    auto withItems = [](std::size_t count) {
+        std::string items;
+        for (std::size_t i = 0; i < count; ++i) items += "\n<item id=\"" + std::to_string(1000000 + i) + "\" x=\"\"/>";
+        return doc("<kind>A</kind>\n<reg>123</reg>\n<n>1</n>" + items);
+    };
+    auto shownProblem = [](std::size_t line) {
+        return "Ошибка схемы: processId=p, строка=" + std::to_string(line) +
+               ", столбец=26, элемент=/r, сообщение=attribute 'x' is not declared for element 'item'";
+    };
+    for (const std::size_t count : {std::size_t{1}, std::size_t{50}, std::size_t{51}, std::size_t{90000}}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines;
+        try {
+            service_->validate(withItems(count));
+            ADD_FAILURE() << "valid";
+        } catch (const XmlDocumentValidationException& e) {
+            EXPECT_EQ(e.errorCount(), count);
+            EXPECT_EQ(e.errors().size(), std::min(count, kLoggedParserErrors));
+            common::logging::ScopedLogCapture capture;
+            logParserErrors("p", e);
+            lines = capture.messages();
+        }
+        std::vector<std::string> expected = {"Документ не соответствует схеме: processId=p, ошибок=" +
+                                             std::to_string(count)};
+        for (std::size_t i = 0; i < std::min(count, kLoggedParserErrors); ++i) expected.push_back(shownProblem(i + 5));
+        if (count > kLoggedParserErrors)
+            expected.push_back("Показаны первые 50 ошибок схемы из " + std::to_string(count) + ": processId=p");
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 // Each problem names the element open when it was found: a value error its own element, an empty

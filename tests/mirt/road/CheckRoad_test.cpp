@@ -187,22 +187,38 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
 
 #if !defined(_WIN32) && !defined(MIRT_TEST_SANITIZED)
 // A file whose root holds 1,000,000 namespace declarations (27 MB) is refused before the parser
-// spends memory on them: the run stays within three times the file and 100 MB, as every run must.
-TEST(CheckRoad, AMillionNamespaceDeclarationsAreRefusedWithinTheMemoryBound) {
+// spends memory on them, and of the 4,000,000 schema problems of 1,000,000 undeclared elements
+// (19 MB) only those the log shows are kept: each run stays within three times the file and
+// 100 MB, as every run must.
+TEST(CheckRoad, HostileFilesAreCheckedWithinTheMemoryBound) {
     TempDir dir("road");
-    const std::string report =
-        withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 1000000));
-    writeFile(dir / "declaring.xml", report);
-    const long boundKib = static_cast<long>((3 * report.size() + 100 * 1000 * 1000) / 1024);
-    // the largest of this process's children so far: a larger one would hide this run's
-    rusage children{};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
-    if (children.ru_maxrss >= boundKib) GTEST_SKIP() << "an earlier child took more than the bound";
-    const auto r = runChecker(dir.path(), {"-i", "declaring.xml", "-o", "p.xml"});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(failedChecksOf(slurp(dir / "p.xml")), (std::vector<ProtocolCheck>{{"АФ.КСФ.1.1", "50"}}));
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
-    EXPECT_LT(children.ru_maxrss, boundKib) << "KiB at the peak";
+    const struct {
+        const char* name;
+        std::string report;
+        const char* check;
+    } cases[] = {
+        {"1,000,000 namespace declarations on the root",
+         withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 1000000)),
+         "АФ.КСФ.1.1"},
+        {"1,000,000 undeclared elements",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
+             repeated("<x a=\"\" b=\"\" c=\"\"/>", 1000000) + "</ЭДКДЛ>",
+         "АФ.СХ.1.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "hostile.xml", c.report);
+        const long boundKib = static_cast<long>((3 * c.report.size() + 100 * 1000 * 1000) / 1024);
+        // the largest of this process's children so far: a larger one would hide this run's
+        rusage children{};
+        ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+        if (children.ru_maxrss >= boundKib) GTEST_SKIP() << "an earlier child took more than the bound";
+        const auto r = runChecker(dir.path(), {"-i", "hostile.xml", "-o", "p.xml"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(failedChecksOf(slurp(dir / "p.xml")), (std::vector<ProtocolCheck>{{c.check, "50"}}));
+        ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+        EXPECT_LT(children.ru_maxrss, boundKib) << "KiB at the peak";
+    }
 }
 #endif
 
