@@ -266,9 +266,11 @@ public:
 };
 
 // A document type declaration is read as a whole parse reads it, wherever it stands in the
-// prolog: its attribute defaults reach the passes and an external subset it names is refused.
+// prolog: an attribute default it gives and an external subset it names are refused, and the
+// attributes it declares without a value add nothing.
 TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     xml_test::ensureXerces();
+    const std::string defaultRefused = "Объявление атрибута со значением по умолчанию в документе не допускается: a/d";
     struct Case {
         const char* name;
         const char* document;
@@ -277,9 +279,10 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     };
     const Case cases[] = {
         {"no declaration", "<?xml version=\"1.0\"?><a x=\"1\"><b/></a>", "<a x=1<b", ""},
-        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "<a d=v", ""},
+        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
         {"attribute default after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>",
-         "<a d=v", ""},
+         "", defaultRefused},
+        {"attribute without a value", "<!DOCTYPE a [<!ATTLIST a d CDATA #IMPLIED>]><a x=\"1\"/>", "<a x=1", ""},
         {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
         {"external subset after a comment and an instruction holding tags",
          "<!-- see <a> --><?note <b/>?><!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},

@@ -17,6 +17,7 @@ namespace {
 
 const std::string kAttributes = "Превышено допустимое число атрибутов элемента: 100";
 const std::string kDeclarations = "Превышено допустимое число объявлений пространств имён: 100";
+const std::string kDefaultValue = "Объявление атрибута со значением по умолчанию в документе не допускается: ";
 
 // `count` pieces `piece(i)`, i counting from `from`.
 template <class Piece>
@@ -63,7 +64,8 @@ std::string nested(std::size_t count, const Piece& piece) {
 // elements side by side, or of elements closed again, do not add up. What no tag holds (text,
 // values, comments, instructions, CDATA, the document type declaration) counts for nothing. A
 // document whose bytes do not spell its markup in ASCII is left to the parse, which refuses it
-// all the same.
+// all the same. An attribute declaration with a value, which would add the attribute to every
+// element of its name, is refused by the parse as it is read.
 TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRefuses) {
     xml_test::ensureXerces();
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -126,7 +128,13 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
         {"a document type's default attributes",
          "<!DOCTYPE a [<!ATTLIST a" +
              many(101, [](std::size_t i) { return " d" + std::to_string(i) + " CDATA \"x\""; }) + ">]><a/>",
-         "", ""},
+         "", kDefaultValue + "a/d0"},
+        {"a document type's fixed attribute", "<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED \"x\">]><a/>", "",
+         kDefaultValue + "a/b"},
+        {"a document type's attribute of a list with a default",
+         "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) \"x\">]><a/>", "", kDefaultValue + "a/c"},
+        {"a document type's attributes without a value",
+         "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) #REQUIRED>]><a c=\"y\"/>", "", ""},
         {"101 attributes in windows-1251",
          "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a" + many(101, attribute) + "/>", kAttributes,
          kAttributes},

@@ -35,18 +35,29 @@ public:
     }
 };
 
-// Entity declarations are refused as they are read: no report declares an entity, and the
-// text of an internal one, referenced many times over, would expand without bound.
+// Entity declarations and attribute declarations with a default or fixed value are refused as
+// they are read: no report declares either, the text of an internal entity, referenced many times
+// over, would expand without bound, and a default value is added to every element of its name,
+// so that a few hundred of them multiply the attributes of a file many times over. A declaration
+// of an attribute without a value (#IMPLIED, #REQUIRED) adds nothing and is read.
 class RefusingDeclHandler final : public xercesc::DeclHandler {
 public:
     void elementDecl(const XMLCh*, const XMLCh*) override {}
-    void attributeDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) override {}
-    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuse(name); }
-    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuse(name); }
+    void attributeDecl(const XMLCh* element, const XMLCh* attribute, const XMLCh*, const XMLCh*,
+                       const XMLCh* value) override {
+        if (value != nullptr)
+            refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
+                   "/" + toUtf8(attribute));
+    }
+    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuseEntity(name); }
+    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuseEntity(name); }
 
 private:
-    [[noreturn]] static void refuse(const XMLCh* name) {
-        throw xercesc::SAXException(fromUtf8("Объявление сущности в документе не допускается: " + toUtf8(name)).c_str());
+    [[noreturn]] static void refuseEntity(const XMLCh* name) {
+        refuse("Объявление сущности в документе не допускается: " + toUtf8(name));
+    }
+    [[noreturn]] static void refuse(const std::string& reason) {
+        throw xercesc::SAXException(fromUtf8(reason).c_str());
     }
 };
 

@@ -38,11 +38,11 @@ xercesc::XMLEntityResolver& refusingEntityResolver();
 
 // The settings every parser of a report gets: no external DTD, entity or schema is opened
 // (a reference to one fails the parse), schema locations in the document are not followed,
-// declared-entity expansions are bounded, an entity declaration fails the parse, and so do an
+// declared-entity expansions are bounded, an entity declaration and an attribute declaration with
+// a default or fixed value fail the parse (so a document type adds no attribute), and so do an
 // element nested deeper than kMaxElementDepth, an element that gives more than
 // kMaxElementAttributes attributes and an element with more than kMaxNamespaceDeclarations
-// namespace declarations in scope (the attributes the document spells are counted, not those a
-// document type adds).
+// namespace declarations in scope.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // Whether one start tag of the document may hold more than `attributes` attributes, or the

@@ -88,6 +88,13 @@ std::string numberedAttributes(std::string_view prefix, std::string_view value, 
     return out;
 }
 
+// `count` attribute declarations " d<i> CDATA \"x\"" of an attribute list, i counting from 0.
+std::string defaultAttributes(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out.append(" d").append(std::to_string(i)).append(" CDATA \"x\"");
+    return out;
+}
+
 // The report with `attributes` added to the first start tag of `element`.
 std::string withAttributesOn(std::string report, const std::string& element, const std::string& attributes) {
     report.insert(report.find("<" + element) + 1 + element.size(), attributes);
@@ -136,6 +143,11 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
              repeated("<a>", 100000) + repeated("</a>", 100000) + "</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая глубина вложенности элементов: 256"},
+        {"a document type giving 999 default attributes to 250,000 elements", "defaults.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ATTLIST a" + defaultAttributes(999) +
+             ">]><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("<a/>", 250000) + "</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
+         "Объявление атрибута со значением по умолчанию в документе не допускается: a/d0"},
         {"100,000 attributes on one element", "attributes.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
              numberedAttributes("a", "", 100000) + "/>",
