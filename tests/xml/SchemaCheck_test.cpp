@@ -300,6 +300,33 @@ TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
     }
 }
 
+// A document the check cannot read to its end is logged with the reason of its parse.
+TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
+    using efs1::xml::engine::process::parsingByFormat::checkDocumentSchema;
+    std::string attributes, nested;
+    for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+    for (int i = 0; i < 300; ++i) nested += "<item>";
+    const struct {
+        const char* name;
+        std::string document;
+        std::string reason;
+    } cases[] = {
+        {"101 attributes", doc(kValidBody, attributes), "Превышено допустимое число атрибутов элемента: 100"},
+        {"nested 300 deep", doc(kValidBody + nested), "Превышена допустимая глубина вложенности элементов: 256"},
+        {"not well-formed", doc("<kind>A</kind><reg>123</reg>\n<n>1</x>"),
+         "строка 3, столбец 7, элемент /r/n: expected end of tag 'n'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::logging::ScopedLogCapture capture;
+        EXPECT_THROW(checkDocumentSchema(*service_, c.document, "p"), common::exception::XsdDocumentException);
+        EXPECT_EQ(capture.messages(),
+                  std::vector<std::string>{"Документ не прочитан при проверке по схеме: processId=p, причина=Ошибка "
+                                           "проверки документа по схеме: " +
+                                           c.reason});
+    }
+}
+
 TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
     auto with = [](std::string name, std::string text) {
         auto resources = std::make_shared<std::map<std::string, std::string, std::less<>>>(kResources);
