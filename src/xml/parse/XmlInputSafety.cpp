@@ -84,28 +84,31 @@ bool declaresNamespace(std::string_view name) {
 // read them all: the bytes of a report are checked before its parse (tagBoundsRefusal).
 class BoundsGuard final : public ScannerEventListener {
 public:
-    void startDocument() override { depth_ = inScope_ = 0; }
-    void resetDocument() override { depth_ = inScope_ = 0; }
+    void startDocument() override { state_ = {}; }
+    void resetDocument() override { state_ = {}; }
     void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
-        if (depth_ + 1 > kMaxElementDepth)
+        State& state = state_;
+        if (state.depth + 1 > kMaxElementDepth)
             refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        const std::size_t declared = count != 0 ? countAttributes(attributes, count) : 0;
+        const std::size_t declared = count != 0 ? countAttributes(attributes, count, state.inScope) : 0;
         if (isEmpty) return;
-        declared_[depth_++] = declared;
-        inScope_ += declared;
+        state.declared[state.depth++] = declared;
+        state.inScope += declared;
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
-        if (depth_ > 0) inScope_ -= declared_[--depth_];
+        State& state = state_;
+        if (state.depth > 0) state.inScope -= state.declared[--state.depth];
     }
 
 private:
-    // The namespace declarations of an element, refused past the bounds. As the document spells
-    // them: a document type's defaults are no attributes of its bytes. Out of line: most elements
-    // of a report have no attributes, and their start costs no more.
+    // The namespace declarations of an element, refused past the bounds with those already in
+    // scope. As the document spells them: a document type's defaults are no attributes of its
+    // bytes. Out of line: most elements of a report have no attributes, and their start costs no
+    // more.
     [[gnu::noinline]] static std::size_t countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
-                                                         XMLSize_t count) {
+                                                         XMLSize_t count, std::size_t inScope) {
         std::size_t given = 0, declared = 0;
         for (XMLSize_t i = 0; i < count; ++i) {
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
@@ -114,7 +117,7 @@ private:
             if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
         }
         if (given > kMaxElementAttributes) refuse(tooManyAttributes());
-        if (inScope_ + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
         return declared;
     }
 
@@ -122,15 +125,15 @@ private:
         throw xercesc::SAXException(fromUtf8(reason).c_str());
     }
 
-    static thread_local std::size_t depth_;
-    static thread_local std::size_t inScope_;
-    // the declarations of each open element, outermost first
-    static thread_local std::array<std::size_t, kMaxElementDepth> declared_;
+    struct State {
+        std::size_t depth = 0;    // open elements
+        std::size_t inScope = 0;  // their namespace declarations
+        std::array<std::size_t, kMaxElementDepth> declared{};  // those of each, outermost first
+    };
+    static thread_local State state_;
 };
 
-thread_local std::size_t BoundsGuard::depth_ = 0;
-thread_local std::size_t BoundsGuard::inScope_ = 0;
-thread_local std::array<std::size_t, kMaxElementDepth> BoundsGuard::declared_{};
+thread_local BoundsGuard::State BoundsGuard::state_;
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
