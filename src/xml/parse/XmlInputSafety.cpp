@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xml::parse {
@@ -92,23 +93,29 @@ public:
         State& state = state_;
         if (state.depth + 1 > kMaxElementDepth)
             refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        const std::size_t declared = count != 0 ? countAttributes(attributes, count, state.inScope) : 0;
-        if (isEmpty) return;
-        state.declared[state.depth++] = declared;
-        state.inScope += declared;
+        if (count != 0) countAttributes(attributes, count, isEmpty, state);
+        if (!isEmpty) ++state.depth;
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         State& state = state_;
-        if (state.depth > 0) state.inScope -= state.declared[--state.depth];
+        if (state.depth == 0) return;
+        std::size_t& declared = state.declared[--state.depth];
+        if (declared != 0) state.inScope -= std::exchange(declared, 0);
     }
 
 private:
-    // The namespace declarations of an element, refused past the bounds with those already in
-    // scope. As the document spells them: a document type's defaults are no attributes of its
-    // bytes. Out of line: most elements of a report have no attributes, and their start costs no
-    // more.
-    [[gnu::noinline]] static std::size_t countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
-                                                         XMLSize_t count, std::size_t inScope) {
+    struct State {
+        std::size_t depth = 0;    // open elements
+        std::size_t inScope = 0;  // their namespace declarations
+        // the declarations of the open element at each depth, outermost first; none elsewhere
+        std::array<std::size_t, kMaxElementDepth> declared{};
+    };
+
+    // Refuses an element past the bounds and puts its namespace declarations in scope until its
+    // end. As the document spells them: a document type's defaults are no attributes of its bytes.
+    // Out of line: most elements of a report have no attributes, and their start costs no more.
+    [[gnu::noinline]] static void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                                                  XMLSize_t count, bool isEmpty, State& state) {
         std::size_t given = 0, declared = 0;
         for (XMLSize_t i = 0; i < count; ++i) {
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
@@ -117,19 +124,16 @@ private:
             if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
         }
         if (given > kMaxElementAttributes) refuse(tooManyAttributes());
-        if (inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
-        return declared;
+        if (state.inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (isEmpty) return;
+        state.declared[state.depth] = declared;
+        state.inScope += declared;
     }
 
     [[noreturn]] static void refuse(const std::string& reason) {
         throw xercesc::SAXException(fromUtf8(reason).c_str());
     }
 
-    struct State {
-        std::size_t depth = 0;    // open elements
-        std::size_t inScope = 0;  // their namespace declarations
-        std::array<std::size_t, kMaxElementDepth> declared{};  // those of each, outermost first
-    };
     static thread_local State state_;
 };
 
