@@ -12,7 +12,7 @@ using namespace xml::parse::exception;
 TEST(ReadingFailureTypes, HandlersOfTheBasesTakeTheSubtypes) {
     try {
         throw XmlDocumentValidationException("Выявлены ошибки в xml документе",
-                                             {XmlValidationError{.lineNumber = 3, .columnNumber = 7, .message = "m"}});
+                                             {XmlValidationError{.lineNumber = 3, .columnNumber = 7, .message = "m"}}, 1);
     } catch (const XmlDocumentUnmarshalException& e) {
         const auto* validation = dynamic_cast<const XmlDocumentValidationException*>(&e);
         ASSERT_NE(validation, nullptr);

@@ -266,9 +266,11 @@ public:
 };
 
 // A document type declaration is read as a whole parse reads it, wherever it stands in the
-// prolog: its attribute defaults reach the passes and an external subset it names is refused.
+// prolog: an attribute default it gives and an external subset it names are refused, and the
+// attributes it declares without a value add nothing.
 TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     xml_test::ensureXerces();
+    const std::string defaultRefused = "Объявление атрибута со значением по умолчанию в документе не допускается: a/d";
     struct Case {
         const char* name;
         const char* document;
@@ -277,9 +279,10 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     };
     const Case cases[] = {
         {"no declaration", "<?xml version=\"1.0\"?><a x=\"1\"><b/></a>", "<a x=1<b", ""},
-        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "<a d=v", ""},
+        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
         {"attribute default after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>",
-         "<a d=v", ""},
+         "", defaultRefused},
+        {"attribute without a value", "<!DOCTYPE a [<!ATTLIST a d CDATA #IMPLIED>]><a x=\"1\"/>", "<a x=1", ""},
         {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
         {"external subset after a comment and an instruction holding tags",
          "<!-- see <a> --><?note <b/>?><!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
@@ -312,9 +315,10 @@ public:
     void startPrefixMapping(const XMLCh*, const XMLCh*) override { ++declarations; }
 };
 
-// Many attributes or namespace declarations on one element cost time linear in them (a cost that
-// grows with their square would take minutes here), a repeat among them is still refused, and
-// past their bounds they are refused as soon as the element's start is read.
+// As many attributes or namespace declarations on one element as the bound allows are read, a
+// repeat among them is still refused, and very many more are refused as soon as the element's
+// start is read, in a time linear in them (a cost that grows with their square would take minutes
+// here).
 TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     xml_test::ensureXerces();
     auto element = [](std::size_t count, const auto& attribute, const std::string& more = "",
@@ -328,7 +332,7 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
         return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
     };
     auto sameNamespace = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:same\""; };
-    const std::string tooMany = "Превышено допустимое число атрибутов элемента: 1000";
+    const std::string tooMany = "Превышено допустимое число атрибутов элемента: 100";
     struct Case {
         const char* name;
         std::string document;
@@ -336,13 +340,13 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"1,000 attributes", element(1000, plain), 1000, 0, ""},
-        {"1,000 namespace declarations", element(1000, declaration), 0, 1000, ""},
-        {"1,000 attributes in windows-1251", element(1000, plain, "", "windows-1251"), 1000, 0, ""},
-        {"a repeated attribute among 1,000", element(999, plain, " a500=\"y\""), 0, 0,
-         "attribute 'a500' is already specified for element 'a'"},
-        {"two prefixes of one namespace naming one attribute among 1,000",
-         element(998, sameNamespace, " p7:c=\"1\" p9:c=\"2\""), 0, 0,
+        {"100 attributes", element(100, plain), 100, 0, ""},
+        {"100 namespace declarations", element(100, declaration), 0, 100, ""},
+        {"100 attributes in windows-1251", element(100, plain, "", "windows-1251"), 100, 0, ""},
+        {"a repeated attribute among 100", element(99, plain, " a50=\"y\""), 0, 0,
+         "attribute 'a50' is already specified for element 'a'"},
+        {"two prefixes of one namespace naming one attribute among 100",
+         element(98, sameNamespace, " p7:c=\"1\" p9:c=\"2\""), 0, 0,
          "attribute 'c' is already specified for element 'a'"},
         {"100,000 attributes", element(100000, plain), 0, 0, tooMany},
         {"100,000 namespace declarations", element(100000, declaration), 0, 0, tooMany},

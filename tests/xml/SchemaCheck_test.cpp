@@ -1,4 +1,5 @@
 #include "common/exception/XsdDocumentException.h"
+#include "common/logging/Logger.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "mirt/config/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -118,6 +120,12 @@ TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
         {"own noNamespaceSchemaLocation is not followed",
          doc(kValidBody, xsi + " xsi:noNamespaceSchemaLocation=\"" + looseSchema + "\""), Outcome::VALID},
         {"internal DTD subset without entities", doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY>]>"), Outcome::VALID},
+        {"internal DTD subset declaring an attribute without a value",
+         doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED>]>"), Outcome::VALID},
+        {"internal DTD subset declaring a default attribute value",
+         doc(kValidBody, "", "<!DOCTYPE r [<!ATTLIST item a CDATA \"x\">]>"), Outcome::UNREADABLE},
+        {"internal DTD subset declaring a fixed attribute value",
+         doc(kValidBody, "", "<!DOCTYPE r [<!ATTLIST r a CDATA #FIXED \"x\">]>"), Outcome::UNREADABLE},
         {"external DTD", doc(kValidBody, "", "<!DOCTYPE r SYSTEM \"http://example.invalid/r.dtd\">"),
          Outcome::UNREADABLE},
         {"external entity pointing at a local file",
@@ -161,6 +169,45 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
         EXPECT_EQ(lines, (std::vector<std::int32_t>{2, 3, 4}));
     }
     EXPECT_NO_THROW(service_->validate(doc(kValidBody)));
+}
+
+// Of a document with very many problems the check counts them all and keeps only the first, as
+// many as the log shows: the log lines are those of a check that kept every one (the count, the
+// first problems, the line that says how many are shown), and the memory is that of the kept ones.
+TEST_F(SchemaCheck, CountsEveryProblemAndKeepsTheLoggedOnes) {
+    using efs1::xml::engine::process::parsingByFormat::kLoggedParserErrors;
+    using efs1::xml::engine::process::parsingByFormat::logParserErrors;
+    static_assert(kLoggedParserErrors == xml::parse::kKeptValidationErrors);
+    // one problem on each line from the fifth: an attribute the schema does not declare
+    auto withItems = [](std::size_t count) {
+        std::string items;
+        for (std::size_t i = 0; i < count; ++i) items += "\n<item id=\"" + std::to_string(1000000 + i) + "\" x=\"\"/>";
+        return doc("<kind>A</kind>\n<reg>123</reg>\n<n>1</n>" + items);
+    };
+    auto shownProblem = [](std::size_t line) {
+        return "Ошибка схемы: processId=p, строка=" + std::to_string(line) +
+               ", столбец=26, элемент=/r, сообщение=attribute 'x' is not declared for element 'item'";
+    };
+    for (const std::size_t count : {std::size_t{1}, std::size_t{50}, std::size_t{51}, std::size_t{90000}}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines;
+        try {
+            service_->validate(withItems(count));
+            ADD_FAILURE() << "valid";
+        } catch (const XmlDocumentValidationException& e) {
+            EXPECT_EQ(e.errorCount(), count);
+            EXPECT_EQ(e.errors().size(), std::min(count, kLoggedParserErrors));
+            common::logging::ScopedLogCapture capture;
+            logParserErrors("p", e);
+            lines = capture.messages();
+        }
+        std::vector<std::string> expected = {"Документ не соответствует схеме: processId=p, ошибок=" +
+                                             std::to_string(count)};
+        for (std::size_t i = 0; i < std::min(count, kLoggedParserErrors); ++i) expected.push_back(shownProblem(i + 5));
+        if (count > kLoggedParserErrors)
+            expected.push_back("Показаны первые 50 ошибок схемы из " + std::to_string(count) + ": processId=p");
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 // Each problem names the element open when it was found: a value error its own element, an empty
@@ -250,6 +297,33 @@ TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
         } catch (const common::exception::XsdDocumentException& e) {
             EXPECT_STREQ(e.what(), "Документ c process_id=mirt-1700000000000 содержит ошибки в XSD схеме.");
         }
+    }
+}
+
+// A document the check cannot read to its end is logged with the reason of its parse.
+TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
+    using efs1::xml::engine::process::parsingByFormat::checkDocumentSchema;
+    std::string attributes, nested;
+    for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+    for (int i = 0; i < 300; ++i) nested += "<item>";
+    const struct {
+        const char* name;
+        std::string document;
+        std::string reason;
+    } cases[] = {
+        {"101 attributes", doc(kValidBody, attributes), "Превышено допустимое число атрибутов элемента: 100"},
+        {"nested 300 deep", doc(kValidBody + nested), "Превышена допустимая глубина вложенности элементов: 256"},
+        {"not well-formed", doc("<kind>A</kind><reg>123</reg>\n<n>1</x>"),
+         "строка 3, столбец 7, элемент /r/n: expected end of tag 'n'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::logging::ScopedLogCapture capture;
+        EXPECT_THROW(checkDocumentSchema(*service_, c.document, "p"), common::exception::XsdDocumentException);
+        EXPECT_EQ(capture.messages(),
+                  std::vector<std::string>{"Документ не прочитан при проверке по схеме: processId=p, причина=Ошибка "
+                                           "проверки документа по схеме: " +
+                                           c.reason});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/logging/PatternLayout.h"
 
+#include "common/exception/HeldCause.h"
 #include "common/file/IoException.h"
 #include "common/logging/LoggerNameAbbreviator.h"
 #include "common/text/ControlCharacters.h"
@@ -34,6 +35,14 @@ std::string_view ioReason(const std::exception& e) {
     return io ? std::string_view(io->cause()) : std::string_view{};
 }
 
+// Rethrows the failure beneath `e`, held (common::exception::HeldCause) or nested; returns when
+// there is none.
+void rethrowCause(const std::exception& e) {
+    if (const auto* held = dynamic_cast<const common::exception::HeldCause*>(&e); held && held->cause())
+        std::rethrow_exception(held->cause());
+    std::rethrow_if_nested(e);
+}
+
 using common::text::escapeControlCharacters;
 
 void collectChain(const std::exception& e, std::vector<std::string>& out) {
@@ -41,7 +50,7 @@ void collectChain(const std::exception& e, std::vector<std::string>& out) {
     if (const auto reason = ioReason(e); !reason.empty())
         out.back().append(" (").append(escapeControlCharacters(reason)).append(")");
     try {
-        std::rethrow_if_nested(e);
+        rethrowCause(e);
     } catch (const std::exception& inner) {
         collectChain(inner, out);
     } catch (...) {
@@ -109,7 +118,7 @@ void collectReasons(const std::exception& e, std::string& out) {
     appendReason(out, escapeControlCharacters(e.what()));
     appendReason(out, escapeControlCharacters(ioReason(e)));
     try {
-        std::rethrow_if_nested(e);
+        rethrowCause(e);
     } catch (const std::exception& inner) {
         collectReasons(inner, out);
     } catch (...) {

@@ -40,11 +40,13 @@ private:
 };
 
 // The causes of a failure, root cause first, one line each ("type: message"); a line break in a
-// message is escaped (common::text::escapeControlCharacters), as in describeReasons.
+// message is escaped (common::text::escapeControlCharacters), as in describeReasons. A cause is a
+// nested failure or one a failure holds (common::exception::HeldCause).
 std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator);
 
 // A failure and the reasons under it on one line, outermost first, joined by ": ": each level's
-// message (unless an outer one already quotes it) and the reason an input-output failure carries.
+// message (unless an outer one already quotes it) and the reason an input-output failure carries;
+// the levels are nested failures and those a failure holds (common::exception::HeldCause).
 std::string describeReasons(const std::exception& failure);
 
 }  // namespace common::logging

@@ -86,7 +86,8 @@ private:
     std::vector<const xercesc::XMLElementDecl*> open_;
 };
 
-// Collects every warning and error of one document; a fatal error ends the check at once.
+// Counts the warnings and errors of one document and keeps the first of them; a fatal error ends
+// the check at once.
 class CollectingErrorHandler final : public xercesc::ErrorHandler {
 public:
     explicit CollectingErrorHandler(const ElementPath& path) : path_(path) {}
@@ -97,9 +98,11 @@ public:
     void resetErrors() override {}
 
     std::vector<XmlValidationError>& errors() { return errors_; }
+    std::size_t count() const { return count_; }
 
 private:
     void add(const xercesc::SAXParseException& e) {
+        if (count_++ >= ::xml::parse::kKeptValidationErrors) return;
         errors_.push_back(XmlValidationError{.lineNumber = clampToInt32(e.getLineNumber()),
                                              .columnNumber = clampToInt32(e.getColumnNumber()),
                                              .message = toUtf8(e.getMessage()),
@@ -108,6 +111,7 @@ private:
 
     const ElementPath& path_;
     std::vector<XmlValidationError> errors_;
+    std::size_t count_ = 0;
 };
 
 // The check's own handler and, for a reading fed by the same parse, the fatal error too (first, as
@@ -255,8 +259,9 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
     } catch (const xercesc::XMLException& e) {
         throw unreadable(toUtf8(e.getMessage()));
     }
-    if (!handler.errors().empty()) {
-        throw XmlDocumentValidationException("Выявлены ошибки в xml документе", std::move(handler.errors()));
+    if (handler.count() != 0) {
+        throw XmlDocumentValidationException("Выявлены ошибки в xml документе", std::move(handler.errors()),
+                                             handler.count());
     }
 }
 

@@ -13,7 +13,10 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace xml::parse {
 
@@ -33,18 +36,29 @@ public:
     }
 };
 
-// Entity declarations are refused as they are read: no report declares an entity, and the
-// text of an internal one, referenced many times over, would expand without bound.
+// Entity declarations and attribute declarations with a default or fixed value are refused as
+// they are read: no report declares either, the text of an internal entity, referenced many times
+// over, would expand without bound, and a default value is added to every element of its name,
+// so that a few hundred of them multiply the attributes of a file many times over. A declaration
+// of an attribute without a value (#IMPLIED, #REQUIRED) adds nothing and is read.
 class RefusingDeclHandler final : public xercesc::DeclHandler {
 public:
     void elementDecl(const XMLCh*, const XMLCh*) override {}
-    void attributeDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) override {}
-    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuse(name); }
-    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuse(name); }
+    void attributeDecl(const XMLCh* element, const XMLCh* attribute, const XMLCh*, const XMLCh*,
+                       const XMLCh* value) override {
+        if (value != nullptr)
+            refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
+                   "/" + toUtf8(attribute));
+    }
+    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuseEntity(name); }
+    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuseEntity(name); }
 
 private:
-    [[noreturn]] static void refuse(const XMLCh* name) {
-        throw xercesc::SAXException(fromUtf8("Объявление сущности в документе не допускается: " + toUtf8(name)).c_str());
+    [[noreturn]] static void refuseEntity(const XMLCh* name) {
+        refuse("Объявление сущности в документе не допускается: " + toUtf8(name));
+    }
+    [[noreturn]] static void refuse(const std::string& reason) {
+        throw xercesc::SAXException(fromUtf8(reason).c_str());
     }
 };
 
@@ -64,32 +78,44 @@ bool declaresNamespace(std::string_view name) {
     return name.starts_with("xmlns") && (name.size() == 5 || name[5] == ':');
 }
 
-// Counts open elements and namespace declarations of the parse on this thread and refuses a
-// document nested deeper, an element with more attributes or a document with more declarations
-// than the bounds, before the scanner's per-tag work, which grows with the depth and with the
-// declarations in scope, adds up. An element's attributes reach it only once the scanner has read
-// them all: the bytes of a report are checked before its parse (tagBoundsRefusal).
+// Counts open elements and the namespace declarations in scope of the parse on this thread and
+// refuses a document nested deeper, an element with more attributes or with more declarations in
+// scope than the bounds, before the scanner's per-tag work, which grows with the depth and with
+// the declarations in scope, adds up. An element's attributes reach it only once the scanner has
+// read them all: the bytes of a report are checked before its parse (tagBoundsRefusal).
 class BoundsGuard final : public ScannerEventListener {
 public:
-    void startDocument() override { depth_ = declarations_ = 0; }
-    void resetDocument() override { depth_ = declarations_ = 0; }
+    void startDocument() override { state_ = {}; }
+    void resetDocument() override { state_ = {}; }
     void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
-        if (depth_ + 1 > kMaxElementDepth)
+        State& state = state_;
+        if (state.depth + 1 > kMaxElementDepth)
             refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        if (count != 0) countAttributes(attributes, count);
-        if (!isEmpty) ++depth_;
+        if (count != 0) countAttributes(attributes, count, isEmpty, state);
+        if (!isEmpty) ++state.depth;
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
-        if (depth_ > 0) --depth_;
+        State& state = state_;
+        if (state.depth == 0) return;
+        std::size_t& declared = state.declared[--state.depth];
+        if (declared != 0) state.inScope -= std::exchange(declared, 0);
     }
 
 private:
-    // As the document spells them: a document type's defaults are no attributes of its bytes.
+    struct State {
+        std::size_t depth = 0;    // open elements
+        std::size_t inScope = 0;  // their namespace declarations
+        // the declarations of the open element at each depth, outermost first; none elsewhere
+        std::array<std::size_t, kMaxElementDepth> declared{};
+    };
+
+    // Refuses an element past the bounds and puts its namespace declarations in scope until its
+    // end. As the document spells them: a document type's defaults are no attributes of its bytes.
     // Out of line: most elements of a report have no attributes, and their start costs no more.
     [[gnu::noinline]] static void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
-                                                  XMLSize_t count) {
+                                                  XMLSize_t count, bool isEmpty, State& state) {
         std::size_t given = 0, declared = 0;
         for (XMLSize_t i = 0; i < count; ++i) {
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
@@ -98,20 +124,20 @@ private:
             if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
         }
         if (given > kMaxElementAttributes) refuse(tooManyAttributes());
-        declarations_ += declared;
-        if (declarations_ > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (state.inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (isEmpty) return;
+        state.declared[state.depth] = declared;
+        state.inScope += declared;
     }
 
     [[noreturn]] static void refuse(const std::string& reason) {
         throw xercesc::SAXException(fromUtf8(reason).c_str());
     }
 
-    static thread_local std::size_t depth_;
-    static thread_local std::size_t declarations_;
+    static thread_local State state_;
 };
 
-thread_local std::size_t BoundsGuard::depth_ = 0;
-thread_local std::size_t BoundsGuard::declarations_ = 0;
+thread_local BoundsGuard::State BoundsGuard::state_;
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -162,18 +188,30 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from) {
     return std::string_view::npos;
 }
 
-// The exact count behind tagBoundsRefusal: every start tag of the document read to its end.
+// The exact count behind tagBoundsRefusal: every tag of the document read to its end.
 std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     constexpr auto npos = std::string_view::npos;
-    std::size_t declarations = 0;
+    // the open elements that declare a namespace: their depth and their declarations, innermost
+    // last; no more of them than declarations in scope
+    struct Declaring {
+        std::size_t depth, declared;
+    };
+    std::vector<Declaring> declaring;
+    std::size_t depth = 0, inScope = 0;
     for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
         const std::string_view rest = document.substr(at);
         if (rest.starts_with("<!--")) at = past(document, at + 4, "-->");
         else if (rest.starts_with("<?")) at = past(document, at + 2, "?>");
         else if (rest.starts_with("<![CDATA[")) at = past(document, at + 9, "]]>");
         else if (rest.starts_with("<!")) at = pastDocumentType(document, at + 2);
-        else if (rest.starts_with("</")) at += 2;
-        else {
+        else if (rest.starts_with("</")) {
+            if (depth > 0) --depth;
+            if (!declaring.empty() && declaring.back().depth > depth) {
+                inScope -= declaring.back().declared;
+                declaring.pop_back();
+            }
+            at += 2;
+        } else {
             // a start tag: each '=' outside its quoted values follows an attribute's name
             std::size_t attributes = 0, declared = 0;
             std::size_t name = at + 1;  // where the text before the next '=' begins
@@ -192,8 +230,15 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
                 }
             }
             // as the parse counts them: once the element's attributes are all read
-            declarations += declared;
-            if (declarations > kMaxNamespaceDeclarations) return tooManyDeclarations();
+            if (inScope + declared > kMaxNamespaceDeclarations) return tooManyDeclarations();
+            const bool empty = i != npos && i < document.size() && document[i] == '>' && document[i - 1] == '/';
+            if (!empty) {
+                ++depth;
+                if (declared != 0) {
+                    declaring.push_back({depth, declared});
+                    inScope += declared;
+                }
+            }
             at = i;
         }
         if (at == npos || at >= document.size()) break;

@@ -24,38 +24,42 @@ inline constexpr std::size_t kEntityExpansionLimit = 50000;
 inline constexpr std::size_t kMaxElementDepth = 256;
 
 // Attributes one element of a document gives, namespace declarations included; no element the
-// reports' schemas declare has more than three.
-inline constexpr std::size_t kMaxElementAttributes = 1000;
+// reports' schemas declare has more than three, and a report's root gives a dozen or two
+// declarations.
+inline constexpr std::size_t kMaxElementAttributes = 100;
 
-// Namespace declarations in one document; a report has a dozen or two, on its root.
-inline constexpr std::size_t kMaxNamespaceDeclarations = 1000;
+// Namespace declarations in scope at once: those of the open elements, the element's own included.
+// A report has a dozen or two, on its root; the declarations of elements side by side do not add
+// up.
+inline constexpr std::size_t kMaxNamespaceDeclarations = 100;
 
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
 // The settings every parser of a report gets: no external DTD, entity or schema is opened
 // (a reference to one fails the parse), schema locations in the document are not followed,
-// declared-entity expansions are bounded, an entity declaration fails the parse, and so do an
+// declared-entity expansions are bounded, an entity declaration and an attribute declaration with
+// a default or fixed value fail the parse (so a document type adds no attribute), and so do an
 // element nested deeper than kMaxElementDepth, an element that gives more than
-// kMaxElementAttributes attributes and a document with more than kMaxNamespaceDeclarations
-// namespace declarations (the attributes the document spells are counted, not those a document
-// type adds).
+// kMaxElementAttributes attributes and an element with more than kMaxNamespaceDeclarations
+// namespace declarations in scope.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // Whether one start tag of the document may hold more than `attributes` attributes, or the
-// document more than `declarations` namespace declarations (false: neither can), told from bytes
-// that spell its markup in ASCII (spellsMarkupInAscii). Each attribute takes an '=' and a tag
-// holds no '<' (the parse ends at one), so the most '=' between one '<' and the next bounds the
-// first; the '=' after a name "xmlns" or "xmlns:..." bound the second. A report, with a handful
-// of '=', costs about one pass of memchr.
+// document more than `declarations` namespace declarations (false: neither can, nor can more be
+// in scope at once), told from bytes that spell its markup in ASCII (spellsMarkupInAscii). Each
+// attribute takes an '=' and a tag holds no '<' (the parse ends at one), so the most '=' between
+// one '<' and the next bounds the first; the '=' after a name "xmlns" or "xmlns:..." bound the
+// second. A report, with a handful of '=', costs about one pass of memchr.
 bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::size_t declarations);
 
 // What the parse of the document would refuse it for, found in its bytes before a parser spends
 // memory on them: more than kMaxElementAttributes attributes on one element, or more than
-// kMaxNamespaceDeclarations namespace declarations. The tags are read as the parser reads them
-// (comments, processing instructions, CDATA sections and the document type declaration passed
-// over, quoted values skipped); nothing when the document stays within both bounds, or when its
-// bytes do not spell its markup in ASCII (its parse still refuses it).
+// kMaxNamespaceDeclarations namespace declarations in scope at once. The tags are read as the
+// parser reads them (comments, processing instructions, CDATA sections and the document type
+// declaration passed over, quoted values skipped; a start tag opens an element, an empty-element
+// tag does not, an end tag closes one); nothing when the document stays within both bounds, or
+// when its bytes do not spell its markup in ASCII (its parse still refuses it).
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event

@@ -1,11 +1,27 @@
 #include "common/logging/LoggingConfiguration.h"
 
+#include "common/exception/HeldCause.h"
 #include "common/file/IoException.h"
 #include "common/logging/PatternLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+namespace layout_test {
+
+// A failure that holds the one beneath it as a pointer.
+class Holding final : public std::runtime_error, public common::exception::HeldCause {
+public:
+    Holding(const std::string& message, std::exception_ptr cause)
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+    const std::exception_ptr& cause() const noexcept override { return cause_; }
+
+private:
+    std::exception_ptr cause_;
+};
+
+}  // namespace layout_test
 
 namespace {
 
@@ -102,6 +118,45 @@ TEST(PatternLayout, LineBreaksInAFailureAreEscaped) {
                   "2026-03-04 05:06:07.089 ERROR [main] mirt.cli.x - Ошибка" + nl +
                       "common::file::IoException: Failed to read input file: a\\n12:00:00 ERROR - b.xml "
                       "(нет\\rдоступа)" + nl + "Wrapped by: std::runtime_error: Ошибка\\tпроверки" + nl);
+    }
+}
+
+// The reason a failure holds as a pointer reaches both lines at its place, below the failures
+// that wrap it; one that holds nothing ends the chain.
+TEST(PatternLayout, AHeldCauseReachesTheLine) {
+    const std::string nl(common::logging::PatternLayout::lineSeparator());
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    struct Case {
+        const char* name;
+        std::exception_ptr cause;
+        std::string console, chain;
+    };
+    const Case cases[] = {
+        {"a held cause",
+         std::make_exception_ptr(std::runtime_error("строка 1, столбец 9: Превышено допустимое число")),
+         "Ошибка: Документ не прочитан: Ошибка проверки документа по схеме: строка 1, столбец 9: Превышено "
+         "допустимое число",
+         "std::runtime_error: строка 1, столбец 9: Превышено допустимое число" + nl +
+             "Wrapped by: layout_test::Holding: Ошибка проверки документа по схеме" + nl},
+        {"nothing held", nullptr, "Ошибка: Документ не прочитан: Ошибка проверки документа по схеме",
+         "layout_test::Holding: Ошибка проверки документа по схеме" + nl}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            try {
+                throw layout_test::Holding("Ошибка проверки документа по схеме", c.cause);
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Документ не прочитан"));
+            }
+        } catch (const std::exception& e) {
+            const common::logging::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::WARN, "mirt.cli.x",
+                                                  "Ошибка", &e, "main"};
+            EXPECT_EQ(common::logging::PatternLayout(def.consolePattern()).format(event),
+                      "05:06:07 WARN  - " + c.console + nl);
+            EXPECT_EQ(common::logging::PatternLayout(def.filePattern()).format(event),
+                      "2026-03-04 05:06:07.089 WARN  [main] mirt.cli.x - Ошибка" + nl + c.chain +
+                          "Wrapped by: std::runtime_error: Документ не прочитан" + nl);
+        }
     }
 }
 

@@ -27,14 +27,14 @@ using efs1::xml::engine::xml::formatRow;
 using mirt::config::ResourceAccessXmlValidationService;
 namespace gr = tools::genreport;
 
-// What a check gives, spelled out: no error, every error with line, column, element path and
-// message in order, or the failure of an unreadable document.
+// What a check gives, spelled out: no error, the count of errors and the first of them with line,
+// column, element path and message in order, or the failure of an unreadable document.
 std::string outcome(const ::xml::parse::XmlValidationService& service, std::string_view document) {
     try {
         service.validate(document);
         return "valid";
     } catch (const xml::parse::exception::XmlDocumentValidationException& e) {
-        std::string out = "invalid:";
+        std::string out = "invalid, " + std::to_string(e.errorCount()) + ":";
         for (const auto& error : e.errors()) {
             out += "\n" + std::to_string(error.lineNumber.value_or(-1)) + ":" +
                    std::to_string(error.columnNumber.value_or(-1)) + " " + error.elementPath.value_or("-") + ": " +

@@ -88,6 +88,13 @@ std::string numberedAttributes(std::string_view prefix, std::string_view value, 
     return out;
 }
 
+// `count` attribute declarations " d<i> CDATA \"x\"" of an attribute list, i counting from 0.
+std::string defaultAttributes(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out.append(" d").append(std::to_string(i)).append(" CDATA \"x\"");
+    return out;
+}
+
 // The report with `attributes` added to the first start tag of `element`.
 std::string withAttributesOn(std::string report, const std::string& element, const std::string& attributes) {
     report.insert(report.find("<" + element) + 1 + element.size(), attributes);
@@ -136,18 +143,23 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
              repeated("<a>", 100000) + repeated("</a>", 100000) + "</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая глубина вложенности элементов: 256"},
+        {"a document type giving 999 default attributes to 250,000 elements", "defaults.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ATTLIST a" + defaultAttributes(999) +
+             ">]><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("<a/>", 250000) + "</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
+         "Объявление атрибута со значением по умолчанию в документе не допускается: a/d0"},
         {"100,000 attributes on one element", "attributes.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
              numberedAttributes("a", "", 100000) + "/>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 100"},
         {"100,000 namespace declarations on the root of a valid report", "declaring.xml",
          withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 100000)),
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 1000"},
-        {"1,001 namespace declarations in a valid report", "declarations.xml",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 100"},
+        {"101 namespace declarations in scope in a valid report", "declarations.xml",
          withAttributesOn(
-             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 500)),
-             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 495)),
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 1000"},
+             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 50)),
+             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 45)),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 100"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
@@ -187,22 +199,38 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
 
 #if !defined(_WIN32) && !defined(MIRT_TEST_SANITIZED)
 // A file whose root holds 1,000,000 namespace declarations (27 MB) is refused before the parser
-// spends memory on them: the run stays within three times the file and 100 MB, as every run must.
-TEST(CheckRoad, AMillionNamespaceDeclarationsAreRefusedWithinTheMemoryBound) {
+// spends memory on them, and of the 4,000,000 schema problems of 1,000,000 undeclared elements
+// (19 MB) only those the log shows are kept: each run stays within three times the file and
+// 100 MB, as every run must.
+TEST(CheckRoad, HostileFilesAreCheckedWithinTheMemoryBound) {
     TempDir dir("road");
-    const std::string report =
-        withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 1000000));
-    writeFile(dir / "declaring.xml", report);
-    const long boundKib = static_cast<long>((3 * report.size() + 100 * 1000 * 1000) / 1024);
-    // the largest of this process's children so far: a larger one would hide this run's
-    rusage children{};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
-    if (children.ru_maxrss >= boundKib) GTEST_SKIP() << "an earlier child took more than the bound";
-    const auto r = runChecker(dir.path(), {"-i", "declaring.xml", "-o", "p.xml"});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(failedChecksOf(slurp(dir / "p.xml")), (std::vector<ProtocolCheck>{{"АФ.КСФ.1.1", "50"}}));
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
-    EXPECT_LT(children.ru_maxrss, boundKib) << "KiB at the peak";
+    const struct {
+        const char* name;
+        std::string report;
+        const char* check;
+    } cases[] = {
+        {"1,000,000 namespace declarations on the root",
+         withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 1000000)),
+         "АФ.КСФ.1.1"},
+        {"1,000,000 undeclared elements",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
+             repeated("<x a=\"\" b=\"\" c=\"\"/>", 1000000) + "</ЭДКДЛ>",
+         "АФ.СХ.1.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "hostile.xml", c.report);
+        const long boundKib = static_cast<long>((3 * c.report.size() + 100 * 1000 * 1000) / 1024);
+        // the largest of this process's children so far: a larger one would hide this run's
+        rusage children{};
+        ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+        if (children.ru_maxrss >= boundKib) GTEST_SKIP() << "an earlier child took more than the bound";
+        const auto r = runChecker(dir.path(), {"-i", "hostile.xml", "-o", "p.xml"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(failedChecksOf(slurp(dir / "p.xml")), (std::vector<ProtocolCheck>{{c.check, "50"}}));
+        ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+        EXPECT_LT(children.ru_maxrss, boundKib) << "KiB at the peak";
+    }
 }
 #endif
 
@@ -227,9 +255,9 @@ std::string withSchemaLocation(std::string report) {
 TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     TempDir dir("road");
     writeFile(dir / "located.xml", withSchemaLocation(slurp(kFixtures / "valid-report.xml")));
-    // with its own six, as many as one element and one document may hold
+    // with its own six, as many as one element may hold and as many as may be in scope
     writeFile(dir / "declaring.xml",
-              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 994)));
+              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 94)));
     const std::vector<std::string> expected = catalogueChecks("2026-01-01");
     ASSERT_GT(expected.size(), 300u);
     // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
@@ -257,7 +285,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
         {"signed", kFixtures / "signed-report.xml", "1", minimalReportFindings, "Документ принят частично"},
         {"own schema location, not followed", dir / "located.xml", "2", validReportFindings,
          "Документ принят частично"},
-        {"1,000 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
+        {"100 namespace declarations on the root", dir / "declaring.xml", "2", validReportFindings,
          "Документ принят частично"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/exception/HeldCause.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -7,12 +9,12 @@
 namespace xml::parse::exception {
 
 // A document could not be read to its end (or into records); carries the failure that caused it.
-class XmlDocumentUnmarshalException : public std::runtime_error {
+class XmlDocumentUnmarshalException : public std::runtime_error, public common::exception::HeldCause {
 public:
     XmlDocumentUnmarshalException(const std::string& message, std::exception_ptr cause)
         : std::runtime_error(message), cause_(std::move(cause)) {}
 
-    const std::exception_ptr& cause() const noexcept { return cause_; }
+    const std::exception_ptr& cause() const noexcept override { return cause_; }
 
 private:
     std::exception_ptr cause_;

@@ -633,9 +633,9 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
                  {"<СтатусЗЛ>ГРФ</СтатусЗЛ>", "<СтатусЗЛ>ГРФ</СтатусЗЛ>\r\n  <!-- c -->"}})},
         {"failing the check", edited({{"<Гражданство>643<", "<Гражданство>6x3<"}})},
         {"not well-formed", valid.substr(0, valid.size() / 2)},
-        {"1,000 attributes on the root", onTheRoot(994, attribute)},
+        {"100 attributes on the root", onTheRoot(94, attribute)},
         {"100,000 attributes on the root", onTheRoot(100000, attribute)},
-        {"1,000 namespace declarations on the root", onTheRoot(994, declaration)},
+        {"100 namespace declarations on the root", onTheRoot(94, declaration)},
         {"100,000 namespace declarations on the root", onTheRoot(100000, declaration)},
     };
     for (const auto& [name, document] : documents) {
@@ -661,14 +661,14 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
         }
         EXPECT_EQ(outcome[1], outcome[0]);
         const std::string_view row = name;
-        if (row.starts_with("white") || row.starts_with("1,000 namespace")) {
+        if (row.starts_with("white") || row.starts_with("100 namespace")) {
             EXPECT_EQ(outcome[0].find("failed"), std::string::npos);
         }
-        if (row.starts_with("1,000 attributes")) {
-            EXPECT_NE(outcome[0].find("Документ не соответствует схеме: processId=p, ошибок=994"), std::string::npos);
+        if (row.starts_with("100 attributes")) {
+            EXPECT_NE(outcome[0].find("Документ не соответствует схеме: processId=p, ошибок=94"), std::string::npos);
         }
         if (row.starts_with("100,000")) {
-            EXPECT_NE(outcome[0].find("Превышено допустимое число атрибутов элемента: 1000"), std::string::npos);
+            EXPECT_NE(outcome[0].find("Превышено допустимое число атрибутов элемента: 100"), std::string::npos);
         }
     }
 }

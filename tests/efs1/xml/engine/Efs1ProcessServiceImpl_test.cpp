@@ -203,19 +203,20 @@ std::string utf16le(const std::string& utf8) {
     return out;
 }
 
-// A report with more attributes on one element, or more namespace declarations, than the parsers
-// take is refused from its bytes before any work on it begins, as the recognition parse refuses
-// it; one in an encoding whose bytes do not spell its markup in ASCII is refused by that parse,
-// once the work its root start tag names has begun.
+// A report with more attributes on one element, or more namespace declarations in scope, than the
+// parsers take is refused from its bytes before any work on it begins, as the recognition parse
+// refuses it; one in an encoding whose bytes do not spell its markup in ASCII is refused by that
+// parse, once the work its root start tag names has begun. A declaration repeated on elements
+// side by side is in scope once.
 TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBeforeAnyParse) {
     auto attribute = [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; };
     auto declaration = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:p\""; };
-    auto report = [](const std::string& first, const std::string& second = "") {
-        return "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"><ЕФС-1" + first + "><a" + second +
-               "/></ЕФС-1></ЭДКДЛ>";
+    const std::string root = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"><ЕФС-1";
+    auto report = [&](const std::string& first, const std::string& second = "") {
+        return root + first + "><a" + second + "/></ЕФС-1></ЭДКДЛ>";
     };
-    const std::string attributes = "Превышено допустимое число атрибутов элемента: 1000";
-    const std::string declarations = "Превышено допустимое число объявлений пространств имён: 1000";
+    const std::string attributes = "Превышено допустимое число атрибутов элемента: 100";
+    const std::string declarations = "Превышено допустимое число объявлений пространств имён: 100";
     struct Case {
         const char* name;
         std::string document;
@@ -223,13 +224,17 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
         int started, handedBack;
     };
     const Case cases[] = {
-        {"1,000 attributes on one element", report(many(1000, attribute)), "", 1, 1},
-        {"1,001 attributes on one element", report(many(1001, attribute)), attributes, 0, 0},
-        {"1,000 namespace declarations", report(many(500, declaration), many(499, declaration, 500)), "", 1, 1},
-        {"1,001 namespace declarations", report(many(500, declaration), many(500, declaration, 500)), declarations,
-         0, 0},
-        {"1,001 attributes in UTF-16",
-         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(1001, attribute))), attributes, 1, 0},
+        {"100 attributes on one element", report(many(100, attribute)), "", 1, 1},
+        {"101 attributes on one element", report(many(101, attribute)), attributes, 0, 0},
+        {"100 namespace declarations in scope", report(many(50, declaration), many(49, declaration, 50)), "", 1, 1},
+        {"101 namespace declarations in scope", report(many(50, declaration), many(50, declaration, 50)),
+         declarations, 0, 0},
+        {"a declaration on each of 1,001 elements side by side",
+         root + ">" + many(1001, [](std::size_t) { return std::string("<a xmlns:p=\"urn:p\"/>"); }) +
+             "</ЕФС-1></ЭДКДЛ>",
+         "", 1, 1},
+        {"101 attributes in UTF-16",
+         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))), attributes, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

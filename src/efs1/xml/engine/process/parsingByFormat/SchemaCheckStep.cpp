@@ -32,15 +32,16 @@ void logParserErrors(std::string_view processId, const std::exception& failure) 
         return;
     }
     const auto& errors = invalid->errors();
-    kLog.warn("Документ не соответствует схеме: processId={}, ошибок={}", processId, errors.size());
+    const std::size_t count = invalid->errorCount();
+    kLog.warn("Документ не соответствует схеме: processId={}, ошибок={}", processId, count);
     const std::size_t shownCount = std::min(errors.size(), kLoggedParserErrors);
     for (std::size_t i = 0; i < shownCount; ++i) {
         const auto& e = errors[i];
         kLog.warn("Ошибка схемы: processId={}, строка={}, столбец={}, элемент={}, сообщение={}", processId,
                   shown(e.lineNumber), shown(e.columnNumber), shown(e.elementPath), shown(e.message));
     }
-    if (errors.size() > shownCount)
-        kLog.warn("Показаны первые {} ошибок схемы из {}: processId={}", shownCount, errors.size(), processId);
+    if (count > shownCount)
+        kLog.warn("Показаны первые {} ошибок схемы из {}: processId={}", shownCount, count, processId);
 }
 
 void checkDocumentSchema(const ::xml::parse::XmlValidationService& validationService, std::string_view document,

@@ -9,8 +9,8 @@
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
-// Schema problems logged one line each; the rest are counted.
-inline constexpr std::size_t kLoggedParserErrors = 50;
+// Schema problems logged one line each, those the check keeps; the rest are counted.
+inline constexpr std::size_t kLoggedParserErrors = ::xml::parse::kKeptValidationErrors;
 
 // Logs why a document failed to read or to validate: the count of schema problems and the first
 // kLoggedParserErrors of them (line, column, element path, message), or the reason of a failed parse.

@@ -2,13 +2,20 @@
 
 #include "mdm/core/dictionary/DictionaryRecords.h"
 
+#include <string>
+#include <utility>
+
 namespace upp::process::engine::service::mdm {
 
 std::vector<CheckCatalogueRow> CacheCheckCatalogue::rowsForDocumentGroup(std::string_view groupName) const {
     ::mdm::core::request::Query query;
     query.field = "DocumentsList";
     query.operator_ = "LIKE";
-    query.value = "%" + std::string(groupName) + "%";
+    // appended in place: "%" + std::string(...) + "%" makes GCC 12 warn of an overlap it cannot have
+    std::string pattern;
+    pattern.reserve(groupName.size() + 2);
+    pattern.append("%").append(groupName).append("%");
+    query.value = std::move(pattern);
     query.useFulltext = false;
     query.isSystem = false;
     std::vector<CheckCatalogueRow> rows;
