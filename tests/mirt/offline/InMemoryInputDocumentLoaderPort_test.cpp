@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #ifndef _WIN32
@@ -164,6 +166,65 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
     gone.takeBack();
 #endif
 }
+
+#ifdef __linux__
+// Bytes given back are read again only from the file they were read from, in the state it had
+// then: bytes of a file rewritten or replaced meanwhile were never parsed nor checked, so taking
+// them back fails with the reason, and the check with it.
+TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
+    namespace fs = std::filesystem;
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    std::string sameSize = bytes;
+    sameSize.replace(sameSize.find('0'), 1, "9");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;  // of the file once its bytes are given back
+        const char* failure;                          // the reason, none: read again
+    };
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&) {}, nullptr},
+        {"rewritten with another size", [&](const fs::path& file) { mirt::testing::writeFile(file, bytes + "<ЗЛ/>"); },
+         "файл изменён во время проверки"},
+        {"rewritten with the same size at another time",
+         [&](const fs::path& file) {
+             const auto written = fs::last_write_time(file);
+             mirt::testing::writeFile(file, sameSize);
+             fs::last_write_time(file, written + std::chrono::seconds(1));
+         },
+         "файл изменён во время проверки"},
+        {"replaced by another file of the same bytes and time",
+         [&](const fs::path& file) {
+             const fs::path other = file.string() + ".new";
+             mirt::testing::writeFile(other, bytes);
+             fs::last_write_time(other, fs::last_write_time(file));
+             fs::rename(other, file);
+         },
+         "файл изменён во время проверки"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "файл не найден"},
+    };
+    const InMemoryInputDocumentLoaderPort loader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = write("again.xml", bytes);
+        const auto document = loader.loadFile(path.string());
+        document.giveBackBefore(bytes.size());
+        c.change(path);
+        if (!c.failure) {
+            document.takeBack();
+            EXPECT_EQ(document.bytes(), bytes);
+            continue;
+        }
+        try {
+            document.takeBack();
+            ADD_FAILURE() << "read again";
+        } catch (const common::file::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path.string());
+            EXPECT_EQ(e.cause(), c.failure);
+        }
+    }
+}
+#endif
 
 TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
     std::string text(1000, 'a');
