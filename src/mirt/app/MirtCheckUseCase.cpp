@@ -68,7 +68,7 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
                                      context.getInputPath());
         // The report reading gave, held by this check until it ends.
-        std::shared_ptr<::validation::engine::model::Report> report;
+        std::shared_ptr<efs1::register_::Report> report;
         try {
             report = parsingService_.parse(context);
         } catch (const ReadingFailure& failure) {

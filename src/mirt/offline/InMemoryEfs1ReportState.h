@@ -1,14 +1,14 @@
 #pragma once
 
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 
 namespace mirt::offline {
 
-using StoredPersons = validation::engine::model::StoredPersons;
+using StoredPersons = efs1::register_::ReportPersons;
 using StoredMetadata = ::xml::metadata::ElementPositions;
 
 // The report under check, as the store holds it while reading writes it: written only through
 // ReportInMemoryStorage under its lock, then taken by the check.
-using InMemoryEfs1ReportState = validation::engine::model::Report;
+using InMemoryEfs1ReportState = efs1::register_::Report;
 
 }  // namespace mirt::offline

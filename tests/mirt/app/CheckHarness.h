@@ -28,13 +28,13 @@ struct StageScript {
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", ...
     bool reportLeftOver = false;     // a check began with the report of an earlier one stored
     // the report parsing answered, then the ones validation and generation were given
-    std::vector<const validation::engine::model::Report*> reports;
+    std::vector<const efs1::register_::Report*> reports;
 };
 
 class FakeParsing final : public app::service::Efs1ParsingService {
 public:
     FakeParsing(StageScript& s, offline::ReportInMemoryStorage& store) : s_(s), store_(store) {}
-    std::shared_ptr<validation::engine::model::Report> parse(app::MirtCheckContext& c) override {
+    std::shared_ptr<efs1::register_::Report> parse(app::MirtCheckContext& c) override {
         const std::string name = c.getInputFileName();
         s_.calls.push_back("parse " + name);
         s_.reportLeftOver |= store_.getCurrentReport() != nullptr;
@@ -66,7 +66,7 @@ class FakeValidation final : public app::service::Efs1ValidationService {
 public:
     explicit FakeValidation(StageScript& s) : s_(s) {}
     std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c,
-                                                                  validation::engine::model::Report& report) override {
+                                                                  efs1::register_::Report& report) override {
         s_.calls.push_back("validate " + c.getInputFileName());
         s_.reports.push_back(&report);
         if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
@@ -81,7 +81,7 @@ private:
 class FakeGeneration final : public app::service::StandardUppGenerationService {
 public:
     explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, validation::engine::model::Report& report,
+    std::string generate(app::MirtCheckContext& c, efs1::register_::Report& report,
                          std::vector<upp::register_::dto::ValidationGroupDto>) override {
         s_.calls.push_back("generate " + c.getInputFileName());
         s_.reports.push_back(&report);

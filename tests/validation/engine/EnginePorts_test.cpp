@@ -17,7 +17,7 @@ using efs1::register_::dto::dsv::DsvDto;
 using efs1::register_::dto::oss::OssDto;
 using efs1::register_::dto::person::PersonDto;
 using mirt::offline::ReportInMemoryStorage;
-using validation::engine::model::Report;
+using efs1::register_::Report;
 using validation::engine::port::source::Efs1ValidationSourcePort;
 using validation::engine::port::source::PersonsBatchLoaderPort;
 

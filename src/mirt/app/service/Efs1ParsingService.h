@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace mirt::app::service {
 class Efs1ParsingService {
 public:
     virtual ~Efs1ParsingService() = default;
-    virtual std::shared_ptr<validation::engine::model::Report> parse(MirtCheckContext& context) = 0;
+    virtual std::shared_ptr<efs1::register_::Report> parse(MirtCheckContext& context) = 0;
 };
 
 }  // namespace mirt::app::service

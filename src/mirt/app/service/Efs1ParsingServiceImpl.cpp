@@ -21,7 +21,7 @@ Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs
                                                StageClock clock)
     : efs1ProcessService_(efs1ProcessService), reportInMemoryStorage_(reportInMemoryStorage), clock_(std::move(clock)) {}
 
-std::shared_ptr<validation::engine::model::Report> Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
+std::shared_ptr<efs1::register_::Report> Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
     kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(),
               context.getShownInputFileName());
     ::efs1::xml::engine::process::parsingByFormat::ParsingResponseDto response;

@@ -20,7 +20,7 @@ public:
                            const offline::ReportInMemoryStorage& reportInMemoryStorage,
                            StageClock clock = process::systemNow);
 
-    std::shared_ptr<validation::engine::model::Report> parse(MirtCheckContext& context) override;
+    std::shared_ptr<efs1::register_::Report> parse(MirtCheckContext& context) override;
 
 private:
     ::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService_;

@@ -10,7 +10,7 @@ const common::logging::Logger kLog{"mirt.app.service.Efs1ValidationService"};
 }
 
 std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::validate(
-    MirtCheckContext& context, ::validation::engine::model::Report& report) {
+    MirtCheckContext& context, efs1::register_::Report& report) {
     kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report.processId),
               shown(report.efs1Id));
     ::validation::engine::process::Efs1ValidationRunRequest request;

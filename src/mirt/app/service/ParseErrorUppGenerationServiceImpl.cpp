@@ -27,7 +27,7 @@ std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& conte
     return protocol;
 }
 
-std::shared_ptr<validation::engine::model::Report> ParseErrorUppGenerationServiceImpl::ensureReportForUpp(
+std::shared_ptr<efs1::register_::Report> ParseErrorUppGenerationServiceImpl::ensureReportForUpp(
     const std::string& processId) {
     auto stored = reportInMemoryStorage_.getByProcessId(processId);
     if (stored && stored->efs1Dto) return stored;

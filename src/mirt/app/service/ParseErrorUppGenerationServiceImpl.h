@@ -26,7 +26,7 @@ public:
     // The report the protocol is made of: the stored report of this process id when it has a
     // header; otherwise a minimal header (ids = the process id, the three dates = now, no
     // persons, not AF-2) creates the report, or is merged into the stored one.
-    std::shared_ptr<validation::engine::model::Report> ensureReportForUpp(const std::string& processId);
+    std::shared_ptr<efs1::register_::Report> ensureReportForUpp(const std::string& processId);
 
 private:
     offline::ReportInMemoryStorage& reportInMemoryStorage_;

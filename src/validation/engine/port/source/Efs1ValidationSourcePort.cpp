@@ -18,7 +18,7 @@ std::shared_ptr<T> borrowed(T& record) {
 
 }  // namespace
 
-Efs1ValidationSourceData Efs1ValidationSourcePort::load(model::Report& report,
+Efs1ValidationSourceData Efs1ValidationSourcePort::load(::efs1::register_::Report& report,
                                                         const std::optional<std::string>& processId) const {
     const std::string shownId = processId.value_or("null");
     if (report.processId != processId)

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace validation::engine::model {
+namespace efs1::register_ {
 
-using StoredPersons = common::collection::ChunkedList<efs1::register_::dto::person::PersonDto, 256, 16384>;
+using ReportPersons = common::collection::ChunkedList<dto::person::PersonDto, 256, 16384>;
 
 // One report as reading gave it: header, persons, contributions sections, payment records,
 // early-pension bases and element positions. Owned by the check; validation and the protocol
@@ -30,11 +30,11 @@ struct Report {
     std::optional<std::int64_t> efs1Id;
     std::optional<std::int64_t> dnpId;
     std::optional<std::string> processId;
-    std::optional<efs1::register_::dto::Efs1Dto> efs1Dto;
-    StoredPersons persons;
-    std::vector<efs1::register_::dto::oss::OssDto> ossList;
-    std::vector<efs1::register_::dto::dsv::DsvDto> dsvList;
-    std::vector<efs1::register_::dto::dnp::BasisDnpDto> dnpBasisList;
+    std::optional<dto::Efs1Dto> efs1Dto;
+    ReportPersons persons;
+    std::vector<dto::oss::OssDto> ossList;
+    std::vector<dto::dsv::DsvDto> dsvList;
+    std::vector<dto::dnp::BasisDnpDto> dnpBasisList;
     std::shared_ptr<::xml::metadata::ElementPositions> metaDataList;
     // over all of metaDataList when it was handed over; null: index on the first look-up
     std::shared_ptr<const ::xml::metadata::ElementPositionIndex> metaDataIndex;
@@ -43,4 +43,4 @@ struct Report {
     std::string toString() const;
 };
 
-}  // namespace validation::engine::model
+}  // namespace efs1::register_

@@ -1,8 +1,8 @@
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 
 #include "common/record/RecordImpl.h"
 
-namespace validation::engine::model {
+namespace efs1::register_ {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string Report::toString() const {
     return out;
 }
 
-}  // namespace validation::engine::model
+}  // namespace efs1::register_
