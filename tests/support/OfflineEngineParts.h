@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
@@ -18,7 +18,6 @@ struct OfflineEngineParts {
     mirt::offline::ReportInMemoryStorage store;
     validation::engine::port::source::Efs1ValidationSourcePort source;
     validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
     validation::engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
@@ -26,7 +25,7 @@ struct OfflineEngineParts {
     validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
     validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
     validation::engine::config::ManageErrorParameters settings;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings, 10};
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings};
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
 

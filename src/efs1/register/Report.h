@@ -36,7 +36,7 @@ struct Report {
     std::vector<dto::dsv::DsvDto> dsvList;
     std::vector<dto::dnp::BasisDnpDto> dnpBasisList;
     std::shared_ptr<::xml::metadata::ElementPositions> metaDataList;
-    // over all of metaDataList when it was handed over; null: index on the first look-up
+    // over all of metaDataList; the views of validation look the elements up through it
     std::shared_ptr<const ::xml::metadata::ElementPositionIndex> metaDataIndex;
 
     // "InMemoryEfs1ReportState(efs1Id=..., dnpId=..., processId=..., efs1Dto=..., persons=[...], ...)"

@@ -25,7 +25,6 @@
 #include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
 #include "mirt/offline/InMemoryXmlMetadataPort.h"
 #include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
 #include "validation/engine/process/Efs1ValidationEngine.h"
@@ -92,7 +91,6 @@ private:
     offline::ReportInMemoryStorage reportInMemoryStorage_;
     offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
     offline::InMemoryXmlMetadataPort xmlMetadataPort_;
-    offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
     ::validation::engine::port::integration::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
     offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)

@@ -154,6 +154,7 @@ void ReportInMemoryStorage::saveMetadata(std::vector<::xml::metadata::register_:
     requireRoom(state, records.size());
     auto& list = positionsOf(state);
     for (const auto& record : records) list.append(record);
+    state.metaDataIndex = std::make_shared<const ::xml::metadata::ElementPositionIndex>(list, state.metaDataList);
 }
 
 void ReportInMemoryStorage::saveMetadata(std::shared_ptr<::xml::metadata::ElementPositions> positions,
@@ -168,7 +169,8 @@ void ReportInMemoryStorage::saveMetadata(std::shared_ptr<::xml::metadata::Elemen
     }
     requireRoom(state, positions->size());
     state.metaDataList->append(*positions);
-    state.metaDataIndex.reset();  // over fewer entries now
+    state.metaDataIndex =
+        std::make_shared<const ::xml::metadata::ElementPositionIndex>(*state.metaDataList, state.metaDataList);
 }
 
 void ReportInMemoryStorage::savePersonCount(const efs1::register_::dto::SavePersonCountRequestDto& request) {

@@ -1,7 +1,7 @@
 // Designated initialisers leave the other fields of the records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 TEST(StoreConcurrency, ReadersWhileReportsAreStoredAndCleared) {
     ReportInMemoryStorage store;
     const validation::engine::port::source::PersonsBatchLoaderPort loader;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata(store);
     std::atomic<bool> stop{false};
     std::atomic<long> checked{0};
     std::atomic<int> faults{0};
@@ -38,12 +37,6 @@ TEST(StoreConcurrency, ReadersWhileReportsAreStoredAndCleared) {
                     const PersonDto& p = batch.persons[i];
                     if (p.position != static_cast<int>(i) + 1 || !p.id || !p.szvstajs) faults++;
                     if (i > 0 && *p.id != *batch.persons[i - 1].id + 1) faults++;
-                }
-                auto zl = metadata.getAllPageable({.deepLevel = -1, .aggregateId = report->efs1Id, .documentType = 11,
-                                                   .name = "zl", .firstPosition = 1, .lastPosition = 5});
-                for (std::size_t i = 0; i < zl.xmlElementMetadata.size(); i += 2) {
-                    // Each person record comes with its one child.
-                    if (zl.index->positions().attribute(zl.xmlElementMetadata[i]) != InternedString("zl")) faults++;
                 }
                 store.existsByProcessId(report->processId);
                 checked++;

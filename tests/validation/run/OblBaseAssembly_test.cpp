@@ -5,7 +5,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "mirt/offline/ReportInMemoryStorage.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -64,7 +64,6 @@ std::string twoByTwoReport(const std::string& type = "1") {
 struct ReportRead {
     reading_test::Reader reader;
     validation::engine::port::source::Efs1ValidationSourcePort source;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{reader.storage};
     mapper::Efs1UzzpMapper uzzp;
     mapper::Efs1SzpGosMapper szpGos{uzzp};
     mapper::Efs1PersonMapper persons{szpGos};
@@ -83,8 +82,8 @@ struct ReportRead {
         }
         auto catalogue = validation::core::validators::makeCatalogue(mirt::testing::catalogueRows());
         validation::engine::factory::Efs1DocumentFactory factory{
-            header, metadataMapper, nullptr, metadata, settings, nullptr,
-            std::make_shared<Efs1Common>([catalogue] { return catalogue; })};
+            header,   metadataMapper, nullptr,
+            settings, nullptr,        std::make_shared<Efs1Common>([catalogue] { return catalogue; })};
         auto doc = factory.createEfs1Validation(data);
         doc->initValidators();
         return doc;

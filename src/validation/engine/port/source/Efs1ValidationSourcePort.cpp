@@ -37,6 +37,7 @@ Efs1ValidationSourceData Efs1ValidationSourcePort::load(::efs1::register_::Repor
     data.documentChannel = "OFFLINE";
     data.personsCount = header.personsCount ? *header.personsCount : static_cast<std::int32_t>(report.persons.size());
     data.integrationValidationEnabled = false;
+    data.positionIndex = report.metaDataIndex.get();
     log_.info("Подготовлен offline source для validator: processId={}, efs1Id={}, personsCount={}", shownId,
               common::record::valueText(header.id), *data.personsCount);
     return data;
