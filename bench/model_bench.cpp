@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
@@ -15,7 +15,7 @@ namespace dto = efs1::register_::dto;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     engine::port::source::PersonsBatchLoaderPort loader;
 
     explicit Report(int persons) {

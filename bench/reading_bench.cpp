@@ -14,9 +14,7 @@
 
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/MirtSettings.h"
-#include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "efs1/register/ReportIds.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/XmlValidationService.h"
@@ -71,16 +69,15 @@ void readReport(benchmark::State& state, bool oneParse = false) {
         settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
-        mirt::offline::ReportInMemoryStorage storage;
-        mirt::offline::InMemoryEfs1AggregatePort aggregate(storage);
-        mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
-        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(aggregate, metadataPort, table, limits);
+        efs1::register_::ReportIds ids;
+        efs1::register_::Report report;
+        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(table, limits, ids);
         if (oneParse)
             run.processEfs1File(AcceptingCheck{}, efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document,
-                                "bench", "bench.xml");
+                                "bench", "bench.xml", report);
         else
-            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
-        const auto& positions = storage.getCurrentReport()->metaDataList;
+            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml", report);
+        const auto& positions = report.metaDataList;
         metadata = positions ? positions->size() : 0;
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));

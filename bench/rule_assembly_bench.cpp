@@ -1,7 +1,7 @@
 // Rule assembly and run over persons with a service record of two periods and two labour events.
 #include <benchmark/benchmark.h>
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -18,7 +18,7 @@ using namespace document::szvtd;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;

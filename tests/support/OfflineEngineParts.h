@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
@@ -15,7 +15,7 @@ namespace mirt::testing {
 // The offline ports over one stored report and the engine's mappers and services, without the
 // dictionary cache, the QV port and the transaction context; batches of 10.
 struct OfflineEngineParts {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::port::source::Efs1ValidationSourcePort source;
     validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;

@@ -20,12 +20,10 @@ namespace efs1::register_ {
 using ReportPersons = common::collection::ChunkedList<dto::person::PersonDto, 256, 16384>;
 
 // One report as reading gave it: header, persons, contributions sections, payment records,
-// early-pension bases and element positions. Owned by the check; validation and the protocol
-// read it in turn. persons and metaDataList may be read by any thread while reading still
-// appends (their elements never move); a validation batch may empty the persons it has turned
-// into its model (still counted). Reading hands over the element positions with their index,
-// both built on its parse thread (none until then: no element). The check blocks of its validation are not kept here: they go
-// from validation to the protocol as a value.
+// early-pension bases and element positions with their index. Owned by the check: reading fills
+// it, then validation and the protocol read it in turn; a validation batch may empty the persons
+// it has turned into its model (still counted). The check blocks of its validation are not kept
+// here: they go from validation to the protocol as a value.
 struct Report {
     std::optional<std::int64_t> efs1Id;
     std::optional<std::int64_t> dnpId;
@@ -38,9 +36,6 @@ struct Report {
     std::shared_ptr<::xml::metadata::ElementPositions> metaDataList;
     // over all of metaDataList; the views of validation look the elements up through it
     std::shared_ptr<const ::xml::metadata::ElementPositionIndex> metaDataIndex;
-
-    // "InMemoryEfs1ReportState(efs1Id=..., dnpId=..., processId=..., efs1Dto=..., persons=[...], ...)"
-    std::string toString() const;
 };
 
 }  // namespace efs1::register_

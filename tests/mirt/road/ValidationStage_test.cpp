@@ -5,8 +5,8 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
-#include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "common/context/WkbTxContextPropagationAdapter.h"
+#include "support/ReportFixture.h"
 #include "support/DictionaryCacheStack.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +84,10 @@ private:
 
 // The stage, the engine and its collaborators as the composition root builds them.
 struct ValidationRoad {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     DictionaryCache dictionaries;
     validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineWkbTxContextPropagationAdapter context;
+    common::context::WkbTxContextPropagationAdapter context;
     mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
@@ -119,7 +119,7 @@ Efs1Dto storedHeader() {
     return h;
 }
 
-void storeReport(mirt::offline::ReportInMemoryStorage& store, Efs1Dto header, int personCount) {
+void storeReport(mirt::testing::ReportFixture& store, Efs1Dto header, int personCount) {
     store.create(std::move(header));
     std::vector<PersonDto> list(static_cast<std::size_t>(personCount));
     for (int i = 0; i < personCount; ++i) list[static_cast<std::size_t>(i)].position = i + 1;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "support/ProfessionCodeDictionary.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
@@ -51,7 +51,7 @@ struct Tree {
 // Two persons: the first with a service record of two periods and two labour events, the second with a
 // broken SNILS and no name.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;

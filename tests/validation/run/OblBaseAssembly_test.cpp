@@ -5,7 +5,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "efs1/register/Report.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -75,7 +75,7 @@ struct ReportRead {
     // The report's document with its report-level rules, as of the given format version.
     std::unique_ptr<Efs1Document> document(const std::string& xml, std::optional<std::string> formatVersion = {}) {
         reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
-        auto data = source.load(*reader.storage.getCurrentReport(), std::string("p"));
+        auto data = source.load(*reader.read(), std::string("p"));
         if (formatVersion) {
             data.efs1Dto = std::make_shared<efs1::register_::dto::Efs1Dto>(*data.efs1Dto);
             data.efs1Dto->formatVersion = formatVersion;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -69,7 +69,7 @@ Ref<GrSumVed> sums() {
 }
 
 struct OssReport {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     Ref<Efs1> root;
     Tree tree;

@@ -59,9 +59,9 @@ Checked check(const std::string& report, const std::optional<std::string>& store
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(parts.header, parts.metadataMapper, nullptr,
                                                              parts.settings, nullptr, assembly);
-    auto doc = factory.createEfs1Validation(source.load(*reader.storage.getCurrentReport(), std::string("p")));
+    auto doc = factory.createEfs1Validation(source.load(*reader.read(), std::string("p")));
     doc->initValidators();
-    const auto stored = loader.loadBatch(*reader.storage.getCurrentReport(), id, 0, 10);
+    const auto stored = loader.loadBatch(*reader.read(), id, 0, 10);
     std::vector<const PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     PersonDto first = *dtos.at(0);

@@ -56,7 +56,7 @@ struct ReadReport : mirt::testing::OfflineEngineParts {
         auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
         validation::engine::factory::Efs1DocumentFactory factory(header, metadataMapper, nullptr, settings, nullptr,
                                                                  assembly);
-        auto& stored = *reader.storage.getCurrentReport();
+        auto& stored = *reader.read();
         auto doc = factory.createEfs1Validation(readSource.load(stored, std::string("p")));
         doc->initValidators();
         const auto batch = readLoader.loadBatch(stored, id, 0, 100);

@@ -59,7 +59,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
                                                              assembly);
-    auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
+    auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
     doc->initValidators();
     const std::vector<std::string> report{
         // employer: 1.1.14 after the INN card rule, then 1.1.1 to 1.1.3, then its activity code
@@ -79,7 +79,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
         "ВС.ЕФС-1.1.8.10", "ВС.ЕФС-1.1.8.11"};
     EXPECT_EQ(names(doc->validators()), report);
 
-    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
+    const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);
@@ -109,8 +109,8 @@ TEST(SectionRuleOrder, FormatGates) {
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
     validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
                                                              assembly);
-    const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
-    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
+    const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
+    const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "support/DictionaryCacheStack.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
@@ -26,7 +26,7 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 // One person with two public-service pay blocks: the first with two entries of one СоУЗ, one
 // special-hours line and one pay line each, the second without entries.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     mirt::testing::DictionaryCacheStack dictionaries;
     std::vector<XmlElementMetadataDto> records;

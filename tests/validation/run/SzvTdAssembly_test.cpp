@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
@@ -48,7 +48,7 @@ struct Tree {
 // dismissal without grounds that repeats the reception's UUID; a transfer with a cancelled event
 // in the same block. The second has a СЗВ-ТД block with neither part and a SNILS of zeros.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;

@@ -30,7 +30,7 @@ struct TwoPaymentRecords : ::testing::Test {
         id = reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, twoByTwoReport(), "p",
                              "f.xml");
     }
-    ReportPositions positions() const { return {reader.storage.getCurrentReport()->metaDataIndex.get(), id}; }
+    ReportPositions positions() const { return {reader.read()->metaDataIndex.get(), id}; }
 
     reading_test::Reader reader;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;

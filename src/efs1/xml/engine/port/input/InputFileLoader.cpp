@@ -1,4 +1,4 @@
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 
 #include "common/file/IoException.h"
 #include "common/platform/File.h"
@@ -16,7 +16,7 @@
 
 #include <simdjson.h>
 
-namespace mirt::offline {
+namespace efs1::xml::engine::port::input {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -71,7 +71,7 @@ std::string openFailureReason(int error) {
 
 }  // namespace
 
-InMemoryInputDocumentLoaderPort::InMemoryInputDocumentLoaderPort(const std::optional<std::string>& readAhead) {
+InputFileLoader::InputFileLoader(const std::optional<std::string>& readAhead) {
     if (!readAhead) return;
     try {
         ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
@@ -81,9 +81,9 @@ InMemoryInputDocumentLoaderPort::InMemoryInputDocumentLoaderPort(const std::opti
     }
 }
 
-InMemoryInputDocumentLoaderPort::~InMemoryInputDocumentLoaderPort() = default;
+InputFileLoader::~InputFileLoader() = default;
 
-common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
+common::file::MemoryDocumentFile InputFileLoader::loadFile(const std::string& path) const {
     std::future<common::file::MemoryDocumentFile> ahead;
     {
         const std::lock_guard lock(mutex_);
@@ -95,7 +95,7 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
     return ahead.valid() ? ahead.get() : read(path);
 }
 
-common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std::string& path) {
+common::file::MemoryDocumentFile InputFileLoader::read(const std::string& path) {
     // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
     const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
     const std::string shown = common::platform::shownPath(std::filesystem::path(file_path).make_preferred());
@@ -153,4 +153,4 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std
     return file;
 }
 
-}  // namespace mirt::offline
+}  // namespace efs1::xml::engine::port::input
