@@ -36,7 +36,6 @@ struct OfflineEngineParts {
             {factory, batch, grouping, groupMapper}, 10, threads);
         validation::engine::process::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
-        request.efs1Id = 1;
         return engine.validate(*store.getCurrentReport(), request);
     }
 };
