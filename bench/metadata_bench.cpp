@@ -1,7 +1,9 @@
 // Designated initialisers leave the other fields of the records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "validation/core/document/meta/ReportPositions.h"
+#include "xml/metadata/ElementPositionIndex.h"
+#include "xml/metadata/ElementPositions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,73 +12,62 @@
 namespace {
 
 using common::text::InternedString;
-using mirt::offline::OfflineXmlElementMetaDataAggregateService;
-using mirt::offline::ReportInMemoryStorage;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 constexpr int RECORDS_PER_PERSON = 100;  // the person, 9 sections, 10 items in each
 
-// A report whose metadata forest has `records` records: a root with one
-// subtree of a hundred records per person.
-std::unique_ptr<ReportInMemoryStorage> report(std::int64_t records) {
-    auto store = std::make_unique<ReportInMemoryStorage>();
-    auto state = store->create({});
+// The element positions of a report of `records` elements: a root with one subtree of a hundred
+// elements per person.
+std::shared_ptr<xml::metadata::ElementPositions> report(std::int64_t records) {
+    auto positions = std::make_shared<xml::metadata::ElementPositions>();
     const InternedString root("efs1"), zl("zl"), section("section"), item("item");
     std::int64_t id = 1;
-    auto make = [&](const InternedString& name, int position, std::optional<std::int64_t> parent) {
-        return XmlElementMetadataDto{.aggregateId = state->efs1Id, .documentType = 11, .idInDocument = id++,
-                                     .aggregateAttributeName = name, .aggregatePosition = position, .xmlLine = id,
-                                     .xmlName = name, .parentId = parent};
+    auto add = [&](const InternedString& name, int position, std::optional<std::int64_t> parent) {
+        positions->append(XmlElementMetadataDto{.aggregateId = 1, .documentType = 11, .idInDocument = id++,
+                                                .aggregateAttributeName = name, .aggregatePosition = position,
+                                                .xmlLine = id, .xmlName = name, .parentId = parent});
     };
-    store->saveMetadata({make(root, 1, std::nullopt)});
+    add(root, 1, std::nullopt);
     const int persons = static_cast<int>(records / RECORDS_PER_PERSON);
     for (int p = 1; p <= persons; ++p) {
-        std::vector<XmlElementMetadataDto> batch;
-        batch.reserve(RECORDS_PER_PERSON);
-        std::int64_t person = id;
-        batch.push_back(make(zl, p, 1));
+        const std::int64_t person = id;
+        add(zl, p, 1);
         for (int s = 1; s <= 9; ++s) {
-            std::int64_t sec = id;
-            batch.push_back(make(section, s, person));
-            for (int i = 1; i <= 10; ++i) batch.push_back(make(item, i, sec));
+            const std::int64_t sec = id;
+            add(section, s, person);
+            for (int i = 1; i <= 10; ++i) add(item, i, sec);
         }
-        store->saveMetadata(std::move(batch));
     }
-    return store;
+    return positions;
 }
 
-// 1,000 queries for the subtrees of 10 persons, as the validation batches ask.
-void BM_GetAllPageable1000(benchmark::State& state) {
-    auto store = report(state.range(0));
-    OfflineXmlElementMetaDataAggregateService service(*store);
-    const auto efs1Id = store->getCurrentReport()->efs1Id;
+// The look-ups of 1,000 persons' elements, as the views of the validation batches make them: the
+// person under the root, a section under it, an item under that.
+void BM_ChildLookups1000(benchmark::State& state) {
+    const auto positions = report(state.range(0));
+    const xml::metadata::ElementPositionIndex index(*positions, positions);
+    const validation::core::document::meta::ReportPositions lookups{&index, 1};
     const int persons = static_cast<int>(state.range(0) / RECORDS_PER_PERSON);
-    service.getAllPageable({.aggregateId = efs1Id, .documentType = 11, .name = "zl", .firstPosition = 1, .lastPosition = 1});
-    std::size_t total = 0;
+    std::int64_t total = 0;
     for (auto _ : state) {
         std::uint32_t x = 12345;
         for (int call = 0; call < 1000; ++call) {
             x = x * 1103515245u + 12345u;
-            int first = 1 + static_cast<int>(x % static_cast<std::uint32_t>(persons - 10));
-            auto answer = service.getAllPageable({.deepLevel = -1, .aggregateId = efs1Id, .documentType = 11,
-                                                  .name = "zl", .firstPosition = first, .lastPosition = first + 9});
-            total += answer.xmlElementMetadata.size();
+            const int person = 1 + static_cast<int>(x % static_cast<std::uint32_t>(persons));
+            const auto zl = lookups.child("zl", person, 1);
+            const auto sec = lookups.child("section", 1 + call % 9, zl.idInDocument());
+            total += *lookups.child("item", 1 + call % 10, sec.idInDocument()).line();
         }
     }
     benchmark::DoNotOptimize(total);
-    state.counters["records"] = static_cast<double>(store->getCurrentReport()->metaDataList->size());
+    state.counters["records"] = static_cast<double>(positions->size());
 }
-BENCHMARK(BM_GetAllPageable1000)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildLookups1000)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 
 // The one-time index of a report.
 void BM_IndexBuild(benchmark::State& state) {
-    auto store = report(state.range(0));
-    const auto efs1Id = store->getCurrentReport()->efs1Id;
-    for (auto _ : state) {
-        OfflineXmlElementMetaDataAggregateService service(*store);
-        benchmark::DoNotOptimize(service.getAllPageable(
-            {.aggregateId = efs1Id, .documentType = 11, .name = "zl", .firstPosition = 1, .lastPosition = 1}));
-    }
+    const auto positions = report(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(xml::metadata::ElementPositionIndex(*positions, positions).count());
 }
 BENCHMARK(BM_IndexBuild)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
@@ -15,8 +15,7 @@ namespace dto = efs1::register_::dto;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     engine::port::source::PersonsBatchLoaderPort loader;
 
     explicit Report(int persons) {
@@ -80,25 +79,22 @@ void ModelAndViews(benchmark::State& state) {
     engine::mapper::efs1::Efs1MetadataMapper metaMapper;
     engine::config::ManageErrorParameters settings;
     constexpr int batch = 10;
-    // The store indexes its metadata once, on the first query; that is not part of the views.
-    core::document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &metaMapper);
     for (auto _ : state) {
-        auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &metaMapper);
+        auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(
+            {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &metaMapper);
         std::int64_t lines = 0;
         for (int offset = 0; offset < persons; offset += batch) {
             auto loaded = report.loader.loadBatch(*report.store.getCurrentReport(), 1, offset, batch);
             std::vector<const dto::person::PersonDto*> ptrs;
             for (const auto& p : loaded.persons) ptrs.push_back(&p);
             auto zls = mapper.toZls(ptrs, settings, offset);
-            auto carrier = root->szv().zl(offset);
-            carrier.loadBatch(offset + 1, std::min(persons, offset + batch));
+            const auto section = root->szv();
             for (const auto& p : zls) {
-                auto view = carrier.cloneAndOffset(*p->position);
+                auto view = section.zl(*p->position);
                 lines += *view.snils()->getLine();
                 lines += *view.personFio().getLine();
                 auto period = view.szvstaj(1).experiencePeriods(1);
                 lines += *period.experiencePeriod().dateTo()->getLine();
-                view.clearByIdInDoc();
             }
         }
         benchmark::DoNotOptimize(lines);

@@ -14,10 +14,7 @@
 
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/MirtSettings.h"
-#include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "efs1/register/ReportIds.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/XmlValidationService.h"
@@ -58,10 +55,9 @@ struct AcceptingCheck final : xml::parse::XmlValidationService {
     void validate(std::string_view) const override {}
 };
 
-// Reads the report; with `indexed`, also builds the metadata index the first query of the
-// validation stage builds, so that the peak covers it; with `oneParse`, as a check reads it:
-// every reader and the metadata walk fed by one parse.
-void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
+// Reads the report (the element positions indexed as reading does it); with `oneParse`, as a check
+// reads it: every reader and the metadata walk fed by one parse.
+void readReport(benchmark::State& state, bool oneParse = false) {
     static xml::parse::XercesRuntime runtime;
     static const mirt::config::MirtSettings settings =
         mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
@@ -73,23 +69,16 @@ void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
         settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
-        mirt::offline::ReportInMemoryStorage storage;
-        mirt::offline::InMemoryEfs1AggregatePort aggregate(storage);
-        mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
-        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(aggregate, metadataPort, table, limits);
+        efs1::register_::ReportIds ids;
+        efs1::register_::Report report;
+        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(table, limits, ids);
         if (oneParse)
             run.processEfs1File(AcceptingCheck{}, efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document,
-                                "bench", "bench.xml");
+                                "bench", "bench.xml", report);
         else
-            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml");
-        const auto& positions = storage.getCurrentReport()->metaDataList;
+            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml", report);
+        const auto& positions = report.metaDataList;
         metadata = positions ? positions->size() : 0;
-        if (indexed) {
-            mirt::offline::OfflineXmlElementMetaDataAggregateService service(storage);
-            benchmark::DoNotOptimize(service.getAllPageable({.deepLevel = -1, .aggregateId = 1, .documentType = 11,
-                                                             .name = "ZL", .firstPosition = 1, .lastPosition = 1,
-                                                             .parentId = std::nullopt}));
-        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
     state.counters["persons"] = static_cast<double>(persons);
@@ -99,12 +88,10 @@ void readReport(benchmark::State& state, bool indexed, bool oneParse = false) {
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
-void BM_ReadReport(benchmark::State& state) { readReport(state, false); }
-void BM_ReadReportAndIndex(benchmark::State& state) { readReport(state, true); }
-void BM_ReadReportInOneParse(benchmark::State& state) { readReport(state, false, true); }
+void BM_ReadReport(benchmark::State& state) { readReport(state); }
+void BM_ReadReportInOneParse(benchmark::State& state) { readReport(state, true); }
 
 BENCHMARK(BM_ReadReport)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReadReportAndIndex)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReadReportInOneParse)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Rule assembly and run over persons with a service record of two periods and two labour events.
 #include <benchmark/benchmark.h>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "rulegen/RuleTable.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -18,8 +18,7 @@ using namespace document::szvtd;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;
@@ -125,8 +124,9 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
     for (auto _ : state) {
         validators::Efs1DocumentFields f;
         f.efs1 = report.root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&report.service, 1, &report.mapper);
-        f.requestBuilderToQvService = validators::QvRequest{};
+        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(
+            {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &report.mapper);
+        f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.ruleAssembly = std::make_shared<validators::factory::Efs1Common>([catalogue] { return catalogue; });
         validators::Efs1Document doc(std::move(f));
         doc.initValidators();
@@ -134,7 +134,7 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
         for (int offset = 0; offset < count; offset += 200) {
             const int last = std::min(count, offset + 200);
             std::vector<PersonInfoEfsPtr> batch(report.persons.begin() + offset, report.persons.begin() + last);
-            const auto data = doc.initAndvalidateBatchPersonsListValidators(batch, offset, last);
+            const auto data = doc.initAndvalidateBatchPersonsListValidators(batch);
             errors += doc.validateByList({}, data.localValidatorList).size();
         }
         benchmark::DoNotOptimize(errors);

@@ -9,10 +9,8 @@
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
-#include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
-#include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "efs1/register/ReportIds.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/parse/XercesRuntime.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
@@ -50,7 +48,7 @@ class BytesLoader final : public efs1::xml::engine::port::input::InputDocumentLo
 public:
     explicit BytesLoader(std::string_view bytes) : bytes_(bytes) {}
     common::file::MemoryDocumentFile loadFile(const std::string& path) const override {
-        if (mirt::offline::findInvalidUtf8(bytes_) != std::string_view::npos)
+        if (efs1::xml::engine::port::input::findInvalidUtf8(bytes_) != std::string_view::npos)
             throw common::file::IoException("Failed to read input file: " + path, "not UTF-8");
         return common::file::MemoryDocumentFile(bytes_);
     }
@@ -83,20 +81,18 @@ struct Road {
 
 void readReport(std::string_view bytes, FeatureSink sink) {
     static Road road;
-    mirt::offline::ReportInMemoryStorage storage;
-    mirt::offline::InMemoryEfs1AggregatePort aggregatePort(storage);
-    mirt::offline::InMemoryXmlMetadataPort metadataPort(storage);
-    byFormat::AbstractProcessEfs1 run(aggregatePort, metadataPort, road.pathTable, road.limits,
-                                      [] { return common::time::OffsetDateTime{}; });
+    efs1::register_::ReportIds ids;
+    efs1::register_::Report read;
+    byFormat::AbstractProcessEfs1 run(road.pathTable, road.limits, ids, [] { return common::time::OffsetDateTime{}; });
     // the reading services as the program makes them: none for a format that is not available
     mirt::config::Efs1FormatServices services(road.validationServices, run);
     BytesLoader loader(bytes);
     process::Efs1ProcessServiceImpl reading(services.services(), loader);
     // the outcomes the reading stage answers with a protocol of its own
     try {
-        const auto response = reading.processEfs1("fuzz.xml", "fuzz", 1, {}, false, "fuzz", {});
+        const auto response = reading.processEfs1("fuzz.xml", "fuzz", read);
         if (response.documentFormat) sink(1 + static_cast<std::uint64_t>(*response.documentFormat));
-        if (const auto report = storage.getCurrentReport()) {
+        if (const efs1::register_::Report* report = read.efs1Dto ? &read : nullptr) {
             sink(100 + std::min<std::size_t>(report->persons.size(), 64));
             sink(200 + std::min<std::size_t>(report->dsvList.size(), 64));
             sink(300 + std::min<std::size_t>(report->ossList.size(), 64));

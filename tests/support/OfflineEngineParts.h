@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/factory/Efs1DocumentFactory.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
@@ -15,10 +15,9 @@ namespace mirt::testing {
 // The offline ports over one stored report and the engine's mappers and services, without the
 // dictionary cache, the QV port and the transaction context; batches of 10.
 struct OfflineEngineParts {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     validation::engine::port::source::Efs1ValidationSourcePort source;
     validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
     validation::engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
@@ -26,7 +25,7 @@ struct OfflineEngineParts {
     validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
     validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
     validation::engine::config::ManageErrorParameters settings;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings, 10};
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings};
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
 
@@ -37,7 +36,6 @@ struct OfflineEngineParts {
             {factory, batch, grouping, groupMapper}, 10, threads);
         validation::engine::process::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
-        request.efs1Id = 1;
         return engine.validate(*store.getCurrentReport(), request);
     }
 };

@@ -11,7 +11,7 @@ using namespace upp::test;
 TEST(UppProcessService, ProtocolOfTheReport) {
     FakeCatalogue catalogue;
     ProtocolStack stack(catalogue);
-    validation::engine::model::Report report;
+    efs1::register_::Report report;
 
     try {
         stack.service.generateUpp(nullptr, std::nullopt, "a.xml");

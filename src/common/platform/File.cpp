@@ -156,6 +156,22 @@ std::optional<std::uint64_t> openFileSize(std::FILE* file) {
     return static_cast<std::uint64_t>(size);
 }
 
+std::optional<FileState> openFileState(std::FILE* file) {
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
+    return FileState{
+        .identity = {.device = info.dwVolumeSerialNumber,
+                     .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
+        .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+        .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                               info.ftLastWriteTime.dwLowDateTime)};
+}
+
+bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
+    return ::_fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
 
 std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
@@ -229,6 +245,19 @@ std::optional<std::uint64_t> openFileSize(std::FILE* file) {
     struct stat st;
     if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<FileState> openFileState(std::FILE* file) {
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+    return FileState{
+        .identity = {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)},
+        .size = static_cast<std::uint64_t>(st.st_size),
+        .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
+    return ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::ftruncate(::fileno(file), 0) == 0; }

@@ -38,6 +38,19 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
 // Size of an open file as the file system has it now (other processes' writes included).
 std::optional<std::uint64_t> openFileSize(std::FILE* file);
+
+// What tells one state of a file from another, as the file system has it for an open file: the
+// file itself, its size and the time of its last write (in the file system's own units).
+struct FileState {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t lastWrite = 0;
+    bool operator==(const FileState&) const = default;
+};
+std::optional<FileState> openFileState(std::FILE* file);
+
+// Moves an open file to the byte at `offset` (files of any size).
+bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 // Cuts an open file to nothing; the handle stays usable.
 bool truncateOpenFile(std::FILE* file);
 

@@ -1,10 +1,10 @@
 #include "mirt/app/MirtCheckUseCase.h"
 
-#include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
 #include "mirt/app/PathText.h"
 
+#include <memory>
 #include <new>
 
 namespace mirt::app {
@@ -26,20 +26,21 @@ bool isSameFile(const fs::path& a, const fs::path& b) {
     return !ec && ca == cb;
 }
 
-// Empties the store when the check leaves, whatever the road.
-class StoreCleanup {
+// Drops the report when the check leaves, whatever the road, and says so.
+class ReportCleanup {
 public:
-    StoreCleanup(offline::ReportInMemoryStorage& store, const std::string& processId) : store_(store), processId_(processId) {}
-    ~StoreCleanup() {
+    ReportCleanup(std::unique_ptr<efs1::register_::Report>& report, const std::string& processId)
+        : report_(report), processId_(processId) {}
+    ~ReportCleanup() {
         try {
-            store_.clear();
+            report_.reset();
             kLog.info("Очистка временного хранилища завершена: processId={}", processId_);
         } catch (...) {
         }
     }
 
 private:
-    offline::ReportInMemoryStorage& store_;
+    std::unique_ptr<efs1::register_::Report>& report_;
     const std::string& processId_;
 };
 
@@ -49,32 +50,29 @@ MirtCheckUseCase::MirtCheckUseCase(service::Efs1ParsingService& parsingService,
                                    service::Efs1ValidationService& validationService,
                                    service::StandardUppGenerationService& standardUppGenerationService,
                                    service::ParseErrorUppGenerationService& parseErrorUppGenerationService,
-                                   service::UppOutputService& uppOutputService,
-                                   offline::ReportInMemoryStorage& reportInMemoryStorage)
+                                   service::UppOutputService& uppOutputService)
     : parsingService_(parsingService),
       validationService_(validationService),
       standardUppGenerationService_(standardUppGenerationService),
       parseErrorUppGenerationService_(parseErrorUppGenerationService),
-      uppOutputService_(uppOutputService),
-      reportInMemoryStorage_(reportInMemoryStorage) {}
+      uppOutputService_(uppOutputService) {}
 
 CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
     MirtCheckContext context = MirtCheckContext::create(request);
     logStart(context);
-    StoreCleanup cleanup(reportInMemoryStorage_, context.processId());
+    // The report reading gives, held by this check until it ends.
+    auto report = std::make_unique<efs1::register_::Report>();
+    ReportCleanup cleanup(report, context.processId());
     try {
         logInputFile(context);
         if (context.getOutput() && isSameFile(context.getInput(), *context.getOutput()))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
                                      context.getInputPath());
-        // The report reading gave, held by this check until it ends.
-        std::shared_ptr<::validation::engine::model::Report> report;
         try {
-            report = parsingService_.parse(context);
+            parsingService_.parse(context, *report);
         } catch (const ReadingFailure& failure) {
-            return handleParseError(context, failure);
+            return handleParseError(context, failure, *report);
         }
-        if (!report) throw common::IllegalStateException("Нет отчёта в памяти");
         auto validationGroups = validationService_.validate(context, *report);
         const std::string protocol =
             standardUppGenerationService_.generate(context, *report, std::move(validationGroups));
@@ -90,11 +88,12 @@ CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
     }
 }
 
-CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, const ReadingFailure& failure) {
+CheckResult MirtCheckUseCase::handleParseError(MirtCheckContext& context, const ReadingFailure& failure,
+                                               efs1::register_::Report& read) {
     // the reason reaches the log file; the console shows the line alone
     kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
               context.processId(), context.getShownInputFileName(), context.getStageDurationMs());
-    const std::string protocol = parseErrorUppGenerationService_.generate(context, failure.kind());
+    const std::string protocol = parseErrorUppGenerationService_.generate(context, failure.kind(), read);
     uppOutputService_.write(context, protocol);
     kLog.info("Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
               context.processId(), context.getTotalDurationMs());

@@ -8,25 +8,24 @@
 #include "mirt/app/service/ParseErrorUppGenerationService.h"
 #include "mirt/app/service/StandardUppGenerationService.h"
 #include "mirt/app/service/UppOutputService.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
 
 namespace mirt::app {
 
-// The check of one report through its three stages; the store is empty afterwards on every road.
+// The check of one report through its three stages; it holds the report until it ends.
 class MirtCheckUseCase {
 public:
     MirtCheckUseCase(service::Efs1ParsingService& parsingService, service::Efs1ValidationService& validationService,
                      service::StandardUppGenerationService& standardUppGenerationService,
                      service::ParseErrorUppGenerationService& parseErrorUppGenerationService,
-                     service::UppOutputService& uppOutputService,
-                     offline::ReportInMemoryStorage& reportInMemoryStorage);
+                     service::UppOutputService& uppOutputService);
 
     // Throws std::invalid_argument without input, CheckFailedError (cause nested) when the
     // check fails; std::bad_alloc passes unchanged.
     CheckResult check(const CheckRequest& request);
 
 private:
-    CheckResult handleParseError(MirtCheckContext& context, const ReadingFailure& failure);
+    CheckResult handleParseError(MirtCheckContext& context, const ReadingFailure& failure,
+                                 efs1::register_::Report& read);
     void logStart(const MirtCheckContext& context) const;
     void logInputFile(const MirtCheckContext& context) const;
     void logSuccess(const MirtCheckContext& context) const;
@@ -36,7 +35,6 @@ private:
     service::StandardUppGenerationService& standardUppGenerationService_;
     service::ParseErrorUppGenerationService& parseErrorUppGenerationService_;
     service::UppOutputService& uppOutputService_;
-    offline::ReportInMemoryStorage& reportInMemoryStorage_;
 };
 
 }  // namespace mirt::app

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/logging/ConfiguredBackend.h"
+#include "common/context/WkbTxContextPropagationAdapter.h"
+#include "efs1/register/ReportIds.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 #include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mdm/core/cache/MdmCacheService.h"
@@ -21,12 +24,6 @@
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
-#include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
-#include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/ProtocolGeneration.h"
 #include "validation/engine/process/Efs1ValidationEngine.h"
 #include "xml/metadata/ElementPathTable.h"
@@ -74,7 +71,7 @@ public:
 private:
     StartOptions options_;
     // the input, read on a thread of its own from here on when the command has one
-    offline::InMemoryInputDocumentLoaderPort inputDocumentLoaderPort_;
+    ::efs1::xml::engine::port::input::InputFileLoader inputFileLoader_;
     // process-wide XML access (embedded schemas only, no network), started with the schema sets;
     // the schema sets and the dictionaries, compiled and read on threads of their own while the
     // settings are read and logging starts; neither logs until it is awaited in its place below
@@ -88,13 +85,10 @@ private:
     // the formats without a schema check, logged here; the schema sets are awaited once every
     // component exists, before the dictionary hook
     bool skippedFormatsLogged_;
-    // store and ports
-    offline::ReportInMemoryStorage reportInMemoryStorage_;
-    offline::InMemoryEfs1AggregatePort efs1AggregatePort_;
-    offline::InMemoryXmlMetadataPort xmlMetadataPort_;
-    offline::OfflineXmlElementMetaDataAggregateService xmlElementMetaDataAggregateService_;
+    // the ids that run on over the reports of the process
+    ::efs1::register_::ReportIds reportIds_;
     ::validation::engine::port::integration::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
-    offline::OfflineWkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
+    common::context::WkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
     // dictionaries (filled by the start-up hook once every component exists)
     mirt::mdm::CacheSourceOfflinePort cacheSource_;
     ::mdm::core::service::NsiRequestService nsiRequestService_;

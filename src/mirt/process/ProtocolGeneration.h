@@ -21,8 +21,8 @@ namespace mirt::process {
 // The protocol-generation components, each once, connected in start order. Not movable:
 // the services hold references to their neighbours.
 //
-//   validated report:  uppProcessService().generateUpp(&storage, storedGroups, fileName)
-//   reading failure:   uppProcessService().generateUpp(&storage,
+//   validated report:  uppProcessService().generateUpp(&report, validationGroups, fileName)
+//   reading failure:   uppProcessService().generateUpp(&report,
 //                          std::vector{xmlXsdErrorCreator().createValidationGroup(error)}, fileName)
 // Both return the protocol bytes; failures are thrown.
 class ProtocolGeneration {

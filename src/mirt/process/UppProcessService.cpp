@@ -29,7 +29,7 @@ std::int32_t UppProcessService::statusFor(std::int32_t maxResultCode) {
     return common::getValue(UppStatus::WITH_WARNINGS);
 }
 
-std::string UppProcessService::generateUpp(validation::engine::model::Report* report,
+std::string UppProcessService::generateUpp(efs1::register_::Report* report,
                                            std::optional<std::vector<ValidationGroupDto>> groups,
                                            const std::string& fileName) const {
     if (!report) throw common::IllegalStateException("Нет данных EFS-1 для формирования УПП");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 #include "mirt/process/UppMapper.h"
 #include "upp/process/engine/mapper/DocumentInfoMapper.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
@@ -32,7 +32,7 @@ public:
     // persons, and whose employer name goes into the protocol) and the given check blocks.
     // Throws common::IllegalStateException "Нет данных EFS-1 для формирования УПП" without a
     // report, "EFS-1 DTO не сформирован" without a header.
-    std::string generateUpp(validation::engine::model::Report* report,
+    std::string generateUpp(efs1::register_::Report* report,
                             std::optional<std::vector<upp::register_::dto::ValidationGroupDto>> groups,
                             const std::string& fileName) const;
 

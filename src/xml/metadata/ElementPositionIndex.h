@@ -135,8 +135,8 @@ namespace xml::metadata {
 
 // One entry of the element positions, named through the index that found it. It does not own the
 // index: refs are made and copied by every rule on every thread, and a shared count on the one
-// index of a report would be written by all of them. The index's owner (the metadata service, which
-// keeps every index of the current report until the next report) outlives every ref of a check.
+// index of a report would be written by all of them. The report that owns the index outlives every
+// ref of its check.
 class ElementPositionRef {
 public:
     ElementPositionRef() = default;

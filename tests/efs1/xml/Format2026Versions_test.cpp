@@ -141,11 +141,11 @@ TEST_F(Format2026Versions, ReportsAreStoredAlikeApartFromTheFormatText) {
     for (const Version& version : kVersions) {
         reading_test::Reader reader;
         reader.run.read(version.format, inVersion(report, version), "p", "valid-report.xml");
-        const auto stored = reader.storage.getCurrentReport();
+        const auto stored = reader.read();
         ASSERT_TRUE(stored && stored->efs1Dto);
         EXPECT_EQ(stored->efs1Dto->formatVersion, version.name);
         // the same records but for the version's own texts
-        dumps.push_back(replaceAll(replaceAll(reading_test::dump(reader.storage), version.name, "VERSION"),
+        dumps.push_back(replaceAll(replaceAll(reading_test::dump(reader.report), version.name, "VERSION"),
                                    version.positionCode, "POSITION"));
     }
     EXPECT_NE(dumps[0].find("POSITION"), std::string::npos);

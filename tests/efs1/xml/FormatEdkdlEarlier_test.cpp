@@ -203,10 +203,10 @@ TEST_F(FormatEdkdlEarlier, StoredRecordsMatchGoldenFiles) {
             const std::string file = std::string(name) + ".xml";
             reading_test::Reader reader;
             reader.run.read(v.format, mirt::testing::slurp(fixtureDir(v) / file), "process-1", file);
-            const auto stored = reader.storage.getCurrentReport();
+            const auto stored = reader.read();
             ASSERT_TRUE(stored && stored->efs1Dto);
             EXPECT_EQ(stored->efs1Dto->formatVersion, v.name);
-            const std::string dump = reading_test::dump(reader.storage);
+            const std::string dump = reading_test::dump(reader.report);
             const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/reading" / v.name / (std::string(name) + ".txt");
             if (std::getenv("MIRT_UPDATE_GOLDEN")) {
                 fs::create_directories(golden.parent_path());

@@ -218,10 +218,10 @@ TEST_F(FormatEdzmt, StoredRecordsMatchGoldenFiles) {
             const std::string file = std::string(name) + ".xml";
             reading_test::Reader reader;
             reader.run.read(v.format, fixture(v, file.c_str()), "process-1", file);
-            const auto stored = reader.storage.getCurrentReport();
+            const auto stored = reader.read();
             ASSERT_TRUE(stored && stored->efs1Dto);
             EXPECT_EQ(stored->efs1Dto->formatVersion, v.name);
-            const std::string dump = reading_test::dump(reader.storage);
+            const std::string dump = reading_test::dump(reader.report);
             const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/reading" / v.golden / (std::string(name) + ".txt");
             if (std::getenv("MIRT_UPDATE_GOLDEN")) {
                 fs::create_directories(golden.parent_path());
@@ -314,7 +314,7 @@ const Row kRows[] = {
      [] {
          reading_test::Reader reader;
          reader.run.read(af2().format, fixture(af2(), "valid-report.xml"), "process-1", "valid-report.xml");
-         const auto stored = reader.storage.getCurrentReport();
+         const auto stored = reader.read();
          ASSERT_TRUE(stored);
          const Read mapped = read(af2(), "valid-report.xml");
          ASSERT_EQ(stored->dsvList.size(), mapped.paymentRecords.size());

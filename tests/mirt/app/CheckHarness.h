@@ -19,54 +19,51 @@ namespace mirt::testing {
 
 // What the fake stages do, by input file name.
 struct StageScript {
-    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY, NO_REPORT };
+    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY };
     std::map<std::string, Failure> parse;       // failure of stage 1
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
     std::set<std::string> failParseErrorGeneration;
 
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", ...
-    bool reportLeftOver = false;     // a check began with the report of an earlier one stored
+    bool reportLeftOver = false;     // reading was given a report that was not empty
     // the report parsing answered, then the ones validation and generation were given
-    std::vector<const validation::engine::model::Report*> reports;
+    std::vector<const efs1::register_::Report*> reports;
 };
 
 class FakeParsing final : public app::service::Efs1ParsingService {
 public:
-    FakeParsing(StageScript& s, offline::ReportInMemoryStorage& store) : s_(s), store_(store) {}
-    std::shared_ptr<validation::engine::model::Report> parse(app::MirtCheckContext& c) override {
+    explicit FakeParsing(StageScript& s) : s_(s) {}
+    void parse(app::MirtCheckContext& c, efs1::register_::Report& report) override {
         const std::string name = c.getInputFileName();
         s_.calls.push_back("parse " + name);
-        s_.reportLeftOver |= store_.getCurrentReport() != nullptr;
+        s_.reportLeftOver |= report.efs1Dto.has_value() || !report.persons.empty();
         std::ifstream in(c.getInput(), std::ios::binary);
         if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(c.getInput()));
-        if (s_.parse.count(name) && s_.parse.at(name) == StageScript::Failure::NO_REPORT) return nullptr;
         efs1::register_::dto::Efs1Dto header;
         header.processId = c.processId();
-        auto report = store_.create(std::move(header));
-        s_.reports.push_back(report.get());
+        report.processId = header.processId;
+        report.efs1Dto = std::move(header);
+        s_.reports.push_back(&report);
         switch (s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE) {
             case StageScript::Failure::XML: throw app::ReadingFailure(app::ReadingFailureKind::XML, "not well-formed");
             case StageScript::Failure::XSD: throw app::ReadingFailure(app::ReadingFailureKind::XSD, "schema");
             case StageScript::Failure::OTHER: throw std::runtime_error("чтение сломалось");
             case StageScript::Failure::OUT_OF_MEMORY: throw std::bad_alloc();
-            case StageScript::Failure::NONE:
-            case StageScript::Failure::NO_REPORT: break;
+            case StageScript::Failure::NONE: break;
         }
         c.startNextStage();
-        return report;
     }
 
 private:
     StageScript& s_;
-    offline::ReportInMemoryStorage& store_;
 };
 
 class FakeValidation final : public app::service::Efs1ValidationService {
 public:
     explicit FakeValidation(StageScript& s) : s_(s) {}
     std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c,
-                                                                  validation::engine::model::Report& report) override {
+                                                                  efs1::register_::Report& report) override {
         s_.calls.push_back("validate " + c.getInputFileName());
         s_.reports.push_back(&report);
         if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
@@ -81,7 +78,7 @@ private:
 class FakeGeneration final : public app::service::StandardUppGenerationService {
 public:
     explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, validation::engine::model::Report& report,
+    std::string generate(app::MirtCheckContext& c, efs1::register_::Report& report,
                          std::vector<upp::register_::dto::ValidationGroupDto>) override {
         s_.calls.push_back("generate " + c.getInputFileName());
         s_.reports.push_back(&report);
@@ -96,8 +93,10 @@ private:
 class FakeParseErrorGeneration final : public app::service::ParseErrorUppGenerationService {
 public:
     explicit FakeParseErrorGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, app::ReadingFailureKind kind) override {
+    std::string generate(app::MirtCheckContext& c, app::ReadingFailureKind kind,
+                         efs1::register_::Report& read) override {
         s_.calls.push_back("parse-error " + c.getInputFileName());
+        if (!read.efs1Dto) throw std::runtime_error("EFS-1 DTO не сформирован");
         if (s_.failParseErrorGeneration.contains(c.getInputFileName())) throw std::runtime_error("EFS-1 DTO не сформирован");
         return std::string("<УПП ошибка=\"") + (kind == app::ReadingFailureKind::XML ? "АФ.КСФ.1.1" : "АФ.СХ.1.1") +
                "\"/>\n";
@@ -131,22 +130,20 @@ struct CommandRun {
     }
 };
 
-// The use case with fake stages, the real store and the real file writer; stdout bytes are
-// collected.
+// The use case with fake stages and the real file writer; stdout bytes are collected.
 struct CheckHarness {
     StageScript script;
-    offline::ReportInMemoryStorage store;
-    FakeParsing parsing{script, store};
+    FakeParsing parsing{script};
     FakeValidation validation{script};
     FakeGeneration generation{script};
     FakeParseErrorGeneration parseErrorGeneration{script};
     adapter::FileOutputWriter writer;
     std::string stdoutBytes;
     app::service::UppOutputService output{writer, [this](std::string_view b) { stdoutBytes += b; }};
-    app::MirtCheckUseCase useCase{parsing, validation, generation, parseErrorGeneration, output, store};
+    app::MirtCheckUseCase useCase{parsing, validation, generation, parseErrorGeneration, output};
 
-    // Every check so far left the store empty.
-    bool storeEmptied() const { return !script.reportLeftOver && !store.getCurrentReport(); }
+    // Every check so far began with a report of its own, empty.
+    bool storeEmptied() const { return !script.reportLeftOver; }
 
     CommandRun run(const std::vector<std::string>& args, const std::string& stdinText = "") {
         xml_test::ensureXerces();  // a folder run reads the roots of old protocols

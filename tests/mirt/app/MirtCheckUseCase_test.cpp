@@ -64,10 +64,6 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=чтение сломалось",
           "INFO Очистка временного хранилища завершена: processId=#"}},
-        {"reading answered no report", StageScript::Failure::NO_REPORT, "", true, nullptr,
-         {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
-          "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=Нет отчёта в памяти",
-          "INFO Очистка временного хранилища завершена: processId=#"}},
         {"validation failure", StageScript::Failure::NONE, "validate", true, nullptr, {}},
         {"generation failure", StageScript::Failure::NONE, "generate", true, nullptr, {}},
         {"reading-failure protocol fails", StageScript::Failure::XML, "parse-error", true, nullptr,
@@ -104,7 +100,7 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         for (const auto* report : h.script.reports) EXPECT_EQ(report, h.script.reports.front());
         EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE
                                                ? (failAt == "validate" ? 2u : 3u)
-                                               : (c.parse == StageScript::Failure::NO_REPORT ? 0u : 1u));
+                                               : 1u);
         if (c.protocol) {
             EXPECT_EQ(slurp(out), c.protocol);
         } else {

@@ -14,7 +14,7 @@
 #include "mirt/mdm/CacheConfig.h"
 #include "mirt/mdm/CacheSourceOfflinePort.h"
 #include "mirt/mdm/JsonLoader.h"
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 #include "upp/process/engine/service/EmptyCheckByTypeService.h"
 #include "upp/process/engine/service/mdm/CacheCheckCatalogue.h"
 #include "upp/process/engine/service/mdm/DictionaryMapper.h"
@@ -338,9 +338,9 @@ TEST(CheckRoad, AFileNameThatIsNoUtf8GivesAWellFormedProtocol) {
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string protocol = slurp(dir / pathFromText("УПП_" + name));
     ASSERT_FALSE(protocol.empty());
-    EXPECT_EQ(mirt::offline::findInvalidUtf8(protocol), std::string_view::npos);
+    EXPECT_EQ(efs1::xml::engine::port::input::findInvalidUtf8(protocol), std::string_view::npos);
     EXPECT_NE(protocol.find("ИмяФайла=\"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.xml\""), std::string::npos);
-    EXPECT_EQ(mirt::offline::findInvalidUtf8(r.out), std::string_view::npos) << r.out;
+    EXPECT_EQ(efs1::xml::engine::port::input::findInvalidUtf8(r.out), std::string_view::npos) << r.out;
     EXPECT_NE(r.out.find("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.xml"), std::string::npos) << r.out;
 }
 

@@ -29,28 +29,20 @@ mirt::app::service::StageClock tickingClock() {
 
 struct ReadingCall {
     std::string currentDocumentUuid, processId;
-    std::int64_t uppId;
-    OffsetDateTime applicationDate;
-    bool isDraft;
-    std::string regNumberOfAppeal;
-    OffsetDateTime registrationDate;
 };
 
-// Stores a report of the process it is given, as the reading ports do.
+// Reads a header of the process it is given into the report.
 class FakeReading final : public efs1::xml::engine::process::Efs1ProcessService {
 public:
     std::function<void()> fail;
     std::vector<ReadingCall> calls;
-    mirt::offline::ReportInMemoryStorage store;
 
     efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
-        const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
-        const OffsetDateTime& applicationDate, bool isDraft, const std::string& regNumberOfAppeal,
-        const OffsetDateTime& registrationDate) override {
-        calls.push_back({currentDocumentUuid, processId, uppId, applicationDate, isDraft, regNumberOfAppeal,
-                         registrationDate});
+        const std::string& currentDocumentUuid, const std::string& processId,
+        efs1::register_::Report& report) override {
+        calls.push_back({currentDocumentUuid, processId});
         if (fail) fail();
-        store.create(Efs1Dto{.processId = processId});
+        report.efs1Dto = Efs1Dto{.processId = processId};
         return {.documentId = 7, .documentFormat = DocumentFormat::FORMAT_2026_01_01};
     }
 };
@@ -73,15 +65,16 @@ TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresInto
         SCOPED_TRACE(c.name);
         FakeReading reading;
         reading.fail = c.fail;
-        mirt::app::service::Efs1ParsingServiceImpl service(reading, reading.store, tickingClock());
+        mirt::app::service::Efs1ParsingServiceImpl service(reading);
         auto context = MirtCheckContext::create(CheckRequest{.input = "in/x.xml", .output = std::nullopt});
         common::logging::ScopedLogCapture capture;
         bool ended = false;
         try {
-            const auto report = service.parse(context);
+            efs1::register_::Report report;
+            service.parse(context, report);
             ended = true;
-            ASSERT_NE(report, nullptr);  // the report reading stored for this check
-            EXPECT_EQ(report, reading.store.getCurrentReport());
+            ASSERT_TRUE(report.efs1Dto);  // read into the check's report
+            EXPECT_EQ(report.efs1Dto->processId, context.processId());
             EXPECT_FALSE(c.fail);
         } catch (const mirt::app::ReadingFailure& f) {
             ASSERT_TRUE(c.kind);
@@ -94,11 +87,6 @@ TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresInto
         const auto& call = reading.calls[0];
         EXPECT_EQ(call.currentDocumentUuid, "in/x.xml");  // as the request gives it, not made absolute
         EXPECT_EQ(call.processId, context.processId());
-        EXPECT_EQ(call.uppId, 1);
-        EXPECT_EQ(call.applicationDate, at(1));
-        EXPECT_FALSE(call.isDraft);
-        EXPECT_EQ(call.regNumberOfAppeal, "mirt-offline");
-        EXPECT_EQ(call.registrationDate, at(2));
         const auto& events = capture.events();
         ASSERT_EQ(events.size(), ended ? 2u : 1u);
         EXPECT_EQ(events[0].message, "Этап 1/3. Парсинг ЕФС-1 начат: processId=" + context.processId() + ", файл=x.xml");
@@ -110,51 +98,30 @@ TEST(Efs1ParsingService, HandsTheCheckToReadingAndTurnsItsTwoReadingFailuresInto
     }
 }
 
-// The header protocol assembly needs, for a report that failed reading.
-TEST(ParseErrorUppGenerationService, EnsureReportForUpp) {
+// The header protocol assembly needs, for a report that failed reading: the one reading made,
+// else a minimal one that takes the next report id.
+TEST(ParseErrorUppGenerationService, MinimalReportTakesTheNextReportId) {
     Efs1Dto minimal;
     minimal.documentUuid = minimal.currentDocumentUuid = minimal.processId = "mirt-9";
     minimal.documentCreationDate = minimal.applicationDate = minimal.registrationDate = at(1);
     minimal.personsCount = 0;
     minimal.isAf2Format = false;
 
-    Efs1Dto read;  // what reading stored for this check before it failed
-    read.processId = "mirt-9";
-    read.employerInn = "7701234567";
-    read.formatVersion = "2026-01-01";
-    read.isAf2Format = true;
-    Efs1Dto other = read;  // a report of another check
-    other.processId = "mirt-8";
-
-    Efs1Dto merged = minimal;  // the minimal header over the other check's fields
-    merged.employerInn = "7701234567";
-    merged.formatVersion = "2026-01-01";
-
-    struct Case {
-        const char* name;
-        std::optional<Efs1Dto> stored;
-        Efs1Dto expected;  // id aside
-    };
-    const Case cases[] = {
-        {"empty store: a report with the minimal header", std::nullopt, minimal},
-        {"this check's header is kept", read, read},
-        {"another check's report is completed", other, merged},
-    };
     upp::test::FakeCatalogue catalogue;
     mirt::process::ProtocolGeneration generation(catalogue, {});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mirt::offline::ReportInMemoryStorage storage;
-        if (c.stored) storage.create(*c.stored);
-        mirt::app::service::ParseErrorUppGenerationServiceImpl service(
-            storage, generation.xmlXsdErrorCreator(), generation.uppProcessService(), tickingClock());
-        const auto report = service.ensureReportForUpp("mirt-9");
-        ASSERT_TRUE(report && report->efs1Dto);
-        EXPECT_EQ(report, storage.getCurrentReport());
-        Efs1Dto header = *report->efs1Dto;
-        header.id.reset();
-        EXPECT_EQ(header, c.expected);
-    }
+    efs1::register_::ReportIds ids;
+    ids.nextReport();  // a report read before
+    mirt::app::service::ParseErrorUppGenerationServiceImpl service(
+        ids, generation.xmlXsdErrorCreator(), generation.uppProcessService(), tickingClock());
+    efs1::register_::Report report;
+    service.minimalReport("mirt-9", report);
+    ASSERT_TRUE(report.efs1Dto);
+    EXPECT_EQ(report.efs1Id, 2);
+    EXPECT_EQ(report.dnpId, 2);
+    EXPECT_EQ(report.processId, "mirt-9");
+    minimal.id = 2;
+    EXPECT_EQ(*report.efs1Dto, minimal);
+    EXPECT_EQ(ids.nextReport(), 3) << "the next report comes after it";
 }
 
 }  // namespace

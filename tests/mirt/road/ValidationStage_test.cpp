@@ -5,8 +5,8 @@
 #include "common/logging/Logger.h"
 #include "mirt/app/service/Efs1ValidationServiceImpl.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
-#include "mirt/offline/OfflineWkbTxContextPropagationAdapter.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "common/context/WkbTxContextPropagationAdapter.h"
+#include "support/ReportFixture.h"
 #include "support/DictionaryCacheStack.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +65,9 @@ public:
     std::vector<std::int32_t> batches;
 
     void initValidators(vd::Efs1Document&) override {}
-    vd::BatchValidatorsData initAndvalidateBatchPersonsListValidators(vd::Efs1Document&,
-                                                                      const std::vector<vd::PersonInfoEfsPtr>& persons,
-                                                                      std::int32_t offset, std::int32_t) override {
+    vd::BatchValidatorsData initAndvalidateBatchPersonsListValidators(
+        vd::Efs1Document&, const std::vector<vd::PersonInfoEfsPtr>& persons) override {
+        const std::int32_t offset = persons.front()->position.value_or(0) - 1;
         if (failAt == offset) throw std::runtime_error("сбой правил пачки");
         {
             std::lock_guard lock(mutex_);
@@ -84,11 +84,10 @@ private:
 
 // The stage, the engine and its collaborators as the composition root builds them.
 struct ValidationRoad {
-    mirt::offline::ReportInMemoryStorage store;
+    mirt::testing::ReportFixture store;
     DictionaryCache dictionaries;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{store};
     validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
-    mirt::offline::OfflineWkbTxContextPropagationAdapter context;
+    common::context::WkbTxContextPropagationAdapter context;
     mirt::mdm::MirtMdmCachePort mdmCachePort{dictionaries.cache};
     validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
     validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
@@ -99,7 +98,7 @@ struct ValidationRoad {
     validation::engine::config::ManageErrorParameters settings;
     std::shared_ptr<ScriptedAssembly> assembly;
     validation::engine::factory::Efs1DocumentFactory factory;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings, 10};
+    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings};
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
     validation::engine::process::Efs1ValidationEngine engine;
@@ -107,7 +106,7 @@ struct ValidationRoad {
 
     explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
         : assembly(std::move(rules)),
-          factory(header, metadataMapper, &mdmCachePort, metadata, settings, &context, assembly),
+          factory(header, metadataMapper, &mdmCachePort, settings, &context, assembly),
           engine({factory, batch, grouping, groupMapper}, 10, 4) {}
 };
 
@@ -120,7 +119,7 @@ Efs1Dto storedHeader() {
     return h;
 }
 
-void storeReport(mirt::offline::ReportInMemoryStorage& store, Efs1Dto header, int personCount) {
+void storeReport(mirt::testing::ReportFixture& store, Efs1Dto header, int personCount) {
     store.create(std::move(header));
     std::vector<PersonDto> list(static_cast<std::size_t>(personCount));
     for (int i = 0; i < personCount; ++i) list[static_cast<std::size_t>(i)].position = i + 1;

@@ -41,7 +41,7 @@ private:
 };
 
 struct BatchCall {
-    std::int32_t offset, last;
+    std::int32_t offset;
     std::size_t persons;
     bool operator==(const BatchCall&) const = default;
 };
@@ -61,13 +61,13 @@ public:
     void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
 
     BatchValidatorsData initAndvalidateBatchPersonsListValidators(
-        Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons,
-        std::int32_t offset, std::int32_t last) override {
+        Efs1Document&, const std::vector<core::document::efs1::structure::PersonInfoEfsPtr>& persons) override {
+        const std::int32_t offset = *persons.front()->position - 1;
         ++running;
         ++started;
         {
             std::lock_guard lock(mutex);
-            calls.push_back({offset, last, persons.size()});
+            calls.push_back({offset, persons.size()});
         }
         if (randomDelays) {
             std::mt19937 rng(static_cast<unsigned>(offset) * 7919u + 13u);
@@ -101,7 +101,7 @@ public:
 
 struct Fixture : mirt::testing::OfflineEngineParts {
     std::shared_ptr<FakeAssembly> assembly = std::make_shared<FakeAssembly>();
-    engine::factory::Efs1DocumentFactory factory{header, metadataMapper, nullptr, metadata, settings, nullptr, assembly};
+    engine::factory::Efs1DocumentFactory factory{header, metadataMapper, nullptr, settings, nullptr, assembly};
 
     explicit Fixture(int personCount) {
         Efs1Dto h;
@@ -133,7 +133,7 @@ TEST(Efs1ValidationEngine, TwentyFivePersonsRunInBatchesAtOffsets0_10_20) {
     auto result = f.run(4);
     std::sort(f.assembly->calls.begin(), f.assembly->calls.end(),
               [](const BatchCall& a, const BatchCall& b) { return a.offset < b.offset; });
-    EXPECT_EQ(f.assembly->calls, (std::vector<BatchCall>{{0, 10, 10}, {10, 20, 10}, {20, 25, 5}}));
+    EXPECT_EQ(f.assembly->calls, (std::vector<BatchCall>{{0, 10}, {10, 10}, {20, 5}}));
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.processId, "mirt-1");
     ASSERT_EQ(result.validationGroups.size(), 2u);

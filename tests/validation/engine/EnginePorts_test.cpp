@@ -1,6 +1,6 @@
 #include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "support/ReportFixture.h"
 #include "validation/engine/port/integration/Efs1ValidationIntegrationPort.h"
 #include "validation/engine/port/source/Efs1ValidationSourcePort.h"
 #include "validation/engine/port/source/PersonsBatchLoaderPort.h"
@@ -16,8 +16,8 @@ using efs1::register_::dto::dnp::DnpDto;
 using efs1::register_::dto::dsv::DsvDto;
 using efs1::register_::dto::oss::OssDto;
 using efs1::register_::dto::person::PersonDto;
-using mirt::offline::ReportInMemoryStorage;
-using validation::engine::model::Report;
+using mirt::testing::ReportFixture;
+using efs1::register_::Report;
 using validation::engine::port::source::Efs1ValidationSourcePort;
 using validation::engine::port::source::PersonsBatchLoaderPort;
 
@@ -85,7 +85,7 @@ TEST(PersonsBatchLoaderPort, ReleasedSlicesAreEmptiedAndStillCounted) {
 }
 
 TEST(Efs1ValidationSourcePort, PreparesTheRun) {
-    ReportInMemoryStorage store;
+    ReportFixture store;
     const Efs1ValidationSourcePort source;
     Report other;
     other.processId = "mirt-0";

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/logging/Logger.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "support/ProfessionCodeDictionary.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
@@ -51,8 +51,7 @@ struct Tree {
 // Two persons: the first with a service record of two periods and two labour events, the second with a
 // broken SNILS and no name.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;
@@ -245,7 +244,8 @@ struct Report {
                                            const mdm::core::cache::AbstractCacheService* dictionaries = nullptr) {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
+        f.efs1Meta =
+            document::efs1::metaImpl::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(rows);
@@ -276,7 +276,7 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     // register 1.1, 1.2, 1.1.14, ТД.1.14 over the employer INN, 1.1.1 to 1.1.3, ДСВ.1.9 over section 1,
     // then 1.1.7 and 1.1.4
     EXPECT_EQ(doc->validatorCount(), 10u);
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons);
     const std::vector<std::string> expected{
         // person 1
         "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
@@ -354,7 +354,7 @@ TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
         Report report(version);
         auto doc = report.document(catalogueRows());
         doc->initValidators();
-        const auto codes = codesOf(doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2).localValidatorList);
+        const auto codes = codesOf(doc->initAndvalidateBatchPersonsListValidators(report.persons).localValidatorList);
         const auto at = std::find(codes.begin(), codes.end(), "ВС.ЕФС-СЗВ-СТАЖ.1.46");
         ASSERT_NE(at, codes.end()) << version;
         EXPECT_EQ(*(at + 1), with1_48 ? "ВС.ЕФС-СЗВ-СТАЖ.1.48" : "ВС.ЕФС-СЗВ-СТАЖ.1.49") << version;
@@ -368,7 +368,7 @@ TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
 validators::ValidationResults run(Report& report, Efs1Document& doc) {
     doc.initValidators();
     doc.prepareValidation();
-    const auto batch = doc.initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
+    const auto batch = doc.initAndvalidateBatchPersonsListValidators(report.persons);
     doc.addToValidationResult(doc.validateByList({}, batch.localValidatorList));
     doc.addToMetadataPositionSnilsMap(batch.positionPersonDataMap);
     doc.initRemainingValidatorsForAllPersons();

@@ -5,7 +5,7 @@
 #include "common/logging/Logger.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "efs1/register/Report.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -64,7 +64,6 @@ std::string twoByTwoReport(const std::string& type = "1") {
 struct ReportRead {
     reading_test::Reader reader;
     validation::engine::port::source::Efs1ValidationSourcePort source;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{reader.storage};
     mapper::Efs1UzzpMapper uzzp;
     mapper::Efs1SzpGosMapper szpGos{uzzp};
     mapper::Efs1PersonMapper persons{szpGos};
@@ -76,15 +75,15 @@ struct ReportRead {
     // The report's document with its report-level rules, as of the given format version.
     std::unique_ptr<Efs1Document> document(const std::string& xml, std::optional<std::string> formatVersion = {}) {
         reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, xml, "p", "f.xml");
-        auto data = source.load(*reader.storage.getCurrentReport(), std::string("p"));
+        auto data = source.load(*reader.read(), std::string("p"));
         if (formatVersion) {
             data.efs1Dto = std::make_shared<efs1::register_::dto::Efs1Dto>(*data.efs1Dto);
             data.efs1Dto->formatVersion = formatVersion;
         }
         auto catalogue = validation::core::validators::makeCatalogue(mirt::testing::catalogueRows());
         validation::engine::factory::Efs1DocumentFactory factory{
-            header, metadataMapper, nullptr, metadata, settings, nullptr,
-            std::make_shared<Efs1Common>([catalogue] { return catalogue; })};
+            header,   metadataMapper, nullptr,
+            settings, nullptr,        std::make_shared<Efs1Common>([catalogue] { return catalogue; })};
         auto doc = factory.createEfs1Validation(data);
         doc->initValidators();
         return doc;

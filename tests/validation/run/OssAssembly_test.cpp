@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 #include "validation/core/validators/factory/Efs1Common.h"
@@ -69,8 +69,7 @@ Ref<GrSumVed> sums() {
 }
 
 struct OssReport {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     Ref<Efs1> root;
     Tree tree;
@@ -208,7 +207,8 @@ struct OssReport {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
+        f.efs1Meta =
+            document::efs1::metaImpl::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(mirt::testing::catalogueRows());

@@ -54,15 +54,14 @@ Checked check(const std::string& report, const std::optional<std::string>& store
     mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache).afterSingletonsInstantiated();
     validation::engine::port::source::Efs1ValidationSourcePort source;
     validation::engine::port::source::PersonsBatchLoaderPort loader;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService metadata{reader.storage};
     const auto id = reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, report, "p", "f.xml");
 
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
-    validation::engine::factory::Efs1DocumentFactory factory(parts.header, parts.metadataMapper, nullptr, metadata,
+    validation::engine::factory::Efs1DocumentFactory factory(parts.header, parts.metadataMapper, nullptr,
                                                              parts.settings, nullptr, assembly);
-    auto doc = factory.createEfs1Validation(source.load(*reader.storage.getCurrentReport(), std::string("p")));
+    auto doc = factory.createEfs1Validation(source.load(*reader.read(), std::string("p")));
     doc->initValidators();
-    const auto stored = loader.loadBatch(*reader.storage.getCurrentReport(), id, 0, 10);
+    const auto stored = loader.loadBatch(*reader.read(), id, 0, 10);
     std::vector<const PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     PersonDto first = *dtos.at(0);
@@ -70,7 +69,7 @@ Checked check(const std::string& report, const std::optional<std::string>& store
         first.szvstajs->at(0).experiencePeriods->at(0).experienceInfos->at(2).isGroundCode = storedGround;
         dtos[0] = &first;
     }
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators(parts.persons.toZls(dtos, parts.settings, 0), 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators(parts.persons.toZls(dtos, parts.settings, 0));
 
     Checked out;
     out.soutRules = std::count_if(batch.localValidatorList.begin(), batch.localValidatorList.end(),

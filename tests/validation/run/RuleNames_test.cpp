@@ -47,7 +47,6 @@ struct ReadReport : mirt::testing::OfflineEngineParts {
     mirt::testing::DictionaryCacheStack dictionaries{{}, true};
     validation::engine::port::source::Efs1ValidationSourcePort readSource;
     validation::engine::port::source::PersonsBatchLoaderPort readLoader;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService readMetadata{reader.storage};
 
     std::set<std::string> ruleNames(const std::string& bytes) {
         mirt::mdm::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache).afterSingletonsInstantiated();
@@ -55,16 +54,15 @@ struct ReadReport : mirt::testing::OfflineEngineParts {
                                         bytes, "p", "report.xml");
         settings.createArtificialError = true;
         auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
-        validation::engine::factory::Efs1DocumentFactory factory(header, metadataMapper, nullptr, readMetadata,
-                                                                 settings, nullptr, assembly);
-        auto& stored = *reader.storage.getCurrentReport();
+        validation::engine::factory::Efs1DocumentFactory factory(header, metadataMapper, nullptr, settings, nullptr,
+                                                                 assembly);
+        auto& stored = *reader.read();
         auto doc = factory.createEfs1Validation(readSource.load(stored, std::string("p")));
         doc->initValidators();
         const auto batch = readLoader.loadBatch(stored, id, 0, 100);
         std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
         for (const auto& p : batch.persons) dtos.push_back(&p);
-        const auto made = doc->initAndvalidateBatchPersonsListValidators(persons.toZls(dtos, settings, 0), 0,
-                                                                         static_cast<std::int32_t>(dtos.size()));
+        const auto made = doc->initAndvalidateBatchPersonsListValidators(persons.toZls(dtos, settings, 0));
         doc->addToMetadataPositionSnilsMap(made.positionPersonDataMap);
         doc->initRemainingValidatorsForAllPersons();
         std::set<std::string> names;

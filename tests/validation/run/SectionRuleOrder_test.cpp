@@ -44,7 +44,6 @@ struct RichReport : mirt::testing::OfflineEngineParts {
     mirt::testing::DictionaryCacheStack dictionaries{{}, true};
     validation::engine::port::source::Efs1ValidationSourcePort readSource;
     validation::engine::port::source::PersonsBatchLoaderPort readLoader;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService readMetadata{reader.storage};
     std::int64_t id = 0;
 
     RichReport() {
@@ -58,9 +57,9 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     RichReport r;
     common::logging::ScopedLogCapture capture;  // every rule made has its catalogue row
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
-    validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.readMetadata,
-                                                             r.settings, nullptr, assembly);
-    auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
+    validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
+                                                             assembly);
+    auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
     doc->initValidators();
     const std::vector<std::string> report{
         // employer: 1.1.14 after the INN card rule, then 1.1.1 to 1.1.3, then its activity code
@@ -80,11 +79,11 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
         "ВС.ЕФС-1.1.8.10", "ВС.ЕФС-1.1.8.11"};
     EXPECT_EQ(names(doc->validators()), report);
 
-    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
+    const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators(persons, 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators(persons);
     const std::vector<std::string> perPerson{
         // person 1: 1.1.9 first, its one service record, two added events, citizenship last
         "ВС.ЕФС-1.1.9.12", "ВС.ЕФС-1.1.13.13", "ВС.ЕФС-1.1.10.14", "ВС.Б-ЕНСИ.1.4.1",
@@ -108,10 +107,10 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
 TEST(SectionRuleOrder, FormatGates) {
     RichReport r;
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
-    validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.readMetadata,
-                                                             r.settings, nullptr, assembly);
-    const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.storage.getCurrentReport(), std::string("p")));
-    const auto stored = r.readLoader.loadBatch(*r.reader.storage.getCurrentReport(), r.id, 0, 10);
+    validation::engine::factory::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
+                                                             assembly);
+    const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
+    const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
     std::vector<const efs1::register_::dto::person::PersonDto*> dtos;
     for (const auto& p : stored.persons) dtos.push_back(&p);
     const auto persons = r.persons.toZls(dtos, r.settings, 0);
@@ -132,7 +131,7 @@ TEST(SectionRuleOrder, FormatGates) {
         fields.efs1 = validation::core::document::make<validation::core::document::efs1::structure::Efs1>(root);
         validation::core::validators::Efs1Document doc(fields);
         doc.initValidators();
-        const auto batch = doc.initAndvalidateBatchPersonsListValidators(persons, 0, 2);
+        const auto batch = doc.initAndvalidateBatchPersonsListValidators(persons);
         doc.addToMetadataPositionSnilsMap(batch.positionPersonDataMap);
         doc.initRemainingValidatorsForAllPersons();
         auto all = names(doc.validators(), 0, false);

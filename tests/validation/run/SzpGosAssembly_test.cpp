@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "support/DictionaryCacheStack.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
@@ -26,8 +26,7 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 // One person with two public-service pay blocks: the first with two entries of one СоУЗ, one
 // special-hours line and one pay line each, the second without entries.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     mirt::testing::DictionaryCacheStack dictionaries;
     std::vector<XmlElementMetadataDto> records;
@@ -129,7 +128,8 @@ struct Report {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
+        f.efs1Meta =
+            document::efs1::metaImpl::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(mirt::testing::catalogueRows());
@@ -191,7 +191,7 @@ TEST(SzpGosAssembly, RulesOfAPersonInOrderForEveryFormat) {
         auto doc = report.document();
         doc->initValidators();
         const auto before = doc->validatorCount();
-        auto data = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 1);
+        auto data = doc->initAndvalidateBatchPersonsListValidators(report.persons);
         EXPECT_EQ(codesOf(data.localValidatorList), row.batch);
         EXPECT_EQ(codesOf(data.reportValidatorList), row.report);
         // The report list gets its rule from the engine, in batch order, not from the batch task.
@@ -206,7 +206,7 @@ TEST(SzpGosAssembly, InstanceNamesRunAcrossCodes) {
     Report report("2024-01-01");
     auto doc = report.document();
     doc->initValidators();
-    const auto data = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 1);
+    const auto data = doc->initAndvalidateBatchPersonsListValidators(report.persons);
     std::vector<std::string> names;
     for (const auto& r : data.localValidatorList) {
         const auto& rule = dynamic_cast<const validators::BasicValidator&>(*r);
@@ -224,7 +224,7 @@ TEST(SzpGosAssembly, InstanceNamesRunAcrossCodes) {
 validators::ValidationResults run(Report& report, Efs1Document& doc) {
     doc.initValidators();
     doc.prepareValidation();
-    auto batch = doc.initAndvalidateBatchPersonsListValidators(report.persons, 0, 1);
+    auto batch = doc.initAndvalidateBatchPersonsListValidators(report.persons);
     doc.addToValidationResult(doc.validateByList({}, batch.localValidatorList));
     doc.addToMetadataPositionSnilsMap(batch.positionPersonDataMap);
     for (auto& rule : batch.reportValidatorList) doc.addValidator(rule);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/ReportFixture.h"
 #include "support/CatalogueRows.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
@@ -48,8 +48,7 @@ struct Tree {
 // dismissal without grounds that repeats the reception's UUID; a transfer with a cancelled event
 // in the same block. The second has a СЗВ-ТД block with neither part and a SNILS of zeros.
 struct Report {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    mirt::testing::ReportFixture store;
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;
@@ -169,7 +168,8 @@ struct Report {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(&service, 1, &mapper);
+        f.efs1Meta =
+            document::efs1::metaImpl::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = request::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = validators::makeCatalogue(mirt::testing::catalogueRows());
@@ -202,7 +202,7 @@ TEST_P(SzvTdAssembly, RulesInOrderAndTheirFindings) {
     auto doc = report.document();
     doc->initValidators();
     doc->prepareValidation();
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons);
 
     std::vector<std::string> made;
     for (const auto& r : batch.localValidatorList)
@@ -274,7 +274,7 @@ TEST_P(SzvTdAssembly, BasisAndCancelledEventsFoundByTheirOwnPosition) {
     auto doc = report.document();
     doc->initValidators();
     doc->prepareValidation();
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons, 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators(report.persons);
     std::vector<std::int64_t> basisLines, dateLines;
     for (const auto& r : doc->validateByList({}, batch.localValidatorList))
         for (const auto& e : r->errors.value_or(validators::ValidationErrors{})) {
@@ -298,7 +298,7 @@ TEST_P(SzvTdAssembly, ArtificialErrorBeforeTheFirstAddedEventOnly) {
                                                            WorkActivityBlock{.id = 900, .cancelledEvent = make<CancelledEvent>()})}})});
     auto doc = report.document();
     doc->initValidators();
-    const auto batch = doc->initAndvalidateBatchPersonsListValidators({flagged, onlyCancelled}, 0, 2);
+    const auto batch = doc->initAndvalidateBatchPersonsListValidators({flagged, onlyCancelled});
     std::vector<std::string> classes;
     for (const auto& r : batch.localValidatorList)
         if (isTd(*basic(r).info().verificationCode)) classes.emplace_back(r->className());

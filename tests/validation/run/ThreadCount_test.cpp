@@ -24,8 +24,8 @@ struct ReportRun : mirt::testing::OfflineEngineParts {
     ReportRun() {
         auto catalogue = core::validators::makeCatalogue(catalogueRows());
         assembly = std::make_shared<core::validators::factory::Efs1Common>([catalogue] { return catalogue; });
-        factory = std::make_unique<engine::factory::Efs1DocumentFactory>(header, metadataMapper, nullptr, metadata,
-                                                                         settings, nullptr, assembly);
+        factory = std::make_unique<engine::factory::Efs1DocumentFactory>(header, metadataMapper, nullptr, settings,
+                                                                         nullptr, assembly);
         const int count = 47;
         Efs1Dto h;
         h.processId = "mirt-1";

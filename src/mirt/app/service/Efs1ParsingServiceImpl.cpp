@@ -16,20 +16,12 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.Efs1ParsingService"};
 }
 
-Efs1ParsingServiceImpl::Efs1ParsingServiceImpl(::efs1::xml::engine::process::Efs1ProcessService& efs1ProcessService,
-                                               const offline::ReportInMemoryStorage& reportInMemoryStorage,
-                                               StageClock clock)
-    : efs1ProcessService_(efs1ProcessService), reportInMemoryStorage_(reportInMemoryStorage), clock_(std::move(clock)) {}
-
-std::shared_ptr<validation::engine::model::Report> Efs1ParsingServiceImpl::parse(MirtCheckContext& context) {
+void Efs1ParsingServiceImpl::parse(MirtCheckContext& context, efs1::register_::Report& report) {
     kLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(),
               context.getShownInputFileName());
     ::efs1::xml::engine::process::parsingByFormat::ParsingResponseDto response;
     try {
-        const auto applicationDate = clock_();
-        const auto registrationDate = clock_();
-        response = efs1ProcessService_.processEfs1(pathBytes(context.getInput()), context.processId(), 1, applicationDate,
-                                                   false, kSourceName, registrationDate);
+        response = efs1ProcessService_.processEfs1(pathBytes(context.getInput()), context.processId(), report);
     } catch (const common::exception::XmlDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XML, e.what()));
     } catch (const common::exception::XsdDocumentException& e) {
@@ -40,7 +32,6 @@ std::shared_ptr<validation::engine::model::Report> Efs1ParsingServiceImpl::parse
               response.documentFormat ? std::string(::efs1::xml::engine::xml::name(*response.documentFormat)) : "null",
               context.getStageDurationMs());
     context.startNextStage();
-    return reportInMemoryStorage_.getByProcessId(context.processId());
 }
 
 }  // namespace mirt::app::service

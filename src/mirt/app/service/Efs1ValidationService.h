@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 #include "upp/register/dto/ValidationGroupDto.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ class Efs1ValidationService {
 public:
     virtual ~Efs1ValidationService() = default;
     virtual std::vector<upp::register_::dto::ValidationGroupDto> validate(MirtCheckContext& context,
-                                                                          validation::engine::model::Report& report) = 0;
+                                                                          efs1::register_::Report& report) = 0;
 };
 
 }  // namespace mirt::app::service

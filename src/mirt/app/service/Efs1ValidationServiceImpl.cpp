@@ -10,15 +10,11 @@ const common::logging::Logger kLog{"mirt.app.service.Efs1ValidationService"};
 }
 
 std::vector<upp::register_::dto::ValidationGroupDto> Efs1ValidationServiceImpl::validate(
-    MirtCheckContext& context, ::validation::engine::model::Report& report) {
+    MirtCheckContext& context, efs1::register_::Report& report) {
     kLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report.processId),
               shown(report.efs1Id));
     ::validation::engine::process::Efs1ValidationRunRequest request;
     request.processId = report.processId;
-    request.efs1Id = report.efs1Id;
-    request.validationDocumentId = 1;
-    request.attemptNumberQv = 1;
-    request.policyholderError = false;
     auto result = efs1ValidationEngine_.validate(report, request);
     std::vector<upp::register_::dto::ValidationGroupDto> groups = std::move(result.validationGroups);
     kLog.info("Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",

@@ -13,7 +13,7 @@ public:
         : efs1ValidationEngine_(efs1ValidationEngine) {}
 
     std::vector<upp::register_::dto::ValidationGroupDto> validate(MirtCheckContext& context,
-                                                                  ::validation::engine::model::Report& report) override;
+                                                                  efs1::register_::Report& report) override;
 
 private:
     const ::validation::engine::process::Efs1ValidationEngine& efs1ValidationEngine_;

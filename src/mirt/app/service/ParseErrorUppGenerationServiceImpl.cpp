@@ -9,10 +9,13 @@ namespace {
 const common::logging::Logger kLog{"mirt.app.service.ParseErrorUppGenerationService"};
 }
 
-std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& context, ReadingFailureKind failure) {
+std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& context, ReadingFailureKind failure,
+                                                         efs1::register_::Report& read) {
     using efs1::xml::engine::verification::ValidationErrorBuilderUtils;
     context.startNextStage();
-    const auto report = ensureReportForUpp(context.processId());
+    std::optional<efs1::register_::Report> minimal;
+    if (!read.efs1Dto) minimalReport(context.processId(), minimal.emplace());
+    efs1::register_::Report& report = minimal ? *minimal : read;
     const auto error = failure == ReadingFailureKind::XSD ? ValidationErrorBuilderUtils::buildXsdError()
                                                           : ValidationErrorBuilderUtils::buildXmlError();
     auto group = xmlXsdErrorCreator_.createValidationGroup(error);
@@ -20,19 +23,18 @@ std::string ParseErrorUppGenerationServiceImpl::generate(MirtCheckContext& conte
               context.processId());
     context.startNextStage();
     std::string protocol = uppProcessService_.generateUpp(
-        report.get(), std::vector<upp::register_::dto::ValidationGroupDto>{std::move(group)},
+        &report, std::vector<upp::register_::dto::ValidationGroupDto>{std::move(group)},
         context.getInputFileName());
     kLog.info("Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId={}, uppSizeBytes={}, длительностьMs={}",
               context.processId(), protocol.size(), context.getStageDurationMs());
     return protocol;
 }
 
-std::shared_ptr<validation::engine::model::Report> ParseErrorUppGenerationServiceImpl::ensureReportForUpp(
-    const std::string& processId) {
-    auto stored = reportInMemoryStorage_.getByProcessId(processId);
-    if (stored && stored->efs1Dto) return stored;
+void ParseErrorUppGenerationServiceImpl::minimalReport(const std::string& processId, efs1::register_::Report& into) {
     const auto now = clock_();
+    const std::int64_t id = reportIds_.nextReport();
     efs1::register_::dto::Efs1Dto header;
+    header.id = id;
     header.documentUuid = processId;
     header.currentDocumentUuid = processId;
     header.processId = processId;
@@ -41,9 +43,10 @@ std::shared_ptr<validation::engine::model::Report> ParseErrorUppGenerationServic
     header.registrationDate = now;
     header.personsCount = 0;
     header.isAf2Format = false;
-    if (!reportInMemoryStorage_.getCurrentReport()) return reportInMemoryStorage_.create(std::move(header));
-    reportInMemoryStorage_.update(header);
-    return reportInMemoryStorage_.getCurrentReport();
+    into.efs1Id = id;
+    into.dnpId = id;
+    into.processId = processId;
+    into.efs1Dto = std::move(header);
 }
 
 }  // namespace mirt::app::service

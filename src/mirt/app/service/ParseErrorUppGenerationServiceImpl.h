@@ -1,35 +1,36 @@
 #pragma once
 
+#include "efs1/register/ReportIds.h"
 #include "mirt/app/service/ParseErrorUppGenerationService.h"
 #include "mirt/app/service/StageClock.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
 #include "mirt/process/UppProcessService.h"
 #include "mirt/process/XmlXsdErrorCreator.h"
 
 namespace mirt::app::service {
 
 // The protocol of a report that failed reading: one check block around the failure's error
-// record, over the stored header (or a minimal one made for it). The block is not stored.
+// record, over the header reading made (or a minimal one made for it).
 class ParseErrorUppGenerationServiceImpl final : public ParseErrorUppGenerationService {
 public:
-    ParseErrorUppGenerationServiceImpl(offline::ReportInMemoryStorage& reportInMemoryStorage,
+    // reportIds: where a minimal report takes its id, as reading's reports do.
+    ParseErrorUppGenerationServiceImpl(efs1::register_::ReportIds& reportIds,
                                        const process::XmlXsdErrorCreator& xmlXsdErrorCreator,
                                        const process::UppProcessService& uppProcessService,
                                        StageClock clock = process::systemNow)
-        : reportInMemoryStorage_(reportInMemoryStorage),
+        : reportIds_(reportIds),
           xmlXsdErrorCreator_(xmlXsdErrorCreator),
           uppProcessService_(uppProcessService),
           clock_(std::move(clock)) {}
 
-    std::string generate(MirtCheckContext& context, ReadingFailureKind failure) override;
+    std::string generate(MirtCheckContext& context, ReadingFailureKind failure,
+                         efs1::register_::Report& read) override;
 
-    // The report the protocol is made of: the stored report of this process id when it has a
-    // header; otherwise a minimal header (ids = the process id, the three dates = now, no
-    // persons, not AF-2) creates the report, or is merged into the stored one.
-    std::shared_ptr<validation::engine::model::Report> ensureReportForUpp(const std::string& processId);
+    // A report of that process id with a minimal header: ids = the process id, the three dates =
+    // now, no persons, not AF-2; it takes the next report id.
+    void minimalReport(const std::string& processId, efs1::register_::Report& into);
 
 private:
-    offline::ReportInMemoryStorage& reportInMemoryStorage_;
+    efs1::register_::ReportIds& reportIds_;
     const process::XmlXsdErrorCreator& xmlXsdErrorCreator_;
     const process::UppProcessService& uppProcessService_;
     StageClock clock_;

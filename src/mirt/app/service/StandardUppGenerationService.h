@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mirt/app/MirtCheckContext.h"
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 #include "upp/register/dto/ValidationGroupDto.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace mirt::app::service {
 class StandardUppGenerationService {
 public:
     virtual ~StandardUppGenerationService() = default;
-    virtual std::string generate(MirtCheckContext& context, validation::engine::model::Report& report,
+    virtual std::string generate(MirtCheckContext& context, efs1::register_::Report& report,
                                  std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) = 0;
 };
 

@@ -9,7 +9,7 @@ const common::logging::Logger kLog{"mirt.app.service.StandardUppGenerationServic
 }
 
 std::string StandardUppGenerationServiceImpl::generate(
-    MirtCheckContext& context, ::validation::engine::model::Report& report,
+    MirtCheckContext& context, efs1::register_::Report& report,
     std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) {
     std::string protocol =
         uppProcessService_.generateUpp(&report, std::move(validationGroups), context.getInputFileName());

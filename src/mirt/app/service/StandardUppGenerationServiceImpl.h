@@ -11,7 +11,7 @@ public:
     explicit StandardUppGenerationServiceImpl(const process::UppProcessService& uppProcessService)
         : uppProcessService_(uppProcessService) {}
 
-    std::string generate(MirtCheckContext& context, ::validation::engine::model::Report& report,
+    std::string generate(MirtCheckContext& context, efs1::register_::Report& report,
                          std::vector<upp::register_::dto::ValidationGroupDto> validationGroups) override;
 
 private:

@@ -59,9 +59,8 @@ const AdditionalDataRequests& Efs1Document::prepareValidation() {
 }
 
 BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
-    const std::vector<PersonInfoEfsPtr>& persons, std::int32_t offset, std::int32_t lastPosition) {
-    if (fields_.ruleAssembly)
-        return fields_.ruleAssembly->initAndvalidateBatchPersonsListValidators(*this, persons, offset, lastPosition);
+    const std::vector<PersonInfoEfsPtr>& persons) {
+    if (fields_.ruleAssembly) return fields_.ruleAssembly->initAndvalidateBatchPersonsListValidators(*this, persons);
     BatchValidatorsData data;
     for (const auto& p : persons) {
         if (!p) continue;

@@ -52,8 +52,7 @@ public:
     virtual void initValidators(Efs1Document& document) = 0;
     // Assembles the rules of one batch; runs on a worker, several batches at once.
     virtual BatchValidatorsData initAndvalidateBatchPersonsListValidators(
-        Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons, std::int32_t offset,
-        std::int32_t lastPosition) = 0;
+        Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons) = 0;
     // Appends the rules that read the report's person data.
     virtual void initRemainingValidatorsForAllPersons(Efs1Document& document) = 0;
 };
@@ -88,8 +87,7 @@ public:
     void initValidators();
     // Drops the request rules when outside data is off, then gathers the requests.
     const AdditionalDataRequests& prepareValidation();
-    BatchValidatorsData initAndvalidateBatchPersonsListValidators(const std::vector<PersonInfoEfsPtr>& persons,
-                                                                  std::int32_t offset, std::int32_t lastPosition);
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(const std::vector<PersonInfoEfsPtr>& persons);
     // The requests of a batch list; only static rules' requests when outside data is off.
     AdditionalDataRequests preparePersonsValidators(
         const std::vector<ValidatorPtr>& list) const;

@@ -13,7 +13,8 @@ std::unique_ptr<core::validators::Efs1Document> Efs1DocumentFactory::createEfs1V
     if (!source.efs1Dto) throw std::invalid_argument("efs1Dto is absent");
     const auto& header = *source.efs1Dto;
     const std::int64_t reportId = source.documentId.value_or(0);
-    auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(&metadataService_, reportId, &metadataMapper_);
+    auto root =
+        core::document::efs1::metaImpl::Efs1MetaImpl::create({source.positionIndex, reportId}, &metadataMapper_);
     const auto* dsvList = source.dsvList ? source.dsvList.get() : header.dsvList ? &*header.dsvList : nullptr;
     model::Efs1Szv szv{header.dnp ? &*header.dnp : nullptr, dsvList};
     return efs1Mapper_.toEfs1(header, std::move(root), szv, mdmCacheService_, source.ossDto.get(), manageErrorParameters_,

@@ -9,24 +9,22 @@
 #include "validation/engine/config/ManageErrorParameters.h"
 #include "validation/engine/mapper/efs1/Efs1Mapper.h"
 #include "validation/engine/port/source/Efs1ValidationSourceData.h"
-#include "xml/metadata/register/XmlElementMetaDataAggregateService.h"
 
 namespace validation::engine::factory {
 
-// Builds the validation document of one run from its source data.
+// Builds the validation document of one run from its source data; its element views read the
+// report's element positions.
 class Efs1DocumentFactory {
 public:
     Efs1DocumentFactory(const mapper::efs1::Efs1Mapper& efs1Mapper,
                         const mapper::efs1::Efs1MetadataMapper& metadataMapper,
                         port::mdm::MdmCachePort* mdmCacheService,
-                        const ::xml::metadata::register_::XmlElementMetaDataAggregateService& metadataService,
                         const config::ManageErrorParameters& manageErrorParameters,
                         common::context::WkbTxContextPropagationAdapter* adapter,
                         std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly = nullptr)
         : efs1Mapper_(efs1Mapper),
           metadataMapper_(metadataMapper),
           mdmCacheService_(mdmCacheService),
-          metadataService_(metadataService),
           manageErrorParameters_(manageErrorParameters),
           adapter_(adapter),
           ruleAssembly_(std::move(ruleAssembly)) {}
@@ -38,7 +36,6 @@ private:
     const mapper::efs1::Efs1Mapper& efs1Mapper_;
     const mapper::efs1::Efs1MetadataMapper& metadataMapper_;
     port::mdm::MdmCachePort* mdmCacheService_;
-    const ::xml::metadata::register_::XmlElementMetaDataAggregateService& metadataService_;
     const config::ManageErrorParameters& manageErrorParameters_;
     common::context::WkbTxContextPropagationAdapter* adapter_;
     std::shared_ptr<core::validators::Efs1RuleAssembly> ruleAssembly_;

@@ -34,7 +34,7 @@ std::vector<PeriodDto> Efs1ValidationEngine::initPeriodMap(const ::efs1::registe
     return {period};
 }
 
-ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const Efs1ValidationRunRequest& request) const {
+ValidationRunResult Efs1ValidationEngine::validate(::efs1::register_::Report& report, const Efs1ValidationRunRequest& request) const {
     auto source = sourcePort_.load(report, request.processId);
     if (!source.efs1Dto) throw std::invalid_argument("the validation source has no header record");
     auto periodSet = initPeriodMap(*source.efs1Dto);
@@ -75,7 +75,7 @@ ValidationRunResult Efs1ValidationEngine::validate(model::Report& report, const 
     return result;
 }
 
-void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<std::int64_t> headerId,
+void Efs1ValidationEngine::validatePersons(::efs1::register_::Report& report, std::optional<std::int64_t> headerId,
                                            const Efs1ValidationRunRequest& request, std::int32_t personsCount,
                                            core::validators::Efs1Document& document,
                                            const std::vector<PeriodDto>& periodSet,
@@ -85,7 +85,7 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
     if (batches == 0) return;
     // Each batch's result in a slot of its own, filled by the worker that ran it.
     std::vector<BatchValidationResult> results(batches);
-    const model::Report& persons = report;  // the pool only reads the report
+    const ::efs1::register_::Report& persons = report;  // the pool only reads the report
     ValidationPool pool(threads);
     pool.start(batches, [&, this](std::size_t k) {
         const auto at = static_cast<std::int32_t>(static_cast<std::int64_t>(k) * personBatchSize_);
@@ -112,7 +112,7 @@ void Efs1ValidationEngine::validatePersons(model::Report& report, std::optional<
 }
 
 BatchValidationResult Efs1ValidationEngine::validatePersonsBatch(
-    const model::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
+    const ::efs1::register_::Report& report, std::optional<std::int64_t> headerId, std::int32_t offset,
     std::optional<std::int32_t> personsCount, const Efs1ValidationRunRequest& request,
     core::validators::Efs1Document& document, const std::vector<PeriodDto>& periodSet,
     const IntegrationValidationContext& integration) const {

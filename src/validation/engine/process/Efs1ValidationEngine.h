@@ -39,18 +39,18 @@ public:
     // The run over the report of request.processId, which the check keeps for as long as the
     // result is used. The batches on the pool only read the report; as each batch is merged,
     // the persons it turned into its model are emptied in the report (still counted).
-    ValidationRunResult validate(model::Report& report, const Efs1ValidationRunRequest& request) const;
+    ValidationRunResult validate(::efs1::register_::Report& report, const Efs1ValidationRunRequest& request) const;
 
     // p × k workers for the person count (k = 1, 2, 10, 40 or 100).
     static std::size_t workersFor(std::optional<std::int32_t> personsCount, std::size_t processors);
     static std::vector<PeriodDto> initPeriodMap(const ::efs1::register_::dto::Efs1Dto& header);
 
 private:
-    void validatePersons(model::Report& report, std::optional<std::int64_t> headerId,
+    void validatePersons(::efs1::register_::Report& report, std::optional<std::int64_t> headerId,
                          const Efs1ValidationRunRequest& request, std::int32_t personsCount,
                          core::validators::Efs1Document& document, const std::vector<PeriodDto>& periodSet,
                          const IntegrationValidationContext& integration, std::size_t threads) const;
-    BatchValidationResult validatePersonsBatch(const model::Report& report, std::optional<std::int64_t> headerId,
+    BatchValidationResult validatePersonsBatch(const ::efs1::register_::Report& report, std::optional<std::int64_t> headerId,
                                                std::int32_t offset, std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,
                                                core::validators::Efs1Document& document,

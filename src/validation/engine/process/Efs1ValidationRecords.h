@@ -25,9 +25,6 @@ struct QvData {};
 
 struct Efs1ValidationRunRequest {
     std::optional<std::string> processId;
-    std::optional<std::int64_t> efs1Id;
-    std::optional<std::int64_t> validationDocumentId;
-    std::optional<std::int32_t> attemptNumberQv;
     bool policyholderError = false;
     std::vector<WorkActivityDto> renamingWorkActivity;
 };

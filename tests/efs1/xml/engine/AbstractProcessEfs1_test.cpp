@@ -2,12 +2,15 @@
 
 #include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
+#include "efs1/register/dto/SavePersonCountRequestDto.h"
 #include "efs1/xml/engine/ReadingTestSupport.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "support/TimeBound.h"
 #include "xml/parse/exception/XmlDocumentUnmarshalException.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +38,7 @@ TEST(AbstractProcessEfs1, StoredRecordsMatchGoldenFiles) {
         for (ReadingLimits limits : {ReadingLimits{}, ReadingLimits{1, 1, 1}, ReadingLimits{2, 7, 3}}) {
             reading_test::Reader reader(limits);
             reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "process-1", std::string(name) + ".xml");
-            dumps.push_back(reading_test::dump(reader.storage));
+            dumps.push_back(reading_test::dump(reader.report));
         }
         EXPECT_EQ(dumps[0], dumps[1]);
         EXPECT_EQ(dumps[0], dumps[2]);
@@ -55,7 +58,7 @@ TEST(AbstractProcessEfs1, SameStoreFromConcurrentRuns) {
         threads.emplace_back([&, i] {
             reading_test::Reader reader;
             reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "valid-report.xml");
-            dumps[i] = reading_test::dump(reader.storage);
+            dumps[i] = reading_test::dump(reader.report);
         });
     for (auto& t : threads) t.join();
     for (const auto& d : dumps) EXPECT_EQ(d, dumps[0]);
@@ -65,7 +68,7 @@ TEST(AbstractProcessEfs1, HeaderOfTheValidReport) {
     reading_test::Reader reader;
     const auto id = reader.run.read(DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
                                     "process-1", "in/valid-report.xml");
-    const auto report = reader.storage.getCurrentReport();
+    const auto report = reader.read();
     ASSERT_TRUE(report && report->efs1Dto);
     const Efs1Dto& h = *report->efs1Dto;
     EXPECT_EQ(h.id, id);
@@ -83,20 +86,6 @@ TEST(AbstractProcessEfs1, HeaderOfTheValidReport) {
     EXPECT_FALSE(report->metaDataList->empty());
 }
 
-TEST(AbstractProcessEfs1, SecondReadOfOneProcessAddsOnlyMetadata) {
-    reading_test::Reader reader;
-    const std::string document = reading_test::fixture("valid-report.xml");
-    const auto first = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "a.xml");
-    const auto before = reader.storage.getCurrentReport();
-    const std::size_t persons = before->persons.size(), meta = before->metaDataList->size();
-    const auto second = reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "b.xml");
-    const auto after = reader.storage.getCurrentReport();
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(after->persons.size(), persons);
-    EXPECT_EQ(after->metaDataList->size(), 2 * meta);
-    EXPECT_EQ(after->efs1Dto->currentDocumentUuid, "b.xml");
-}
-
 TEST(AbstractProcessEfs1, EveryFormatIsReadAndBrokenDocumentsFail) {
     reading_test::Reader reader;
     // every format is read; a root of another format is a document its reader cannot bind
@@ -107,7 +96,7 @@ TEST(AbstractProcessEfs1, EveryFormatIsReadAndBrokenDocumentsFail) {
                  xml::parse::exception::XmlDocumentUnmarshalException);
     EXPECT_THROW(reader.run.read(DocumentFormat::FORMAT_2026_01_01, "<ЭДКДЛ><a></ЭДКДЛ>", "p", "f"),
                  xml::parse::exception::XmlDocumentUnmarshalException);
-    EXPECT_FALSE(reader.storage.getCurrentReport()) << "nothing stored";
+    EXPECT_FALSE(reader.read()) << "nothing stored";
 }
 
 // ---- the run over hand-made blocks ---------------------------------------------------------
@@ -182,46 +171,48 @@ public:
     void readDnpBases(std::string_view, const std::function<void(dnp::BasisDnpDto&&)>&) const override {}
 };
 
-// Records every hand-over; nothing is stored.
-class RecordingPort : public efs1::xml::engine::port::aggregate::Efs1AggregatePort,
-                      public efs1::xml::engine::port::aggregate::XmlMetadataPort {
-public:
+// A run of a fake reading into a report, with what the run told of it: the person batches and
+// the registry batches (payment record id, size) its report lines name.
+struct RecordingPort {
+    efs1::register_::ReportIds ids;
+    efs1::register_::Report report;
     std::vector<std::size_t> personBatches;
     std::vector<std::pair<std::int64_t, std::size_t>> registryBatches;
     std::vector<dsv::DsvDto> dsv;
     std::optional<SavePersonCountRequestDto> counts;
     Efs1Dto completion;
 
-    bool existEfs1ByProcessId(const std::optional<std::string>&) const override { return false; }
-    Efs1Dto getEfs1ByProcessId(const std::optional<std::string>&) const override { return {}; }
-    Efs1CreateResponseDto create(Efs1Dto) override { return {.id = 7, .dnpId = 3}; }
-    void update(const Efs1Dto& h) override { completion = h; }
-    void savePersons(std::optional<std::int64_t>, std::vector<person::PersonDto> p) override {
-        personBatches.push_back(p.size());
+    void take(const std::vector<common::logging::ScopedLogCapture::Event>& events) {
+        for (const auto& e : events) {
+            if (e.loggerName != "mirt.offline.InMemoryEfs1AggregatePort") continue;
+            std::smatch m;
+            static const std::regex persons("Сохранены ЗЛ в памяти: efs1Id=\\d+, count=(\\d+)");
+            static const std::regex registry("Сохранены ЗЛ ДСВ в памяти: dsvId=(\\d+), count=(\\d+)");
+            if (std::regex_match(e.message, m, persons)) personBatches.push_back(std::stoul(m[1]));
+            else if (std::regex_match(e.message, m, registry))
+                registryBatches.emplace_back(std::stoll(m[1]), std::stoul(m[2]));
+        }
+        if (!report.efs1Dto) return;
+        completion = *report.efs1Dto;
+        dsv = report.dsvList;
+        counts = SavePersonCountRequestDto{.efs1Id = completion.id,
+                                           .personCount = completion.personsCount,
+                                           .quantityPersonTd = completion.quantityPersonTd,
+                                           .quantityPersonStaj = completion.quantityPersonStaj,
+                                           .quantityPersonSzpgos = completion.quantityPersonSzpgos,
+                                           .numberTdSections = completion.numberTdSections,
+                                           .numberStajSections = completion.numberStajSections,
+                                           .numberSzpgosSections = completion.numberSzpgosSections};
     }
-    void addEfs1Oss(std::optional<std::int64_t>, std::optional<oss::OssDto>) override {}
-    std::int64_t addEfs1Dsv(std::optional<std::int64_t>, dsv::DsvDto d) override {
-        dsv.push_back(d);
-        return 100 + static_cast<std::int64_t>(dsv.size());
-    }
-    void saveDsvPersons(std::int64_t id, std::vector<dsv::DsvRegistryDto> p) override {
-        registryBatches.emplace_back(id, p.size());
-    }
-    void saveDnpBasis(std::optional<std::int64_t>, std::vector<dnp::BasisDnpDto>) override {}
-    void savePersonCount(const SavePersonCountRequestDto& r) override { counts = r; }
-    void saveMetadata(std::shared_ptr<xml::metadata::ElementPositions>,
-                      std::shared_ptr<const xml::metadata::ElementPositionIndex>) override {}
-};
-
-struct RunResult {
-    RecordingPort port;
 };
 
 std::unique_ptr<RecordingPort> runFake(const FakeReading& reading, ReadingLimits limits = {}) {
     xml_test::ensureXerces();
     auto port = std::make_unique<RecordingPort>();
-    AbstractProcessEfs1 run(*port, *port, reading_test::pathTable(), limits, reading_test::fixedNow);
-    run.read(reading, "<x/>", "p", "f");
+    common::logging::ScopedLogCapture capture;
+    AbstractProcessEfs1 run(reading_test::pathTable(), limits, port->ids, reading_test::fixedNow);
+    run.read(reading, "<x/>", "p", "f", port->report);
+    port->take(capture.events());
     return port;
 }
 
@@ -247,7 +238,7 @@ TEST(AbstractProcessEfs1, PersonBatches) {
         EXPECT_EQ(port->personBatches, c.batches);
         ASSERT_TRUE(port->counts);
         EXPECT_EQ(port->counts->personCount, static_cast<std::int32_t>(c.persons));
-        EXPECT_EQ(port->counts->efs1Id, 7);
+        EXPECT_EQ(port->counts->efs1Id, 1);
     }
 }
 
@@ -311,7 +302,7 @@ TEST(AbstractProcessEfs1, PaymentRecordsAndTheirRegistryBatches) {
     const auto port = runFake(two);
     ASSERT_EQ(port->dsv.size(), 3u);
     EXPECT_EQ(port->dsv[1].position, 2);
-    const std::vector<std::pair<std::int64_t, std::size_t>> expected = {{101, 200}, {101, 200}, {101, 50}, {102, 200}};
+    const std::vector<std::pair<std::int64_t, std::size_t>> expected = {{1, 200}, {1, 200}, {1, 50}, {2, 200}};
     EXPECT_EQ(port->registryBatches, expected);
     EXPECT_EQ(port->completion.isDsv3Exists, true);
     EXPECT_EQ(port->completion.documentSection, "п.3 ДСВ-3");
@@ -324,15 +315,16 @@ TEST(AbstractProcessEfs1, LogLinesOfTheRun) {
     reading.dnp = true;
     runFake(reading);
     std::vector<std::string> messages;
-    for (const auto& e : capture.events()) messages.push_back(e.message);
+    for (const auto& e : capture.events())
+        if (e.loggerName == "efs1.xml.engine.process.parsingByFormat.AbstractProcessEfs1") messages.push_back(e.message);
     const std::vector<std::string> expected = {
         "До вызова метода createEfs1",
         "После вызова метода createEfs1",
         "Начали процесс парсинга ЗЛ",
-        "Добавили задачу на сохранение ЗЛ: efs1Id=7, count=1",
+        "Добавили задачу на сохранение ЗЛ: efs1Id=1, count=1",
         "Завершили процесс парсинга ЗЛ",
         "Начат процесс сохранения метадаты",
-        "Метаданные для ЕФС-1 с id=7 сохранены",
+        "Метаданные для ЕФС-1 с id=1 сохранены",
         "Завершен процесс сохранения метадаты",
     };
     EXPECT_EQ(messages, expected);
@@ -413,10 +405,12 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
 
     common::logging::ScopedLogCapture capture;
     RecordingPort port;
-    AbstractProcessEfs1 run(port, port, reading_test::pathTable(), {}, reading_test::fixedNow);
-    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f"), xml::parse::exception::XmlDocumentUnmarshalException);
+    AbstractProcessEfs1 run(reading_test::pathTable(), {}, port.ids, reading_test::fixedNow);
+    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f", port.report),
+                 xml::parse::exception::XmlDocumentUnmarshalException);
     EXPECT_EQ(capture.messages(common::logging::Level::ERROR),
               std::vector<std::string>{"Ошибка преобразования данных документа по ЗЛ"});
+    port.take(capture.events());
     EXPECT_TRUE(port.personBatches.empty());
 }
 
@@ -436,7 +430,7 @@ TEST(AbstractProcessEfs1, ReportFailingItsSchemaStoresNothing) {
     } catch (const common::exception::XsdDocumentException& e) {
         EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
     }
-    EXPECT_FALSE(reader.storage.getCurrentReport());
+    EXPECT_FALSE(reader.read());
 
     struct Accepting : xml::parse::XmlValidationService {
         void validate(std::string_view) const override {}
@@ -468,13 +462,13 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
             reading_test::Reader plain(limits), checked(limits);
             plain.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
             checked.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml");
-            EXPECT_EQ(reading_test::dump(checked.storage), reading_test::dump(plain.storage));
+            EXPECT_EQ(reading_test::dump(checked.report), reading_test::dump(plain.report));
             // the check and the reads begun before the format was confirmed
             reading_test::Reader begun(limits);
             const AcceptingCheck accepting;
-            begun.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml", false,
-                                      begun.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, false));
-            EXPECT_EQ(reading_test::dump(begun.storage), reading_test::dump(plain.storage));
+            begun.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml",
+                                      begun.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, document));
+            EXPECT_EQ(reading_test::dump(begun.report), reading_test::dump(plain.report));
         }
     }
     const std::string broken = "<ЭДКДЛ><a></ЭДКДЛ>";
@@ -492,21 +486,21 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
                                                                        {DocumentFormat::FORMAT_2026_06_01, &broken}};
     for (const auto& [format, bytes] : begunFor) {
         try {
-            reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, broken, "42", "f", false,
-                                       reader.run.startEfs1File(refusing, format, *bytes, false));
+            reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, broken, "42", "f",
+                                       reader.run.startEfs1File(refusing, format, *bytes));
             ADD_FAILURE() << "no failure";
         } catch (const common::exception::XsdDocumentException& e) {
             EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
         }
     }
     try {
-        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, "42", "f", false,
-                                   reader.run.startEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, false));
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid, "42", "f",
+                                   reader.run.startEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, valid));
         ADD_FAILURE() << "no failure";
     } catch (const common::exception::XsdDocumentException& e) {
         EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
     }
-    EXPECT_FALSE(reader.storage.getCurrentReport());
+    EXPECT_FALSE(reader.read());
     EXPECT_THROW(reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2022_09_22, broken, "p", "f"),
                  xml::parse::exception::XmlDocumentUnmarshalException);
 }
@@ -538,7 +532,7 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
                 } catch (const std::exception& e) {
                     out = std::string("failed: ") + e.what() + "\n";
                 }
-                out += reading_test::dump(reader.storage);
+                out += reading_test::dump(reader.report);
                 for (const std::string& line : capture.messages()) out += "\n" + line;
                 return out;
             };
@@ -551,21 +545,30 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
                       plain);
             EXPECT_EQ(outcome([&](reading_test::Reader& r) {
                           r.run.processEfs1File(
-                              accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml", false,
-                              r.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, false));
+                              accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml",
+                              r.run.startEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document));
                       }),
                       plain);
             // a port that takes the persons only batch by batch gets the same batches
             RecordingPort plainPort, begunPort;
-            AbstractProcessEfs1 plainRun(plainPort, plainPort, reading_test::pathTable(), limits, reading_test::fixedNow);
-            AbstractProcessEfs1 begunRun(begunPort, begunPort, reading_test::pathTable(), limits, reading_test::fixedNow);
-            try {
-                plainRun.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
-            } catch (const std::exception&) {
+            AbstractProcessEfs1 plainRun(reading_test::pathTable(), limits, plainPort.ids, reading_test::fixedNow);
+            AbstractProcessEfs1 begunRun(reading_test::pathTable(), limits, begunPort.ids, reading_test::fixedNow);
+            {
+                common::logging::ScopedLogCapture capture;
+                try {
+                    plainRun.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml", plainPort.report);
+                } catch (const std::exception&) {
+                }
+                plainPort.take(capture.events());
             }
-            try {
-                begunRun.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
-            } catch (const std::exception&) {
+            {
+                common::logging::ScopedLogCapture capture;
+                try {
+                    begunRun.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml",
+                                             begunPort.report);
+                } catch (const std::exception&) {
+                }
+                begunPort.take(capture.events());
             }
             EXPECT_EQ(begunPort.personBatches, plainPort.personBatches);
             if (document == &unreadableSecond) {
@@ -648,10 +651,9 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
             const double seconds = mirt::testing::secondsOf([&] {
                 try {
                     reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml",
-                                               false,
                                                reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01,
-                                                                        document, false, oneParse));
-                    out = reading_test::dump(reader.storage);
+                                                                        document, oneParse));
+                    out = reading_test::dump(reader.report);
                 } catch (const std::exception& e) {
                     out = std::string("failed: ") + withCauses(e);
                 }
@@ -684,7 +686,7 @@ TEST(AbstractProcessEfs1, MetadataBatchLinesAndTheHandedIndex) {
         const std::int64_t id =
             checked ? reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f")
                     : reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
-        const auto report = reader.storage.getCurrentReport();
+        const auto report = reader.read();
         ASSERT_TRUE(report->metaDataList);
         const auto& positions = *report->metaDataList;
         ASSERT_GT(positions.size(), 7u);

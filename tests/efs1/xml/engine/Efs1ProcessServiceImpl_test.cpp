@@ -39,11 +39,7 @@ public:
 
 struct Call {
     std::string document, processId, currentDocumentUuid;
-    std::int64_t uppId;
-    OffsetDateTime applicationDate;
-    bool isDraft;
-    std::string regNumberOfAppeal;
-    OffsetDateTime registrationDate;
+    const efs1::register_::Report* report;
     bool operator==(const Call&) const = default;
 };
 
@@ -53,12 +49,8 @@ public:
     std::vector<Call> calls;
 
     std::int64_t processEfs1File(const common::file::DocumentFile& document, const std::string& processId,
-                                 const std::string& currentDocumentUuid, std::int64_t uppId,
-                                 const OffsetDateTime& applicationDate, bool isDraft,
-                                 const std::string& regNumberOfAppeal,
-                                 const OffsetDateTime& registrationDate) override {
-        calls.push_back({std::string(document.getInputStream()), processId, currentDocumentUuid, uppId,
-                         applicationDate, isDraft, regNumberOfAppeal, registrationDate});
+                                 const std::string& currentDocumentUuid, efs1::register_::Report& report) override {
+        calls.push_back({std::string(document.getInputStream()), processId, currentDocumentUuid, &report});
         return id_;
     }
 
@@ -66,8 +58,6 @@ private:
     std::int64_t id_;
 };
 
-const OffsetDateTime kApplication{LocalDateTime::ofEpochSecond(1'700'000'000), 10800};
-const OffsetDateTime kRegistration{LocalDateTime::ofEpochSecond(1'700'000'001), 10800};
 
 class Efs1ProcessServiceImplTest : public ::testing::Test {
 protected:
@@ -85,9 +75,10 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
         FixedLoader loader;
         loader.bytes = reportOf(format);
         Efs1ProcessServiceImpl entry(byFormat, loader);
+        efs1::register_::Report report;
 
         const auto response =
-            entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+            entry.processEfs1("report.xml", "mirt-1", report);
 
         EXPECT_EQ(response.documentId, static_cast<std::int64_t>(10 + i));
         EXPECT_EQ(response.documentFormat, format);
@@ -97,8 +88,7 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
                 continue;
             }
             ASSERT_EQ(services[k].calls.size(), 1u);
-            EXPECT_EQ(services[k].calls[0], (Call{loader.bytes, "mirt-1", "report.xml", 1, kApplication, false,
-                                                  "mirt-offline", kRegistration}));
+            EXPECT_EQ(services[k].calls[0], (Call{loader.bytes, "mirt-1", "report.xml", &report}));
         }
     }
 }
@@ -111,9 +101,10 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     byFormat.fill(&other);
     byFormat[static_cast<std::size_t>(DocumentFormat::FORMAT_2026_01_01)] = nullptr;
     Efs1ProcessServiceImpl entry(byFormat, loader);
+    efs1::register_::Report report;
     common::logging::ScopedLogCapture capture;
     try {
-        entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+        entry.processEfs1("report.xml", "mirt-1", report);
         FAIL() << "no failure";
     } catch (const common::IllegalStateException& e) {
         EXPECT_STREQ(e.what(), "Не существует сервиса для формата!");
@@ -134,19 +125,17 @@ public:
     };
     int started = 0, handedBack = 0, plain = 0, dropped = 0;
 
-    std::unique_ptr<StartedWork> start(const common::file::DocumentFile&, bool) override {
+    std::unique_ptr<StartedWork> start(const common::file::DocumentFile&) override {
         ++started;
         return std::make_unique<Work>(dropped);
     }
     std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> work, const common::file::DocumentFile&,
-                                        const std::string&, const std::string&, std::int64_t, const OffsetDateTime&,
-                                        bool, const std::string&, const OffsetDateTime&) override {
+                                        const std::string&, const std::string&, efs1::register_::Report&) override {
         if (dynamic_cast<Work*>(work.get())) ++handedBack;
         return 7;
     }
     std::int64_t processEfs1File(const common::file::DocumentFile&, const std::string&, const std::string&,
-                                 std::int64_t, const OffsetDateTime&, bool, const std::string&,
-                                 const OffsetDateTime&) override {
+                                 efs1::register_::Report&) override {
         ++plain;
         return 7;
     }
@@ -173,13 +162,14 @@ TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
         FixedLoader loader;
         loader.bytes = c.document;
         Efs1ProcessServiceImpl entry(byFormat, loader);
+        efs1::register_::Report report;
         if (c.recognised)
-            EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration)
+            EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", report)
                           .documentId,
                       7);
         else
             EXPECT_ANY_THROW(
-                entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration));
+                entry.processEfs1("report.xml", "mirt-1", report));
         EXPECT_EQ(service.started, c.started);
         EXPECT_EQ(service.handedBack, c.handedBack);
         EXPECT_EQ(service.plain, c.recognised && !c.started ? 1 : 0);
@@ -244,9 +234,10 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
         FixedLoader loader;
         loader.bytes = c.document;
         Efs1ProcessServiceImpl entry(byFormat, loader);
+        efs1::register_::Report report;
         std::string refusal;
         try {
-            entry.processEfs1("report.xml", "mirt-1", 1, kApplication, false, "mirt-offline", kRegistration);
+            entry.processEfs1("report.xml", "mirt-1", report);
         } catch (const common::exception::XmlDocumentException& e) {
             EXPECT_STREQ(e.what(), "Данный формат неизвестен или не поддерживается: ");
             try {

@@ -3,9 +3,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtSettings.h"
-#include "mirt/offline/InMemoryEfs1AggregatePort.h"
-#include "mirt/offline/InMemoryXmlMetadataPort.h"
-#include "mirt/offline/ReportInMemoryStorage.h"
+#include "efs1/register/ReportIds.h"
 #include "xml/metadata/ElementPathTable.h"
 #include "xml/XercesTestRuntime.h"
 
@@ -43,16 +41,47 @@ inline common::time::OffsetDateTime fixedNow() {
     return {{common::time::makeDate(2026, 3, 2), {}}, 3 * 3600};
 }
 
-// A store with its two ports and a reading run over them.
+// A reading run and the report it reads into.
 struct Reader {
+    using Run = efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1;
+    using StartedCheck = efs1::xml::engine::process::parsingByFormat::StartedCheck;
+
+    // The run's calls, each into the reader's report.
+    struct IntoReport {
+        Run process;
+        efs1::register_::Report& report;
+
+        template <class Format>
+        std::int64_t read(const Format& format, std::string_view document, const std::string& processId,
+                          const std::string& fileName) {
+            return process.read(format, document, processId, fileName, report);
+        }
+        std::int64_t processEfs1File(const xml::parse::XmlValidationService& validationService,
+                                     efs1::xml::engine::xml::DocumentFormat format, std::string_view document,
+                                     const std::string& processId, const std::string& fileName,
+                                     std::unique_ptr<StartedCheck> started = nullptr) {
+            return process.processEfs1File(validationService, format, document, processId, fileName, report,
+                                           std::move(started));
+        }
+        std::unique_ptr<StartedCheck> startEfs1File(const xml::parse::XmlValidationService& validationService,
+                                                    efs1::xml::engine::xml::DocumentFormat format,
+                                                    std::string_view document,
+                                                    std::optional<bool> oneParse = std::nullopt) {
+            return process.startEfs1File(validationService, format, document, oneParse);
+        }
+    };
+
     explicit Reader(efs1::xml::engine::process::parsingByFormat::ReadingLimits limits = {})
-        : aggregate(storage), metadata(storage), run(aggregate, metadata, pathTable(), limits, fixedNow) {
+        : run{Run(pathTable(), limits, ids, fixedNow), report} {
         xml_test::ensureXerces();
     }
-    mirt::offline::ReportInMemoryStorage storage;
-    mirt::offline::InMemoryEfs1AggregatePort aggregate;
-    mirt::offline::InMemoryXmlMetadataPort metadata;
-    efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run;
+    efs1::register_::ReportIds ids;
+    efs1::register_::Report report;
+    IntoReport run;
+
+    // The report once reading has made its header, else null.
+    efs1::register_::Report* read() { return report.efs1Dto ? &report : nullptr; }
+    const efs1::register_::Report* read() const { return report.efs1Dto ? &report : nullptr; }
 };
 
 template <class List>
@@ -77,9 +106,9 @@ inline void dumpList(std::string& out, const char* title,
     }
 }
 
-// Every stored record of the report, one per line, in stored order.
-inline std::string dump(const mirt::offline::ReportInMemoryStorage& storage) {
-    auto report = storage.getCurrentReport();
+// Every record of the report, one per line, in reading order.
+inline std::string dump(const efs1::register_::Report& read) {
+    const efs1::register_::Report* report = read.efs1Dto ? &read : nullptr;
     std::string out;
     if (!report) return "no report\n";
     out += "efs1Id=" + std::to_string(report->efs1Id.value_or(-1)) +

@@ -251,7 +251,7 @@ TEST(RecordMappers, OnePassRegistriesEqualWholeRecordBinding) {
     reading_test::Reader reader;
     const std::string document = reading_test::fixture("valid-report.xml");
     reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
-    const auto report = reader.storage.getCurrentReport();
+    const auto report = reader.read();
     std::vector<std::vector<efs1::register_::dto::dsv::DsvRegistryDto>> expected;
     efs1::xml::engine::xml::streamBlocks(
         document, {{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}, &EDKDL::EFS1::SZV::DSV::kClass}, [&](void* record) {

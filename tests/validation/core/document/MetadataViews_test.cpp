@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "common/logging/Logger.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/IndexedPositions.h"
 
 namespace {
 
 using namespace validation::core::document::efs1::metaImpl;
-using validation::core::document::meta::cache::MetadataCacheNotFoundException;
+using validation::core::document::meta::MetadataNotFoundException;
 using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 // A small stored report: two persons, two payment records, a contributions section
@@ -49,32 +49,29 @@ const Node kReport[] = {
     {79, 60, "period", 1}, {80, 79, "periodYear", 1},
 };
 
-struct StoredReport {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
-    validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
-    std::shared_ptr<Efs1MetaImpl> root;
-
-    StoredReport() {
-        store.create({});
-        std::vector<XmlElementMetadataDto> records;
-        for (const auto& n : kReport) {
-            XmlElementMetadataDto r;
-            r.aggregateId = 1;
-            r.documentType = 11;
-            r.idInDocument = n.id;
-            r.parentId = n.parent;
-            r.aggregateAttributeName = common::text::InternedString(n.name);
-            r.aggregatePosition = n.position;
-            r.xmlLine = 100 + n.id;
-            r.xmlName = common::text::InternedString(n.name);
-            r.pathStep = common::text::InternedString(std::string("/") + n.name);
-            r.positionedStep = true;
-            records.push_back(std::move(r));
-        }
-        store.saveMetadata(std::move(records));
-        root = Efs1MetaImpl::create(&service, 1, &mapper);
+std::vector<XmlElementMetadataDto> reportRecords() {
+    std::vector<XmlElementMetadataDto> records;
+    for (const auto& n : kReport) {
+        XmlElementMetadataDto r;
+        r.aggregateId = 1;
+        r.documentType = 11;
+        r.idInDocument = n.id;
+        r.parentId = n.parent;
+        r.aggregateAttributeName = common::text::InternedString(n.name);
+        r.aggregatePosition = n.position;
+        r.xmlLine = 100 + n.id;
+        r.xmlName = common::text::InternedString(n.name);
+        r.pathStep = common::text::InternedString(std::string("/") + n.name);
+        r.positionedStep = true;
+        records.push_back(std::move(r));
     }
+    return records;
+}
+
+struct StoredReport {
+    mirt::testing::IndexedPositions positions{reportRecords()};
+    validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
+    std::shared_ptr<Efs1MetaImpl> root = Efs1MetaImpl::create(positions.of(1), &mapper);
 };
 
 // The line of a lookup, or the message of the first failure it raised (its cause's, when nested).
@@ -94,11 +91,7 @@ std::string lineOf(const std::function<std::int64_t()>& lookup) {
 TEST(MetadataViews, AnswerLineOfEveryLookup) {
     StoredReport r;
     const auto& root = *r.root;
-    auto person = [&](std::int32_t offset, std::int32_t first, std::int32_t last, std::int32_t pos) {
-        auto carrier = root.szv().zl(offset);
-        carrier.loadBatch(first, last);
-        return carrier.cloneAndOffset(pos);
-    };
+    auto person = [&](std::int32_t pos) { return root.szv().zl(pos); };
     struct Row {
         const char* name;
         std::function<std::int64_t()> lookup;
@@ -109,52 +102,52 @@ TEST(MetadataViews, AnswerLineOfEveryLookup) {
         {"employer inn", [&] { return *root.employer().inn()->getLine(); }, "103"},
         {"for-whom view answers the employer block", [&] { return *root.employerForWhom().getLine(); }, "102"},
         {"for-whom inn", [&] { return *root.employerForWhom().inn()->getLine(); }, "106"},
-        {"for-whom kpp is missing",
-         [&] { return *root.employerForWhom().kpp()->getLine(); },
+        {"for-whom kpp is missing", [&] { return *root.employerForWhom().kpp()->getLine(); },
          "Не найдены метаданные для aggregateId=1, documentType=11, path=employerForWhomKpp[1]"},
         {"head position", [&] { return *root.headInfo().headPosition()->getLine(); }, "108"},
         {"head middle name", [&] { return *root.headInfo().fio().fioMiddleName()->getLine(); }, "110"},
         {"dnp period", [&] { return *root.szv().dnp().reportPeriod()->getLine(); }, "156"},
-        {"payment 2 order date", [&] { return *root.szv().dsv(2).paymentOrderDsv().requisite().date()->getLine(); }, "153"},
-        {"payment 2 execution date", [&] { return *root.szv().dsv(2).paymentOrderDsv().executionDate()->getLine(); }, "154"},
-        {"payment 1 execution date", [&] { return *root.szv().dsv(1).paymentOrderDsv().executionDate()->getLine(); }, "144"},
+        {"payment 2 order date", [&] { return *root.szv().dsv(2).paymentOrderDsv().requisite().date()->getLine(); },
+         "153"},
+        {"payment 2 execution date", [&] { return *root.szv().dsv(2).paymentOrderDsv().executionDate()->getLine(); },
+         "154"},
+        {"payment 1 execution date", [&] { return *root.szv().dsv(1).paymentOrderDsv().executionDate()->getLine(); },
+         "144"},
         {"payment 3 does not exist", [&] { return *root.szv().dsv(3).getLine(); },
          "Не найдены метаданные для aggregateId=1, documentType=11, path=dsv[3]"},
-        {"registry person name",
-         [&] {
-             auto carrier = root.szv().dsv(1).dsvRegistry().zlDsv(1);
-             carrier.loadBatch(1, 50);
-             return *carrier.cloneAndOffset(1).personFio().getLine();
-         },
+        {"registry person name", [&] { return *root.szv().dsv(1).dsvRegistry().zlDsv(1).personFio().getLine(); },
          "147"},
+        {"registry person 2 does not exist", [&] { return *root.szv().dsv(1).dsvRegistry().zlDsv(2).getLine(); },
+         "Не найдены мета данные с именем, позицией и parentId: dsvZl, 2, 45"},
         {"payment 2 without registry", [&] { return root.szv().dsv(2).dsvRegistry().record() ? 1 : 0; }, "0"},
-        {"person 1 snils", [&] { return *person(0, 1, 2, 1).snils()->getLine(); }, "113"},
-        {"person 2 snils", [&] { return *person(0, 1, 2, 2).snils()->getLine(); }, "124"},
-        {"batch boundary: person 2 is not in batch 1..1", [&] { return *person(0, 1, 1, 2).getLine(); },
-         "Не найдены мета данные с именем, позицией и parentId: ZL, 2, 11"},
-        {"second batch from offset 1", [&] { return *person(1, 2, 2, 2).getLine(); }, "123"},
+        {"person 1 snils", [&] { return *person(1).snils()->getLine(); }, "113"},
+        {"person 2 snils", [&] { return *person(2).snils()->getLine(); }, "124"},
+        {"person 2", [&] { return *person(2).getLine(); }, "123"},
+        {"person 3 does not exist", [&] { return *person(3).getLine(); },
+         "Не найдены мета данные с именем, позицией и parentId: ZL, 3, 11"},
         {"period end date",
-         [&] { return *person(0, 1, 2, 1).szvstaj(1).experiencePeriods(1).experiencePeriod().dateTo()->getLine(); },
-         "119"},
+         [&] { return *person(1).szvstaj(1).experiencePeriods(1).experiencePeriod().dateTo()->getLine(); }, "119"},
         {"tu coefficient",
-         [&] { return *person(0, 1, 2, 1).szvstaj(1).experiencePeriods(1).experienceInfos(1).tu().coefficient()->getLine(); },
+         [&] { return *person(1).szvstaj(1).experiencePeriods(1).experienceInfos(1).tu().coefficient()->getLine(); },
          "122"},
         {"entry without vl",
-         [&] { return *person(0, 1, 2, 1).szvstaj(1).experiencePeriods(1).experienceInfos(1).vlForDnp().getLine(); },
+         [&] { return *person(1).szvstaj(1).experiencePeriods(1).experienceInfos(1).vlForDnp().getLine(); },
          "Не найдены мета данные с именем, позицией и parentId: vl, 1, 20"},
-        {"basis 2 date", [&] { return *person(0, 1, 2, 2).szvtd().td().event(1).basis(2).date()->getLine(); }, "131"},
-        {"event uuid", [&] { return *person(0, 1, 2, 2).szvtd().td().event(1).uuid()->getLine(); }, "128"},
-        {"second pay block's qualification",
-         [&] { return *person(0, 1, 2, 2).szpGos(1).uzzp(2).qualification().getLine(); }, "136"},
-        {"souz 2 missing", [&] { return *person(0, 1, 2, 2).szpGos(1).uzzp(2).souz(2)->getLine(); },
+        {"basis 2 date", [&] { return *person(2).szvtd().td().event(1).basis(2).date()->getLine(); }, "131"},
+        {"event uuid", [&] { return *person(2).szvtd().td().event(1).uuid()->getLine(); }, "128"},
+        {"second pay block's qualification", [&] { return *person(2).szpGos(1).uzzp(2).qualification().getLine(); },
+         "136"},
+        {"souz 2 missing", [&] { return *person(2).szpGos(1).uzzp(2).souz(2)->getLine(); },
          "Не найдены мета данные с именем, позицией и parentId: soUz, 2, 35"},
-        {"second activity's tariff", [&] { return *root.oss()->rssv().oblBase().basicVed(2).totalTariff()->getLine(); }, "166"},
+        {"second activity's tariff", [&] { return *root.oss()->rssv().oblBase().basicVed(2).totalTariff()->getLine(); },
+         "166"},
         {"activity base month total",
          [&] { return *root.oss()->rssv().oblBase().basicVed(2).base().firstMonth().vsego()->getLine(); }, "169"},
         {"second unit base month total",
          [&] { return *root.oss()->rssv().oblBase().ske(2).base().firstMonth().vsego()->getLine(); }, "174"},
         {"non-taxable total since start",
-         [&] { return *root.oss()->rssv().nonRefundableAmounts().paymentAmountOther().totalFromBegin()->getLine(); }, "176"},
+         [&] { return *root.oss()->rssv().nonRefundableAmounts().paymentAmountOther().totalFromBegin()->getLine(); },
+         "176"},
         {"payments at date", [&] { return *root.oss()->rssv().paymentAmountOther().toEnding()->getLine(); }, "178"},
         {"period year", [&] { return *root.oss()->periosOss().year()->getLine(); }, "180"},
         {"section without rpo", [&] { return *root.oss()->rpo().getLine(); },
@@ -176,68 +169,16 @@ TEST(MetadataViews, OptionalLookupsAndFailureTexts) {
                                         "metadataPathElementCollection=[MetadataPathElementDto(name=headFioSurname, "
                                         "position=1)])"}));
 
-    auto carrier = r.root->szv().zl(200);
-    try {
-        carrier.clearByIdInDoc();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "Перед очисткой кэша метаданных требуется получить их из регистра, метаданные: name  ZL, "
-                     "parentId: 11, position: 200");
-    }
-    EXPECT_THROW(carrier.getLine(), std::runtime_error);
+    EXPECT_THROW(r.root->szv().zl(200), MetadataNotFoundException);
 }
 
-TEST(MetadataViews, ClearingAPersonKeepsItsOwnEntryAndEarlierViews) {
-    StoredReport r;
-    auto carrier = r.root->szv().zl(0);
-    carrier.loadBatch(1, 2);
-    auto first = carrier.cloneAndOffset(1);
-    auto stajView = first.szvstaj(1);
-    first.clearByIdInDoc();
-    EXPECT_THROW(first.snils(), MetadataCacheNotFoundException);
-    EXPECT_THROW(first.szvstaj(1), MetadataCacheNotFoundException);
-    EXPECT_EQ(first.getLine(), 112);
-    EXPECT_EQ(stajView.getLine(), 115);
-    EXPECT_EQ(carrier.cloneAndOffset(1).getLine(), 112);
-    EXPECT_EQ(*carrier.cloneAndOffset(2).snils()->getLine(), 124);  // the other person is untouched
-}
-
+// A report without element positions.
 TEST(MetadataViews, RootWithoutRecordStillAnswersTheFillingDate) {
-    mirt::offline::ReportInMemoryStorage store;
-    store.create({});
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
-    auto root = Efs1MetaImpl::create(&service, 1, &mapper);
+    auto root = Efs1MetaImpl::create({}, &mapper);
     EXPECT_THROW(root->getLine(), std::runtime_error);
     EXPECT_THROW(root->oss(), std::runtime_error);
     EXPECT_EQ(root->fillingDate(), nullptr);
-}
-
-// Fails every query.
-struct BrokenService : xml::metadata::register_::XmlElementMetaDataAggregateService {
-    using One = xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataResponseDto;
-    using All = xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataResponseDto;
-    One getOne(const xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
-    One getOneFromRoots(const xml::metadata::register_::dto::getOne::GetOneXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
-    All getAll(const xml::metadata::register_::dto::getAll::GetAllXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
-    All getAllPageable(const xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataRequestDto&) const override { throw std::runtime_error("x"); }
-    All getAllPageableByPositions(const xml::metadata::register_::dto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto&) const override { throw std::runtime_error("x"); }
-};
-
-TEST(MetadataViews, RootLookupFailureLogsTwiceAndFailsWithoutMessage) {
-    BrokenService service;
-    validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
-    common::logging::ScopedLogCapture capture;
-    try {
-        Efs1MetaImpl::create(&service, 1, &mapper);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "");
-    }
-    auto errors = capture.messages(common::logging::Level::ERROR);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1], "Ошибка при получении мета данных efs1 из агрегата!");
 }
 
 }  // namespace

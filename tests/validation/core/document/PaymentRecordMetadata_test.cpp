@@ -2,7 +2,6 @@
 // from 1, so look-ups by position must stay inside their own payment record.
 
 #include "efs1/xml/engine/ReadingTestSupport.h"
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
 #include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
@@ -11,7 +10,8 @@
 namespace {
 
 using validation::core::document::efs1::metaImpl::SzvEfsMetaImpl;
-using xml::metadata::register_::dto::MetadataPathElementDto;
+using validation::core::document::meta::Path;
+using validation::core::document::meta::ReportPositions;
 
 const std::string kDsv = "/ЭДКДЛ/ЕФС-1/СЗВ/ДСВ";
 
@@ -30,33 +30,24 @@ struct TwoPaymentRecords : ::testing::Test {
         id = reader.run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, twoByTwoReport(), "p",
                              "f.xml");
     }
+    ReportPositions positions() const { return {reader.read()->metaDataIndex.get(), id}; }
+
     reading_test::Reader reader;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{reader.storage};
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     std::int64_t id = 0;
 };
 
 TEST_F(TwoPaymentRecords, RegistryPersonViewsPointIntoTheirOwnPaymentRecord) {
-    const SzvEfsMetaImpl szv(&service, id, &mapper);
+    const SzvEfsMetaImpl szv(positions(), &mapper);
     for (std::int32_t dsv = 1; dsv <= 2; ++dsv) {
-        auto carrier = szv.dsv(dsv).dsvRegistry().zlDsv(1);
-        carrier.loadBatch(1, 2);
-        // the person records of this registry with their descendants, none of the other registry
-        std::size_t own = 0;
-        const auto stored = reader.storage.getCurrentReport()->metaDataList;
-        ASSERT_TRUE(stored);
-        const auto& list = *stored;
-        for (std::uint32_t i = 0; i < list.size(); ++i)
-            if (list.path(i)->rfind(kDsv + "[" + std::to_string(dsv) + "]/РеестрДСВ/ЗЛ", 0) == 0) ++own;
-        EXPECT_EQ(carrier.cache()->size(), own) << "payment record " << dsv;
+        const auto registry = szv.dsv(dsv).dsvRegistry();
         for (std::int32_t person = 1; person <= 2; ++person) {
             SCOPED_TRACE("payment record " + std::to_string(dsv) + ", person " + std::to_string(person));
-            auto view = carrier.cloneAndOffset(person);
+            const auto view = registry.zlDsv(person);
             const std::string path =
                 kDsv + "[" + std::to_string(dsv) + "]/РеестрДСВ/ЗЛ[" + std::to_string(person) + "]";
             EXPECT_EQ(view.getPath(), path);
             EXPECT_EQ(view.personFio().getPath(), path + "/ФИО");
-            view.clearByIdInDoc();
         }
     }
 }
@@ -64,7 +55,7 @@ TEST_F(TwoPaymentRecords, RegistryPersonViewsPointIntoTheirOwnPaymentRecord) {
 TEST_F(TwoPaymentRecords, PathQueriesFollowTheEarlierSteps) {
     struct Row {
         const char* name;
-        std::vector<MetadataPathElementDto> path;
+        Path path;
         std::string expected;
     } rows[] = {
         {"person 1 of the second record", {{"dsv", 2}, {"dsvRegistry", 2}, {"dsvZl", 1}}, kDsv + "[2]/РеестрДСВ/ЗЛ[1]"},
@@ -76,9 +67,9 @@ TEST_F(TwoPaymentRecords, PathQueriesFollowTheEarlierSteps) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto found = service.getOne({.aggregateId = id, .documentType = 11, .metadataPathElementCollection = row.path});
-        ASSERT_TRUE(found.xmlElementMetadata);
-        EXPECT_EQ(found.xmlElementMetadata.path(), row.expected);
+        const auto found = positions().find(row.path);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found.path(), row.expected);
     }
 }
 

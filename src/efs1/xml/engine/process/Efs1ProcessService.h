@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/time/DateTime.h"
+#include "efs1/register/Report.h"
 #include "efs1/xml/engine/process/parsingByFormat/ParsingResponseDto.h"
 
 #include <cstdint>
@@ -9,17 +9,15 @@
 namespace efs1::xml::engine::process {
 
 // The reading pipeline as stage 1 calls it: loads the file, recognises its format, checks it
-// against its schema and stores the report. Throws common::exception::XmlDocumentException for
+// against its schema and reads the report into `report` (empty). Throws common::exception::XmlDocumentException for
 // a document that is not well-formed or of no known format, XsdDocumentException for one that
 // breaks its schema; any other failure as it is.
 class Efs1ProcessService {
 public:
     virtual ~Efs1ProcessService() = default;
     virtual parsingByFormat::ParsingResponseDto processEfs1(const std::string& currentDocumentUuid,
-                                                            const std::string& processId, std::int64_t uppId,
-                                                            const common::time::OffsetDateTime& applicationDate,
-                                                            bool isDraft, const std::string& regNumberOfAppeal,
-                                                            const common::time::OffsetDateTime& registrationDate) = 0;
+                                                            const std::string& processId,
+                                                            efs1::register_::Report& report) = 0;
 };
 
 }  // namespace efs1::xml::engine::process

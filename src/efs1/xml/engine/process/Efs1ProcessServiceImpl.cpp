@@ -32,9 +32,7 @@ void refuseUnboundedTags(std::string_view document) {
 }  // namespace
 
 parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
-    const std::string& currentDocumentUuid, const std::string& processId, std::int64_t uppId,
-    const common::time::OffsetDateTime& applicationDate, bool isDraft, const std::string& regNumberOfAppeal,
-    const common::time::OffsetDateTime& registrationDate) {
+    const std::string& currentDocumentUuid, const std::string& processId, efs1::register_::Report& report) {
     kLog.info("Обработка файла {} с данными ЕФС-1", common::text::escapeControlCharacters(currentDocumentUuid));
     const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
     refuseUnboundedTags(document.getInputStream());
@@ -47,7 +45,7 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
         if (const auto guess = xml::documentFormatOf(*code))
             if ((startedBy = serviceFor(*guess))) {
                 try {
-                    started = startedBy->start(document, isDraft);
+                    started = startedBy->start(document);
                 } catch (const std::exception&) {
                     // not begun (no thread to be had): the service does it all in processEfs1File
                 }
@@ -67,10 +65,8 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
     const std::int64_t documentId =
-        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, uppId,
-                                                  applicationDate, isDraft, regNumberOfAppeal, registrationDate)
-                : service->processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
-                                           regNumberOfAppeal, registrationDate);
+        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, report)
+                : service->processEfs1File(document, processId, currentDocumentUuid, report);
     return {.documentId = documentId, .documentFormat = format};
 }
 

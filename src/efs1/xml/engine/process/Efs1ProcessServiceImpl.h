@@ -13,7 +13,7 @@
 namespace efs1::xml::engine::process {
 
 // The reading entry: the file is loaded, its format recognised and handed to the reading service
-// of that format (schema check, then the report read into the store). The loaded document is
+// of that format (schema check, then the report read). The loaded document is
 // released before the call returns or fails.
 //
 // A format's service is null when the format is not available; such a report fails with
@@ -30,10 +30,8 @@ public:
         : services_(services), inputDocumentLoaderPort_(inputDocumentLoaderPort) {}
 
     parsingByFormat::ParsingResponseDto processEfs1(const std::string& currentDocumentUuid,
-                                                    const std::string& processId, std::int64_t uppId,
-                                                    const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                                    const std::string& regNumberOfAppeal,
-                                                    const common::time::OffsetDateTime& registrationDate) override;
+                                                    const std::string& processId,
+                                                    efs1::register_::Report& report) override;
 
     // Format selection: the recognition pass over the report's bytes, its code compared with the
     // codes of the format table. Every failure (not well-formed, no root, no namespace or date, an

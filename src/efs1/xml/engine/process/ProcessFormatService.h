@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/file/DocumentFile.h"
-#include "common/time/DateTime.h"
+#include "efs1/register/Report.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,17 +11,15 @@
 namespace efs1::xml::engine::process {
 
 // The reading service of one report format: the schema check of the format, then the report read
-// into the store. Answers the stored report's id.
+// into `report`. Answers the report's id.
 class ProcessFormatService {
 public:
     virtual ~ProcessFormatService() = default;
     virtual std::int64_t processEfs1File(const common::file::DocumentFile& document, const std::string& processId,
-                                         const std::string& currentDocumentUuid, std::int64_t uppId,
-                                         const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                         const std::string& regNumberOfAppeal,
-                                         const common::time::OffsetDateTime& registrationDate) = 0;
+                                         const std::string& currentDocumentUuid,
+                                         efs1::register_::Report& report) = 0;
 
-    // Work on a report begun before its format is confirmed: nothing logged, nothing stored.
+    // Work on a report begun before its format is confirmed: nothing logged, nothing kept.
     // Destruction stops it and waits for it.
     class StartedWork {
     public:
@@ -34,21 +32,18 @@ public:
     // Begins this service's work on the document ahead of processEfs1File; none by default. The
     // work may give the memory of bytes it has read back to the document (DocumentFile::giveBackBefore):
     // whatever reads the document otherwise while it lives, or after it, takes them back first.
-    virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& /*document*/, bool /*isDraft*/) {
+    virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& /*document*/) {
         return nullptr;
     }
 
-    // processEfs1File over what start began for the same document and flag.
+    // processEfs1File over what start began for the same document.
     virtual std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started,
                                                 const common::file::DocumentFile& document, const std::string& processId,
-                                                const std::string& currentDocumentUuid, std::int64_t uppId,
-                                                const common::time::OffsetDateTime& applicationDate, bool isDraft,
-                                                const std::string& regNumberOfAppeal,
-                                                const common::time::OffsetDateTime& registrationDate) {
+                                                const std::string& currentDocumentUuid,
+                                                efs1::register_::Report& report) {
         started.reset();
         document.takeBack();
-        return processEfs1File(document, processId, currentDocumentUuid, uppId, applicationDate, isDraft,
-                               regNumberOfAppeal, registrationDate);
+        return processEfs1File(document, processId, currentDocumentUuid, report);
     }
 };
 

@@ -3,7 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
+#include "xml/metadata/ElementPositions.h"
 
 namespace validation::core::document::utils {
 
@@ -15,20 +17,28 @@ const common::logging::Logger& log() {
 }
 
 constexpr const char* kOneFailed = "Ошибка получения метадаты, агрегат метаданных вернул ошибку для запроса ";
-constexpr const char* kAllFailed = "Ошибка получения метадаты, аггрегат метаданных вернул ошибку для запроса ";
 
-template <class Request, class Fn>
-auto guarded(const char* message, const Request& request, Fn&& fn) -> decltype(fn()) {
-    try {
-        return fn();
-    } catch (const std::exception& e) {
-        log().error("{}{}", message, request.toString());
-        std::throw_with_nested(std::runtime_error(e.what()));
+// "Не найдены метаданные для aggregateId=1, documentType=11, path=dsv[2] -> paymentOrder[2]"
+std::string notFoundText(std::int64_t reportId, const Path& path) {
+    std::string out = "Не найдены метаданные для aggregateId=" + std::to_string(reportId) +
+                      ", documentType=" + std::to_string(::xml::metadata::kEfs1DocumentType) + ", path=";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i) out += " -> ";
+        out += path[i].name + '[' + std::to_string(path[i].position) + ']';
     }
+    return out;
 }
 
-meta::MetaRecord one(const mdto::getOne::GetOneXmlElementMetadataResponseDto& r) {
-    return r.xmlElementMetadata;
+// The look-up as the failure's log line has always named it.
+std::string lookupText(std::int64_t reportId, const Path& path) {
+    std::string out = "GetOneXmlElementMetadataRequestDto(aggregateId=" + std::to_string(reportId) +
+                      ", documentType=" + std::to_string(::xml::metadata::kEfs1DocumentType) +
+                      ", metadataPathElementCollection=[";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i) out += ", ";
+        out += "MetadataPathElementDto(name=" + path[i].name + ", position=" + std::to_string(path[i].position) + ')';
+    }
+    return out + "])";
 }
 
 }  // namespace
@@ -41,97 +51,19 @@ Path MetadataUtils::getMetadataPathElementCollection(const std::string& name, st
     return Path{getMetadataPathElement(name, position)};
 }
 
-mdto::getOne::GetOneXmlElementMetadataRequestDto MetadataUtils::getXmlMetadataRequest(
-    std::int64_t aggregateId, DocumentType documentType, std::int32_t position, const std::string& name) {
-    return {.aggregateId = aggregateId,
-            .documentType = common::enums::getValue(documentType),
-            .metadataPathElementCollection = getMetadataPathElementCollection(name, position)};
+meta::MetaRecord MetadataUtils::findOne(const ReportPositions& positions, const Path& path) {
+    if (auto found = positions.find(path)) return found;
+    try {
+        throw common::IllegalStateException(notFoundText(positions.reportId, path));
+    } catch (const std::exception& e) {
+        log().error("{}{}", kOneFailed, lookupText(positions.reportId, path));
+        std::throw_with_nested(std::runtime_error(e.what()));
+    }
 }
 
-mdto::getOne::GetOneXmlElementMetadataRequestDto MetadataUtils::getXmlMetadataRequest(
-    std::int64_t aggregateId, DocumentType documentType, const Path& parentPath, const std::string& name,
-    std::int32_t position) {
-    Path path = parentPath;
-    path.push_back(getMetadataPathElement(name, position));
-    return {.aggregateId = aggregateId,
-            .documentType = common::enums::getValue(documentType),
-            .metadataPathElementCollection = std::move(path)};
-}
-
-mdto::getAll::GetAllXmlElementMetadataRequestDto MetadataUtils::getAllXmlMetadataRequest(
-    std::int64_t aggregateId, DocumentType documentType, const std::string& name, std::int32_t position) {
-    return {.aggregateId = aggregateId,
-            .documentType = common::enums::getValue(documentType),
-            .metadataPathElementCollection = getMetadataPathElementCollection(name, position)};
-}
-
-mdto::pagable::PageableGetAllXmlElementMetadataRequestDto MetadataUtils::getAllXmlMetadataRequest(
-    std::int64_t aggregateId, DocumentType documentType, const std::string& name, std::int32_t firstPosition,
-    std::int32_t lastPosition, std::optional<std::int64_t> parentId) {
-    return {.deepLevel = -1,
-            .aggregateId = aggregateId,
-            .documentType = common::enums::getValue(documentType),
-            .name = name,
-            .firstPosition = firstPosition,
-            .lastPosition = lastPosition,
-            .parentId = parentId};
-}
-
-mdto::pagable::PageableGetAllXmlElementMetadataByPositionsRequestDto MetadataUtils::getAllXmlMetadataRequest(
-    std::int64_t aggregateId, DocumentType documentType, const std::vector<std::int32_t>& positions,
-    const std::string& name, std::int32_t deepLevel) {
-    return {.deepLevel = deepLevel,
-            .aggregateId = aggregateId,
-            .documentType = common::enums::getValue(documentType),
-            .name = name,
-            .positions = positions};
-}
-
-meta::MetaRecord MetadataUtils::createAndExecuteRequestFindOne(const Service& service, std::int64_t aggregateId,
-                                                               DocumentType documentType, std::int32_t position,
-                                                               const std::string& name) {
-    auto request = getXmlMetadataRequest(aggregateId, documentType, position, name);
-    return guarded(kOneFailed, request, [&] { return one(service.getOne(request)); });
-}
-
-meta::MetaRecord MetadataUtils::createAndExecuteRequestFindOneFromRoots(const Service& service,
-                                                                        std::int64_t aggregateId,
-                                                                        DocumentType documentType,
-                                                                        std::int32_t position,
-                                                                        const std::string& name) {
-    auto request = getXmlMetadataRequest(aggregateId, documentType, position, name);
-    return guarded(kOneFailed, request, [&] { return one(service.getOneFromRoots(request)); });
-}
-
-meta::MetaRecord MetadataUtils::createAndExecuteRequestFindOneWithPath(const Service& service,
-                                                                       std::int64_t aggregateId,
-                                                                       DocumentType documentType,
-                                                                       const Path& parentPath,
-                                                                       const std::string& name,
-                                                                       std::int32_t position) {
-    auto request = getXmlMetadataRequest(aggregateId, documentType, parentPath, name, position);
-    return guarded(kOneFailed, request, [&] { return one(service.getOne(request)); });
-}
-
-mdto::getAll::GetAllXmlElementMetadataResponseDto MetadataUtils::createAndExecuteRequestFindAll(
-    const Service& service, std::int64_t aggregateId, DocumentType documentType, const std::string& name,
-    std::int32_t position) {
-    auto request = getAllXmlMetadataRequest(aggregateId, documentType, name, position);
-    return guarded(kAllFailed, request, [&] { return service.getAll(request); });
-}
-
-mdto::getAll::GetAllXmlElementMetadataResponseDto MetadataUtils::createAndExecuteRequestFindAll(
-    const Service& service, std::int64_t aggregateId, DocumentType documentType, const std::string& name,
-    std::int32_t firstPosition, std::int32_t lastPosition, std::optional<std::int64_t> parentId) {
-    auto request = getAllXmlMetadataRequest(aggregateId, documentType, name, firstPosition, lastPosition, parentId);
-    return guarded(kAllFailed, request, [&] { return service.getAllPageable(request); });
-}
-
-mdto::getAll::GetAllXmlElementMetadataResponseDto MetadataUtils::createAndExecuteRequestFindAll(
-    const Service& service, std::int64_t aggregateId, DocumentType documentType,
-    const std::vector<std::int32_t>& positions, const std::string& name, std::int32_t deepLevel) {
-    auto request = getAllXmlMetadataRequest(aggregateId, documentType, positions, name, deepLevel);
-    return guarded(kAllFailed, request, [&] { return service.getAllPageableByPositions(request); });
+meta::MetaRecord MetadataUtils::findOneFromRoots(const ReportPositions& positions, std::int32_t position,
+                                                 const std::string& name) {
+    return positions.find(getMetadataPathElementCollection(name, position));
 }
 
 }  // namespace validation::core::document::utils

@@ -98,10 +98,8 @@ void Efs1Common::initValidators(Efs1Document& document) {
 
 // ---- one batch of persons
 
-BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Document& document,
-                                                                          const std::vector<PersonInfoEfsPtr>& persons,
-                                                                          std::int32_t offset,
-                                                                          std::int32_t lastPosition) {
+BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(
+    Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons) {
     if (!factories_) throw std::logic_error("Efs1Common: initValidators не вызван");
     auto& f = *factories_;
     const auto& efs1 = document.efs1();
@@ -111,8 +109,6 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
     RuleList list;
     RuleList reportList;
     list.reserve(rulesPerPerson_.load(std::memory_order_relaxed) * persons.size());
-    auto batchView = section.zl(offset);
-    batchView.loadBatch(offset + 1, lastPosition);
     const auto& fields = document.fields();
     const BatchBuilders builders{
         std::make_shared<const validator::request::Builder>(fields.requestBuilderToQvService),
@@ -120,8 +116,7 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
 
     for (const auto& person : persons) {
         if (!person) continue;
-        const auto personView =
-            std::make_shared<metaImpl::ZlEfsMetaImpl>(batchView.cloneAndOffset(person->position.value_or(0)));
+        const auto personView = std::make_shared<metaImpl::ZlEfsMetaImpl>(section.zl(person->position.value_or(0)));
         append(list, f.efs1.rule<Efs1_1_9_Validator, Efs::VS_EFS1_1_9>(
                          ValidationObject{std::any(person), personView, false}));
         const ValidationObject snilsObject{anyOf(person->snils), personView->snils(), true};
@@ -187,10 +182,6 @@ BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValidators(Efs1Do
         data->addedEventMapVO = std::move(addedEventMapVO);
         data->szpgosMapVO = std::move(szpgosMapVO);
         positionPersonDataMap[person->position.value_or(0)] = std::move(data);
-        // Nothing looks the person's elements up once its rules are made (every later look-up is
-        // under another person's id), and the cache names them without holding copies: clearing
-        // them would only walk the person's elements. A view that cannot be cleared still fails.
-        if (const auto& own = personView->record(); !own || !own.idInDocument()) personView->clearByIdInDoc();
     }
 
     // The next batches reserve for as many rules per person as the largest batch so far made.

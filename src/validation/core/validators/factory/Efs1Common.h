@@ -75,10 +75,8 @@ public:
     static CatalogueSource fromCache(const mdm::core::cache::AbstractCacheService& cache);
 
     void initValidators(Efs1Document& document) override;
-    BatchValidatorsData initAndvalidateBatchPersonsListValidators(Efs1Document& document,
-                                                                  const std::vector<PersonInfoEfsPtr>& persons,
-                                                                  std::int32_t offset,
-                                                                  std::int32_t lastPosition) override;
+    BatchValidatorsData initAndvalidateBatchPersonsListValidators(
+        Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons) override;
     void initRemainingValidatorsForAllPersons(Efs1Document& document) override;
 
     bool existUik104() const { return existUik104_.load(); }

@@ -2,6 +2,7 @@
 
 #include "efs1/register/dto/Efs1Dto.h"
 #include "efs1/register/dto/oss/OssDto.h"
+#include "xml/metadata/ElementPositionIndex.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@ struct Efs1ValidationSourceData {
     std::optional<std::string> documentChannel;
     std::optional<std::int32_t> personsCount;
     std::optional<bool> integrationValidationEnabled;
+    // The index of the report's element positions; none: the report has none.
+    const ::xml::metadata::ElementPositionIndex* positionIndex = nullptr;
 };
 
 }  // namespace validation::engine::port::source

@@ -18,7 +18,7 @@ std::shared_ptr<T> borrowed(T& record) {
 
 }  // namespace
 
-Efs1ValidationSourceData Efs1ValidationSourcePort::load(model::Report& report,
+Efs1ValidationSourceData Efs1ValidationSourcePort::load(::efs1::register_::Report& report,
                                                         const std::optional<std::string>& processId) const {
     const std::string shownId = processId.value_or("null");
     if (report.processId != processId)
@@ -37,6 +37,7 @@ Efs1ValidationSourceData Efs1ValidationSourcePort::load(model::Report& report,
     data.documentChannel = "OFFLINE";
     data.personsCount = header.personsCount ? *header.personsCount : static_cast<std::int32_t>(report.persons.size());
     data.integrationValidationEnabled = false;
+    data.positionIndex = report.metaDataIndex.get();
     log_.info("Подготовлен offline source для validator: processId={}, efs1Id={}, personsCount={}", shownId,
               common::record::valueText(header.id), *data.personsCount);
     return data;

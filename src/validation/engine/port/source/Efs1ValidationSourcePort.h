@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/logging/Logger.h"
-#include "validation/engine/model/Report.h"
+#include "efs1/register/Report.h"
 #include "validation/engine/port/source/Efs1ValidationSourceData.h"
 
 namespace validation::engine::port::source {
@@ -12,7 +12,7 @@ namespace validation::engine::port::source {
 class Efs1ValidationSourcePort {
 public:
     // Fails with common::IllegalStateException when the report is not that process's or has no header.
-    Efs1ValidationSourceData load(model::Report& report, const std::optional<std::string>& processId) const;
+    Efs1ValidationSourceData load(::efs1::register_::Report& report, const std::optional<std::string>& processId) const;
 
 private:
     common::logging::Logger log_{"mirt.offline.OfflineEfs1ValidationSourcePort"};

@@ -6,7 +6,7 @@
 
 namespace validation::engine::port::source {
 
-PersonsBatchLoaderPort::PersonsBatch PersonsBatchLoaderPort::loadBatch(const model::Report& report,
+PersonsBatchLoaderPort::PersonsBatch PersonsBatchLoaderPort::loadBatch(const ::efs1::register_::Report& report,
                                                                        std::optional<std::int64_t> efs1Id,
                                                                        std::int32_t from, std::int32_t batchSize) const {
     const auto n = static_cast<std::int64_t>(report.persons.size());
@@ -20,7 +20,7 @@ PersonsBatchLoaderPort::PersonsBatch PersonsBatchLoaderPort::loadBatch(const mod
     return batch;
 }
 
-void PersonsBatchLoaderPort::releaseBatch(model::Report& report, std::int32_t from, std::int32_t to) const {
+void PersonsBatchLoaderPort::releaseBatch(::efs1::register_::Report& report, std::int32_t from, std::int32_t to) const {
     if (from < 0 || to <= from) return;
     const auto end = std::min(static_cast<std::size_t>(to), report.persons.size());
     for (auto i = static_cast<std::size_t>(from); i < end; ++i) report.persons.reset(i);

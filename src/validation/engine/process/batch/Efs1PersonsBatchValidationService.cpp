@@ -1,6 +1,5 @@
 #include "validation/engine/process/batch/Efs1PersonsBatchValidationService.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace validation::engine::process::batch {
@@ -9,7 +8,7 @@ BatchValidationResult Efs1PersonsBatchValidationService::processLoadedPersonsBat
     const PersonsBatchValidationContext& context) const {
     if (context.persons.empty()) return {};
     if (!context.efs) throw std::invalid_argument("efs is absent");
-    auto data = prepareBatchValidatorsData(*context.efs, context.personsCount, context.persons, context.lastPosition);
+    auto data = prepareBatchValidatorsData(*context.efs, context.persons, context.lastPosition);
     // Offline the answers are always empty; the rules run without outside data.
     (void)efs1ValidationIntegrationPort_.getAdditionalData(&data.additionalDataRequests);
     BatchValidationResult result;
@@ -20,13 +19,10 @@ BatchValidationResult Efs1PersonsBatchValidationService::processLoadedPersonsBat
 }
 
 core::validators::BatchValidatorsData Efs1PersonsBatchValidationService::prepareBatchValidatorsData(
-    core::validators::Efs1Document& document, std::optional<std::int32_t> personsCount,
+    core::validators::Efs1Document& document,
     const std::vector<const ::efs1::register_::dto::person::PersonDto*>& persons, std::int32_t offset) const {
-    auto zls = efs1PersonMapper_.toZls(persons, manageErrorParameters_, offset);
-    const std::int64_t end = static_cast<std::int64_t>(offset) + batchSizeZl_;
-    const std::int32_t nextPosition =
-        static_cast<std::int32_t>(personsCount ? std::min<std::int64_t>(*personsCount, end) : end);
-    return document.initAndvalidateBatchPersonsListValidators(zls, offset, nextPosition);
+    return document.initAndvalidateBatchPersonsListValidators(
+        efs1PersonMapper_.toZls(persons, manageErrorParameters_, offset));
 }
 
 }  // namespace validation::engine::process::batch

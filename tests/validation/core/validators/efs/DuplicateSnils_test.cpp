@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirt/offline/OfflineXmlElementMetaDataAggregateService.h"
+#include "support/IndexedPositions.h"
 #include "validation/core/validators/RuleTestSupport.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
 
@@ -18,16 +18,14 @@ using xml::metadata::register_::dto::XmlElementMetadataDto;
 
 // A report whose person at position p has its "ZL" element on line 1000 + p.
 struct Persons {
-    mirt::offline::ReportInMemoryStorage store;
-    mirt::offline::OfflineXmlElementMetaDataAggregateService service{store};
+    std::vector<XmlElementMetadataDto> records;
+    std::optional<mirt::testing::IndexedPositions> positions;  // the results name its entries
     validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
     PositionPersonDataMap map;
 
     // One insurance number per person; a person without one is absent. Positions in `unrecorded`
     // have no element record.
     explicit Persons(const std::vector<std::optional<std::string>>& numbers, std::set<std::int32_t> unrecorded = {}) {
-        store.create({});
-        std::vector<XmlElementMetadataDto> records;
         std::int64_t id = 0;
         auto add = [&](const char* name, std::int32_t position, std::optional<std::int64_t> parent, std::int64_t line) {
             XmlElementMetadataDto r;
@@ -55,11 +53,11 @@ struct Persons {
             data->fio = validation::core::document::make<validation::core::document::Fio>(std::string("Иванов"));
             map[position] = data;
         }
-        store.saveMetadata(std::move(records));
     }
 
     validation::core::validators::ValidationResults check() {
-        const auto root = Efs1MetaImpl::create(&service, 1, &mapper);
+        positions.emplace(records);
+        const auto root = Efs1MetaImpl::create(positions->of(1), &mapper);
         Efs1_1_5_Validator rule(info("ВС.ЕФС-1.1.5"), map, root->szv(), nullptr);
         return rule.validate();
     }

@@ -6,6 +6,7 @@
 #include "common/platform/Process.h"
 #include "common/time/MoscowZone.h"
 #include "efs1/register/dto/SavePersonCountRequestDto.h"
+#include "efs1/xml/engine/process/parsingByFormat/ReportBuilder.h"
 #include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
 #include "efs1/xml/engine/xml/FormatTable.h"
 #include "xml/metadata/ElementMetadataWalk.h"
@@ -49,15 +50,9 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format) {
     return row.reading ? &row.reading() : nullptr;
 }
 
-AbstractProcessEfs1::AbstractProcessEfs1(port::aggregate::Efs1AggregatePort& efs1AggregatePort,
-                                         port::aggregate::XmlMetadataPort& xmlMetadataPort,
-                                         const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
-                                         Clock clock)
-                                         : efs1AggregatePort_(efs1AggregatePort),
-                                         xmlMetadataPort_(xmlMetadataPort),
-                                         pathTable_(pathTable),
-                                         limits_(limits),
-                                         clock_(std::move(clock)) {
+AbstractProcessEfs1::AbstractProcessEfs1(const ::xml::metadata::ElementPathTable& pathTable, ReadingLimits limits,
+                                         efs1::register_::ReportIds& reportIds, Clock clock)
+    : pathTable_(pathTable), limits_(limits), reportIds_(reportIds), clock_(std::move(clock)) {
     limits_ = limits_.atLeastOne();
 }
 
@@ -92,21 +87,20 @@ std::string AbstractProcessEfs1::joinSections(const std::vector<std::string>& se
 }
 
 std::int64_t AbstractProcessEfs1::read(xml::DocumentFormat format, std::string_view document,
-                                       const std::string& processId, const std::string& fileName, bool isDraft) {
+                                       const std::string& processId, const std::string& fileName, Report& report) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading)
         throw std::invalid_argument("Чтение формата " + std::string(xml::format(format)) + " не поддерживается");
-    return read(*reading, document, processId, fileName, isDraft);
+    return read(*reading, document, processId, fileName, report);
 }
 
 StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
-                           const FormatReading& reading, std::string_view document, bool isDraft,
+                           const FormatReading& reading, std::string_view document,
                            const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits,
                            const common::file::DocumentFile* file)
     : validationService_(validationService),
       format_(format),
       document_(document),
-      isDraft_(isDraft),
       progress_(file ? std::make_unique<::xml::parse::ReadProgress>(
                            document, oneParse ? 1 : 2, [file](std::size_t offset) { file->giveBackBefore(offset); })
                      : nullptr),
@@ -114,7 +108,7 @@ StartedCheck::StartedCheck(const ::xml::parse::XmlValidationService& validationS
                             : std::async(std::launch::async,
                                          [&validationService, document] { validationService.validate(document); })),
       recognition_(common::ea::utils::IpuReportFormatDefinitionUtil::recognitionPass()),
-      reading_(reading, document, isDraft ? nullptr : &pathTable, recognition_.get(),
+      reading_(reading, document, &pathTable, recognition_.get(),
                oneParse ? &validationService : nullptr, limits) {}
 
 StartedCheck::~StartedCheck() = default;
@@ -129,49 +123,50 @@ std::optional<std::optional<std::string>> StartedCheck::recognitionCode() const 
 }
 
 bool StartedCheck::startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,
-                              std::string_view document, bool isDraft) const {
+                              std::string_view document) const {
     return &validationService == &validationService_ && format == format_ && document.data() == document_.data() &&
-           document.size() == document_.size() && isDraft == isDraft_;
+           document.size() == document_.size();
 }
 
 std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                                  xml::DocumentFormat format, std::string_view document,
-                                                                 bool isDraft, std::optional<bool> oneParse,
+                                                                 std::optional<bool> oneParse,
                                                                  const common::file::DocumentFile* file) {
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
-    return std::make_unique<StartedCheck>(validationService, format, *reading, document, isDraft, pathTable_,
+    return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_,
                                           oneParse.value_or(common::platform::availableCores() == 1), limits_, file);
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::xml::parse::XmlValidationService& validationService,
                                                   xml::DocumentFormat format, std::string_view document,
                                                   const std::string& processId, const std::string& fileName,
-                                                  bool isDraft, std::unique_ptr<StartedCheck> started) {
-    if (started && started->startedFor(validationService, format, document, isDraft)) {
+                                                  Report& report, std::unique_ptr<StartedCheck> started) {
+    if (started && started->startedFor(validationService, format, document)) {
         checkDocumentSchema([&] { started->schemaCheck_.get(); }, processId);
-        return run(started->reading_, document, processId, fileName, isDraft, &started->reading_);
+        return run(started->reading_, document, processId, fileName, report, &started->reading_);
     }
     started.reset();
     const FormatReading* reading = formatReadingFor(format);
     if (!reading) {
         checkDocumentSchema(validationService, document, processId);
-        return read(format, document, processId, fileName, isDraft);
+        return read(format, document, processId, fileName, report);
     }
     // The passes read while the check runs; a failed check drops what they read.
-    const PrefetchedReading prefetched(*reading, document, isDraft ? nullptr : &pathTable_, nullptr, nullptr, limits_);
+    const PrefetchedReading prefetched(*reading, document, &pathTable_, nullptr, nullptr, limits_);
     checkDocumentSchema(validationService, document, processId);
-    return run(prefetched, document, processId, fileName, isDraft, &prefetched);
+    return run(prefetched, document, processId, fileName, report, &prefetched);
 }
 
 std::int64_t AbstractProcessEfs1::read(const FormatReading& reading, std::string_view document,
-                                       const std::string& processId, const std::string& fileName, bool isDraft) {
-    return run(reading, document, processId, fileName, isDraft, nullptr);
+                                       const std::string& processId, const std::string& fileName, Report& report) {
+    return run(reading, document, processId, fileName, report, nullptr);
 }
 
 std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_view document,
-                                      const std::string& processId, const std::string& fileName, bool isDraft,
+                                      const std::string& processId, const std::string& fileName, Report& report,
                                       const PrefetchedReading* prefetched) {
+    ReportBuilder builder(report, reportIds_);
     const common::time::OffsetDateTime applicationDate = clock_();
     const common::time::OffsetDateTime registrationDate = clock_();
     HeaderArguments arguments{
@@ -184,23 +179,6 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
         .registrationDate = registrationDate,
     };
 
-    if (!isDraft && efs1AggregatePort_.existEfs1ByProcessId(processId)) {
-        dto::Efs1Dto stored = efs1AggregatePort_.getEfs1ByProcessId(processId);
-        log.info("Отчёт ЕФС-1 уже уложен в базу с process_id={}, efs1_id={}", stored.processId.value_or("null"),
-                 stored.id ? std::to_string(*stored.id) : std::string("null"));
-        getAndSaveMetadata(document, stored.id.value_or(0), prefetched);
-        stored.uppId = arguments.uppId;
-        stored.applicationDate = arguments.applicationDate;
-        stored.formatVersion = arguments.formatVersion;
-        stored.currentDocumentUuid = arguments.currentDocumentUuid;
-        stored.registrationDate = arguments.registrationDate;
-        stored.regNumberOfAppeal = arguments.regNumberOfAppeal;
-        stored.tlkStatus = 2;
-        stored.isDraft = false;
-        efs1AggregatePort_.update(stored);
-        return stored.id.value_or(0);
-    }
-
     std::unique_ptr<ReadRoot> root;
     try {
         root = reading.readRoot(document);
@@ -209,32 +187,25 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
         throw;
     }
     dto::Efs1Dto header = root->toAggregateDto(arguments);
-    if (isDraft) header.isDraft = true;
 
     Sections sections;
     const bool hasDnp = header.dnp.has_value();
     if (hasDnp) sections.add(kDnp);
 
-    dto::Efs1CreateResponseDto created;
-    try {
-        log.debug("До вызова метода createEfs1");
-        created = efs1AggregatePort_.create(std::move(header));
-        log.debug("После вызова метода createEfs1");
-    } catch (const std::exception& e) {
-        log.error(e, "Ошибка сохранения основных данных документа");
-        throw;
-    }
-    const std::int64_t efs1Id = created.id.value_or(0);
+    log.debug("До вызова метода createEfs1");
+    builder.create(std::move(header));
+    log.debug("После вызова метода createEfs1");
+    const std::int64_t efs1Id = report.efs1Id.value_or(0);
 
-    PersonTally persons = getAndSavePersons(reading, document, efs1Id, sections, prefetched);
-    const bool dsvExists = saveDsv(reading, document, efs1Id, sections, persons);
-    if (hasDnp) saveDnpBasisList(reading, document, created.dnpId.value_or(0));
+    PersonTally persons = getAndSavePersons(reading, document, builder, sections, prefetched);
+    const bool dsvExists = saveDsv(reading, document, builder, sections, persons);
+    if (hasDnp) saveDnpBasisList(reading, document, builder);
 
     const bool ossExists = root->hasOss();
     if (ossExists) {
         sections.add(kOss);
         try {
-            efs1AggregatePort_.addEfs1Oss(efs1Id, root->toOss());
+            builder.addOss(root->toOss());
         } catch (const common::exception::XsdDocumentException& e) {
             throw common::exception::XsdDocumentException("Документ c process_id=" + processId +
                                                           " содержит ошибки в XSD схеме: " + e.what());
@@ -246,7 +217,7 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
     root.reset();
 
     log.info("Начат процесс сохранения метадаты");
-    if (!isDraft) getAndSaveMetadata(document, efs1Id, prefetched);
+    getAndSaveMetadata(document, builder, prefetched);
     log.info("Завершен процесс сохранения метадаты");
 
     dto::Efs1Dto completion;
@@ -255,17 +226,18 @@ std::int64_t AbstractProcessEfs1::run(const FormatReading& reading, std::string_
     completion.isOssExists = ossExists;
     completion.isDsv3Exists = dsvExists;
     completion.uniquePersonCount = clampCount(persons.uniquePersonCount());
-    efs1AggregatePort_.update(completion);
+    builder.update(completion);
     return efs1Id;
 }
 
 PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading, std::string_view document,
-                                                   std::int64_t efs1Id, Sections& sections,
+                                                   ReportBuilder& builder, Sections& sections,
                                                    const PrefetchedReading* prefetched) {
+    const std::int64_t efs1Id = builder.efs1Id().value_or(0);
     log.info("Начали процесс парсинга ЗЛ");
     auto submit = [&](std::vector<dto::person::PersonDto>&& batch) {
         const std::size_t count = batch.size();
-        efs1AggregatePort_.savePersons(efs1Id, std::move(batch));
+        builder.savePersons(std::move(batch));
         log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, count);
     };
     const auto reserved = static_cast<std::size_t>(std::min(limits_.personSavedLimit, 1024));
@@ -282,7 +254,7 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading,
             const std::size_t count = read->size();
             if (!ends.empty() && ends.back() == count) ends.pop_back();
             const bool whole = !read->failure && read->beyond.empty() && (ends.push_back(count), true) &&
-                               efs1AggregatePort_.savePersonBatches(efs1Id, *read->persons, ends, [&](std::size_t n) {
+                               builder.savePersonBatches(*read->persons, ends, [&](std::size_t n) {
                                    log.info("Добавили задачу на сохранение ЗЛ: efs1Id={}, count={}", efs1Id, n);
                                });
             if (!whole) {
@@ -315,7 +287,7 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading,
     }
     if (!rest.empty()) submit(std::move(rest));
     for (std::string_view label : tally->sections()) sections.add(label);
-    savePersonCount(efs1Id, clampCount(tally->personCount()), clampCount(tally->quantityTd()),
+    savePersonCount(builder, efs1Id, clampCount(tally->personCount()), clampCount(tally->quantityTd()),
                     clampCount(tally->quantityStaj()), clampCount(tally->quantitySzpgos()),
                     clampCount(tally->tdSections()), clampCount(tally->stajSections()),
                     clampCount(tally->szpgosSections()));
@@ -323,12 +295,12 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const FormatReading& reading,
     return std::move(*tally);
 }
 
-void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
+void AbstractProcessEfs1::savePersonCount(ReportBuilder& builder, std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
                                           std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
                                           std::int32_t numberTdSections, std::int32_t numberStajSections,
                                           std::int32_t numberSzpgosSections) {
     try {
-        efs1AggregatePort_.savePersonCount(dto::SavePersonCountRequestDto{
+        builder.savePersonCount(dto::SavePersonCountRequestDto{
             .efs1Id = efs1Id,
             .personCount = personCount,
             .quantityPersonTd = quantityPersonTd,
@@ -344,14 +316,15 @@ void AbstractProcessEfs1::savePersonCount(std::int64_t efs1Id, std::int32_t pers
     }
 }
 
-bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, std::int64_t efs1Id,
+bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view document, ReportBuilder& builder,
                                   Sections& sections, PersonTally& persons) {
     bool any = false;
     std::optional<std::int64_t> dsvId;
     std::vector<dto::dsv::DsvRegistryDto> batch;
     auto flush = [&] {
         if (batch.empty() || !dsvId) return;
-        saveDsvRegistry(batch, *dsvId);
+        builder.saveDsvPersons(*dsvId, std::move(batch));
+        batch.clear();
     };
     try {
         reading.readPaymentRecords(
@@ -363,7 +336,7 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
                 // its registry rows are stored one by one below; rows a version keeps in the record
                 // (AF-2) are the same rows and would be stored twice
                 record.dsvRegistry.reset();
-                dsvId = efs1AggregatePort_.addEfs1Dsv(efs1Id, std::move(record));
+                dsvId = builder.addDsv(std::move(record));
             },
             [&](dto::dsv::DsvRegistryDto&& person) {
                 persons.addSnils(person.dsvPersonSnils);
@@ -378,9 +351,13 @@ bool AbstractProcessEfs1::saveDsv(const FormatReading& reading, std::string_view
     return any;
 }
 
-void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::string_view document, std::int64_t dnpId) {
+void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::string_view document,
+                                           ReportBuilder& builder) {
     std::vector<dto::dnp::BasisDnpDto> batch;
-    auto flush = [&] { saveDnpBasisBatch(batch, dnpId); };
+    auto flush = [&] {
+        if (!batch.empty()) builder.saveDnpBasis(std::move(batch));
+        batch.clear();
+    };
     try {
         reading.readDnpBases(document, [&](dto::dnp::BasisDnpDto&& basis) {
             batch.push_back(std::move(basis));
@@ -393,18 +370,9 @@ void AbstractProcessEfs1::saveDnpBasisList(const FormatReading& reading, std::st
     flush();
 }
 
-void AbstractProcessEfs1::saveDsvRegistry(std::vector<dto::dsv::DsvRegistryDto>& batch, std::int64_t dsvId) {
-    efs1AggregatePort_.saveDsvPersons(dsvId, std::move(batch));
-    batch.clear();
-}
-
-void AbstractProcessEfs1::saveDnpBasisBatch(std::vector<dto::dnp::BasisDnpDto>& batch, std::int64_t dnpId) {
-    if (!batch.empty()) efs1AggregatePort_.saveDnpBasis(dnpId, std::move(batch));
-    batch.clear();
-}
-
-void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int64_t efs1Id,
+void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, ReportBuilder& builder,
                                              const PrefetchedReading* prefetched) {
+    const std::int64_t efs1Id = builder.efs1Id().value_or(0);
     std::optional<PrefetchedReading::Metadata> walked;
     if (prefetched) walked = prefetched->takeMetadata(document, pathTable_);
     if (!walked) {
@@ -439,7 +407,7 @@ void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, std::int
     }
     walked->positions->setAggregateId(efs1Id);
     walked->index->setAggregateId(efs1Id);
-    xmlMetadataPort_.saveMetadata(std::move(walked->positions), std::move(walked->index));
+    builder.saveMetadata(std::move(walked->positions), std::move(walked->index));
     tellBatches(true);
     log.info("Метаданные для ЕФС-1 с id={} сохранены", efs1Id);
 }

@@ -7,7 +7,7 @@
 
 namespace efs1::xml::engine::process::parsingByFormat {
 
-// What reading answers: the id of the stored report and its recognised format.
+// What reading answers: the id of the report read and its recognised format.
 struct ParsingResponseDto {
     std::optional<std::int64_t> documentId;
     std::optional<xml::DocumentFormat> documentFormat;

@@ -25,7 +25,7 @@ struct ReadingLimits {
 
 // The marks and counts the reading run derives from the persons it stores, person after person
 // in document order: each person numbered and marked by the sections it has, the header's counts
-// and sections, the distinct SNILS, and where a batch of the store ends.
+// and sections, the distinct SNILS, and where a batch of persons ends.
 class PersonTally {
 public:
     // Labels of the sections persons bring in.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efs1/xml/engine/port/aggregate/Efs1AggregatePort.h"
+#include "efs1/register/Report.h"
 #include "efs1/xml/engine/process/FormatReading.h"
 #include "efs1/xml/engine/process/parsingByFormat/PersonTally.h"
 #include "xml/metadata/ElementPathTable.h"
@@ -21,10 +21,10 @@ namespace efs1::xml::engine::process::parsingByFormat {
 // The reads of one report and the element metadata walk made at once, by one parse on a thread
 // of their own (FormatReading::readInOneParse), their records kept until asked for. Each read
 // then hands its records out in document order on the calling thread and ends with its own
-// failure, where it failed, so a run over it stores exactly what a run over the readers
+// failure, where it failed, so a run over it gives exactly what a run over the readers
 // themselves would. The walk builds the element positions themselves; once the parse has ended
 // the same thread indexes them, while the reads hand out their records. The persons are tallied
-// as they are read (PersonTally, with the run's limits) and kept as the store keeps them.
+// as they are read (PersonTally, with the run's limits) and kept as the report keeps them.
 // Every read answers once from the pass; a second read, or a read of other bytes, goes to
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public FormatReading {
@@ -52,7 +52,7 @@ public:
     // room for after it), with where each full batch of a run with those limits ends, and the
     // read's failure, where it failed.
     struct PersonBatches {
-        using PersonList = port::aggregate::Efs1AggregatePort::PersonList;
+        using PersonList = efs1::register_::ReportPersons;
         explicit PersonBatches(ReadingLimits limits) : tally(limits) {}
 
         std::unique_ptr<PersonList> persons = std::make_unique<PersonList>();

@@ -13,7 +13,7 @@ class OssEfsMetaImpl;
 
 class FioDataMetaHeadImpl : public PathView {
 public:
-    FioDataMetaHeadImpl(const Service* s, std::int64_t id, const Mapper* m) : PathView(s, id, m, {}) {
+    FioDataMetaHeadImpl(const ReportPositions& p, const Mapper* m) : PathView(p, m, {}) {
         own_ = find("headerFio", utils::MetadataUtils::DEFAULT_POSITION);
     }
     Value fioLastName() const { return value("headFioSurname"); }
@@ -23,8 +23,8 @@ public:
 
 class EmployerMetaImpl : public PathView {
 public:
-    EmployerMetaImpl(const Service* s, std::int64_t id, const Mapper* m, bool isEmployerForWhom)
-        : PathView(s, id, m, {}), isEmployerForWhom_(isEmployerForWhom) {
+    EmployerMetaImpl(const ReportPositions& p, const Mapper* m, bool isEmployerForWhom)
+        : PathView(p, m, {}), isEmployerForWhom_(isEmployerForWhom) {
         own_ = find("employer", utils::MetadataUtils::DEFAULT_POSITION);
     }
     Value inn() const { return value(isEmployerForWhom_ ? "employerForWhomInn" : "employerInn"); }
@@ -38,58 +38,47 @@ private:
 
 class HeadInfoMetaImpl : public PathView {
 public:
-    HeadInfoMetaImpl(const Service* s, std::int64_t id, const Mapper* m) : PathView(s, id, m, {}) {
+    HeadInfoMetaImpl(const ReportPositions& p, const Mapper* m) : PathView(p, m, {}) {
         own_ = find("head", utils::MetadataUtils::DEFAULT_POSITION);
     }
     Value headPosition() const { return value("headPosition"); }
-    FioDataMetaHeadImpl fio() const { return {service_, reportId_, mapper_}; }
+    FioDataMetaHeadImpl fio() const { return {positions_, mapper_}; }
 };
 
 class DnpMetaImpl : public PathView {
 public:
-    DnpMetaImpl(const Service* s, std::int64_t id, const Mapper* m) : PathView(s, id, m, {}) {
+    DnpMetaImpl(const ReportPositions& p, const Mapper* m) : PathView(p, m, {}) {
         own_ = find("dnp", utils::MetadataUtils::DEFAULT_POSITION);
     }
     Value reportPeriod() const { return value("reportPeriodDnp"); }
 };
 
 // ---- payment records (ДСВ)
-class FioDataMetaDsvImpl : public CacheView {
+class FioDataMetaDsvImpl : public BlockView {
 public:
-    FioDataMetaDsvImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, MetaRecord own, std::int32_t pos)
-        : CacheView(std::move(c), m, std::move(own), pos) {}
+    FioDataMetaDsvImpl(const ReportPositions& p, const Mapper* m, MetaRecord own, std::int32_t pos)
+        : BlockView(p, m, std::move(own), pos) {}
 };
 
-// A registry person: carrier view (own cache, no record) or person view.
-class ZlDsvMetaImpl : public CacheView {
+// A registry person, found under its registry: every registry numbers its persons from 1.
+class ZlDsvMetaImpl : public BlockView {
 public:
-    ZlDsvMetaImpl(const Service* service, std::int64_t reportId, const Mapper* mapper, std::int32_t position,
-                  std::optional<std::int64_t> parentId);
-    ZlDsvMetaImpl(const ZlDsvMetaImpl& carrier, std::int32_t position);
-
-    void loadBatch(std::int32_t first, std::int32_t last);
-    ZlDsvMetaImpl cloneAndOffset(std::int32_t position) const { return ZlDsvMetaImpl(*this, position); }
-    void clearByIdInDoc();
-    FioDataMetaDsvImpl personFio() const { return {cache_, mapper_, child("dsvZlFio", position_), position_}; }
-
-private:
-    const Service* service_ = nullptr;
-    std::int64_t reportId_ = 0;
-    std::optional<std::int64_t> parentId_;
+    ZlDsvMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> registryId)
+        : BlockView(p, m, "dsvZl", pos, registryId) {}
+    FioDataMetaDsvImpl personFio() const { return {positions_, mapper_, child("dsvZlFio", position_), position_}; }
 };
 
 class DsvRegistryMetaImpl : public PathView {
 public:
-    DsvRegistryMetaImpl(const Service* s, std::int64_t id, const Mapper* m, MetaRecord own)
-        : PathView(s, id, m, std::move(own)) {}
+    DsvRegistryMetaImpl(const ReportPositions& p, const Mapper* m, MetaRecord own) : PathView(p, m, std::move(own)) {}
     ZlDsvMetaImpl zlDsv(std::int32_t position) const {
-        return {service_, reportId_, mapper_, position, own_ ? own_.idInDocument() : std::nullopt};
+        return {positions_, mapper_, position, own_ ? own_.idInDocument() : std::nullopt};
     }
 };
 
 class RequisiteDsvMetaImpl : public PathView {
 public:
-    RequisiteDsvMetaImpl(const Service* s, std::int64_t id, const Mapper* m, std::int32_t position,
+    RequisiteDsvMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t position,
                          const utils::Path& parentPath);
     Value date() const;
     const utils::Path& path() const { return path_; }
@@ -101,10 +90,10 @@ private:
 
 class PaymentOrderDsvMetaImpl : public PathView {
 public:
-    PaymentOrderDsvMetaImpl(const Service* s, std::int64_t id, const Mapper* m, std::int32_t position,
+    PaymentOrderDsvMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t position,
                             const utils::Path& parentPath);
     Value executionDate() const;
-    RequisiteDsvMetaImpl requisite() const { return {service_, reportId_, mapper_, position_, path_}; }
+    RequisiteDsvMetaImpl requisite() const { return {positions_, mapper_, position_, path_}; }
     const utils::Path& path() const { return path_; }
 
 private:
@@ -114,17 +103,17 @@ private:
 
 class DsvMetaImpl : public PathView {
 public:
-    DsvMetaImpl(const Service* s, std::int64_t id, const Mapper* m, std::int32_t position)
-        : PathView(s, id, m, {}), position_(position), path_(utils::MetadataUtils::getMetadataPathElementCollection("dsv", position)) {
+    DsvMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t position)
+        : PathView(p, m, {}),
+          position_(position),
+          path_(utils::MetadataUtils::getMetadataPathElementCollection("dsv", position)) {
         own_ = find("dsv", position);
     }
     // A registry view also when the report has no registry element.
     DsvRegistryMetaImpl dsvRegistry() const {
-        return {service_, reportId_, mapper_,
-                utils::MetadataUtils::createAndExecuteRequestFindOneFromRoots(*service_, reportId_, DocumentType::EFS1,
-                                                                              position_, "dsvRegistry")};
+        return {positions_, mapper_, utils::MetadataUtils::findOneFromRoots(positions_, position_, "dsvRegistry")};
     }
-    PaymentOrderDsvMetaImpl paymentOrderDsv() const { return {service_, reportId_, mapper_, position_, path_}; }
+    PaymentOrderDsvMetaImpl paymentOrderDsv() const { return {positions_, mapper_, position_, path_}; }
 
 private:
     std::int32_t position_;
@@ -133,33 +122,30 @@ private:
 
 class SzvEfsMetaImpl : public PathView {
 public:
-    SzvEfsMetaImpl(const Service* s, std::int64_t id, const Mapper* m) : PathView(s, id, m, {}) {
+    SzvEfsMetaImpl(const ReportPositions& p, const Mapper* m) : PathView(p, m, {}) {
         own_ = find("szv", utils::MetadataUtils::DEFAULT_POSITION);
     }
-    DsvMetaImpl dsv(std::int32_t position) const { return {service_, reportId_, mapper_, position}; }
-    // A new carrier view with a new empty cache.
-    ZlEfsMetaImpl zl(std::int32_t position) const {
-        return {service_, reportId_, mapper_, position, utils::MetadataUtils::getMetadataPathElementCollection("ZL", position),
-                ownId()};
-    }
-    DnpMetaImpl dnp() const { return {service_, reportId_, mapper_}; }
+    DsvMetaImpl dsv(std::int32_t position) const { return {positions_, mapper_, position}; }
+    // The person at the position (meta::MetadataNotFoundException when there is none).
+    ZlEfsMetaImpl zl(std::int32_t position) const { return {positions_, mapper_, position, ownId()}; }
+    DnpMetaImpl dnp() const { return {positions_, mapper_}; }
 };
 
 // The root view of a report; built once per validation run.
 class Efs1MetaImpl : public PathView {
 public:
-    Efs1MetaImpl(const Service* service, std::int64_t efsId, const Mapper* mapper, MetaRecord own)
-        : PathView(service, efsId, mapper, std::move(own)) {}
+    Efs1MetaImpl(const ReportPositions& positions, const Mapper* mapper, MetaRecord own)
+        : PathView(positions, mapper, std::move(own)) {}
     // Looks up "efs1" itself; a report whose root was not recorded gives a view without record.
-    static std::shared_ptr<Efs1MetaImpl> create(const Service* service, std::int64_t efsId, const Mapper* mapper);
+    static std::shared_ptr<Efs1MetaImpl> create(const ReportPositions& positions, const Mapper* mapper);
 
     // Nothing when the report has no filling date.
     Value fillingDate() const;
     std::unique_ptr<OssEfsMetaImpl> oss() const;
-    EmployerMetaImpl employer() const { return {service_, reportId_, mapper_, false}; }
-    EmployerMetaImpl employerForWhom() const { return {service_, reportId_, mapper_, true}; }
-    HeadInfoMetaImpl headInfo() const { return {service_, reportId_, mapper_}; }
-    SzvEfsMetaImpl szv() const { return {service_, reportId_, mapper_}; }
+    EmployerMetaImpl employer() const { return {positions_, mapper_, false}; }
+    EmployerMetaImpl employerForWhom() const { return {positions_, mapper_, true}; }
+    HeadInfoMetaImpl headInfo() const { return {positions_, mapper_}; }
+    SzvEfsMetaImpl szv() const { return {positions_, mapper_}; }
 };
 
 }  // namespace validation::core::document::efs1::metaImpl

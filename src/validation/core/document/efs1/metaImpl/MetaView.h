@@ -1,8 +1,8 @@
 #pragma once
 
-// Common ground of the element-metadata views: a view holds the record of its own
-// element and answers its line and path; cache views look their children up in the
-// block's cache under their own record's id, path views ask the aggregate service.
+// Common ground of the element-metadata views: a view holds the record of its own element and
+// answers its line and path; block views look their children up under their own record's id,
+// path views find their elements by path. Both read the report's element positions directly.
 
 #include <cstdint>
 #include <memory>
@@ -10,20 +10,17 @@
 #include <string>
 #include <string_view>
 
-#include "common/enums/DocumentType.h"
 #include "validation/core/document/DocumentElementMetadata.h"
-#include "validation/core/document/meta/cache/MetadataCacheImpl.h"
-#include "validation/core/document/utils/MetadataUtils.h"
 #include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
+#include "validation/core/document/meta/ReportPositions.h"
+#include "validation/core/document/utils/MetadataUtils.h"
 
 namespace validation::core::document::efs1::metaImpl {
 
 using meta::MetaRecord;
-using meta::cache::MetadataCacheImpl;
+using meta::ReportPositions;
 using Mapper = engine::mapper::efs1::Efs1MetadataMapper;
-using Service = utils::Service;
 using Value = std::shared_ptr<const DocumentElementMetadataImpl>;
-using common::enums::DocumentType;
 
 class MetaView : public DocumentElementMetadata {
 public:
@@ -44,55 +41,54 @@ protected:
     MetaRecord own_;
 };
 
-// Views that read the cache of their block.
-class CacheView : public MetaView {
+// Views of an element found under its parent, whose elements are its children (ReportPositions::child:
+// a missing one fails with meta::MetadataNotFoundException).
+class BlockView : public MetaView {
 public:
-    const std::shared_ptr<MetadataCacheImpl>& cache() const { return cache_; }
+    const ReportPositions& positions() const { return positions_; }
     const Mapper* mapper() const { return mapper_; }
     std::int32_t viewPosition() const { return position_; }
 
 protected:
-    CacheView(std::shared_ptr<MetadataCacheImpl> cache, const Mapper* mapper, MetaRecord own, std::int32_t position)
-        : MetaView(std::move(own)), cache_(std::move(cache)), mapper_(mapper), position_(position) {}
+    BlockView(const ReportPositions& positions, const Mapper* mapper, MetaRecord own, std::int32_t position)
+        : MetaView(std::move(own)), positions_(positions), mapper_(mapper), position_(position) {}
     // Looks up the own element under the parent.
-    CacheView(std::shared_ptr<MetadataCacheImpl> cache, const Mapper* mapper, std::string_view name,
-              std::int32_t position, std::optional<std::int64_t> parentId)
-        : CacheView(cache, mapper, cache->getXmlElementMetadata(name, position, parentId), position) {}
+    BlockView(const ReportPositions& positions, const Mapper* mapper, std::string_view name, std::int32_t position,
+              std::optional<std::int64_t> parentId)
+        : BlockView(positions, mapper, positions.child(name, position, parentId), position) {}
 
     MetaRecord child(std::string_view name, std::int32_t position) const {
-        return cache_->getXmlElementMetadata(name, position, ownId());
+        return positions_.child(name, position, ownId());
     }
     Value value(std::string_view name, std::int32_t position) const {
         return mapper_->toCoreMetaData(child(name, position));
     }
     Value value(std::string_view name) const { return value(name, position_); }
 
-    std::shared_ptr<MetadataCacheImpl> cache_;
+    ReportPositions positions_;
     const Mapper* mapper_ = nullptr;
     std::int32_t position_ = utils::MetadataUtils::DEFAULT_POSITION;
 };
 
-// Views that find their elements by path.
+// Views that find their elements by path (utils::MetadataUtils::findOne: a missing one fails).
 class PathView : public MetaView {
 public:
-    const Service* service() const { return service_; }
-    std::int64_t reportId() const { return reportId_; }
+    const ReportPositions& positions() const { return positions_; }
     const Mapper* mapper() const { return mapper_; }
 
 protected:
-    PathView(const Service* service, std::int64_t reportId, const Mapper* mapper, MetaRecord own)
-        : MetaView(std::move(own)), service_(service), reportId_(reportId), mapper_(mapper) {}
+    PathView(const ReportPositions& positions, const Mapper* mapper, MetaRecord own)
+        : MetaView(std::move(own)), positions_(positions), mapper_(mapper) {}
 
     MetaRecord find(const std::string& name, std::int32_t position) const {
-        return utils::MetadataUtils::createAndExecuteRequestFindOne(*service_, reportId_, DocumentType::EFS1, position,
-                                                                    name);
+        return utils::MetadataUtils::findOne(positions_,
+                                             utils::MetadataUtils::getMetadataPathElementCollection(name, position));
     }
     Value value(const std::string& name, std::int32_t position = utils::MetadataUtils::DEFAULT_POSITION) const {
         return mapper_->toCoreMetaData(find(name, position));
     }
 
-    const Service* service_ = nullptr;
-    std::int64_t reportId_ = 0;
+    ReportPositions positions_;
     const Mapper* mapper_ = nullptr;
 };
 

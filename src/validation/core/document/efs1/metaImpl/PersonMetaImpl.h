@@ -1,7 +1,7 @@
 #pragma once
 
 // Views of a person of section 1 and the blocks below it (service records, employment
-// events, public-service pay). All read the batch cache of the person's carrier view.
+// events, public-service pay), each found under its parent.
 
 #include <vector>
 
@@ -10,91 +10,100 @@
 namespace validation::core::document::efs1::metaImpl {
 
 // ---- a name block (the person's "headFio")
-class FioDataMetaEfsImpl : public CacheView {
+class FioDataMetaEfsImpl : public BlockView {
 public:
-    FioDataMetaEfsImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "headFio", pos, parent) {}
+    FioDataMetaEfsImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "headFio", pos, parent) {}
 };
 
 // ---- service records (СЗВ-СТАЖ)
-class TimePeriodEfsMetadataImpl : public CacheView {
+class TimePeriodEfsMetadataImpl : public BlockView {
 public:
-    TimePeriodEfsMetadataImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "timePeriod", pos, parent) {}
+    TimePeriodEfsMetadataImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                              std::optional<std::int64_t> parent)
+        : BlockView(p, m, "timePeriod", pos, parent) {}
     Value dateTo() const { return value("experienceTimePeriodDateTo"); }
 };
 
-class IsMetaDataImpl : public CacheView {
+class IsMetaDataImpl : public BlockView {
 public:
-    IsMetaDataImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "calculatedExperience", pos, parent) {}
+    IsMetaDataImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "calculatedExperience", pos, parent) {}
     Value calendarOutput() const { return value("calendarOutput"); }
 };
 
-class OutExperienceInfoMetaDataImpl : public CacheView {
+class OutExperienceInfoMetaDataImpl : public BlockView {
 public:
-    OutExperienceInfoMetaDataImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "oytExperienceInfo", pos, parent) {}
+    OutExperienceInfoMetaDataImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                                  std::optional<std::int64_t> parent)
+        : BlockView(p, m, "oytExperienceInfo", pos, parent) {}
 };
 
-class TuMetaDataImpl : public CacheView {
+class TuMetaDataImpl : public BlockView {
 public:
-    TuMetaDataImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "tu", pos, parent) {}
+    TuMetaDataImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "tu", pos, parent) {}
     Value coefficient() const { return value("tuCoefficient"); }
 };
 
-class VlForDnpMetaImpl : public CacheView {
+class VlForDnpMetaImpl : public BlockView {
 public:
-    VlForDnpMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "vl", pos, parent) {}
+    VlForDnpMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "vl", pos, parent) {}
     Value vlForDnpType() const { return value("vlForDnpCode"); }
     Value periodInHours() const { return value("periodInHoursHour"); }
     Value periodCalendarUnder12() const { return value("periodCalendarUnder12AllDays"); }
     Value bidShare() const { return value("vlForDnpBidShare"); }
 };
 
-class Efs1ExperienceInfoMetaImpl : public CacheView {
+class Efs1ExperienceInfoMetaImpl : public BlockView {
 public:
-    Efs1ExperienceInfoMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "experienceInfo", pos, parent) {}
+    Efs1ExperienceInfoMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                               std::optional<std::int64_t> parent)
+        : BlockView(p, m, "experienceInfo", pos, parent) {}
     Value additionallsCode() const { return value("additionallsCode"); }
     Value sout() const { return value("sout"); }
-    IsMetaDataImpl is() const { return {cache_, mapper_, position_, ownId()}; }
-    OutExperienceInfoMetaDataImpl out() const { return {cache_, mapper_, position_, ownId()}; }
-    TuMetaDataImpl tu() const { return {cache_, mapper_, position_, ownId()}; }
-    VlForDnpMetaImpl vlForDnp() const { return {cache_, mapper_, position_, ownId()}; }
+    IsMetaDataImpl is() const { return {positions_, mapper_, position_, ownId()}; }
+    OutExperienceInfoMetaDataImpl out() const { return {positions_, mapper_, position_, ownId()}; }
+    TuMetaDataImpl tu() const { return {positions_, mapper_, position_, ownId()}; }
+    VlForDnpMetaImpl vlForDnp() const { return {positions_, mapper_, position_, ownId()}; }
 };
 
-class ExperiencePeriodEfsMetaImpl : public CacheView {
+class ExperiencePeriodEfsMetaImpl : public BlockView {
 public:
-    ExperiencePeriodEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "experiencePeriods", pos, parent) {}
-    TimePeriodEfsMetadataImpl experiencePeriod() const { return {cache_, mapper_, position_, ownId()}; }
-    Efs1ExperienceInfoMetaImpl experienceInfos(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    ExperiencePeriodEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                                std::optional<std::int64_t> parent)
+        : BlockView(p, m, "experiencePeriods", pos, parent) {}
+    TimePeriodEfsMetadataImpl experiencePeriod() const { return {positions_, mapper_, position_, ownId()}; }
+    Efs1ExperienceInfoMetaImpl experienceInfos(std::int32_t place) const {
+        return {positions_, mapper_, place, ownId()};
+    }
 };
 
-class SzvStajEfsMetaImpl : public CacheView {
+class SzvStajEfsMetaImpl : public BlockView {
 public:
-    SzvStajEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "szvstaj", pos, parent) {}
+    SzvStajEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "szvstaj", pos, parent) {}
     Value reportPeriod() const { return value("reportPeriod"); }
-    ExperiencePeriodEfsMetaImpl experiencePeriods(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    ExperiencePeriodEfsMetaImpl experiencePeriods(std::int32_t place) const {
+        return {positions_, mapper_, place, ownId()};
+    }
 };
 
 // ---- employment events (СЗВ-ТД)
-class BasisMetaEfsImpl : public CacheView {
+class BasisMetaEfsImpl : public BlockView {
 public:
-    BasisMetaEfsImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "documentInfo", pos, parent) {}
+    BasisMetaEfsImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "documentInfo", pos, parent) {}
     Value date() const { return value("date"); }
 };
 
-class AddedEventEfsMetaImpl : public CacheView {
+class AddedEventEfsMetaImpl : public BlockView {
 public:
-    AddedEventEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "event", pos, parent) {}
-    BasisMetaEfsImpl basis(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    AddedEventEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                          std::optional<std::int64_t> parent)
+        : BlockView(p, m, "event", pos, parent) {}
+    BasisMetaEfsImpl basis(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
     Value eventDate() const { return value("eventDate"); }
     // The job title of the event.
     Value position() const { return value("position"); }
@@ -104,90 +113,74 @@ public:
     Value uuid() const { return value("eventUuid"); }
 };
 
-class CanceledEventEfsMetaImpl : public CacheView {
+class CanceledEventEfsMetaImpl : public BlockView {
 public:
-    CanceledEventEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "eventCanceled", pos, parent) {}
+    CanceledEventEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                             std::optional<std::int64_t> parent)
+        : BlockView(p, m, "eventCanceled", pos, parent) {}
     Value eventDate() const { return value("canceledEventDate"); }
 };
 
-class TdEfsMetaIMpl : public CacheView {
+class TdEfsMetaIMpl : public BlockView {
 public:
-    TdEfsMetaIMpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "td", pos, parent) {}
-    AddedEventEfsMetaImpl event(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
-    CanceledEventEfsMetaImpl eventCanceled(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    TdEfsMetaIMpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "td", pos, parent) {}
+    AddedEventEfsMetaImpl event(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
+    CanceledEventEfsMetaImpl eventCanceled(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
 };
 
-class SzvTdEfsMetaImpl : public CacheView {
+class SzvTdEfsMetaImpl : public BlockView {
 public:
-    SzvTdEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "szvtd", pos, parent) {}
+    SzvTdEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "szvtd", pos, parent) {}
     Value statements() const { return value("statements"); }
-    TdEfsMetaIMpl td() const { return {cache_, mapper_, position_, ownId()}; }
+    TdEfsMetaIMpl td() const { return {positions_, mapper_, position_, ownId()}; }
 };
 
 // ---- public-service pay (СЗПГос)
-class SpecialWorkingHoursEfsMetaImpl : public CacheView {
+class SpecialWorkingHoursEfsMetaImpl : public BlockView {
 public:
-    SpecialWorkingHoursEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "specHours", pos, parent) {}
+    SpecialWorkingHoursEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                                   std::optional<std::int64_t> parent)
+        : BlockView(p, m, "specHours", pos, parent) {}
 };
 
-class QualificationEfsMetaImpl : public CacheView {
+class QualificationEfsMetaImpl : public BlockView {
 public:
-    QualificationEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "qualification", pos, parent) {}
+    QualificationEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos,
+                             std::optional<std::int64_t> parent)
+        : BlockView(p, m, "qualification", pos, parent) {}
     Value salaryInfo(std::int32_t place) const { return value("salaryInformation", place); }
-    SpecialWorkingHoursEfsMetaImpl swh(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    SpecialWorkingHoursEfsMetaImpl swh(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
 };
 
-class UzzpEfsMetaImpl : public CacheView {
+class UzzpEfsMetaImpl : public BlockView {
 public:
-    UzzpEfsMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "UziZP", pos, parent) {}
-    QualificationEfsMetaImpl qualification() const { return {cache_, mapper_, position_, ownId()}; }
+    UzzpEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "UziZP", pos, parent) {}
+    QualificationEfsMetaImpl qualification() const { return {positions_, mapper_, position_, ownId()}; }
     Value souz(std::int32_t place) const { return value("soUz", place); }
 };
 
-class SZPGosMetaImpl : public CacheView {
+class SZPGosMetaImpl : public BlockView {
 public:
-    SZPGosMetaImpl(std::shared_ptr<MetadataCacheImpl> c, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
-        : CacheView(std::move(c), m, "szpGos", pos, parent) {}
-    UzzpEfsMetaImpl uzzp(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
+    SZPGosMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "szpGos", pos, parent) {}
+    UzzpEfsMetaImpl uzzp(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
 };
 
-// ---- a person of section 1: a carrier view (no own record, new empty cache) or a
-// person view sharing its carrier's cache.
-class ZlEfsMetaImpl : public CacheView {
+// ---- a person of section 1, found under the element that holds the persons
+class ZlEfsMetaImpl : public BlockView {
 public:
-    // Carrier view.
-    ZlEfsMetaImpl(const Service* service, std::int64_t reportId, const Mapper* mapper, std::int32_t position,
-                  utils::Path path, std::optional<std::int64_t> parentId);
-
-    // The records of the persons first..last with all their descendants.
-    void loadBatch(std::int32_t first, std::int32_t last);
-    // The persons at the positions with their descendants down to the depth.
-    void loadBatch(const std::vector<std::int32_t>& positions, std::int32_t depth);
-    ZlEfsMetaImpl cloneAndOffset(std::int32_t position) const;
-    void clearByIdInDoc();
+    ZlEfsMetaImpl(const ReportPositions& p, const Mapper* m, std::int32_t pos, std::optional<std::int64_t> parent)
+        : BlockView(p, m, "ZL", pos, parent) {}
 
     Value inn() const { return value("inn"); }
     Value snils() const { return value("snils"); }
-    FioDataMetaEfsImpl personFio() const { return {cache_, mapper_, position_, ownId()}; }
-    SzvTdEfsMetaImpl szvtd() const { return {cache_, mapper_, position_, ownId()}; }
-    SzvStajEfsMetaImpl szvstaj(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
-    SZPGosMetaImpl szpGos(std::int32_t place) const { return {cache_, mapper_, place, ownId()}; }
-
-    std::optional<std::int64_t> parentId() const { return parentId_; }
-
-private:
-    ZlEfsMetaImpl(const ZlEfsMetaImpl& source, MetaRecord own, std::int32_t position);
-
-    const Service* service_ = nullptr;
-    std::int64_t reportId_ = 0;
-    utils::Path path_;
-    std::optional<std::int64_t> parentId_;
+    FioDataMetaEfsImpl personFio() const { return {positions_, mapper_, position_, ownId()}; }
+    SzvTdEfsMetaImpl szvtd() const { return {positions_, mapper_, position_, ownId()}; }
+    SzvStajEfsMetaImpl szvstaj(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
+    SZPGosMetaImpl szpGos(std::int32_t place) const { return {positions_, mapper_, place, ownId()}; }
 };
 
 }  // namespace validation::core::document::efs1::metaImpl

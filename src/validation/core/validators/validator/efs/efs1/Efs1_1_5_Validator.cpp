@@ -49,9 +49,7 @@ ValidationResults Efs1_1_5_Validator::validate() {
     return results;
 }
 
-// Batches of persons in the order of the duplicates, each batch with a cache of its own that
-// holds the records of its persons only while their errors are built. The records come from
-// the in-memory store of the report, so the batches run one after the other on this thread;
+// The errors in the order of the duplicates, told in batches of kBatchSize persons on this thread;
 // the protocol does not depend on the number of validation threads.
 ValidationResults Efs1_1_5_Validator::processErrorList(const std::vector<Duplicate>& duplicates) const {
     ValidationResults results;
@@ -59,15 +57,10 @@ ValidationResults Efs1_1_5_Validator::processErrorList(const std::vector<Duplica
     for (std::size_t from = 0; from < duplicates.size(); from += kBatchSize) {
         const std::size_t to = std::min(duplicates.size(), from + kBatchSize);
         log().info("Запрос начали");
-        auto carrier = szvEfsMeta_.zl(duplicates.front().first);
-        std::vector<std::int32_t> positions;
-        positions.reserve(to - from);
-        for (std::size_t i = from; i < to; ++i) positions.push_back(duplicates[i].first);
-        carrier.loadBatch(positions, 1);
         log().info("Запрос завершили");
         for (std::size_t i = from; i < to; ++i) {
             const auto& [position, data] = duplicates[i];
-            auto view = std::make_shared<document::efs1::metaImpl::ZlEfsMetaImpl>(carrier.cloneAndOffset(position));
+            auto view = std::make_shared<document::efs1::metaImpl::ZlEfsMetaImpl>(szvEfsMeta_.zl(position));
             auto person = std::make_shared<document::efs1::structure::PersonInfoEfs>();
             person->personId = data->personId;
             person->snils = data->snils;
@@ -76,7 +69,6 @@ ValidationResults Efs1_1_5_Validator::processErrorList(const std::vector<Duplica
             auto one = UtilsValidator::getValidationResultWithPersonExSection(object, info_, std::nullopt, person,
                                                                               SectionInvalidCause::ZL);
             results.insert(results.end(), one.begin(), one.end());
-            view->clearByIdInDoc();
         }
         log().info("Запрос закончили");
     }

@@ -56,7 +56,7 @@ ValidationObject object(std::any value, Meta&& meta) {
     if (value.has_value()) return ValidationObject{std::move(value), meta(), false};
     try {
         return ValidationObject{std::any{}, meta(), false};
-    } catch (const document::meta::cache::MetadataCacheNotFoundException&) {
+    } catch (const document::meta::MetadataNotFoundException&) {
         return ValidationObject{std::any{}, nullptr, false};
     }
 }

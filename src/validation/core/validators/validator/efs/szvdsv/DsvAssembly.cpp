@@ -23,22 +23,14 @@ void Efs1Common::addDsvValidators(Efs1Document& document, const metaImpl::DsvMet
         const auto& persons = *dsv.registryDsv->zlDsvList;
         const auto registry = view.dsvRegistry();
         const auto size = static_cast<std::int32_t>(persons.size());
-        for (std::int32_t s = 0; s < size; s += 50) {
-            const std::int32_t first = s + 1;
-            const std::int32_t last = s + std::min(size - s, 50);
-            auto page = registry.zlDsv(first);
-            page.loadBatch(first, last);
-            for (std::int32_t i = first; i <= last; ++i) {
-                const auto& p = persons[static_cast<std::size_t>(i - 1)];
-                if (!p) continue;
-                auto personView = page.cloneAndOffset(i);
-                append(document, f.rule<Efs_szvDsv_1_5_Validator, Dsv::VS_EFS_DSV_1_5>(
-                                     ValidationObject{std::any(p), share(personView), false}));
-                append(document,
-                       factories_->commonDoc.rule<FirstAndLastNameValidator, Doc::FI>(
-                           ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
-                personView.clearByIdInDoc();
-            }
+        for (std::int32_t i = 1; i <= size; ++i) {
+            const auto& p = persons[static_cast<std::size_t>(i - 1)];
+            if (!p) continue;
+            const auto personView = registry.zlDsv(i);
+            append(document, f.rule<Efs_szvDsv_1_5_Validator, Dsv::VS_EFS_DSV_1_5>(
+                                 ValidationObject{std::any(p), share(personView), false}));
+            append(document, factories_->commonDoc.rule<FirstAndLastNameValidator, Doc::FI>(
+                                 ValidationObject{anyOf(p->fio), share(personView.personFio()), false}, nullptr, true));
         }
     }
     // The schema makes the payment order with its requisites a part of every block; without one

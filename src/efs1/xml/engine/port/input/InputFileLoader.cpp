@@ -1,13 +1,14 @@
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 
 #include "common/file/IoException.h"
 #include "common/platform/File.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -15,7 +16,7 @@
 
 #include <simdjson.h>
 
-namespace mirt::offline {
+namespace efs1::xml::engine::port::input {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -70,7 +71,7 @@ std::string openFailureReason(int error) {
 
 }  // namespace
 
-InMemoryInputDocumentLoaderPort::InMemoryInputDocumentLoaderPort(const std::optional<std::string>& readAhead) {
+InputFileLoader::InputFileLoader(const std::optional<std::string>& readAhead) {
     if (!readAhead) return;
     try {
         ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
@@ -80,9 +81,9 @@ InMemoryInputDocumentLoaderPort::InMemoryInputDocumentLoaderPort(const std::opti
     }
 }
 
-InMemoryInputDocumentLoaderPort::~InMemoryInputDocumentLoaderPort() = default;
+InputFileLoader::~InputFileLoader() = default;
 
-common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const std::string& path) const {
+common::file::MemoryDocumentFile InputFileLoader::loadFile(const std::string& path) const {
     std::future<common::file::MemoryDocumentFile> ahead;
     {
         const std::lock_guard lock(mutex_);
@@ -94,12 +95,11 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::loadFile(const
     return ahead.valid() ? ahead.get() : read(path);
 }
 
-common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std::string& path) {
+common::file::MemoryDocumentFile InputFileLoader::read(const std::string& path) {
     // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
     const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
     const std::string shown = common::platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
-    std::error_code ec;
     // before the open: on Windows a folder fails to open as if access were denied, and a pipe
     // without a writer would wait forever, a device such as /dev/zero never end
     switch (common::platform::fileKind(file_path)) {
@@ -108,24 +108,27 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std
             throw common::file::IoException(message, "это не обычный файл (устройство или канал)");
         default: break;
     }
-    std::ifstream in(file_path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(common::platform::openFile(file_path, "rb"), &std::fclose);
     if (!in) throw common::file::IoException(message, openFailureReason(errno));
+    // the file as it is when it is read: what reads its bytes again reads them from this file
+    std::optional<common::platform::FileState> state = common::platform::openFileState(in.get());
     common::file::MemoryDocumentFile file;
-    auto size = std::filesystem::file_size(file_path, ec);
-    if (!ec) {
+    if (state) {
         // one read of the known size into one buffer of that size; whatever the file has beyond
         // it is taken below
-        file = common::file::MemoryDocumentFile::withRoom(static_cast<std::size_t>(size));
-        in.read(file.buffer(), static_cast<std::streamsize>(size));
-        file.shrink(static_cast<std::size_t>(in.gcount()));
+        file = common::file::MemoryDocumentFile::withRoom(static_cast<std::size_t>(state->size));
+        file.shrink(std::fread(file.buffer(), 1, file.bytes().size(), in.get()));
     }
-    if (const std::string rest(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{}); !rest.empty()) {
+    std::string rest;
+    char chunk[1 << 16];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) rest.append(chunk, n);
+    if (!rest.empty()) {
         auto whole = common::file::MemoryDocumentFile::withRoom(file.bytes().size() + rest.size());
         std::memcpy(whole.buffer(), file.bytes().data(), file.bytes().size());
         std::memcpy(whole.buffer() + file.bytes().size(), rest.data(), rest.size());
         file = std::move(whole);
     }
-    if (in.bad()) throw common::file::IoException(message, "ошибка чтения файла");
+    if (std::ferror(in.get())) throw common::file::IoException(message, "ошибка чтения файла");
     // the vectorised check answers for valid text; the position of a fault comes from the scan
     const std::string_view bytes = file.bytes();
     if (auto bad = simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos
@@ -133,15 +136,21 @@ common::file::MemoryDocumentFile InMemoryInputDocumentLoaderPort::read(const std
         bad != std::string_view::npos)
         throw common::file::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
                                                  "на позиции " + std::to_string(bad));
-    // the memory of bytes the parses have read may go; any of them wanted again are read again
-    file.setReread([file_path, message](std::size_t offset, std::span<char> into) {
-        std::ifstream again(file_path, std::ios::binary);
-        if (again) again.seekg(static_cast<std::streamoff>(offset));
-        if (again) again.read(into.data(), static_cast<std::streamsize>(into.size()));
-        if (!again || static_cast<std::size_t>(again.gcount()) != into.size())
+    // bytes of another size than the file had are not known to be the file's at any one time
+    if (state && state->size != bytes.size()) state.reset();
+    // the memory of bytes the parses have read may go; any of them wanted again are read again,
+    // from the same file in the same state only: other bytes were neither parsed nor checked
+    file.setReread([file_path, message, state](std::size_t offset, std::span<char> into) {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(common::platform::openFile(file_path, "rb"),
+                                                                    &std::fclose);
+        if (!again) throw common::file::IoException(message, openFailureReason(errno));
+        if (!state || common::platform::openFileState(again.get()) != state)
+            throw common::file::IoException(message, "файл изменён во время проверки");
+        if (!common::platform::seekOpenFile(again.get(), offset) ||
+            std::fread(into.data(), 1, into.size(), again.get()) != into.size())
             throw common::file::IoException(message, "ошибка чтения файла");
     });
     return file;
 }
 
-}  // namespace mirt::offline
+}  // namespace efs1::xml::engine::port::input

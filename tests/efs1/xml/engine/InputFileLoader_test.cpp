@@ -1,12 +1,14 @@
-#include "mirt/offline/InMemoryInputDocumentLoaderPort.h"
+#include "efs1/xml/engine/port/input/InputFileLoader.h"
 
 #include "common/file/IoException.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #ifndef _WIN32
@@ -15,7 +17,7 @@
 
 namespace {
 
-using mirt::offline::InMemoryInputDocumentLoaderPort;
+using efs1::xml::engine::port::input::InputFileLoader;
 
 class InputDocumentLoaderTest : public ::testing::Test {
 protected:
@@ -42,7 +44,7 @@ TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
         {"lone continuation byte", "<a>\x80</a>", false},
         {"windows-1251", "<a>\xCF\xF0\xE8\xE2\xE5\xF2</a>", false},
     };
-    InMemoryInputDocumentLoaderPort loader;
+    InputFileLoader loader;
     int n = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -70,7 +72,7 @@ TEST_F(InputDocumentLoaderTest, ReadAheadGivesWhatALaterReadGives) {
     const std::string invalid = write("invalid.xml", "<a>\xCF\xF0</a>");
     const std::string missing = (dir_ / "missing.xml").string();
     const std::string folder = dir_.path().string();
-    const auto outcome = [](const InMemoryInputDocumentLoaderPort& loader, const std::string& path) {
+    const auto outcome = [](const InputFileLoader& loader, const std::string& path) {
         try {
             return "read: " + std::string(loader.loadFile(path).bytes());
         } catch (const common::file::IoException& e) {
@@ -79,9 +81,9 @@ TEST_F(InputDocumentLoaderTest, ReadAheadGivesWhatALaterReadGives) {
     };
     for (const std::string& path : {valid, invalid, missing, folder}) {
         SCOPED_TRACE(path);
-        const std::string expected = outcome(InMemoryInputDocumentLoaderPort(), path);
-        const InMemoryInputDocumentLoaderPort ahead(path);
-        EXPECT_EQ(outcome(ahead, valid), outcome(InMemoryInputDocumentLoaderPort(), valid));
+        const std::string expected = outcome(InputFileLoader(), path);
+        const InputFileLoader ahead(path);
+        EXPECT_EQ(outcome(ahead, valid), outcome(InputFileLoader(), valid));
         EXPECT_EQ(outcome(ahead, path), expected);
         EXPECT_EQ(outcome(ahead, path), expected);
     }
@@ -95,12 +97,12 @@ TEST_F(InputDocumentLoaderTest, FileLongerThanItsSizeIsReadWhole) {
     const std::string expected(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(std::filesystem::file_size("/proc/version"), 0u);
-    EXPECT_EQ(InMemoryInputDocumentLoaderPort().loadFile("/proc/version").bytes(), expected);
+    EXPECT_EQ(InputFileLoader().loadFile("/proc/version").bytes(), expected);
 }
 #endif
 
 TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
-    InMemoryInputDocumentLoaderPort loader;
+    InputFileLoader loader;
     for (auto path : {(dir_ / "missing.xml").string(), dir_.path().string()}) {
         try {
             loader.loadFile(path);
@@ -116,7 +118,7 @@ TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
 TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
     const std::string fifo = (dir_ / "pipe.xml").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    InMemoryInputDocumentLoaderPort loader;
+    InputFileLoader loader;
     for (const std::string& path : {fifo, std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         try {
@@ -137,7 +139,7 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
     std::string bytes;
     for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
     const std::string path = write("big.xml", bytes);
-    const InMemoryInputDocumentLoaderPort loader;
+    const InputFileLoader loader;
     const auto document = loader.loadFile(path);
     const std::string_view view = document.bytes();
     document.giveBackBefore(std::size_t{2} << 20);
@@ -165,11 +167,70 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
 #endif
 }
 
+#ifdef __linux__
+// Bytes given back are read again only from the file they were read from, in the state it had
+// then: bytes of a file rewritten or replaced meanwhile were never parsed nor checked, so taking
+// them back fails with the reason, and the check with it.
+TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
+    namespace fs = std::filesystem;
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    std::string sameSize = bytes;
+    sameSize.replace(sameSize.find('0'), 1, "9");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;  // of the file once its bytes are given back
+        const char* failure;                          // the reason, none: read again
+    };
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&) {}, nullptr},
+        {"rewritten with another size", [&](const fs::path& file) { mirt::testing::writeFile(file, bytes + "<ЗЛ/>"); },
+         "файл изменён во время проверки"},
+        {"rewritten with the same size at another time",
+         [&](const fs::path& file) {
+             const auto written = fs::last_write_time(file);
+             mirt::testing::writeFile(file, sameSize);
+             fs::last_write_time(file, written + std::chrono::seconds(1));
+         },
+         "файл изменён во время проверки"},
+        {"replaced by another file of the same bytes and time",
+         [&](const fs::path& file) {
+             const fs::path other = file.string() + ".new";
+             mirt::testing::writeFile(other, bytes);
+             fs::last_write_time(other, fs::last_write_time(file));
+             fs::rename(other, file);
+         },
+         "файл изменён во время проверки"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "файл не найден"},
+    };
+    const InputFileLoader loader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = write("again.xml", bytes);
+        const auto document = loader.loadFile(path.string());
+        document.giveBackBefore(bytes.size());
+        c.change(path);
+        if (!c.failure) {
+            document.takeBack();
+            EXPECT_EQ(document.bytes(), bytes);
+            continue;
+        }
+        try {
+            document.takeBack();
+            ADD_FAILURE() << "read again";
+        } catch (const common::file::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path.string());
+            EXPECT_EQ(e.cause(), c.failure);
+        }
+    }
+}
+#endif
+
 TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
     std::string text(1000, 'a');
-    EXPECT_EQ(mirt::offline::findInvalidUtf8(text), std::string_view::npos);
+    EXPECT_EQ(efs1::xml::engine::port::input::findInvalidUtf8(text), std::string_view::npos);
     text[777] = '\xFF';
-    EXPECT_EQ(mirt::offline::findInvalidUtf8(text), 777u);
+    EXPECT_EQ(efs1::xml::engine::port::input::findInvalidUtf8(text), 777u);
 }
 
 }  // namespace

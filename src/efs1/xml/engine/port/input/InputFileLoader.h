@@ -7,20 +7,20 @@
 #include <optional>
 #include <string>
 
-namespace mirt::offline {
+namespace efs1::xml::engine::port::input {
 
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
 // passed on, byte for byte. Otherwise common::file::IoException
 // "Failed to read input file: <path>".
-class InMemoryInputDocumentLoaderPort : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
+class InputFileLoader : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
 public:
-    InMemoryInputDocumentLoaderPort() = default;
+    InputFileLoader() = default;
     // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
     // first loadFile of that path gets what that read gave (bytes or failure).
-    explicit InMemoryInputDocumentLoaderPort(const std::optional<std::string>& readAhead);
-    InMemoryInputDocumentLoaderPort(const InMemoryInputDocumentLoaderPort&) = delete;
-    InMemoryInputDocumentLoaderPort& operator=(const InMemoryInputDocumentLoaderPort&) = delete;
-    ~InMemoryInputDocumentLoaderPort() override;  // waits for a read ahead that is still running
+    explicit InputFileLoader(const std::optional<std::string>& readAhead);
+    InputFileLoader(const InputFileLoader&) = delete;
+    InputFileLoader& operator=(const InputFileLoader&) = delete;
+    ~InputFileLoader() override;  // waits for a read ahead that is still running
 
     common::file::MemoryDocumentFile loadFile(const std::string& path) const override;
 
@@ -37,4 +37,4 @@ private:
 // included), or npos.
 std::size_t findInvalidUtf8(std::string_view bytes);
 
-}  // namespace mirt::offline
+}  // namespace efs1::xml::engine::port::input
