@@ -44,10 +44,37 @@ TEST(CronExpression, ImpossibleDateNeverFires) {
     EXPECT_FALSE(CronExpression::parse("0 0 0 30 2 *").next(LocalDateTime{2026, 1, 1, 0, 0, 0}).has_value());
 }
 
+TEST(CronExpression, FieldsMatchTheirValues) {
+    struct Case {
+        const char* text;
+        std::size_t seconds, minutes, hours, daysOfMonth, months, daysOfWeek;
+    };
+    const Case cases[] = {
+        {"0 0 21 * * *", 1, 1, 1, 31, 12, 7},
+        {"*/15 0-10/5 9-17 1,15 JAN-MAR ?", 4, 3, 9, 2, 3, 7},
+        {"0 0 0 * * SUN,7", 1, 1, 1, 31, 12, 1},
+        {"0 0 8 * * mon-fri", 1, 1, 1, 31, 12, 5},
+        {"5/20 * * * * *", 3, 60, 24, 31, 12, 7},
+        {"0\t0  21 * * *", 1, 1, 1, 31, 12, 7},
+        {"@hourly", 1, 1, 24, 31, 12, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto e = CronExpression::parse(c.text);
+        EXPECT_EQ(e.seconds().count(), c.seconds);
+        EXPECT_EQ(e.minutes().count(), c.minutes);
+        EXPECT_EQ(e.hours().count(), c.hours);
+        EXPECT_EQ(e.daysOfMonth().count(), c.daysOfMonth);
+        EXPECT_EQ(e.months().count(), c.months);
+        EXPECT_EQ(e.daysOfWeek().count(), c.daysOfWeek);
+    }
+}
+
 TEST(CronExpression, MalformedExpressionsAreRejected) {
     for (const char* bad : {"", "0 0 21 * *", "0 0 21 * * * *", "60 0 21 * * *", "0 0 24 * * *", "0 0 0 0 * *",
                             "0 0 0 * 13 *", "0 0 0 * * 8", "a 0 0 * * *", "*/0 0 0 * * *", "0 0 5-3 * * *",
-                            "? 0 0 * * *", "0 0 0 L * *", "@often"}) {
+                            "? 0 0 * * *", "0 ? 0 * * *", "0 0 0 * ? *", "0 0 0 L * *", "@often",
+                            "0 0 0 * * FUNDAY", "0 0 0 JAN * *", "a b c d e f", "0 0 21 * * *,", "0 0 21 * *\n*"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(CronExpression::parse(bad), std::invalid_argument);
     }

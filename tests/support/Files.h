@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/platform/Utf16.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,9 +29,8 @@ inline std::string fromCp1251(const std::string& bytes) {
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c >= 0xC0) {
-            const char32_t cp = 0x410 + (c - 0xC0);
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            char utf8[4];
+            out.append(utf8, common::platform::encodeUtf8(0x410 + (c - 0xC0), utf8));
         } else {
             out += '?';
         }

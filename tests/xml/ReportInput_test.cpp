@@ -1,5 +1,6 @@
 #include "xml/parse/ReportInput.h"
 
+#include "common/platform/Utf16.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesText.h"
@@ -27,7 +28,7 @@
 namespace {
 
 using xml::parse::readsAsValidUtf8;
-using xml::parse::utf8ToUtf16le;
+using common::platform::validUtf8ToUtf16le;
 
 // The parser's own decoding of UTF-8 text.
 std::u16string decodedByXerces(const std::string& utf8) {
@@ -52,7 +53,7 @@ std::u16string decodedHere(const std::string& utf8, std::size_t room) {
     std::vector<std::byte> buffer(room);
     while (!rest.empty()) {
         std::size_t consumed = 0;
-        const std::size_t written = utf8ToUtf16le(rest, buffer.data(), buffer.size(), consumed);
+        const std::size_t written = validUtf8ToUtf16le(rest, buffer.data(), buffer.size(), consumed);
         if (consumed == 0) break;
         for (std::size_t i = 0; i + 1 < written; i += 2)
             out.push_back(static_cast<char16_t>(std::to_integer<unsigned>(buffer[i]) |
@@ -155,12 +156,12 @@ std::vector<std::string> conversionTexts() {
 }
 
 TEST(ReportInput, EveryWayConvertsAsThePlainConversionInAnyRoom) {
-    std::vector<std::pair<const char*, Conversion>> ways = {{"scalar", xml::parse::detail::utf8ToUtf16leScalar}};
-    if (xml::parse::detail::hasVectorUtf8ToUtf16le())
-        ways.emplace_back("vector", xml::parse::detail::utf8ToUtf16leVector);
+    std::vector<std::pair<const char*, Conversion>> ways = {{"scalar", common::platform::detail::validUtf8ToUtf16leScalar}};
+    if (common::platform::detail::hasVectorUtf8ToUtf16le())
+        ways.emplace_back("vector", common::platform::detail::validUtf8ToUtf16leVector);
     else
         std::cout << "[ NOTE     ] no vector conversion on this processor\n";
-    ways.emplace_back("chosen", utf8ToUtf16le);
+    ways.emplace_back("chosen", validUtf8ToUtf16le);
     const std::vector<std::string> texts = conversionTexts();
     for (const auto& [name, convert] : ways) {
         SCOPED_TRACE(name);

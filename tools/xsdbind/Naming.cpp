@@ -1,6 +1,6 @@
 #include "Naming.h"
 
-#include "Utf8.h"
+#include "common/platform/Utf16.h"
 
 #include <vector>
 
@@ -12,16 +12,9 @@ using U32 = std::u32string;
 U32 decode(std::string_view s) {
     U32 out;
     for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        const auto [cp, length] = common::platform::decodeUtf8(s.substr(i));
         out.push_back(cp);
-        i += n;
+        i += length == 0 ? 1 : length;
     }
     return out;
 }
@@ -108,7 +101,8 @@ U32 capitalise(U32 w) {
 
 std::string toUtf8(const U32& s) {
     std::string out;
-    for (char32_t c : s) appendUtf8(out, c);
+    char bytes[4];
+    for (char32_t c : s) out.append(bytes, common::platform::encodeUtf8(c, bytes));
     return out;
 }
 

@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "Naming.h"
-#include "Utf8.h"
+#include "common/platform/Utf16.h"
 
 namespace fs = std::filesystem;
 using namespace xercesc;
@@ -54,19 +54,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& msg) { throw std::runtime_error(msg); }
 
-std::string utf8(const XMLCh* s) {
-    std::string out;
-    if (!s) return out;
-    for (std::size_t i = 0; s[i]; ++i) {
-        char32_t cp = s[i];
-        if (cp >= 0xd800 && cp < 0xdc00 && s[i + 1]) {
-            cp = 0x10000 + ((cp - 0xd800) << 10) + (s[i + 1] - 0xdc00);
-            ++i;
-        }
-        appendUtf8(out, cp);
-    }
-    return out;
-}
+std::string utf8(const XMLCh* s) { return s ? common::platform::utf16ToUtf8(std::u16string_view(s)) : std::string(); }
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

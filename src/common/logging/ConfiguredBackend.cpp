@@ -11,7 +11,7 @@ namespace {
 // broken sequences become U+FFFD. The file's encoder turns them into "?" itself.
 std::string validUtf8(std::string line) {
     for (unsigned char c : line)
-        if (c >= 0x80) return platform::utf16ToUtf8(platform::utf8ToUtf16(line));
+        if (c >= 0x80) return platform::validUtf8(line);
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include "common/logging/Windows1251.h"
 
+#include "common/platform/Utf16.h"
+
 #include <cstdint>
 
 namespace common::logging {
@@ -34,22 +36,9 @@ std::string utf8ToWindows1251(std::string_view in) {
             ++i;
             continue;
         }
-        std::size_t len = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-        if (b >= 0xF8) len = 0;
-        char32_t cp = len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-        bool ok = len != 0 && i + len <= in.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(in[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += encode(cp);
-        i += len;
+        const auto [cp, len] = platform::decodeUtf8(in.substr(i));
+        out += len == 0 ? '?' : encode(cp);
+        i += len == 0 ? 1 : len;
     }
     return out;
 }

@@ -113,10 +113,7 @@ std::string utf8Path(const fs::path& path) {
     const std::wstring& units = path.native();
     return utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), units.size()));
 #else
-    const std::string& bytes = path.native();
-    std::string text = utf16ToUtf8(utf8ToUtf16(bytes));
-    // the round trip keeps valid text as it is; only a name that is no UTF-8 changes
-    return text;
+    return validUtf8(path.native());
 #endif
 }
 

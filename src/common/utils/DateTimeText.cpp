@@ -1,5 +1,6 @@
 #include "common/utils/DateTimeText.h"
 
+#include "common/platform/Utf16.h"
 #include "common/utils/DateTimeParseException.h"
 
 #include <string>
@@ -214,28 +215,12 @@ DateTimeFields readDateTime(std::string_view text, Fraction fraction) {
 }
 
 bool isWhitespaceOnly(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        char32_t cp;
-        std::size_t len;
-        if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0 && i + 2 < text.size()) {
-            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            len = 3;
-        } else {
-            return false;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [cp, len] = platform::decodeUtf8(text.substr(i));
         bool space = (cp >= 9 && cp <= 13) || (cp >= 28 && cp <= 32) || cp == 0x1680 ||
                      (cp >= 0x2000 && cp <= 0x200A && cp != 0x2007) || cp == 0x2028 || cp == 0x2029 ||
                      cp == 0x205F || cp == 0x3000;
-        if (!space) return false;
+        if (len == 0 || !space) return false;
         i += len;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace mirt::config {
@@ -136,6 +137,15 @@ XmlAggregateMappingProperties prebuiltXml(const embedded::PrebuiltSettings& preb
     return xml;
 }
 
+// The schedule of the cache refresh; one that does not parse stops the start as a setting.
+mdm::core::cache::CronExpression cacheSchedule(const std::string& text) {
+    try {
+        return mdm::core::cache::CronExpression::parse(text);
+    } catch (const std::invalid_argument&) {
+        throw SettingsError("Некорректное расписание: '" + text + "'");
+    }
+}
+
 }  // namespace
 
 MirtSettings loadSettings(std::string_view yaml, const Environment& environment) {
@@ -158,7 +168,7 @@ MirtSettings loadSettings(std::string_view yaml, const Environment& environment)
     s.application.version = r.text("application.version");
     s.containerApplicationType = r.text("container.application-type");
     s.tlkMdm.cacheTtl = r.text("tlk-mdm.cache-ttl");
-    s.tlkMdm.cacheSchedule = ScheduleExpression::parse(s.tlkMdm.cacheTtl);
+    s.tlkMdm.cacheSchedule = cacheSchedule(s.tlkMdm.cacheTtl);
     s.tlkMdm.updated = r.boolean("tlk-mdm.updated");
     s.batchSizeZl = r.int32("batch.size.zl");
     s.loggingConfig = r.text("logging.config");

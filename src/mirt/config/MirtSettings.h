@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mdm/core/cache/CronExpression.h"
 #include "mirt/config/Environment.h"
-#include "mirt/config/ScheduleExpression.h"
 #include "mirt/config/XmlAggregateMappingProperties.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct MirtSettings {
     };
     struct TlkMdm {
         std::string cacheTtl = "0 0 21 * * *";    // tlk-mdm.cache-ttl
-        ScheduleExpression cacheSchedule;         // the parsed cacheTtl
+        mdm::core::cache::CronExpression cacheSchedule;  // the parsed cacheTtl
         bool updated = true;                      // tlk-mdm.updated
     };
 

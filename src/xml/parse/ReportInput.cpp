@@ -1,25 +1,16 @@
 #include "xml/parse/ReportInput.h"
 
+#include "common/platform/Utf16.h"
+
 #include <simdjson.h>
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
-
-// x86-64 converts with SSSE3 where the processor has it (checked at run time); elsewhere scalar.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define MIRT_UTF16_SSSE3 1
-#include <immintrin.h>
-#else
-#define MIRT_UTF16_SSSE3 0
-#endif
 
 namespace xml::parse {
 
@@ -86,17 +77,6 @@ bool opensWide(std::string_view text) {
 
 bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
-}
-
-void putUnit(std::byte*& out, std::uint32_t unit) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const auto value = static_cast<std::uint16_t>(unit);
-        std::memcpy(out, &value, 2);
-    } else {
-        out[0] = static_cast<std::byte>(unit & 0xFF);
-        out[1] = static_cast<std::byte>(unit >> 8);
-    }
-    out += 2;
 }
 
 }  // namespace
@@ -173,11 +153,11 @@ public:
         while (pendingAt_ < pendingSize_ && written < maxToRead) out[written++] = pending_[pendingAt_++];
         if (written < maxToRead && !rest_.empty()) {
             std::size_t consumed = 0;
-            written += utf8ToUtf16le(rest_, out + written, maxToRead - written, consumed);
+            written += common::platform::validUtf8ToUtf16le(rest_, out + written, maxToRead - written, consumed);
             rest_.remove_prefix(consumed);
             if (written < maxToRead && !rest_.empty() && consumed == 0) {
                 // the next character is wider than the room left: convert it aside
-                pendingSize_ = utf8ToUtf16le(rest_, pending_, sizeof pending_, consumed);
+                pendingSize_ = common::platform::validUtf8ToUtf16le(rest_, pending_, sizeof pending_, consumed);
                 rest_.remove_prefix(consumed);
                 pendingAt_ = 0;
                 while (pendingAt_ < pendingSize_ && written < maxToRead) out[written++] = pending_[pendingAt_++];
@@ -235,162 +215,6 @@ bool spellsMarkupInAscii(std::string_view document) {
         return false;
     }
     return !opensWide(text);
-}
-
-namespace {
-
-// Where a conversion has got to in its input and output.
-struct Position {
-    const unsigned char* in;
-    std::byte* out;
-};
-
-// Converts characters from `at` while they fit before `outEnd`, up to the first character that
-// starts at or past `stop` (the character before the stop may end past it).
-Position convertScalar(Position at, const unsigned char* stop, std::byte* outEnd) {
-    auto [in, out] = at;
-    while (in < stop && outEnd - out >= 2) {
-        const unsigned lead = in[0];
-        if (lead < 0x80) {
-            putUnit(out, lead);
-            in += 1;
-        } else if (lead < 0xE0) {
-            putUnit(out, ((lead & 0x1Fu) << 6) | (in[1] & 0x3Fu));
-            in += 2;
-        } else if (lead < 0xF0) {
-            putUnit(out, ((lead & 0x0Fu) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu));
-            in += 3;
-        } else {
-            if (outEnd - out < 4) break;
-            const std::uint32_t code = (((lead & 0x07u) << 18) | ((in[1] & 0x3Fu) << 12) | ((in[2] & 0x3Fu) << 6) |
-                                        (in[3] & 0x3Fu)) - 0x10000u;
-            putUnit(out, 0xD800u | (code >> 10));
-            putUnit(out, 0xDC00u | (code & 0x3FFu));
-            in += 4;
-        }
-    }
-    return {in, out};
-}
-
-#if MIRT_UTF16_SSSE3
-
-// For the continuation bytes among eight (bit i: byte i), the shuffle that packs the 16-bit
-// lanes of the other bytes (the characters' starts) together, and the bytes they fill.
-struct PackLanes {
-    alignas(16) std::uint8_t shuffle[256][16];
-    std::uint8_t bytes[256];
-};
-
-constexpr PackLanes makePackLanes() {
-    PackLanes t{};
-    for (unsigned mask = 0; mask < 256; ++mask) {
-        unsigned n = 0;
-        for (unsigned lane = 0; lane < 8; ++lane)
-            if (!(mask >> lane & 1)) {
-                t.shuffle[mask][2 * n] = static_cast<std::uint8_t>(2 * lane);
-                t.shuffle[mask][2 * n + 1] = static_cast<std::uint8_t>(2 * lane + 1);
-                ++n;
-            }
-        for (unsigned i = 2 * n; i < 16; ++i) t.shuffle[mask][i] = 0x80;  // zero
-        t.bytes[mask] = static_cast<std::uint8_t>(2 * n);
-    }
-    return t;
-}
-
-constexpr PackLanes kPackLanes = makePackLanes();
-
-// Sixteen bytes a step, of ASCII and two-byte sequences: each byte gets the unit it would have
-// if a character started there (an ASCII byte itself; a lead byte its five bits and the next
-// byte's six), and the units of the characters' real starts are packed together, eight bytes at
-// a time. (A separate road for all-ASCII blocks measured no faster on a report's text.) A block
-// with a wider sequence goes the scalar way, and so do the last bytes and the last room: the
-// result is the scalar conversion's to the byte.
-__attribute__((target("ssse3"))) Position convertSsse3(Position at, const unsigned char* inEnd, std::byte* outEnd) {
-    auto [in, out] = at;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i firstWideLead = _mm_set1_epi8(static_cast<char>(0xE0));
-    const __m128i lowSix = _mm_set1_epi8(0x3F);
-    const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i lowThree = _mm_set1_epi8(0x07);
-    // a step reads 17 bytes (each byte with the next) and writes at most 32
-    if (inEnd - in < 17 || outEnd - out < 32) return convertScalar({in, out}, inEnd, outEnd);
-    const unsigned char* const lastIn = inEnd - 17;
-    std::byte* const lastOut = outEnd - 32;
-    while (in <= lastIn && out <= lastOut) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, firstWideLead), bytes)) != 0) {
-            const Position past = convertScalar({in, out}, in + 16, outEnd);
-            in = past.in;
-            out = past.out;
-            continue;
-        }
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 1));
-        const __m128i nonAscii = _mm_cmpgt_epi8(zero, bytes);
-        // a two-byte character's unit, 110abcde 10fghijk -> 00000abc defghijk, a byte at a time
-        // (16-bit shifts: the bits that cross into the neighbour byte are masked off)
-        const __m128i leadLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(bytes, 6), topTwo), _mm_and_si128(next, lowSix));
-        const __m128i leadHigh = _mm_and_si128(_mm_srli_epi16(bytes, 2), lowThree);
-        const __m128i low = _mm_or_si128(_mm_andnot_si128(nonAscii, bytes), _mm_and_si128(nonAscii, leadLow));
-        const __m128i high = _mm_and_si128(nonAscii, leadHigh);
-        // continuation bytes 0x80..0xBF are the signed bytes below 0xC0
-        const unsigned continuation = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, firstLead)));
-        const __m128i units[2] = {_mm_unpacklo_epi8(low, high), _mm_unpackhi_epi8(low, high)};
-        for (int half = 0; half < 2; ++half) {
-            const unsigned mask = (continuation >> 8 * half) & 0xFF;
-            const auto* shuffle = reinterpret_cast<const __m128i*>(kPackLanes.shuffle[mask]);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(units[half], _mm_load_si128(shuffle)));
-            out += kPackLanes.bytes[mask];
-        }
-        in += in[15] >= 0xC0 ? 17 : 16;  // a lead at the end takes the next byte along
-    }
-    return convertScalar({in, out}, inEnd, outEnd);
-}
-
-#endif
-
-}  // namespace
-
-namespace detail {
-
-namespace {
-
-template <auto convert>
-std::size_t convertWith(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed) {
-    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
-    const Position end = convert({in, out}, in + utf8.size(), out + (outBytes & ~std::size_t{1}));
-    consumed = static_cast<std::size_t>(end.in - in);
-    return static_cast<std::size_t>(end.out - out);
-}
-
-}  // namespace
-
-std::size_t utf8ToUtf16leScalar(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed) {
-    return convertWith<convertScalar>(utf8, out, outBytes, consumed);
-}
-
-bool hasVectorUtf8ToUtf16le() {
-#if MIRT_UTF16_SSSE3
-    static const bool supported = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
-    return supported;
-#else
-    return false;
-#endif
-}
-
-std::size_t utf8ToUtf16leVector(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed) {
-#if MIRT_UTF16_SSSE3
-    return convertWith<convertSsse3>(utf8, out, outBytes, consumed);
-#else
-    return utf8ToUtf16leScalar(utf8, out, outBytes, consumed);
-#endif
-}
-
-}  // namespace detail
-
-std::size_t utf8ToUtf16le(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed) {
-    return detail::hasVectorUtf8ToUtf16le() ? detail::utf8ToUtf16leVector(utf8, out, outBytes, consumed)
-                                            : detail::utf8ToUtf16leScalar(utf8, out, outBytes, consumed);
 }
 
 ReadProgress::ReadProgress(std::string_view document, std::size_t parses, std::function<void(std::size_t)> passed)

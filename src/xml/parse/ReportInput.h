@@ -21,19 +21,6 @@ bool readsAsValidUtf8(std::string_view document);
 // families. A document that is not plainly declared or may be in a wider encoding is not.
 bool spellsMarkupInAscii(std::string_view document);
 
-// UTF-8 text as UTF-16LE bytes, from the start of `utf8` for as long as whole characters fit
-// into `out` (one or two code units each): the bytes written; `consumed` gets the bytes read.
-// The text must be valid UTF-8.
-std::size_t utf8ToUtf16le(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
-
-namespace detail {
-// The two ways `utf8ToUtf16le` takes, each with its result (for the tests): the scalar one, and
-// the vector one where the processor has it (elsewhere the scalar one again).
-std::size_t utf8ToUtf16leScalar(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
-std::size_t utf8ToUtf16leVector(std::string_view utf8, std::byte* out, std::size_t outBytes, std::size_t& consumed);
-bool hasVectorUtf8ToUtf16le();
-}  // namespace detail
-
 // While it lives, the parses of `document` that take it as UTF-16 (ReportInputSource, below) tell
 // it how far they have read; `parses` of them are counted on. Once all of those have read past a
 // further stretch of some megabytes, `passed` is told the offset before which none of them reads

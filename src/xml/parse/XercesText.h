@@ -8,6 +8,8 @@
 
 namespace xml::parse {
 
+// The parser's text and ours, through the one converter (common/platform/Utf16.h).
+
 // UTF-16 text of the parser to UTF-8; null gives the empty text. Lone surrogates become U+FFFD.
 std::string toUtf8(const XMLCh* text);
 std::string toUtf8(const XMLCh* text, std::size_t length);

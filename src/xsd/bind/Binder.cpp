@@ -18,6 +18,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "common/platform/Utf16.h"
 #include "common/text/NameKey.h"
 #include "xml/parse/ReportPasses.h"
 #include "xml/parse/XercesRuntime.h"
@@ -26,75 +27,6 @@
 namespace xsd::bind {
 
 using namespace XERCES_CPP_NAMESPACE;
-
-namespace {
-
-// The text as UTF-8 the general way, for any length: a high surrogate takes the unit after it as
-// its pair.
-std::string toUtf8Surrogates(std::u16string_view s) {
-    // code point at i, and how many units it takes
-    auto at = [&](std::size_t i, std::size_t& units) {
-        char32_t cp = s[i];
-        units = 1;
-        if (cp >= 0xd800 && cp < 0xdc00 && i + 1 < s.size()) {
-            cp = 0x10000 + ((cp - 0xd800) << 10) + (s[i + 1] - 0xdc00);
-            units = 2;
-        }
-        return cp;
-    };
-    // the exact length first: short texts stay in the string's own buffer
-    std::size_t length = 0;
-    for (std::size_t i = 0, units = 0; i < s.size(); i += units) {
-        const char32_t cp = at(i, units);
-        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    }
-    std::string out(length, '\0');
-    char* o = out.data();
-    for (std::size_t i = 0, units = 0; i < s.size(); i += units) {
-        const char32_t cp = at(i, units);
-        if (cp < 0x80) {
-            *o++ = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            *o++ = static_cast<char>(0xc0 | (cp >> 6));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
-        } else if (cp < 0x10000) {
-            *o++ = static_cast<char>(0xe0 | (cp >> 12));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
-        } else {
-            *o++ = static_cast<char>(0xf0 | (cp >> 18));
-            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3f));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string toUtf8(std::u16string_view s) {
-    // most texts are short: written once into a buffer of their largest size, then copied whole
-    constexpr std::size_t kShort = 256;
-    if (s.size() > kShort) return toUtf8Surrogates(s);
-    char buffer[kShort * 3];
-    char* o = buffer;
-    for (const char16_t c : s) {
-        if (c < 0x80) {
-            *o++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *o++ = static_cast<char>(0xc0 | (c >> 6));
-            *o++ = static_cast<char>(0x80 | (c & 0x3f));
-        } else if (c >= 0xd800 && c < 0xe000) {
-            return toUtf8Surrogates(s);
-        } else {
-            *o++ = static_cast<char>(0xe0 | (c >> 12));
-            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            *o++ = static_cast<char>(0x80 | (c & 0x3f));
-        }
-    }
-    return std::string(buffer, static_cast<std::size_t>(o - buffer));
-}
 
 namespace {
 
@@ -143,8 +75,8 @@ public:
 private:
     std::string takeLong() {
         if (high_) {
-            char out[4];
-            bytes_.append(out, encode(high_, out));
+            char out[3];
+            bytes_.append(out, write({&high_, 1}, out));
         }
         std::string out;
         if (chunks_.empty()) {
@@ -182,30 +114,20 @@ private:
 
     void appendUtf8(const char16_t* units, std::size_t length) {
         std::size_t i = 0;
+        char buffer[kPieceBytes];
         if (high_ && length > 0) {
-            char out[4];
-            bytes_.append(out, encode(pair(high_, units[0]), out));
+            const char16_t pair[2] = {high_, units[0]};
+            bytes_.append(buffer, write({pair, 2}, buffer));
             high_ = 0;
             i = 1;
         }
         // in pieces through a buffer of their largest size (a pair that ends a piece takes one more unit)
-        char buffer[kPieceBytes];
         while (i < length) {
-            char* o = buffer;
-            for (const std::size_t end = std::min(length, i + kPiece); i < end; ++i) {
-                const char16_t c = units[i];
-                if (c < 0x80) {
-                    *o++ = static_cast<char>(c);
-                } else if (c < 0xd800 || c >= 0xdc00) {
-                    o += encode(c, o);
-                } else if (i + 1 < length) {
-                    o += encode(pair(c, units[i + 1]), o);
-                    ++i;
-                } else {
-                    high_ = c;
-                }
-            }
-            bytes_.append(buffer, static_cast<std::size_t>(o - buffer));
+            std::size_t end = std::min(length, i + kPiece);
+            const std::size_t next = end < length && isHigh(units[end - 1]) ? ++end : end;
+            if (end == length && isHigh(units[end - 1])) high_ = units[--end];  // its pair may come next
+            bytes_.append(buffer, write({units + i, end - i}, buffer));
+            i = next;
             if (bytes_.size() >= kChunk) {
                 chunks_.push_back(std::move(bytes_));
                 std::string().swap(bytes_);
@@ -217,28 +139,11 @@ private:
         }
     }
 
-    static char32_t pair(char16_t high, char16_t low) { return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00); }
-    static std::size_t encode(char32_t cp, char* o) {
-        if (cp < 0x80) {
-            o[0] = static_cast<char>(cp);
-            return 1;
-        }
-        if (cp < 0x800) {
-            o[0] = static_cast<char>(0xc0 | (cp >> 6));
-            o[1] = static_cast<char>(0x80 | (cp & 0x3f));
-            return 2;
-        }
-        if (cp < 0x10000) {
-            o[0] = static_cast<char>(0xe0 | (cp >> 12));
-            o[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            o[2] = static_cast<char>(0x80 | (cp & 0x3f));
-            return 3;
-        }
-        o[0] = static_cast<char>(0xf0 | (cp >> 18));
-        o[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-        o[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-        o[3] = static_cast<char>(0x80 | (cp & 0x3f));
-        return 4;
+    static bool isHigh(char16_t unit) { return unit >= 0xd800 && unit < 0xdc00; }
+    // the units as UTF-8 into `out`: the bytes written
+    static std::size_t write(std::u16string_view units, char* out) {
+        return static_cast<std::size_t>(common::platform::utf16ToUtf8(units, out, common::platform::LoneSurrogate::Keep) -
+                                        out);
     }
 
     std::u16string units_;  // a short text
@@ -247,29 +152,6 @@ private:
     std::vector<std::string> chunks_;
     char16_t high_ = 0;
 };
-
-std::u16string toUtf16(std::string_view s) {
-    std::u16string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-        i += n;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xd800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xdc00 + (cp & 0x3ff)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
 
 std::u16string_view view(const char16_t* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
 
@@ -710,7 +592,7 @@ void RecordBinder::begin(const ClassInfo& cls, void* record, const BindOptions* 
         return;
     s.leaveOutNames = leaveOut;
     s.leaveOut.clear();
-    for (const QName& q : leaveOut) s.leaveOut.push_back({toUtf16(q.ns), toUtf16(q.localName)});
+    for (const QName& q : leaveOut) s.leaveOut.push_back({common::platform::utf8ToUtf16(q.ns), common::platform::utf8ToUtf16(q.localName)});
 }
 
 void RecordBinder::sync() {

@@ -19,6 +19,7 @@
 
 #include <xercesc/util/XercesDefs.hpp>
 
+#include "common/platform/Utf16.h"
 #include "xsd/bind/Schema.h"
 #include "xsd/bind/TextValues.h"
 
@@ -90,6 +91,9 @@ private:
     bool readsText_ = false;
 };
 
-std::string toUtf8(std::u16string_view text);
+// The binder's texts as UTF-8: an unpaired surrogate keeps its own three bytes.
+inline std::string toUtf8(std::u16string_view text) {
+    return common::platform::utf16ToUtf8(text, common::platform::LoneSurrogate::Keep);
+}
 
 }  // namespace xsd::bind

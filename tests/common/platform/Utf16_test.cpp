@@ -12,16 +12,38 @@ using common::platform::Utf16InputBuffer;
 using common::platform::Utf16OutputBuffer;
 using common::platform::utf16ToUtf8;
 
+// A lone surrogate is U+FFFD, or its own three bytes where the caller keeps it; a text past the
+// short buffer is measured first and must come out the same.
 TEST(Utf16, ToUtf8) {
-    const std::pair<std::u16string, std::string> cases[] = {
-        {u"", ""},
-        {u"x.xml", "x.xml"},
-        {u"УПП_Отчёт.xml", "УПП_Отчёт.xml"},
-        {u"€😀", "€😀"},
-        {std::u16string(1, u'\xD83D') + u"a", "\xEF\xBF\xBD" "a"},  // lone high surrogate
-        {std::u16string(1, u'\xDE00'), "\xEF\xBF\xBD"},             // lone low surrogate
+    using common::platform::LoneSurrogate;
+    const std::u16string high(1, u'\xD83D'), low(1, u'\xDE00');
+    const std::string longCyrillic = [] {
+        std::string out;
+        for (int i = 0; i < 300; ++i) out += "Ж";
+        return out;
+    }();
+    const struct {
+        const char* name;
+        std::u16string units;
+        std::string replaced;
+        std::string kept;
+    } cases[] = {
+        {"empty", u"", "", ""},
+        {"ASCII", u"x.xml", "x.xml", "x.xml"},
+        {"Cyrillic", u"УПП_Отчёт.xml", "УПП_Отчёт.xml", "УПП_Отчёт.xml"},
+        {"three bytes and a pair", u"€😀", "€😀", "€😀"},
+        {"lone high surrogate", high + u"a", "\xEF\xBF\xBD" "a", "\xED\xA0\xBD" "a"},
+        {"lone low surrogate", low, "\xEF\xBF\xBD", "\xED\xB8\x80"},
+        {"high surrogate before a high one", high + high + low, "\xEF\xBF\xBD😀", "\xED\xA0\xBD😀"},
+        {"long, a pair at its end", std::u16string(300, u'Ж') + high + low, longCyrillic + "😀", longCyrillic + "😀"},
+        {"long, a lone surrogate at its end", std::u16string(300, u'Ж') + high, longCyrillic + "\xEF\xBF\xBD",
+         longCyrillic + "\xED\xA0\xBD"},
     };
-    for (const auto& [units, utf8] : cases) EXPECT_EQ(utf16ToUtf8(units), utf8) << utf8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf16ToUtf8(c.units), c.replaced);
+        EXPECT_EQ(utf16ToUtf8(c.units, LoneSurrogate::Keep), c.kept);
+    }
 }
 
 // Each byte of a broken sequence becomes one U+FFFD, as the protocol writer and file names have it.
@@ -43,6 +65,24 @@ TEST(Utf16, FromUtf8) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(common::platform::utf8ToUtf16(c.utf8), c.units);
+        // the same text as valid UTF-8 in one step
+        EXPECT_EQ(common::platform::validUtf8(c.utf8), utf16ToUtf8(c.units));
+    }
+}
+
+TEST(Utf16, EncodesEveryLengthOfUtf8) {
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'a', "a"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {U'Ж', "Ж"}, {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"}, {U'€', "€"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [codePoint, utf8] : cases) {
+        SCOPED_TRACE(utf8);
+        char bytes[4];
+        EXPECT_EQ(std::string(bytes, common::platform::encodeUtf8(codePoint, bytes)), utf8);
+        const auto decoded = common::platform::decodeUtf8(utf8);
+        EXPECT_EQ(decoded.codePoint, codePoint);
+        EXPECT_EQ(decoded.length, utf8.size());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 
+#include "common/platform/Utf16.h"
+
 #include "support/CapturingLineWriter.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +97,8 @@ TEST(WindowsConsoleWriter, LongLineInThreeCallsAndEmptyLineInNone) {
 }
 
 TEST(WindowsConsoleWriter, Utf16AndOsName) {
-    EXPECT_EQ(utf8ToUtf16("a€😀"), std::u16string(u"a€\xD83D\xDE00"));
-    EXPECT_EQ(utf8ToUtf16("\xFF"), u"\uFFFD");
+    EXPECT_EQ(common::platform::utf8ToUtf16("a€😀"), std::u16string(u"a€\xD83D\xDE00"));
+    EXPECT_EQ(common::platform::utf8ToUtf16("\xFF"), u"\uFFFD");
     for (const char* name : {"Windows 10", "WINDOWS SERVER", "Darwin"}) EXPECT_TRUE(isWindows(name)) << name;
     for (const char* name : {"Linux", "", "Mac OS X"}) EXPECT_FALSE(isWindows(name)) << name;
 }

@@ -33,8 +33,8 @@ TEST(MirtSettings, EmbeddedDefaultsWithoutEnvironment) {
     EXPECT_EQ(s.application.version, "0.2.0-SNAPSHOT");
     EXPECT_EQ(s.containerApplicationType, "none");
     EXPECT_EQ(s.tlkMdm.cacheTtl, "0 0 21 * * *");
-    EXPECT_TRUE(s.tlkMdm.cacheSchedule.hours.test(21));
-    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours.count(), 1u);
+    EXPECT_TRUE(s.tlkMdm.cacheSchedule.hours().test(21));
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours().count(), 1u);
     EXPECT_TRUE(s.tlkMdm.updated);
     EXPECT_EQ(s.batchSizeZl, 10);
     EXPECT_EQ(s.loggingConfig, "logging/default");
@@ -54,8 +54,8 @@ TEST(MirtSettings, EnvironmentOverridesPlaceholders) {
     EXPECT_EQ(s.app.multiThread.saveMeta, 8);
     EXPECT_EQ(s.app.stajExperiencePeriodLimit, -1);
     EXPECT_EQ(s.tlkMdm.cacheTtl, "0 30 */2 * * MON-FRI");
-    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours.count(), 12u);
-    EXPECT_EQ(s.tlkMdm.cacheSchedule.daysOfWeek.count(), 5u);
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.hours().count(), 12u);
+    EXPECT_EQ(s.tlkMdm.cacheSchedule.daysOfWeek().count(), 5u);
     EXPECT_FALSE(s.tlkMdm.updated);
 }
 
@@ -75,6 +75,15 @@ TEST(MirtSettings, ValueThatDoesNotConvertStopsTheStart) {
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(std::string(name) + "=" + value);
         EXPECT_THROW(loadEmbeddedSettings(environmentOf({{name, value}})), SettingsError);
+    }
+}
+
+TEST(MirtSettings, MalformedScheduleIsNamedInTheError) {
+    try {
+        loadEmbeddedSettings(environmentOf({{"TLK_MDM_CACHE_TTL", "0 0 25 * * *"}}));
+        FAIL() << "the schedule was taken";
+    } catch (const SettingsError& e) {
+        EXPECT_STREQ(e.what(), "Некорректное расписание: '0 0 25 * * *'");
     }
 }
 

@@ -21,9 +21,10 @@ struct LocalDateTime {
     auto operator<=>(const LocalDateTime&) const = default;
 };
 
-// Six-field schedule "second minute hour day-of-month month day-of-week": each field "*",
-// "?" (day fields), a value, a range "a-b", a step "*/n", "a/n" or "a-b/n", or a list of
-// these; months JAN-DEC and days SUN-SAT by name too, day of week 0 or 7 for Sunday.
+// Six-field schedule "second minute hour day-of-month month day-of-week", the fields parted by
+// spaces or tabs: each field "*", "?" (day fields), a value, a range "a-b", a step "*/n", "a/n"
+// or "a-b/n", or a list of these; months JAN-DEC and days SUN-SAT by name too (in any case), day
+// of week 0 or 7 for Sunday.
 // A time matches when every field matches (day of month and day of week both).
 // The macros @yearly, @annually, @monthly, @weekly, @daily, @midnight and @hourly stand
 // for their six-field forms.
@@ -39,6 +40,14 @@ public:
     std::optional<std::chrono::system_clock::time_point> next(std::chrono::system_clock::time_point after) const;
 
     const std::string& text() const { return text_; }
+
+    // The values each field matches.
+    const std::bitset<60>& seconds() const { return seconds_; }
+    const std::bitset<60>& minutes() const { return minutes_; }
+    const std::bitset<24>& hours() const { return hours_; }
+    const std::bitset<32>& daysOfMonth() const { return days_; }  // 1..31
+    const std::bitset<13>& months() const { return months_; }     // 1..12
+    const std::bitset<7>& daysOfWeek() const { return weekdays_; }
 
 private:
     bool matchesDate(int year, unsigned month, unsigned day) const;

@@ -3,12 +3,12 @@
 #include "common/logging/Logger.h"
 #include "common/logging/PatternLayout.h"
 #include "common/platform/File.h"
+#include "common/platform/Utf16.h"
 #include "common/text/AsciiCase.h"
 #include "common/text/CharacterCount.h"
 #include "common/text/ControlCharacters.h"
 #include "common/text/Trim.h"
 #include "mirt/app/PathText.h"
-#include "mirt/cli/logging/windows/WindowsConsoleWriter.h"
 #include "upp/process/engine/service/xml/ProtocolMarshaller.h"
 #include "xml/parse/RootElement.h"
 
@@ -313,7 +313,7 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::error_code ec;
         if (fs::is_regular_file(entry.path(), ec) && isXmlFile(entry.path()))
-            found.emplace_back(logging::windows::utf8ToUtf16(pathText(entry.path().filename())), entry.path());
+            found.emplace_back(common::platform::utf8ToUtf16(pathText(entry.path().filename())), entry.path());
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<fs::path> files;

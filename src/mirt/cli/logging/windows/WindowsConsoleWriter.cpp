@@ -17,8 +17,6 @@ std::vector<Utf16Chunk> chunkUtf16(std::size_t length, std::size_t maxUnits) {
     return chunks;
 }
 
-std::u16string utf8ToUtf16(std::string_view utf8) { return common::platform::utf8ToUtf16(utf8); }
-
 bool isWindows(std::string_view osName) {
     std::string lower(osName);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -48,7 +46,7 @@ void WindowsConsoleWriter::write(std::string_view line) {
 }
 
 void WindowsConsoleWriter::writeConsole(std::string_view line) {
-    const std::u16string units = utf8ToUtf16(line);
+    const std::u16string units = common::platform::utf8ToUtf16(line);
     for (const Utf16Chunk& chunk : chunkUtf16(units.size())) {
         std::uint32_t written = 0;
         api_->writeConsoleW(stdout_, units.data() + chunk.offset, static_cast<std::uint32_t>(chunk.count), written);

@@ -33,9 +33,6 @@ struct Utf16Chunk {
 // to surrogate pairs; nothing for an empty text.
 std::vector<Utf16Chunk> chunkUtf16(std::size_t length, std::size_t maxUnits = 8192);
 
-// UTF-8 as UTF-16 code units; a broken sequence becomes U+FFFD.
-std::u16string utf8ToUtf16(std::string_view utf8);
-
 // True when an operating system name contains "win" (ASCII case ignored).
 bool isWindows(std::string_view osName);
 

@@ -1,10 +1,9 @@
 #pragma once
 
-// UTF-16 code units of UTF-8 texts and their Unicode general categories.
+// Unicode general categories of UTF-16 code units (the texts' units come from
+// common/platform/Utf16.h).
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace validation::core::validators::utf16 {
 
@@ -16,8 +15,5 @@ enum class Category : std::uint8_t {
 Category category(char16_t c);
 // Decimal digit value of a Nd code unit, -1 otherwise.
 int digitValue(char16_t c);
-// Invalid UTF-8 bytes become U+FFFD.
-std::u16string fromUtf8(std::string_view text);
-std::string toUtf8(std::u16string_view text);
 
 }  // namespace validation::core::validators::utf16

@@ -3,6 +3,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "common/platform/Utf16.h"
 #include "validation/core/validators/helpers/Utf16.h"
 
 namespace validation::core::validators::UtilsValidator {
@@ -61,7 +62,7 @@ bool isWhiteSpace(char16_t c) {
 }  // namespace
 
 bool isBlank(const std::string& text) {
-    for (char16_t c : utf16::fromUtf8(text))
+    for (char16_t c : common::platform::utf8ToUtf16(text))
         if (!isWhiteSpace(c)) return false;
     return true;
 }
@@ -181,7 +182,7 @@ std::string getFioStr(const document::Fio& fio) {
 std::string convertSnils(const std::string& snils) {
     static const std::regex display{"\\d{3}-\\d{3}-\\d{3} \\d{2}"};
     if (std::regex_match(snils, display)) return snils;
-    const std::u16string text = utf16::fromUtf8(snils);
+    const std::u16string text = common::platform::utf8ToUtf16(snils);
     std::string out;
     std::size_t next = 0;
     for (char m : std::string_view{"###-###-### ##"}) {
@@ -195,7 +196,7 @@ std::string convertSnils(const std::string& snils) {
         }
         const char16_t c = text[next++];
         if (utf16::digitValue(c) < 0) throw std::invalid_argument("Недопустимый символ СНИЛС для маски ###-###-### ##: " + snils);
-        out += utf16::toUtf8(std::u16string(1, c));
+        out += common::platform::utf16ToUtf8(std::u16string(1, c), common::platform::LoneSurrogate::Keep);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/platform/Utf16.h"
 #include "validation/core/validators/helpers/Utf16.h"
 
 namespace validation::core::validators::validator {
@@ -55,7 +56,7 @@ bool AllowedSymbolValidator::isValid(const std::optional<std::string>& text) {
     bool hasLetter = false;
     std::optional<char16_t> firstLetter;
     bool sameLetterOnly = true;
-    for (char16_t c : utf16::fromUtf8(*text)) {
+    for (char16_t c : common::platform::utf8ToUtf16(*text)) {
         if (!isAllowed(c)) return false;
         if (isLetter(c)) {
             hasLetter = true;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/platform/Utf16.h"
 #include "common/time/HostZone.h"
 #include "validation/core/validators/helpers/Utf16.h"
 
@@ -38,9 +39,9 @@ std::string lowerCase(std::string_view text) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
         return out;
     }
-    std::u16string units = utf16::fromUtf8(text);
+    std::u16string units = common::platform::utf8ToUtf16(text);
     for (char16_t& c : units) c = lower(c);
-    return utf16::toUtf8(units);
+    return common::platform::utf16ToUtf8(units, common::platform::LoneSurrogate::Keep);
 }
 
 LocalDate today() { return common::time::hostToday(); }

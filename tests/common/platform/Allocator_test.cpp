@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -16,19 +17,27 @@ struct alignas(64) Wide {
 
 bool alignedTo(const void* p, std::size_t alignment) { return reinterpret_cast<std::uintptr_t>(p) % alignment == 0; }
 
-// Blocks of every size class and around its limits keep their bytes and the default alignment.
-TEST(ThreadHeaps, BlocksOfEverySizeKeepTheirBytesAndAlignment) {
+// The alignment an object of `size` bytes may need: the largest power of two dividing its size,
+// at most the default one.
+std::size_t objectAlignment(std::size_t size) {
+    return size == 0 ? 1 : std::min<std::size_t>(size & (~size + 1), __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+// Blocks of every size up to past a kilobyte keep their bytes and are aligned for any object of
+// their size: to the largest power of two that divides the size, up to the default alignment
+// (the C++ rule; mimalloc aligns a 24-byte block to 8, glibc every block to 16).
+TEST(Allocator, BlocksOfEverySizeKeepTheirBytesAndAlignment) {
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
     for (std::size_t size = 0; size <= 1100; ++size) {
         blocks.emplace_back(new unsigned char[size]);
-        ASSERT_TRUE(alignedTo(blocks.back().get(), __STDCPP_DEFAULT_NEW_ALIGNMENT__)) << size;
+        ASSERT_TRUE(alignedTo(blocks.back().get(), objectAlignment(size))) << size;
         std::memset(blocks.back().get(), static_cast<int>(size & 0xff), size);
     }
     for (std::size_t size = 0; size < blocks.size(); ++size)
         for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(blocks[size][i], size & 0xff) << size;
 }
 
-TEST(ThreadHeaps, OverAlignedBlocksAreAligned) {
+TEST(Allocator, OverAlignedBlocksAreAligned) {
     std::vector<std::unique_ptr<Wide>> wide;
     for (int i = 0; i < 100; ++i) {
         wide.push_back(std::make_unique<Wide>());
@@ -41,7 +50,7 @@ TEST(ThreadHeaps, OverAlignedBlocksAreAligned) {
 }
 
 // Blocks made on one thread are released on others while those threads allocate their own.
-TEST(ThreadHeaps, BlocksReleasedOnOtherThreads) {
+TEST(Allocator, BlocksReleasedOnOtherThreads) {
     constexpr int kThreads = 8, kBlocks = 20000;
     std::vector<std::vector<std::string*>> made(kThreads);
     for (int t = 0; t < kThreads; ++t)
@@ -63,9 +72,9 @@ TEST(ThreadHeaps, BlocksReleasedOnOtherThreads) {
     for (auto& th : threads) th.join();
 }
 
-// More threads at once than the heaps have slots, in waves, each leaving blocks behind that
-// other threads release after it has ended; threads that come later reuse the slots given back.
-TEST(ThreadHeaps, MoreThreadsThanSlotsAndBlocksOutlivingTheirThread) {
+// A hundred threads at once, in waves, each leaving blocks behind that other threads release
+// after it has ended.
+TEST(Allocator, ManyThreadsInWavesAndBlocksOutlivingTheirThread) {
     constexpr int kWaves = 3, kThreads = 100, kBlocks = 500;
     std::vector<std::string*> left(kThreads * kBlocks);
     for (int wave = 0; wave < kWaves; ++wave) {
