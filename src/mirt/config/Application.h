@@ -11,11 +11,6 @@
 #include "mdm/core/service/NsiRequestService.h"
 #include "mirt/adapter/FileOutputWriter.h"
 #include "mirt/app/MirtCheckUseCase.h"
-#include "mirt/app/service/Efs1ParsingServiceImpl.h"
-#include "mirt/app/service/Efs1ValidationServiceImpl.h"
-#include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
-#include "mirt/app/service/StandardUppGenerationServiceImpl.h"
-#include "mirt/app/service/UppOutputService.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
@@ -118,13 +113,8 @@ private:
     ::validation::engine::process::group::ValidationResultService validationResultService_;
     ::validation::engine::mapper::upp::ValidationGroupMapper validationGroupMapper_;
     ::validation::engine::process::Efs1ValidationEngine validationEngine_;
-    // stages and output
-    app::service::Efs1ParsingServiceImpl efs1ParsingService_;
-    app::service::Efs1ValidationServiceImpl efs1ValidationService_;
-    app::service::StandardUppGenerationServiceImpl standardUppGenerationService_;
-    app::service::ParseErrorUppGenerationServiceImpl parseErrorUppGenerationService_;
+    // the check and its output
     adapter::FileOutputWriter fileOutputWriter_;
-    app::service::UppOutputService uppOutputService_;
     app::MirtCheckUseCase mirtCheckUseCase_;
     // command
     ReadySignal startupListener_;
