@@ -65,7 +65,7 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
     const std::int64_t documentId =
-        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, report)
+        started ? started->processEfs1File(processId, currentDocumentUuid, report)
                 : service->processEfs1File(document, processId, currentDocumentUuid, report);
     return {.documentId = documentId, .documentFormat = format};
 }
