@@ -37,7 +37,7 @@ struct StartOptions {
     std::unique_ptr<common::logging::ConsoleLineWriter> console;  // standard output when empty
     StartupListenerFactory startupListener;  // the listener of the ready signal (required)
     unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
-    std::optional<std::string> readAhead;  // the one input of the command, read while the program starts
+    std::optional<std::filesystem::path> readAhead;  // the one input of the command, read while the program starts
 };
 
 // The composition root: every component, constructed once in start order (members are

@@ -35,7 +35,7 @@ struct StageScript {
     // the headers the protocol writer was given
     std::vector<efs1::register_::dto::Efs1Dto> headers;
 
-    std::vector<std::pair<std::string, std::string>> readerArguments;  // path text, process id
+    std::vector<std::pair<std::filesystem::path, std::string>> readerArguments;  // input, process id
     std::string current;  // the file name reading was last given
     Failure readingFailure = Failure::NONE;
 };
@@ -45,10 +45,8 @@ class FakeReader final : public efs1::xml::engine::process::Efs1ProcessService {
 public:
     explicit FakeReader(StageScript& s) : s_(s) {}
     efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
-        const std::string& currentDocumentUuid, const std::string& processId,
-        efs1::register_::Report& report) override {
-        s_.readerArguments.emplace_back(currentDocumentUuid, processId);
-        const std::filesystem::path input = app::pathFromText(currentDocumentUuid);
+        const std::filesystem::path& input, const std::string& processId, efs1::register_::Report& report) override {
+        s_.readerArguments.emplace_back(input, processId);
         const std::string name = app::pathText(input.filename());
         s_.current = name;
         s_.readingFailure = s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE;

@@ -242,8 +242,7 @@ TEST(MirtCheckUseCase, ReadingOfTheCheck) {
             EXPECT_NO_THROW(h.useCase.check(request));
         }
         ASSERT_EQ(h.script.readerArguments.size(), 1u);
-        const auto u8 = (dir / "x.xml").u8string();
-        EXPECT_EQ(h.script.readerArguments[0].first, std::string(u8.begin(), u8.end()));
+        EXPECT_EQ(h.script.readerArguments[0].first.native(), (dir / "x.xml").native());
         ASSERT_GE(h.script.calls.size(), c.calls ? 2u : 1u);
         if (c.calls) {
             EXPECT_EQ(h.script.calls[1], c.calls);

@@ -87,7 +87,7 @@ class FixtureReader final : public efs1::xml::engine::process::Efs1ProcessServic
 public:
     explicit FixtureReader(mirt::testing::ReportFixture& store) : store_(store) {}
     efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
-        const std::string&, const std::string&, efs1::register_::Report& report) override {
+        const std::filesystem::path&, const std::string&, efs1::register_::Report& report) override {
         auto& read = *store_.getCurrentReport();
         report.efs1Id = read.efs1Id;
         report.dnpId = read.dnpId;

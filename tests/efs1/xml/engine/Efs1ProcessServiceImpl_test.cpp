@@ -32,7 +32,7 @@ std::string reportOf(DocumentFormat format) {
 class FixedLoader final : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
 public:
     std::string bytes;
-    common::file::MemoryDocumentFile loadFile(const std::string&) const override {
+    common::file::MemoryDocumentFile loadFile(const std::filesystem::path&) const override {
         return common::file::MemoryDocumentFile(bytes);
     }
 };
