@@ -2,10 +2,10 @@
 
 #include "efs1/xml/engine/port/input/InputDocumentLoaderPort.h"
 
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <optional>
-#include <filesystem>
 #include <string>
 
 namespace efs1::xml::engine::port::input {
