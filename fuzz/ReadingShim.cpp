@@ -47,9 +47,9 @@ public:
 class BytesLoader final : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
 public:
     explicit BytesLoader(std::string_view bytes) : bytes_(bytes) {}
-    common::file::MemoryDocumentFile loadFile(const std::string& path) const override {
+    common::file::MemoryDocumentFile loadFile(const std::filesystem::path& path) const override {
         if (efs1::xml::engine::port::input::findInvalidUtf8(bytes_) != std::string_view::npos)
-            throw common::file::IoException("Failed to read input file: " + path, "not UTF-8");
+            throw common::file::IoException("Failed to read input file: " + path.string(), "not UTF-8");
         return common::file::MemoryDocumentFile(bytes_);
     }
 

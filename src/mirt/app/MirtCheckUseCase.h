@@ -1,40 +1,102 @@
 #pragma once
 
+#include "efs1/register/Report.h"
+#include "efs1/register/ReportIds.h"
+#include "efs1/xml/engine/process/Efs1ProcessService.h"
+#include "mirt/adapter/FileOutputWriter.h"
 #include "mirt/app/CheckRequest.h"
-#include "mirt/app/MirtCheckContext.h"
 #include "mirt/app/ReadingFailure.h"
-#include "mirt/app/service/Efs1ParsingService.h"
-#include "mirt/app/service/Efs1ValidationService.h"
-#include "mirt/app/service/ParseErrorUppGenerationService.h"
-#include "mirt/app/service/StandardUppGenerationService.h"
-#include "mirt/app/service/UppOutputService.h"
+#include "mirt/process/ProtocolClock.h"
+#include "mirt/process/XmlXsdErrorCreator.h"
+#include "upp/register/dto/ValidationGroupDto.h"
+#include "validation/engine/process/Efs1ValidationRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace mirt::app {
 
-// The check of one report through its three stages; it holds the report until it ends.
+// The check of one report through its three stages (reading, validation, the protocol) and the
+// protocol's output. It holds the report until the check ends. One check at a time.
 class MirtCheckUseCase {
 public:
-    MirtCheckUseCase(service::Efs1ParsingService& parsingService, service::Efs1ValidationService& validationService,
-                     service::StandardUppGenerationService& standardUppGenerationService,
-                     service::ParseErrorUppGenerationService& parseErrorUppGenerationService,
-                     service::UppOutputService& uppOutputService);
+    using Report = efs1::register_::Report;
+    using ValidationGroups = std::vector<upp::register_::dto::ValidationGroupDto>;
+    // One run of the rule engine over the report.
+    using RuleEngine = std::function<::validation::engine::process::ValidationRunResult(
+        Report& report, const ::validation::engine::process::Efs1ValidationRunRequest& request)>;
+    // The protocol bytes of the report with its check blocks; fileName: the input's, as the protocol names it.
+    using ProtocolWriter =
+        std::function<std::string(Report& report, ValidationGroups validationGroups, const std::string& fileName)>;
+    using StdoutSink = std::function<void(std::string_view bytes)>;
+
+    // What a check works with. Tests replace the reader, the rule engine, the protocol writer and
+    // standard output to make a stage fail.
+    struct Collaborators {
+        // Reads the report; its two reading failures are XmlDocumentException and XsdDocumentException.
+        efs1::xml::engine::process::Efs1ProcessService& reader;
+        RuleEngine ruleEngine;
+        ProtocolWriter protocolWriter;
+        const process::XmlXsdErrorCreator& xmlXsdErrorCreator;
+        // Where the minimal header of a report that failed reading takes its id, as reading's reports do.
+        efs1::register_::ReportIds& reportIds;
+        adapter::FileOutputWriter& outputWriter;
+        // Default: the process's standard output (binary, flushed).
+        StdoutSink stdoutSink = {};
+        // The dates of that minimal header (the current time at the machine's offset).
+        process::ProtocolClock clock = process::systemNow;
+    };
+
+    explicit MirtCheckUseCase(Collaborators collaborators);
 
     // Throws std::invalid_argument without input, CheckFailedError (cause nested) when the
     // check fails; std::bad_alloc passes unchanged.
     CheckResult check(const CheckRequest& request);
 
 private:
-    CheckResult handleParseError(MirtCheckContext& context, const ReadingFailure& failure,
-                                 efs1::register_::Report& read);
-    void logStart(const MirtCheckContext& context) const;
-    void logInputFile(const MirtCheckContext& context) const;
-    void logSuccess(const MirtCheckContext& context) const;
+    // Stage 1: reads the report into `report` (empty); on a failure it holds what was read by
+    // then. Throws ReadingFailure (the original nested) for a document that is not well-formed,
+    // of no known format or against its schema; any other failure as it is.
+    void parse(Report& report);
+    // Stage 2: the check blocks of the report, in the engine's order.
+    ValidationGroups validate(Report& report);
+    // Stage 3: the protocol of the report and its check blocks.
+    std::string generate(Report& report, ValidationGroups validationGroups);
+    // Stages 2 and 3 of a report that failed reading, then the output.
+    CheckResult handleParseError(const ReadingFailure& failure, Report& read);
+    // The protocol holding that one failure ("АФ.КСФ.1.1" for XML, "АФ.СХ.1.1" for XSD), over the
+    // header reading made or a minimal one.
+    std::string generateParseError(ReadingFailureKind failure, Report& read);
+    // Makes `into` (empty) a report of this check's process id with a minimal header: ids = the
+    // process id, the three dates = now, no persons, not AF-2; it takes the next report id.
+    void minimalReport(Report& into);
+    // To the request's output file, or unchanged to standard output when the request has none.
+    void write(std::string_view protocol);
 
-    service::Efs1ParsingService& parsingService_;
-    service::Efs1ValidationService& validationService_;
-    service::StandardUppGenerationService& standardUppGenerationService_;
-    service::ParseErrorUppGenerationService& parseErrorUppGenerationService_;
-    service::UppOutputService& uppOutputService_;
+    void logStart() const;
+    void logInputFile() const;
+
+    // The input's file name as the protocol names it (valid UTF-8).
+    std::string inputFileName() const;
+    // The same as log lines show it (control characters escaped).
+    std::string shownInputFileName() const;
+    // The absolute input path as log lines show it.
+    std::string inputPath() const;
+    // The absolute output path as log lines show it, or "<не указан>".
+    std::string outputPath() const;
+    std::int64_t stageDurationMs() const;
+    std::int64_t totalDurationMs() const;
+    void startNextStage();
+
+    Collaborators collaborators_;
+    // the running check
+    CheckRequest request_;
+    std::string processId_;
+    std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
+    std::int64_t stageStartedAt_ = 0;
 };
 
 }  // namespace mirt::app

@@ -15,13 +15,6 @@ inline std::string pathText(const std::filesystem::path& p) { return common::pla
 // control characters escaped.
 inline std::string shownText(const std::filesystem::path& p) { return common::platform::shownPath(p); }
 
-// A path as text that pathFromText turns back into the same path (a name that is no UTF-8
-// keeps its bytes), for handing a path on; not for showing.
-inline std::string pathBytes(const std::filesystem::path& p) {
-    const std::u8string u8 = p.u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 // A path from UTF-8 text.
 inline std::filesystem::path pathFromText(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));

@@ -22,13 +22,13 @@ namespace {
 const common::logging::Logger kLog{"mirt.cli.MirtCheckerApplication"};
 
 // The input of a command that checks one file, as the check asks the loader for it.
-std::optional<std::string> singleInputOf(const std::vector<std::string>& arguments) {
+std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string>& arguments) {
     const command::ParsedArguments parsed = command::CheckCommand::parseArguments(arguments);
     const command::CheckOptions& o = parsed.options;
     if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || !o.input ||
         o.inputDirectory || o.outputDirectory)
         return std::nullopt;
-    return app::pathBytes(*o.input);
+    return *o.input;
 }
 
 }  // namespace

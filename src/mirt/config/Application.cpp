@@ -106,14 +106,20 @@ Application::Application(StartOptions options, mirt::mdm::JsonLoader::ResourceFi
                          .validationResultService = validationResultService_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
-      efs1ParsingService_(efs1ProcessServiceImpl_),
-      efs1ValidationService_(validationEngine_),
-      standardUppGenerationService_(protocolGeneration_.uppProcessService()),
-      parseErrorUppGenerationService_(reportIds_, protocolGeneration_.xmlXsdErrorCreator(),
-                                      protocolGeneration_.uppProcessService()),
-      uppOutputService_(fileOutputWriter_),
-      mirtCheckUseCase_(efs1ParsingService_, efs1ValidationService_, standardUppGenerationService_,
-                        parseErrorUppGenerationService_, uppOutputService_),
+      mirtCheckUseCase_({.reader = efs1ProcessServiceImpl_,
+                         .ruleEngine = [this](app::MirtCheckUseCase::Report& report,
+                                              const ::validation::engine::process::Efs1ValidationRunRequest& request) {
+                             return validationEngine_.validate(report, request);
+                         },
+                         .protocolWriter = [this](app::MirtCheckUseCase::Report& report,
+                                                  app::MirtCheckUseCase::ValidationGroups validationGroups,
+                                                  const std::string& fileName) {
+                             return protocolGeneration_.uppProcessService().generateUpp(
+                                 &report, std::move(validationGroups), fileName);
+                         },
+                         .xmlXsdErrorCreator = protocolGeneration_.xmlXsdErrorCreator(),
+                         .reportIds = reportIds_,
+                         .outputWriter = fileOutputWriter_}),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
     // the schema sets: the components above were made while they were restored
     efs1ValidationServices_.awaitCompiled();

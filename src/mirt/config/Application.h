@@ -11,11 +11,6 @@
 #include "mdm/core/service/NsiRequestService.h"
 #include "mirt/adapter/FileOutputWriter.h"
 #include "mirt/app/MirtCheckUseCase.h"
-#include "mirt/app/service/Efs1ParsingServiceImpl.h"
-#include "mirt/app/service/Efs1ValidationServiceImpl.h"
-#include "mirt/app/service/ParseErrorUppGenerationServiceImpl.h"
-#include "mirt/app/service/StandardUppGenerationServiceImpl.h"
-#include "mirt/app/service/UppOutputService.h"
 #include "mirt/config/Environment.h"
 #include "mirt/config/MirtEfs1XmlConfiguration.h"
 #include "mirt/config/MirtSettings.h"
@@ -42,7 +37,7 @@ struct StartOptions {
     std::unique_ptr<common::logging::ConsoleLineWriter> console;  // standard output when empty
     StartupListenerFactory startupListener;  // the listener of the ready signal (required)
     unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
-    std::optional<std::string> readAhead;  // the one input of the command, read while the program starts
+    std::optional<std::filesystem::path> readAhead;  // the one input of the command, read while the program starts
 };
 
 // The composition root: every component, constructed once in start order (members are
@@ -118,13 +113,8 @@ private:
     ::validation::engine::process::group::ValidationResultService validationResultService_;
     ::validation::engine::mapper::upp::ValidationGroupMapper validationGroupMapper_;
     ::validation::engine::process::Efs1ValidationEngine validationEngine_;
-    // stages and output
-    app::service::Efs1ParsingServiceImpl efs1ParsingService_;
-    app::service::Efs1ValidationServiceImpl efs1ValidationService_;
-    app::service::StandardUppGenerationServiceImpl standardUppGenerationService_;
-    app::service::ParseErrorUppGenerationServiceImpl parseErrorUppGenerationService_;
+    // the check and its output
     adapter::FileOutputWriter fileOutputWriter_;
-    app::service::UppOutputService uppOutputService_;
     app::MirtCheckUseCase mirtCheckUseCase_;
     // command
     ReadySignal startupListener_;

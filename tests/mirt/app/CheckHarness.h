@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/exception/XmlDocumentException.h"
+#include "common/exception/XsdDocumentException.h"
 #include "common/logging/Logger.h"
 #include "mirt/adapter/FileOutputWriter.h"
 #include "mirt/app/MirtCheckUseCase.h"
@@ -17,94 +19,96 @@
 
 namespace mirt::testing {
 
-// What the fake stages do, by input file name.
+// What the fake reader, rule engine and protocol writer do, by input file name.
 struct StageScript {
     enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY };
-    std::map<std::string, Failure> parse;       // failure of stage 1
+    std::map<std::string, Failure> parse;       // failure of reading
+    std::set<std::string> failBeforeHeader;  // reading fails before it made the header
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
     std::set<std::string> failParseErrorGeneration;
 
-    std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", ...
+    std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", "generate x.xml", "parse-error x.xml"
     bool reportLeftOver = false;     // reading was given a report that was not empty
-    // the report parsing answered, then the ones validation and generation were given
+    // the report reading filled, then the ones the rule engine and the protocol writer were given
     std::vector<const efs1::register_::Report*> reports;
+    // the headers the protocol writer was given
+    std::vector<efs1::register_::dto::Efs1Dto> headers;
+
+    std::vector<std::pair<std::filesystem::path, std::string>> readerArguments;  // input, process id
+    std::string current;  // the file name reading was last given
+    Failure readingFailure = Failure::NONE;
 };
 
-class FakeParsing final : public app::service::Efs1ParsingService {
+// Reads a header of the process it is given, or fails as the script says.
+class FakeReader final : public efs1::xml::engine::process::Efs1ProcessService {
 public:
-    explicit FakeParsing(StageScript& s) : s_(s) {}
-    void parse(app::MirtCheckContext& c, efs1::register_::Report& report) override {
-        const std::string name = c.getInputFileName();
+    explicit FakeReader(StageScript& s) : s_(s) {}
+    efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
+        const std::filesystem::path& input, const std::string& processId, efs1::register_::Report& report) override {
+        s_.readerArguments.emplace_back(input, processId);
+        const std::string name = app::pathText(input.filename());
+        s_.current = name;
+        s_.readingFailure = s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE;
         s_.calls.push_back("parse " + name);
         s_.reportLeftOver |= report.efs1Dto.has_value() || !report.persons.empty();
-        std::ifstream in(c.getInput(), std::ios::binary);
-        if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(c.getInput()));
-        efs1::register_::dto::Efs1Dto header;
-        header.processId = c.processId();
-        report.processId = header.processId;
-        report.efs1Dto = std::move(header);
+        std::ifstream in(input, std::ios::binary);
+        if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(input));
         s_.reports.push_back(&report);
-        switch (s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE) {
-            case StageScript::Failure::XML: throw app::ReadingFailure(app::ReadingFailureKind::XML, "not well-formed");
-            case StageScript::Failure::XSD: throw app::ReadingFailure(app::ReadingFailureKind::XSD, "schema");
+        if (!s_.failBeforeHeader.contains(name)) {
+            efs1::register_::dto::Efs1Dto header;
+            header.id = 7;
+            header.processId = processId;
+            report.efs1Id = 7;
+            report.processId = header.processId;
+            report.efs1Dto = std::move(header);
+        }
+        switch (s_.readingFailure) {
+            case StageScript::Failure::XML: throw common::exception::XmlDocumentException("not well-formed");
+            case StageScript::Failure::XSD: throw common::exception::XsdDocumentException("schema");
             case StageScript::Failure::OTHER: throw std::runtime_error("чтение сломалось");
             case StageScript::Failure::OUT_OF_MEMORY: throw std::bad_alloc();
             case StageScript::Failure::NONE: break;
         }
-        c.startNextStage();
+        return {.documentId = 7, .documentFormat = efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01};
     }
 
 private:
     StageScript& s_;
 };
 
-class FakeValidation final : public app::service::Efs1ValidationService {
-public:
-    explicit FakeValidation(StageScript& s) : s_(s) {}
-    std::vector<upp::register_::dto::ValidationGroupDto> validate(app::MirtCheckContext& c,
-                                                                  efs1::register_::Report& report) override {
-        s_.calls.push_back("validate " + c.getInputFileName());
-        s_.reports.push_back(&report);
-        if (s_.failValidation.contains(c.getInputFileName())) throw std::runtime_error("валидация сломалась");
-        c.startNextStage();
-        return {};
-    }
+// The rule engine: no check block, or a failure.
+inline app::MirtCheckUseCase::RuleEngine fakeRuleEngine(StageScript& s) {
+    return [&s](efs1::register_::Report& report, const validation::engine::process::Efs1ValidationRunRequest& request) {
+        s.calls.push_back("validate " + s.current);
+        s.reports.push_back(&report);
+        if (s.failValidation.contains(s.current)) throw std::runtime_error("валидация сломалась");
+        validation::engine::process::ValidationRunResult result;
+        result.processId = request.processId;
+        result.completed = true;
+        return result;
+    };
+}
 
-private:
-    StageScript& s_;
-};
-
-class FakeGeneration final : public app::service::StandardUppGenerationService {
-public:
-    explicit FakeGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, efs1::register_::Report& report,
-                         std::vector<upp::register_::dto::ValidationGroupDto>) override {
-        s_.calls.push_back("generate " + c.getInputFileName());
-        s_.reports.push_back(&report);
-        if (s_.failGeneration.contains(c.getInputFileName())) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
-        return "<УПП>" + c.getInputFileName() + "</УПП>\n";
-    }
-
-private:
-    StageScript& s_;
-};
-
-class FakeParseErrorGeneration final : public app::service::ParseErrorUppGenerationService {
-public:
-    explicit FakeParseErrorGeneration(StageScript& s) : s_(s) {}
-    std::string generate(app::MirtCheckContext& c, app::ReadingFailureKind kind,
-                         efs1::register_::Report& read) override {
-        s_.calls.push_back("parse-error " + c.getInputFileName());
-        if (!read.efs1Dto) throw std::runtime_error("EFS-1 DTO не сформирован");
-        if (s_.failParseErrorGeneration.contains(c.getInputFileName())) throw std::runtime_error("EFS-1 DTO не сформирован");
-        return std::string("<УПП ошибка=\"") + (kind == app::ReadingFailureKind::XML ? "АФ.КСФ.1.1" : "АФ.СХ.1.1") +
-               "\"/>\n";
-    }
-
-private:
-    StageScript& s_;
-};
+// The protocol writer: a short protocol naming the file, or the reading failure's check, or a failure.
+inline app::MirtCheckUseCase::ProtocolWriter fakeProtocolWriter(StageScript& s) {
+    return [&s](efs1::register_::Report& report, app::MirtCheckUseCase::ValidationGroups groups,
+                const std::string& fileName) {
+        const bool readingFailed = s.readingFailure != StageScript::Failure::NONE;
+        s.calls.push_back((readingFailed ? "parse-error " : "generate ") + fileName);
+        s.reports.push_back(&report);
+        if (!report.efs1Dto) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
+        s.headers.push_back(*report.efs1Dto);
+        if (!readingFailed) {
+            if (s.failGeneration.contains(fileName)) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
+            return "<УПП>" + fileName + "</УПП>\n";
+        }
+        if (groups.size() != 1) throw std::runtime_error("not the one check of a reading failure");
+        if (s.failParseErrorGeneration.contains(fileName)) throw std::runtime_error("EFS-1 DTO не сформирован");
+        return std::string("<УПП ошибка=\"") +
+               (s.readingFailure == StageScript::Failure::XML ? "АФ.КСФ.1.1" : "АФ.СХ.1.1") + "\"/>\n";
+    };
+}
 
 struct CommandRun {
     int exitCode;
@@ -130,17 +134,25 @@ struct CommandRun {
     }
 };
 
-// The use case with fake stages and the real file writer; stdout bytes are collected.
+// The check with a fake reader, rule engine and protocol writer and the real file writer;
+// stdout bytes are collected.
 struct CheckHarness {
     StageScript script;
-    FakeParsing parsing{script};
-    FakeValidation validation{script};
-    FakeGeneration generation{script};
-    FakeParseErrorGeneration parseErrorGeneration{script};
+    FakeReader reader{script};
+    process::XmlXsdErrorCreator xmlXsdErrorCreator;
+    efs1::register_::ReportIds reportIds;
     adapter::FileOutputWriter writer;
     std::string stdoutBytes;
-    app::service::UppOutputService output{writer, [this](std::string_view b) { stdoutBytes += b; }};
-    app::MirtCheckUseCase useCase{parsing, validation, generation, parseErrorGeneration, output};
+    // the dates of a minimal header
+    common::time::OffsetDateTime now{{common::time::makeDate(2026, 3, 1), {10, 0, 0, 0}}, 3 * 3600};
+    app::MirtCheckUseCase useCase{{.reader = reader,
+                                   .ruleEngine = fakeRuleEngine(script),
+                                   .protocolWriter = fakeProtocolWriter(script),
+                                   .xmlXsdErrorCreator = xmlXsdErrorCreator,
+                                   .reportIds = reportIds,
+                                   .outputWriter = writer,
+                                   .stdoutSink = [this](std::string_view b) { stdoutBytes += b; },
+                                   .clock = [this] { return now; }}};
 
     // Every check so far began with a report of its own, empty.
     bool storeEmptied() const { return !script.reportLeftOver; }

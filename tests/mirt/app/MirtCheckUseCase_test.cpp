@@ -47,13 +47,24 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
     const Case cases[] = {
         {"normal", StageScript::Failure::NONE, "", false, "<УПП>x.xml</УПП>\n",
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
+          "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
+          "INFO Этап 1/3. Парсинг ЕФС-1 завершен: processId=#, documentId=7, format=FORMAT_2026_01_01, "
+          "длительностьMs=#",
+          "INFO Этап 2/3. Начата валидация документа: processId=#, efs1Id=7",
+          "INFO Этап 2/3. Валидация завершена: processId=#, completed=true, validationGroupsCount=0, длительностьMs=#",
+          "INFO Этап 3/3. УПП сформирован: personsCount=0, ossCount=0, dsvCount=0, dnpBasisCount=0, metadataCount=0, "
+          "uppSizeBytes=23, длительностьMs=#",
           "INFO Сохранение УПП: выходнойПуть=OUT",
           "INFO УПП сохранен: выходнойПуть=OUT, длительностьMs=#, общаяДлительностьMs=#",
           "INFO Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId=#, общаяДлительностьMs=#",
           "INFO Очистка временного хранилища завершена: processId=#"}},
         {"not well-formed", StageScript::Failure::XML, "", false, "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n",
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
+          "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "WARN Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId=#, файл=x.xml, длительностьMs=#",
+          "INFO Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId=#, validationGroupsCount=1",
+          "INFO Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId=#, uppSizeBytes=41, "
+          "длительностьMs=#",
           "INFO Сохранение УПП: выходнойПуть=OUT",
           "INFO УПП сохранен: выходнойПуть=OUT, длительностьMs=#, общаяДлительностьMs=#",
           "INFO Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId=#, "
@@ -62,13 +73,16 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         {"schema error", StageScript::Failure::XSD, "", false, "<УПП ошибка=\"АФ.СХ.1.1\"/>\n", {}},
         {"other reading failure", StageScript::Failure::OTHER, "", true, nullptr,
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
+          "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=чтение сломалось",
           "INFO Очистка временного хранилища завершена: processId=#"}},
         {"validation failure", StageScript::Failure::NONE, "validate", true, nullptr, {}},
         {"generation failure", StageScript::Failure::NONE, "generate", true, nullptr, {}},
         {"reading-failure protocol fails", StageScript::Failure::XML, "parse-error", true, nullptr,
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
+          "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "WARN Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId=#, файл=x.xml, длительностьMs=#",
+          "INFO Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId=#, validationGroupsCount=1",
           "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=EFS-1 DTO не сформирован",
           "INFO Очистка временного хранилища завершена: processId=#"}},
     };
@@ -96,11 +110,11 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
             EXPECT_NO_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = out}));
         }
         EXPECT_TRUE(h.storeEmptied());
-        // the stages that ran were given the report reading answered
+        // the stages that ran were given the report reading filled
         for (const auto* report : h.script.reports) EXPECT_EQ(report, h.script.reports.front());
-        EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE
-                                               ? (failAt == "validate" ? 2u : 3u)
-                                               : 1u);
+        EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE ? (failAt == "validate" ? 2u : 3u)
+                                           : c.parse == StageScript::Failure::OTHER ? 1u
+                                                                                     : 2u);
         if (c.protocol) {
             EXPECT_EQ(slurp(out), c.protocol);
         } else {
@@ -133,11 +147,12 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
     EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "missing.xml", .output = dir / "p.xml"}),
                  mirt::app::CheckFailedError);
     const auto messages = capture.messages();
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages[1], "Подготовка к обработке, размерВходногоФайлаБайт=-1");
-    EXPECT_NE(messages[2].find("сообщениеОшибки=Failed to read input file: " + (dir / "missing.xml").string()),
+    EXPECT_TRUE(messages[2].starts_with("Этап 1/3. Парсинг ЕФС-1 начат: processId=mirt-")) << messages[2];
+    EXPECT_NE(messages[3].find("сообщениеОшибки=Failed to read input file: " + (dir / "missing.xml").string()),
               std::string::npos);
-    EXPECT_TRUE(messages[3].starts_with("Очистка временного хранилища завершена: processId=mirt-"));
+    EXPECT_TRUE(messages[4].starts_with("Очистка временного хранилища завершена: processId=mirt-"));
     EXPECT_TRUE(h.storeEmptied());
 
     common::logging::ScopedLogCapture none;
@@ -196,6 +211,87 @@ TEST(MirtCheckUseCase, TwoChecksGetTwoProcessIds) {
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_NE(starts[0], starts[1]);
     EXPECT_TRUE(h.storeEmptied());
+}
+
+// Reading is handed the input path as the request gives it and the check's process id; its two
+// reading failures give their protocol, any other ends the check.
+TEST(MirtCheckUseCase, ReadingOfTheCheck) {
+    struct Case {
+        const char* name;
+        StageScript::Failure failure;
+        const char* calls;  // after "parse x.xml"
+        bool throws;
+    };
+    const Case cases[] = {
+        {"read", StageScript::Failure::NONE, "validate x.xml", false},
+        {"not well-formed", StageScript::Failure::XML, "parse-error x.xml", false},
+        {"schema", StageScript::Failure::XSD, "parse-error x.xml", false},
+        {"other", StageScript::Failure::OTHER, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("usecase");
+        writeFile(dir / "x.xml", "<x/>");
+        CheckHarness h;
+        h.script.parse["x.xml"] = c.failure;
+        common::logging::ScopedLogCapture capture;
+        const CheckRequest request{.input = dir / "x.xml", .output = std::nullopt};
+        if (c.throws) {
+            EXPECT_THROW(h.useCase.check(request), mirt::app::CheckFailedError);
+        } else {
+            EXPECT_NO_THROW(h.useCase.check(request));
+        }
+        ASSERT_EQ(h.script.readerArguments.size(), 1u);
+        EXPECT_EQ(h.script.readerArguments[0].first.native(), (dir / "x.xml").native());
+        ASSERT_GE(h.script.calls.size(), c.calls ? 2u : 1u);
+        if (c.calls) {
+            EXPECT_EQ(h.script.calls[1], c.calls);
+        }
+        std::vector<std::string> reading;
+        for (const auto& e : capture.events())
+            if (e.loggerName == "mirt.app.service.Efs1ParsingService") reading.push_back(e.message);
+        const std::string processId = h.script.readerArguments[0].second;
+        ASSERT_EQ(reading.size(), c.failure == StageScript::Failure::NONE ? 2u : 1u);
+        EXPECT_EQ(reading[0], "Этап 1/3. Парсинг ЕФС-1 начат: processId=" + processId + ", файл=x.xml");
+        if (reading.size() > 1) {
+            EXPECT_TRUE(reading[1].starts_with("Этап 1/3. Парсинг ЕФС-1 завершен: processId=" + processId +
+                                               ", documentId=7, format=FORMAT_2026_01_01, длительностьMs="))
+                << reading[1];
+        }
+    }
+}
+
+// The protocol of a report that failed reading is over the header reading made, else over a
+// minimal one that takes the next report id.
+TEST(MirtCheckUseCase, ReadingFailureProtocolHeader) {
+    for (const bool headerRead : {true, false}) {
+        SCOPED_TRACE(headerRead ? "header read" : "no header read");
+        TempDir dir("usecase");
+        writeFile(dir / "x.xml", "<x/>");
+        CheckHarness h;
+        h.script.parse["x.xml"] = StageScript::Failure::XML;
+        if (!headerRead) h.script.failBeforeHeader.insert("x.xml");
+        h.reportIds.nextReport();  // a report read before
+        common::logging::ScopedLogCapture capture;
+        h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = std::nullopt});
+        EXPECT_EQ(h.stdoutBytes, "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n");
+        ASSERT_EQ(h.script.headers.size(), 1u);
+        const std::string processId = h.script.readerArguments.at(0).second;
+        if (headerRead) {
+            EXPECT_EQ(h.script.headers[0].id, 7);
+            EXPECT_EQ(h.script.reports.back(), h.script.reports.front()) << "the report reading filled";
+            EXPECT_EQ(h.reportIds.nextReport(), 2) << "no id taken";
+            continue;
+        }
+        efs1::register_::dto::Efs1Dto minimal;
+        minimal.id = 2;
+        minimal.documentUuid = minimal.currentDocumentUuid = minimal.processId = processId;
+        minimal.documentCreationDate = minimal.applicationDate = minimal.registrationDate = h.now;
+        minimal.personsCount = 0;
+        minimal.isAf2Format = false;
+        EXPECT_EQ(h.script.headers[0], minimal);
+        EXPECT_EQ(h.reportIds.nextReport(), 3) << "the next report comes after it";
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Stage 2 over the validation engine, wired as the composition root wires it: the offline ports
-// over the store and the dictionary cache behind the engine's port.
+// Stage 2 of the check over the validation engine, wired as the composition root wires it, the
+// dictionary cache behind the engine's port; reading and the protocol are stand-ins.
 
 #include "common/IllegalStateException.h"
 #include "common/logging/Logger.h"
-#include "mirt/app/service/Efs1ValidationServiceImpl.h"
+#include "mirt/app/MirtCheckUseCase.h"
+#include "validation/engine/process/Efs1ValidationEngine.h"
 #include "mirt/mdm/MirtMdmCachePort.h"
 #include "common/context/WkbTxContextPropagationAdapter.h"
 #include "support/ReportFixture.h"
@@ -21,7 +22,6 @@ namespace vd = validation::core::validators;
 using efs1::register_::dto::Efs1Dto;
 using efs1::register_::dto::person::PersonDto;
 using mirt::app::CheckRequest;
-using mirt::app::MirtCheckContext;
 
 // The embedded dictionaries in a cache filled as at start.
 struct DictionaryCache : mirt::testing::DictionaryCacheStack {
@@ -82,7 +82,26 @@ private:
     std::mutex mutex_;
 };
 
-// The stage, the engine and its collaborators as the composition root builds them.
+// Reading stand-in: hands the check the fixture's header and persons.
+class FixtureReader final : public efs1::xml::engine::process::Efs1ProcessService {
+public:
+    explicit FixtureReader(mirt::testing::ReportFixture& store) : store_(store) {}
+    efs1::xml::engine::process::parsingByFormat::ParsingResponseDto processEfs1(
+        const std::filesystem::path&, const std::string&, efs1::register_::Report& report) override {
+        auto& read = *store_.getCurrentReport();
+        report.efs1Id = read.efs1Id;
+        report.dnpId = read.dnpId;
+        report.processId = read.processId;
+        report.efs1Dto = read.efs1Dto;
+        for (auto& person : read.persons) report.persons.push_back(std::move(person));
+        return {.documentId = report.efs1Id, .documentFormat = std::nullopt};
+    }
+
+private:
+    mirt::testing::ReportFixture& store_;
+};
+
+// The check over the engine and its collaborators as the composition root builds them.
 struct ValidationRoad {
     mirt::testing::ReportFixture store;
     DictionaryCache dictionaries;
@@ -102,13 +121,37 @@ struct ValidationRoad {
     validation::engine::process::group::ValidationResultService grouping;
     validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
     validation::engine::process::Efs1ValidationEngine engine;
-    mirt::app::service::Efs1ValidationServiceImpl stage{engine};
+    FixtureReader reader{store};
+    mirt::process::XmlXsdErrorCreator xmlXsdErrorCreator;
+    efs1::register_::ReportIds reportIds;
+    mirt::adapter::FileOutputWriter writer;
+    // what the protocol was given
+    std::optional<std::size_t> validationGroups;
+    std::vector<PersonDto> protocolPersons;
+    mirt::app::MirtCheckUseCase check{
+        {.reader = reader,
+         .ruleEngine = [this](efs1::register_::Report& report,
+                              const validation::engine::process::Efs1ValidationRunRequest& request) {
+             return engine.validate(report, request);
+         },
+         .protocolWriter = [this](efs1::register_::Report& report, mirt::app::MirtCheckUseCase::ValidationGroups groups,
+                                  const std::string&) {
+             validationGroups = groups.size();
+             for (const auto& person : report.persons) protocolPersons.push_back(person);
+             return std::string("<УПП/>");
+         },
+         .xmlXsdErrorCreator = xmlXsdErrorCreator,
+         .reportIds = reportIds,
+         .outputWriter = writer,
+         .stdoutSink = [](std::string_view) {}}};
 
     explicit ValidationRoad(std::shared_ptr<ScriptedAssembly> rules)
         : assembly(std::move(rules)),
           factory(header, metadataMapper, &mdmCachePort, settings, &context, assembly),
           engine({factory, batch, grouping, groupMapper}, 10, 4) {}
 };
+
+const CheckRequest kRequest{.input = "x.xml", .output = std::nullopt};
 
 Efs1Dto storedHeader() {
     Efs1Dto h;
@@ -129,13 +172,13 @@ void storeReport(mirt::testing::ReportFixture& store, Efs1Dto header, int person
 TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     ValidationRoad road(std::make_shared<ScriptedAssembly>());
     storeReport(road.store, storedHeader(), 25);
-    auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
     common::logging::ScopedLogCapture capture;
-    EXPECT_TRUE(road.stage.validate(context, *road.store.getCurrentReport()).empty());
+    road.check.check(kRequest);
+    EXPECT_EQ(road.validationGroups, 0u);
     std::sort(road.assembly->batches.begin(), road.assembly->batches.end());
     EXPECT_EQ(road.assembly->batches, (std::vector<std::int32_t>{0, 10, 20}));
     // every batch gave back its stored persons; the count stays for the protocol
-    const auto& stored = road.store.getCurrentReport()->persons;
+    const auto& stored = road.protocolPersons;
     EXPECT_EQ(stored.size(), 25u);
     EXPECT_TRUE(std::none_of(stored.begin(), stored.end(), [](const PersonDto& p) { return p.position.has_value(); }));
     const auto messages = capture.messages();
@@ -151,8 +194,8 @@ TEST(ValidationStage, RunsTheEngineOverTheStoredReportInBatches) {
     EXPECT_EQ(capture.messages(common::logging::Level::WARN), std::vector<std::string>{});
 }
 
-// A failure of the engine leaves the stage as it is: it reaches the check, which ends with an
-// error, and the stage does not end.
+// A failure of the engine reaches the check as it is, which ends with an error; the stage does
+// not end and no protocol is made.
 TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
     struct Case {
         const char* name;
@@ -173,14 +216,19 @@ TEST(ValidationStage, EngineFailuresReachTheCheckUnchanged) {
         Efs1Dto header = storedHeader();
         c.header(header);
         storeReport(road.store, header, 25);
-        auto context = MirtCheckContext::create(CheckRequest{.input = "x.xml", .output = std::nullopt});
         common::logging::ScopedLogCapture capture;
         try {
-            road.stage.validate(context, *road.store.getCurrentReport());
-            ADD_FAILURE() << "the stage did not fail";
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            road.check.check(kRequest);
+            ADD_FAILURE() << "the check did not fail";
+        } catch (const mirt::app::CheckFailedError& e) {
+            try {
+                std::rethrow_if_nested(e);
+                ADD_FAILURE() << "no cause";
+            } catch (const std::exception& cause) {
+                EXPECT_STREQ(cause.what(), c.message);
+            }
         }
+        EXPECT_FALSE(road.validationGroups) << "no protocol";
         for (const auto& m : capture.messages()) EXPECT_EQ(m.find("Валидация завершена"), std::string::npos) << m;
     }
 }

@@ -56,22 +56,17 @@ ValidationRunResult Efs1ValidationEngine::validate(::efs1::register_::Report& re
 
     document->initRemainingValidatorsForAllPersons();
     document->validate(integration.additionalDataResponses);
-    auto upp = std::make_shared<const core::validators::UPPEfs1>(document->createUPP());
-    auto pairs = ports_.validationResultService.initGroups(upp->validationGroups);
-    ports_.validationResultService.addValidationResults(upp->validationResults, pairs);
+    const core::validators::UPPEfs1 upp = document->createUPP();
+    auto pairs = ports_.validationResultService.initGroups(upp.validationGroups);
+    ports_.validationResultService.addValidationResults(upp.validationResults, pairs);
     if (!source.uppId) throw std::invalid_argument("the validation source has no uppId");
 
     ValidationRunResult result;
     result.processId = request.processId;
-    result.documentId = source.documentId;
     result.completed = true;
     for (const auto& [name, pair] : pairs)
         result.validationGroups.push_back(ports_.validationGroupMapper.toValidationGroup(pair, *source.uppId));
-    result.resultPairs = std::move(pairs);
     result.periodSet = std::move(periodSet);
-    result.renamingWorkActivity = request.renamingWorkActivity;
-    result.upp = std::move(upp);
-    result.personsCount = source.personsCount;
     return result;
 }
 

@@ -51,15 +51,11 @@ struct BatchValidationResult {
     std::vector<core::validators::ValidatorPtr> reportValidators;  // for the report's list, in order
 };
 
+// What the check reads of a run, and the period the rules ran with.
 struct ValidationRunResult {
     std::optional<std::string> processId;
-    std::optional<std::int64_t> documentId;
     bool completed = false;
-    group::ResultPairs resultPairs;
     std::vector<PeriodDto> periodSet;
-    std::vector<WorkActivityDto> renamingWorkActivity;
-    std::shared_ptr<const core::validators::UPPEfs1> upp;
-    std::optional<std::int32_t> personsCount;
     std::vector<upp::register_::dto::ValidationGroupDto> validationGroups;
 };
 

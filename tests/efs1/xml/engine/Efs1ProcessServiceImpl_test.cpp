@@ -32,7 +32,7 @@ std::string reportOf(DocumentFormat format) {
 class FixedLoader final : public efs1::xml::engine::port::input::InputDocumentLoaderPort {
 public:
     std::string bytes;
-    common::file::MemoryDocumentFile loadFile(const std::string&) const override {
+    common::file::MemoryDocumentFile loadFile(const std::filesystem::path&) const override {
         return common::file::MemoryDocumentFile(bytes);
     }
 };
@@ -119,20 +119,19 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
 class StartingService final : public ProcessFormatService {
 public:
     struct Work final : StartedWork {
-        explicit Work(int& dropped) : dropped_(dropped) {}
-        ~Work() override { ++dropped_; }
-        int& dropped_;
+        explicit Work(StartingService& service) : service_(service) {}
+        ~Work() override { ++service_.dropped; }
+        std::int64_t processEfs1File(const std::string&, const std::string&, efs1::register_::Report&) override {
+            ++service_.handedBack;
+            return 7;
+        }
+        StartingService& service_;
     };
     int started = 0, handedBack = 0, plain = 0, dropped = 0;
 
     std::unique_ptr<StartedWork> start(const common::file::DocumentFile&) override {
         ++started;
-        return std::make_unique<Work>(dropped);
-    }
-    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> work, const common::file::DocumentFile&,
-                                        const std::string&, const std::string&, efs1::register_::Report&) override {
-        if (dynamic_cast<Work*>(work.get())) ++handedBack;
-        return 7;
+        return std::make_unique<Work>(*this);
     }
     std::int64_t processEfs1File(const common::file::DocumentFile&, const std::string&, const std::string&,
                                  efs1::register_::Report&) override {

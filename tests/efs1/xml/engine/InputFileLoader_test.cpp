@@ -207,7 +207,7 @@ TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = write("again.xml", bytes);
-        const auto document = loader.loadFile(path.string());
+        const auto document = loader.loadFile(path);
         document.giveBackBefore(bytes.size());
         c.change(path);
         if (!c.failure) {

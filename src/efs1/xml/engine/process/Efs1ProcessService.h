@@ -4,6 +4,7 @@
 #include "efs1/xml/engine/process/parsingByFormat/ParsingResponseDto.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace efs1::xml::engine::process {
@@ -15,7 +16,7 @@ namespace efs1::xml::engine::process {
 class Efs1ProcessService {
 public:
     virtual ~Efs1ProcessService() = default;
-    virtual parsingByFormat::ParsingResponseDto processEfs1(const std::string& currentDocumentUuid,
+    virtual parsingByFormat::ParsingResponseDto processEfs1(const std::filesystem::path& input,
                                                             const std::string& processId,
                                                             efs1::register_::Report& report) = 0;
 };

@@ -32,9 +32,12 @@ void refuseUnboundedTags(std::string_view document) {
 }  // namespace
 
 parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
-    const std::string& currentDocumentUuid, const std::string& processId, efs1::register_::Report& report) {
+    const std::filesystem::path& input, const std::string& processId, efs1::register_::Report& report) {
+    // the path's bytes as they are (a name that is no UTF-8 keeps them)
+    const std::u8string inputText = input.u8string();
+    const std::string currentDocumentUuid(inputText.begin(), inputText.end());
     kLog.info("Обработка файла {} с данными ЕФС-1", common::text::escapeControlCharacters(currentDocumentUuid));
-    const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(currentDocumentUuid);
+    const common::file::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(input);
     refuseUnboundedTags(document.getInputStream());
     // The service of the format the root start tag names begins its work at once; the parse of
     // its reads also recognises the report, and only where that parse fails does the recognition
@@ -65,7 +68,7 @@ parsingByFormat::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
         throw common::IllegalStateException("Не существует сервиса для формата!");
     }
     const std::int64_t documentId =
-        started ? service->processStartedEfs1File(std::move(started), document, processId, currentDocumentUuid, report)
+        started ? started->processEfs1File(processId, currentDocumentUuid, report)
                 : service->processEfs1File(document, processId, currentDocumentUuid, report);
     return {.documentId = documentId, .documentFormat = format};
 }

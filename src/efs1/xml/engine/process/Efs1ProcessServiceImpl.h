@@ -29,7 +29,7 @@ public:
                            const port::input::InputDocumentLoaderPort& inputDocumentLoaderPort)
         : services_(services), inputDocumentLoaderPort_(inputDocumentLoaderPort) {}
 
-    parsingByFormat::ParsingResponseDto processEfs1(const std::string& currentDocumentUuid,
+    parsingByFormat::ParsingResponseDto processEfs1(const std::filesystem::path& input,
                                                     const std::string& processId,
                                                     efs1::register_::Report& report) override;
 

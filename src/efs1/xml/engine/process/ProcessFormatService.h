@@ -27,6 +27,9 @@ public:
         // The recognition code of the report when the work read it (waiting for that), else empty:
         // then only the recognition pass knows.
         virtual std::optional<std::optional<std::string>> recognitionCode() const { return std::nullopt; }
+        // processEfs1File of the service that began the work, over the document it began on.
+        virtual std::int64_t processEfs1File(const std::string& processId, const std::string& currentDocumentUuid,
+                                             efs1::register_::Report& report) = 0;
     };
 
     // Begins this service's work on the document ahead of processEfs1File; none by default. The
@@ -34,16 +37,6 @@ public:
     // whatever reads the document otherwise while it lives, or after it, takes them back first.
     virtual std::unique_ptr<StartedWork> start(const common::file::DocumentFile& /*document*/) {
         return nullptr;
-    }
-
-    // processEfs1File over what start began for the same document.
-    virtual std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started,
-                                                const common::file::DocumentFile& document, const std::string& processId,
-                                                const std::string& currentDocumentUuid,
-                                                efs1::register_::Report& report) {
-        started.reset();
-        document.takeBack();
-        return processEfs1File(document, processId, currentDocumentUuid, report);
     }
 };
 

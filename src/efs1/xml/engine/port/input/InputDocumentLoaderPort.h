@@ -2,7 +2,7 @@
 
 #include "common/file/MemoryDocumentFile.h"
 
-#include <string>
+#include <filesystem>
 
 namespace efs1::xml::engine::port::input {
 
@@ -10,7 +10,7 @@ namespace efs1::xml::engine::port::input {
 class InputDocumentLoaderPort {
 public:
     virtual ~InputDocumentLoaderPort() = default;
-    virtual common::file::MemoryDocumentFile loadFile(const std::string& path) const = 0;
+    virtual common::file::MemoryDocumentFile loadFile(const std::filesystem::path& path) const = 0;
 };
 
 }  // namespace efs1::xml::engine::port::input

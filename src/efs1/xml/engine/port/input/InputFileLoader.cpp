@@ -71,7 +71,7 @@ std::string openFailureReason(int error) {
 
 }  // namespace
 
-InputFileLoader::InputFileLoader(const std::optional<std::string>& readAhead) {
+InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     try {
         ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
@@ -83,11 +83,11 @@ InputFileLoader::InputFileLoader(const std::optional<std::string>& readAhead) {
 
 InputFileLoader::~InputFileLoader() = default;
 
-common::file::MemoryDocumentFile InputFileLoader::loadFile(const std::string& path) const {
+common::file::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::path& path) const {
     std::future<common::file::MemoryDocumentFile> ahead;
     {
         const std::lock_guard lock(mutex_);
-        if (aheadPath_ == path) {
+        if (aheadPath_ && aheadPath_->native() == path.native()) {
             ahead = std::move(ahead_);
             aheadPath_.reset();
         }
@@ -95,9 +95,7 @@ common::file::MemoryDocumentFile InputFileLoader::loadFile(const std::string& pa
     return ahead.valid() ? ahead.get() : read(path);
 }
 
-common::file::MemoryDocumentFile InputFileLoader::read(const std::string& path) {
-    // the text is UTF-8: a plain std::string would be taken in the ANSI code page on Windows
-    const std::filesystem::path file_path(std::u8string(path.begin(), path.end()));
+common::file::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path) {
     const std::string shown = common::platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     // before the open: on Windows a folder fails to open as if access were denied, and a pipe

@@ -2,6 +2,7 @@
 
 #include "efs1/xml/engine/port/input/InputDocumentLoaderPort.h"
 
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -17,18 +18,18 @@ public:
     InputFileLoader() = default;
     // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
     // first loadFile of that path gets what that read gave (bytes or failure).
-    explicit InputFileLoader(const std::optional<std::string>& readAhead);
+    explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead);
     InputFileLoader(const InputFileLoader&) = delete;
     InputFileLoader& operator=(const InputFileLoader&) = delete;
     ~InputFileLoader() override;  // waits for a read ahead that is still running
 
-    common::file::MemoryDocumentFile loadFile(const std::string& path) const override;
+    common::file::MemoryDocumentFile loadFile(const std::filesystem::path& path) const override;
 
 private:
-    static common::file::MemoryDocumentFile read(const std::string& path);
+    static common::file::MemoryDocumentFile read(const std::filesystem::path& path);
 
     mutable std::mutex mutex_;
-    mutable std::optional<std::string> aheadPath_;
+    mutable std::optional<std::filesystem::path> aheadPath_;
     mutable std::future<common::file::MemoryDocumentFile> ahead_;
 };
 

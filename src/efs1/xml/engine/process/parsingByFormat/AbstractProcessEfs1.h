@@ -31,7 +31,7 @@ const FormatReading* formatReadingFor(xml::DocumentFormat format);
 // The schema check and the reads of a report begun by AbstractProcessEfs1::startEfs1File, on
 // threads of their own, before the report's format is confirmed: nothing is logged or kept until
 // processEfs1File takes them over. Destruction stops the reads and waits for both.
-class StartedCheck final : public ProcessFormatService::StartedWork {
+class StartedCheck final {
 public:
     // With `oneParse` the schema check's parse feeds the reads too, on one thread; otherwise the
     // reads have a parse of their own beside it. Given the document's file, the memory of the
@@ -40,10 +40,10 @@ public:
                  const FormatReading& reading, std::string_view document,
                  const ::xml::metadata::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits = {},
                  const common::file::DocumentFile* file = nullptr);
-    ~StartedCheck() override;
+    ~StartedCheck();
 
     // The recognition pass fed by the reads' parse, when it read the whole report.
-    std::optional<std::optional<std::string>> recognitionCode() const override;
+    std::optional<std::optional<std::string>> recognitionCode() const;
 
     // Begun with these arguments (the same bytes, not only equal ones).
     bool startedFor(const ::xml::parse::XmlValidationService& validationService, xml::DocumentFormat format,

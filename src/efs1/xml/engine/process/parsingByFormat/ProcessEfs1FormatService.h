@@ -24,23 +24,40 @@ public:
     }
 
     std::unique_ptr<StartedWork> start(const common::file::DocumentFile& document) override {
-        return run_.startEfs1File(validationService_, format_, document.getInputStream(), std::nullopt, &document);
-    }
-
-    std::int64_t processStartedEfs1File(std::unique_ptr<StartedWork> started, const common::file::DocumentFile& document,
-                                        const std::string& processId, const std::string& currentDocumentUuid,
-                                        efs1::register_::Report& report) override {
-        std::unique_ptr<StartedCheck> check(dynamic_cast<StartedCheck*>(started.get()));
-        if (check) started.release();
-        started.reset();
-        // work begun otherwise is not used: the document is read again from its start
-        if (check && !check->startedFor(validationService_, format_, document.getInputStream())) check.reset();
-        if (!check) document.takeBack();
-        return run_.processEfs1File(validationService_, format_, document.getInputStream(), processId,
-                                    currentDocumentUuid, report, std::move(check));
+        auto check = run_.startEfs1File(validationService_, format_, document.getInputStream(), std::nullopt, &document);
+        if (!check) return nullptr;
+        return std::make_unique<Begun>(*this, document, std::move(check));
     }
 
 private:
+    // The schema check and the reads begun on a document, taken over by this service's run.
+    class Begun final : public StartedWork {
+    public:
+        Begun(const ProcessEfs1FormatService& service, const common::file::DocumentFile& document,
+              std::unique_ptr<StartedCheck> check)
+            : service_(service), document_(document), check_(std::move(check)) {}
+
+        std::optional<std::optional<std::string>> recognitionCode() const override {
+            return check_ ? check_->recognitionCode() : std::nullopt;
+        }
+
+        std::int64_t processEfs1File(const std::string& processId, const std::string& currentDocumentUuid,
+                                     efs1::register_::Report& report) override {
+            // bytes the document took back since are not the ones the work read: it reads them again
+            if (check_ && !check_->startedFor(service_.validationService_, service_.format_, document_.getInputStream()))
+                check_.reset();
+            if (!check_) document_.takeBack();
+            return service_.run_.processEfs1File(service_.validationService_, service_.format_,
+                                                 document_.getInputStream(), processId, currentDocumentUuid, report,
+                                                 std::move(check_));
+        }
+
+    private:
+        const ProcessEfs1FormatService& service_;
+        const common::file::DocumentFile& document_;
+        std::unique_ptr<StartedCheck> check_;
+    };
+
     xml::DocumentFormat format_;
     const ::xml::parse::XmlValidationService& validationService_;
     AbstractProcessEfs1& run_;
