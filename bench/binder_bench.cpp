@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "efs1/xml/engine/xml/BlockStreams.h"
-#include "xml/parse/XercesRuntime.h"
-#include "xsd/bind/Binder.h"
+#include "formats/BlockStreams.h"
+#include "xml/XercesRuntime.h"
+#include "xml/Binder.h"
 #include "xsdgen/efs1/kdl/_2026_01_01.h"
 
 namespace {
@@ -105,11 +105,11 @@ BENCHMARK(BM_PlainSax2)->Unit(benchmark::kMillisecond);
 
 void BM_BindAllPersons(benchmark::State& state) {
     const std::string& xml = report();
-    const efs1::xml::engine::xml::BlockPath persons{{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}, &kdl::EDKDL::EFS1::SZV::ZL::kClass};
-    static xml::parse::XercesRuntime runtime;
+    const mirt::formats::BlockPath persons{{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}, &kdl::EDKDL::EFS1::SZV::ZL::kClass};
+    static mirt::xml::XercesRuntime runtime;
     for (auto _ : state) {
         std::size_t n = 0;
-        efs1::xml::engine::xml::streamBlocks(xml, persons, [&](void* record) {
+        mirt::formats::streamBlocks(xml, persons, [&](void* record) {
             benchmark::DoNotOptimize(static_cast<kdl::EDKDL::EFS1::SZV::ZL*>(record)->snils);
             ++n;
         });
@@ -121,9 +121,9 @@ BENCHMARK(BM_BindAllPersons)->Unit(benchmark::kMillisecond);
 
 void BM_BindRootWithoutPersons(benchmark::State& state) {
     const std::string& xml = report();
-    xsd::bind::BindOptions options{{{kEfs, "ЗЛ"}, {kEfs, "ДСВ"}}};
+    mirt::xml::BindOptions options{{{kEfs, "ЗЛ"}, {kEfs, "ДСВ"}}};
     for (auto _ : state) {
-        auto root = xsd::bind::bindDocument<kdl::EDKDL>(xml, options);
+        auto root = mirt::xml::bindDocument<kdl::EDKDL>(xml, options);
         benchmark::DoNotOptimize(root.efs1);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));

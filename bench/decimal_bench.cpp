@@ -1,4 +1,4 @@
-#include "common/math/Decimal.h"
+#include "values/Decimal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using common::math::Decimal;
+using mirt::values::Decimal;
 
 std::vector<std::string> amounts(std::size_t n) {
     std::vector<std::string> out;
@@ -66,7 +66,7 @@ BENCHMARK(BM_ParseAddCompareBig);
 void BM_DivideHalfUp(benchmark::State& state) {
     Decimal a = Decimal::parse("100000.00");
     Decimal b = Decimal::parse("3.00");
-    for (auto _ : state) benchmark::DoNotOptimize(a.divide(b, 2, common::math::RoundingMode::HALF_UP));
+    for (auto _ : state) benchmark::DoNotOptimize(a.divide(b, 2, mirt::values::RoundingMode::HALF_UP));
 }
 BENCHMARK(BM_DivideHalfUp);
 

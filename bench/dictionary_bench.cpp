@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace mdm::core;
+using namespace mirt::dictionaries;
 
 void BM_StartUpFill(benchmark::State& state) {
     mirt::testing::DictionaryCacheStack stack;
@@ -38,8 +38,8 @@ std::string okvedSizedDocument() {
 
 void BM_ReadOkvedSized(benchmark::State& state) {
     const std::string doc = okvedSizedDocument();
-    dictionary::DictionaryJsonReader reader;
-    for (auto _ : state) benchmark::DoNotOptimize(reader.read(doc, dictionary::DictionaryOKVED::dictionaryClass()));
+    mirt::dictionaries::DictionaryJsonReader reader;
+    for (auto _ : state) benchmark::DoNotOptimize(reader.read(doc, mirt::dictionaries::DictionaryOKVED::dictionaryClass()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
     state.counters["bytes"] = static_cast<double>(doc.size());
 }

@@ -1,9 +1,9 @@
 // Designated initialisers leave the other fields of the records empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "validation/core/document/meta/ReportPositions.h"
-#include "xml/metadata/ElementPositionIndex.h"
-#include "xml/metadata/ElementPositions.h"
+#include "model/ReportPositions.h"
+#include "report/ElementPositionIndex.h"
+#include "report/ElementPositions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,15 +11,15 @@
 
 namespace {
 
-using common::text::InternedString;
-using xml::metadata::register_::dto::XmlElementMetadataDto;
+using mirt::values::InternedString;
+using mirt::report::XmlElementMetadataDto;
 
 constexpr int RECORDS_PER_PERSON = 100;  // the person, 9 sections, 10 items in each
 
 // The element positions of a report of `records` elements: a root with one subtree of a hundred
 // elements per person.
-std::shared_ptr<xml::metadata::ElementPositions> report(std::int64_t records) {
-    auto positions = std::make_shared<xml::metadata::ElementPositions>();
+std::shared_ptr<mirt::report::ElementPositions> report(std::int64_t records) {
+    auto positions = std::make_shared<mirt::report::ElementPositions>();
     const InternedString root("efs1"), zl("zl"), section("section"), item("item");
     std::int64_t id = 1;
     auto add = [&](const InternedString& name, int position, std::optional<std::int64_t> parent) {
@@ -45,8 +45,8 @@ std::shared_ptr<xml::metadata::ElementPositions> report(std::int64_t records) {
 // person under the root, a section under it, an item under that.
 void BM_ChildLookups1000(benchmark::State& state) {
     const auto positions = report(state.range(0));
-    const xml::metadata::ElementPositionIndex index(*positions, positions);
-    const validation::core::document::meta::ReportPositions lookups{&index, 1};
+    const mirt::report::ElementPositionIndex index(*positions, positions);
+    const mirt::model::ReportPositions lookups{&index, 1};
     const int persons = static_cast<int>(state.range(0) / RECORDS_PER_PERSON);
     std::int64_t total = 0;
     for (auto _ : state) {
@@ -67,7 +67,7 @@ BENCHMARK(BM_ChildLookups1000)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::
 // The one-time index of a report.
 void BM_IndexBuild(benchmark::State& state) {
     const auto positions = report(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(xml::metadata::ElementPositionIndex(*positions, positions).count());
+    for (auto _ : state) benchmark::DoNotOptimize(mirt::report::ElementPositionIndex(*positions, positions).count());
 }
 BENCHMARK(BM_IndexBuild)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 

@@ -4,23 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include "support/ReportFixture.h"
-#include "validation/core/document/efs1/metaImpl/HeaderMetaImpl.h"
-#include "validation/engine/mapper/efs1/Efs1PersonMapper.h"
-#include "validation/engine/port/source/PersonsBatchLoaderPort.h"
+#include "model/HeaderMetaImpl.h"
+#include "engine/Efs1PersonMapper.h"
+#include "engine/PersonsBatchLoaderPort.h"
 
 namespace {
 
-using namespace validation;
-namespace dto = efs1::register_::dto;
-using xml::metadata::register_::dto::XmlElementMetadataDto;
+using mirt::report::XmlElementMetadataDto;
 
 struct Report {
     mirt::testing::ReportFixture store;
-    engine::port::source::PersonsBatchLoaderPort loader;
+    mirt::engine::PersonsBatchLoaderPort loader;
 
     explicit Report(int persons) {
         store.create({});
-        std::vector<dto::person::PersonDto> list(static_cast<std::size_t>(persons));
+        std::vector<mirt::report::records::PersonDto> list(static_cast<std::size_t>(persons));
         std::vector<XmlElementMetadataDto> meta;
         std::int64_t id = 0;
         auto add = [&](std::optional<std::int64_t> parent, const char* name, std::int32_t pos) {
@@ -29,11 +27,11 @@ struct Report {
             r.documentType = 11;
             r.idInDocument = ++id;
             r.parentId = parent;
-            r.aggregateAttributeName = common::text::InternedString(name);
+            r.aggregateAttributeName = mirt::values::InternedString(name);
             r.aggregatePosition = pos;
             r.xmlLine = id;
-            r.xmlName = common::text::InternedString(name);
-            r.pathStep = common::text::InternedString("/x");
+            r.xmlName = mirt::values::InternedString(name);
+            r.pathStep = mirt::values::InternedString("/x");
             meta.push_back(std::move(r));
             return id;
         };
@@ -44,12 +42,12 @@ struct Report {
             p.position = i + 1;
             p.personSnils = "000-000-000 00";
             p.personSurname = "Иванов";
-            dto::person::szvStaj::SzvStajDto staj;
+            mirt::report::records::SzvStajDto staj;
             staj.id = i + 1;
-            dto::person::szvStaj::SzvstajExperiencePeriodDto period;
-            period.experienceTimePeriodDateAt = common::time::makeDate(2025, 1, 1);
-            period.experienceTimePeriodDateTo = common::time::makeDate(2025, 12, 31);
-            dto::person::szvStaj::SzvstajExperienceInfoDto info;
+            mirt::report::records::SzvstajExperiencePeriodDto period;
+            period.experienceTimePeriodDateAt = mirt::values::makeDate(2025, 1, 1);
+            period.experienceTimePeriodDateTo = mirt::values::makeDate(2025, 12, 31);
+            mirt::report::records::SzvstajExperienceInfoDto info;
             info.existBlockVL = false;
             info.tuBasis = "РКС";
             period.experienceInfos.emplace(1, info);
@@ -73,19 +71,19 @@ struct Report {
 void ModelAndViews(benchmark::State& state) {
     const int persons = static_cast<int>(state.range(0));
     Report report(persons);
-    engine::mapper::efs1::Efs1UzzpMapper uzzp;
-    engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
-    engine::mapper::efs1::Efs1PersonMapper mapper{szpGos};
-    engine::mapper::efs1::Efs1MetadataMapper metaMapper;
-    engine::config::ManageErrorParameters settings;
+    mirt::engine::Efs1UzzpMapper uzzp;
+    mirt::engine::Efs1SzpGosMapper szpGos{uzzp};
+    mirt::engine::Efs1PersonMapper mapper{szpGos};
+    mirt::model::Efs1MetadataMapper metaMapper;
+    mirt::engine::ManageErrorParameters settings;
     constexpr int batch = 10;
     for (auto _ : state) {
-        auto root = core::document::efs1::metaImpl::Efs1MetaImpl::create(
+        auto root = mirt::model::Efs1MetaImpl::create(
             {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &metaMapper);
         std::int64_t lines = 0;
         for (int offset = 0; offset < persons; offset += batch) {
             auto loaded = report.loader.loadBatch(*report.store.getCurrentReport(), 1, offset, batch);
-            std::vector<const dto::person::PersonDto*> ptrs;
+            std::vector<const mirt::report::records::PersonDto*> ptrs;
             for (const auto& p : loaded.persons) ptrs.push_back(&p);
             auto zls = mapper.toZls(ptrs, settings, offset);
             const auto section = root->szv();

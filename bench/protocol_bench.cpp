@@ -1,36 +1,34 @@
 // Protocol generation for a report with many errors: check-list completion, record
 // mapping and writing of the bytes.
-#include "mirt/process/ProtocolGeneration.h"
+#include "protocol/ProtocolGeneration.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-namespace svc = upp::process::engine::service;
-namespace rdto = upp::register_::dto;
 
-class Catalogue : public svc::CheckCatalogue {
+class Catalogue : public mirt::protocol::CheckCatalogue {
 public:
     Catalogue() {
         for (int i = 0; i < 320; ++i)
             rows_.push_back({"ВС.ЕФС-ОСС.1." + std::to_string(i), "Условие проверки <" + std::to_string(i) + ">",
                              "Блок " + std::to_string(i / 20), "ЕФС-1"});
     }
-    std::vector<svc::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override { return rows_; }
+    std::vector<mirt::protocol::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override { return rows_; }
     void requireRaschOpsChecks() const override {}
 
 private:
-    std::vector<svc::CheckCatalogueRow> rows_;
+    std::vector<mirt::protocol::CheckCatalogueRow> rows_;
 };
 
-std::vector<rdto::ValidationGroupDto> groups(int errors) {
-    rdto::ValidationResultDto r;
+std::vector<mirt::engine::results::ValidationGroupDto> groups(int errors) {
+    mirt::engine::results::ValidationResultDto r;
     r.validationCode = "ВС.ЕФС-ОСС.1.7";
     r.description = "Условие";
     r.resultCode = 30;
     r.validationErrors.emplace();
     for (int i = 0; i < errors; ++i) {
-        rdto::ValidationErrorDto e;
+        mirt::engine::results::ValidationErrorDto e;
         e.lineNumber = 1000 + i;
         e.path = "/ЭДКДЛ/ЕФС-1/ЗЛ[" + std::to_string(i) + "]/СНИЛС";
         e.expectedValue = "СНИЛС & контрольное число";
@@ -38,7 +36,7 @@ std::vector<rdto::ValidationGroupDto> groups(int errors) {
         e.objectValue = "123-456-789 00";
         r.validationErrors->push_back(std::move(e));
     }
-    rdto::ValidationGroupDto g;
+    mirt::engine::results::ValidationGroupDto g;
     g.name = "Блок 0";
     g.validationResults = std::vector{r};
     return {g};
@@ -46,9 +44,9 @@ std::vector<rdto::ValidationGroupDto> groups(int errors) {
 
 void BM_GenerateProtocol(benchmark::State& state) {
     Catalogue catalogue;
-    mirt::process::ProtocolGeneration generation(catalogue, {});
+    mirt::protocol::ProtocolGeneration generation(catalogue, {});
     const auto given = groups(static_cast<int>(state.range(0)));
-    efs1::register_::dto::Efs1Dto header;
+    mirt::report::records::Efs1Dto header;
     header.employerRegNumber = "087001123456";
     header.formatVersion = "2026-01-01";
     std::size_t bytes = 0;

@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "efs1/xml/engine/process/parsingByFormat/AbstractProcessEfs1.h"
-#include "mirt/config/MirtSettings.h"
-#include "efs1/register/ReportIds.h"
-#include "xml/metadata/ElementPathTable.h"
-#include "xml/parse/XercesRuntime.h"
-#include "xml/parse/XmlValidationService.h"
+#include "reading/AbstractProcessEfs1.h"
+#include "app/MirtSettings.h"
+#include "report/ReportIds.h"
+#include "report/ElementPathTable.h"
+#include "xml/XercesRuntime.h"
+#include "xml/XmlValidationService.h"
 
 namespace {
 
@@ -51,32 +51,32 @@ double peakRssMb() {
 }
 
 // A schema check that accepts every report: what remains is the reading itself.
-struct AcceptingCheck final : xml::parse::XmlValidationService {
+struct AcceptingCheck final : mirt::xml::XmlValidationService {
     void validate(std::string_view) const override {}
 };
 
 // Reads the report (the element positions indexed as reading does it); with `oneParse`, as a check
 // reads it: every reader and the metadata walk fed by one parse.
 void readReport(benchmark::State& state, bool oneParse = false) {
-    static xml::parse::XercesRuntime runtime;
-    static const mirt::config::MirtSettings settings =
-        mirt::config::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
-    static const xml::metadata::ElementPathTable table(settings.xml.getXmlAggregateMapping(),
+    static mirt::xml::XercesRuntime runtime;
+    static const mirt::app::MirtSettings settings =
+        mirt::app::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
+    static const mirt::report::ElementPathTable table(settings.xml.getXmlAggregateMapping(),
                                                        settings.xml.getCollections());
     const auto persons = static_cast<std::size_t>(state.range(0));
     const std::string document = bigReport(persons);
-    const efs1::xml::engine::process::parsingByFormat::ReadingLimits limits{
+    const mirt::reading::ReadingLimits limits{
         settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
-        efs1::register_::ReportIds ids;
-        efs1::register_::Report report;
-        efs1::xml::engine::process::parsingByFormat::AbstractProcessEfs1 run(table, limits, ids);
+        mirt::report::ReportIds ids;
+        mirt::report::Report report;
+        mirt::reading::AbstractProcessEfs1 run(table, limits, ids);
         if (oneParse)
-            run.processEfs1File(AcceptingCheck{}, efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document,
+            run.processEfs1File(AcceptingCheck{}, mirt::formats::DocumentFormat::FORMAT_2026_01_01, document,
                                 "bench", "bench.xml", report);
         else
-            run.read(efs1::xml::engine::xml::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml", report);
+            run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml", report);
         const auto& positions = report.metaDataList;
         metadata = positions ? positions->size() : 0;
     }
@@ -84,7 +84,7 @@ void readReport(benchmark::State& state, bool oneParse = false) {
     state.counters["persons"] = static_cast<double>(persons);
     state.counters["input_mb"] = static_cast<double>(document.size()) / (1024.0 * 1024.0);
     state.counters["metadata_records"] = static_cast<double>(metadata);
-    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(xml::metadata::ElementPosition));
+    state.counters["metadata_record_bytes"] = static_cast<double>(sizeof(mirt::report::ElementPosition));
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 

@@ -3,23 +3,22 @@
 
 #include "support/ReportFixture.h"
 #include "rulegen/RuleTable.h"
-#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
-#include "validation/core/validators/factory/Efs1Common.h"
+#include "model/Efs1MetadataMapper.h"
+#include "rules/Efs1Common.h"
 
 namespace {
 
-using namespace validation::core;
-using common::time::makeDate;
-using document::make;
-using document::Ref;
-using namespace document::efs1::structure;
-using namespace document::staj;
-using namespace document::szvtd;
-using xml::metadata::register_::dto::XmlElementMetadataDto;
+using mirt::values::makeDate;
+using mirt::model::make;
+using mirt::model::Ref;
+using namespace mirt::model;
+using namespace mirt::model;
+using namespace mirt::model;
+using mirt::report::XmlElementMetadataDto;
 
 struct Report {
     mirt::testing::ReportFixture store;
-    validation::engine::mapper::efs1::Efs1MetadataMapper mapper;
+    mirt::model::Efs1MetadataMapper mapper;
     std::vector<PersonInfoEfsPtr> persons;
     Ref<Efs1> root;
     std::vector<XmlElementMetadataDto> records;
@@ -31,11 +30,11 @@ struct Report {
         r.documentType = 11;
         r.idInDocument = ++next;
         r.parentId = parent;
-        r.aggregateAttributeName = common::text::InternedString(name);
+        r.aggregateAttributeName = mirt::values::InternedString(name);
         r.aggregatePosition = position;
         r.xmlLine = next;
-        r.xmlName = common::text::InternedString(name);
-        r.pathStep = common::text::InternedString(name);
+        r.xmlName = mirt::values::InternedString(name);
+        r.pathStep = mirt::values::InternedString(name);
         records.push_back(std::move(r));
         return next;
     }
@@ -54,7 +53,7 @@ struct Report {
         second.vForDnp = make<VlForDnp>(VlForDnp{.vlForDnpType = VlForDnpType::CODE_27_15});
         auto period = [](LocalDate at, LocalDate to, Efs1ExperienceInfo e) {
             Efs1ExperiencePeriod p;
-            p.timePeriod = make<document::TimePeriod>(document::TimePeriod{at, to});
+            p.timePeriod = make<mirt::model::TimePeriod>(mirt::model::TimePeriod{at, to});
             p.experienceInfoList = std::vector<Ref<Efs1ExperienceInfo>>{make<Efs1ExperienceInfo>(e)};
             return make<Efs1ExperiencePeriod>(p);
         };
@@ -85,7 +84,7 @@ struct Report {
             person->position = i;
             person->personId = i;
             person->snils = "11223344595";
-            person->fio = make<document::Fio>(std::string("Петров"), std::string("Пётр"), std::nullopt);
+            person->fio = make<mirt::model::Fio>(std::string("Петров"), std::string("Пётр"), std::nullopt);
             person->birthDate = make<SpecialDate>(SpecialDate{.fullBirthDate = makeDate(1980, 1, 1)});
             SzvStajEfs record;
             record.id = 100 + i;
@@ -103,7 +102,7 @@ struct Report {
         Efs1 r;
         r.formatVersion = "2024-01-01";
         r.fillingDate = makeDate(2025, 1, 20);
-        r.employer = make<InsurerEfs>(InsurerEfs{.taxNumberGroup = make<document::TaxNumberGroup>()});
+        r.employer = make<InsurerEfs>(InsurerEfs{.taxNumberGroup = make<mirt::model::TaxNumberGroup>()});
         r.szv = make<SzvEfs>(SzvEfs{});
         root = make<Efs1>(r);
     }
@@ -112,23 +111,23 @@ struct Report {
 void BM_AssembleAndRunPersons(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Report report(count);
-    std::vector<mdm::core::dictionary::DictionaryVerificationCodes> rows;
-    for (const auto* c : validators::infos::kRuleTable) {
-        mdm::core::dictionary::DictionaryVerificationCodes r;
+    std::vector<mirt::dictionaries::DictionaryVerificationCodes> rows;
+    for (const auto* c : mirt::rules::framework::kRuleTable) {
+        mirt::dictionaries::DictionaryVerificationCodes r;
         r.verificationCode = std::string(c->code);
         r.group = "Г";
         r.resultCode = "30";
         rows.push_back(std::move(r));
     }
-    auto catalogue = validators::makeCatalogue(rows);
+    auto catalogue = mirt::rules::framework::makeCatalogue(rows);
     for (auto _ : state) {
-        validators::Efs1DocumentFields f;
+        mirt::rules::framework::Efs1DocumentFields f;
         f.efs1 = report.root;
-        f.efs1Meta = document::efs1::metaImpl::Efs1MetaImpl::create(
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create(
             {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &report.mapper);
-        f.requestBuilderToQvService = request::QvRequestBuilder{};
-        f.ruleAssembly = std::make_shared<validators::factory::Efs1Common>([catalogue] { return catalogue; });
-        validators::Efs1Document doc(std::move(f));
+        f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
+        f.ruleAssembly = std::make_shared<mirt::rules::Efs1Common>([catalogue] { return catalogue; });
+        mirt::rules::framework::Efs1Document doc(std::move(f));
         doc.initValidators();
         std::size_t errors = 0;
         for (int offset = 0; offset < count; offset += 200) {

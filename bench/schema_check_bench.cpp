@@ -1,8 +1,8 @@
 // Throughput of the schema check (and of the recognition pass) on a large 2026-01-01 report made
 // from the valid fixture by repeating its persons.
-#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
-#include "mirt/config/MirtEfs1XmlConfiguration.h"
-#include "xml/parse/XercesRuntime.h"
+#include "reading/Efs1ProcessServiceImpl.h"
+#include "app/MirtEfs1XmlConfiguration.h"
+#include "xml/XercesRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using efs1::xml::engine::xml::DocumentFormat;
+using mirt::formats::DocumentFormat;
 
 constexpr int kPersons = 10000;
 
@@ -23,8 +23,8 @@ std::optional<std::string> enlarge(const std::string& fixture);
 
 struct Setup {
     Setup();
-    xml::parse::XercesRuntime runtime;
-    std::unique_ptr<mirt::config::Efs1ValidationServices> services;
+    mirt::xml::XercesRuntime runtime;
+    std::unique_ptr<mirt::app::Efs1ValidationServices> services;
     std::string report;
     std::string skipReason;
 };
@@ -60,7 +60,7 @@ std::optional<std::string> enlarge(const std::string& fixture) {
     return out;
 }
 
-Setup::Setup() : services(std::make_unique<mirt::config::Efs1ValidationServices>()) {
+Setup::Setup() : services(std::make_unique<mirt::app::Efs1ValidationServices>()) {
     const auto fixture = readFixture();
     if (!services->find(DocumentFormat::FORMAT_2026_01_01)) {
         skipReason = "the 2026-01-01 schema set is not embedded";
@@ -98,7 +98,7 @@ void BM_Recognition2026(benchmark::State& state) {
         state.SkipWithError(s.skipReason.c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(s.report));
+    for (auto _ : state) benchmark::DoNotOptimize(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(s.report));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.report.size()));
 }
 BENCHMARK(BM_Recognition2026)->Unit(benchmark::kMillisecond)->MinTime(2.0);

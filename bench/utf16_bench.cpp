@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform/Utf16.h"
+#include "values/Utf16.h"
 #include "gen-report/ReportGenerator.h"
 
 namespace {
@@ -51,10 +51,10 @@ std::size_t project(std::string_view rest, std::vector<std::byte>& out) {
 }
 
 void BM_ProjectVector(benchmark::State& state) {
-    if (!common::platform::detail::hasVectorUtf8ToUtf16le()) state.SkipWithError("no SSSE3 here");
+    if (!mirt::values::detail::hasVectorUtf8ToUtf16le()) state.SkipWithError("no SSSE3 here");
     std::vector<std::byte> out(kOutBytes);
     std::size_t units = 0;
-    for (auto _ : state) units = project<common::platform::detail::validUtf8ToUtf16leVector>(report(), out);
+    for (auto _ : state) units = project<mirt::values::detail::validUtf8ToUtf16leVector>(report(), out);
     finish(state, units);
 }
 BENCHMARK(BM_ProjectVector);
@@ -62,7 +62,7 @@ BENCHMARK(BM_ProjectVector);
 void BM_ProjectScalar(benchmark::State& state) {
     std::vector<std::byte> out(kOutBytes);
     std::size_t units = 0;
-    for (auto _ : state) units = project<common::platform::detail::validUtf8ToUtf16leScalar>(report(), out);
+    for (auto _ : state) units = project<mirt::values::detail::validUtf8ToUtf16leScalar>(report(), out);
     finish(state, units);
 }
 BENCHMARK(BM_ProjectScalar);
@@ -73,7 +73,7 @@ void BM_ProjectCheckedVector(benchmark::State& state) {
     std::size_t units = 0;
     for (auto _ : state) {
         if (!simdjson::validate_utf8(report().data(), report().size())) throw std::runtime_error("not UTF-8");
-        units = project<common::platform::validUtf8ToUtf16le>(report(), out);
+        units = project<mirt::values::validUtf8ToUtf16le>(report(), out);
     }
     finish(state, units);
 }

@@ -1,5 +1,5 @@
 # Generates the rule table (tools/gen-rule-codes/gen_rule_table.cmake) from data/rule-codes and
-# data/catalogue into the given library (mirt_validation_rules).
+# data/catalogue into the given library (mirt_rules_framework).
 # Generated header: ${CMAKE_BINARY_DIR}/generated/rules/rulegen/RuleTable.h
 function(mirt_rule_table target)
   set(_gen "${CMAKE_BINARY_DIR}/generated/rules")

@@ -1,5 +1,5 @@
 # Generates the schema record classes and binding tables from the staged schemas
-# (see EmbedResources.cmake) and compiles them into the given library (mirt_xsd).
+# (see EmbedResources.cmake) and compiles them into the given library (mirt_formats).
 # Generated headers: ${CMAKE_BINARY_DIR}/generated/xsd/xsdgen/<package path>.h
 # Manifests: ${CMAKE_BINARY_DIR}/generated/xsd/manifest/<package>.txt
 function(mirt_xsdbind target)

@@ -18,7 +18,7 @@ endforeach()
 add_executable(reading_fuzz "${_fuzz_dir}/reading_fuzz.cpp" "${_fuzz_dir}/ReadingShim.cpp")
 target_compile_options(reading_fuzz PRIVATE -fsanitize=fuzzer ${_sanitizers})
 target_link_options(reading_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-target_link_libraries(reading_fuzz PRIVATE mirt_cli)
+target_link_libraries(reading_fuzz PRIVATE mirt_app)
 set_target_properties(reading_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 # the build-time tool that compiles the schema sets runs over the same instrumented libraries
 if(TARGET mirt-grammar)

@@ -1,19 +1,19 @@
 // Reports written by the generator in the formats 2024-01-01 (AF-VGN and AF-2), 2023-04-03 and 2022-09-22 pass the
 // schema of their format and check as cleanly as the same report in 2026-01-01.
 
-#include "efs1/xml/engine/process/Efs1ProcessServiceImpl.h"
+#include "reading/Efs1ProcessServiceImpl.h"
 #include "gen-report/ReportGenerator.h"
-#include "mirt/config/MirtEfs1XmlConfiguration.h"
+#include "app/MirtEfs1XmlConfiguration.h"
 #include "support/InProcessCheck.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/parse/exception/XmlDocumentValidationException.h"
+#include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 namespace gr = tools::genreport;
-using efs1::xml::engine::xml::DocumentFormat;
+using mirt::formats::DocumentFormat;
 
 gr::Options options(const char* format, std::size_t persons, std::uint64_t seed) {
     gr::Options o;
@@ -26,7 +26,7 @@ gr::Options options(const char* format, std::size_t persons, std::uint64_t seed)
 
 TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
     xml_test::ensureXerces();
-    const mirt::config::Efs1ValidationServices services;
+    const mirt::app::Efs1ValidationServices services;
     for (const auto& [format, documentFormat] :
          {std::pair{"2024-01-01", DocumentFormat::FORMAT_2024_01_01_AF_VGN},
           std::pair{"2023-04-03", DocumentFormat::FORMAT_2023_04_03},
@@ -35,12 +35,12 @@ TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
         for (std::uint64_t seed : {1u, 5u}) {
             SCOPED_TRACE(std::string(format) + ", seed " + std::to_string(seed));
             const std::string report = gr::generate(options(format, 120, seed));
-            EXPECT_EQ(efs1::xml::engine::process::Efs1ProcessServiceImpl::getDocumentFormat(report), documentFormat);
+            EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(report), documentFormat);
             const auto* schemaSet = services.find(documentFormat);
             ASSERT_NE(schemaSet, nullptr);
             try {
                 schemaSet->validate(report);
-            } catch (const xml::parse::exception::XmlDocumentValidationException& e) {
+            } catch (const mirt::xml::XmlDocumentValidationException& e) {
                 ADD_FAILURE() << e.what();
             }
         }

@@ -2,7 +2,7 @@
 // sixteen: the protocols are the same bytes apart from ids and times.
 
 #include "support/InProcessCheck.h"
-#include "mirt/road/ProtocolReading.h"
+#include "app/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/logging/ConsoleLineWriter.h"
+#include "log/ConsoleLineWriter.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace mirt::testing {
 
 // Appends every console line to a text the test owns.
-class CapturingLineWriter final : public common::logging::ConsoleLineWriter {
+class CapturingLineWriter final : public log::ConsoleLineWriter {
 public:
     explicit CapturingLineWriter(std::string& sink) : sink_(sink) {}
     void write(std::string_view line) override { sink_ += line; }

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "mdm/core/dictionary/DictionaryRecords.h"
+#include "dictionaries/DictionaryRecords.h"
 
 namespace mirt::testing {
 
-inline std::vector<::mdm::core::dictionary::DictionaryVerificationCodes> catalogueRows() {
+inline std::vector<::mirt::dictionaries::DictionaryVerificationCodes> catalogueRows() {
     std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
     std::string line;
     std::getline(in, line);
-    std::vector<::mdm::core::dictionary::DictionaryVerificationCodes> rows;
+    std::vector<::mirt::dictionaries::DictionaryVerificationCodes> rows;
     while (std::getline(in, line)) {
         std::vector<std::string> cells;
         std::stringstream ss(line);
         for (std::string cell; std::getline(ss, cell, '\t');) cells.push_back(cell);
-        ::mdm::core::dictionary::DictionaryVerificationCodes r;
+        ::mirt::dictionaries::DictionaryVerificationCodes r;
         r.verificationCode = cells.at(0);
         r.code = cells.at(0);
         r.group = cells.at(1);

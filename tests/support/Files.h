@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/platform/Utf16.h"
+#include "values/Utf16.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,7 @@ inline std::string fromCp1251(const std::string& bytes) {
             out += static_cast<char>(c);
         } else if (c >= 0xC0) {
             char utf8[4];
-            out.append(utf8, common::platform::encodeUtf8(0x410 + (c - 0xC0), utf8));
+            out.append(utf8, values::encodeUtf8(0x410 + (c - 0xC0), utf8));
         } else {
             out += '?';
         }

@@ -3,9 +3,9 @@
 // One check of a report file by the composition root in this process, all three stages for
 // real, and what is left of the protocol once its ids and times are taken out.
 
-#include "mirt/cli/CliStartupListener.h"
-#include "mirt/config/Application.h"
-#include "mirt/config/TestEnvironment.h"
+#include "app/CliStartupListener.h"
+#include "app/Application.h"
+#include "app/TestEnvironment.h"
 #include "support/ProcessRun.h"
 
 #include <filesystem>
@@ -23,7 +23,7 @@ struct CheckRun {
     std::string protocol;
 };
 
-class CollectingConsole final : public common::logging::ConsoleLineWriter {
+class CollectingConsole final : public mirt::log::ConsoleLineWriter {
 public:
     explicit CollectingConsole(std::string& text) : text_(text) {}
     void write(std::string_view line) override {
@@ -41,17 +41,17 @@ private:
 inline CheckRun check(const std::filesystem::path& input, unsigned validationThreads,
                       const std::filesystem::path& dir) {
     struct Restore {
-        std::shared_ptr<common::logging::LogBackend> backend;
-        ~Restore() { common::logging::installBackend(backend); }
-    } restore{common::logging::currentBackend()};
+        std::shared_ptr<mirt::log::LogBackend> backend;
+        ~Restore() { mirt::log::installBackend(backend); }
+    } restore{mirt::log::currentBackend()};
     const auto output = dir / (input.stem().string() + "-УПП-" + std::to_string(validationThreads) + ".xml");
     CheckRun run;
-    mirt::config::Application application(
+    mirt::app::Application application(
         {.arguments = {"-i", input.string(), "-o", output.string()},
          .debugLogs = true,
          .environment = mirt::config::testing::environmentOf({{"MIRT_LOG_DIR", (dir / "logs").string()}}),
          .console = std::make_unique<CollectingConsole>(run.log),
-         .startupListener = mirt::cli::CliStartupListener::factory(),
+         .startupListener = mirt::app::CliStartupListener::factory(),
          .validationThreads = validationThreads});
     run.exitCode = application.run();
     run.protocol = mirt::testing::slurp(output);

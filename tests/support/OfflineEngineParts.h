@@ -1,14 +1,14 @@
 #pragma once
 
 #include "support/ReportFixture.h"
-#include "validation/engine/config/ManageErrorParameters.h"
-#include "validation/engine/factory/Efs1DocumentFactory.h"
-#include "validation/engine/mapper/efs1/Efs1Mapper.h"
-#include "validation/core/document/efs1/metaImpl/Efs1MetadataMapper.h"
-#include "validation/engine/mapper/upp/ValidationGroupMapper.h"
-#include "validation/engine/process/Efs1ValidationEngine.h"
-#include "validation/engine/process/batch/Efs1PersonsBatchValidationService.h"
-#include "validation/engine/process/group/ValidationResultService.h"
+#include "engine/ManageErrorParameters.h"
+#include "engine/Efs1DocumentFactory.h"
+#include "engine/Efs1Mapper.h"
+#include "model/Efs1MetadataMapper.h"
+#include "engine/ValidationGroupMapper.h"
+#include "engine/Efs1ValidationEngine.h"
+#include "engine/Efs1PersonsBatchValidationService.h"
+#include "engine/ValidationResultService.h"
 
 namespace mirt::testing {
 
@@ -16,25 +16,25 @@ namespace mirt::testing {
 // dictionary cache, the QV port and the transaction context; batches of 10.
 struct OfflineEngineParts {
     mirt::testing::ReportFixture store;
-    validation::engine::port::source::Efs1ValidationSourcePort source;
-    validation::engine::port::integration::Efs1ValidationIntegrationPort integration;
-    validation::engine::mapper::efs1::Efs1UzzpMapper uzzp;
-    validation::engine::mapper::efs1::Efs1SzpGosMapper szpGos{uzzp};
-    validation::engine::mapper::efs1::Efs1PersonMapper persons{szpGos};
-    validation::engine::mapper::efs1::Efs1OssMapper oss;
-    validation::engine::mapper::efs1::Efs1Mapper header{persons, oss, nullptr};
-    validation::engine::mapper::efs1::Efs1MetadataMapper metadataMapper;
-    validation::engine::config::ManageErrorParameters settings;
-    validation::engine::process::batch::Efs1PersonsBatchValidationService batch{persons, integration, settings};
-    validation::engine::process::group::ValidationResultService grouping;
-    validation::engine::mapper::upp::ValidationGroupMapper groupMapper;
+    engine::Efs1ValidationSourcePort source;
+    engine::Efs1ValidationIntegrationPort integration;
+    engine::Efs1UzzpMapper uzzp;
+    engine::Efs1SzpGosMapper szpGos{uzzp};
+    engine::Efs1PersonMapper persons{szpGos};
+    engine::Efs1OssMapper oss;
+    engine::Efs1Mapper header{persons, oss, nullptr};
+    model::Efs1MetadataMapper metadataMapper;
+    engine::ManageErrorParameters settings;
+    engine::Efs1PersonsBatchValidationService batch{persons, integration, settings};
+    engine::ValidationResultService grouping;
+    engine::ValidationGroupMapper groupMapper;
 
     // One engine run over the stored report of process "mirt-1".
-    validation::engine::process::ValidationRunResult run(validation::engine::factory::Efs1DocumentFactory& factory,
+    engine::ValidationRunResult run(engine::Efs1DocumentFactory& factory,
                                                          unsigned threads) {
-        validation::engine::process::Efs1ValidationEngine engine(
+        engine::Efs1ValidationEngine engine(
             {factory, batch, grouping, groupMapper}, 10, threads);
-        validation::engine::process::Efs1ValidationRunRequest request;
+        engine::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
         return engine.validate(*store.getCurrentReport(), request);
     }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/resources/EmbeddedResources.h"
+#include "resources/EmbeddedResources.h"
 #include "support/DictionaryCacheStack.h"
 
 namespace mirt::testing {
@@ -16,7 +16,7 @@ struct ProfessionCodeDictionary {
           stack(
               [this](std::string_view name) -> std::optional<std::string_view> {
                   if (name == "dictionary/ProfessionCode.json") return std::string_view(json);
-                  return common::resources::find(name);
+                  return resources::find(name);
               },
               true) {
         stack.cache.initCache();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "efs1/register/Report.h"
-#include "mirt/mapper/MirtEfs1Mapper.h"
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "report/Report.h"
+#include "reading/MirtEfs1Mapper.h"
+#include "report/XmlElementMetadataDto.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +16,10 @@ namespace mirt::testing {
 class ReportFixture {
 public:
     // A new report of the header (its id 1, as the first report of a process) in place of the last.
-    efs1::register_::Report& create(efs1::register_::dto::Efs1Dto header) {
-        report_ = std::make_unique<efs1::register_::Report>();
+    report::Report& create(report::records::Efs1Dto header) {
+        report_ = std::make_unique<report::Report>();
         personId_ = eventId_ = stajId_ = gosId_ = 0;
-        efs1::register_::Report& report = *report_;
+        report::Report& report = *report_;
         report.efs1Id = 1;
         report.dnpId = 1;
         header.id = 1;
@@ -28,13 +28,13 @@ public:
         return report;
     }
     // Null until create.
-    efs1::register_::Report* getCurrentReport() { return report_.get(); }
+    report::Report* getCurrentReport() { return report_.get(); }
 
-    void update(const efs1::register_::dto::Efs1Dto& header) {
-        mirt::mapper::MirtEfs1Mapper{}.updateEfs(header, *report_->efs1Dto);
+    void update(const report::records::Efs1Dto& header) {
+        reading::MirtEfs1Mapper{}.updateEfs(header, *report_->efs1Dto);
     }
 
-    void savePersons(std::vector<efs1::register_::dto::person::PersonDto> persons) {
+    void savePersons(std::vector<report::records::PersonDto> persons) {
         for (auto& person : persons) {
             person.id = ++personId_;
             if (person.szvtd && person.szvtd->workActivityList)
@@ -46,22 +46,22 @@ public:
             report_->persons.push_back(std::move(person));
         }
     }
-    void saveDsv(efs1::register_::dto::dsv::DsvDto dsv) { report_->dsvList.push_back(std::move(dsv)); }
-    void saveOss(efs1::register_::dto::oss::OssDto oss) { report_->ossList.push_back(std::move(oss)); }
-    void saveDnpBasis(std::vector<efs1::register_::dto::dnp::BasisDnpDto> bases) {
+    void saveDsv(report::records::DsvDto dsv) { report_->dsvList.push_back(std::move(dsv)); }
+    void saveOss(report::records::OssDto oss) { report_->ossList.push_back(std::move(oss)); }
+    void saveDnpBasis(std::vector<report::records::BasisDnpDto> bases) {
         for (auto& basis : bases) report_->dnpBasisList.push_back(std::move(basis));
     }
     // Appends the records, each linked to its parent (idInDocument = parentId), and indexes all.
-    void saveMetadata(std::vector<::xml::metadata::register_::dto::XmlElementMetadataDto> records) {
-        efs1::register_::Report& report = *report_;
-        if (!report.metaDataList) report.metaDataList = std::make_shared<::xml::metadata::ElementPositions>();
+    void saveMetadata(std::vector<::mirt::report::XmlElementMetadataDto> records) {
+        report::Report& report = *report_;
+        if (!report.metaDataList) report.metaDataList = std::make_shared<::mirt::report::ElementPositions>();
         for (const auto& record : records) report.metaDataList->append(record);
         report.metaDataIndex =
-            std::make_shared<const ::xml::metadata::ElementPositionIndex>(*report.metaDataList, report.metaDataList);
+            std::make_shared<const ::mirt::report::ElementPositionIndex>(*report.metaDataList, report.metaDataList);
     }
 
 private:
-    std::unique_ptr<efs1::register_::Report> report_;
+    std::unique_ptr<report::Report> report_;
     std::int64_t personId_ = 0, eventId_ = 0, stajId_ = 0, gosId_ = 0;
 };
 

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/resources/EmbeddedResources.h"
+#include "resources/EmbeddedResources.h"
 
 namespace testing_tools {
 
@@ -64,7 +64,7 @@ public:
         loader->setErrorHandler(&errors);
         for (std::string_view name : kSchemaOrder) {
             const std::string resource = std::string(kRoot) + std::string(name);
-            const std::string_view bytes = common::resources::get(resource);
+            const std::string_view bytes = mirt::resources::get(resource);
             XmlString id(resource);
             xc::MemBufInputSource src(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), id.c_str(), false);
             if (!loader->loadGrammar(src, xc::Grammar::SchemaGrammarType, true) || !errors.result.ok())
@@ -130,7 +130,7 @@ private:
             } else if (auto it = byNamespace.find(toUtf8(id->getNameSpace())); it != byNamespace.end()) {
                 resource = it->second;
             }
-            auto bytes = resource.empty() ? std::nullopt : common::resources::find(resource);
+            auto bytes = resource.empty() ? std::nullopt : mirt::resources::find(resource);
             if (!bytes) return nullptr;  // default resolution is disabled: nothing is fetched
             XmlString sys(resource);
             return new xc::MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes->data()), bytes->size(),
@@ -158,7 +158,7 @@ private:
     };
 
     static std::string targetNamespace(const std::string& resource) {
-        const std::string_view bytes = common::resources::get(resource);
+        const std::string_view bytes = mirt::resources::get(resource);
         const std::string_view key = "targetNamespace=\"";
         const auto at = bytes.find(key);
         if (at == std::string_view::npos) return {};

@@ -1,21 +1,20 @@
-#include "xml/metadata/ElementPositionIndex.h"
+#include "report/ElementPositionIndex.h"
 
 #include <gtest/gtest.h>
 
-#include "xml/metadata/register/dto/XmlElementMetadataDto.h"
+#include "report/XmlElementMetadataDto.h"
 
 namespace {
 
-using xml::metadata::ElementPositionIndex;
-using xml::metadata::ElementPositions;
-namespace mdto = xml::metadata::register_::dto;
+using mirt::report::ElementPositionIndex;
+using mirt::report::ElementPositions;
 
-mdto::XmlElementMetadataDto entry(std::int64_t id, std::optional<std::int32_t> documentType, const char* name) {
-    mdto::XmlElementMetadataDto r;
+mirt::report::XmlElementMetadataDto entry(std::int64_t id, std::optional<std::int32_t> documentType, const char* name) {
+    mirt::report::XmlElementMetadataDto r;
     r.aggregateId = 7;
     r.documentType = documentType;
     r.idInDocument = id;
-    r.aggregateAttributeName = common::text::InternedString(name);
+    r.aggregateAttributeName = mirt::values::InternedString(name);
     r.aggregatePosition = 1;
     r.xmlLine = id;
     return r;

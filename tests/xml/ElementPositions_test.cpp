@@ -1,6 +1,6 @@
-#include "xml/metadata/ElementPositions.h"
+#include "report/ElementPositions.h"
 
-#include "xml/metadata/ElementPositionIndex.h"
+#include "report/ElementPositionIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using common::text::InternedString;
-using xml::metadata::ElementPositions;
+using mirt::values::InternedString;
+using mirt::report::ElementPositions;
 using Record = ElementPositions::Record;
 
 Record rec(std::optional<std::int64_t> id, std::optional<std::int64_t> parent, const char* name, std::int32_t position,
@@ -132,7 +132,7 @@ TEST(ElementPositionIndex, ChildrenNamed) {
     for (const Record& r : {rec(1, std::nullopt, "R", 1), rec(2, 1, "I", 2), rec(3, 1, "I", 1), rec(4, 1, "I", 1),
                             rec(5, 1, "J", 1), rec(6, 42, "I", 1), rec(7, std::nullopt, "I", 1)})
         positions->append(r);
-    const xml::metadata::ElementPositionIndex index(*positions, positions);
+    const mirt::report::ElementPositionIndex index(*positions, positions);
     auto named = [&](std::optional<std::int64_t> parent, const char* name, std::int32_t position) {
         std::vector<std::uint32_t> out;
         index.childrenNamed(1, 11, parent, name, position, [&](std::uint32_t e) {
@@ -165,14 +165,14 @@ TEST(ElementPositionIndex, ReportIdGivenAfterIndexing) {
         r.aggregateId = std::nullopt;
         positions->append(r);
     }
-    xml::metadata::ElementPositionIndex index(*positions, positions);
+    mirt::report::ElementPositionIndex index(*positions, positions);
     positions->setAggregateId(7);
     index.setAggregateId(7);
 
     EXPECT_EQ(positions->record(1).aggregateId, 7);
     auto named = [&](std::optional<std::int64_t> aggregate, std::optional<std::int64_t> parent, std::int32_t position) {
         std::vector<std::uint32_t> out;
-        index.childrenNamed(aggregate.value_or(xml::metadata::ElementPositionIndex::ABSENT), 11, parent, "I",
+        index.childrenNamed(aggregate.value_or(mirt::report::ElementPositionIndex::ABSENT), 11, parent, "I",
                             position, [&](std::uint32_t e) {
                                 out.push_back(e);
                                 return false;

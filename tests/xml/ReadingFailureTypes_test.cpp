@@ -1,13 +1,13 @@
-#include "base/api/exception/BusinessException.h"
-#include "common/exception/XmlDocumentException.h"
-#include "common/exception/XsdDocumentException.h"
-#include "xml/parse/exception/XmlDocumentValidationException.h"
+#include "values/BusinessException.h"
+#include "values/XmlDocumentException.h"
+#include "values/XsdDocumentException.h"
+#include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace xml::parse::exception;
+using namespace mirt::xml;
 
 TEST(ReadingFailureTypes, HandlersOfTheBasesTakeTheSubtypes) {
     try {
@@ -19,8 +19,8 @@ TEST(ReadingFailureTypes, HandlersOfTheBasesTakeTheSubtypes) {
         EXPECT_EQ(validation->errors().at(0).lineNumber, 3);
         EXPECT_FALSE(e.cause());
     }
-    EXPECT_THROW(throw common::exception::XmlDocumentException("x"), base::api::exception::BusinessException);
-    EXPECT_THROW(throw common::exception::XsdDocumentException("x"), base::api::exception::BusinessException);
+    EXPECT_THROW(throw mirt::values::XmlDocumentException("x"), mirt::values::BusinessException);
+    EXPECT_THROW(throw mirt::values::XsdDocumentException("x"), mirt::values::BusinessException);
 }
 
 }  // namespace

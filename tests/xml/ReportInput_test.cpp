@@ -1,9 +1,9 @@
-#include "xml/parse/ReportInput.h"
+#include "xml/ReportInput.h"
 
-#include "common/platform/Utf16.h"
+#include "values/Utf16.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/parse/ReportPasses.h"
-#include "xml/parse/XercesText.h"
+#include "xml/ReportPasses.h"
+#include "xml/XercesText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@
 
 namespace {
 
-using xml::parse::readsAsValidUtf8;
-using common::platform::validUtf8ToUtf16le;
+using mirt::xml::readsAsValidUtf8;
+using mirt::values::validUtf8ToUtf16le;
 
 // The parser's own decoding of UTF-8 text.
 std::u16string decodedByXerces(const std::string& utf8) {
@@ -156,9 +156,9 @@ std::vector<std::string> conversionTexts() {
 }
 
 TEST(ReportInput, EveryWayConvertsAsThePlainConversionInAnyRoom) {
-    std::vector<std::pair<const char*, Conversion>> ways = {{"scalar", common::platform::detail::validUtf8ToUtf16leScalar}};
-    if (common::platform::detail::hasVectorUtf8ToUtf16le())
-        ways.emplace_back("vector", common::platform::detail::validUtf8ToUtf16leVector);
+    std::vector<std::pair<const char*, Conversion>> ways = {{"scalar", mirt::values::detail::validUtf8ToUtf16leScalar}};
+    if (mirt::values::detail::hasVectorUtf8ToUtf16le())
+        ways.emplace_back("vector", mirt::values::detail::validUtf8ToUtf16leVector);
     else
         std::cout << "[ NOTE     ] no vector conversion on this processor\n";
     ways.emplace_back("chosen", validUtf8ToUtf16le);
@@ -209,7 +209,7 @@ TEST(ReportInput, TakesTheFastRoadOnlyForValidUtf8ThatSaysSo) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readsAsValidUtf8(c.document), c.utf8) << c.name;
-        EXPECT_EQ(xml::parse::spellsMarkupInAscii(c.document), c.asciiMarkup) << c.name;
+        EXPECT_EQ(mirt::xml::spellsMarkupInAscii(c.document), c.asciiMarkup) << c.name;
     }
 }
 
@@ -219,15 +219,15 @@ public:
     std::string text;
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
         text += '<';  // one piece at a time: "<" + string warns falsely (-Wrestrict) with GCC 12
-        text += xml::parse::toUtf8(local);
+        text += mirt::xml::toUtf8(local);
         text += '>';
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        text += xml::parse::toUtf8(chars, length);
+        text += mirt::xml::toUtf8(chars, length);
     }
     void fatalError(const xercesc::SAXParseException& e) override {
         text += " error at " + std::to_string(e.getLineNumber()) + ":" + std::to_string(e.getColumnNumber()) + " " +
-                xml::parse::toUtf8(e.getMessage());
+                mirt::xml::toUtf8(e.getMessage());
         throw e;
     }
 };
@@ -265,7 +265,7 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
     documents.push_back(large + "</ЭДКДЛ>");
     for (const auto& document : documents) {
         ASSERT_TRUE(readsAsValidUtf8(document)) << document;
-        const xml::parse::ReportInputSource converted(document, u"report");
+        const mirt::xml::ReportInputSource converted(document, u"report");
         xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
                                          false);
         EXPECT_EQ(outline(converted), outline(bytes)) << document.substr(0, 200);
@@ -295,11 +295,11 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
         SCOPED_TRACE(c.name);
         std::vector<std::size_t> told;
         {
-            const xml::parse::ReadProgress progress(document, c.parses,
+            const mirt::xml::ReadProgress progress(document, c.parses,
                                                     [&](std::size_t offset) { told.push_back(offset); });
             for (int i = 0; i < c.run; ++i) {
                 xercesc::DefaultHandler handler;
-                xml::parse::parseReport(document, handler);
+                mirt::xml::parseReport(document, handler);
             }
         }
         ASSERT_EQ(!told.empty(), c.told);
@@ -312,13 +312,13 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
     // a parse of other bytes, or one after the progress has gone, tells it nothing
     std::vector<std::size_t> told;
     {
-        const xml::parse::ReadProgress progress(document.substr(1), 1,
+        const mirt::xml::ReadProgress progress(document.substr(1), 1,
                                                 [&](std::size_t offset) { told.push_back(offset); });
         xercesc::DefaultHandler handler;
-        xml::parse::parseReport(document, handler);
+        mirt::xml::parseReport(document, handler);
     }
     xercesc::DefaultHandler handler;
-    xml::parse::parseReport(document, handler);
+    mirt::xml::parseReport(document, handler);
     EXPECT_TRUE(told.empty());
 }
 

@@ -1,8 +1,8 @@
-#include "xml/parse/ReportPasses.h"
+#include "xml/ReportPasses.h"
 
 #include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/parse/XercesText.h"
+#include "xml/XercesText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@ struct Failed : std::runtime_error {
 };
 
 // Records the local names it sees; fails at the start of element `failAt` when set.
-class NamePass final : public xml::parse::ReportPass {
+class NamePass final : public mirt::xml::ReportPass {
 public:
     explicit NamePass(std::optional<std::string> failAt = std::nullopt) : failAt_(std::move(failAt)) {}
     std::vector<std::string> seen;
 
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
-        const std::string name = xml::parse::toUtf8(local);
+        const std::string name = mirt::xml::toUtf8(local);
         if (failAt_ && name == *failAt_) throw Failed("failed at " + name);
         seen.push_back(name);
     }
@@ -84,14 +84,14 @@ TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (ownParse ? "" : ", fed by another parse"));
             std::vector<std::unique_ptr<NamePass>> passes;
-            std::vector<xml::parse::ReportPass*> pointers;
+            std::vector<mirt::xml::ReportPass*> pointers;
             for (const auto& failAt : c.failAt)
                 pointers.push_back(passes.emplace_back(std::make_unique<NamePass>(failAt)).get());
             bool readToTheEnd = false;
             const std::vector<std::exception_ptr> failures =
-                ownParse ? xml::parse::parseReport(c.document, pointers)
-                         : xml::parse::parseReport(pointers, [&](xercesc::DefaultHandler& handler) {
-                               xml::parse::parseReport(c.document, handler);
+                ownParse ? mirt::xml::parseReport(c.document, pointers)
+                         : mirt::xml::parseReport(pointers, [&](xercesc::DefaultHandler& handler) {
+                               mirt::xml::parseReport(c.document, handler);
                                readToTheEnd = true;
                            });
             ASSERT_EQ(failures.size(), passes.size());
@@ -123,11 +123,11 @@ TEST(ReportPasses, AnotherParseCutShortFailsThePassesStillReading) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NamePass failing("a"), reading;
-        xml::parse::ReportPass* const passes[] = {&failing, &reading};
+        mirt::xml::ReportPass* const passes[] = {&failing, &reading};
         const std::vector<std::exception_ptr> failures =
-            xml::parse::parseReport(passes, [&](xercesc::DefaultHandler& handler) {
+            mirt::xml::parseReport(passes, [&](xercesc::DefaultHandler& handler) {
                 if (c.throwsAfterTheEnd) {
-                    xml::parse::parseReport("<a><b/></a>", handler);
+                    mirt::xml::parseReport("<a><b/></a>", handler);
                     throw std::runtime_error("after the end");
                 }
                 // a handler that ends the plain parse at <b>, as a parse stopping there would
@@ -137,11 +137,11 @@ TEST(ReportPasses, AnotherParseCutShortFailsThePassesStillReading) {
                     void startDocument() override { inner.startDocument(); }
                     void startElement(const XMLCh* u, const XMLCh* l, const XMLCh* q,
                                       const xercesc::Attributes& a) override {
-                        if (xml::parse::toUtf8(l) == "b") throw std::runtime_error("stopped");
+                        if (mirt::xml::toUtf8(l) == "b") throw std::runtime_error("stopped");
                         inner.startElement(u, l, q, a);
                     }
                 } stop(handler);
-                xml::parse::parseReport("<a><b/></a>", stop);
+                mirt::xml::parseReport("<a><b/></a>", stop);
             });
         ASSERT_EQ(failures.size(), 2u);
         EXPECT_EQ(message(failures[0]), c.failures[0]);
@@ -152,7 +152,7 @@ TEST(ReportPasses, AnotherParseCutShortFailsThePassesStillReading) {
 
 // Records starts, ends and text; passes over the content of the elements named in `skipped`
 // and reads text only when `readsText`.
-class EventPass final : public xml::parse::ReportPass {
+class EventPass final : public mirt::xml::ReportPass {
 public:
     EventPass(std::vector<std::string> skipped, bool readsText) : skipped_(std::move(skipped)) {
         setReadsText(readsText);
@@ -160,17 +160,17 @@ public:
     std::string events;
 
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
-        const std::string name = xml::parse::toUtf8(local);
+        const std::string name = mirt::xml::toUtf8(local);
         events += "<" + name;
         for (const std::string& s : skipped_)
             if (s == name) skipSubtree();
     }
     void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
-        const std::string name = xml::parse::toUtf8(local);
+        const std::string name = mirt::xml::toUtf8(local);
         events += ">" + name;
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        const std::string read = xml::parse::toUtf8(chars, length);
+        const std::string read = mirt::xml::toUtf8(chars, length);
         events += "'" + read + "'";
     }
 
@@ -200,31 +200,31 @@ TEST(ReportPasses, PassesAreSparedWhatTheyPassOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EventPass sparing(c.skipped, c.readsText), reading({}, true);
-        xml::parse::ReportPass* const passes[] = {&sparing, &reading};
-        for (const std::exception_ptr& failure : xml::parse::parseReport(document, passes)) EXPECT_FALSE(failure);
+        mirt::xml::ReportPass* const passes[] = {&sparing, &reading};
+        for (const std::exception_ptr& failure : mirt::xml::parseReport(document, passes)) EXPECT_FALSE(failure);
         EXPECT_EQ(sparing.events, c.shared);
         EXPECT_EQ(reading.events, everything);
 
         EventPass alone(c.skipped, c.readsText);
-        xml::parse::parseReport(document, alone);
+        mirt::xml::parseReport(document, alone);
         EXPECT_EQ(alone.events, everything);
     }
 }
 
 // Reads text only inside the elements named `reading`.
-class TextInsidePass final : public xml::parse::ReportPass {
+class TextInsidePass final : public mirt::xml::ReportPass {
 public:
     explicit TextInsidePass(std::string reading) : reading_(std::move(reading)) { setReadsText(false); }
     std::string text;
 
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
-        if (xml::parse::toUtf8(local) == reading_) setReadsText(true);
+        if (mirt::xml::toUtf8(local) == reading_) setReadsText(true);
     }
     void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
-        if (xml::parse::toUtf8(local) == reading_) setReadsText(false);
+        if (mirt::xml::toUtf8(local) == reading_) setReadsText(false);
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        const std::string read = xml::parse::toUtf8(chars, length);
+        const std::string read = mirt::xml::toUtf8(chars, length);
         text += "'" + read + "'";
     }
 
@@ -239,29 +239,29 @@ TEST(ReportPasses, TextReachesAPassFromWhenItAsksForIt) {
     const char* const document = "<a>1<b>2<c>3</c>4</b>5<c>6<b>7</b></c>8</a>";
     EventPass none({}, false);
     TextInsidePass insideC("c");
-    xml::parse::ReportPass* const passes[] = {&none, &insideC};
-    for (const std::exception_ptr& failure : xml::parse::parseReport(document, passes)) EXPECT_FALSE(failure);
+    mirt::xml::ReportPass* const passes[] = {&none, &insideC};
+    for (const std::exception_ptr& failure : mirt::xml::parseReport(document, passes)) EXPECT_FALSE(failure);
     EXPECT_EQ(insideC.text, "'3''6''7'");
 
     EventPass noneAgain({}, false);
     TextInsidePass insideCAgain("c");
-    xml::parse::ReportPass* const again[] = {&noneAgain, &insideCAgain};
-    const auto failures = xml::parse::parseReport(
-        again, [&](xercesc::DefaultHandler& handler) { xml::parse::parseReport(document, handler); });
+    mirt::xml::ReportPass* const again[] = {&noneAgain, &insideCAgain};
+    const auto failures = mirt::xml::parseReport(
+        again, [&](xercesc::DefaultHandler& handler) { mirt::xml::parseReport(document, handler); });
     for (const std::exception_ptr& failure : failures) EXPECT_FALSE(failure);
     EXPECT_EQ(insideCAgain.text, "'3''6''7'");
 }
 
 // Records each element with its attributes as "<name a=v".
-class AttributePass final : public xml::parse::ReportPass {
+class AttributePass final : public mirt::xml::ReportPass {
 public:
     std::string events;
 
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
-        events.append("<").append(xml::parse::toUtf8(local));
+        events.append("<").append(mirt::xml::toUtf8(local));
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
-            events.append(" ").append(xml::parse::toUtf8(attrs.getLocalName(i))).append("=").append(
-                xml::parse::toUtf8(attrs.getValue(i)));
+            events.append(" ").append(mirt::xml::toUtf8(attrs.getLocalName(i))).append("=").append(
+                mirt::xml::toUtf8(attrs.getValue(i)));
     }
 };
 
@@ -295,9 +295,9 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
         AttributePass pass;
         std::string refusal;
         try {
-            xml::parse::parseReport(c.document, pass);
+            mirt::xml::parseReport(c.document, pass);
         } catch (const xercesc::SAXException& e) {
-            refusal = xml::parse::toUtf8(e.getMessage());
+            refusal = mirt::xml::toUtf8(e.getMessage());
         }
         EXPECT_EQ(pass.events, c.events);
         EXPECT_EQ(refusal, c.refusal);
@@ -305,7 +305,7 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
 }
 
 // Counts the attributes and the namespace declarations it is handed.
-class CountingPass final : public xml::parse::ReportPass {
+class CountingPass final : public mirt::xml::ReportPass {
 public:
     std::size_t attributes = 0, declarations = 0;
 
@@ -355,15 +355,15 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CountingPass pass;
-        xml::parse::ReportPass* const passes[] = {&pass};
+        mirt::xml::ReportPass* const passes[] = {&pass};
         std::exception_ptr failure;
-        EXPECT_LT(mirt::testing::secondsOf([&] { failure = xml::parse::parseReport(c.document, passes).front(); }),
+        EXPECT_LT(mirt::testing::secondsOf([&] { failure = mirt::xml::parseReport(c.document, passes).front(); }),
                   mirt::testing::timeBound(2.0));
         std::string refusal;
         try {
             if (failure) std::rethrow_exception(failure);
         } catch (const xercesc::SAXException& e) {
-            refusal = xml::parse::toUtf8(e.getMessage());
+            refusal = mirt::xml::toUtf8(e.getMessage());
         }
         EXPECT_EQ(refusal, c.refusal);
         if (c.refusal.empty()) {

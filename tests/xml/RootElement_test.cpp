@@ -1,4 +1,4 @@
-#include "xml/parse/RootElement.h"
+#include "xml/RootElement.h"
 
 #include "support/ProcessRun.h"
 #include "xml/XercesTestRuntime.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-using xml::parse::readRootElement;
-using xml::parse::RootElement;
+using mirt::xml::readRootElement;
+using mirt::xml::RootElement;
 
 TEST(RootElement, ReadUpToTheRootStartTag) {
     xml_test::ensureXerces();

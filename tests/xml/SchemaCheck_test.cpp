@@ -1,10 +1,10 @@
-#include "common/exception/XsdDocumentException.h"
-#include "common/logging/Logger.h"
-#include "efs1/xml/engine/process/parsingByFormat/SchemaCheckStep.h"
-#include "mirt/config/ResourceAccessXmlValidationService.h"
+#include "values/XsdDocumentException.h"
+#include "log/Logger.h"
+#include "reading/SchemaCheckStep.h"
+#include "app/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/parse/XmlInputSafety.h"
-#include "xml/parse/exception/XmlDocumentValidationException.h"
+#include "xml/XmlInputSafety.h"
+#include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 
 namespace {
 
-using mirt::config::ResourceAccessXmlValidationService;
-using xml::parse::exception::XmlDocumentUnmarshalException;
-using xml::parse::exception::XmlDocumentValidationException;
-using xml::parse::exception::XmlValidationError;
+using mirt::app::ResourceAccessXmlValidationService;
+using mirt::xml::XmlDocumentUnmarshalException;
+using mirt::xml::XmlDocumentValidationException;
+using mirt::xml::XmlValidationError;
 namespace fs = std::filesystem;
 
 // A small schema set laid out like the real ones: the main schema imports its types through a
@@ -175,9 +175,9 @@ TEST_F(SchemaCheck, CollectsEveryProblemInReportedOrderAndStartsAfreshEachCall) 
 // many as the log shows: the log lines are those of a check that kept every one (the count, the
 // first problems, the line that says how many are shown), and the memory is that of the kept ones.
 TEST_F(SchemaCheck, CountsEveryProblemAndKeepsTheLoggedOnes) {
-    using efs1::xml::engine::process::parsingByFormat::kLoggedParserErrors;
-    using efs1::xml::engine::process::parsingByFormat::logParserErrors;
-    static_assert(kLoggedParserErrors == xml::parse::kKeptValidationErrors);
+    using mirt::reading::kLoggedParserErrors;
+    using mirt::reading::logParserErrors;
+    static_assert(kLoggedParserErrors == mirt::xml::kKeptValidationErrors);
     // one problem on each line from the fifth: an attribute the schema does not declare
     auto withItems = [](std::size_t count) {
         std::string items;
@@ -197,7 +197,7 @@ TEST_F(SchemaCheck, CountsEveryProblemAndKeepsTheLoggedOnes) {
         } catch (const XmlDocumentValidationException& e) {
             EXPECT_EQ(e.errorCount(), count);
             EXPECT_EQ(e.errors().size(), std::min(count, kLoggedParserErrors));
-            common::logging::ScopedLogCapture capture;
+            mirt::log::ScopedLogCapture capture;
             logParserErrors("p", e);
             lines = capture.messages();
         }
@@ -267,7 +267,7 @@ TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
 
 TEST_F(SchemaCheck, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
     std::string items;
-    for (std::size_t i = 0; i <= xml::parse::kEntityExpansionLimit; ++i) {
+    for (std::size_t i = 0; i <= mirt::xml::kEntityExpansionLimit; ++i) {
         items += "<item id=\"" + std::to_string(i) + "&amp;&#1060;\"/>";
     }
     EXPECT_NO_THROW(service_->validate(doc("<kind>A</kind><reg>123</reg><n>1</n>" + items)));
@@ -288,13 +288,13 @@ TEST_F(SchemaCheck, EntityBombIsStoppedNotExpanded) {
 }
 
 TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
-    using efs1::xml::engine::process::parsingByFormat::checkDocumentSchema;
+    using mirt::reading::checkDocumentSchema;
     EXPECT_NO_THROW(checkDocumentSchema(*service_, doc(kValidBody), "mirt-1"));
     for (const std::string& document : {doc("<kind>C</kind>"), std::string("<r")}) {
         try {
             checkDocumentSchema(*service_, document, "mirt-1700000000000");
             ADD_FAILURE() << "passed";
-        } catch (const common::exception::XsdDocumentException& e) {
+        } catch (const mirt::values::XsdDocumentException& e) {
             EXPECT_STREQ(e.what(), "Документ c process_id=mirt-1700000000000 содержит ошибки в XSD схеме.");
         }
     }
@@ -302,7 +302,7 @@ TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
 
 // A document the check cannot read to its end is logged with the reason of its parse.
 TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
-    using efs1::xml::engine::process::parsingByFormat::checkDocumentSchema;
+    using mirt::reading::checkDocumentSchema;
     std::string attributes, nested;
     for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
     for (int i = 0; i < 300; ++i) nested += "<item>";
@@ -318,8 +318,8 @@ TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        common::logging::ScopedLogCapture capture;
-        EXPECT_THROW(checkDocumentSchema(*service_, c.document, "p"), common::exception::XsdDocumentException);
+        mirt::log::ScopedLogCapture capture;
+        EXPECT_THROW(checkDocumentSchema(*service_, c.document, "p"), mirt::values::XsdDocumentException);
         EXPECT_EQ(capture.messages(),
                   std::vector<std::string>{"Документ не прочитан при проверке по схеме: processId=p, причина=Ошибка "
                                            "проверки документа по схеме: " +

@@ -1,9 +1,9 @@
-#include "xml/parse/XmlInputSafety.h"
+#include "xml/XmlInputSafety.h"
 
 #include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/parse/ReportPasses.h"
-#include "xml/parse/XercesText.h"
+#include "xml/ReportPasses.h"
+#include "xml/XercesText.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ std::string refusalOfTheParse(const std::string& document) {
         void fatalError(const xercesc::SAXParseException& e) override { throw e; }
     } handler;
     try {
-        xml::parse::parseReport(document, handler);
+        mirt::xml::parseReport(document, handler);
     } catch (const xercesc::SAXException& e) {
-        return xml::parse::toUtf8(e.getMessage());
+        return mirt::xml::toUtf8(e.getMessage());
     }
     return "";
 }
@@ -150,7 +150,7 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(xml::parse::tagBoundsRefusal(c.document).value_or(""), c.fromTheBytes);
+        EXPECT_EQ(mirt::xml::tagBoundsRefusal(c.document).value_or(""), c.fromTheBytes);
         EXPECT_EQ(refusalOfTheParse(c.document), c.fromTheParse);
     }
 }
@@ -179,7 +179,7 @@ TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string refusal;
-        EXPECT_LT(mirt::testing::secondsOf([&] { refusal = xml::parse::tagBoundsRefusal(c.document).value_or(""); }),
+        EXPECT_LT(mirt::testing::secondsOf([&] { refusal = mirt::xml::tagBoundsRefusal(c.document).value_or(""); }),
                   mirt::testing::timeBound(1.0));
         EXPECT_EQ(refusal, c.refusal);
     }
@@ -209,7 +209,7 @@ TEST(XmlInputSafety, AttributesOfOneLocalNameUnderManyPrefixesAreBounded) {
         SCOPED_TRACE(c.name);
         std::string fromTheBytes, fromTheParse;
         EXPECT_LT(mirt::testing::secondsOf([&] {
-                      fromTheBytes = xml::parse::tagBoundsRefusal(c.document).value_or("");
+                      fromTheBytes = mirt::xml::tagBoundsRefusal(c.document).value_or("");
                       fromTheParse = refusalOfTheParse(c.document);
                   }),
                   mirt::testing::timeBound(1.0));

@@ -5,7 +5,7 @@ Source: the IANA time zone database, release 2024a, file "europe": the Zone
 lines of Europe/Moscow and the Rule lines "Russia" they use. Rule times are
 wall clock unless marked s (standard) or u (UTC).
 
-Usage: tools/tzdata/moscow_offsets.py > src/common/time/MoscowOffsetTable.inc
+Usage: tools/tzdata/moscow_offsets.py > src/values/MoscowOffsetTable.inc
 """
 import calendar
 from datetime import datetime, timedelta

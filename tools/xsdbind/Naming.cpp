@@ -1,6 +1,6 @@
 #include "Naming.h"
 
-#include "common/platform/Utf16.h"
+#include "values/Utf16.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ using U32 = std::u32string;
 U32 decode(std::string_view s) {
     U32 out;
     for (std::size_t i = 0; i < s.size();) {
-        const auto [cp, length] = common::platform::decodeUtf8(s.substr(i));
+        const auto [cp, length] = mirt::values::decodeUtf8(s.substr(i));
         out.push_back(cp);
         i += length == 0 ? 1 : length;
     }
@@ -102,7 +102,7 @@ U32 capitalise(U32 w) {
 std::string toUtf8(const U32& s) {
     std::string out;
     char bytes[4];
-    for (char32_t c : s) out.append(bytes, common::platform::encodeUtf8(c, bytes));
+    for (char32_t c : s) out.append(bytes, mirt::values::encodeUtf8(c, bytes));
     return out;
 }
 

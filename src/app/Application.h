@@ -1,0 +1,123 @@
+#pragma once
+
+#include "log/ConfiguredBackend.h"
+#include "platform/WkbTxContextPropagationAdapter.h"
+#include "report/ReportIds.h"
+#include "reading/InputFileLoader.h"
+#include "reading/Efs1ProcessServiceImpl.h"
+#include "reading/AbstractProcessEfs1.h"
+#include "dictionaries/MdmCacheService.h"
+#include "dictionaries/DictionaryJsonReader.h"
+#include "dictionaries/NsiRequestService.h"
+#include "app/FileOutputWriter.h"
+#include "app/MirtCheckUseCase.h"
+#include "app/Environment.h"
+#include "app/MirtEfs1XmlConfiguration.h"
+#include "app/MirtSettings.h"
+#include "app/StartupListener.h"
+#include "dictionaries/CacheConfig.h"
+#include "dictionaries/CacheSourceOfflinePort.h"
+#include "dictionaries/JsonLoader.h"
+#include "dictionaries/MirtMdmCachePort.h"
+#include "protocol/ProtocolGeneration.h"
+#include "engine/Efs1ValidationEngine.h"
+#include "report/ElementPathTable.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirt::app {
+
+struct StartOptions {
+    std::vector<std::string> arguments;  // without "--debug-logs"
+    bool debugLogs = false;
+    Environment environment = processEnvironment();
+    std::unique_ptr<log::ConsoleLineWriter> console;  // standard output when empty
+    StartupListenerFactory startupListener;  // the listener of the ready signal (required)
+    unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
+    std::optional<std::filesystem::path> readAhead;  // the one input of the command, read while the program starts
+};
+
+// The composition root: every component, constructed once in start order (members are
+// declared in that order); then the dictionary cache is filled on the calling thread. Any
+// failure while constructing, the dictionary hook's included, is a start failure.
+class Application {
+public:
+    // dictionaryResources: where the dictionaries are read from; the embedded files when empty.
+    explicit Application(StartOptions options, dictionaries::JsonLoader::ResourceFinder dictionaryResources = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The ready signal; returns the command's exit code.
+    int run();
+
+    const MirtSettings& settings() const { return settings_; }
+
+    // Name of the logging configuration the start selects.
+    static std::string loggingConfigName(const MirtSettings& settings, bool debugLogs);
+    // The log folder: MIRT_LOG_DIR, or "logs" when it is unset or empty.
+    static std::string logDirectory(const Environment& environment);
+    // Installs the selected logging, lines to `console`, when a start failed before it was set up.
+    static void ensureLogging(bool debugLogs, const Environment& environment,
+                              std::unique_ptr<log::ConsoleLineWriter> console);
+
+private:
+    StartOptions options_;
+    // the input, read on a thread of its own from here on when the command has one
+    ::mirt::reading::InputFileLoader inputFileLoader_;
+    // process-wide XML access (embedded schemas only, no network), started with the schema sets;
+    // the schema sets and the dictionaries, compiled and read on threads of their own while the
+    // settings are read and logging starts; neither logs until it is awaited in its place below
+    Efs1ValidationServices efs1ValidationServices_;
+    ::mirt::dictionaries::DictionaryJsonReader objectMapper_;
+    dictionaries::JsonLoader jsonLoader_;
+    MirtSettings settings_;
+    std::shared_ptr<log::ConfiguredBackend> logging_;
+    bool bannerPrinted_;
+    bool startupLogged_;
+    // the formats without a schema check, logged here; the schema sets are awaited once every
+    // component exists, before the dictionary hook
+    bool skippedFormatsLogged_;
+    // the ids that run on over the reports of the process
+    ::mirt::report::ReportIds reportIds_;
+    ::mirt::engine::Efs1ValidationIntegrationPort efs1ValidationIntegrationPort_;
+    platform::WkbTxContextPropagationAdapter wkbTxContextPropagationAdapter_;
+    // dictionaries (filled by the start-up hook once every component exists)
+    dictionaries::CacheSourceOfflinePort cacheSource_;
+    ::mirt::dictionaries::NsiRequestService nsiRequestService_;
+    dictionaries::CacheConfig cacheConfig_;
+    ::mirt::dictionaries::MdmCacheService mdmCacheService_;
+    bool dictionaryFillPrepared_;  // built on a thread of its own until the dictionary hook takes it
+    // protocol generation, over the dictionary cache
+    protocol::ProtocolGeneration protocolGeneration_;
+    // reading: the element path table compiled once, the shared reading run, the reading service
+    // of each available format, the stage-1 entry
+    ::mirt::report::ElementPathTable elementPathTable_;
+    ::mirt::reading::AbstractProcessEfs1 abstractProcessEfs1_;
+    Efs1FormatServices efs1FormatServices_;
+    ::mirt::reading::Efs1ProcessServiceImpl efs1ProcessServiceImpl_;
+    // validation: the engine over the offline ports and the dictionary cache
+    dictionaries::MirtMdmCachePort mdmCachePort_;
+    ::mirt::engine::Efs1UzzpMapper efs1UzzpMapper_;
+    ::mirt::engine::Efs1SzpGosMapper efs1SzpGosMapper_;
+    ::mirt::engine::Efs1PersonMapper efs1PersonMapper_;
+    ::mirt::engine::Efs1OssMapper efs1OssMapper_;
+    ::mirt::engine::Efs1Mapper efs1Mapper_;
+    ::mirt::model::Efs1MetadataMapper efs1MetadataMapper_;
+    ::mirt::engine::ManageErrorParameters manageErrorParameters_;
+    std::shared_ptr<::mirt::rules::framework::Efs1RuleAssembly> efs1RuleAssembly_;  // the rule factories
+    ::mirt::engine::Efs1DocumentFactory efs1DocumentFactory_;
+    ::mirt::engine::Efs1PersonsBatchValidationService efs1PersonsBatchValidationService_;
+    ::mirt::engine::ValidationResultService validationResultService_;
+    ::mirt::engine::ValidationGroupMapper validationGroupMapper_;
+    ::mirt::engine::Efs1ValidationEngine validationEngine_;
+    // the check and its output
+    app::FileOutputWriter fileOutputWriter_;
+    app::MirtCheckUseCase mirtCheckUseCase_;
+    // command
+    ReadySignal startupListener_;
+};
+
+}  // namespace mirt::app

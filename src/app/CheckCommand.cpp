@@ -1,0 +1,431 @@
+#include "app/CheckCommand.h"
+
+#include "log/Logger.h"
+#include "log/PatternLayout.h"
+#include "platform/File.h"
+#include "values/Utf16.h"
+#include "values/AsciiCase.h"
+#include "values/CharacterCount.h"
+#include "values/ControlCharacters.h"
+#include "values/Trim.h"
+#include "app/PathText.h"
+#include "protocol/ProtocolMarshaller.h"
+#include "xml/RootElement.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <istream>
+#include <new>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+
+namespace mirt::app {
+
+namespace fs = std::filesystem;
+using app::absoluteText;
+using app::pathFromText;
+using app::pathText;
+
+namespace {
+
+const log::Logger kLog{"mirt.cli.command.CheckCommand"};
+
+enum class OptionKind { HELP, VERSION, INPUT, INPUT_DIRECTORY, OUTPUT, OUTPUT_DIRECTORY, INTERACTIVE };
+
+struct OptionDeclaration {
+    std::vector<std::string_view> names;
+    OptionKind kind;
+    std::string_view label;  // value label, empty for a flag
+    std::string_view description;
+};
+
+const std::vector<OptionDeclaration>& declaredOptions() {
+    static const std::vector<OptionDeclaration> declarations{
+        {{"-h", "--help"}, OptionKind::HELP, "", "Показать справку и завершить работу."},
+        {{"-V", "--version"}, OptionKind::VERSION, "", "Показать версию приложения и завершить работу."},
+        {{"-i", "-in", "--in"}, OptionKind::INPUT, "<input>", "Входной XML-файл ЕФС-1."},
+        {{"--indir"}, OptionKind::INPUT_DIRECTORY, "<inputDir>", "Папка с входными XML-файлами ЕФС-1."},
+        {{"-o", "-out", "--out"}, OptionKind::OUTPUT, "<output>", "Выходной XML-файл УПП или папка для сохранения УПП."},
+        {{"--outdir"}, OptionKind::OUTPUT_DIRECTORY, "<outputDir>",
+         "Папка для сохранения XML-файлов УПП при batch-обработке."},
+        {{"--interactive"}, OptionKind::INTERACTIVE, "", ""},
+    };
+    return declarations;
+}
+
+const OptionDeclaration* findOption(std::string_view name) {
+    for (const auto& option : declaredOptions())
+        if (std::find(option.names.begin(), option.names.end(), name) != option.names.end()) return &option;
+    return nullptr;
+}
+
+bool isFlagCluster(std::string_view token) {
+    return token.size() > 2 && token[0] == '-' && token[1] != '-' &&
+           token.find_first_not_of("hV", 1) == std::string_view::npos;
+}
+
+bool looksLikeOption(std::string_view token) {
+    if (findOption(token) || isFlagCluster(token)) return true;
+    const std::size_t eq = token.find('=');
+    return eq != std::string_view::npos && findOption(token.substr(0, eq));
+}
+
+// Whether the file system can take the text as a path.
+bool isValidPathText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+#ifdef _WIN32
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos) return false;
+        if (c == ':' && i != 1) return false;
+    }
+#endif
+    return true;
+}
+
+std::string trim(std::string_view s) { return std::string(values::trimControl(s)); }
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    return s;
+}
+
+// "УПП_" and the input's file name as it is (also a name that is no UTF-8)
+fs::path protocolName(const fs::path& input) {
+    fs::path name = pathFromText("УПП_");
+    name += input.filename();
+    return name;
+}
+
+struct EndOfInput {};
+
+// The protocol file of one report, and whether the user named it (rather than the program
+// making it next to the input or in an output folder).
+struct OutputFile {
+    fs::path path;
+    bool named = false;
+};
+
+OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
+    const fs::path name = protocolName(input);
+    const std::string trimmed = output ? trim(*output) : std::string();
+    if (trimmed.empty()) return {fs::absolute(input).parent_path() / name};
+    const fs::path path = pathFromText(trimmed);
+    std::error_code ec;
+    if (fs::is_directory(path, ec) || CheckCommand::endsWithDirectorySeparator(trimmed)) return {path / name};
+    return {path, true};
+}
+
+// Whether the file holds a protocol: its root element and namespace are those of one.
+bool holdsProtocol(const fs::path& file) {
+    const auto root = ::mirt::xml::readRootElement(file);
+    return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
+}
+
+int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+    try {
+        kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
+        const OutputFile output = outputFile();
+        useCase.check(app::CheckRequest{.input = input, .output = output.path, .outputNamed = output.named});
+        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output.path));
+        return 0;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+        return 2;
+    }
+}
+
+}  // namespace
+
+CheckCommand::CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input) : useCase_(useCase), input_(input) {}
+
+ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed;
+    CheckOptions& o = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& token = arguments[i];
+        std::string name = token;
+        std::optional<std::string> inlineValue;
+        const OptionDeclaration* option = findOption(token);
+        if (!option) {
+            if (const std::size_t eq = token.find('='); eq != std::string::npos && findOption(token.substr(0, eq))) {
+                name = token.substr(0, eq);
+                inlineValue = token.substr(eq + 1);
+                option = findOption(name);
+            }
+        }
+        if (!option && isFlagCluster(token)) {
+            for (char c : token.substr(1)) (c == 'h' ? o.usageHelpRequested : o.versionHelpRequested) = true;
+            continue;
+        }
+        if (!option) {
+            if (!token.empty() && token[0] == '-') return fail("Неизвестный параметр: '" + token + "'");
+            return fail("Лишний аргумент: '" + token + "'");
+        }
+        if (option->label.empty()) {
+            if (inlineValue) return fail("Параметр '" + name + "' не принимает значение: '" + token + "'");
+            switch (option->kind) {
+                case OptionKind::HELP: o.usageHelpRequested = true; break;
+                case OptionKind::VERSION: o.versionHelpRequested = true; break;
+                default: o.interactive = true; break;
+            }
+            continue;
+        }
+        std::optional<std::string> value = inlineValue;
+        if (!value && i + 1 < arguments.size() && !looksLikeOption(arguments[i + 1])) value = arguments[++i];
+        if (!value) {
+            if (option->kind != OptionKind::OUTPUT)
+                return fail("Не указано значение параметра '" + name + "' (" + std::string(option->label) + ")");
+            value = std::string();
+        }
+        const bool isPath = option->kind != OptionKind::OUTPUT;
+        if (isPath && !isValidPathText(*value))
+            return fail("Некорректный путь в параметре '" + name + "': '" + *value + "'");
+        auto assign = [&](auto& field, auto v) {
+            if (field) {
+                parsed.error = "Параметр '" + name + "' указан более одного раза";
+                return false;
+            }
+            field = std::move(v);
+            return true;
+        };
+        bool ok = true;
+        switch (option->kind) {
+            case OptionKind::INPUT: ok = assign(o.input, pathFromText(*value)); break;
+            case OptionKind::INPUT_DIRECTORY: ok = assign(o.inputDirectory, pathFromText(*value)); break;
+            case OptionKind::OUTPUT_DIRECTORY: ok = assign(o.outputDirectory, pathFromText(*value)); break;
+            default: ok = assign(o.output, *value); break;
+        }
+        if (!ok) return parsed;
+    }
+    return parsed;
+}
+
+std::string CheckCommand::usageText() {
+    std::string text = "Usage: mirt-checker [-hV] [--interactive] [-i=<input> | --indir=<inputDir>] "
+                       "[-o=<output> | --outdir=<outputDir>]\n";
+    text += kDescription;
+    text += "\n";
+    std::vector<std::pair<std::string, std::string_view>> rows;
+    for (const auto& option : declaredOptions()) {
+        std::string left = option.names.front().size() == 2 ? "  " : "      ";
+        for (std::size_t k = 0; k < option.names.size(); ++k) {
+            if (k) left += ", ";
+            left += option.names[k];
+        }
+        if (!option.label.empty()) {
+            left += option.kind == OptionKind::OUTPUT ? "[=" : "=";
+            left += option.label;
+            if (option.kind == OptionKind::OUTPUT) left += "]";
+        }
+        rows.emplace_back(std::move(left), option.description);
+    }
+    std::size_t column = 0;
+    for (const auto& [left, _] : rows) column = std::max(column, values::characterCount(left));
+    for (const auto& [left, description] : rows) {
+        text += left;
+        if (!description.empty()) text += std::string(column + 2 - values::characterCount(left), ' ') + std::string(description);
+        text += "\n";
+    }
+    return text;
+}
+
+int CheckCommand::execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    ParsedArguments parsed = parseArguments(arguments);
+    if (parsed.error) {
+        err << *parsed.error << "\n" << usageText() << std::flush;
+        return 2;
+    }
+    options_ = std::move(parsed.options);
+    if (options_.usageHelpRequested) {
+        out << usageText() << std::flush;
+        return 0;
+    }
+    if (options_.versionHelpRequested) {
+        out << kVersion << "\n" << std::flush;
+        return 0;
+    }
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        err << log::describeCauseChain(e, "\n") << std::flush;
+        return 1;
+    }
+}
+
+int CheckCommand::call() {
+    if (options_.interactive) return runInteractive();
+    if (const int code = validateInputOptions(); code != 0) return code;
+    if (options_.inputDirectory) return runBatch(*options_.inputDirectory, options_.outputDirectory);
+    return runSingle(*options_.input, options_.output);
+}
+
+int CheckCommand::validateInputOptions() {
+    const CheckOptions& o = options_;
+    if (!o.input && !o.inputDirectory)
+        return usageError("Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'");
+    if (o.input && o.inputDirectory) return usageError("Параметры '--in' и '--indir' нельзя использовать одновременно.");
+    if (o.input && o.outputDirectory) return usageError("Параметр '--outdir' используется только вместе с '--indir'.");
+    if (o.inputDirectory && o.output)
+        return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
+    std::error_code ec;
+    if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec))
+        return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
+    if (o.outputDirectory && fs::exists(*o.outputDirectory, ec) && !fs::is_directory(*o.outputDirectory, ec))
+        return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
+    return 0;
+}
+
+int CheckCommand::usageError(const std::string& message) {
+    kLog.warn("{}\n{}", message, rtrim(usageText()));
+    return 2;
+}
+
+bool CheckCommand::endsWithDirectorySeparator(std::string_view text) {
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
+}
+
+bool CheckCommand::isXmlFile(const fs::path& path) {
+    const std::string name = pathText(path.filename());
+    return name.size() >= 4 && values::equalsIgnoreAsciiCase(std::string_view(name).substr(name.size() - 4), ".xml");
+}
+
+fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
+    return outputFileOf(input, output).path;
+}
+
+fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
+    return outputDirectory / protocolName(input);
+}
+
+std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
+    std::vector<std::pair<std::u16string, fs::path>> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::error_code ec;
+        if (fs::is_regular_file(entry.path(), ec) && isXmlFile(entry.path()))
+            found.emplace_back(values::utf8ToUtf16(pathText(entry.path().filename())), entry.path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<fs::path> files;
+    for (auto& [_, path] : found) files.push_back(std::move(path));
+    return files;
+}
+
+int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
+    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
+}
+
+int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
+    return runGuarded(useCase_, input, [&] { return OutputFile{outputFile}; });
+}
+
+int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
+    std::vector<fs::path> files;
+    try {
+        files = listXmlFiles(inputDirectory);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
+        return 2;
+    }
+    if (files.empty()) {
+        kLog.info("XML-файлы не найдены в папке: {}", absoluteText(inputDirectory));
+        return 0;
+    }
+    const fs::path target = outputDirectory.value_or(inputDirectory);
+    kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
+    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
+    // an input of the run that is itself a protocol (an earlier run's) it may replace
+    std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
+    for (const fs::path& file : files)
+        if (const auto id = platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
+    const auto protocolOf = [&](const fs::path& file) {
+        const fs::path output = resolveOutputPath(file, target);
+        if (const auto id = platform::fileIdentity(output);
+            id && inputs.contains({id->device, id->index}) && !holdsProtocol(output))
+            throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
+                                     absoluteText(output));
+        return OutputFile{output};
+    };
+    std::size_t succeeded = 0, failed = 0;
+    for (const fs::path& file : files) {
+        if (runGuarded(useCase_, file, [&] { return protocolOf(file); }) != 0) {
+            ++failed;
+            kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
+        } else {
+            ++succeeded;
+        }
+    }
+    kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files.size(), succeeded, failed);
+    return failed == 0 ? 0 : 2;
+}
+
+int CheckCommand::runInteractive() {
+    kLog.info("Интерактивный режим запущен.");
+    kLog.info("Введите путь к входному XML-файлу или 'exit' для завершения работы.");
+    while (true) {
+        try {
+            const std::optional<fs::path> inputFile = readInputPath();
+            if (!inputFile) {
+                kLog.info("Работа приложения завершена.");
+                return 0;
+            }
+            const std::optional<std::string> output = readOptionalPath("Введите путь к выходному файлу или папке.");
+            if (runSingle(*inputFile, output) != 0) kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
+            else kLog.info("Приложение готово к следующему файлу.");
+        } catch (const EndOfInput&) {
+            kLog.info("Ввод завершен. Работа приложения завершена.");
+            return 0;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            kLog.error(e, "Ошибка интерактивного режима: {}", e.what());
+            kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
+        }
+    }
+}
+
+std::optional<fs::path> CheckCommand::readInputPath() {
+    while (true) {
+        kLog.info("Входной файл>");
+        std::string line;
+        if (!std::getline(input_, line)) throw EndOfInput{};
+        line = trim(line);
+        if (values::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
+        if (line.empty()) {
+            kLog.warn("Путь к входному файлу не должен быть пустым.");
+            continue;
+        }
+        if (!isValidPathText(line))
+            throw std::invalid_argument("Некорректный путь к файлу: " + values::escapeControlCharacters(line));
+        const fs::path path = pathFromText(line);
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            kLog.warn("Файл не найден: {}", absoluteText(path));
+            continue;
+        }
+        return path;
+    }
+}
+
+std::optional<std::string> CheckCommand::readOptionalPath(std::string_view prompt) {
+    kLog.info("{}", prompt);
+    std::string line;
+    if (!std::getline(input_, line)) throw EndOfInput{};
+    line = trim(line);
+    if (line.empty()) return std::nullopt;
+    return line;
+}
+
+}  // namespace mirt::app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/MirtCheckUseCase.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirt::app {
+
+// The options of the command as the parser fills them.
+struct CheckOptions {
+    bool usageHelpRequested = false;
+    bool versionHelpRequested = false;
+    std::optional<std::filesystem::path> input;           // -i, -in, --in
+    std::optional<std::filesystem::path> inputDirectory;  // --indir
+    std::optional<std::string> output;                    // -o, -out, --out (empty text without a value)
+    std::optional<std::filesystem::path> outputDirectory; // --outdir
+    bool interactive = false;                             // --interactive
+
+    bool operator==(const CheckOptions&) const = default;
+};
+
+// Result of reading the arguments: the options, or the parse error message.
+struct ParsedArguments {
+    CheckOptions options;
+    std::optional<std::string> error;
+};
+
+// The one command of the program: single file, folder or interactive prompt.
+class CheckCommand {
+public:
+    static constexpr std::string_view kName = "mirt-checker";
+    static constexpr std::string_view kVersion = "mirt-checker 0.1.2-SNAPSHOT";
+    static constexpr std::string_view kDescription = "MIRT: offline EFS-1 validation and UPP generation.";
+
+    // `input` is the line source of the interactive mode.
+    CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input);
+
+    // The option parser: reads the arguments, answers help and version on `out`, parse errors
+    // with the usage on `err` (exit code 2), otherwise runs call().
+    int execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+    int call();
+
+    const CheckOptions& options() const { return options_; }
+
+    static ParsedArguments parseArguments(const std::vector<std::string>& arguments);
+    static std::string usageText();
+
+    static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
+                                                   const std::optional<std::string>& output);
+    static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
+                                                   const std::filesystem::path& outputDirectory);
+    static bool endsWithDirectorySeparator(std::string_view text);
+    static bool isXmlFile(const std::filesystem::path& path);
+    // Regular files (links followed) directly in the folder whose name ends in ".xml" in any
+    // case, sorted by name in UTF-16 code unit order; throws when the folder cannot be listed.
+    static std::vector<std::filesystem::path> listXmlFiles(const std::filesystem::path& folder);
+
+private:
+    int validateInputOptions();
+    int usageError(const std::string& message);
+    int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
+    int runSingle(const std::filesystem::path& input, const std::filesystem::path& outputFile);
+    int runBatch(const std::filesystem::path& inputDirectory, const std::optional<std::filesystem::path>& outputDirectory);
+    int runInteractive();
+    std::optional<std::filesystem::path> readInputPath();
+    std::optional<std::string> readOptionalPath(std::string_view prompt);
+
+    app::MirtCheckUseCase& useCase_;
+    std::istream& input_;
+    CheckOptions options_;
+};
+
+}  // namespace mirt::app

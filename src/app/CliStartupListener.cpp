@@ -1,0 +1,46 @@
+#include "app/CliStartupListener.h"
+
+#include "log/Logger.h"
+#include "platform/StandardInput.h"
+#include "platform/StandardOutput.h"
+#include "app/CheckCommand.h"
+
+#include <iostream>
+#include <memory>
+#include <new>
+
+namespace mirt::app {
+
+namespace {
+const log::Logger kLog{"mirt.cli.CliStartupListener"};
+}
+
+CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
+    : arguments_(std::move(arguments)), useCase_(useCase) {}
+
+app::StartupListenerFactory CliStartupListener::factory() {
+    return [](std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) -> app::ReadySignal {
+        auto listener = std::make_shared<CliStartupListener>(std::move(arguments), useCase);
+        return [listener] { return listener->onApplicationEvent(); };
+    };
+}
+
+std::optional<int> CliStartupListener::onApplicationEvent() {
+    if (executed_) return std::nullopt;
+    executed_ = true;
+    return execute();
+}
+
+int CliStartupListener::execute() {
+    try {
+        app::CheckCommand command(useCase_, platform::standardInput());
+        return command.execute(arguments_, platform::standardOutput(), platform::standardError());
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка выполнения CLI-команды");
+        return 2;
+    }
+}
+
+}  // namespace mirt::app

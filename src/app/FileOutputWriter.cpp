@@ -1,0 +1,79 @@
+#include "app/FileOutputWriter.h"
+
+#include "platform/File.h"
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace mirt::app {
+
+namespace fs = std::filesystem;
+using platform::FileKind;
+
+namespace {
+
+// The file a chain of symbolic links ends at (the path itself when it is no link), so that
+// the link stays and its file is replaced; the end need not exist.
+fs::path followLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), platform::utf8Path(path));
+}
+
+// Why a write failed, in the language of the check's messages; the system's own text otherwise.
+std::string writeFailureReason(const std::error_code& code) {
+    const std::error_condition c = code.default_error_condition();
+    if (c == std::errc::is_a_directory) return "это папка, а не файл";
+    if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted) return "нет прав на запись";
+    if (c == std::errc::no_space_on_device) return "на диске нет места";
+    if (c == std::errc::read_only_file_system) return "диск доступен только для чтения";
+    if (c == std::errc::not_a_directory) return "часть пути — файл, а не папка";
+    if (c == std::errc::no_such_file_or_directory) return "путь не найден";
+    if (c == std::errc::too_many_symbolic_link_levels) return "слишком длинная цепочка символических ссылок";
+    return code.message();
+}
+
+[[noreturn]] void failWith(const fs::path& path, const std::string& reason) {
+    try {
+        throw std::runtime_error(reason);
+    } catch (const std::exception&) {
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
+    }
+}
+
+}  // namespace
+
+void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
+    try {
+        const fs::path target = fs::absolute(path);
+        const fs::path parent = target.parent_path();
+        if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
+        std::error_code ec;
+        if (link == LinkAtOutput::REPLACE && fs::is_symlink(fs::symlink_status(target, ec))) {
+            // the rename puts the file in the link's place; whatever the link named stays as it was
+            platform::writeFileAtomically(target, bytes);
+            return;
+        }
+        switch (platform::fileKind(target)) {
+            case FileKind::DIRECTORY:
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
+            case FileKind::OTHER:
+                // a device or a pipe is written to, never replaced by a file
+                platform::writeFileDirectly(target, bytes);
+                return;
+            default:
+                platform::writeFileAtomically(followLinks(target), bytes);
+        }
+    } catch (const std::system_error& e) {
+        failWith(path, writeFailureReason(e.code()));
+    } catch (const std::exception&) {
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
+    }
+}
+
+}  // namespace mirt::app

@@ -1,0 +1,68 @@
+#include "app/MirtCheckerApplication.h"
+
+#include "log/Logger.h"
+#include "app/PathText.h"
+#include "app/CliStartupListener.h"
+#include "app/LoggingBootstrap.h"
+#include "app/CheckCommand.h"
+#include "log/WindowsConsoleWriter.h"
+#include "app/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mirt::app {
+
+namespace {
+
+const log::Logger kLog{"mirt.cli.MirtCheckerApplication"};
+
+// The input of a command that checks one file, as the check asks the loader for it.
+std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string>& arguments) {
+    const app::ParsedArguments parsed = app::CheckCommand::parseArguments(arguments);
+    const app::CheckOptions& o = parsed.options;
+    if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || !o.input ||
+        o.inputDirectory || o.outputDirectory)
+        return std::nullopt;
+    return *o.input;
+}
+
+}  // namespace
+
+void MirtCheckerApplication::endProcess(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
+    const app::Environment environment = app::processEnvironment();
+    const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
+    int exitCode = 2;
+    try {
+        app::Application application({.arguments = bootstrap.arguments,
+                                         .debugLogs = bootstrap.debugLogs,
+                                         .environment = environment,
+                                         .console = log::WindowsConsoleWriter::forProcess(),
+                                         .startupListener = CliStartupListener::factory(),
+                                         .readAhead = singleInputOf(bootstrap.arguments)});
+        exitCode = application.run();
+        endProcess(exitCode);
+    } catch (const std::exception& e) {
+        try {
+            app::Application::ensureLogging(bootstrap.debugLogs, environment,
+                                               log::WindowsConsoleWriter::forProcess());
+        } catch (...) {
+        }
+        kLog.error(e, "Ошибка запуска приложения");
+    } catch (...) {
+        kLog.error(std::runtime_error("unknown failure"), "Ошибка запуска приложения");
+    }
+    endProcess(2);
+}
+
+}  // namespace mirt::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/File.h"
+
+#include <filesystem>
+#include <string>
+
+namespace mirt::app {
+
+// A path as valid UTF-8 text, for a protocol (whose writer makes it safe for XML) and for comparing
+// names: what of a name is no UTF-8 becomes U+FFFD.
+inline std::string pathText(const std::filesystem::path& p) { return platform::utf8Path(p); }
+
+// A path as a log line or a failure's message shows it: pathText with line breaks and the other
+// control characters escaped.
+inline std::string shownText(const std::filesystem::path& p) { return platform::shownPath(p); }
+
+// A path from UTF-8 text.
+inline std::filesystem::path pathFromText(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// The absolute form (not normalised) as a log line shows it (shownText).
+inline std::string absoluteText(const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(p, ec);
+    return shownText(ec ? p : abs);
+}
+
+}  // namespace mirt::app

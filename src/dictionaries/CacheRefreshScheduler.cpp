@@ -1,0 +1,46 @@
+#include "dictionaries/CacheRefreshScheduler.h"
+
+#include "log/Logger.h"
+
+namespace mirt::dictionaries {
+
+namespace {
+const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
+}
+
+CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
+    : schedule_(std::move(schedule)), task_(std::move(task)), thread_([this] { run(); }) {}
+
+CacheRefreshScheduler::~CacheRefreshScheduler() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void CacheRefreshScheduler::run() {
+    log::setThreadName("scheduling-1");
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        auto at = schedule_.next(std::chrono::system_clock::now());
+        if (!at) {
+            wake_.wait(lock, [this] { return stopping_; });
+            return;
+        }
+        if (wake_.wait_until(lock, *at, [this] { return stopping_; })) return;
+        if (std::chrono::system_clock::now() < *at) continue;  // woke early (clock change)
+        lock.unlock();
+        try {
+            task_();
+        } catch (const std::exception& ex) {
+            kLog.error(ex, "Ошибка планового обновления кэша");
+        } catch (...) {
+            kLog.error("Ошибка планового обновления кэша");
+        }
+        lock.lock();
+    }
+}
+
+}  // namespace mirt::dictionaries

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "dictionaries/CronExpression.h"
+
+namespace mirt::dictionaries {
+
+// Runs a task on its own thread at the times of a schedule. The destructor wakes the thread
+// and joins it (waiting only for a run already in progress), so it never holds up the end
+// of the process. A failing run is logged and the schedule goes on.
+class CacheRefreshScheduler {
+public:
+    CacheRefreshScheduler(CronExpression schedule, std::function<void()> task);
+    ~CacheRefreshScheduler();
+    CacheRefreshScheduler(const CacheRefreshScheduler&) = delete;
+    CacheRefreshScheduler& operator=(const CacheRefreshScheduler&) = delete;
+
+private:
+    void run();
+
+    CronExpression schedule_;
+    std::function<void()> task_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace mirt::dictionaries

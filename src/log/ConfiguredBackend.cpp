@@ -1,0 +1,69 @@
+#include "log/ConfiguredBackend.h"
+
+#include "log/Windows1251.h"
+#include "values/Utf16.h"
+
+namespace mirt::log {
+
+namespace {
+
+// A console line is valid UTF-8 whatever a message took in (a file name that is no UTF-8, say):
+// broken sequences become U+FFFD. The file's encoder turns them into "?" itself.
+std::string validUtf8(std::string line) {
+    for (unsigned char c : line)
+        if (c >= 0x80) return values::validUtf8(line);
+    return line;
+}
+
+}  // namespace
+
+ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration,
+                                     std::unique_ptr<ConsoleLineWriter> console, std::unique_ptr<RollingFileSink> file)
+    : configuration_(configuration),
+      consoleLayout_(configuration.consolePattern()),
+      fileLayout_(configuration.filePattern()),
+      console_(std::move(console)),
+      file_(std::move(file)) {}
+
+bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) const {
+    return level >= configuration_.thresholdFor(loggerName);
+}
+
+void ConfiguredBackend::append(const LogEvent& event) {
+    if (console_) {
+        try {
+            console_->write(validUtf8(consoleLayout_.format(event)));
+        } catch (...) {
+            // a console line that cannot be written is lost; the next one is tried again
+        }
+    }
+    if (file_) {
+        const std::string line = utf8ToWindows1251(fileLayout_.format(event));
+        std::lock_guard lock(fileMutex_);
+        try {
+            file_->write(line);
+        } catch (...) {
+        }
+    }
+}
+
+std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
+    const LoggingConfiguration& configuration = LoggingConfiguration::byName(setup.configurationName);
+    if (!setup.console) setup.console = std::make_unique<StdoutLineWriter>();
+    if (!setup.clock) setup.clock = [] { return std::chrono::system_clock::now(); };
+    std::unique_ptr<RollingFileSink> file;
+    std::string failure;
+    try {
+        file = std::make_unique<RollingFileSink>(RollingPolicy{.directory = setup.logDirectory}, setup.clock);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    auto backend = std::make_shared<ConfiguredBackend>(configuration, std::move(setup.console), std::move(file));
+    installBackend(backend);
+    if (!failure.empty())
+        Logger("mirt.cli.logging.LoggingSetup")
+            .warn("Журнал не будет записан в файл, вывод только в консоль: {}", failure);
+    return backend;
+}
+
+}  // namespace mirt::log

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "log/ConsoleLineWriter.h"
+#include "log/Logger.h"
+#include "log/LoggingConfiguration.h"
+#include "log/PatternLayout.h"
+#include "log/RollingFileSink.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+namespace mirt::log {
+
+// The backend of a logging configuration: level gating by logger name, the console line
+// (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
+class ConfiguredBackend final : public LogBackend {
+public:
+    ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
+                      std::unique_ptr<RollingFileSink> file);
+
+    bool isEnabled(std::string_view loggerName, Level level) const override;
+    void append(const LogEvent& event) override;
+
+    const LoggingConfiguration& configuration() const { return configuration_; }
+    bool hasFile() const { return file_ != nullptr; }
+
+private:
+    const LoggingConfiguration& configuration_;
+    PatternLayout consoleLayout_;
+    PatternLayout fileLayout_;
+    std::unique_ptr<ConsoleLineWriter> console_;
+    std::mutex fileMutex_;
+    std::unique_ptr<RollingFileSink> file_;
+};
+
+struct LoggingSetup {
+    std::string configurationName{LoggingConfiguration::kDefaultName};
+    std::filesystem::path logDirectory = "logs";
+    std::unique_ptr<ConsoleLineWriter> console;  // standard output when empty
+    RollingFileSink::Clock clock;                // system clock when empty
+};
+
+// Builds the backend of the named configuration and installs it. A log folder or file that
+// cannot be opened leaves the console only, with one warning. Throws std::invalid_argument
+// for an unknown configuration name.
+std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup);
+
+}  // namespace mirt::log

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirt::log {
+
+enum class Level : unsigned char { TRACE, DEBUG, INFO, WARN, ERROR };
+
+std::string_view levelName(Level level);
+
+// One logging event as the backend receives it; the views live for the call only.
+struct LogEvent {
+    std::chrono::system_clock::time_point time;
+    Level level;
+    std::string_view loggerName;
+    std::string_view message;
+    const std::exception* cause;  // attached failure, may be null
+    std::string_view threadName;
+};
+
+// What the logging configuration installs: level gating by logger name and the appenders.
+class LogBackend {
+public:
+    virtual ~LogBackend() = default;
+    virtual bool isEnabled(std::string_view loggerName, Level level) const = 0;
+    virtual void append(const LogEvent& event) = 0;
+};
+
+// Replaces the backend for every logger; safe while other threads log.
+void installBackend(std::shared_ptr<LogBackend> backend);
+std::shared_ptr<LogBackend> currentBackend();
+
+// Name of the calling thread in log lines ("main" for the main thread unless set).
+void setThreadName(std::string name);
+std::string_view threadName();
+
+// A named logger; cheap to copy, usually a static of the class that logs.
+class Logger {
+public:
+    explicit Logger(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    bool isEnabled(Level level) const;
+    void log(Level level, std::string_view message, const std::exception* cause = nullptr) const;
+
+    template <class... Args>
+    void trace(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::TRACE, nullptr, f, std::forward<Args>(args)...); }
+    template <class... Args>
+    void debug(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::DEBUG, nullptr, f, std::forward<Args>(args)...); }
+    template <class... Args>
+    void info(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::INFO, nullptr, f, std::forward<Args>(args)...); }
+    template <class... Args>
+    void warn(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::WARN, nullptr, f, std::forward<Args>(args)...); }
+    template <class... Args>
+    void error(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::ERROR, nullptr, f, std::forward<Args>(args)...); }
+    // With an attached failure: the console shows the message only, the file adds the cause.
+    template <class... Args>
+    void warn(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const { emit(Level::WARN, &cause, f, std::forward<Args>(args)...); }
+    template <class... Args>
+    void error(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const { emit(Level::ERROR, &cause, f, std::forward<Args>(args)...); }
+
+private:
+    template <class... Args>
+    void emit(Level level, const std::exception* cause, fmt::format_string<Args...> f, Args&&... args) const {
+        if (!isEnabled(level)) return;
+        log(level, fmt::format(f, std::forward<Args>(args)...), cause);
+    }
+
+    std::string name_;
+};
+
+// Test aid: while alive, every event of every level is recorded (and still passed on
+// to the backend that was installed before, where that backend enables it).
+class ScopedLogCapture {
+public:
+    struct Event {
+        Level level;
+        std::string loggerName;
+        std::string message;
+        std::string cause;  // what() of the attached failure, empty when none
+    };
+
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    std::vector<Event> events() const;
+    // Messages only, in order, optionally only those of one level.
+    std::vector<std::string> messages() const;
+    std::vector<std::string> messages(Level level) const;
+
+private:
+    class Recorder;
+    std::shared_ptr<Recorder> recorder_;
+    std::shared_ptr<LogBackend> previous_;
+};
+
+}  // namespace mirt::log

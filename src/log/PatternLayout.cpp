@@ -1,0 +1,225 @@
+#include "log/PatternLayout.h"
+
+#include "values/HeldCause.h"
+#include "platform/IoException.h"
+#include "log/LoggerNameAbbreviator.h"
+#include "values/ControlCharacters.h"
+#include "values/HostZone.h"
+
+#include <cxxabi.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace mirt::log {
+
+namespace {
+
+std::string typeName(const std::exception& e) {
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    // a failure thrown with std::throw_with_nested is shown under its own type
+    constexpr std::string_view nested = "std::_Nested_exception<";
+    if (name.starts_with(nested) && name.ends_with('>')) name = name.substr(nested.size(), name.size() - nested.size() - 1);
+    return name;
+}
+
+std::string_view ioReason(const std::exception& e) {
+    const auto* io = dynamic_cast<const platform::IoException*>(&e);
+    return io ? std::string_view(io->cause()) : std::string_view{};
+}
+
+// Rethrows the failure beneath `e`, held (mirt::values::HeldCause) or nested; returns when
+// there is none.
+void rethrowCause(const std::exception& e) {
+    if (const auto* held = dynamic_cast<const values::HeldCause*>(&e); held && held->cause())
+        std::rethrow_exception(held->cause());
+    std::rethrow_if_nested(e);
+}
+
+using values::escapeControlCharacters;
+
+void collectChain(const std::exception& e, std::vector<std::string>& out) {
+    out.push_back(typeName(e) + ": " + escapeControlCharacters(e.what()));
+    if (const auto reason = ioReason(e); !reason.empty())
+        out.back().append(" (").append(escapeControlCharacters(reason)).append(")");
+    try {
+        rethrowCause(e);
+    } catch (const std::exception& inner) {
+        collectChain(inner, out);
+    } catch (...) {
+        out.push_back("unknown failure");
+    }
+}
+
+void appendNumber(std::string& out, long value, int digits) {
+    std::string s = std::to_string(value);
+    if (static_cast<int>(s.size()) < digits) out.append(digits - s.size(), '0');
+    out += s;
+}
+
+void appendDate(std::string& out, std::string_view format, std::chrono::system_clock::time_point time) {
+    const std::tm tm = values::hostLocalTm(std::chrono::system_clock::to_time_t(time));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+    for (std::size_t i = 0; i < format.size();) {
+        std::size_t run = 1;
+        while (i + run < format.size() && format[i + run] == format[i]) ++run;
+        const char c = format[i];
+        switch (c) {
+            case 'y': appendNumber(out, tm.tm_year + 1900, static_cast<int>(run)); break;
+            case 'M': appendNumber(out, tm.tm_mon + 1, static_cast<int>(run)); break;
+            case 'd': appendNumber(out, tm.tm_mday, static_cast<int>(run)); break;
+            case 'H': appendNumber(out, tm.tm_hour, static_cast<int>(run)); break;
+            case 'm': appendNumber(out, tm.tm_min, static_cast<int>(run)); break;
+            case 's': appendNumber(out, tm.tm_sec, static_cast<int>(run)); break;
+            case 'S': appendNumber(out, ms < 0 ? ms + 1000 : ms, static_cast<int>(run)); break;
+            default: out.append(run, c);
+        }
+        i += run;
+    }
+}
+
+void appendPadded(std::string& out, std::string_view text, int width) {
+    const std::size_t w = static_cast<std::size_t>(width < 0 ? -width : width);
+    if (width > 0 && text.size() < w) out.append(w - text.size(), ' ');
+    out += text;
+    if (width < 0 && text.size() < w) out.append(w - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator) {
+    std::vector<std::string> chain;
+    collectChain(cause, chain);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (it != chain.rbegin()) out += "Wrapped by: ";
+        out += *it;
+        out += lineSeparator;
+    }
+    return out;
+}
+
+namespace {
+
+void appendReason(std::string& out, std::string_view reason) {
+    if (reason.empty() || out.find(reason) != std::string::npos) return;
+    if (!out.empty()) out += ": ";
+    out += reason;
+}
+
+void collectReasons(const std::exception& e, std::string& out) {
+    appendReason(out, escapeControlCharacters(e.what()));
+    appendReason(out, escapeControlCharacters(ioReason(e)));
+    try {
+        rethrowCause(e);
+    } catch (const std::exception& inner) {
+        collectReasons(inner, out);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+std::string describeReasons(const std::exception& failure) {
+    std::string out;
+    collectReasons(failure, out);
+    return out;
+}
+
+PatternLayout::PatternLayout(std::string_view pattern) {
+    std::string literal;
+    auto flush = [&] {
+        if (!literal.empty()) tokens_.push_back({Kind::LITERAL, std::move(literal)});
+        literal.clear();
+    };
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern[i] != '%') {
+            literal += pattern[i++];
+            continue;
+        }
+        ++i;
+        int width = 0;
+        bool left = false;
+        if (i < pattern.size() && pattern[i] == '-') left = true, ++i;
+        while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') width = width * 10 + (pattern[i++] - '0');
+        if (left) width = -width;
+        std::size_t nameEnd = i;
+        while (nameEnd < pattern.size() && std::isalpha(static_cast<unsigned char>(pattern[nameEnd]))) ++nameEnd;
+        const std::string_view word = pattern.substr(i, nameEnd - i);
+        i = nameEnd;
+        std::string option;
+        if (i < pattern.size() && pattern[i] == '{') {
+            const std::size_t close = pattern.find('}', i);
+            if (close == std::string_view::npos) throw std::invalid_argument("unclosed option in log pattern");
+            option = std::string(pattern.substr(i + 1, close - i - 1));
+            i = close + 1;
+        }
+        flush();
+        Token token{Kind::LITERAL, {}, width};
+        if (word == "d" || word == "date") {
+            token.kind = Kind::DATE;
+            token.text = option.empty() ? "yyyy-MM-dd HH:mm:ss.SSS" : option;
+        } else if (word == "level" || word == "le" || word == "p") {
+            token.kind = Kind::LEVEL;
+        } else if (word == "thread" || word == "t") {
+            token.kind = Kind::THREAD;
+        } else if (word == "logger" || word == "c" || word == "lo") {
+            token.kind = Kind::LOGGER;
+            token.loggerLength = option.empty() ? 0 : std::stoul(option);
+        } else if (word == "X" || word == "mdc") {
+            token.kind = Kind::MDC;
+        } else if (word == "message" || word == "msg" || word == "m") {
+            token.kind = Kind::MESSAGE;
+        } else if (word == "n") {
+            token.kind = Kind::NEWLINE;
+        } else if (word == "nopex" || word == "nopexception") {
+            reasonsAfterMessage_ = true;
+            continue;
+        } else if (word == "rEx" || word == "ex" || word == "exception") {
+            token.kind = Kind::CAUSE;
+        } else {
+            throw std::invalid_argument("unknown log pattern element: %" + std::string(word));
+        }
+        tokens_.push_back(std::move(token));
+    }
+    flush();
+}
+
+std::string PatternLayout::format(const LogEvent& event) const {
+    std::string out;
+    out.reserve(96 + event.message.size());
+    for (const Token& t : tokens_) {
+        switch (t.kind) {
+            case Kind::LITERAL: out += t.text; break;
+            case Kind::DATE: appendDate(out, t.text, event.time); break;
+            case Kind::LEVEL: appendPadded(out, levelName(event.level), t.width); break;
+            case Kind::THREAD: appendPadded(out, event.threadName, t.width); break;
+            case Kind::LOGGER:
+                appendPadded(out, t.loggerLength ? abbreviateLoggerName(event.loggerName, t.loggerLength)
+                                                 : std::string(event.loggerName),
+                             t.width);
+                break;
+            case Kind::MDC: appendPadded(out, "", t.width); break;
+            case Kind::MESSAGE:
+                if (reasonsAfterMessage_ && event.cause)
+                    appendPadded(out, std::string(event.message) + ": " + describeReasons(*event.cause), t.width);
+                else
+                    appendPadded(out, event.message, t.width);
+                break;
+            case Kind::NEWLINE: out += lineSeparator(); break;
+            case Kind::CAUSE:
+                if (event.cause) out += describeCauseChain(*event.cause, lineSeparator());
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace mirt::log

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "log/Logger.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirt::log {
+
+// Formats events by a pattern: %d{...} (yyyy MM dd HH mm ss SSS, local time), %level and
+// %-5level, %thread, %logger{N}, %X{key} (always empty), %message / %msg, %n, %nopex
+// (no cause lines: the reasons of the cause follow the message on its line) and %rEx (the
+// chain of causes, root cause first).
+class PatternLayout {
+public:
+    explicit PatternLayout(std::string_view pattern);
+
+    std::string format(const LogEvent& event) const;
+
+    static constexpr std::string_view lineSeparator() {
+#ifdef _WIN32
+        return "\r\n";
+#else
+        return "\n";
+#endif
+    }
+
+private:
+    enum class Kind { LITERAL, DATE, LEVEL, THREAD, LOGGER, MDC, MESSAGE, NEWLINE, CAUSE };
+    struct Token {
+        Kind kind;
+        std::string text;  // literal text or date format
+        int width = 0;     // negative: pad on the right
+        std::size_t loggerLength = 0;
+    };
+
+    std::vector<Token> tokens_;
+    bool reasonsAfterMessage_ = false;
+};
+
+// The causes of a failure, root cause first, one line each ("type: message"); a line break in a
+// message is escaped (mirt::values::escapeControlCharacters), as in describeReasons. A cause is a
+// nested failure or one a failure holds (mirt::values::HeldCause).
+std::string describeCauseChain(const std::exception& cause, std::string_view lineSeparator);
+
+// A failure and the reasons under it on one line, outermost first, joined by ": ": each level's
+// message (unless an outer one already quotes it) and the reason an input-output failure carries;
+// the levels are nested failures and those a failure holds (mirt::values::HeldCause).
+std::string describeReasons(const std::exception& failure);
+
+}  // namespace mirt::log

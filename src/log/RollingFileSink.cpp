@@ -1,0 +1,231 @@
+#include "log/RollingFileSink.h"
+
+#include "platform/File.h"
+#include "platform/Process.h"
+#include "values/HostZone.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace mirt::log {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::chrono::sys_days localDay(std::chrono::system_clock::time_point time) {
+    const std::tm tm = values::hostLocalTm(std::chrono::system_clock::to_time_t(time));
+    return std::chrono::sys_days{std::chrono::year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};
+}
+
+std::string datePart(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return buf;
+}
+
+struct Archive {
+    fs::path path;
+    std::chrono::sys_days day;
+    int index;
+    std::uint64_t size;
+};
+
+// Parses "<base>.YYYY-MM-DD.N.log.gz".
+bool parseArchiveName(const std::string& name, const std::string& base, Archive& out) {
+    const std::string suffix = ".log.gz";
+    if (name.size() <= base.size() + 1 + 10 + 1 + suffix.size() || !name.starts_with(base + ".") ||
+        !name.ends_with(suffix))
+        return false;
+    const std::string middle = name.substr(base.size() + 1, name.size() - base.size() - 1 - suffix.size());
+    int y = 0, index = 0;
+    unsigned m = 0, d = 0;
+    char tail = 0;
+    if (middle.size() < 12 || std::sscanf(middle.c_str(), "%4d-%2u-%2u.%d%c", &y, &m, &d, &index, &tail) != 4 ||
+        index < 0)
+        return false;
+    const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+    if (!ymd.ok()) return false;
+    out.day = std::chrono::sys_days{ymd};
+    out.index = index;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+fs::path createdFolder(const fs::path& directory) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec || !fs::is_directory(directory))
+        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(directory) +
+                                 (ec ? ": " + ec.message() : std::string()));
+    return directory;
+}
+
+class Held {
+public:
+    explicit Held(platform::FileLock& lock) : lock_(lock) { lock_.lock(); }
+    ~Held() { lock_.unlock(); }
+
+private:
+    platform::FileLock& lock_;
+};
+
+}  // namespace
+
+RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
+    : policy_(std::move(policy)),
+      clock_(std::move(clock)),
+      lock_(createdFolder(policy_.directory) / (policy_.baseName + ".log.lock")),
+      nextSizeCheck_(policy_.maxFileSize) {
+    std::error_code ec;
+    periodDay_ = localDay(clock_());
+    const fs::path live = livePath();
+    if (fs::exists(live, ec)) {
+        const auto written = fs::last_write_time(live, ec);
+        if (!ec) periodDay_ = std::min(periodDay_, localDay(std::chrono::file_clock::to_sys(written)));
+    }
+    openLive("ab");
+    if (!file_) throw std::runtime_error("не удалось открыть файл журнала " + platform::utf8Path(live));
+    lastEnd_ = platform::openFileSize(file_).value_or(0);
+}
+
+RollingFileSink::~RollingFileSink() {
+    if (file_) std::fclose(file_);
+}
+
+fs::path RollingFileSink::livePath() const { return policy_.directory / (policy_.baseName + ".log"); }
+
+fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / "archive"; }
+
+void RollingFileSink::openLive(const char* mode) { file_ = platform::openFile(livePath(), mode); }
+
+void RollingFileSink::write(std::string_view bytes) {
+    const Held held(lock_);
+    if (!file_) openLive("ab");
+    if (!file_) return;
+    const auto today = localDay(clock_());
+    std::uint64_t size = platform::openFileSize(file_).value_or(lastEnd_);
+    // emptied by another process's roll: this process's lines went into that archive, and the
+    // period starts anew
+    if (size < lastEnd_) periodDay_ = today;
+    if (today != periodDay_) {
+        if (size > 0) roll(size);
+        periodDay_ = today;
+        nextSizeCheck_ = policy_.maxFileSize;
+    } else if (size >= nextSizeCheck_) {
+        roll(size);
+    }
+    if (!file_) openLive("ab");
+    if (!file_) return;
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    std::fflush(file_);
+    lastEnd_ = platform::openFileSize(file_).value_or(0);
+}
+
+int RollingFileSink::nextIndex(const std::string& date) const {
+    int next = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
+        Archive a;
+        const std::string name = platform::utf8Path(it->path().filename());
+        if (parseArchiveName(name, policy_.baseName, a) && datePart(a.day) == date) next = std::max(next, a.index + 1);
+    }
+    return next;
+}
+
+bool RollingFileSink::compressLiveFile(const fs::path& target) {
+    std::FILE* in = platform::openFile(livePath(), "rb");
+    if (!in) return false;
+    #ifdef _WIN32
+    gzFile out = gzopen_w(target.c_str(), "wb");
+#else
+    gzFile out = gzopen(target.c_str(), "wb");
+#endif
+    bool ok = out != nullptr;
+    std::vector<char> buffer(1 << 16);
+    while (ok) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (n == 0) {
+            ok = !std::ferror(in);
+            break;
+        }
+        ok = gzwrite(out, buffer.data(), static_cast<unsigned>(n)) == static_cast<int>(n);
+    }
+    std::fclose(in);
+    if (out && gzclose(out) != Z_OK) ok = false;
+    return ok;
+}
+
+void RollingFileSink::roll(std::uint64_t size) {
+    std::fflush(file_);
+    const std::string date = datePart(periodDay_);
+    std::error_code ec;
+    fs::create_directories(archiveDirectory(), ec);
+    const fs::path target =
+        archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
+    const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
+    bool ok = !ec && compressLiveFile(temporary);
+    if (ok) {
+        fs::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    // emptied in place: other processes keep appending to the same file
+    if (ok && !platform::truncateOpenFile(file_)) {
+        fs::remove(target, ec);
+        ok = false;
+    }
+    if (!ok) {
+        fs::remove(temporary, ec);
+        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s\n", platform::utf8Path(livePath()).c_str(),
+                     platform::utf8Path(target).c_str());
+        nextSizeCheck_ = size + policy_.maxFileSize;  // retry after another full file
+        return;
+    }
+    lastEnd_ = 0;
+    nextSizeCheck_ = policy_.maxFileSize;
+    cleanUp();
+}
+
+void RollingFileSink::cleanUp() {
+    const auto today = localDay(clock_());
+    std::vector<Archive> archives;
+    std::error_code ec;
+    for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
+        Archive a;
+        if (!it->is_regular_file() || !parseArchiveName(platform::utf8Path(it->path().filename()), policy_.baseName, a)) continue;
+        a.path = it->path();
+        std::error_code sizeError;
+        a.size = it->file_size(sizeError);
+        if (sizeError) a.size = 0;
+        archives.push_back(std::move(a));
+    }
+    std::sort(archives.begin(), archives.end(),
+              [](const Archive& x, const Archive& y) { return x.day != y.day ? x.day < y.day : x.index < y.index; });
+    const auto oldestKept = today - std::chrono::days{policy_.maxHistoryDays};
+    std::uint64_t total = 0;
+    std::vector<Archive> kept;
+    for (auto& a : archives) {
+        if (a.day < oldestKept) {
+            fs::remove(a.path, ec);
+        } else {
+            total += a.size;
+            kept.push_back(std::move(a));
+        }
+    }
+    for (auto it = kept.begin(); it != kept.end() && total > policy_.totalSizeCap; ++it) {
+        fs::remove(it->path, ec);
+        total -= it->size;
+    }
+}
+
+}  // namespace mirt::log

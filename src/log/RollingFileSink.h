@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/File.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mirt::log {
+
+struct RollingPolicy {
+    std::filesystem::path directory;  // holds the live file and archive/
+    std::string baseName = "mirt-checker";
+    std::uint64_t maxFileSize = 10ull * 1024 * 1024;
+    int maxHistoryDays = 14;
+    std::uint64_t totalSizeCap = 200ull * 1024 * 1024;
+};
+
+// The live log "<dir>/<base>.log", rolled when the local day changes and when it reaches
+// maxFileSize into "<dir>/archive/<base>.YYYY-MM-DD.N.log.gz" (gzip, written under a
+// temporary name and then renamed). After each roll archives older than maxHistoryDays are
+// deleted, then the oldest while all archives exceed totalSizeCap. A failed archive write
+// keeps the live file as it was. Not thread-safe: the caller serialises writes.
+//
+// Several processes may share the folder: every write holds a lock on "<dir>/<base>.log.lock",
+// appends to the end of the live file, and takes the size from the file itself; a roll copies the
+// live file into its archive and then empties it in place, so that no process writes into a file
+// that is gone.
+class RollingFileSink {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // Creates the folder and opens the live file for appending; throws std::runtime_error
+    // with the reason when that fails.
+    RollingFileSink(RollingPolicy policy, Clock clock);
+    ~RollingFileSink();
+    RollingFileSink(const RollingFileSink&) = delete;
+    RollingFileSink& operator=(const RollingFileSink&) = delete;
+
+    // Appends bytes as they are (already encoded), rolling first when due, then flushes.
+    void write(std::string_view bytes);
+
+    std::filesystem::path livePath() const;
+    std::filesystem::path archiveDirectory() const;
+
+private:
+    void roll(std::uint64_t size);
+    bool compressLiveFile(const std::filesystem::path& target);
+    void cleanUp();
+    int nextIndex(const std::string& datePart) const;
+    void openLive(const char* mode);
+
+    RollingPolicy policy_;
+    Clock clock_;
+    platform::FileLock lock_;
+    std::FILE* file_ = nullptr;
+    std::uint64_t lastEnd_ = 0;  // where this process's last line ended
+    std::uint64_t nextSizeCheck_;
+    std::chrono::sys_days periodDay_;
+};
+
+}  // namespace mirt::log

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirt::log {
+
+// UTF-8 text as Windows-1251 bytes; a character outside the code page (or a broken UTF-8
+// sequence) becomes "?".
+std::string utf8ToWindows1251(std::string_view utf8);
+
+}  // namespace mirt::log

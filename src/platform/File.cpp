@@ -1,0 +1,339 @@
+#include "platform/File.h"
+
+#include "platform/Process.h"
+#include "values/Utf16.h"
+#include "values/ControlCharacters.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cwctype>
+#include <system_error>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace mirt::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
+
+[[noreturn]] void fail(int error, const std::string& what) {
+    throw std::system_error(error ? error : EIO, std::generic_category(), what);
+}
+
+fs::path temporaryName(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name(".");
+    name += target.filename().native();
+    std::string tail(1, '.');
+    tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
+    tail.append(kTemporarySuffix);
+    name += fs::path(tail).native();
+    return target.parent_path() / name;
+}
+
+bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    return !ec && fs::file_time_type::clock::now() - written >= minimumAge;
+}
+
+#ifdef _WIN32
+
+[[noreturn]] void failWindows(const std::string& what) {
+    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+}
+
+// "NUL", "con.txt", "COM1" and the like name devices in every folder.
+bool isReservedDeviceName(const fs::path& path) {
+    std::wstring stem = path.filename().wstring();
+    if (const auto dot = stem.find(L'.'); dot != std::wstring::npos) stem.resize(dot);
+    while (!stem.empty() && (stem.back() == L' ')) stem.pop_back();
+    for (auto& c : stem) c = static_cast<wchar_t>(std::towupper(c));
+    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
+        stem == L"CONOUT$")
+        return true;
+    return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1' &&
+           stem[3] <= L'9';
+}
+
+bool writeAll(HANDLE h, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(h, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+#else
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+#endif
+
+}  // namespace
+
+std::FILE* openFile(const fs::path& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return ::_wfopen(path.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+std::string utf8Path(const fs::path& path) {
+#ifdef _WIN32
+    const std::wstring& units = path.native();
+    return values::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), units.size()));
+#else
+    return values::validUtf8(path.native());
+#endif
+}
+
+std::string shownPath(const fs::path& path) { return values::escapeControlCharacters(utf8Path(path)); }
+
+bool isAtomicWriteTemporary(std::string_view fileName) {
+    return fileName.size() > 1 + kTemporarySuffix.size() && fileName.front() == '.' && fileName.ends_with(kTemporarySuffix);
+}
+
+#ifdef _WIN32
+
+FileKind fileKind(const fs::path& path) {
+    const std::wstring text = path.wstring();
+    if (isReservedDeviceName(path) || text.starts_with(L"\\\\.\\") || text.starts_with(L"\\\\?\\GLOBALROOT"))
+        return FileKind::OTHER;
+    const DWORD attributes = ::GetFileAttributesW(text.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::MISSING;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::DIRECTORY;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::OTHER : FileKind::REGULAR;
+}
+
+std::optional<FileIdentity> fileIdentity(const fs::path& path) {
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return FileIdentity{.device = info.dwVolumeSerialNumber,
+                        .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+std::optional<std::uint64_t> openFileSize(std::FILE* file) {
+    const __int64 size = ::_filelengthi64(::_fileno(file));
+    if (size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(size);
+}
+
+std::optional<FileState> openFileState(std::FILE* file) {
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
+    return FileState{
+        .identity = {.device = info.dwVolumeSerialNumber,
+                     .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
+        .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+        .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                               info.ftLastWriteTime.dwLowDateTime)};
+}
+
+bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
+    return ::_fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
+bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
+
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isAtomicWriteTemporary(utf8Path(it->path().filename())) || !oldEnough(it->path(), minimumAge)) continue;
+        // a writer holds its file open without delete sharing: only a dead writer's file goes
+        if (::DeleteFileW(it->path().c_str())) ++removed;
+    }
+    return removed;
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
+    const fs::path temporary = temporaryName(target);
+    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) failWindows("cannot create " + utf8Path(temporary));
+    const bool written = writeAll(h, bytes) && ::FlushFileBuffers(h);
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(h);
+    if (!written || !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD moveError = written ? ::GetLastError() : error;
+        ::DeleteFileW(temporary.c_str());
+        throw std::system_error(static_cast<int>(moveError), std::system_category(),
+                                (written ? "cannot rename " : "cannot write ") + utf8Path(temporary));
+    }
+}
+
+FileLock::FileLock(const fs::path& lockFile)
+    : handle_(reinterpret_cast<std::intptr_t>(
+          ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+
+FileLock::~FileLock() {
+    if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool FileLock::valid() const { return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE; }
+
+void FileLock::lock() {
+    if (!valid()) return;
+    OVERLAPPED whole{};
+    ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole);
+}
+
+void FileLock::unlock() {
+    if (!valid()) return;
+    OVERLAPPED whole{};
+    ::UnlockFileEx(reinterpret_cast<HANDLE>(handle_), 0, 1, 0, &whole);
+}
+
+#else
+
+FileKind fileKind(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return FileKind::MISSING;
+    if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
+    if (S_ISDIR(st.st_mode)) return FileKind::DIRECTORY;
+    return FileKind::OTHER;
+}
+
+std::optional<FileIdentity> fileIdentity(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::optional<std::uint64_t> openFileSize(std::FILE* file) {
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<FileState> openFileState(std::FILE* file) {
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+    return FileState{
+        .identity = {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)},
+        .size = static_cast<std::uint64_t>(st.st_size),
+        .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
+    return ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::ftruncate(::fileno(file), 0) == 0; }
+
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (!isAtomicWriteTemporary(file.filename().native()) || !oldEnough(file, minimumAge)) continue;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // a live writer holds the lock until its file is renamed into place
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    removeStaleTemporaries(folder, std::chrono::seconds(60));
+    const fs::path temporary = temporaryName(target);
+    int fd = -1;
+    bool named = false;
+#ifdef O_TMPFILE
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (fd < 0) {
+        fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
+        named = true;
+    }
+    auto abandon = [&](int error, const std::string& what) {
+        if (named) ::unlink(temporary.c_str());
+        ::close(fd);
+        fail(error, what + " " + utf8Path(temporary));
+    };
+    if (::flock(fd, LOCK_EX) != 0) abandon(errno, "cannot lock");
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno, "cannot write");
+    if (!named) {
+        // the complete file gets its name only now, still locked
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            abandon(errno, "cannot link");
+        named = true;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno, "cannot rename");
+    ::close(fd);
+}
+
+FileLock::FileLock(const fs::path& lockFile) : handle_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+
+FileLock::~FileLock() {
+    if (valid()) ::close(static_cast<int>(handle_));
+}
+
+bool FileLock::valid() const { return handle_ >= 0; }
+
+void FileLock::lock() {
+    if (!valid()) return;
+    while (::flock(static_cast<int>(handle_), LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+void FileLock::unlock() {
+    if (valid()) ::flock(static_cast<int>(handle_), LOCK_UN);
+}
+
+#endif
+
+void writeFileDirectly(const fs::path& target, std::string_view bytes) {
+    std::FILE* f = openFile(target, "wb");
+    if (!f) fail(errno, "cannot open " + utf8Path(target));
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    const int error = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) fail(error, "cannot write " + utf8Path(target));
+}
+
+}  // namespace mirt::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/DocumentFile.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace mirt::platform {
+
+// The input document held in memory: the bytes of the whole file; every pass
+// of reading opens its own stream over them.
+class MemoryDocumentFile final : public DocumentFile {
+public:
+    MemoryDocumentFile();
+    // A copy of `bytes`.
+    explicit MemoryDocumentFile(std::string_view bytes);
+    MemoryDocumentFile(MemoryDocumentFile&&) noexcept;
+    MemoryDocumentFile& operator=(MemoryDocumentFile&&) noexcept;
+    ~MemoryDocumentFile() override;
+
+    // Room for `size` bytes that are not cleared first, to be filled through buffer(): a file is
+    // read straight into it (clearing megabytes of fresh memory costs more than the read).
+    static MemoryDocumentFile withRoom(std::size_t size);
+    char* buffer() { return data_.get(); }
+    // Keeps the first `size` bytes only.
+    void shrink(std::size_t size) { size_ = std::min(size, size_); }
+
+    std::string_view getInputStream() const override { return bytes(); }
+    std::string_view bytes() const { return {data_.get(), size_}; }
+
+    // Fills `into` with the bytes at `offset` again, as the file had them; throws when it cannot.
+    using Reread = std::function<void(std::size_t offset, std::span<char> into)>;
+    // From now on the memory of bytes may be given back, `reread` having them again.
+    void setReread(Reread reread);
+
+    // Whole pages of memory only, and on Linux only; without a reread nothing is given back.
+    // Any thread; once taken back, nothing is given back any more.
+    void giveBackBefore(std::size_t offset) const override;
+    void takeBack() const override;
+
+private:
+    struct GivenBack;
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::unique_ptr<GivenBack> givenBack_;
+};
+
+}  // namespace mirt::platform

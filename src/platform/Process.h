@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirt::platform {
+
+// The command-line arguments after the program name, as UTF-8. On Windows they are taken from
+// the system as UTF-16 (argv holds them in the ANSI code page, which loses characters).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// An environment variable as UTF-8 (read as UTF-16 on Windows); absent when it is not set.
+std::optional<std::string> environmentVariable(std::string_view name);
+
+// Standard output and error without newline translation, so that the bytes written are the
+// bytes that arrive (Windows opens them in text mode, turning "\n" into "\r\n"; log lines
+// already end in "\r\n" there, and protocols are bytes). Nothing to do elsewhere.
+void useBinaryStandardStreams();
+
+// Lets the run go on when its console goes away: a write to a pipe whose reader is gone fails
+// (EPIPE) instead of ending the process (SIGPIPE), and a standard stream that was closed at start
+// is opened on /dev/null, so that no file the run opens takes its place and gets its lines. Called
+// first thing in main. Nothing to do on Windows, where such a write only fails.
+void outliveTheConsole();
+
+// The id of this process.
+long processId();
+
+// The number of processors this process may run on (its affinity), at least 1.
+unsigned availableCores();
+
+// Tells the processor the thread is spinning on a value another thread will change.
+inline void spinPause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace mirt::platform

@@ -1,0 +1,91 @@
+#include "platform/StandardOutput.h"
+
+#include "values/Utf16.h"
+
+#include <algorithm>
+#include <iostream>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+namespace mirt::platform {
+
+Utf16OutputBuffer::int_type Utf16OutputBuffer::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+}
+
+std::streamsize Utf16OutputBuffer::xsputn(const char* s, std::streamsize n) {
+    pending_.append(s, static_cast<std::size_t>(n));
+    return n;
+}
+
+int Utf16OutputBuffer::sync() {
+    std::size_t end = pending_.size();
+    std::size_t lead = end;
+    while (lead > 0 && end - lead < 3 && (static_cast<unsigned char>(pending_[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead > 0) {
+        const auto b = static_cast<unsigned char>(pending_[lead - 1]);
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (end - (lead - 1) < length) end = lead - 1;
+    }
+    if (end == 0) return 0;
+    write_(values::utf8ToUtf16(std::string_view(pending_).substr(0, end)));
+    pending_.erase(0, end);
+    return 0;
+}
+
+#ifdef _WIN32
+
+namespace {
+
+// The handle when it is a console, else null.
+HANDLE consoleHandle(DWORD which) {
+    const HANDLE handle = ::GetStdHandle(which);
+    DWORD mode = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) return nullptr;
+    return handle;
+}
+
+std::function<void(std::u16string_view)> consoleWriter(HANDLE console) {
+    return [console](std::u16string_view text) {
+        for (std::size_t offset = 0; offset < text.size(); offset += 8192) {
+            const DWORD count = static_cast<DWORD>(std::min<std::size_t>(8192, text.size() - offset));
+            DWORD written = 0;
+            ::WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.data() + offset), count, &written, nullptr);
+        }
+    };
+}
+
+}  // namespace
+
+std::ostream& standardOutput() {
+    static const HANDLE console = consoleHandle(STD_OUTPUT_HANDLE);
+    if (!console) return std::cout;
+    static Utf16OutputBuffer buffer(consoleWriter(console));
+    static std::ostream stream(&buffer);
+    return stream;
+}
+
+std::ostream& standardError() {
+    static const HANDLE console = consoleHandle(STD_ERROR_HANDLE);
+    if (!console) return std::cerr;
+    static Utf16OutputBuffer buffer(consoleWriter(console));
+    static std::ostream stream(&buffer);
+    return stream;
+}
+
+#else
+
+std::ostream& standardOutput() { return std::cout; }
+
+std::ostream& standardError() { return std::cerr; }
+
+#endif
+
+}  // namespace mirt::platform

@@ -1,0 +1,154 @@
+#include "reading/InputFileLoader.h"
+
+#include "platform/IoException.h"
+#include "platform/File.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <simdjson.h>
+
+namespace mirt::reading {
+
+std::size_t findInvalidUtf8(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // ASCII runs, eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) { len = 3; lo = 0xA0; }
+        else if (c >= 0xE1 && c <= 0xEC) len = 3;
+        else if (c == 0xED) { len = 3; hi = 0x9F; }  // no surrogates
+        else if (c >= 0xEE && c <= 0xEF) len = 3;
+        else if (c == 0xF0) { len = 4; lo = 0x90; }
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        else if (c == 0xF4) { len = 4; hi = 0x8F; }  // not above U+10FFFF
+        else return i;  // 0x80..0xC1 and 0xF5..0xFF never start a sequence
+        if (i + len > n) return i;
+        if (s[i + 1] < lo || s[i + 1] > hi) return i;
+        for (std::size_t k = 2; k < len; ++k)
+            if ((s[i + k] & 0xC0) != 0x80) return i;
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
+namespace {
+
+// The reason of a failed open, in the language of the check's messages.
+std::string openFailureReason(int error) {
+    switch (error) {
+        case ENOENT: return "файл не найден";
+        case EACCES:
+        case EPERM: return "нет прав на чтение файла";
+        case EISDIR: return "это папка, а не файл";
+        default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
+InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
+    if (!readAhead) return;
+    try {
+        ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
+        aheadPath_ = readAhead;
+    } catch (const std::system_error&) {
+        // no thread to be had: loadFile reads the file itself
+    }
+}
+
+InputFileLoader::~InputFileLoader() = default;
+
+platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::path& path) const {
+    std::future<platform::MemoryDocumentFile> ahead;
+    {
+        const std::lock_guard lock(mutex_);
+        if (aheadPath_ && aheadPath_->native() == path.native()) {
+            ahead = std::move(ahead_);
+            aheadPath_.reset();
+        }
+    }
+    return ahead.valid() ? ahead.get() : read(path);
+}
+
+platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path) {
+    const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
+    const std::string message = "Failed to read input file: " + shown;
+    // before the open: on Windows a folder fails to open as if access were denied, and a pipe
+    // without a writer would wait forever, a device such as /dev/zero never end
+    switch (platform::fileKind(file_path)) {
+        case platform::FileKind::DIRECTORY: throw platform::IoException(message, openFailureReason(EISDIR));
+        case platform::FileKind::OTHER:
+            throw platform::IoException(message, "это не обычный файл (устройство или канал)");
+        default: break;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::openFile(file_path, "rb"), &std::fclose);
+    if (!in) throw platform::IoException(message, openFailureReason(errno));
+    // the file as it is when it is read: what reads its bytes again reads them from this file
+    std::optional<platform::FileState> state = platform::openFileState(in.get());
+    platform::MemoryDocumentFile file;
+    if (state) {
+        // one read of the known size into one buffer of that size; whatever the file has beyond
+        // it is taken below
+        file = platform::MemoryDocumentFile::withRoom(static_cast<std::size_t>(state->size));
+        file.shrink(std::fread(file.buffer(), 1, file.bytes().size(), in.get()));
+    }
+    std::string rest;
+    char chunk[1 << 16];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) rest.append(chunk, n);
+    if (!rest.empty()) {
+        auto whole = platform::MemoryDocumentFile::withRoom(file.bytes().size() + rest.size());
+        std::memcpy(whole.buffer(), file.bytes().data(), file.bytes().size());
+        std::memcpy(whole.buffer() + file.bytes().size(), rest.data(), rest.size());
+        file = std::move(whole);
+    }
+    if (std::ferror(in.get())) throw platform::IoException(message, "ошибка чтения файла");
+    // the vectorised check answers for valid text; the position of a fault comes from the scan
+    const std::string_view bytes = file.bytes();
+    if (auto bad = simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos
+                                                                        : findInvalidUtf8(bytes);
+        bad != std::string_view::npos)
+        throw platform::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
+                                                 "на позиции " + std::to_string(bad));
+    // bytes of another size than the file had are not known to be the file's at any one time
+    if (state && state->size != bytes.size()) state.reset();
+    // the memory of bytes the parses have read may go; any of them wanted again are read again,
+    // from the same file in the same state only: other bytes were neither parsed nor checked
+    file.setReread([file_path, message, state](std::size_t offset, std::span<char> into) {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(platform::openFile(file_path, "rb"),
+                                                                    &std::fclose);
+        if (!again) throw platform::IoException(message, openFailureReason(errno));
+        if (!state || platform::openFileState(again.get()) != state)
+            throw platform::IoException(message, "файл изменён во время проверки");
+        if (!platform::seekOpenFile(again.get(), offset) ||
+            std::fread(into.data(), 1, into.size(), again.get()) != into.size())
+            throw platform::IoException(message, "ошибка чтения файла");
+    });
+    return file;
+}
+
+}  // namespace mirt::reading

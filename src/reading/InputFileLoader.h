@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reading/InputDocumentLoaderPort.h"
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace mirt::reading {
+
+// Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
+// passed on, byte for byte. Otherwise mirt::platform::IoException
+// "Failed to read input file: <path>".
+class InputFileLoader : public reading::InputDocumentLoaderPort {
+public:
+    InputFileLoader() = default;
+    // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
+    // first loadFile of that path gets what that read gave (bytes or failure).
+    explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead);
+    InputFileLoader(const InputFileLoader&) = delete;
+    InputFileLoader& operator=(const InputFileLoader&) = delete;
+    ~InputFileLoader() override;  // waits for a read ahead that is still running
+
+    platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const override;
+
+private:
+    static platform::MemoryDocumentFile read(const std::filesystem::path& path);
+
+    mutable std::mutex mutex_;
+    mutable std::optional<std::filesystem::path> aheadPath_;
+    mutable std::future<platform::MemoryDocumentFile> ahead_;
+};
+
+// Position of the first byte that is not part of a well-formed UTF-8
+// sequence (overlong forms, surrogates and code points above U+10FFFF
+// included), or npos.
+std::size_t findInvalidUtf8(std::string_view bytes);
+
+}  // namespace mirt::reading

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "xml/XmlValidationService.h"
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace mirt::reading {
+
+// Schema problems logged one line each, those the check keeps; the rest are counted.
+inline constexpr std::size_t kLoggedParserErrors = ::mirt::xml::kKeptValidationErrors;
+
+// Logs why a document failed to read or to validate: the count of schema problems and the first
+// kLoggedParserErrors of them (line, column, element path, message), or the reason of a failed parse.
+void logParserErrors(std::string_view processId, const std::exception& failure);
+
+// First step of the per-format reading run: the report checked against its schema set. Any failure
+// of the check ends in mirt::values::XsdDocumentException
+// "Документ c process_id=<processId> содержит ошибки в XSD схеме." (Latin "c") over the failure
+// of the check; the parser's problems are logged at WARN (logParserErrors), not carried into
+// the protocol.
+void checkDocumentSchema(const ::mirt::xml::XmlValidationService& validationService, std::string_view document,
+                         std::string_view processId);
+
+// The same over a check made elsewhere: `validate` returns or throws what the service's validate did.
+void checkDocumentSchema(const std::function<void()>& validate, std::string_view processId);
+
+}  // namespace mirt::reading

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "rules/td/SzvTdRuleSupport.h"
+
+namespace mirt::rules::td {
+
+// "ВС.ЕФС-СЗВ-ТД.1.5": an event of five kinds carries Должность or Сведения.
+class Efs_szvTd_1_5_Validator final : public framework::StaticValidator {
+public:
+    Efs_szvTd_1_5_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
+                            WorkActivityId workActivityId)
+        : framework::StaticValidator(std::move(info)),
+          validationObject_(std::move(validationObject)),
+          person_(std::move(person)),
+          workActivityId_(workActivityId) {}
+    framework::ValidationResults validate() override;
+
+    static constexpr std::array<InformationTdType, 5> RIGHT_TYPES{
+        InformationTdType::RECEPTION, InformationTdType::TRANSFER, InformationTdType::ESTABLISHMENT,
+        InformationTdType::SUSPENSION, InformationTdType::RENEWAL};
+
+private:
+    framework::ValidationObject validationObject_;
+    framework::Person person_;
+    WorkActivityId workActivityId_;
+};
+
+}  // namespace mirt::rules::td

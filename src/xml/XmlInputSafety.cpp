@@ -1,0 +1,302 @@
+#include "xml/XmlInputSafety.h"
+
+#include "xml/ReportInput.h"
+#include "xml/XercesText.h"
+
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/DeclHandler.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mirt::xml {
+
+namespace {
+
+class RefusingEntityResolver final : public xercesc::XMLEntityResolver {
+public:
+    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override {
+        std::string text = "Внешний ресурс не загружается: ";
+        if (resource != nullptr) {
+            text += toUtf8(resource->getSystemId());
+            if (resource->getPublicId() != nullptr && *resource->getPublicId() != 0) {
+                text += " (" + toUtf8(resource->getPublicId()) + ")";
+            }
+        }
+        throw xercesc::SAXException(fromUtf8(text).c_str());
+    }
+};
+
+// Entity declarations and attribute declarations with a default or fixed value are refused as
+// they are read: no report declares either, the text of an internal entity, referenced many times
+// over, would expand without bound, and a default value is added to every element of its name,
+// so that a few hundred of them multiply the attributes of a file many times over. A declaration
+// of an attribute without a value (#IMPLIED, #REQUIRED) adds nothing and is read.
+class RefusingDeclHandler final : public xercesc::DeclHandler {
+public:
+    void elementDecl(const XMLCh*, const XMLCh*) override {}
+    void attributeDecl(const XMLCh* element, const XMLCh* attribute, const XMLCh*, const XMLCh*,
+                       const XMLCh* value) override {
+        if (value != nullptr)
+            refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
+                   "/" + toUtf8(attribute));
+    }
+    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuseEntity(name); }
+    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuseEntity(name); }
+
+private:
+    [[noreturn]] static void refuseEntity(const XMLCh* name) {
+        refuse("Объявление сущности в документе не допускается: " + toUtf8(name));
+    }
+    [[noreturn]] static void refuse(const std::string& reason) {
+        throw xercesc::SAXException(fromUtf8(reason).c_str());
+    }
+};
+
+std::string tooManyAttributes() {
+    return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
+}
+
+std::string tooManyDeclarations() {
+    return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
+}
+
+bool declaresNamespace(std::u16string_view name) {
+    return name.starts_with(u"xmlns") && (name.size() == 5 || name[5] == u':');
+}
+
+bool declaresNamespace(std::string_view name) {
+    return name.starts_with("xmlns") && (name.size() == 5 || name[5] == ':');
+}
+
+// Counts open elements and the namespace declarations in scope of the parse on this thread and
+// refuses a document nested deeper, an element with more attributes or with more declarations in
+// scope than the bounds, before the scanner's per-tag work, which grows with the depth and with
+// the declarations in scope, adds up. An element's attributes reach it only once the scanner has
+// read them all: the bytes of a report are checked before its parse (tagBoundsRefusal).
+class BoundsGuard final : public ScannerEventListener {
+public:
+    void startDocument() override { state_ = {}; }
+    void resetDocument() override { state_ = {}; }
+    void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
+                      const bool isEmpty, const bool) override {
+        State& state = state_;
+        if (state.depth + 1 > kMaxElementDepth)
+            refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
+        if (count != 0) countAttributes(attributes, count, isEmpty, state);
+        if (!isEmpty) ++state.depth;
+    }
+    void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
+        State& state = state_;
+        if (state.depth == 0) return;
+        std::size_t& declared = state.declared[--state.depth];
+        if (declared != 0) state.inScope -= std::exchange(declared, 0);
+    }
+
+private:
+    struct State {
+        std::size_t depth = 0;    // open elements
+        std::size_t inScope = 0;  // their namespace declarations
+        // the declarations of the open element at each depth, outermost first; none elsewhere
+        std::array<std::size_t, kMaxElementDepth> declared{};
+    };
+
+    // Refuses an element past the bounds and puts its namespace declarations in scope until its
+    // end. As the document spells them: a document type's defaults are no attributes of its bytes.
+    // Out of line: most elements of a report have no attributes, and their start costs no more.
+    [[gnu::noinline]] static void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                                                  XMLSize_t count, bool isEmpty, State& state) {
+        std::size_t given = 0, declared = 0;
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
+            if (!attribute.getSpecified()) continue;
+            ++given;
+            if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
+        }
+        if (given > kMaxElementAttributes) refuse(tooManyAttributes());
+        if (state.inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (isEmpty) return;
+        state.declared[state.depth] = declared;
+        state.inScope += declared;
+    }
+
+    [[noreturn]] static void refuse(const std::string& reason) {
+        throw xercesc::SAXException(fromUtf8(reason).c_str());
+    }
+
+    static thread_local State state_;
+};
+
+thread_local BoundsGuard::State BoundsGuard::state_;
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The name that ends `text` (before white space at its end), as a tag spells an attribute's
+// name before the '='. Looks back no further than `text`.
+std::string_view nameAtEnd(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && isXmlSpace(text[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0) {
+        const char c = text[start - 1];
+        if (isXmlSpace(c) || c == '"' || c == '\'' || c == '<' || c == '>') break;
+        --start;
+    }
+    return text.substr(start, end - start);
+}
+
+// Past the first `close` at or after `from`, or npos.
+std::size_t past(std::string_view document, std::size_t from, std::string_view close) {
+    const std::size_t at = document.find(close, from);
+    return at == std::string_view::npos ? at : at + close.size();
+}
+
+// Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
+// quoted literals, and the comments and processing instructions of its internal subset, passed
+// over.
+std::size_t pastDocumentType(std::string_view document, std::size_t from) {
+    bool inSubset = false;
+    std::size_t i = from;
+    // to the last byte of the first `close` after `start`: false when there is none
+    auto skipTo = [&](std::string_view close, std::size_t start) {
+        const std::size_t at = document.find(close, start);
+        if (at == std::string_view::npos) return false;
+        i = at + close.size() - 1;
+        return true;
+    };
+    for (; i < document.size(); ++i) {
+        const char c = document[i];
+        bool closed = true;
+        if (c == '"' || c == '\'') closed = skipTo(std::string_view(&document[i], 1), i + 1);
+        else if (inSubset && document.substr(i, 4) == "<!--") closed = skipTo("-->", i + 4);
+        else if (inSubset && document.substr(i, 2) == "<?") closed = skipTo("?>", i + 2);
+        else if (c == '[') inSubset = true;
+        else if (c == ']') inSubset = false;
+        else if (c == '>' && !inSubset) return i + 1;
+        if (!closed) break;
+    }
+    return std::string_view::npos;
+}
+
+// The exact count behind tagBoundsRefusal: every tag of the document read to its end.
+std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
+    constexpr auto npos = std::string_view::npos;
+    // the open elements that declare a namespace: their depth and their declarations, innermost
+    // last; no more of them than declarations in scope
+    struct Declaring {
+        std::size_t depth, declared;
+    };
+    std::vector<Declaring> declaring;
+    std::size_t depth = 0, inScope = 0;
+    for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
+        const std::string_view rest = document.substr(at);
+        if (rest.starts_with("<!--")) at = past(document, at + 4, "-->");
+        else if (rest.starts_with("<?")) at = past(document, at + 2, "?>");
+        else if (rest.starts_with("<![CDATA[")) at = past(document, at + 9, "]]>");
+        else if (rest.starts_with("<!")) at = pastDocumentType(document, at + 2);
+        else if (rest.starts_with("</")) {
+            if (depth > 0) --depth;
+            if (!declaring.empty() && declaring.back().depth > depth) {
+                inScope -= declaring.back().declared;
+                declaring.pop_back();
+            }
+            at += 2;
+        } else {
+            // a start tag: each '=' outside its quoted values follows an attribute's name
+            std::size_t attributes = 0, declared = 0;
+            std::size_t name = at + 1;  // where the text before the next '=' begins
+            std::size_t i = at + 1;
+            for (; i < document.size(); ++i) {
+                const char c = document[i];
+                if (c == '>' || c == '<') break;  // a '<' ends the parse, or begins the next tag here
+                if (c == '"' || c == '\'') {
+                    i = document.find(c, i + 1);
+                    if (i == npos) break;
+                    name = i + 1;
+                } else if (c == '=') {
+                    if (++attributes > kMaxElementAttributes) return tooManyAttributes();
+                    if (declaresNamespace(nameAtEnd(document.substr(name, i - name)))) ++declared;
+                    name = i + 1;
+                }
+            }
+            // as the parse counts them: once the element's attributes are all read
+            if (inScope + declared > kMaxNamespaceDeclarations) return tooManyDeclarations();
+            const bool empty = i != npos && i < document.size() && document[i] == '>' && document[i - 1] == '/';
+            if (!empty) {
+                ++depth;
+                if (declared != 0) {
+                    declaring.push_back({depth, declared});
+                    inScope += declared;
+                }
+            }
+            at = i;
+        }
+        if (at == npos || at >= document.size()) break;
+    }
+    return std::nullopt;
+}
+
+class BoundedSecurityManager final : public xercesc::SecurityManager {
+public:
+    BoundedSecurityManager() { setEntityExpansionLimit(kEntityExpansionLimit); }
+};
+
+xercesc::SecurityManager& securityManager() {
+    static BoundedSecurityManager manager;
+    return manager;
+}
+
+}  // namespace
+
+xercesc::XMLEntityResolver& refusingEntityResolver() {
+    static RefusingEntityResolver resolver;
+    return resolver;
+}
+
+void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader) {
+    using xercesc::XMLUni;
+    reader.setXMLEntityResolver(&refusingEntityResolver());
+    // a resolver's "no answer" never falls back to opening the location itself
+    reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    // xsi:schemaLocation and xsi:noNamespaceSchemaLocation of the document are not followed
+    reader.setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader.setFeature(XMLUni::fgXercesSkipDTDValidation, true);
+    reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager());
+    static RefusingDeclHandler declarations;
+    reader.setDeclarationHandler(&declarations);
+    static BoundsGuard bounds;
+    reader.installAdvDocHandler(&bounds);
+}
+
+bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::size_t declarations) {
+    std::size_t run = 0;       // '=' since the last '<'
+    std::size_t declared = 0;  // '=' after a name that declares a namespace
+    std::size_t from = 0;      // past the last '=' counted
+    for (std::size_t eq = document.find('='); eq != std::string_view::npos; eq = document.find('=', eq + 1)) {
+        const std::string_view before = document.substr(from, eq - from);
+        if (before.find('<') != std::string_view::npos) run = 0;
+        if (++run > attributes) return true;
+        if (declaresNamespace(nameAtEnd(before)) && ++declared > declarations) return true;
+        from = eq + 1;
+    }
+    return false;
+}
+
+std::optional<std::string> tagBoundsRefusal(std::string_view document) {
+    if (!spellsMarkupInAscii(document) ||
+        !mayExceedTagBounds(document, kMaxElementAttributes, kMaxNamespaceDeclarations))
+        return std::nullopt;
+    return exactTagBoundsRefusal(document);
+}
+
+}  // namespace mirt::xml

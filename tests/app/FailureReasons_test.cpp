@@ -1,0 +1,135 @@
+// Each road on which a check or the start fails: the console line that reports the failure and
+// the log file both say why (the parser's line and column for a report that is not well-formed or
+// fails its schema).
+
+#include "log/Windows1251.h"
+#include "gen-report/ReportGenerator.h"
+#include "support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::testing::fromCp1251;
+using mirt::testing::runChecker;
+using mirt::testing::slurp;
+using mirt::testing::TempDir;
+using mirt::testing::writeFile;
+
+// The bundled valid sample under this build's namespace base, with one text replaced.
+std::string sampleWith(const std::string& from, const std::string& to) {
+    std::string text = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    for (std::size_t at = 0; (at = text.find("http://efs1.invalid", at)) != std::string::npos;) {
+        text.replace(at, 19, MIRT_NS_BASE);
+        at += std::string_view(MIRT_NS_BASE).size();
+    }
+    if (!from.empty()) {
+        const auto at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A generated report of some megabytes with one text replaced.
+std::string longReportWith(const std::string& from, const std::string& to) {
+    tools::genreport::Options options;
+    options.persons = 3000;
+    options.nsBase = MIRT_NS_BASE;
+    std::string text = tools::genreport::generate(options);
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The start of the reason the fault above is reported with: its line.
+std::string longReportFault() {
+    const std::string text = longReportWith("", "");
+    const auto at = text.find("<АФ:ПрограммаПодготовки>gen-report");
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    return "Ошибка разбора документа в строке " + std::to_string(line) + ", столбце ";
+}
+
+struct FailureRoad {
+    const char* name;
+    std::function<std::vector<std::string>(const fs::path& dir)> prepare;  // the arguments
+    std::vector<std::string> env;
+    std::vector<std::string> consoleHas;  // all on one console line
+    std::vector<std::string> logHas;      // somewhere in the log file
+};
+
+TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
+    const FailureRoad roads[] = {
+        {"missing file", [](const fs::path&) { return std::vector<std::string>{"-i", "missing.xml"}; }, {},
+         {"Failed to read input file: missing.xml", "файл не найден"},
+         {"Failed to read input file: missing.xml", "файл не найден"}},
+        {"folder given as the file",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "reports");
+             return std::vector<std::string>{"-i", "reports"};
+         },
+         {}, {"Failed to read input file: reports", "это папка, а не файл"}, {"это папка, а не файл"}},
+        {"report in Windows-1251",
+         [](const fs::path& dir) {
+             writeFile(dir / "w.xml", mirt::log::utf8ToWindows1251(sampleWith("", "")));
+             return std::vector<std::string>{"-i", "w.xml"};
+         },
+         {}, {"Failed to read input file: w.xml", "не в кодировке UTF-8", "на позиции"}, {"на позиции"}},
+        {"unwritable output",
+         [](const fs::path& dir) {
+             writeFile(dir / "r.xml", sampleWith("", ""));
+             writeFile(dir / "plain", "a file, not a folder");
+             return std::vector<std::string>{"-i", "r.xml", "-o", "plain/sub/p.xml"};
+         },
+         {},
+#ifndef _WIN32
+         {"Failed to write output file: ", "p.xml: часть пути — файл, а не папка"},
+#else
+         {"Failed to write output file: ", "p.xml: "},
+#endif
+         {"Failed to write output file: "}},
+        {"bad setting", [](const fs::path&) { return std::vector<std::string>{"-V"}; }, {"ZL_LIMIT=abc"},
+         {"Ошибка запуска приложения: ", "app.zlLimit", "abc"}, {"Ошибка запуска приложения", "app.zlLimit"}},
+        {"schema failure",
+         [](const fs::path& dir) {
+             writeFile(dir / "s.xml", sampleWith("<Гражданство>643</Гражданство>", "<Гражданство>BLR</Гражданство>"));
+             return std::vector<std::string>{"-i", "s.xml"};
+         },
+         {}, {"Ошибка схемы: ", "строка=31, столбец=39", "элемент=/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/Гражданство", "'BLR'"},
+         {"строка=31, столбец=39", "элемент=/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/Гражданство"}},
+        {"not well-formed",
+         [](const fs::path& dir) {
+             writeFile(dir / "n.xml", sampleWith("&quot;Городская", "& Городская"));
+             return std::vector<std::string>{"-i", "n.xml"};
+         },
+         {}, {"Ошибка разбора документа в строке 10, столбце ", "entity"}, {"Ошибка разбора документа в строке 10, столбце "}},
+        // megabytes read before the fault: the memory of what the parses read went back, and the
+        // report is read again whole for the reason
+        {"not well-formed at the end of a long report",
+         [](const fs::path& dir) {
+             writeFile(dir / "l.xml",
+                       longReportWith("<АФ:ПрограммаПодготовки>gen-report", "<АФ:ПрограммаПодготовки>gen & report"));
+             return std::vector<std::string>{"-i", "l.xml"};
+         },
+         {}, {longReportFault(), "entity"}, {longReportFault()}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        TempDir dir("reasons");
+        auto env = road.env;
+        env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
+        const auto r = runChecker(dir.path(), road.prepare(dir.path()), env);
+        const std::string log = fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
+        const auto& first = road.consoleHas.front();
+        const auto at = r.out.find(first);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        for (const auto& text : road.consoleHas) EXPECT_NE(line.find(text), std::string::npos) << "console line: " << line;
+        for (const auto& text : road.logHas) EXPECT_NE(log.find(text), std::string::npos) << "log file lacks: " << text;
+    }
+}
+
+}  // namespace

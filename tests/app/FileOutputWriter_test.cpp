@@ -1,0 +1,197 @@
+#include "app/FileOutputWriter.h"
+
+#include "support/ProcessRun.h"
+
+#include "platform/File.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using mirt::testing::slurp;
+using mirt::testing::TempDir;
+namespace fs = std::filesystem;
+
+std::size_t entriesIn(const fs::path& dir) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+TEST(FileOutputWriter, CreatesFoldersAndReplacesAtomically) {
+    TempDir dir("writer");
+    mirt::app::FileOutputWriter writer;
+    const fs::path target = dir / "a/b/c/УПП_x.xml";
+    writer.write(target, std::string("\xEF\xBB\xBF<x>\r\n</x>", 12));
+    EXPECT_EQ(slurp(target), std::string("\xEF\xBB\xBF<x>\r\n</x>", 12));
+    writer.write(target, "short");
+    EXPECT_EQ(slurp(target), "short");
+    writer.write(target, "");
+    EXPECT_EQ(slurp(target), "");
+    EXPECT_EQ(entriesIn(target.parent_path()), 1u);
+}
+
+TEST(FileOutputWriter, FailureNamesThePathAndKeepsTheOldProtocol) {
+    TempDir dir("writer");
+    mirt::testing::writeFile(dir / "blocker", "file");
+    fs::create_directories(dir / "folder.xml");
+    mirt::app::FileOutputWriter writer;
+    const struct {
+        fs::path target;
+        const char* reason;  // the cause, in the language of the check's messages
+    } cases[] = {
+#ifndef _WIN32
+        {dir / "blocker/x.xml", "часть пути — файл, а не папка"},
+#endif
+        {dir / "folder.xml", "это папка, а не файл"},
+    };
+    for (const auto& [target, reason] : cases) {
+        SCOPED_TRACE(target.string());
+        try {
+            writer.write(target, "bytes");
+            ADD_FAILURE() << "no failure";
+        } catch (const mirt::app::OutputWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to write output file: " + target.string());
+            try {
+                std::rethrow_if_nested(e);
+                ADD_FAILURE() << "no cause";
+            } catch (const std::exception& cause) {
+                EXPECT_STREQ(cause.what(), reason);
+            }
+        }
+    }
+    EXPECT_EQ(slurp(dir / "blocker"), "file");
+    EXPECT_EQ(entriesIn(dir.path()), 2u) << "no temporary left";
+}
+
+// With LinkAtOutput::REPLACE a link at the path is replaced by the protocol file, whatever it
+// names; nothing it names is written, created or removed.
+TEST(FileOutputWriter, ReplacingALinkLeavesWhatItNamesAsItWas) {
+    TempDir dir("writer");
+    mirt::testing::writeFile(dir / "real/old.xml", "old");
+    fs::create_directories(dir / "real/folder");
+    try {
+        fs::create_symlink("real/old.xml", dir / "link.xml");
+        fs::create_symlink(dir / "link.xml", dir / "chain.xml");
+        fs::create_symlink("real/new.xml", dir / "dangling.xml");
+        fs::create_directory_symlink("real/folder", dir / "folder.xml");
+    } catch (const fs::filesystem_error& e) {
+        GTEST_SKIP() << "no symbolic links here: " << e.what();
+    }
+    mirt::app::FileOutputWriter writer;
+    for (const char* name : {"link.xml", "chain.xml", "dangling.xml", "folder.xml"}) {
+        SCOPED_TRACE(name);
+        writer.write(dir / name, name, mirt::app::LinkAtOutput::REPLACE);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name)));
+        EXPECT_EQ(slurp(dir / name), name);
+    }
+    EXPECT_EQ(slurp(dir / "real/old.xml"), "old");
+    EXPECT_FALSE(fs::exists(dir / "real/new.xml"));
+    EXPECT_TRUE(fs::is_empty(dir / "real/folder"));
+    EXPECT_EQ(entriesIn(dir / "real"), 2u);
+}
+
+#ifndef _WIN32
+
+// A link stays a link and its file gets the protocol; a device or a pipe is written to and stays
+// what it is.
+TEST(FileOutputWriter, FollowsLinksAndWritesDevicesInPlace) {
+    TempDir dir("writer");
+    mirt::app::FileOutputWriter writer;
+    fs::create_directories(dir / "real");
+    mirt::testing::writeFile(dir / "real/old.xml", "old");
+    fs::create_symlink("real/old.xml", dir / "link.xml");
+    fs::create_symlink(dir / "link.xml", dir / "chain.xml");
+    fs::create_symlink("real/new.xml", dir / "dangling.xml");
+    const struct {
+        const char* name;
+        fs::path path;
+        fs::path file;
+    } links[] = {
+        {"relative link", dir / "link.xml", dir / "real/old.xml"},
+        {"link to a link", dir / "chain.xml", dir / "real/old.xml"},
+        {"link to a file not yet there", dir / "dangling.xml", dir / "real/new.xml"},
+    };
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.name);
+        writer.write(c.path, c.name);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.path)));
+        EXPECT_EQ(slurp(c.file), c.name);
+    }
+
+    writer.write("/dev/null", "nothing");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const fs::path fifo = dir / "pipe.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = slurp(fifo); });
+    writer.write(fifo, "through the pipe");
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(entriesIn(dir.path()), 5u) << "no temporary left";
+}
+
+// Killed in the middle of a protocol write, a run leaves at most a temporary file of a known
+// name, which the next write into the folder removes once its writer is gone.
+TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
+    TempDir dir("writer");
+    const std::string big(64u << 20, 'x');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            mirt::app::FileOutputWriter writer;
+            for (;;) writer.write(dir / "УПП_big.xml", big);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 40 * attempt));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    // a leftover of a killed writer, named as the writer names its temporary files
+    mirt::testing::writeFile(dir / ".УПП_old.xml.999999-1.mirt-tmp", "partial");
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "УПП_big.xml" || mirt::platform::isAtomicWriteTemporary(name)) << name;
+    }
+    if (fs::exists(dir / "УПП_big.xml")) {
+        EXPECT_EQ(fs::file_size(dir / "УПП_big.xml"), big.size());
+    }
+
+    // a temporary file still being written (locked) is kept, an abandoned one goes
+    const fs::path live = dir / ".УПП_live.xml.1-1.mirt-tmp";
+    mirt::testing::writeFile(live, "busy");
+    mirt::platform::FileLock writing(live);
+    writing.lock();
+    EXPECT_GE(mirt::platform::removeStaleTemporaries(dir.path(), std::chrono::seconds(0)), 1u);
+    writing.unlock();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::erase(left, "УПП_big.xml");
+    EXPECT_EQ(left, std::vector<std::string>{live.filename().string()});
+
+    // a fresh leftover is left to its writer for a minute, then the next write removes it
+    mirt::testing::writeFile(dir / ".УПП_old.xml.999999-2.mirt-tmp", "partial");
+    mirt::app::FileOutputWriter().write(dir / "УПП_next.xml", "next");
+    EXPECT_TRUE(fs::exists(dir / ".УПП_old.xml.999999-2.mirt-tmp"));
+    fs::last_write_time(dir / ".УПП_old.xml.999999-2.mirt-tmp",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    mirt::app::FileOutputWriter().write(dir / "УПП_next.xml", "next");
+    EXPECT_FALSE(fs::exists(dir / ".УПП_old.xml.999999-2.mirt-tmp"));
+}
+
+#endif
+
+}  // namespace

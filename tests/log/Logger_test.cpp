@@ -1,0 +1,45 @@
+#include "log/Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using mirt::log::Level;
+
+TEST(Logger, CaptureRecordsFormattedMessagesWithLevelAndCause) {
+    mirt::log::ScopedLogCapture capture;
+    mirt::log::Logger log("mirt.cli.Test");
+    log.info("processId={}, файл={}", "mirt-1", "a.xml");
+    log.error(std::runtime_error("boom"), "Ошибка {}", 7);
+    auto events = capture.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].level, Level::INFO);
+    EXPECT_EQ(events[0].loggerName, "mirt.cli.Test");
+    EXPECT_EQ(events[0].message, "processId=mirt-1, файл=a.xml");
+    EXPECT_EQ(events[1].message, "Ошибка 7");
+    EXPECT_EQ(events[1].cause, "boom");
+    EXPECT_EQ(capture.messages(Level::ERROR), std::vector<std::string>{"Ошибка 7"});
+}
+
+// Threads that name themselves (names long and short) keep their names and end cleanly: the
+// name outlives nothing it owns when the thread's storage goes (emulated thread-local storage).
+TEST(Logger, ThreadNamesSetAndEndedWithTheirThreads) {
+    const std::vector<std::string> names{"scheduling-1", "validation-worker-with-a-long-name-7"};
+    std::vector<std::string> seen(names.size());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            threads.emplace_back([&, i] {
+                mirt::log::setThreadName(names[i]);
+                seen[i] = std::string(mirt::log::threadName());
+            });
+        for (auto& t : threads) t.join();
+        EXPECT_EQ(seen, names);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "log/LoggingConfiguration.h"
+
+#include "values/HeldCause.h"
+#include "platform/IoException.h"
+#include "log/PatternLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace layout_test {
+
+// A failure that holds the one beneath it as a pointer.
+class Holding final : public std::runtime_error, public mirt::values::HeldCause {
+public:
+    Holding(const std::string& message, std::exception_ptr cause)
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+    const std::exception_ptr& cause() const noexcept override { return cause_; }
+
+private:
+    std::exception_ptr cause_;
+};
+
+}  // namespace layout_test
+
+namespace {
+
+using mirt::log::Level;
+using mirt::log::LoggingConfiguration;
+
+TEST(LoggingConfiguration, LevelGatingByNameAndConfiguration) {
+    struct Case {
+        const char* logger;
+        Level defaultThreshold;
+        Level debugThreshold;
+    };
+    const Case cases[] = {
+        {"mirt.app.MirtCheckUseCase", Level::INFO, Level::INFO},
+        {"mirt.cli", Level::INFO, Level::INFO},
+        {"mirt.cli.command.CheckCommand", Level::INFO, Level::INFO},
+        {"mirt.cli.MirtCheckerApplication", Level::INFO, Level::INFO},
+        {"mirt.app.service.Efs1ParsingService", Level::WARN, Level::INFO},
+        {"mirt.app.MirtCheckUseCaseX", Level::WARN, Level::INFO},
+        {"mirt.client", Level::WARN, Level::INFO},
+        {"mirt", Level::WARN, Level::INFO},
+        {"efs1.xml.engine.process.Efs1ProcessService", Level::WARN, Level::INFO},
+        {"", Level::WARN, Level::INFO},
+    };
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    const auto& debug = LoggingConfiguration::debugConfiguration();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logger);
+        EXPECT_EQ(def.thresholdFor(c.logger), c.defaultThreshold);
+        EXPECT_EQ(debug.thresholdFor(c.logger), c.debugThreshold);
+    }
+    EXPECT_EQ(&LoggingConfiguration::byName("logging/default"), &def);
+    EXPECT_EQ(&LoggingConfiguration::byName("logging/debug"), &debug);
+    EXPECT_THROW(LoggingConfiguration::byName("logback.xml"), std::invalid_argument);
+}
+
+std::chrono::system_clock::time_point localTime(int y, int mo, int d, int h, int mi, int s, int ms) {
+    std::tm tm{};
+    tm.tm_year = y - 1900, tm.tm_mon = mo - 1, tm.tm_mday = d, tm.tm_hour = h, tm.tm_min = mi, tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::milliseconds(ms);
+}
+
+TEST(PatternLayout, FormatsTheConfiguredLines) {
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    const std::runtime_error root("диск полон");
+    std::string wrappedText;
+    try {
+        try {
+            throw root;
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Failed to write output file: x.xml"));
+        }
+    } catch (const std::exception& e) {
+        const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR,
+                                              "mirt.app.service.StandardUppGenerationService", "Ошибка", &e, "main"};
+        const auto& def = LoggingConfiguration::defaultConfiguration();
+        const auto& debug = LoggingConfiguration::debugConfiguration();
+        EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
+                  "05:06:07 ERROR - Ошибка: Failed to write output file: x.xml: диск полон" + nl);
+        EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] m.a.s.StandardUppGenerationService - Ошибка" + nl +
+                      "std::runtime_error: диск полон" + nl +
+                      "Wrapped by: std::runtime_error: Failed to write output file: x.xml" + nl);
+        EXPECT_EQ(mirt::log::PatternLayout(debug.consolePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
+                  "Ошибка: Failed to write output file: x.xml: диск полон" + nl);
+    }
+    const mirt::log::LogEvent info{localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b",
+                                         nullptr, "worker-1"};
+    EXPECT_EQ(mirt::log::PatternLayout("%d{yyyy-MM-dd HH:mm:ss.SSS} %-5level [%thread] %logger{36} - %message%n%rEx")
+                  .format(info),
+              "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b" + nl);
+    EXPECT_THROW(mirt::log::PatternLayout("%bogus"), std::invalid_argument);
+}
+
+// A failure's text that holds a line break (a file name, say) stays on the line it belongs to.
+TEST(PatternLayout, LineBreaksInAFailureAreEscaped) {
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    try {
+        try {
+            throw mirt::platform::IoException("Failed to read input file: a\n12:00:00 ERROR - b.xml", "нет\rдоступа");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Ошибка\tпроверки"));
+        }
+    } catch (const std::exception& e) {
+        const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x", "Ошибка",
+                                              &e, "main"};
+        const auto& def = LoggingConfiguration::defaultConfiguration();
+        EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
+                  "05:06:07 ERROR - Ошибка: Ошибка\\tпроверки: Failed to read input file: a\\n12:00:00 ERROR - b.xml: "
+                  "нет\\rдоступа" + nl);
+        EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
+                  "2026-03-04 05:06:07.089 ERROR [main] mirt.cli.x - Ошибка" + nl +
+                      "mirt::platform::IoException: Failed to read input file: a\\n12:00:00 ERROR - b.xml "
+                      "(нет\\rдоступа)" + nl + "Wrapped by: std::runtime_error: Ошибка\\tпроверки" + nl);
+    }
+}
+
+// The reason a failure holds as a pointer reaches both lines at its place, below the failures
+// that wrap it; one that holds nothing ends the chain.
+TEST(PatternLayout, AHeldCauseReachesTheLine) {
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    struct Case {
+        const char* name;
+        std::exception_ptr cause;
+        std::string console, chain;
+    };
+    const Case cases[] = {
+        {"a held cause",
+         std::make_exception_ptr(std::runtime_error("строка 1, столбец 9: Превышено допустимое число")),
+         "Ошибка: Документ не прочитан: Ошибка проверки документа по схеме: строка 1, столбец 9: Превышено "
+         "допустимое число",
+         "std::runtime_error: строка 1, столбец 9: Превышено допустимое число" + nl +
+             "Wrapped by: layout_test::Holding: Ошибка проверки документа по схеме" + nl},
+        {"nothing held", nullptr, "Ошибка: Документ не прочитан: Ошибка проверки документа по схеме",
+         "layout_test::Holding: Ошибка проверки документа по схеме" + nl}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            try {
+                throw layout_test::Holding("Ошибка проверки документа по схеме", c.cause);
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Документ не прочитан"));
+            }
+        } catch (const std::exception& e) {
+            const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::WARN, "mirt.cli.x",
+                                                  "Ошибка", &e, "main"};
+            EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
+                      "05:06:07 WARN  - " + c.console + nl);
+            EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
+                      "2026-03-04 05:06:07.089 WARN  [main] mirt.cli.x - Ошибка" + nl + c.chain +
+                          "Wrapped by: std::runtime_error: Документ не прочитан" + nl);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "log/RollingFileSink.h"
+
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::log::RollingFileSink;
+using mirt::log::RollingPolicy;
+
+std::chrono::system_clock::time_point localNoon(int y, int m, int d) {
+    std::tm tm{};
+    tm.tm_year = y - 1900, tm.tm_mon = m - 1, tm.tm_mday = d, tm.tm_hour = 12, tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+std::string gunzip(const fs::path& p) {
+    gzFile f = gzopen(p.string().c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    std::string out;
+    char buf[65536];
+    for (int n; (n = gzread(f, buf, sizeof buf)) > 0;) out.append(buf, n);
+    gzclose(f);
+    return out;
+}
+
+class RollingFileSinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("mirt-roll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::unique_ptr<RollingFileSink> open(RollingPolicy policy = {}) {
+        policy.directory = dir;
+        return std::make_unique<RollingFileSink>(policy, [this] { return now; });
+    }
+    std::set<std::string> archives() const {
+        std::set<std::string> names;
+        if (fs::exists(dir / "archive"))
+            for (const auto& e : fs::directory_iterator(dir / "archive")) names.insert(e.path().filename().string());
+        return names;
+    }
+    void touchArchive(const std::string& name, std::size_t size) {
+        fs::create_directories(dir / "archive");
+        std::ofstream(dir / "archive" / name, std::ios::binary) << std::string(size, 'x');
+    }
+
+    fs::path dir;
+    std::chrono::system_clock::time_point now;
+};
+
+TEST_F(RollingFileSinkTest, RollsWhenTheDayChanges) {
+    auto sink = open();
+    sink->write("first day\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("second day\n");
+    EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "second day\n");
+}
+
+TEST_F(RollingFileSinkTest, RollsAtTenMebibytesWithRunningIndex) {
+    auto sink = open();
+    const std::string big(10 * 1024 * 1024 - 1, 'a');
+    sink->write(big);
+    sink->write("b");  // reaches 10 MiB: no roll yet
+    EXPECT_TRUE(archives().empty());
+    sink->write("c\n");
+    EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), big + "b");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "c\n");
+}
+
+TEST_F(RollingFileSinkTest, IndexContinuesAfterExistingArchivesOfTheDay) {
+    touchArchive("mirt-checker.2026-03-20.0.log.gz", 1);
+    touchArchive("mirt-checker.2026-03-20.3.log.gz", 1);
+    touchArchive("mirt-checker.2026-03-19.7.log.gz", 1);
+    auto sink = open({.directory = {}, .maxFileSize = 4});
+    for (const char* line : {"1234", "5678", "9"}) sink->write(line);
+    const auto names = archives();
+    EXPECT_TRUE(names.contains("mirt-checker.2026-03-20.4.log.gz"));
+    EXPECT_TRUE(names.contains("mirt-checker.2026-03-20.5.log.gz"));
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.5.log.gz"), "5678");
+}
+
+TEST_F(RollingFileSinkTest, DeletesArchivesOlderThanFourteenDays) {
+    for (const char* name : {"mirt-checker.2026-03-01.0.log.gz", "mirt-checker.2026-03-06.0.log.gz",
+                             "mirt-checker.2026-03-07.0.log.gz", "mirt-checker.2026-03-07.1.log.gz",
+                             "other.2026-01-01.0.log.gz"})
+        touchArchive(name, 10);
+    auto sink = open();
+    sink->write("x\n");
+    now = localNoon(2026, 3, 21);  // rolls the 20th; 14 days back is the 7th
+    sink->write("y\n");
+    EXPECT_EQ(archives(), (std::set<std::string>{"mirt-checker.2026-03-07.0.log.gz", "mirt-checker.2026-03-07.1.log.gz",
+                                                 "mirt-checker.2026-03-20.0.log.gz", "other.2026-01-01.0.log.gz"}));
+}
+
+TEST_F(RollingFileSinkTest, DeletesOldestWhileAllArchivesExceedTheCap) {
+    touchArchive("mirt-checker.2026-03-18.0.log.gz", 400);
+    touchArchive("mirt-checker.2026-03-18.1.log.gz", 400);
+    touchArchive("mirt-checker.2026-03-19.0.log.gz", 400);
+    auto sink = open({.directory = {}, .totalSizeCap = 500});
+    sink->write("x\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("y\n");
+    EXPECT_EQ(archives(),
+              (std::set<std::string>{"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-20.0.log.gz"}));
+}
+
+TEST_F(RollingFileSinkTest, FailedArchiveWriteKeepsTheLiveLog) {
+    auto sink = open({.directory = {}, .maxFileSize = 8});
+    std::ofstream(dir / "archive") << "a file where the archive folder should be";
+    sink->write("12345678");
+    sink->write("more\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("next day\n");
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "12345678more\nnext day\n");
+    EXPECT_TRUE(fs::is_regular_file(dir / "archive"));
+}
+
+#ifndef _WIN32
+// Three processes log into one folder across many rolls: every line is kept once, in the live
+// file or in an archive, and every archive reads to its end.
+TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
+    constexpr int kProcesses = 3, kLines = 3000;
+    fs::create_directories(dir);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto sink = open({.directory = {}, .maxFileSize = 32 * 1024});
+            for (int i = 0; i < kLines; ++i)
+                sink->write("process " + std::to_string(p) + " line " + std::to_string(i) + " " + std::string(40, '.') + "\n");
+            sink.reset();
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string all = mirt::testing::slurp(dir / "mirt-checker.log");
+    ASSERT_GT(archives().size(), 10u);
+    for (const auto& name : archives()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(name.ends_with(".log.gz")) << "no temporary archive left";
+        gzFile f = gzopen((dir / "archive" / name).string().c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[65536];
+        int n = 0;
+        while ((n = gzread(f, buf, sizeof buf)) > 0) all.append(buf, static_cast<std::size_t>(n));
+        int error = Z_OK;
+        gzerror(f, &error);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(error, Z_OK);
+        gzclose(f);
+    }
+    std::map<std::string, int> seen;
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);) ++seen[line];
+    EXPECT_EQ(seen.size(), std::size_t{kProcesses * kLines});
+    for (const auto& [line, count] : seen) EXPECT_EQ(count, 1) << line;
+}
+#endif
+
+TEST_F(RollingFileSinkTest, UncreatableFolderThrows) {
+    std::ofstream(fs::temp_directory_path() / "mirt-roll-blocker") << "x";
+    EXPECT_THROW(RollingFileSink(RollingPolicy{.directory = fs::temp_directory_path() / "mirt-roll-blocker" / "logs"},
+                                 [this] { return now; }),
+                 std::runtime_error);
+    fs::remove(fs::temp_directory_path() / "mirt-roll-blocker");
+}
+
+}  // namespace

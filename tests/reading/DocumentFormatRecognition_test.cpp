@@ -1,0 +1,230 @@
+#include "xml/IpuReportFormatDefinitionUtil.h"
+#include "values/XmlDocumentException.h"
+#include "log/Logger.h"
+#include "reading/Efs1ProcessServiceImpl.h"
+#include "xml/XercesTestRuntime.h"
+#include "xml/ReportPasses.h"
+#include "xml/XmlInputSafety.h"
+
+#include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mirt::values::XmlDocumentException;
+using mirt::log::Level;
+using mirt::formats::DocumentFormat;
+namespace fs = std::filesystem;
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr const char* kUnknown = "Данный формат неизвестен или не поддерживается: ";
+
+std::string ns(const std::string& path) { return "http://efs1.invalid/ЕФС-1/" + path; }
+
+std::string report(const std::string& root, const std::string& date, const std::string& body = "<ЕФС-1/>") {
+    return "<" + root + " xmlns=\"" + ns(date) + "\">" + body + "</" +
+           root + ">";
+}
+
+struct Case {
+    const char* name;
+    std::string document;
+    std::optional<DocumentFormat> format;  // absent: XmlDocumentException
+    std::vector<std::string> errorLog = {};  // ERROR lines of the selection
+};
+
+class DocumentFormatRecognition : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xml_test::ensureXerces(); }
+};
+
+std::string localFileWith(const std::string& text) {
+    const fs::path path = fs::temp_directory_path() / "mirt-recognition-entity.txt";
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
+    const std::string secret = localFileWith("<ЕФС-1/>");
+    const std::string bomb =
+        "<!DOCTYPE ЭДКДЛ [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
+        "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"><ЕФС-1>&h;</ЕФС-1></ЭДКДЛ>";
+    const Case cases[] = {
+        {"2022-09-22", kDeclaration + report("ЭДЗМТ", "2022-09-22"), DocumentFormat::FORMAT_2022_09_22},
+        {"2023-04-03", kDeclaration + report("ЭДКДЛ", "2023-04-03"), DocumentFormat::FORMAT_2023_04_03},
+        {"2024-01-01 AF-VGN", kDeclaration + report("ЭДКДЛ", "2024-01-01"), DocumentFormat::FORMAT_2024_01_01_AF_VGN},
+        {"2024-01-01 AF-2", kDeclaration + report("ЭДЗМТ", "2024-01-01"), DocumentFormat::FORMAT_2024_01_01_AF_2},
+        {"2026-01-01", kDeclaration + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
+        {"2026-06-01", kDeclaration + report("ЭДКДЛ", "2026-06-01"), DocumentFormat::FORMAT_2026_06_01},
+        {"prefix of two characters, declared",
+         "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-01-01") + "\"><ns2:ЕФС-1/></ns2:ЭДКДЛ>", DocumentFormat::FORMAT_2026_01_01},
+        {"prefixed root with only a default declaration",
+         "<ns2:ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\" xmlns:ns2=\"urn:other\"/>", std::nullopt},
+        {"prefix of one character finds no prefix",
+         "<a:ЭДКДЛ xmlns:a=\"" + ns("2026-01-01") + "\"/>", std::nullopt},
+        {"prefix of one character with a default declaration too",
+         "<a:ЭДКДЛ xmlns:a=\"urn:a\" xmlns=\"" + ns("2026-01-01") + "\"/>", DocumentFormat::FORMAT_2026_01_01},
+        {"date followed by a slash", report("ЭДКДЛ", "2026-01-01/"), std::nullopt},
+        {"namespace without a date", "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1\"/>", std::nullopt},
+        {"unknown date", report("ЭДКДЛ", "2025-01-01"), std::nullopt, {std::string(kUnknown) + "ЭДКДЛ/2025-01-01"}},
+        {"unknown root and date pair", report("ЭДЗМТ", "2026-01-01"), std::nullopt,
+         {std::string(kUnknown) + "ЭДЗМТ/2026-01-01"}},
+        {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
+        {"no root of a report", "<Отчет xmlns=\"" + ns("2026-01-01") + "\"/>", std::nullopt},
+        {"broken end tag deep inside",
+         report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), std::nullopt},
+        {"text after the root", report("ЭДКДЛ", "2026-01-01") + "tail", std::nullopt},
+        {"second root after the first", report("ЭДКДЛ", "2026-01-01") + "<ЭДКДЛ/>", std::nullopt},
+        {"cut off inside", report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ/></ЕФС-1>").substr(0, 90), std::nullopt},
+        {"empty file", "", std::nullopt},
+        {"byte order mark", "\xEF\xBB\xBF" + std::string(kDeclaration) + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
+        {"invalid UTF-8", report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>\xFF\xFE</ЕФС-1>"), std::nullopt},
+        {"internal DTD subset without entities",
+         "<!DOCTYPE ЭДКДЛ [<!ELEMENT ЭДКДЛ ANY>]>" + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
+        {"external DTD", "<!DOCTYPE ЭДКДЛ SYSTEM \"http://example.invalid/efs.dtd\">" + report("ЭДКДЛ", "2026-01-01"),
+         std::nullopt},
+        {"external DTD on the local disk", "<!DOCTYPE ЭДКДЛ SYSTEM \"file://" + secret + "\">" + report("ЭДКДЛ", "2026-01-01"),
+         std::nullopt},
+        {"internal entity bomb", bomb, std::nullopt},
+        {"external entity pointing at a local file",
+         "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
+             report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&secret;</ЕФС-1>"),
+         std::nullopt},
+        {"own xsi:schemaLocation",
+         "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") +
+             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns("2026-01-01") +
+             " http://example.invalid/EFS-1.xsd\"><ЕФС-1/></ЭДКДЛ>",
+         DocumentFormat::FORMAT_2026_01_01},
+        {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt,
+         {std::string(kUnknown) + "0.94"}},
+        {"f4form with both versions", "<?f4form 0.94 0.93?>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt,
+         {std::string(kUnknown) + "0.93"}},
+        {"F4FORM without a version before the root", "<?F4FORM 1.0?>" + report("ЭДКДЛ", "2026-01-01"),
+         DocumentFormat::FORMAT_2026_01_01},
+        {"F4FORM after the root ends the pass early",
+         "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"><?F4FORM x?><ЕФС-1></broken>", DocumentFormat::FORMAT_2026_01_01},
+    };
+    int readWhole = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mirt::log::ScopedLogCapture capture;
+        if (c.format) {
+            try {
+                EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(c.document), *c.format);
+            } catch (const XmlDocumentException& e) {
+                ADD_FAILURE() << "not recognised";
+            }
+        } else {
+            try {
+                mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(c.document);
+                ADD_FAILURE() << "recognised";
+            } catch (const XmlDocumentException& e) {
+                EXPECT_STREQ(e.what(), kUnknown);
+            }
+        }
+        EXPECT_EQ(capture.messages(Level::ERROR), c.errorLog);
+
+        // fed by a shared namespace-aware parse, the pass answers the same code wherever it reads to the end
+        using mirt::xml::IpuReportFormatDefinitionUtil;
+        const auto pass = IpuReportFormatDefinitionUtil::recognitionPass();
+        mirt::xml::ReportPass* const passes[] = {pass.get()};
+        if (!mirt::xml::parseReport(c.document, passes).front()) {
+            ++readWhole;
+            std::optional<std::string> whole;
+            EXPECT_NO_THROW(whole = IpuReportFormatDefinitionUtil::getDocumentFormat(c.document, true));
+            EXPECT_EQ(IpuReportFormatDefinitionUtil::codeOf(*pass), whole);
+        }
+    }
+    EXPECT_GE(readWhole, 14) << "the well-formed cases";
+}
+
+// The recognition pass fails for the unsafe inputs before it opens or expands anything.
+TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
+    const std::string secret = localFileWith("<ЕФС-1/>");
+    std::string bomb = "<!DOCTYPE ЭДКДЛ [<!ENTITY a \"aaaaaaaaaa\">";
+    std::string previous = "a";
+    for (char name = 'b'; name <= 'j'; ++name) {
+        bomb += std::string("<!ENTITY ") + name + " \"";
+        for (int i = 0; i < 10; ++i) bomb += "&" + previous + ";";
+        bomb += "\">";
+        previous = std::string(1, name);
+    }
+    bomb += "]>" + report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&j;</ЕФС-1>");
+    const struct {
+        const char* name;
+        std::string document;
+        const char* reason;
+    } cases[] = {
+        {"external DTD", "<!DOCTYPE ЭДКДЛ SYSTEM \"http://example.invalid/efs.dtd\">" + report("ЭДКДЛ", "2026-01-01"),
+         "Внешний ресурс не загружается: http://example.invalid/efs.dtd"},
+        {"external entity on the local disk",
+         "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
+             report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&secret;</ЕФС-1>"),
+         "Объявление сущности в документе не допускается: secret"},
+        {"entity bomb", bomb, "Объявление сущности в документе не допускается: a"},
+    };
+    EXPECT_EQ(xercesc::XMLPlatformUtils::fgNetAccessor, nullptr);  // no parser can open a URL
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            mirt::xml::IpuReportFormatDefinitionUtil::getDocumentFormat(c.document, true);
+            ADD_FAILURE() << "parsed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Predefined entities and character references are not expansions of the bound: a report full of
+// them is recognised however many it holds.
+TEST_F(DocumentFormatRecognition, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
+    std::string body = "<ЕФС-1>";
+    for (std::size_t i = 0; i <= mirt::xml::kEntityExpansionLimit; ++i) body += "<Н а=\"&quot;\">&amp;&#1060;</Н>";
+    body += "</ЕФС-1>";
+    EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(report("ЭДКДЛ", "2026-01-01", body)),
+              DocumentFormat::FORMAT_2026_01_01);
+}
+
+TEST_F(DocumentFormatRecognition, DateAloneWhenTheRootIsNotChecked) {
+    using mirt::xml::IpuReportFormatDefinitionUtil;
+    EXPECT_EQ(IpuReportFormatDefinitionUtil::getDocumentFormat(report("ЭДЗМТ", "2024-01-01"), false), "2024-01-01");
+    EXPECT_EQ(IpuReportFormatDefinitionUtil::getDocumentFormat("<Отчет/>", true), std::nullopt);
+    EXPECT_THROW(IpuReportFormatDefinitionUtil::getDocumentFormat("<ЭДКДЛ>", true), std::runtime_error);
+}
+
+// The code of the first start tag alone: the whole pass's code for a well-formed report, known
+// also where the pass later fails, absent where the start tag gives none.
+TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
+    using mirt::xml::IpuReportFormatDefinitionUtil;
+    struct RootCase {
+        const char* name;
+        std::string document;
+        std::optional<std::string> code;
+    };
+    const RootCase cases[] = {
+        {"report", kDeclaration + report("ЭДКДЛ", "2026-01-01"), "ЭДКДЛ/2026-01-01"},
+        {"AF-2 report", report("ЭДЗМТ", "2024-01-01"), "ЭДЗМТ/2024-01-01"},
+        {"prefixed root", "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
+        {"broken end tag deep inside",
+         report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
+        {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
+        {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
+        {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},
+        {"empty file", "", std::nullopt},
+    };
+    for (const RootCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IpuReportFormatDefinitionUtil::getRootFormat(c.document), c.code);
+    }
+}
+
+}  // namespace

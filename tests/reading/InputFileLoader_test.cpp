@@ -1,0 +1,236 @@
+#include "reading/InputFileLoader.h"
+
+#include "platform/IoException.h"
+#include "support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+using mirt::reading::InputFileLoader;
+
+class InputDocumentLoaderTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& name, const std::string& bytes) {
+        mirt::testing::writeFile(dir_ / name, bytes);
+        return (dir_ / name).string();
+    }
+    mirt::testing::TempDir dir_{"loader"};
+};
+
+TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
+    struct Row { const char* name; std::string bytes; bool valid; };
+    const Row rows[] = {
+        {"plain", "<a>Привет, ЕФС-1 €</a>", true},
+        {"with byte-order mark", "\xEF\xBB\xBF<a>Иванов</a>", true},
+        {"four-byte character", "<a>\xF0\x9F\x98\x80</a>", true},
+        {"empty", "", true},
+        {"overlong slash", "<a>\xC0\xAF</a>", false},
+        {"overlong three-byte", "<a>\xE0\x80\xAF</a>", false},
+        {"surrogate", "<a>\xED\xA0\x80</a>", false},
+        {"above U+10FFFF", "<a>\xF4\x90\x80\x80</a>", false},
+        {"truncated sequence at end", "<a>\xD0", false},
+        {"truncated sequence inside", "<a>\xE2\x82</a>", false},
+        {"lone continuation byte", "<a>\x80</a>", false},
+        {"windows-1251", "<a>\xCF\xF0\xE8\xE2\xE5\xF2</a>", false},
+    };
+    InputFileLoader loader;
+    int n = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string name = std::to_string(n++);
+        name += ".xml";
+        auto path = write(name, r.bytes);
+        if (r.valid) {
+            EXPECT_EQ(loader.loadFile(path).bytes(), r.bytes);
+        } else {
+            try {
+                loader.loadFile(path);
+                ADD_FAILURE() << "read";
+            } catch (const mirt::platform::IoException& e) {
+                EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+                EXPECT_FALSE(e.cause().empty());
+            }
+        }
+    }
+}
+
+// A loader that began reading a path at its construction gives loadFile of that path what a
+// read then gives, failures included; another path is read as it is asked for.
+TEST_F(InputDocumentLoaderTest, ReadAheadGivesWhatALaterReadGives) {
+    const std::string valid = write("valid.xml", "<a>Привет</a>");
+    const std::string invalid = write("invalid.xml", "<a>\xCF\xF0</a>");
+    const std::string missing = (dir_ / "missing.xml").string();
+    const std::string folder = dir_.path().string();
+    const auto outcome = [](const InputFileLoader& loader, const std::string& path) {
+        try {
+            return "read: " + std::string(loader.loadFile(path).bytes());
+        } catch (const mirt::platform::IoException& e) {
+            return std::string(e.what()) + " / " + e.cause();
+        }
+    };
+    for (const std::string& path : {valid, invalid, missing, folder}) {
+        SCOPED_TRACE(path);
+        const std::string expected = outcome(InputFileLoader(), path);
+        const InputFileLoader ahead(path);
+        EXPECT_EQ(outcome(ahead, valid), outcome(InputFileLoader(), valid));
+        EXPECT_EQ(outcome(ahead, path), expected);
+        EXPECT_EQ(outcome(ahead, path), expected);
+    }
+}
+
+#ifdef __linux__
+// The buffer is sized from the file size: a file with more bytes than that (here one of size 0) is
+// still read whole.
+TEST_F(InputDocumentLoaderTest, FileLongerThanItsSizeIsReadWhole) {
+    std::ifstream in("/proc/version", std::ios::binary);
+    const std::string expected(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(std::filesystem::file_size("/proc/version"), 0u);
+    EXPECT_EQ(InputFileLoader().loadFile("/proc/version").bytes(), expected);
+}
+#endif
+
+TEST_F(InputDocumentLoaderTest, MissingFileOrFolder) {
+    InputFileLoader loader;
+    for (auto path : {(dir_ / "missing.xml").string(), dir_.path().string()}) {
+        try {
+            loader.loadFile(path);
+            ADD_FAILURE() << path;
+        } catch (const mirt::platform::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+        }
+    }
+}
+
+#ifndef _WIN32
+// A pipe without a writer and an endless device are refused at once, not waited on or read.
+TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
+    const std::string fifo = (dir_ / "pipe.xml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    InputFileLoader loader;
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            loader.loadFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const mirt::platform::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path);
+            EXPECT_EQ(e.cause(), "это не обычный файл (устройство или канал)");
+        }
+    }
+}
+#endif
+
+// A loaded document gives the memory of the bytes before an offset back (on Linux, where they
+// then read as zeros) and takes them back read again from the file; once taken back, it gives
+// nothing back any more. Read again from a file that has gone, it fails as a read does.
+TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    const std::string path = write("big.xml", bytes);
+    const InputFileLoader loader;
+    const auto document = loader.loadFile(path);
+    const std::string_view view = document.bytes();
+    document.giveBackBefore(std::size_t{2} << 20);
+#ifdef __linux__
+    EXPECT_EQ(view[std::size_t{1} << 20], '\0');  // inside a page given back
+#endif
+    EXPECT_EQ(view.substr(std::size_t{2} << 20), std::string_view(bytes).substr(std::size_t{2} << 20));
+    document.takeBack();
+    EXPECT_EQ(view, bytes);
+    document.giveBackBefore(bytes.size());
+    EXPECT_EQ(view, bytes);
+
+    // bytes of no file are kept whatever is asked
+    const mirt::platform::MemoryDocumentFile held(bytes);
+    held.giveBackBefore(bytes.size());
+    EXPECT_EQ(held.bytes(), bytes);
+
+    const auto gone = loader.loadFile(path);
+    gone.giveBackBefore(bytes.size());
+    std::filesystem::remove(path);
+#ifdef __linux__
+    EXPECT_THROW(gone.takeBack(), mirt::platform::IoException);
+#else
+    gone.takeBack();
+#endif
+}
+
+#ifdef __linux__
+// Bytes given back are read again only from the file they were read from, in the state it had
+// then: bytes of a file rewritten or replaced meanwhile were never parsed nor checked, so taking
+// them back fails with the reason, and the check with it.
+TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
+    namespace fs = std::filesystem;
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    std::string sameSize = bytes;
+    sameSize.replace(sameSize.find('0'), 1, "9");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;  // of the file once its bytes are given back
+        const char* failure;                          // the reason, none: read again
+    };
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&) {}, nullptr},
+        {"rewritten with another size", [&](const fs::path& file) { mirt::testing::writeFile(file, bytes + "<ЗЛ/>"); },
+         "файл изменён во время проверки"},
+        {"rewritten with the same size at another time",
+         [&](const fs::path& file) {
+             const auto written = fs::last_write_time(file);
+             mirt::testing::writeFile(file, sameSize);
+             fs::last_write_time(file, written + std::chrono::seconds(1));
+         },
+         "файл изменён во время проверки"},
+        {"replaced by another file of the same bytes and time",
+         [&](const fs::path& file) {
+             const fs::path other = file.string() + ".new";
+             mirt::testing::writeFile(other, bytes);
+             fs::last_write_time(other, fs::last_write_time(file));
+             fs::rename(other, file);
+         },
+         "файл изменён во время проверки"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "файл не найден"},
+    };
+    const InputFileLoader loader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = write("again.xml", bytes);
+        const auto document = loader.loadFile(path);
+        document.giveBackBefore(bytes.size());
+        c.change(path);
+        if (!c.failure) {
+            document.takeBack();
+            EXPECT_EQ(document.bytes(), bytes);
+            continue;
+        }
+        try {
+            document.takeBack();
+            ADD_FAILURE() << "read again";
+        } catch (const mirt::platform::IoException& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path.string());
+            EXPECT_EQ(e.cause(), c.failure);
+        }
+    }
+}
+#endif
+
+TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
+    std::string text(1000, 'a');
+    EXPECT_EQ(mirt::reading::findInvalidUtf8(text), std::string_view::npos);
+    text[777] = '\xFF';
+    EXPECT_EQ(mirt::reading::findInvalidUtf8(text), 777u);
+}
+
+}  // namespace
