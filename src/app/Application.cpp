@@ -106,7 +106,10 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
                          .validationResultService = validationResultService_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
-      mirtCheckUseCase_({.reader = efs1ProcessServiceImpl_,
+      mirtCheckUseCase_({.reader = [this](const std::filesystem::path& input, const std::string& processId,
+                                          app::MirtCheckUseCase::Report& report) {
+                             return efs1ProcessServiceImpl_.processEfs1(input, processId, report);
+                         },
                          .ruleEngine = [this](app::MirtCheckUseCase::Report& report,
                                               const ::mirt::engine::Efs1ValidationRunRequest& request) {
                              return validationEngine_.validate(report, request);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "reading/InputDocumentLoaderPort.h"
-#include "reading/Efs1ProcessService.h"
+#include "reading/ParsingResponseDto.h"
 #include "reading/ProcessFormatService.h"
 #include "formats/DocumentFormat.h"
+#include "report/Report.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@ namespace mirt::reading {
 // mirt::values::IllegalStateException "Не существует сервиса для формата!". Other failures: the
 // loader's (IoException "Failed to read input file: <path>"), XmlDocumentException from
 // recognition, and those of the reading service as they are.
-class Efs1ProcessServiceImpl final : public Efs1ProcessService {
+class Efs1ProcessServiceImpl final {
 public:
     // The reading service of each format, by its ordinal; null for a format that is not available.
     using FormatServices = std::array<ProcessFormatService*, formats::kDocumentFormats.size()>;
@@ -31,7 +32,7 @@ public:
 
     reading::ParsingResponseDto processEfs1(const std::filesystem::path& input,
                                                     const std::string& processId,
-                                                    report::Report& report) override;
+                                                    report::Report& report);
 
     // Format selection: the recognition pass over the report's bytes, its code compared with the
     // codes of the format table. Every failure (not well-formed, no root, no namespace or date, an
