@@ -5,6 +5,7 @@
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
 
+#include <functional>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -91,7 +92,8 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
                             .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit},
                            reportIds_),
       efs1FormatServices_(efs1ValidationServices_, abstractProcessEfs1_),
-      efs1ProcessServiceImpl_(efs1FormatServices_.services(), inputFileLoader_),
+      efs1ProcessServiceImpl_(efs1FormatServices_.services(),
+                              std::bind_front(&::mirt::reading::InputFileLoader::loadFile, &inputFileLoader_)),
       mdmCachePort_(mdmCacheService_),
       efs1SzpGosMapper_(efs1UzzpMapper_),
       efs1PersonMapper_(efs1SzpGosMapper_),

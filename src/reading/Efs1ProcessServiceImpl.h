@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirt::reading {
 
@@ -27,8 +28,8 @@ public:
     using FormatServices = std::array<ProcessFormatService*, formats::kDocumentFormats.size()>;
 
     Efs1ProcessServiceImpl(const FormatServices& services,
-                           const reading::InputDocumentLoaderPort& inputDocumentLoaderPort)
-        : services_(services), inputDocumentLoaderPort_(inputDocumentLoaderPort) {}
+                           reading::InputDocumentLoaderPort inputDocumentLoaderPort)
+        : services_(services), inputDocumentLoaderPort_(std::move(inputDocumentLoaderPort)) {}
 
     reading::ParsingResponseDto processEfs1(const std::filesystem::path& input,
                                                     const std::string& processId,
@@ -46,7 +47,7 @@ private:
     ProcessFormatService* serviceFor(formats::DocumentFormat format) const;
 
     FormatServices services_;
-    const reading::InputDocumentLoaderPort& inputDocumentLoaderPort_;
+    reading::InputDocumentLoaderPort inputDocumentLoaderPort_;
 };
 
 }  // namespace mirt::reading

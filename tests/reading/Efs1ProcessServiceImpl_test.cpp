@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,13 +30,10 @@ std::string reportOf(DocumentFormat format) {
     return "<" + root + " xmlns=\"http://efs1.invalid/ЕФС-1/" + date + "\"><ЕФС-1/></" + root + ">";
 }
 
-class FixedLoader final : public mirt::reading::InputDocumentLoaderPort {
-public:
-    std::string bytes;
-    mirt::platform::MemoryDocumentFile loadFile(const std::filesystem::path&) const override {
-        return mirt::platform::MemoryDocumentFile(bytes);
-    }
-};
+// A loader that gives these bytes for any path.
+mirt::reading::InputDocumentLoaderPort fixedLoader(std::string bytes) {
+    return [bytes = std::move(bytes)](const std::filesystem::path&) { return mirt::platform::MemoryDocumentFile(bytes); };
+}
 
 struct Call {
     std::string document, processId, currentDocumentUuid;
@@ -72,9 +70,8 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
         Efs1ProcessServiceImpl::FormatServices byFormat{};
         for (std::size_t k = 0; k < byFormat.size(); ++k) services.emplace_back(static_cast<std::int64_t>(10 + k));
         for (std::size_t k = 0; k < byFormat.size(); ++k) byFormat[k] = &services[k];
-        FixedLoader loader;
-        loader.bytes = reportOf(format);
-        Efs1ProcessServiceImpl entry(byFormat, loader);
+        const std::string bytes = reportOf(format);
+        Efs1ProcessServiceImpl entry(byFormat, fixedLoader(bytes));
         mirt::report::Report report;
 
         const auto response =
@@ -88,19 +85,17 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
                 continue;
             }
             ASSERT_EQ(services[k].calls.size(), 1u);
-            EXPECT_EQ(services[k].calls[0], (Call{loader.bytes, "mirt-1", "report.xml", &report}));
+            EXPECT_EQ(services[k].calls[0], (Call{bytes, "mirt-1", "report.xml", &report}));
         }
     }
 }
 
 TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     RecordingService other{1};
-    FixedLoader loader;
-    loader.bytes = reportOf(DocumentFormat::FORMAT_2026_01_01);
     Efs1ProcessServiceImpl::FormatServices byFormat{};
     byFormat.fill(&other);
     byFormat[static_cast<std::size_t>(DocumentFormat::FORMAT_2026_01_01)] = nullptr;
-    Efs1ProcessServiceImpl entry(byFormat, loader);
+    Efs1ProcessServiceImpl entry(byFormat, fixedLoader(reportOf(DocumentFormat::FORMAT_2026_01_01)));
     mirt::report::Report report;
     mirt::log::ScopedLogCapture capture;
     try {
@@ -158,9 +153,7 @@ TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
         StartingService service;
         Efs1ProcessServiceImpl::FormatServices byFormat{};
         byFormat.fill(&service);
-        FixedLoader loader;
-        loader.bytes = c.document;
-        Efs1ProcessServiceImpl entry(byFormat, loader);
+        Efs1ProcessServiceImpl entry(byFormat, fixedLoader(c.document));
         mirt::report::Report report;
         if (c.recognised)
             EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", report)
@@ -230,9 +223,7 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
         StartingService service;
         Efs1ProcessServiceImpl::FormatServices byFormat{};
         byFormat.fill(&service);
-        FixedLoader loader;
-        loader.bytes = c.document;
-        Efs1ProcessServiceImpl entry(byFormat, loader);
+        Efs1ProcessServiceImpl entry(byFormat, fixedLoader(c.document));
         mirt::report::Report report;
         std::string refusal;
         try {
