@@ -40,7 +40,9 @@ std::string reportOf(DocumentFormat format) {
 
 // A loader that gives these bytes for any path.
 mirt::reading::InputDocumentLoaderPort fixedLoader(std::string bytes) {
-    return [bytes = std::move(bytes)](const std::filesystem::path&) { return mirt::platform::MemoryDocumentFile(bytes); };
+    return [bytes = std::move(bytes)](const std::filesystem::path&) {
+        return mirt::platform::MemoryDocumentFile(bytes);
+    };
 }
 
 // A schema check that passes every report, a little slowly, and records the ones it was given;
@@ -117,7 +119,8 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
         EXPECT_EQ(report.processId, "mirt-1");
         EXPECT_EQ(report.efs1Dto->currentDocumentUuid, "report.xml");
         for (std::size_t k = 0; k < services.checks.size(); ++k)
-            EXPECT_EQ(services.checks[k].documents(), k == i ? std::vector<std::string>{bytes} : std::vector<std::string>{})
+            EXPECT_EQ(services.checks[k].documents(),
+                      k == i ? std::vector<std::string>{bytes} : std::vector<std::string>{})
                 << k;
     }
 }
