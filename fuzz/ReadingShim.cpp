@@ -42,18 +42,13 @@ public:
 
 // The loader of the offline program, over the bytes in memory instead of a file: only valid
 // UTF-8 is passed on.
-class BytesLoader final : public mirt::reading::InputDocumentLoaderPort {
-public:
-    explicit BytesLoader(std::string_view bytes) : bytes_(bytes) {}
-    mirt::platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const override {
-        if (mirt::reading::findInvalidUtf8(bytes_) != std::string_view::npos)
+mirt::reading::InputDocumentLoaderPort bytesLoader(std::string_view bytes) {
+    return [bytes](const std::filesystem::path& path) {
+        if (mirt::reading::findInvalidUtf8(bytes) != std::string_view::npos)
             throw mirt::platform::IoException("Failed to read input file: " + path.string(), "not UTF-8");
-        return mirt::platform::MemoryDocumentFile(bytes_);
-    }
-
-private:
-    std::string_view bytes_;
-};
+        return mirt::platform::MemoryDocumentFile(bytes);
+    };
+}
 
 // What lives for the whole process: Xerces, the settings, the path table, the schema sets.
 struct Road {
@@ -84,8 +79,7 @@ void readReport(std::string_view bytes, FeatureSink sink) {
     mirt::reading::AbstractProcessEfs1 run(road.pathTable, road.limits, ids, [] { return mirt::values::OffsetDateTime{}; });
     // the reading services as the program makes them: none for a format that is not available
     mirt::app::Efs1FormatServices services(road.validationServices, run);
-    BytesLoader loader(bytes);
-    mirt::reading::Efs1ProcessServiceImpl reading(services.services(), loader);
+    mirt::reading::Efs1ProcessServiceImpl reading(services.services(), bytesLoader(bytes));
     // the outcomes the reading stage answers with a protocol of its own
     try {
         const auto response = reading.processEfs1("fuzz.xml", "fuzz", read);

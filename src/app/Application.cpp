@@ -5,6 +5,7 @@
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
 
+#include <functional>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -91,7 +92,8 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
                             .stajExperiencePeriodLimit = settings_.app.stajExperiencePeriodLimit},
                            reportIds_),
       efs1FormatServices_(efs1ValidationServices_, abstractProcessEfs1_),
-      efs1ProcessServiceImpl_(efs1FormatServices_.services(), inputFileLoader_),
+      efs1ProcessServiceImpl_(efs1FormatServices_.services(),
+                              std::bind_front(&::mirt::reading::InputFileLoader::loadFile, &inputFileLoader_)),
       mdmCachePort_(mdmCacheService_),
       efs1SzpGosMapper_(efs1UzzpMapper_),
       efs1PersonMapper_(efs1SzpGosMapper_),
@@ -106,7 +108,10 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
                          .validationResultService = validationResultService_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
-      mirtCheckUseCase_({.reader = efs1ProcessServiceImpl_,
+      mirtCheckUseCase_({.reader = [this](const std::filesystem::path& input, const std::string& processId,
+                                          app::MirtCheckUseCase::Report& report) {
+                             return efs1ProcessServiceImpl_.processEfs1(input, processId, report);
+                         },
                          .ruleEngine = [this](app::MirtCheckUseCase::Report& report,
                                               const ::mirt::engine::Efs1ValidationRunRequest& request) {
                              return validationEngine_.validate(report, request);

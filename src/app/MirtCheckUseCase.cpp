@@ -132,7 +132,7 @@ void MirtCheckUseCase::parse(Report& report) {
     kParsingLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", processId_, shownInputFileName());
     ::mirt::reading::ParsingResponseDto response;
     try {
-        response = collaborators_.reader.processEfs1(*request_.input, processId_, report);
+        response = collaborators_.reader(*request_.input, processId_, report);
     } catch (const values::XmlDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XML, e.what()));
     } catch (const values::XsdDocumentException& e) {

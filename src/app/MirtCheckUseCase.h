@@ -37,7 +37,7 @@ public:
     // standard output to make a stage fail.
     struct Collaborators {
         // Reads the report; its two reading failures are XmlDocumentException and XsdDocumentException.
-        reading::Efs1ProcessService& reader;
+        reading::Efs1ProcessService reader;
         RuleEngine ruleEngine;
         ProtocolWriter protocolWriter;
         const protocol::XmlXsdErrorCreator& xmlXsdErrorCreator;

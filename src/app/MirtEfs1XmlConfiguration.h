@@ -3,7 +3,6 @@
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "reading/ProcessFormatService.h"
 #include "reading/AbstractProcessEfs1.h"
-#include "reading/ProcessEfs1FormatService.h"
 #include "formats/DocumentFormat.h"
 #include "app/ResourceAccessXmlValidationService.h"
 #include "xml/XercesRuntime.h"
@@ -130,7 +129,7 @@ public:
 
 private:
     static constexpr std::size_t kFormats = formats::kDocumentFormats.size();
-    std::array<std::optional<reading::ProcessEfs1FormatService>, kFormats>
+    std::array<std::optional<reading::ProcessFormatService>, kFormats>
         readings_;
 };
 

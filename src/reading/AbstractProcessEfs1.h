@@ -4,7 +4,7 @@
 #include "report/Report.h"
 #include "report/ReportIds.h"
 #include "formats/FormatReading.h"
-#include "reading/ProcessFormatService.h"
+#include "platform/DocumentFile.h"
 #include "reading/PersonTally.h"
 #include "reading/PrefetchedReading.h"
 #include "formats/DocumentFormat.h"
@@ -63,7 +63,7 @@ private:
     PrefetchedReading reading_;
 };
 
-// The reading run shared by the six format reading services (ProcessEfs1FormatService), given
+// The reading run shared by the six format reading services (ProcessFormatService), given
 // the readers and mappers of a format. Stage 1 of a check, after recognition and the schema
 // check have passed: the root read
 // without repeated blocks as the header, the persons, the payment records with their registries,

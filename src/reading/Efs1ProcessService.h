@@ -3,22 +3,17 @@
 #include "report/Report.h"
 #include "reading/ParsingResponseDto.h"
 
-#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace mirt::reading {
 
-// The reading pipeline as stage 1 calls it: loads the file, recognises its format, checks it
-// against its schema and reads the report into `report` (empty). Throws mirt::values::XmlDocumentException for
+// The reading pipeline as stage 1 calls it (Efs1ProcessServiceImpl::processEfs1): the input path,
+// the process id, the report to read into (empty). Throws mirt::values::XmlDocumentException for
 // a document that is not well-formed or of no known format, XsdDocumentException for one that
 // breaks its schema; any other failure as it is.
-class Efs1ProcessService {
-public:
-    virtual ~Efs1ProcessService() = default;
-    virtual reading::ParsingResponseDto processEfs1(const std::filesystem::path& input,
-                                                            const std::string& processId,
-                                                            report::Report& report) = 0;
-};
+using Efs1ProcessService = std::function<ParsingResponseDto(const std::filesystem::path& input,
+                                                            const std::string& processId, report::Report& report)>;
 
 }  // namespace mirt::reading

@@ -37,7 +37,7 @@ reading::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
     const std::u8string inputText = input.u8string();
     const std::string currentDocumentUuid(inputText.begin(), inputText.end());
     kLog.info("Обработка файла {} с данными ЕФС-1", values::escapeControlCharacters(currentDocumentUuid));
-    const platform::MemoryDocumentFile document = inputDocumentLoaderPort_.loadFile(input);
+    const platform::MemoryDocumentFile document = inputDocumentLoaderPort_(input);
     refuseUnboundedTags(document.getInputStream());
     // The service of the format the root start tag names begins its work at once; the parse of
     // its reads also recognises the report, and only where that parse fails does the recognition

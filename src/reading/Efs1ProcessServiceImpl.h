@@ -1,14 +1,16 @@
 #pragma once
 
 #include "reading/InputDocumentLoaderPort.h"
-#include "reading/Efs1ProcessService.h"
+#include "reading/ParsingResponseDto.h"
 #include "reading/ProcessFormatService.h"
 #include "formats/DocumentFormat.h"
+#include "report/Report.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirt::reading {
 
@@ -20,18 +22,18 @@ namespace mirt::reading {
 // mirt::values::IllegalStateException "Не существует сервиса для формата!". Other failures: the
 // loader's (IoException "Failed to read input file: <path>"), XmlDocumentException from
 // recognition, and those of the reading service as they are.
-class Efs1ProcessServiceImpl final : public Efs1ProcessService {
+class Efs1ProcessServiceImpl final {
 public:
     // The reading service of each format, by its ordinal; null for a format that is not available.
     using FormatServices = std::array<ProcessFormatService*, formats::kDocumentFormats.size()>;
 
     Efs1ProcessServiceImpl(const FormatServices& services,
-                           const reading::InputDocumentLoaderPort& inputDocumentLoaderPort)
-        : services_(services), inputDocumentLoaderPort_(inputDocumentLoaderPort) {}
+                           reading::InputDocumentLoaderPort inputDocumentLoaderPort)
+        : services_(services), inputDocumentLoaderPort_(std::move(inputDocumentLoaderPort)) {}
 
     reading::ParsingResponseDto processEfs1(const std::filesystem::path& input,
                                                     const std::string& processId,
-                                                    report::Report& report) override;
+                                                    report::Report& report);
 
     // Format selection: the recognition pass over the report's bytes, its code compared with the
     // codes of the format table. Every failure (not well-formed, no root, no namespace or date, an
@@ -45,7 +47,7 @@ private:
     ProcessFormatService* serviceFor(formats::DocumentFormat format) const;
 
     FormatServices services_;
-    const reading::InputDocumentLoaderPort& inputDocumentLoaderPort_;
+    reading::InputDocumentLoaderPort inputDocumentLoaderPort_;
 };
 
 }  // namespace mirt::reading

@@ -3,14 +3,11 @@
 #include "platform/MemoryDocumentFile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace mirt::reading {
 
-// How reading takes the input file: the whole file into memory, once per check.
-class InputDocumentLoaderPort {
-public:
-    virtual ~InputDocumentLoaderPort() = default;
-    virtual platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const = 0;
-};
+// How reading takes the input file (InputFileLoader::loadFile): the whole file into memory, once per check.
+using InputDocumentLoaderPort = std::function<platform::MemoryDocumentFile(const std::filesystem::path& path)>;
 
 }  // namespace mirt::reading

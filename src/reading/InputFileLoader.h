@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/InputDocumentLoaderPort.h"
+#include "platform/MemoryDocumentFile.h"
 
 #include <filesystem>
 #include <future>
@@ -13,7 +13,7 @@ namespace mirt::reading {
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
 // passed on, byte for byte. Otherwise mirt::platform::IoException
 // "Failed to read input file: <path>".
-class InputFileLoader : public reading::InputDocumentLoaderPort {
+class InputFileLoader {
 public:
     InputFileLoader() = default;
     // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
@@ -21,9 +21,9 @@ public:
     explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead);
     InputFileLoader(const InputFileLoader&) = delete;
     InputFileLoader& operator=(const InputFileLoader&) = delete;
-    ~InputFileLoader() override;  // waits for a read ahead that is still running
+    ~InputFileLoader();  // waits for a read ahead that is still running
 
-    platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const override;
+    platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const;
 
 private:
     static platform::MemoryDocumentFile read(const std::filesystem::path& path);

@@ -11,6 +11,7 @@
 #include "xml/XercesTestRuntime.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -41,11 +42,11 @@ struct StageScript {
 };
 
 // Reads a header of the process it is given, or fails as the script says.
-class FakeReader final : public reading::Efs1ProcessService {
+class FakeReader final {
 public:
     explicit FakeReader(StageScript& s) : s_(s) {}
     reading::ParsingResponseDto processEfs1(
-        const std::filesystem::path& input, const std::string& processId, report::Report& report) override {
+        const std::filesystem::path& input, const std::string& processId, report::Report& report) {
         s_.readerArguments.emplace_back(input, processId);
         const std::string name = app::pathText(input.filename());
         s_.current = name;
@@ -145,7 +146,7 @@ struct CheckHarness {
     std::string stdoutBytes;
     // the dates of a minimal header
     values::OffsetDateTime now{{values::makeDate(2026, 3, 1), {10, 0, 0, 0}}, 3 * 3600};
-    app::MirtCheckUseCase useCase{{.reader = reader,
+    app::MirtCheckUseCase useCase{{.reader = std::bind_front(&FakeReader::processEfs1, &reader),
                                    .ruleEngine = fakeRuleEngine(script),
                                    .protocolWriter = fakeProtocolWriter(script),
                                    .xmlXsdErrorCreator = xmlXsdErrorCreator,

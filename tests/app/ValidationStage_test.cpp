@@ -82,11 +82,11 @@ private:
 };
 
 // Reading stand-in: hands the check the fixture's header and persons.
-class FixtureReader final : public mirt::reading::Efs1ProcessService {
+class FixtureReader final {
 public:
     explicit FixtureReader(mirt::testing::ReportFixture& store) : store_(store) {}
     mirt::reading::ParsingResponseDto processEfs1(
-        const std::filesystem::path&, const std::string&, mirt::report::Report& report) override {
+        const std::filesystem::path&, const std::string&, mirt::report::Report& report) {
         auto& read = *store_.getCurrentReport();
         report.efs1Id = read.efs1Id;
         report.dnpId = read.dnpId;
@@ -128,7 +128,7 @@ struct ValidationRoad {
     std::optional<std::size_t> validationGroups;
     std::vector<PersonDto> protocolPersons;
     mirt::app::MirtCheckUseCase check{
-        {.reader = reader,
+        {.reader = std::bind_front(&FixtureReader::processEfs1, &reader),
          .ruleEngine = [this](mirt::report::Report& report,
                               const mirt::engine::Efs1ValidationRunRequest& request) {
              return engine.validate(report, request);

@@ -5,12 +5,21 @@
 #include "log/Logger.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XercesText.h"
+#include "xml/XmlValidationService.h"
+#include "reading/ProcessFormatService.h"
+#include "reading/ReadingTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,35 +38,64 @@ std::string reportOf(DocumentFormat format) {
     return "<" + root + " xmlns=\"http://efs1.invalid/ЕФС-1/" + date + "\"><ЕФС-1/></" + root + ">";
 }
 
-class FixedLoader final : public mirt::reading::InputDocumentLoaderPort {
-public:
-    std::string bytes;
-    mirt::platform::MemoryDocumentFile loadFile(const std::filesystem::path&) const override {
+// A loader that gives these bytes for any path.
+mirt::reading::InputDocumentLoaderPort fixedLoader(std::string bytes) {
+    return [bytes = std::move(bytes)](const std::filesystem::path&) {
         return mirt::platform::MemoryDocumentFile(bytes);
-    }
-};
+    };
+}
 
-struct Call {
-    std::string document, processId, currentDocumentUuid;
-    const mirt::report::Report* report;
-    bool operator==(const Call&) const = default;
-};
-
-class RecordingService final : public ProcessFormatService {
+// A schema check that passes every report, a little slowly, and records the ones it was given;
+// `running`: checks not ended yet.
+class RecordingCheck final : public mirt::xml::XmlValidationService {
 public:
-    explicit RecordingService(std::int64_t id) : id_(id) {}
-    std::vector<Call> calls;
-
-    std::int64_t processEfs1File(const mirt::platform::DocumentFile& document, const std::string& processId,
-                                 const std::string& currentDocumentUuid, mirt::report::Report& report) override {
-        calls.push_back({std::string(document.getInputStream()), processId, currentDocumentUuid, &report});
-        return id_;
+    void validate(std::string_view document) const override {
+        ++running_;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        {
+            std::lock_guard lock(mutex_);
+            documents_.emplace_back(document);
+        }
+        --running_;
     }
+    std::vector<std::string> documents() const {
+        std::lock_guard lock(mutex_);
+        return documents_;
+    }
+    int running() const { return running_; }
 
 private:
-    std::int64_t id_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::string> documents_;
+    mutable std::atomic<int> running_{0};
 };
 
+// The reading service of every format over one run, each with a schema check of its own.
+struct Services {
+    reading_test::Reader reader;
+    std::array<RecordingCheck, mirt::formats::kDocumentFormats.size()> checks;
+    std::vector<ProcessFormatService> services;
+    Services() {
+        for (const DocumentFormat format : mirt::formats::kDocumentFormats)
+            services.emplace_back(format, checks[static_cast<std::size_t>(format)], reader.run.process);
+    }
+    Efs1ProcessServiceImpl::FormatServices byFormat() {
+        Efs1ProcessServiceImpl::FormatServices out{};
+        for (std::size_t k = 0; k < out.size(); ++k) out[k] = &services[k];
+        return out;
+    }
+    // The reports the checks were given, all formats together.
+    std::size_t checked() const {
+        std::size_t n = 0;
+        for (const auto& check : checks) n += check.documents().size();
+        return n;
+    }
+    int running() const {
+        int n = 0;
+        for (const auto& check : checks) n += check.running();
+        return n;
+    }
+};
 
 class Efs1ProcessServiceImplTest : public ::testing::Test {
 protected:
@@ -68,111 +106,82 @@ TEST_F(Efs1ProcessServiceImplTest, HandsTheReportToTheServiceOfItsFormat) {
     for (std::size_t i = 0; i < mirt::formats::kDocumentFormats.size(); ++i) {
         const DocumentFormat format = mirt::formats::kDocumentFormats[i];
         SCOPED_TRACE(std::string(mirt::formats::name(format)));
-        std::vector<RecordingService> services;
-        Efs1ProcessServiceImpl::FormatServices byFormat{};
-        for (std::size_t k = 0; k < byFormat.size(); ++k) services.emplace_back(static_cast<std::int64_t>(10 + k));
-        for (std::size_t k = 0; k < byFormat.size(); ++k) byFormat[k] = &services[k];
-        FixedLoader loader;
-        loader.bytes = reportOf(format);
-        Efs1ProcessServiceImpl entry(byFormat, loader);
-        mirt::report::Report report;
+        Services services;
+        const std::string bytes = reportOf(format);
+        Efs1ProcessServiceImpl entry(services.byFormat(), fixedLoader(bytes));
+        mirt::report::Report& report = services.reader.report;
 
-        const auto response =
-            entry.processEfs1("report.xml", "mirt-1", report);
+        const auto response = entry.processEfs1("report.xml", "mirt-1", report);
 
-        EXPECT_EQ(response.documentId, static_cast<std::int64_t>(10 + i));
         EXPECT_EQ(response.documentFormat, format);
-        for (std::size_t k = 0; k < services.size(); ++k) {
-            if (k != i) {
-                EXPECT_TRUE(services[k].calls.empty()) << k;
-                continue;
-            }
-            ASSERT_EQ(services[k].calls.size(), 1u);
-            EXPECT_EQ(services[k].calls[0], (Call{loader.bytes, "mirt-1", "report.xml", &report}));
-        }
+        ASSERT_TRUE(report.efs1Dto);
+        EXPECT_EQ(response.documentId, report.efs1Id);
+        EXPECT_EQ(report.processId, "mirt-1");
+        EXPECT_EQ(report.efs1Dto->currentDocumentUuid, "report.xml");
+        for (std::size_t k = 0; k < services.checks.size(); ++k)
+            EXPECT_EQ(services.checks[k].documents(),
+                      k == i ? std::vector<std::string>{bytes} : std::vector<std::string>{})
+                << k;
     }
 }
 
 TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
-    RecordingService other{1};
-    FixedLoader loader;
-    loader.bytes = reportOf(DocumentFormat::FORMAT_2026_01_01);
-    Efs1ProcessServiceImpl::FormatServices byFormat{};
-    byFormat.fill(&other);
+    Services services;
+    auto byFormat = services.byFormat();
     byFormat[static_cast<std::size_t>(DocumentFormat::FORMAT_2026_01_01)] = nullptr;
-    Efs1ProcessServiceImpl entry(byFormat, loader);
-    mirt::report::Report report;
+    Efs1ProcessServiceImpl entry(byFormat, fixedLoader(reportOf(DocumentFormat::FORMAT_2026_01_01)));
     mirt::log::ScopedLogCapture capture;
     try {
-        entry.processEfs1("report.xml", "mirt-1", report);
+        entry.processEfs1("report.xml", "mirt-1", services.reader.report);
         FAIL() << "no failure";
     } catch (const mirt::values::IllegalStateException& e) {
         EXPECT_STREQ(e.what(), "Не существует сервиса для формата!");
     }
     EXPECT_EQ(capture.messages(mirt::log::Level::ERROR),
               std::vector<std::string>{"Не существует сервиса для формата ЭДКДЛ/2026-01-01!"});
-    EXPECT_TRUE(other.calls.empty());
+    EXPECT_EQ(services.checked(), 0u);
+    EXPECT_FALSE(services.reader.read());
 }
 
-// Work the service of the root start tag's format begins before the whole recognition pass
-// ends: handed back to that service when the pass agrees, dropped when the pass fails.
-class StartingService final : public ProcessFormatService {
-public:
-    struct Work final : StartedWork {
-        explicit Work(StartingService& service) : service_(service) {}
-        ~Work() override { ++service_.dropped; }
-        std::int64_t processEfs1File(const std::string&, const std::string&, mirt::report::Report&) override {
-            ++service_.handedBack;
-            return 7;
-        }
-        StartingService& service_;
-    };
-    int started = 0, handedBack = 0, plain = 0, dropped = 0;
-
-    std::unique_ptr<StartedWork> start(const mirt::platform::DocumentFile&) override {
-        ++started;
-        return std::make_unique<Work>(*this);
-    }
-    std::int64_t processEfs1File(const mirt::platform::DocumentFile&, const std::string&, const std::string&,
-                                 mirt::report::Report&) override {
-        ++plain;
-        return 7;
-    }
+// What the outcome of a report shows of the work the service of the root start tag's format
+// begins before the whole recognition pass ends. Handed back to that service when the pass agrees:
+// the report is read and checked once. Dropped when the pass fails: the failure, and the work has
+// ended (checked at most once) before the call returns. Not begun: nothing checked.
+struct BegunWork {
+    bool begun, handedBack;
 };
+
+void expectOutcome(const BegunWork& expected, Services& services) {
+    EXPECT_EQ(services.reader.read() != nullptr, expected.handedBack);
+    EXPECT_EQ(services.running(), 0) << "every begun work ends";
+    if (expected.handedBack) EXPECT_EQ(services.checked(), 1u);
+    else if (expected.begun) EXPECT_LE(services.checked(), 1u);
+    else EXPECT_EQ(services.checked(), 0u);
+}
 
 TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
     struct Case {
         const char* name;
         std::string document;
-        bool recognised;
-        int started, handedBack;
+        BegunWork work;
     };
     const std::string report = reportOf(DocumentFormat::FORMAT_2026_01_01);
     const Case cases[] = {
-        {"well-formed report", report, true, 1, 1},
-        {"malformed after the root", report.substr(0, report.size() - 3), false, 1, 0},
-        {"no namespace on the root", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", false, 0, 0},
+        {"well-formed report", report, {true, true}},
+        {"malformed after the root", report.substr(0, report.size() - 3), {true, false}},
+        {"no namespace on the root", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartingService service;
-        Efs1ProcessServiceImpl::FormatServices byFormat{};
-        byFormat.fill(&service);
-        FixedLoader loader;
-        loader.bytes = c.document;
-        Efs1ProcessServiceImpl entry(byFormat, loader);
-        mirt::report::Report report;
-        if (c.recognised)
-            EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", report)
-                          .documentId,
-                      7);
+        Services services;
+        Efs1ProcessServiceImpl entry(services.byFormat(), fixedLoader(c.document));
+        if (c.work.handedBack)
+            EXPECT_EQ(entry.processEfs1("report.xml", "mirt-1", services.reader.report).documentId,
+                      services.reader.report.efs1Id);
         else
-            EXPECT_ANY_THROW(
-                entry.processEfs1("report.xml", "mirt-1", report));
-        EXPECT_EQ(service.started, c.started);
-        EXPECT_EQ(service.handedBack, c.handedBack);
-        EXPECT_EQ(service.plain, c.recognised && !c.started ? 1 : 0);
-        EXPECT_EQ(service.dropped, c.started) << "every begun work ends";
+            EXPECT_THROW(entry.processEfs1("report.xml", "mirt-1", services.reader.report),
+                         mirt::values::XmlDocumentException);
+        expectOutcome(c.work, services);
     }
 }
 
@@ -210,33 +219,30 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
         const char* name;
         std::string document;
         std::string refusal;
-        int started, handedBack;
+        BegunWork work;
     };
     const Case cases[] = {
-        {"100 attributes on one element", report(many(100, attribute)), "", 1, 1},
-        {"101 attributes on one element", report(many(101, attribute)), attributes, 0, 0},
-        {"100 namespace declarations in scope", report(many(50, declaration), many(49, declaration, 50)), "", 1, 1},
+        {"100 attributes on one element", report(many(100, attribute)), "", {true, true}},
+        {"101 attributes on one element", report(many(101, attribute)), attributes, {false, false}},
+        {"100 namespace declarations in scope", report(many(50, declaration), many(49, declaration, 50)), "",
+         {true, true}},
         {"101 namespace declarations in scope", report(many(50, declaration), many(50, declaration, 50)),
-         declarations, 0, 0},
+         declarations, {false, false}},
         {"a declaration on each of 1,001 elements side by side",
          root + ">" + many(1001, [](std::size_t) { return std::string("<a xmlns:p=\"urn:p\"/>"); }) +
              "</ЕФС-1></ЭДКДЛ>",
-         "", 1, 1},
+         "", {true, true}},
         {"101 attributes in UTF-16",
-         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))), attributes, 1, 0},
+         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))), attributes,
+         {true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartingService service;
-        Efs1ProcessServiceImpl::FormatServices byFormat{};
-        byFormat.fill(&service);
-        FixedLoader loader;
-        loader.bytes = c.document;
-        Efs1ProcessServiceImpl entry(byFormat, loader);
-        mirt::report::Report report;
+        Services services;
+        Efs1ProcessServiceImpl entry(services.byFormat(), fixedLoader(c.document));
         std::string refusal;
         try {
-            entry.processEfs1("report.xml", "mirt-1", report);
+            entry.processEfs1("report.xml", "mirt-1", services.reader.report);
         } catch (const mirt::values::XmlDocumentException& e) {
             EXPECT_STREQ(e.what(), "Данный формат неизвестен или не поддерживается: ");
             try {
@@ -246,9 +252,7 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
             }
         }
         EXPECT_EQ(refusal, c.refusal.empty() ? "" : "Ошибка разбора документа: " + c.refusal);
-        EXPECT_EQ(service.started, c.started);
-        EXPECT_EQ(service.handedBack, c.handedBack);
-        EXPECT_EQ(service.dropped, c.started) << "every begun work ends";
+        expectOutcome(c.work, services);
     }
 }
 
