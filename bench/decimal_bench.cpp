@@ -18,7 +18,8 @@ std::vector<std::string> amounts(std::size_t n) {
         x ^= x >> 7;
         x ^= x << 17;
         auto kopecks = x % 100'000'000;
-        out.push_back(std::to_string(kopecks / 100) + "." + (kopecks % 100 < 10 ? "0" : "") + std::to_string(kopecks % 100));
+        out.push_back(std::to_string(kopecks / 100) + "." + (kopecks % 100 < 10 ? "0" : "") +
+                      std::to_string(kopecks % 100));
     }
     return out;
 }

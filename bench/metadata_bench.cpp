@@ -11,8 +11,8 @@
 
 namespace {
 
-using mirt::values::InternedString;
 using mirt::report::XmlElementMetadataDto;
+using mirt::values::InternedString;
 
 constexpr int RECORDS_PER_PERSON = 100;  // the person, 9 sections, 10 items in each
 
@@ -23,9 +23,14 @@ std::shared_ptr<mirt::report::ElementPositions> report(std::int64_t records) {
     const InternedString root("efs1"), zl("zl"), section("section"), item("item");
     std::int64_t id = 1;
     auto add = [&](const InternedString& name, int position, std::optional<std::int64_t> parent) {
-        positions->append(XmlElementMetadataDto{.aggregateId = 1, .documentType = 11, .idInDocument = id++,
-                                                .aggregateAttributeName = name, .aggregatePosition = position,
-                                                .xmlLine = id, .xmlName = name, .parentId = parent});
+        positions->append(XmlElementMetadataDto{.aggregateId = 1,
+                                                .documentType = 11,
+                                                .idInDocument = id++,
+                                                .aggregateAttributeName = name,
+                                                .aggregatePosition = position,
+                                                .xmlLine = id,
+                                                .xmlName = name,
+                                                .parentId = parent});
     };
     add(root, 1, std::nullopt);
     const int persons = static_cast<int>(records / RECORDS_PER_PERSON);

@@ -78,8 +78,8 @@ void ModelAndViews(benchmark::State& state) {
     mirt::engine::ManageErrorParameters settings;
     constexpr int batch = 10;
     for (auto _ : state) {
-        auto root = mirt::model::Efs1MetaImpl::create(
-            {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &metaMapper);
+        auto root =
+            mirt::model::Efs1MetaImpl::create({report.store.getCurrentReport()->metaDataIndex.get(), 1}, &metaMapper);
         std::int64_t lines = 0;
         for (int offset = 0; offset < persons; offset += batch) {
             auto loaded = report.loader.loadBatch(*report.store.getCurrentReport(), 1, offset, batch);

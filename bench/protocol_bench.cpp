@@ -6,7 +6,6 @@
 
 namespace {
 
-
 class Catalogue : public mirt::protocol::CheckCatalogue {
 public:
     Catalogue() {
@@ -14,7 +13,9 @@ public:
             rows_.push_back({"ВС.ЕФС-ОСС.1." + std::to_string(i), "Условие проверки <" + std::to_string(i) + ">",
                              "Блок " + std::to_string(i / 20), "ЕФС-1"});
     }
-    std::vector<mirt::protocol::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override { return rows_; }
+    std::vector<mirt::protocol::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override {
+        return rows_;
+    }
     void requireRaschOpsChecks() const override {}
 
 private:

@@ -62,19 +62,19 @@ void readReport(benchmark::State& state, bool oneParse = false) {
     static const mirt::app::MirtSettings settings =
         mirt::app::loadEmbeddedSettings([](std::string_view) { return std::optional<std::string>{}; });
     static const mirt::report::ElementPathTable table(settings.xml.getXmlAggregateMapping(),
-                                                       settings.xml.getCollections());
+                                                      settings.xml.getCollections());
     const auto persons = static_cast<std::size_t>(state.range(0));
     const std::string document = bigReport(persons);
-    const mirt::reading::ReadingLimits limits{
-        settings.app.zlLimit, settings.app.metadataLimit, settings.app.stajExperiencePeriodLimit};
+    const mirt::reading::ReadingLimits limits{settings.app.zlLimit, settings.app.metadataLimit,
+                                              settings.app.stajExperiencePeriodLimit};
     std::size_t metadata = 0;
     for (auto _ : state) {
         mirt::report::ReportIds ids;
         mirt::report::Report report;
         mirt::reading::AbstractProcessEfs1 run(table, limits, ids);
         if (oneParse)
-            run.processEfs1File(AcceptingCheck{}, mirt::formats::DocumentFormat::FORMAT_2026_01_01, document,
-                                "bench", "bench.xml", report);
+            run.processEfs1File(AcceptingCheck{}, mirt::formats::DocumentFormat::FORMAT_2026_01_01, document, "bench",
+                                "bench.xml", report);
         else
             run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, document, "bench", "bench.xml", report);
         const auto& positions = report.metaDataList;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using namespace mirt::model;
 using namespace mirt::model;
@@ -71,8 +71,10 @@ struct Report {
                 const auto time = add("timePeriod", p, per);
                 add("experienceTimePeriodDateTo", p, time);
                 const auto entry = add("experienceInfo", 1, per);
-                if (p == 1) add("calendarOutput", 1, add("calculatedExperience", 1, entry));
-                else add("vl", 1, entry);
+                if (p == 1)
+                    add("calendarOutput", 1, add("calculatedExperience", 1, entry));
+                else
+                    add("vl", 1, entry);
             }
             const auto list = add("td", i, add("szvtd", i, zl));
             for (std::int32_t a = 1; a <= 2; ++a) {
@@ -88,13 +90,14 @@ struct Report {
             person->birthDate = make<SpecialDate>(SpecialDate{.fullBirthDate = makeDate(1980, 1, 1)});
             SzvStajEfs record;
             record.id = 100 + i;
-            record.experiencePeriodList = std::vector<Ref<Efs1ExperiencePeriod>>{
-                period(makeDate(2024, 1, 1), makeDate(2024, 6, 30), first),
-                period(makeDate(2024, 7, 1), makeDate(2024, 12, 31), second)};
+            record.experiencePeriodList =
+                std::vector<Ref<Efs1ExperiencePeriod>>{period(makeDate(2024, 1, 1), makeDate(2024, 6, 30), first),
+                                                       period(makeDate(2024, 7, 1), makeDate(2024, 12, 31), second)};
             person->szvStajList = std::vector<Ref<SzvStajEfs>>{make<SzvStajEfs>(record)};
             TdEfs td;
-            td.workActivityList = {make<WorkActivityBlock>(WorkActivityBlock{.id = 2 * i, .addedEvent = make<AddedEvent>(event)}),
-                                   make<WorkActivityBlock>(WorkActivityBlock{.id = 2 * i + 1, .addedEvent = make<AddedEvent>(event)})};
+            td.workActivityList = {
+                make<WorkActivityBlock>(WorkActivityBlock{.id = 2 * i, .addedEvent = make<AddedEvent>(event)}),
+                make<WorkActivityBlock>(WorkActivityBlock{.id = 2 * i + 1, .addedEvent = make<AddedEvent>(event)})};
             person->szvTd = make<SzvTdEfs>(SzvTdEfs{.td = make<TdEfs>(td)});
             persons.push_back(std::move(person));
         }
@@ -123,8 +126,8 @@ void BM_AssembleAndRunPersons(benchmark::State& state) {
     for (auto _ : state) {
         mirt::rules::framework::Efs1DocumentFields f;
         f.efs1 = report.root;
-        f.efs1Meta = mirt::model::Efs1MetaImpl::create(
-            {report.store.getCurrentReport()->metaDataIndex.get(), 1}, &report.mapper);
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create({report.store.getCurrentReport()->metaDataIndex.get(), 1},
+                                                       &report.mapper);
         f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
         f.ruleAssembly = std::make_shared<mirt::rules::Efs1Common>([catalogue] { return catalogue; });
         mirt::rules::framework::Efs1Document doc(std::move(f));

@@ -30,8 +30,7 @@ struct Setup {
 };
 
 std::optional<std::string> readFixture() {
-    const auto path = std::filesystem::path(MIRT_SOURCE_DIR) / "tests" / "fixtures" /
-                      "efs1-2026" / "valid-report.xml";
+    const auto path = std::filesystem::path(MIRT_SOURCE_DIR) / "tests" / "fixtures" / "efs1-2026" / "valid-report.xml";
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

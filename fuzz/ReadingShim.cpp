@@ -26,7 +26,6 @@ namespace fuzz {
 
 namespace {
 
-
 std::uint64_t hashOf(std::string_view s) {
     std::uint64_t h = 1469598103934665603ull;
     for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -61,8 +60,8 @@ struct Road {
     mirt::report::ElementPathTable pathTable{settings.xml.getXmlAggregateMapping(), settings.xml.getCollections()};
     mirt::app::Efs1ValidationServices validationServices;
     mirt::reading::ReadingLimits limits{.personSavedLimit = settings.app.zlLimit,
-                                   .limitSavedMeta = settings.app.metadataLimit,
-                                   .stajExperiencePeriodLimit = settings.app.stajExperiencePeriodLimit};
+                                        .limitSavedMeta = settings.app.metadataLimit,
+                                        .stajExperiencePeriodLimit = settings.app.stajExperiencePeriodLimit};
 };
 
 [[noreturn]] void unexpected(const char* type, const char* what) {
@@ -76,7 +75,8 @@ void readReport(std::string_view bytes, FeatureSink sink) {
     static Road road;
     mirt::report::ReportIds ids;
     mirt::report::Report read;
-    mirt::reading::AbstractProcessEfs1 run(road.pathTable, road.limits, ids, [] { return mirt::values::OffsetDateTime{}; });
+    mirt::reading::AbstractProcessEfs1 run(road.pathTable, road.limits, ids,
+                                           [] { return mirt::values::OffsetDateTime{}; });
     // the reading services as the program makes them: none for a format that is not available
     mirt::app::Efs1FormatServices services(road.validationServices, run);
     mirt::reading::Efs1ProcessServiceImpl reading(services.services(), bytesLoader(bytes));

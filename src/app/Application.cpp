@@ -28,13 +28,12 @@ long processId() {
 #endif
 }
 
-std::shared_ptr<log::ConfiguredBackend> setUpLogging(
-    const std::string& configName, const Environment& environment,
-    std::unique_ptr<log::ConsoleLineWriter> console) {
+std::shared_ptr<log::ConfiguredBackend> setUpLogging(const std::string& configName, const Environment& environment,
+                                                     std::unique_ptr<log::ConsoleLineWriter> console) {
     return log::installLogging({.configurationName = configName,
-                                            .logDirectory = Application::logDirectory(environment),
-                                            .console = std::move(console),
-                                            .clock = nullptr});
+                                .logDirectory = Application::logDirectory(environment),
+                                .console = std::move(console),
+                                .clock = nullptr});
 }
 
 ReadySignal makeStartupListener(const StartOptions& options, app::MirtCheckUseCase& useCase) {
@@ -64,9 +63,9 @@ std::string Application::logDirectory(const Environment& environment) {
 void Application::ensureLogging(bool debugLogs, const Environment& environment,
                                 std::unique_ptr<log::ConsoleLineWriter> console) {
     if (std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend())) return;
-    setUpLogging(std::string(debugLogs ? log::LoggingConfiguration::kDebugName
-                                       : log::LoggingConfiguration::kDefaultName),
-                 environment, std::move(console));
+    setUpLogging(
+        std::string(debugLogs ? log::LoggingConfiguration::kDebugName : log::LoggingConfiguration::kDefaultName),
+        environment, std::move(console));
 }
 
 Application::Application(StartOptions options, dictionaries::JsonLoader::ResourceFinder dictionaryResources)
@@ -108,23 +107,25 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
                          .validationResultService = validationResultService_,
                          .validationGroupMapper = validationGroupMapper_},
                         settings_.batchSizeZl, options_.validationThreads),
-      mirtCheckUseCase_({.reader = [this](const std::filesystem::path& input, const std::string& processId,
-                                          app::MirtCheckUseCase::Report& report) {
-                             return efs1ProcessServiceImpl_.processEfs1(input, processId, report);
-                         },
-                         .ruleEngine = [this](app::MirtCheckUseCase::Report& report,
-                                              const ::mirt::engine::Efs1ValidationRunRequest& request) {
-                             return validationEngine_.validate(report, request);
-                         },
-                         .protocolWriter = [this](app::MirtCheckUseCase::Report& report,
-                                                  app::MirtCheckUseCase::ValidationGroups validationGroups,
-                                                  const std::string& fileName) {
-                             return protocolGeneration_.uppProcessService().generateUpp(
-                                 &report, std::move(validationGroups), fileName);
-                         },
-                         .xmlXsdErrorCreator = protocolGeneration_.xmlXsdErrorCreator(),
-                         .reportIds = reportIds_,
-                         .outputWriter = fileOutputWriter_}),
+      mirtCheckUseCase_(
+          {.reader =
+               [this](const std::filesystem::path& input, const std::string& processId,
+                      app::MirtCheckUseCase::Report& report) {
+                   return efs1ProcessServiceImpl_.processEfs1(input, processId, report);
+               },
+           .ruleEngine =
+               [this](app::MirtCheckUseCase::Report& report, const ::mirt::engine::Efs1ValidationRunRequest& request) {
+                   return validationEngine_.validate(report, request);
+               },
+           .protocolWriter =
+               [this](app::MirtCheckUseCase::Report& report, app::MirtCheckUseCase::ValidationGroups validationGroups,
+                      const std::string& fileName) {
+                   return protocolGeneration_.uppProcessService().generateUpp(&report, std::move(validationGroups),
+                                                                              fileName);
+               },
+           .xmlXsdErrorCreator = protocolGeneration_.xmlXsdErrorCreator(),
+           .reportIds = reportIds_,
+           .outputWriter = fileOutputWriter_}),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
     // the schema sets: the components above were made while they were restored
     efs1ValidationServices_.awaitCompiled();

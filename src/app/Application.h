@@ -35,9 +35,9 @@ struct StartOptions {
     bool debugLogs = false;
     Environment environment = processEnvironment();
     std::unique_ptr<log::ConsoleLineWriter> console;  // standard output when empty
-    StartupListenerFactory startupListener;  // the listener of the ready signal (required)
-    unsigned validationThreads = 0;  // cap on the validation pool; 0: the number of cores
-    std::optional<std::filesystem::path> readAhead;  // the one input of the command, read while the program starts
+    StartupListenerFactory startupListener;           // the listener of the ready signal (required)
+    unsigned validationThreads = 0;                   // cap on the validation pool; 0: the number of cores
+    std::optional<std::filesystem::path> readAhead;   // the one input of the command, read while the program starts
 };
 
 // The composition root: every component, constructed once in start order (members are

@@ -47,8 +47,13 @@ const std::vector<OptionDeclaration>& declaredOptions() {
         {{"-V", "--version"}, OptionKind::VERSION, "", "Показать версию приложения и завершить работу."},
         {{"-i", "-in", "--in"}, OptionKind::INPUT, "<input>", "Входной XML-файл ЕФС-1."},
         {{"--indir"}, OptionKind::INPUT_DIRECTORY, "<inputDir>", "Папка с входными XML-файлами ЕФС-1."},
-        {{"-o", "-out", "--out"}, OptionKind::OUTPUT, "<output>", "Выходной XML-файл УПП или папка для сохранения УПП."},
-        {{"--outdir"}, OptionKind::OUTPUT_DIRECTORY, "<outputDir>",
+        {{"-o", "-out", "--out"},
+         OptionKind::OUTPUT,
+         "<output>",
+         "Выходной XML-файл УПП или папка для сохранения УПП."},
+        {{"--outdir"},
+         OptionKind::OUTPUT_DIRECTORY,
+         "<outputDir>",
          "Папка для сохранения XML-файлов УПП при batch-обработке."},
         {{"--interactive"}, OptionKind::INTERACTIVE, "", ""},
     };
@@ -173,9 +178,15 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
         if (option->label.empty()) {
             if (inlineValue) return fail("Параметр '" + name + "' не принимает значение: '" + token + "'");
             switch (option->kind) {
-                case OptionKind::HELP: o.usageHelpRequested = true; break;
-                case OptionKind::VERSION: o.versionHelpRequested = true; break;
-                default: o.interactive = true; break;
+                case OptionKind::HELP:
+                    o.usageHelpRequested = true;
+                    break;
+                case OptionKind::VERSION:
+                    o.versionHelpRequested = true;
+                    break;
+                default:
+                    o.interactive = true;
+                    break;
             }
             continue;
         }
@@ -199,10 +210,18 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
         };
         bool ok = true;
         switch (option->kind) {
-            case OptionKind::INPUT: ok = assign(o.input, pathFromText(*value)); break;
-            case OptionKind::INPUT_DIRECTORY: ok = assign(o.inputDirectory, pathFromText(*value)); break;
-            case OptionKind::OUTPUT_DIRECTORY: ok = assign(o.outputDirectory, pathFromText(*value)); break;
-            default: ok = assign(o.output, *value); break;
+            case OptionKind::INPUT:
+                ok = assign(o.input, pathFromText(*value));
+                break;
+            case OptionKind::INPUT_DIRECTORY:
+                ok = assign(o.inputDirectory, pathFromText(*value));
+                break;
+            case OptionKind::OUTPUT_DIRECTORY:
+                ok = assign(o.outputDirectory, pathFromText(*value));
+                break;
+            default:
+                ok = assign(o.output, *value);
+                break;
         }
         if (!ok) return parsed;
     }
@@ -210,8 +229,9 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
 }
 
 std::string CheckCommand::usageText() {
-    std::string text = "Usage: mirt-checker [-hV] [--interactive] [-i=<input> | --indir=<inputDir>] "
-                       "[-o=<output> | --outdir=<outputDir>]\n";
+    std::string text =
+        "Usage: mirt-checker [-hV] [--interactive] [-i=<input> | --indir=<inputDir>] "
+        "[-o=<output> | --outdir=<outputDir>]\n";
     text += kDescription;
     text += "\n";
     std::vector<std::pair<std::string, std::string_view>> rows;
@@ -232,7 +252,8 @@ std::string CheckCommand::usageText() {
     for (const auto& [left, _] : rows) column = std::max(column, values::characterCount(left));
     for (const auto& [left, description] : rows) {
         text += left;
-        if (!description.empty()) text += std::string(column + 2 - values::characterCount(left), ' ') + std::string(description);
+        if (!description.empty())
+            text += std::string(column + 2 - values::characterCount(left), ' ') + std::string(description);
         text += "\n";
     }
     return text;
@@ -274,7 +295,8 @@ int CheckCommand::validateInputOptions() {
     const CheckOptions& o = options_;
     if (!o.input && !o.inputDirectory)
         return usageError("Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'");
-    if (o.input && o.inputDirectory) return usageError("Параметры '--in' и '--indir' нельзя использовать одновременно.");
+    if (o.input && o.inputDirectory)
+        return usageError("Параметры '--in' и '--indir' нельзя использовать одновременно.");
     if (o.input && o.outputDirectory) return usageError("Параметр '--outdir' используется только вместе с '--indir'.");
     if (o.inputDirectory && o.output)
         return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
@@ -382,8 +404,10 @@ int CheckCommand::runInteractive() {
                 return 0;
             }
             const std::optional<std::string> output = readOptionalPath("Введите путь к выходному файлу или папке.");
-            if (runSingle(*inputFile, output) != 0) kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
-            else kLog.info("Приложение готово к следующему файлу.");
+            if (runSingle(*inputFile, output) != 0)
+                kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
+            else
+                kLog.info("Приложение готово к следующему файлу.");
         } catch (const EndOfInput&) {
             kLog.info("Ввод завершен. Работа приложения завершена.");
             return 0;

@@ -15,11 +15,11 @@ namespace mirt::app {
 struct CheckOptions {
     bool usageHelpRequested = false;
     bool versionHelpRequested = false;
-    std::optional<std::filesystem::path> input;           // -i, -in, --in
-    std::optional<std::filesystem::path> inputDirectory;  // --indir
-    std::optional<std::string> output;                    // -o, -out, --out (empty text without a value)
-    std::optional<std::filesystem::path> outputDirectory; // --outdir
-    bool interactive = false;                             // --interactive
+    std::optional<std::filesystem::path> input;            // -i, -in, --in
+    std::optional<std::filesystem::path> inputDirectory;   // --indir
+    std::optional<std::string> output;                     // -o, -out, --out (empty text without a value)
+    std::optional<std::filesystem::path> outputDirectory;  // --outdir
+    bool interactive = false;                              // --interactive
 
     bool operator==(const CheckOptions&) const = default;
 };
@@ -65,7 +65,8 @@ private:
     int usageError(const std::string& message);
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
     int runSingle(const std::filesystem::path& input, const std::filesystem::path& outputFile);
-    int runBatch(const std::filesystem::path& inputDirectory, const std::optional<std::filesystem::path>& outputDirectory);
+    int runBatch(const std::filesystem::path& inputDirectory,
+                 const std::optional<std::filesystem::path>& outputDirectory);
     int runInteractive();
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);

@@ -17,8 +17,10 @@ LoggingBootstrap::Result LoggingBootstrap::configure(const std::vector<std::stri
                                                      const app::Environment& environment) {
     Result result{{}, isDebugLogsEnabledByEnv(environment)};
     for (const std::string& argument : arguments) {
-        if (argument == "--debug-logs") result.debugLogs = true;
-        else result.arguments.push_back(argument);
+        if (argument == "--debug-logs")
+            result.debugLogs = true;
+        else
+            result.arguments.push_back(argument);
     }
     return result;
 }

@@ -44,8 +44,10 @@ std::int64_t monotonicNanos() {
 template <class T>
 std::string shown(const std::optional<T>& value) {
     if (!value) return "null";
-    if constexpr (std::is_same_v<T, std::string>) return *value;
-    else return std::to_string(*value);
+    if constexpr (std::is_same_v<T, std::string>)
+        return *value;
+    else
+        return std::to_string(*value);
 }
 
 bool isSameFile(const fs::path& a, const fs::path& b) {
@@ -138,11 +140,10 @@ void MirtCheckUseCase::parse(Report& report) {
     } catch (const values::XsdDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XSD, e.what()));
     }
-    kParsingLog.info(
-        "Этап 1/3. Парсинг ЕФС-1 завершен: processId={}, documentId={}, format={}, длительностьMs={}", processId_,
-        shown(response.documentId),
-        response.documentFormat ? std::string(::mirt::formats::name(*response.documentFormat)) : "null",
-        stageDurationMs());
+    kParsingLog.info("Этап 1/3. Парсинг ЕФС-1 завершен: processId={}, documentId={}, format={}, длительностьMs={}",
+                     processId_, shown(response.documentId),
+                     response.documentFormat ? std::string(::mirt::formats::name(*response.documentFormat)) : "null",
+                     stageDurationMs());
     startNextStage();
 }
 
@@ -162,11 +163,11 @@ MirtCheckUseCase::ValidationGroups MirtCheckUseCase::validate(Report& report) {
 
 std::string MirtCheckUseCase::generate(Report& report, ValidationGroups validationGroups) {
     std::string protocol = collaborators_.protocolWriter(report, std::move(validationGroups), inputFileName());
-    kGenerationLog.info("Этап 3/3. УПП сформирован: personsCount={}, ossCount={}, dsvCount={}, dnpBasisCount={}, "
-                        "metadataCount={}, uppSizeBytes={}, длительностьMs={}",
-                        report.persons.size(), report.ossList.size(), report.dsvList.size(),
-                        report.dnpBasisList.size(), report.metaDataList ? report.metaDataList->size() : std::size_t{0},
-                        protocol.size(), stageDurationMs());
+    kGenerationLog.info(
+        "Этап 3/3. УПП сформирован: personsCount={}, ossCount={}, dsvCount={}, dnpBasisCount={}, "
+        "metadataCount={}, uppSizeBytes={}, длительностьMs={}",
+        report.persons.size(), report.ossList.size(), report.dsvList.size(), report.dnpBasisList.size(),
+        report.metaDataList ? report.metaDataList->size() : std::size_t{0}, protocol.size(), stageDurationMs());
     return protocol;
 }
 
@@ -175,8 +176,9 @@ CheckResult MirtCheckUseCase::handleParseError(const ReadingFailure& failure, Re
     kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
               processId_, shownInputFileName(), stageDurationMs());
     write(generateParseError(failure.kind(), read));
-    kLog.info("Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
-              processId_, totalDurationMs());
+    kLog.info(
+        "Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
+        processId_, totalDurationMs());
     return CheckResult{};
 }
 
@@ -189,9 +191,10 @@ std::string MirtCheckUseCase::generateParseError(ReadingFailureKind failure, Rep
     const auto error = failure == ReadingFailureKind::XSD ? ValidationErrorBuilderUtils::buildXsdError()
                                                           : ValidationErrorBuilderUtils::buildXmlError();
     auto group = collaborators_.xmlXsdErrorCreator.createValidationGroup(error);
-    kParseErrorLog.info("Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId={}, "
-                        "validationGroupsCount=1",
-                        processId_);
+    kParseErrorLog.info(
+        "Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId={}, "
+        "validationGroupsCount=1",
+        processId_);
     startNextStage();
     std::string protocol = collaborators_.protocolWriter(report, ValidationGroups{std::move(group)}, inputFileName());
     kParseErrorLog.info(
@@ -229,9 +232,8 @@ void MirtCheckUseCase::write(std::string_view protocol) {
         return;
     }
     kOutputLog.info("Сохранение УПП: выходнойПуть={}", outputPath());
-    collaborators_.outputWriter.write(
-        *request_.output, protocol,
-        request_.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE);
+    collaborators_.outputWriter.write(*request_.output, protocol,
+                                      request_.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", outputPath(), ms,

@@ -45,17 +45,16 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     int exitCode = 2;
     try {
         app::Application application({.arguments = bootstrap.arguments,
-                                         .debugLogs = bootstrap.debugLogs,
-                                         .environment = environment,
-                                         .console = log::WindowsConsoleWriter::forProcess(),
-                                         .startupListener = CliStartupListener::factory(),
-                                         .readAhead = singleInputOf(bootstrap.arguments)});
+                                      .debugLogs = bootstrap.debugLogs,
+                                      .environment = environment,
+                                      .console = log::WindowsConsoleWriter::forProcess(),
+                                      .startupListener = CliStartupListener::factory(),
+                                      .readAhead = singleInputOf(bootstrap.arguments)});
         exitCode = application.run();
         endProcess(exitCode);
     } catch (const std::exception& e) {
         try {
-            app::Application::ensureLogging(bootstrap.debugLogs, environment,
-                                               log::WindowsConsoleWriter::forProcess());
+            app::Application::ensureLogging(bootstrap.debugLogs, environment, log::WindowsConsoleWriter::forProcess());
         } catch (...) {
         }
         kLog.error(e, "Ошибка запуска приложения");

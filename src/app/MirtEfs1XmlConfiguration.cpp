@@ -51,8 +51,8 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     }
 }
 
-std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
-    std::span<const std::string_view> resources, std::optional<std::string_view> compiled) {
+std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(std::span<const std::string_view> resources,
+                                                                            std::optional<std::string_view> compiled) {
     if (compiled) {
         try {
             return std::make_unique<ResourceAccessXmlValidationService>(

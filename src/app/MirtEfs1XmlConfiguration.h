@@ -107,11 +107,11 @@ private:
     void joinHelpers();
 
     std::optional<::mirt::xml::XercesRuntime> xmlAccess_;  // outlives the sets below
-    std::thread starter_;                                   // starts Xerces, then compiles
+    std::thread starter_;                                  // starts Xerces, then compiles
     std::shared_future<void> xmlAccessStarted_;
     std::array<std::unique_ptr<SchemaSet>, formats::kDocumentFormats.size()> services_;
     std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
-    std::atomic<std::size_t> next_{0};   // the next of sets_ that no thread has taken
+    std::atomic<std::size_t> next_{0};    // the next of sets_ that no thread has taken
     bool skippedLogged_ = false;
     std::vector<std::thread> helpers_;
 };
@@ -119,8 +119,7 @@ private:
 // The reading service of every format that has a schema set, over the shared run.
 class Efs1FormatServices {
 public:
-    Efs1FormatServices(const Efs1ValidationServices& validationServices,
-                       reading::AbstractProcessEfs1& run);
+    Efs1FormatServices(const Efs1ValidationServices& validationServices, reading::AbstractProcessEfs1& run);
     Efs1FormatServices(const Efs1FormatServices&) = delete;
     Efs1FormatServices& operator=(const Efs1FormatServices&) = delete;
 
@@ -129,8 +128,7 @@ public:
 
 private:
     static constexpr std::size_t kFormats = formats::kDocumentFormats.size();
-    std::array<std::optional<reading::ProcessFormatService>, kFormats>
-        readings_;
+    std::array<std::optional<reading::ProcessFormatService>, kFormats> readings_;
 };
 
 }  // namespace mirt::app

@@ -77,7 +77,8 @@ private:
 std::optional<std::string> optionalScalar(const YAML::Node& n, const char* key) {
     const YAML::Node v = n[key];
     if (!v || v.IsNull()) return std::nullopt;
-    if (!v.IsScalar()) throw SettingsError(std::string("Некорректное значение ") + key + " в таблице путей xml.mapping");
+    if (!v.IsScalar())
+        throw SettingsError(std::string("Некорректное значение ") + key + " в таблице путей xml.mapping");
     return v.Scalar();
 }
 
@@ -112,7 +113,7 @@ XmlAggregateMappingProperties readXml(const YAML::Node& root) {
 }
 
 std::vector<XmlAggregateMappingProperties::Mapping> prebuiltMappings(std::span<const embedded::PathTableNode> nodes,
-                                                                    std::size_t& at, std::uint32_t count) {
+                                                                     std::size_t& at, std::uint32_t count) {
     std::vector<XmlAggregateMappingProperties::Mapping> out;
     out.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -132,8 +133,7 @@ XmlAggregateMappingProperties prebuiltXml(const embedded::PrebuiltSettings& preb
         std::size_t at = 0;
         xml.mapping = prebuiltMappings(prebuilt.nodes, at, prebuilt.roots);
     }
-    if (prebuilt.hasCollections)
-        xml.collections.emplace(prebuilt.collections.begin(), prebuilt.collections.end());
+    if (prebuilt.hasCollections) xml.collections.emplace(prebuilt.collections.begin(), prebuilt.collections.end());
     return xml;
 }
 

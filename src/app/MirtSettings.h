@@ -17,30 +17,30 @@ struct MirtSettings {
         std::int32_t saveMeta = 32;  // app.multiThread.saveMeta, threads per processor
     };
     struct App {
-        bool afVgnMarshallerOnlyUse = false;      // app.afVgnMarshallerOnlyUse
-        std::int32_t metadataLimit = 2500;        // app.metadataLimit
-        std::int32_t zlLimit = 200;               // app.zlLimit
+        bool afVgnMarshallerOnlyUse = false;           // app.afVgnMarshallerOnlyUse
+        std::int32_t metadataLimit = 2500;             // app.metadataLimit
+        std::int32_t zlLimit = 200;                    // app.zlLimit
         std::int32_t stajExperiencePeriodLimit = 600;  // app.stajExperiencePeriodLimit
         MultiThread multiThread;
-        std::string runtimeMode = "offline";      // app.runtime.mode (read by nothing)
+        std::string runtimeMode = "offline";  // app.runtime.mode (read by nothing)
     };
     struct Application {
-        std::string title = "МИРТ";               // application.title
-        std::string version = "0.2.0-SNAPSHOT";   // application.version
+        std::string title = "МИРТ";              // application.title
+        std::string version = "0.2.0-SNAPSHOT";  // application.version
     };
     struct TlkMdm {
-        std::string cacheTtl = "0 0 21 * * *";    // tlk-mdm.cache-ttl
+        std::string cacheTtl = "0 0 21 * * *";       // tlk-mdm.cache-ttl
         dictionaries::CronExpression cacheSchedule;  // the parsed cacheTtl
-        bool updated = true;                      // tlk-mdm.updated
+        bool updated = true;                         // tlk-mdm.updated
     };
 
     App app;
     Application application;
     std::string containerApplicationType = "none";  // container.application-type: no network server
     TlkMdm tlkMdm;
-    std::int32_t batchSizeZl = 10;                  // batch.size.zl
-    std::string loggingConfig;                      // logging.config
-    XmlAggregateMappingProperties xml;              // xml.mapping, xml.collections
+    std::int32_t batchSizeZl = 10;      // batch.size.zl
+    std::string loggingConfig;          // logging.config
+    XmlAggregateMappingProperties xml;  // xml.mapping, xml.collections
 };
 
 // Reads a settings document; throws SettingsError for a document that does not parse, a

@@ -10,8 +10,8 @@ namespace mirt::app {
 // The element path table of the settings (prefix "xml").
 struct XmlAggregateMappingProperties {
     struct Mapping {
-        std::optional<std::string> xmlPath;    // one step: "/" and a local name
-        std::optional<std::string> attribute;  // attribute name of that element
+        std::optional<std::string> xmlPath;           // one step: "/" and a local name
+        std::optional<std::string> attribute;         // attribute name of that element
         std::optional<std::vector<Mapping>> mapping;  // children; absent or empty for a leaf
 
         bool operator==(const Mapping&) const = default;

@@ -94,15 +94,15 @@ std::shared_ptr<const CacheEntry> AbstractCacheService::getMap(std::string_view 
 
 std::shared_ptr<const CacheEntry> AbstractCacheService::getObjectMap(std::string_view key,
                                                                      const dictionaries::DictionaryClass& type) const {
-    return require(getFrom({.key = std::string(key), .targetMdmClass = &type, .resultIsObject = true,
-                            .resultIsCollect = false}),
-                   type);
+    return require(
+        getFrom({.key = std::string(key), .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false}),
+        type);
 }
 
 RecordList AbstractCacheService::getObjectCollection(const dictionaries::DictionaryClass& type,
                                                      const QueryList& query) const {
-    const auto entry =
-        require(getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query}), type);
+    const auto entry = require(
+        getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query}), type);
     const CacheValue* member = entry->find(std::string(keyWord(MdmKeyConst::COLLECTION)));
     if (!member) return {};
     const auto* list = std::get_if<RecordList>(member);

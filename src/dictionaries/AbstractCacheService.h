@@ -21,7 +21,8 @@ public:
     using CacheMap = std::unordered_map<std::string, std::shared_ptr<const CacheEntry>>;
     using QueryList = std::optional<std::vector<dictionaries::Query>>;
 
-    AbstractCacheService(const dictionaries::NsiRequestService& nsiRequestService, bool isLazyInit, bool isUpdatedCache);
+    AbstractCacheService(const dictionaries::NsiRequestService& nsiRequestService, bool isLazyInit,
+                         bool isUpdatedCache);
     virtual ~AbstractCacheService() = default;
     AbstractCacheService(const AbstractCacheService&) = delete;
     AbstractCacheService& operator=(const AbstractCacheService&) = delete;

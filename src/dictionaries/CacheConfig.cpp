@@ -9,7 +9,10 @@ using ::mirt::dictionaries::MdmGenerateBuilder;
 namespace {
 
 MdmGenerateBuilder values(const dictionaries::DictionaryClass& type, std::string key, std::string target) {
-    return {.key = std::move(key), .targetMdmClass = &type, .resultIsObject = false, .resultIsCollect = false,
+    return {.key = std::move(key),
+            .targetMdmClass = &type,
+            .resultIsObject = false,
+            .resultIsCollect = false,
             .targetFieldName = std::move(target)};
 }
 

@@ -25,11 +25,16 @@ std::optional<std::string> findText(const CacheEntry& entry, const std::string& 
 
 std::string_view kindName(const CacheValue& value) {
     switch (value.index()) {
-        case 0: return "java.lang.String";
-        case 1: return "java.lang.Boolean";
-        case 2: return "mdm.core.dictionary.record";
-        case 3: return "java.util.List";
-        default: return "java.util.Set";
+        case 0:
+            return "java.lang.String";
+        case 1:
+            return "java.lang.Boolean";
+        case 2:
+            return "mdm.core.dictionary.record";
+        case 3:
+            return "java.util.List";
+        default:
+            return "java.util.Set";
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace mirt::dictionaries {
 
-
-::mirt::dictionaries::RecordList CacheSourceOfflinePort::getResult(const ::mirt::dictionaries::MdmGenerateBuilder& request) const {
+::mirt::dictionaries::RecordList CacheSourceOfflinePort::getResult(
+    const ::mirt::dictionaries::MdmGenerateBuilder& request) const {
     if (!request.targetMdmClass) throw ::mirt::dictionaries::MissingValueError("targetMdmClass is absent");
     const DictionaryType type = findByClass(*request.targetMdmClass);
     auto rows = jsonLoader_.getDictionary(type);

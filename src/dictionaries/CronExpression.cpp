@@ -31,7 +31,7 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 }
 
 constexpr std::array<std::string_view, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<std::string_view, 7> kDays{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
 struct FieldSpec {
@@ -138,10 +138,19 @@ std::optional<LocalDateTime> CronExpression::next(const LocalDateTime& after) co
     // start one second later
     LocalDateTime t = after;
     bool carry = ++t.second == 60;
-    if (carry) { t.second = 0; carry = ++t.minute == 60; }
-    if (carry) { t.minute = 0; carry = ++t.hour == 24; }
+    if (carry) {
+        t.second = 0;
+        carry = ++t.minute == 60;
+    }
+    if (carry) {
+        t.minute = 0;
+        carry = ++t.hour == 24;
+    }
     sys_days date = sys_days(std::chrono::year(t.year) / std::chrono::month(t.month) / std::chrono::day(t.day));
-    if (carry) { t.hour = 0; date += days(1); }
+    if (carry) {
+        t.hour = 0;
+        date += days(1);
+    }
 
     // 29 February may be eight years away; nothing matches beyond that
     for (int n = 0; n < 8 * 366 + 1; ++n, date += days(1)) {
@@ -166,8 +175,8 @@ std::optional<LocalDateTime> CronExpression::next(const LocalDateTime& after) co
 
 std::optional<system_clock::time_point> CronExpression::next(system_clock::time_point after) const {
     const std::tm local = values::hostLocalTm(system_clock::to_time_t(after));
-    const LocalDateTime from{local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday),
-                             unsigned(local.tm_hour), unsigned(local.tm_min), unsigned(local.tm_sec)};
+    const LocalDateTime from{local.tm_year + 1900,    unsigned(local.tm_mon + 1), unsigned(local.tm_mday),
+                             unsigned(local.tm_hour), unsigned(local.tm_min),     unsigned(local.tm_sec)};
     auto at = next(from);
     if (!at) return std::nullopt;
     std::tm fire{};

@@ -8,7 +8,6 @@
 
 namespace mirt::dictionaries {
 
-
 namespace {
 
 const log::Logger kLog{"mirt.mdm.MdmOfflineConfiguration"};

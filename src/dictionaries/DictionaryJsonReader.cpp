@@ -76,7 +76,8 @@ std::vector<DictionaryRecord> DictionaryJsonReader::read(std::string_view json, 
         if (element.get_object().get(object)) fail("Строка " + std::to_string(row) + " не является объектом JSON");
         DictionaryRecord record = type.create();
         for (dom::key_value_pair member : object) {
-            if (auto index = type.fieldByKey(member.key)) readField(member.value, type, *index, record, member.key, row);
+            if (auto index = type.fieldByKey(member.key))
+                readField(member.value, type, *index, record, member.key, row);
         }
         records.push_back(std::move(record));
     }

@@ -13,9 +13,7 @@ std::optional<std::string> fieldText(const FieldValue& value) {
     return std::nullopt;
 }
 
-std::string DictionaryClass::qualifiedName() const {
-    return "mdm.core.dictionary." + std::string(simpleName());
-}
+std::string DictionaryClass::qualifiedName() const { return "mdm.core.dictionary." + std::string(simpleName()); }
 
 std::string DictionaryClass::typeText() const { return "class " + qualifiedName(); }
 
@@ -134,9 +132,9 @@ const DictionaryClass& DictionaryProfessionCode::dictionaryClass() {
 
 const DictionaryClass& DictionaryConempmedorganiz::dictionaryClass() {
     using R = DictionaryConempmedorganiz;
-    static const auto cls = makeClass<R, 2>(
-        "DictionaryConempmedorganiz",
-        {text<R>("code", "Code", &R::code), text<R>("shortname", "ShortName", &R::shortname)});
+    static const auto cls =
+        makeClass<R, 2>("DictionaryConempmedorganiz",
+                        {text<R>("code", "Code", &R::code), text<R>("shortname", "ShortName", &R::shortname)});
     return cls;
 }
 
@@ -151,11 +149,11 @@ const DictionaryClass& DictionaryCodconditempmedicorg::dictionaryClass() {
 
 const DictionaryClass& DictionaryPolicyholderCategory::dictionaryClass() {
     using R = DictionaryPolicyholderCategory;
-    static const auto cls = makeClass<R, 3>(
-        "DictionaryPolicyholderCategory",
-        {text<R>("code", "Code", &R::code),
-         text<R>("categoryPolicyholder", "CategoryPolicyholder", &R::categoryPolicyholder),
-         text<R>("categoryCode", "CategoryCode", &R::categoryCode)});
+    static const auto cls =
+        makeClass<R, 3>("DictionaryPolicyholderCategory",
+                        {text<R>("code", "Code", &R::code),
+                         text<R>("categoryPolicyholder", "CategoryPolicyholder", &R::categoryPolicyholder),
+                         text<R>("categoryCode", "CategoryCode", &R::categoryCode)});
     return cls;
 }
 
@@ -182,33 +180,30 @@ const DictionaryClass& DictionaryOKSM::dictionaryClass() {
 const DictionaryClass& DictionaryOKZ::dictionaryClass() {
     using R = DictionaryOKZ;
     static const auto cls = makeClass<R, 5>(
-        "DictionaryOKZ",
-        {text<R>("code", "Code", &R::code), text<R>("codeZap", "Code_Zap", &R::codeZap),
-         text<R>("name", "Name", &R::name), text<R>("control", "Control", &R::control),
-         text<R>("codeOKZ", "CodeOKZ", &R::codeOKZ)});
+        "DictionaryOKZ", {text<R>("code", "Code", &R::code), text<R>("codeZap", "Code_Zap", &R::codeZap),
+                          text<R>("name", "Name", &R::name), text<R>("control", "Control", &R::control),
+                          text<R>("codeOKZ", "CodeOKZ", &R::codeOKZ)});
     return cls;
 }
 
 const DictionaryClass& DictionaryProfemstatemunicins::dictionaryClass() {
     using R = DictionaryProfemstatemunicins;
-    static const auto cls = makeClass<R, 2>(
-        "DictionaryProfemstatemunicins",
-        {text<R>("code", "Code", &R::code), text<R>("shortname", "ShortName", &R::shortname)});
+    static const auto cls =
+        makeClass<R, 2>("DictionaryProfemstatemunicins",
+                        {text<R>("code", "Code", &R::code), text<R>("shortname", "ShortName", &R::shortname)});
     return cls;
 }
 
 const DictionaryClass& DictionaryDirchecksxmlRaschOPSSvedUpl::dictionaryClass() {
     using R = DictionaryDirchecksxmlRaschOPSSvedUpl;
     // The record declares no file key for its field.
-    static const auto cls = makeClass<R, 1>("DictionaryDirchecksxmlRaschOPSSvedUpl",
-                                            {text<R>("name", "", &R::name)});
+    static const auto cls = makeClass<R, 1>("DictionaryDirchecksxmlRaschOPSSvedUpl", {text<R>("name", "", &R::name)});
     return cls;
 }
 
 const DictionaryClass& classOf(const DictionaryRecord& record) {
-    return std::visit([](const auto& r) -> const DictionaryClass& {
-        return std::decay_t<decltype(r)>::dictionaryClass();
-    }, record);
+    return std::visit(
+        [](const auto& r) -> const DictionaryClass& { return std::decay_t<decltype(r)>::dictionaryClass(); }, record);
 }
 
 std::string toString(const DictionaryRecord& record) {

@@ -121,9 +121,8 @@ struct DictionaryDirchecksxmlRaschOPSSvedUpl : Base {
 
 using DictionaryRecord =
     std::variant<DictionaryVerificationCodes, DictionaryProfessionCode, DictionaryConempmedorganiz,
-                 DictionaryCodconditempmedicorg, DictionaryPolicyholderCategory, DictionaryOKVED,
-                 DictionaryOKOGU, DictionaryOKSM, DictionaryOKZ, DictionaryProfemstatemunicins,
-                 DictionaryDirchecksxmlRaschOPSSvedUpl>;
+                 DictionaryCodconditempmedicorg, DictionaryPolicyholderCategory, DictionaryOKVED, DictionaryOKOGU,
+                 DictionaryOKSM, DictionaryOKZ, DictionaryProfemstatemunicins, DictionaryDirchecksxmlRaschOPSSvedUpl>;
 
 // "DictionaryOKZ(code=..., codeZap=..., ...)": own fields only, "null" when empty.
 std::string toString(const DictionaryRecord& record);

@@ -21,11 +21,16 @@ enum class DictionaryType {
     PROFEMSTATEMUNICINS,
 };
 
-inline constexpr std::array kDictionaryTypes{
-    DictionaryType::VERIFICATION_CODES, DictionaryType::PROFESSION_CODE,   DictionaryType::CONEMPMEDORGANIZ,
-    DictionaryType::CODCONDITEMPMEDICORG, DictionaryType::POLICYHOLDER_CATEGORY, DictionaryType::OKVED,
-    DictionaryType::OKOGU,              DictionaryType::OKSM,              DictionaryType::OKZ,
-    DictionaryType::PROFEMSTATEMUNICINS};
+inline constexpr std::array kDictionaryTypes{DictionaryType::VERIFICATION_CODES,
+                                             DictionaryType::PROFESSION_CODE,
+                                             DictionaryType::CONEMPMEDORGANIZ,
+                                             DictionaryType::CODCONDITEMPMEDICORG,
+                                             DictionaryType::POLICYHOLDER_CATEGORY,
+                                             DictionaryType::OKVED,
+                                             DictionaryType::OKOGU,
+                                             DictionaryType::OKSM,
+                                             DictionaryType::OKZ,
+                                             DictionaryType::PROFEMSTATEMUNICINS};
 
 // "dictionary/OKVED.json"
 std::string_view resourcePath(DictionaryType type);

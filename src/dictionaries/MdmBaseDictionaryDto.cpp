@@ -17,9 +17,8 @@ std::string text(const std::optional<std::chrono::year_month_day>& v) {
 
 std::string toString(const MdmBaseDictionaryDto& dto) {
     return "MdmBaseDictionaryDto(id=" + (dto.id ? std::to_string(*dto.id) : std::string("null")) +
-           ", recordKey=" + text(dto.recordKey) + ", name=" + text(dto.name) +
-           ", startDate=" + text(dto.startDate) + ", endDate=" + text(dto.endDate) +
-           ", created=" + text(dto.created) + ", changed=" + text(dto.changed) + ")";
+           ", recordKey=" + text(dto.recordKey) + ", name=" + text(dto.name) + ", startDate=" + text(dto.startDate) +
+           ", endDate=" + text(dto.endDate) + ", created=" + text(dto.created) + ", changed=" + text(dto.changed) + ")";
 }
 
 }  // namespace mirt::dictionaries

@@ -27,7 +27,8 @@ MdmCacheService::MdmCacheService(const dictionaries::NsiRequestService& nsiReque
                                  const AbstractCacheConfig& cacheConfig, const std::string& cacheTtl,
                                  bool isUpdatedCache)
     : AbstractCacheService(nsiRequestService, false, isUpdatedCache), abstractCacheConfig_(cacheConfig) {
-    scheduler_ = std::make_unique<CacheRefreshScheduler>(CronExpression::parse(cacheTtl), [this] { cacheAutoUpdate(); });
+    scheduler_ =
+        std::make_unique<CacheRefreshScheduler>(CronExpression::parse(cacheTtl), [this] { cacheAutoUpdate(); });
 }
 
 MdmCacheService::~MdmCacheService() { scheduler_.reset(); }
@@ -44,16 +45,18 @@ void MdmCacheService::prepareInitCache() {
     if (prepared_) return;
     try {
         auto fill = std::make_unique<PreparedFill>();
-        fill->entries = std::async(std::launch::async, [this]() -> std::optional<std::vector<std::shared_ptr<const CacheEntry>>> {
-            try {
-                std::vector<std::shared_ptr<const CacheEntry>> entries;
-                for (const MdmGenerateBuilder& request : cacheConfig())
-                    entries.push_back(std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request)));
-                return entries;
-            } catch (...) {
-                return std::nullopt;
-            }
-        });
+        fill->entries =
+            std::async(std::launch::async, [this]() -> std::optional<std::vector<std::shared_ptr<const CacheEntry>>> {
+                try {
+                    std::vector<std::shared_ptr<const CacheEntry>> entries;
+                    for (const MdmGenerateBuilder& request : cacheConfig())
+                        entries.push_back(
+                            std::make_shared<const CacheEntry>(nsiRequestService_.generateCache(request)));
+                    return entries;
+                } catch (...) {
+                    return std::nullopt;
+                }
+            });
         prepared_ = std::move(fill);
     } catch (const std::system_error&) {
         // no thread: initCache builds them

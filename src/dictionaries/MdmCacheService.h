@@ -33,7 +33,7 @@ private:
     struct PreparedFill;
 
     const AbstractCacheConfig& abstractCacheConfig_;
-    std::unique_ptr<PreparedFill> prepared_;  // the start-up fill built ahead
+    std::unique_ptr<PreparedFill> prepared_;            // the start-up fill built ahead
     std::unique_ptr<CacheRefreshScheduler> scheduler_;  // last: stopped first
 };
 

@@ -28,8 +28,8 @@ std::size_t hashOf(const std::optional<T>& v) {
 }  // namespace
 
 std::string MdmGenerateBuilder::OrderByFields::toString() const {
-    return "{\"field\":\"" + valueText(filed) + "\", \"asc\":" + valueText(asc) + ", \"isSystem\":" +
-           valueText(isSystem) + "}";
+    return "{\"field\":\"" + valueText(filed) + "\", \"asc\":" + valueText(asc) +
+           ", \"isSystem\":" + valueText(isSystem) + "}";
 }
 
 bool MdmGenerateBuilder::operator==(const MdmGenerateBuilder& o) const {

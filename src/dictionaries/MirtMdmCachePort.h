@@ -13,8 +13,8 @@ public:
     explicit MirtMdmCachePort(const ::mirt::dictionaries::AbstractCacheService& mdmCacheService)
         : mdmCacheService_(mdmCacheService) {}
 
-    std::optional<std::string> get(std::string_view dictionary, std::string_view keyField,
-                                   std::string_view resultField, std::string_view key) const override;
+    std::optional<std::string> get(std::string_view dictionary, std::string_view keyField, std::string_view resultField,
+                                   std::string_view key) const override;
 
 private:
     const ::mirt::dictionaries::AbstractCacheService& mdmCacheService_;

@@ -11,9 +11,9 @@ namespace mirt::dictionaries {
 namespace {
 
 using dictionaries::CacheEntry;
+using dictionaries::FieldValue;
 using dictionaries::RecordList;
 using dictionaries::RecordPtr;
-using dictionaries::FieldValue;
 
 // An error of entry building that carries its cause.
 [[noreturn]] void failWith(const std::string& text) { std::throw_with_nested(std::runtime_error(text)); }

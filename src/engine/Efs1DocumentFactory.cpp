@@ -13,12 +13,12 @@ std::unique_ptr<rules::framework::Efs1Document> Efs1DocumentFactory::createEfs1V
     if (!source.efs1Dto) throw std::invalid_argument("efs1Dto is absent");
     const auto& header = *source.efs1Dto;
     const std::int64_t reportId = source.documentId.value_or(0);
-    auto root =
-        model::Efs1MetaImpl::create({source.positionIndex, reportId}, &metadataMapper_);
+    auto root = model::Efs1MetaImpl::create({source.positionIndex, reportId}, &metadataMapper_);
     const auto* dsvList = source.dsvList ? source.dsvList.get() : header.dsvList ? &*header.dsvList : nullptr;
     report::Efs1Szv szv{header.dnp ? &*header.dnp : nullptr, dsvList};
-    return efs1Mapper_.toEfs1(header, std::move(root), szv, mdmCacheService_, source.ossDto.get(), manageErrorParameters_,
-                              source.documentChannel, source.integrationValidationEnabled, adapter_, ruleAssembly_);
+    return efs1Mapper_.toEfs1(header, std::move(root), szv, mdmCacheService_, source.ossDto.get(),
+                              manageErrorParameters_, source.documentChannel, source.integrationValidationEnabled,
+                              adapter_, ruleAssembly_);
 }
 
 }  // namespace mirt::engine

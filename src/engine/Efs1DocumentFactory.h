@@ -16,8 +16,7 @@ namespace mirt::engine {
 // report's element positions.
 class Efs1DocumentFactory {
 public:
-    Efs1DocumentFactory(const engine::Efs1Mapper& efs1Mapper,
-                        const model::Efs1MetadataMapper& metadataMapper,
+    Efs1DocumentFactory(const engine::Efs1Mapper& efs1Mapper, const model::Efs1MetadataMapper& metadataMapper,
                         dictionaries::MdmCachePort* mdmCacheService,
                         const engine::ManageErrorParameters& manageErrorParameters,
                         platform::WkbTxContextPropagationAdapter* adapter,

@@ -40,8 +40,8 @@ Ref<model::InsurerEfs> insurer(const S& okfs, const S& okogu, const S& okpo, con
 }  // namespace
 
 std::unique_ptr<rules::framework::Efs1Document> Efs1Mapper::toEfs1(
-    const report::records::Efs1Dto& efs1Dto, std::shared_ptr<model::Efs1MetaImpl> efs1Meta,
-    const report::Efs1Szv& szv, dictionaries::MdmCachePort* mdmCacheService, const report::records::OssDto* ossDto,
+    const report::records::Efs1Dto& efs1Dto, std::shared_ptr<model::Efs1MetaImpl> efs1Meta, const report::Efs1Szv& szv,
+    dictionaries::MdmCachePort* mdmCacheService, const report::records::OssDto* ossDto,
     const engine::ManageErrorParameters& settings, const std::optional<std::string>& documentChannel,
     std::optional<bool> integrationValidationEnabled, platform::WkbTxContextPropagationAdapter* adapter,
     std::shared_ptr<rules::framework::Efs1RuleAssembly> ruleAssembly) const {
@@ -89,13 +89,13 @@ Ref<model::InsurerEfs> Efs1Mapper::toEmployer(const report::records::Efs1Dto& d)
 
 Ref<model::InsurerEfs> Efs1Mapper::toEmployerForWhom(const report::records::Efs1Dto& d) {
     return insurer(d.employerForWhomOfks, d.employerForWhomOkogu, d.employerForWhomOkpo, d.employerForWhomOkved,
-                   d.employerForWhomOgrn, d.employerForWhomOgrnIp, d.employerForWhomPhoneNumber,
-                   d.employerForWhomEmail, d.employerForWhomOrganizationName, d.employerForWhomRegNumber,
-                   d.employerForWhomInn, d.employerForWhomKpp, d.employerForWhomInsurerCategoryCodeFl);
+                   d.employerForWhomOgrn, d.employerForWhomOgrnIp, d.employerForWhomPhoneNumber, d.employerForWhomEmail,
+                   d.employerForWhomOrganizationName, d.employerForWhomRegNumber, d.employerForWhomInn,
+                   d.employerForWhomKpp, d.employerForWhomInsurerCategoryCodeFl);
 }
 
-model::QvRequestBuilder Efs1Mapper::qvRequest(const report::records::Efs1Dto& d, const S& category,
-                                                      const S& regNumber, const S& inn) const {
+model::QvRequestBuilder Efs1Mapper::qvRequest(const report::records::Efs1Dto& d, const S& category, const S& regNumber,
+                                              const S& inn) const {
     model::QvRequestBuilder q;
     const LocalDate application = moscowDate(d.applicationDate, "applicationDate");
     const LocalDate registration = moscowDate(d.registrationDate, "registrationDate");

@@ -30,18 +30,18 @@ public:
         std::shared_ptr<rules::framework::Efs1RuleAssembly> ruleAssembly) const;
 
     model::Ref<model::Efs1> toEfs1Root(const report::records::Efs1Dto* efs1Dto, const report::Efs1Szv& szv,
-                                                const report::records::OssDto* ossDto) const;
+                                       const report::records::OssDto* ossDto) const;
     static model::Ref<model::InsurerEfs> toEmployer(const report::records::Efs1Dto& d);
     static model::Ref<model::InsurerEfs> toEmployerForWhom(const report::records::Efs1Dto& d);
     model::QvRequestBuilder toQvRequestBuilder(const report::records::Efs1Dto& d,
-                                                       const std::optional<std::string>& channel) const;
+                                               const std::optional<std::string>& channel) const;
     std::optional<model::QvRequestBuilder> toQvRequestBuilderEmployerForWhom(const report::records::Efs1Dto& d) const;
     static bool toCreateArtificialError(const engine::ManageErrorParameters& settings);
 
 private:
     model::QvRequestBuilder qvRequest(const report::records::Efs1Dto& d, const std::optional<std::string>& category,
-                                              const std::optional<std::string>& regNumber,
-                                              const std::optional<std::string>& inn) const;
+                                      const std::optional<std::string>& regNumber,
+                                      const std::optional<std::string>& inn) const;
 
     const Efs1PersonMapper& efs1PersonMapper_;
     const Efs1OssMapper& efs1OssMapper_;

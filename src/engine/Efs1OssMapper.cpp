@@ -49,18 +49,17 @@ Ref<OblBase> toOblBase(const report::records::OssDto& s) {
         b.basicVedList.emplace();
         b.basicVedList->reserve(s.baseVedList->size());
         for (const auto& v : *s.baseVedList)
-            b.basicVedList->push_back(
-                v.baseCalculatingInformation
-                    ? make<BasicVed>(v.insuranceTariff, v.discountTariff, v.premiumTariff, v.totalTariff,
-                                     toGroup(v.baseCalculatingInformation), v.okvedCode)
-                    : nullptr);
+            b.basicVedList->push_back(v.baseCalculatingInformation
+                                          ? make<BasicVed>(v.insuranceTariff, v.discountTariff, v.premiumTariff,
+                                                           v.totalTariff, toGroup(v.baseCalculatingInformation),
+                                                           v.okvedCode)
+                                          : nullptr);
     }
     if (!noSke) {
         b.skeList.emplace();
         for (const auto& k : *s.skeList)
-            b.skeList->push_back(k.baseCalculatingInformation
-                                     ? make<Ske>(k.skeTariff, toGroup(k.baseCalculatingInformation))
-                                     : nullptr);
+            b.skeList->push_back(
+                k.baseCalculatingInformation ? make<Ske>(k.skeTariff, toGroup(k.baseCalculatingInformation)) : nullptr);
     }
     b.vsego = toGroup(s.baseCalculatingInformation);
     return std::make_shared<const OblBase>(std::move(b));
@@ -75,14 +74,14 @@ Ref<Rssv> toRssv(const report::records::OssDto& s) {
     r.finalInsuranceRate = s.finalInsuranceRate;
     r.paymentAmountOther = amounts(s.paymentAmountFromBegin, s.paymentAmountAtBegin, false, s.paymentAmountFirstMonth,
                                    s.paymentAmountSecondMonth, s.paymentAmountThirdMonth);
-    r.nonRefundableAmounts = amounts(s.amountsNontaxableBegin, s.amountsNontaxableAtBegin, true,
-                                     s.amountsNontaxableFirstMonth, s.amountsNontaxableSecondMonth,
-                                     s.amountsNontaxableThirdMonth);
+    r.nonRefundableAmounts =
+        amounts(s.amountsNontaxableBegin, s.amountsNontaxableAtBegin, true, s.amountsNontaxableFirstMonth,
+                s.amountsNontaxableSecondMonth, s.amountsNontaxableThirdMonth);
     r.baseCalculus = amounts(s.baseCalculusFromBegin, s.baseCalculusAtBegin, true, s.baseCalculusFirstMonth,
                              s.baseCalculusSecondMonth, s.baseCalculusThirdMonth);
-    r.amountDisable = amounts(s.paymentAmountInvalidFromBegin, s.paymentAmountInvalidAtBegin, true,
-                              s.paymentAmountInvalidFirstMonth, s.paymentAmountInvalidSecondMonth,
-                              s.paymentAmountInvalidThirdMonth);
+    r.amountDisable =
+        amounts(s.paymentAmountInvalidFromBegin, s.paymentAmountInvalidAtBegin, true, s.paymentAmountInvalidFirstMonth,
+                s.paymentAmountInvalidSecondMonth, s.paymentAmountInvalidThirdMonth);
     r.ischilStraxVzn = amounts(s.finalInsurancePremiumsFromBegin, s.finalInsurancePremiumsAtBegin, true,
                                s.finalInsurancePremiumsFirstMonth, s.finalInsurancePremiumsSecondMonth,
                                s.finalInsurancePremiumsThirdMonth);
@@ -118,9 +117,8 @@ Ref<OssEfs> Efs1OssMapper::toOss(const report::records::OssDto* s) const {
     OssEfs oss;
     oss.rssv = toRssv(*s);
     oss.headCount = make<HeadCount>(s->mediumSized, s->accidentsSize, s->invalidSize, s->dangerSize);
-    oss.periodOss = make<PeriodOss>(s->periodCode,
-                                    s->periodYear ? std::optional<std::string>(std::to_string(*s->periodYear))
-                                                  : std::nullopt);
+    oss.periodOss = make<PeriodOss>(
+        s->periodCode, s->periodYear ? std::optional<std::string>(std::to_string(*s->periodYear)) : std::nullopt);
     oss.ischStraxVznos = toIschStraxVznos(*s);
     oss.rpo = toRpo(*s);
     oss.correctionNumber = s->correctionNumber;

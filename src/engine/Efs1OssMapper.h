@@ -10,8 +10,7 @@ namespace mirt::engine {
 class Efs1OssMapper {
 public:
     // Absent for an absent section.
-    model::Ref<model::OssEfs> toOss(
-        const ::mirt::report::records::OssDto* oss) const;
+    model::Ref<model::OssEfs> toOss(const ::mirt::report::records::OssDto* oss) const;
 };
 
 }  // namespace mirt::engine

@@ -35,9 +35,9 @@ bool isBlank(const std::optional<std::string>& s) {
 
 }  // namespace
 
-std::vector<model::PersonInfoEfsPtr> Efs1PersonMapper::toZls(const std::vector<const report::records::PersonDto*>& persons,
-                                                             const engine::ManageErrorParameters& settings,
-                                                             std::int32_t offset) const {
+std::vector<model::PersonInfoEfsPtr> Efs1PersonMapper::toZls(
+    const std::vector<const report::records::PersonDto*>& persons, const engine::ManageErrorParameters& settings,
+    std::int32_t offset) const {
     std::vector<model::PersonInfoEfsPtr> out;
     out.reserve(persons.size());
     for (const auto* p : persons) out.push_back(p ? toPerson(*p) : nullptr);
@@ -101,13 +101,13 @@ Ref<WorkActivityBlock> Efs1PersonMapper::toWorkActivityBlock(const report::recor
     } else if (w.canceled) {
         AddedEvent e;
         if (w.codeDismissalReason)
-            e.groundsDismissal = make<GroundsDismissal>(w.codeDismissalReason, w.regulatoryDocument,
-                                                        w.regulatoryDocumentArticle, w.regulatoryDocumentPart,
-                                                        w.regulatoryDocumentPoint, w.regulatoryDocumentSubpoint,
-                                                        w.regulatoryDocumentParagraph);
+            e.groundsDismissal = make<GroundsDismissal>(
+                w.codeDismissalReason, w.regulatoryDocument, w.regulatoryDocumentArticle, w.regulatoryDocumentPart,
+                w.regulatoryDocumentPoint, w.regulatoryDocumentSubpoint, w.regulatoryDocumentParagraph);
         e.basises.emplace();
         if (w.documentInfoes)
-            for (const auto& b : *w.documentInfoes) e.basises->push_back(make<Basis>(b.name, b.date, b.number, b.series));
+            for (const auto& b : *w.documentInfoes)
+                e.basises->push_back(make<Basis>(b.name, b.date, b.number, b.series));
         if (w.codeVfEvents)
             for (const auto& c : *w.codeVfEvents) e.codesVf.push_back(c.codeVf.value_or(std::string{}));
         e.informationTdType = getInformationTdType(w.eventType);
@@ -167,9 +167,9 @@ Ref<model::SzvEfs> Efs1PersonMapper::toSzv(const report::Efs1Szv& s) const {
             std::vector<Ref<model::ZlDsv>> registry;
             if (d.dsvRegistry)
                 for (const auto& r : *d.dsvRegistry)
-                    registry.push_back(make<model::ZlDsv>(
-                        r.dsvPersonSnils, r.amountEmployeDSV, r.amountEmployerPayments,
-                        make<Fio>(r.dsvPersonSurname, r.dsvPersonName, r.dsvPersonMiddlename)));
+                    registry.push_back(
+                        make<model::ZlDsv>(r.dsvPersonSnils, r.amountEmployeDSV, r.amountEmployerPayments,
+                                           make<Fio>(r.dsvPersonSurname, r.dsvPersonName, r.dsvPersonMiddlename)));
             szv.dsvList->push_back(make<model::DsvEfs>(d.amountDsvTotal, d.totalAmountEmployerContributions,
                                                        make<model::RegistryDsv>(std::move(registry)), order,
                                                        d.position));
@@ -178,7 +178,8 @@ Ref<model::SzvEfs> Efs1PersonMapper::toSzv(const report::Efs1Szv& s) const {
     return std::make_shared<const model::SzvEfs>(std::move(szv));
 }
 
-std::vector<Ref<model::SzvStajEfs>> Efs1PersonMapper::toSzvstaj(const std::vector<report::records::SzvStajDto>& list) const {
+std::vector<Ref<model::SzvStajEfs>> Efs1PersonMapper::toSzvstaj(
+    const std::vector<report::records::SzvStajDto>& list) const {
     std::vector<Ref<model::SzvStajEfs>> out;
     out.reserve(list.size());
     for (const auto& s : list) {
@@ -191,7 +192,8 @@ std::vector<Ref<model::SzvStajEfs>> Efs1PersonMapper::toSzvstaj(const std::vecto
                 period.experienceInfoList = toExperienceInfoList(listOrEmpty(p.experienceInfos));
                 if (p.experienceTimePeriodDateAt && p.experienceTimePeriodDateTo)
                     period.timePeriod = make<TimePeriod>(p.experienceTimePeriodDateAt, p.experienceTimePeriodDateTo);
-                r.experiencePeriodList->push_back(std::make_shared<const model::Efs1ExperiencePeriod>(std::move(period)));
+                r.experiencePeriodList->push_back(
+                    std::make_shared<const model::Efs1ExperiencePeriod>(std::move(period)));
             }
         r.reportPeriod = s.reportPeriod;
         r.correctedPeriod = s.correctedPeriod;
@@ -215,7 +217,8 @@ std::vector<Ref<model::Efs1ExperienceInfo>> Efs1PersonMapper::toExperienceInfoLi
             isHours = make<PeriodInHours>(d.isPeriodInHoursHour, d.isPeriodInHoursMinute);
         Ref<PeriodCalendarUnder12> isCalendar;
         if (d.isPeriodCalendarUnder12AllMonths || d.isPeriodCalendarUnder12AllDays)
-            isCalendar = make<PeriodCalendarUnder12>(d.isPeriodCalendarUnder12AllMonths, d.isPeriodCalendarUnder12AllDays);
+            isCalendar =
+                make<PeriodCalendarUnder12>(d.isPeriodCalendarUnder12AllMonths, d.isPeriodCalendarUnder12AllDays);
         // a code without constant ("БЕЗР") still makes the block, without Основание
         if (d.isGroundCode || isHours || isCalendar)
             e.is = make<Is>(GroundIsType::getByString(view(d.isGroundCode)), isHours, isCalendar);
@@ -243,8 +246,7 @@ Ref<model::DnpEfs> Efs1PersonMapper::toDnp(const report::records::DnpDto* d) con
     model::DnpEfs dnp;
     dnp.basisDnpList.emplace();
     if (d->basisDnpList)
-        for (std::size_t i = 0; i < d->basisDnpList->size(); ++i)
-            dnp.basisDnpList->push_back(make<model::BasisDnp>());
+        for (std::size_t i = 0; i < d->basisDnpList->size(); ++i) dnp.basisDnpList->push_back(make<model::BasisDnp>());
     if (d->totalNumberJobs && d->actuallyNumberJobs)
         dnp.grTotalDnp = make<model::GrTotalDnp>(d->totalNumberJobs, d->actuallyNumberJobs);
     dnp.dnpType = d->reportType;

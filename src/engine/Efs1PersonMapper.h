@@ -14,7 +14,6 @@
 
 namespace mirt::engine {
 
-
 class Efs1PersonMapper {
 public:
     explicit Efs1PersonMapper(const Efs1SzpGosMapper& szpGosMapper) : efs1SzpGosMapper_(szpGosMapper) {}
@@ -30,17 +29,14 @@ public:
 
     model::Ref<model::SzvTdEfs> toSzvTd(const std::optional<report::records::SzvTdDto>& d) const;
     model::Ref<model::TdEfs> toTd(const report::records::SzvTdDto& d) const;
-    model::Ref<model::WorkActivityBlock> toWorkActivityBlock(
-        const report::records::WorkActivityDto& w) const;
+    model::Ref<model::WorkActivityBlock> toWorkActivityBlock(const report::records::WorkActivityDto& w) const;
 
     // Code lookups; std::invalid_argument for a code without a constant.
     static std::optional<model::InformationTdType> getInformationTdType(std::optional<std::int32_t> code);
     static std::optional<model::StatementStatusTypeEfsTd> getStatementStatusType(std::optional<bool> status);
-    static std::optional<model::WorkOnFarNorthType> getWorkOnFarNorthType(
-        const std::optional<std::string>& code);
+    static std::optional<model::WorkOnFarNorthType> getWorkOnFarNorthType(const std::optional<std::string>& code);
 
-    std::vector<model::Ref<model::SzvStajEfs>> toSzvstaj(
-        const std::vector<report::records::SzvStajDto>& list) const;
+    std::vector<model::Ref<model::SzvStajEfs>> toSzvstaj(const std::vector<report::records::SzvStajDto>& list) const;
     std::vector<model::Ref<model::Efs1ExperienceInfo>> toExperienceInfoList(
         const std::vector<report::records::SzvstajExperienceInfoDto>& list) const;
     model::Ref<model::DnpEfs> toDnp(const report::records::DnpDto* dnp) const;

@@ -19,8 +19,8 @@ BatchValidationResult Efs1PersonsBatchValidationService::processLoadedPersonsBat
 }
 
 rules::framework::BatchValidatorsData Efs1PersonsBatchValidationService::prepareBatchValidatorsData(
-    rules::framework::Efs1Document& document,
-    const std::vector<const ::mirt::report::records::PersonDto*>& persons, std::int32_t offset) const {
+    rules::framework::Efs1Document& document, const std::vector<const ::mirt::report::records::PersonDto*>& persons,
+    std::int32_t offset) const {
     return document.initAndvalidateBatchPersonsListValidators(
         efs1PersonMapper_.toZls(persons, manageErrorParameters_, offset));
 }

@@ -20,8 +20,8 @@ public:
     BatchValidationResult processLoadedPersonsBatch(const PersonsBatchValidationContext& context) const;
     // The batch's persons, the first at offset + 1, mapped and their rules assembled.
     rules::framework::BatchValidatorsData prepareBatchValidatorsData(
-        rules::framework::Efs1Document& document,
-        const std::vector<const ::mirt::report::records::PersonDto*>& persons, std::int32_t offset) const;
+        rules::framework::Efs1Document& document, const std::vector<const ::mirt::report::records::PersonDto*>& persons,
+        std::int32_t offset) const;
 
 private:
     const engine::Efs1PersonMapper& efs1PersonMapper_;

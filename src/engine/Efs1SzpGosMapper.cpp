@@ -27,7 +27,8 @@ auto mapAll(const std::vector<Src>& source, Fn fn) {
 
 }  // namespace
 
-RefList<model::UzzpEfs> Efs1UzzpMapper::toUzzpList(const std::optional<std::vector<report::records::UzIZpDto>>& list) const {
+RefList<model::UzzpEfs> Efs1UzzpMapper::toUzzpList(
+    const std::optional<std::vector<report::records::UzIZpDto>>& list) const {
     return mapAll(required(list), [this](const report::records::UzIZpDto& u) { return toUzzp(u); });
 }
 
@@ -90,7 +91,8 @@ Ref<model::QualificationEfs> Efs1UzzpMapper::toQualification(const report::recor
     return std::make_shared<const model::QualificationEfs>(std::move(q));
 }
 
-RefList<model::SZPGos> Efs1SzpGosMapper::toSzpList(const std::optional<std::vector<report::records::SzpGosDto>>& list) const {
+RefList<model::SZPGos> Efs1SzpGosMapper::toSzpList(
+    const std::optional<std::vector<report::records::SzpGosDto>>& list) const {
     if (!list || list->empty()) return std::nullopt;
     return mapAll(*list, [this](const report::records::SzpGosDto& g) { return toSzpGos(g); });
 }

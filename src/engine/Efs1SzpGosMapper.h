@@ -9,7 +9,6 @@
 
 namespace mirt::engine {
 
-
 class Efs1UzzpMapper {
 public:
     // An absent list fails with std::invalid_argument; entries map one by one.

@@ -16,10 +16,14 @@ Efs1ValidationEngine::Efs1ValidationEngine(Ports ports, std::int32_t personBatch
 
 std::size_t Efs1ValidationEngine::workersFor(std::optional<std::int32_t> count, std::size_t processors) {
     std::size_t k = 1;
-    if (count && *count >= 10000) k = 100;
-    else if (count && *count >= 1000) k = 40;
-    else if (count && *count >= 100) k = 10;
-    else if (count && *count >= 10) k = 2;
+    if (count && *count >= 10000)
+        k = 100;
+    else if (count && *count >= 1000)
+        k = 40;
+    else if (count && *count >= 100)
+        k = 10;
+    else if (count && *count >= 10)
+        k = 2;
     return processors * k;
 }
 
@@ -34,7 +38,8 @@ std::vector<PeriodDto> Efs1ValidationEngine::initPeriodMap(const ::mirt::report:
     return {period};
 }
 
-ValidationRunResult Efs1ValidationEngine::validate(::mirt::report::Report& report, const Efs1ValidationRunRequest& request) const {
+ValidationRunResult Efs1ValidationEngine::validate(::mirt::report::Report& report,
+                                                   const Efs1ValidationRunRequest& request) const {
     auto source = sourcePort_.load(report, request.processId);
     if (!source.efs1Dto) throw std::invalid_argument("the validation source has no header record");
     auto periodSet = initPeriodMap(*source.efs1Dto);
@@ -49,8 +54,8 @@ ValidationRunResult Efs1ValidationEngine::validate(::mirt::report::Report& repor
     const std::size_t cores = maxThreads_ ? maxThreads_ : platform::availableCores();
     const std::int32_t count = source.personsCount.value_or(0);
     const std::size_t batches = count > 0 ? static_cast<std::size_t>((count - 1) / personBatchSize_ + 1) : 0;
-    const std::size_t threads =
-        std::max<std::size_t>(1, std::min({workersFor(source.personsCount, cores), cores, std::max<std::size_t>(batches, 1)}));
+    const std::size_t threads = std::max<std::size_t>(
+        1, std::min({workersFor(source.personsCount, cores), cores, std::max<std::size_t>(batches, 1)}));
     // The pool lives in validatePersons: joined before anything it uses goes away.
     validatePersons(report, source.efs1Dto->id, request, count, *document, periodSet, integration, threads);
 
@@ -76,7 +81,9 @@ void Efs1ValidationEngine::validatePersons(::mirt::report::Report& report, std::
                                            const std::vector<PeriodDto>& periodSet,
                                            const IntegrationValidationContext& integration, std::size_t threads) const {
     const std::size_t batches =
-        personsCount > 0 ? static_cast<std::size_t>((static_cast<std::int64_t>(personsCount) - 1) / personBatchSize_ + 1) : 0;
+        personsCount > 0
+            ? static_cast<std::size_t>((static_cast<std::int64_t>(personsCount) - 1) / personBatchSize_ + 1)
+            : 0;
     if (batches == 0) return;
     // Each batch's result in a slot of its own, filled by the worker that ran it.
     std::vector<BatchValidationResult> results(batches);
@@ -84,7 +91,8 @@ void Efs1ValidationEngine::validatePersons(::mirt::report::Report& report, std::
     ValidationPool pool(threads);
     pool.start(batches, [&, this](std::size_t k) {
         const auto at = static_cast<std::int32_t>(static_cast<std::int64_t>(k) * personBatchSize_);
-        results[k] = validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
+        results[k] =
+            validatePersonsBatch(persons, headerId, at, personsCount, request, document, periodSet, integration);
     });
     try {
         for (std::size_t k = 0; k < batches; ++k) {

@@ -50,8 +50,9 @@ private:
                          const Efs1ValidationRunRequest& request, std::int32_t personsCount,
                          rules::framework::Efs1Document& document, const std::vector<PeriodDto>& periodSet,
                          const IntegrationValidationContext& integration, std::size_t threads) const;
-    BatchValidationResult validatePersonsBatch(const ::mirt::report::Report& report, std::optional<std::int64_t> headerId,
-                                               std::int32_t offset, std::optional<std::int32_t> personsCount,
+    BatchValidationResult validatePersonsBatch(const ::mirt::report::Report& report,
+                                               std::optional<std::int64_t> headerId, std::int32_t offset,
+                                               std::optional<std::int32_t> personsCount,
                                                const Efs1ValidationRunRequest& request,
                                                rules::framework::Efs1Document& document,
                                                const std::vector<PeriodDto>& periodSet,

@@ -2,9 +2,8 @@
 
 namespace mirt::engine {
 
-
 results::ValidationGroupDto ValidationGroupMapper::toValidationGroup(const engine::PairValidationGroupAndResult& pair,
-                                                                 std::int64_t uppId) const {
+                                                                     std::int64_t uppId) const {
     std::vector<results::ValidationResultDto> results;
     results.reserve(pair.validationResultList.size());
     for (const auto& r : pair.validationResultList) {

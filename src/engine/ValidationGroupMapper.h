@@ -11,7 +11,7 @@ namespace mirt::engine {
 class ValidationGroupMapper {
 public:
     ::mirt::engine::results::ValidationGroupDto toValidationGroup(const engine::PairValidationGroupAndResult& pair,
-                                                                std::int64_t uppId) const;
+                                                                  std::int64_t uppId) const;
 };
 
 }  // namespace mirt::engine

@@ -79,7 +79,8 @@ void ValidationPool::wait(std::size_t k) {
     if (k >= count_) throw std::out_of_range("no such task in the validation pool");
     Slot& slot = slots_[k];
     if (!slot.done.load(std::memory_order_acquire)) {
-        for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins) platform::spinPause();
+        for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins)
+            platform::spinPause();
         if (!slot.done.load(std::memory_order_acquire)) {
             std::unique_lock lock(mutex_);
             waiting_.store(k);

@@ -172,8 +172,10 @@ public:
         setReadsText(personBinder_.active() ? personBinder_.readsText() : recordBinder_.readsText());
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        if (personBinder_.active()) personBinder_.characters(chars, length);
-        else if (recordBinder_.active()) recordBinder_.characters(chars, length);
+        if (personBinder_.active())
+            personBinder_.characters(chars, length);
+        else if (recordBinder_.active())
+            recordBinder_.characters(chars, length);
     }
     void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* q) override {
         close(uri, local, q);
@@ -273,8 +275,8 @@ std::unique_ptr<::mirt::xml::ReportPass> blocksPass(BlockPath block, std::functi
 }
 
 std::unique_ptr<::mirt::xml::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,
-                                                             std::function<void(void*)> onRecord,
-                                                             std::function<void(void*)> onRegistryPerson) {
+                                                            std::function<void(void*)> onRecord,
+                                                            std::function<void(void*)> onRegistryPerson) {
     return std::make_unique<PaymentRecordsHandler>(std::move(paths), std::move(onRecord), std::move(onRegistryPerson));
 }
 

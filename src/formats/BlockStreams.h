@@ -35,9 +35,9 @@ void streamBlocks(std::string_view document, const BlockPath& block, const std::
 // else of the record comes before the registry in the schemas) or at its end when it has none;
 // then each registry person of that record, in document order.
 struct PaymentRecordPaths {
-    BlockPath record;                 // ЭДКДЛ/ЕФС-1/СЗВ/ДСВ, leaving out ЗЛ
-    std::string registryName;         // РеестрДСВ
-    std::string registryPersonName;   // ЗЛ
+    BlockPath record;                // ЭДКДЛ/ЕФС-1/СЗВ/ДСВ, leaving out ЗЛ
+    std::string registryName;        // РеестрДСВ
+    std::string registryPersonName;  // ЗЛ
     const xml::ClassInfo* registryPersonCls = nullptr;
     // failure message while a registry person is bound (the record's message elsewhere)
     std::string registryPersonFailureMessage = "Ошибка преобразования элемента xml в объект";
@@ -46,7 +46,7 @@ struct PaymentRecordPaths {
 // The same two reads as passes of a shared parse, each ending in the failure its read would throw.
 std::unique_ptr<::mirt::xml::ReportPass> blocksPass(BlockPath block, std::function<void(void*)> onBlock);
 std::unique_ptr<::mirt::xml::ReportPass> paymentRecordsPass(PaymentRecordPaths paths,
-                                                             std::function<void(void*)> onRecord,
-                                                             std::function<void(void*)> onRegistryPerson);
+                                                            std::function<void(void*)> onRecord,
+                                                            std::function<void(void*)> onRegistryPerson);
 
 }  // namespace mirt::formats

@@ -17,9 +17,8 @@ enum class DocumentFormat {
 };
 
 inline constexpr std::array<DocumentFormat, 6> kDocumentFormats{
-    DocumentFormat::FORMAT_2022_09_22,        DocumentFormat::FORMAT_2023_04_03,
-    DocumentFormat::FORMAT_2024_01_01_AF_VGN, DocumentFormat::FORMAT_2024_01_01_AF_2,
-    DocumentFormat::FORMAT_2026_01_01,        DocumentFormat::FORMAT_2026_06_01};
+    DocumentFormat::FORMAT_2022_09_22,      DocumentFormat::FORMAT_2023_04_03, DocumentFormat::FORMAT_2024_01_01_AF_VGN,
+    DocumentFormat::FORMAT_2024_01_01_AF_2, DocumentFormat::FORMAT_2026_01_01, DocumentFormat::FORMAT_2026_06_01};
 
 // The format code recognition produces: root name, "/", namespace date ("ЭДКДЛ/2026-01-01").
 std::string_view format(DocumentFormat documentFormat);

@@ -22,7 +22,6 @@
 
 namespace mirt::formats {
 
-
 // Traits of a version (see f2026/Efs1Version2026.h):
 //   static constexpr bool kAvailableForPrinting, kAf2Format;
 // and, where a version has them (false when left out):
@@ -31,13 +30,17 @@ namespace mirt::formats {
 
 template <class V>
 constexpr bool registryInPaymentRecord() {
-    if constexpr (requires { V::kRegistryInPaymentRecord; }) return V::kRegistryInPaymentRecord;
-    else return false;
+    if constexpr (requires { V::kRegistryInPaymentRecord; })
+        return V::kRegistryInPaymentRecord;
+    else
+        return false;
 }
 template <class V>
 constexpr bool baseAtBeginPrecisionTest() {
-    if constexpr (requires { V::kBaseAtBeginPrecisionTest; }) return V::kBaseAtBeginPrecisionTest;
-    else return false;
+    if constexpr (requires { V::kBaseAtBeginPrecisionTest; })
+        return V::kBaseAtBeginPrecisionTest;
+    else
+        return false;
 }
 
 template <class T>
@@ -92,10 +95,11 @@ void employerFields(const Employer* e, std::optional<std::string>& regNumber, st
 
 template <class V, class Root>
 report::records::Efs1Dto toAggregateDto(const Root* root, std::optional<std::string> currentDocumentUuid,
-                            std::optional<std::string> formatVersion, std::optional<std::int64_t> uppId,
-                            std::optional<values::OffsetDateTime> applicationDate,
-                            std::optional<std::string> processId, std::optional<std::string> regNumberOfAppeal,
-                            std::optional<values::OffsetDateTime> registrationDate) {
+                                        std::optional<std::string> formatVersion, std::optional<std::int64_t> uppId,
+                                        std::optional<values::OffsetDateTime> applicationDate,
+                                        std::optional<std::string> processId,
+                                        std::optional<std::string> regNumberOfAppeal,
+                                        std::optional<values::OffsetDateTime> registrationDate) {
     report::records::Efs1Dto h;
     h.tlkStatus = 2;
     h.currentDocumentUuid = std::move(currentDocumentUuid);
@@ -108,14 +112,14 @@ report::records::Efs1Dto toAggregateDto(const Root* root, std::optional<std::str
         }
         if (const auto& efs1 = root->efs1) {
             employerFields(efs1->straxovatel ? &*efs1->straxovatel : nullptr, h.employerRegNumber,
-                           h.employerOrganizationName, h.employerInn, h.employerKpp, h.employerOfks,
-                           h.employerOkogu, h.employerOkpo, h.employerOkved, h.employerOgrn, h.employerOgrnIp,
-                           h.employerPhoneNumber, h.employerEmail, h.employerInsurerCategoryCodeFl);
+                           h.employerOrganizationName, h.employerInn, h.employerKpp, h.employerOfks, h.employerOkogu,
+                           h.employerOkpo, h.employerOkved, h.employerOgrn, h.employerOgrnIp, h.employerPhoneNumber,
+                           h.employerEmail, h.employerInsurerCategoryCodeFl);
             employerFields(efs1->straxovatelZaKotorogo ? &*efs1->straxovatelZaKotorogo : nullptr,
                            h.employerForWhomRegNumber, h.employerForWhomOrganizationName, h.employerForWhomInn,
-                           h.employerForWhomKpp, h.employerForWhomOfks, h.employerForWhomOkogu,
-                           h.employerForWhomOkpo, h.employerForWhomOkved, h.employerForWhomOgrn,
-                           h.employerForWhomOgrnIp, h.employerForWhomPhoneNumber, h.employerForWhomEmail,
+                           h.employerForWhomKpp, h.employerForWhomOfks, h.employerForWhomOkogu, h.employerForWhomOkpo,
+                           h.employerForWhomOkved, h.employerForWhomOgrn, h.employerForWhomOgrnIp,
+                           h.employerForWhomPhoneNumber, h.employerForWhomEmail,
                            h.employerForWhomInsurerCategoryCodeFl);
             if (const auto& head = efs1->rukovoditel) {
                 h.headPosition = head->dolzhnost;
@@ -205,7 +209,8 @@ std::optional<report::records::DsvRegistryDto> toDsvRegistryDto(const Person* pe
 // The registry rows of one payment record, each made as toDsvRegistryDto makes it; an absent
 // registry gives none.
 template <class Registry>
-std::optional<std::vector<report::records::DsvRegistryDto>> zLListToDsvRegistryDtoList(const std::optional<Registry>& registry) {
+std::optional<std::vector<report::records::DsvRegistryDto>> zLListToDsvRegistryDtoList(
+    const std::optional<Registry>& registry) {
     if (!registry) return std::nullopt;
     std::vector<report::records::DsvRegistryDto> rows;
     rows.reserve(registry->zl.size());

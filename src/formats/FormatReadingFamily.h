@@ -33,14 +33,11 @@ public:
     explicit RootOf(typename V::Root root) : root_(std::move(root)) {}
 
     report::records::Efs1Dto toAggregateDto(const formats::HeaderArguments& a) const override {
-        return formats::toAggregateDto<V>(&root_, a.currentDocumentUuid, a.formatVersion, a.uppId,
-                                                 a.applicationDate, a.processId, a.regNumberOfAppeal,
-                                                 a.registrationDate);
+        return formats::toAggregateDto<V>(&root_, a.currentDocumentUuid, a.formatVersion, a.uppId, a.applicationDate,
+                                          a.processId, a.regNumberOfAppeal, a.registrationDate);
     }
     bool hasOss() const override { return root_.efs1 && root_.efs1->oss; }
-    report::records::OssDto toOss() const override {
-        return formats::toOssDto<V>(*root_.efs1->oss);
-    }
+    report::records::OssDto toOss() const override { return formats::toOssDto<V>(*root_.efs1->oss); }
 
 private:
     typename V::Root root_;
@@ -93,8 +90,8 @@ public:
         passes.reserve(std::size(own) + others.size());
         for (const auto& pass : own) passes.push_back(pass.get());
         for (::mirt::xml::ReportPass* pass : others) passes.push_back(pass);
-        std::vector<std::exception_ptr> failures = reads.parse ? ::mirt::xml::parseReport(passes, reads.parse)
-                                                               : ::mirt::xml::parseReport(document, passes);
+        std::vector<std::exception_ptr> failures =
+            reads.parse ? ::mirt::xml::parseReport(passes, reads.parse) : ::mirt::xml::parseReport(document, passes);
 
         formats::OneParseFailures out{.root = failures[0] ? std::make_exception_ptr(rootFailure(failures[0])) : nullptr,
                                       .persons = failures[1],
@@ -113,8 +110,7 @@ public:
 
 private:
     static ::mirt::xml::XmlDocumentUnmarshalException rootFailure(std::exception_ptr cause) {
-        return ::mirt::xml::XmlDocumentUnmarshalException("Ошибка преобразования документа в объект",
-                                                                     std::move(cause));
+        return ::mirt::xml::XmlDocumentUnmarshalException("Ошибка преобразования документа в объект", std::move(cause));
     }
     static xml::BindOptions rootOptions() {
         xml::BindOptions options;
@@ -134,8 +130,7 @@ private:
     // Payment records numbered from `position` on, each followed by its registry persons.
     static std::unique_ptr<::mirt::xml::ReportPass> paymentsPass(
         const std::function<void(report::records::DsvDto&&)>& onRecord,
-        const std::function<void(report::records::DsvRegistryDto&&)>& onRegistryPerson,
-        std::int32_t& position) {
+        const std::function<void(report::records::DsvRegistryDto&&)>& onRegistryPerson, std::int32_t& position) {
         PaymentRecordPaths paths = paymentPaths();
         if constexpr (formats::registryInPaymentRecord<V>()) {
             // the record keeps its registry rows: each block is bound whole, then its rows handed on
@@ -153,18 +148,19 @@ private:
         }
     }
     static BlockPath basesPath() {
-        return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}, &V::Basis::kClass, {},
+        return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"},
+                &V::Basis::kClass,
+                {},
                 "Ошибка преобразования ЗЛ в xml документе в объект"};
     }
 
-    static std::function<void(void*)> personSink(
-        const std::function<void(report::records::PersonDto&&)>& onPerson) {
+    static std::function<void(void*)> personSink(const std::function<void(report::records::PersonDto&&)>& onPerson) {
         return [&onPerson](void* record) {
             onPerson(*formats::toPersonDto<V>(static_cast<const typename V::Person*>(record)));
         };
     }
-    static std::function<void(void*)> recordSink(
-        const std::function<void(report::records::DsvDto&&)>& onRecord, std::int32_t& position) {
+    static std::function<void(void*)> recordSink(const std::function<void(report::records::DsvDto&&)>& onRecord,
+                                                 std::int32_t& position) {
         return [&onRecord, &position](void* record) {
             onRecord(formats::toDsvDto(static_cast<const typename V::Dsv*>(record), ++position));
         };
@@ -175,11 +171,9 @@ private:
             onRegistryPerson(*formats::toDsvRegistryDto(static_cast<const typename V::DsvPerson*>(person)));
         };
     }
-    static std::function<void(void*)> basisSink(
-        const std::function<void(report::records::BasisDnpDto&&)>& onBasis) {
-        return [&onBasis](void* record) {
-            onBasis(*formats::toBasisDto(static_cast<const typename V::Basis*>(record)));
-        };
+    static std::function<void(void*)> basisSink(const std::function<void(report::records::BasisDnpDto&&)>& onBasis) {
+        return
+            [&onBasis](void* record) { onBasis(*formats::toBasisDto(static_cast<const typename V::Basis*>(record))); };
     }
 };
 

@@ -43,15 +43,18 @@ struct FormatRow {
 
 namespace schema_sets {
 inline constexpr std::string_view k2022[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",     "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd",
+    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd",
     "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd", "schema/xsd/common/af/TypeAF_2017-08-21.xsd",
-    "schema/xsd/common/af/TypeAF_2018-12-07.xsd",    "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",
-    "schema/xsd/efs1/types/TipyiEFS_2022-09-22.xsd", "schema/xsd/efs1/EFS-1_2022-09-22.xsd",
+    "schema/xsd/common/af/TypeAF_2018-12-07.xsd",       "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",
+    "schema/xsd/efs1/types/TipyiEFS_2022-09-22.xsd",    "schema/xsd/efs1/EFS-1_2022-09-22.xsd",
 };
 inline constexpr std::string_view k2023[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd", "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
-    "schema/xsd/common/vs/TypeVS_2023-04-03.xsd",       "schema/xsd/efs1/types/TipyiEFS_2023-04-03.xsd",
+    "schema/xsd/common/xmldsig_core_schema.xsd",
+    "schema/xsd/common/SignInfo_2023-01-10.xsd",
+    "schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd",
+    "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
+    "schema/xsd/common/vs/TypeVS_2023-04-03.xsd",
+    "schema/xsd/efs1/types/TipyiEFS_2023-04-03.xsd",
     "schema/xsd/efs1/EFS-1_2023-04-03.xsd",
 };
 inline constexpr std::string_view k2024[] = {
@@ -67,15 +70,21 @@ inline constexpr std::string_view k2024Af2[] = {
     "schema/xsd/efs1/types/TipyiEFS_2024-01-01_AF-2.xsd", "schema/xsd/efs1/EFS-1_2024-01-01_AF-2.xsd",
 };
 inline constexpr std::string_view k2026[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd", "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
-    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",       "schema/xsd/efs1/types/TipyiEFS_2026-01-01.xsd",
+    "schema/xsd/common/xmldsig_core_schema.xsd",
+    "schema/xsd/common/SignInfo_2023-01-10.xsd",
+    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd",
+    "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
+    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",
+    "schema/xsd/efs1/types/TipyiEFS_2026-01-01.xsd",
     "schema/xsd/efs1/EFS-1_2026-01-01.xsd",
 };
 inline constexpr std::string_view k2026_06_01[] = {
-    "schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/SignInfo_2023-01-10.xsd",
-    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd", "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
-    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",       "schema/xsd/efs1/types/TipyiEFS_2026-06-01.xsd",
+    "schema/xsd/common/xmldsig_core_schema.xsd",
+    "schema/xsd/common/SignInfo_2023-01-10.xsd",
+    "schema/xsd/common/ut/UnifiedTypes_2025-01-01.xsd",
+    "schema/xsd/common/af/TypeAF_2025-01-01.xsd",
+    "schema/xsd/common/vs/TypeVS_2025-01-01.xsd",
+    "schema/xsd/efs1/types/TipyiEFS_2026-06-01.xsd",
     "schema/xsd/efs1/EFS-1_2026-06-01.xsd",
 };
 }  // namespace schema_sets
@@ -83,14 +92,11 @@ inline constexpr std::string_view k2026_06_01[] = {
 // In the order of DocumentFormat.
 inline constexpr std::array<FormatRow, kDocumentFormats.size()> kFormatTable{{
     {DocumentFormat::FORMAT_2022_09_22, "FORMAT_2022_09_22", "ЭДЗМТ/2022-09-22", "2022-09-22", "ЭДЗМТ",
-     "/ЕФС-1/2022-09-22", ProtocolVariant::AF_2, "FORMAT_2022", schema_sets::k2022, &formats::formatReading2022,
-     true},
+     "/ЕФС-1/2022-09-22", ProtocolVariant::AF_2, "FORMAT_2022", schema_sets::k2022, &formats::formatReading2022, true},
     {DocumentFormat::FORMAT_2023_04_03, "FORMAT_2023_04_03", "ЭДКДЛ/2023-04-03", "2023-04-03", "ЭДКДЛ",
-     "/ЕФС-1/2023-04-03", ProtocolVariant::EDKDL, "FORMAT_2023", schema_sets::k2023, &formats::formatReading2023,
-     true},
+     "/ЕФС-1/2023-04-03", ProtocolVariant::EDKDL, "FORMAT_2023", schema_sets::k2023, &formats::formatReading2023, true},
     {DocumentFormat::FORMAT_2024_01_01_AF_VGN, "FORMAT_2024_01_01_AF_VGN", "ЭДКДЛ/2024-01-01", "2024-01-01", "ЭДКДЛ",
-     "/ЕФС-1/2024-01-01", ProtocolVariant::EDKDL, "FORMAT_2024", schema_sets::k2024, &formats::formatReading2024,
-     true},
+     "/ЕФС-1/2024-01-01", ProtocolVariant::EDKDL, "FORMAT_2024", schema_sets::k2024, &formats::formatReading2024, true},
     {DocumentFormat::FORMAT_2024_01_01_AF_2, "FORMAT_2024_01_01_AF_2", "ЭДЗМТ/2024-01-01", "2024-01-01", "ЭДЗМТ",
      "/ЕФС-1/2024-01-01", ProtocolVariant::AF_2, "FORMAT_2024_AF2", schema_sets::k2024Af2,
      &formats::formatReading2024Af2, true},

@@ -27,9 +27,7 @@ std::optional<std::int32_t> toInt32(const std::optional<values::Decimal>& intege
     return whole.signum() < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
-std::optional<std::int32_t> truncateToInt32(const std::optional<values::Decimal>& decimal) {
-    return toInt32(decimal);
-}
+std::optional<std::int32_t> truncateToInt32(const std::optional<values::Decimal>& decimal) { return toInt32(decimal); }
 
 std::int32_t unscaledDigits(const values::Decimal& value) {
     std::int32_t digits = 0;
@@ -60,14 +58,14 @@ std::int32_t parseYear(std::string_view text) {
     if (i == digitsFrom) throw std::invalid_argument("not a year: \"" + std::string(text) + "\"");
     // what may follow is the time-zone suffix of the schema's year type
     const std::string_view rest = text.substr(i);
-    const bool zone = rest.empty() || rest == "Z" ||
-                      (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':');
+    const bool zone =
+        rest.empty() || rest == "Z" || (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':');
     if (!zone) throw std::invalid_argument("not a year: \"" + std::string(text) + "\"");
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 values::LocalDate specialBirthDate(std::optional<std::int32_t> day, std::optional<std::int32_t> month,
-                                         std::string_view yearText) {
+                                   std::string_view yearText) {
     const int year = parseYear(yearText);
     if (!month || *month < 1 || *month > 12) return values::makeDate(year, 7, 1);
     const auto m = static_cast<unsigned>(*month);
@@ -95,9 +93,12 @@ report::records::OutDto toOutDto(const std::vector<xml::ElementValue>& content) 
     for (const xml::ElementValue& child : content) {
         std::string_view name = child.decl ? child.decl->localName : std::string_view(child.localName);
         if (name.empty()) continue;
-        if (name == "КодОУТ") out.outCode = textOf(child.value);
-        else if (name == "ПозицияСписка") out.outPosition = textOf(child.value);
-        else if (name == "КодОснованиеВЛ") out.codeVlBase = textOf(child.value);
+        if (name == "КодОУТ")
+            out.outCode = textOf(child.value);
+        else if (name == "ПозицияСписка")
+            out.outPosition = textOf(child.value);
+        else if (name == "КодОснованиеВЛ")
+            out.codeVlBase = textOf(child.value);
     }
     return out;
 }

@@ -29,7 +29,7 @@ std::int32_t parseYear(std::string_view text);
 
 // Birth date of a person from the special-date parts: day and month optional, year required.
 values::LocalDate specialBirthDate(std::optional<std::int32_t> day, std::optional<std::int32_t> month,
-                                         std::string_view year);
+                                   std::string_view year);
 
 // One "ОУТ" entry of an early-pension basis from its mixed list of named values.
 report::records::OutDto toOutDto(const std::vector<xml::ElementValue>& content);
@@ -48,8 +48,6 @@ namespace mirt::formats {
 // A count held as a 32-bit integer in one version and as an integer of any size in another.
 inline std::optional<std::int32_t> toInt32Count(std::int32_t value) { return value; }
 inline std::optional<std::int32_t> toInt32Count(const std::optional<std::int32_t>& value) { return value; }
-inline std::optional<std::int32_t> toInt32Count(const std::optional<values::Decimal>& value) {
-    return toInt32(value);
-}
+inline std::optional<std::int32_t> toInt32Count(const std::optional<values::Decimal>& value) { return toInt32(value); }
 
 }  // namespace mirt::formats

@@ -8,20 +8,23 @@
 
 namespace mirt::formats {
 
-
 // The amount or block "at the beginning" of a period: "НаКонец" in the newer versions,
 // "НаНачало" in 2022-09-22.
 template <class T>
 const auto& atBegin(const T& t) {
-    if constexpr (requires { t.naKonec; }) return t.naKonec;
-    else return t.naNachalo;
+    if constexpr (requires { t.naKonec; })
+        return t.naKonec;
+    else
+        return t.naNachalo;
 }
 
 // The benefit flag: "Льгота", or "Льгота60" in 2022-09-22; false when absent.
 template <class Rssv>
 bool benefitOf(const Rssv& r) {
-    if constexpr (requires { r.lgota; }) return r.lgota.value_or(false);
-    else return r.lgota60.value_or(false);
+    if constexpr (requires { r.lgota; })
+        return r.lgota.value_or(false);
+    else
+        return r.lgota60.value_or(false);
 }
 
 template <class Item>

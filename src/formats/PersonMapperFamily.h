@@ -12,7 +12,6 @@
 
 namespace mirt::formats {
 
-
 // ---- employment events (СЗВ-ТД) ----------------------------------------------------------
 
 template <class V, class Event>
@@ -125,8 +124,10 @@ std::optional<report::records::SzvTdDto> toSzvTdDto(const SzvTd* block) {
         std::int32_t cancelledCount = 0;
         events.reserve(block->td->meropriyatieOrMeropriyatieOtmenyaemoe.size());
         for (const auto& item : block->td->meropriyatieOrMeropriyatieOtmenyaemoe) {
-            if (item.index() == 0) events.push_back(toEventDto<V>(std::get<0>(item), ++eventCount));
-            else events.push_back(toCancelledEventDto<V>(std::get<1>(item), ++cancelledCount));
+            if (item.index() == 0)
+                events.push_back(toEventDto<V>(std::get<0>(item), ++eventCount));
+            else
+                events.push_back(toCancelledEventDto<V>(std::get<1>(item), ++cancelledCount));
         }
     }
     out.workActivityList = std::move(events);
@@ -270,8 +271,10 @@ report::records::UzIZpDto toUzIZpDto(const Unit& u) {
         out.salaryInformationList = std::move(pay);
         out.payoutAmountSum = q->itogo;
     }
-    if constexpr (requires { u.rabNeVklRaschChisl; }) out.rabNeVklRaschChisl = u.rabNeVklRaschChisl;
-    else out.rabNeVklRaschChisl = false;  // 2022-09-22 has no such element
+    if constexpr (requires { u.rabNeVklRaschChisl; })
+        out.rabNeVklRaschChisl = u.rabNeVklRaschChisl;
+    else
+        out.rabNeVklRaschChisl = false;  // 2022-09-22 has no such element
     return out;
 }
 

@@ -30,8 +30,8 @@ public:
     bool writeConsoleW(Handle handle, const char16_t* units, std::uint32_t count, std::uint32_t& written) override {
         static_assert(sizeof(wchar_t) == sizeof(char16_t));
         DWORD done = 0;
-        const BOOL ok =
-            ::WriteConsoleW(reinterpret_cast<HANDLE>(handle), reinterpret_cast<const wchar_t*>(units), count, &done, nullptr);
+        const BOOL ok = ::WriteConsoleW(reinterpret_cast<HANDLE>(handle), reinterpret_cast<const wchar_t*>(units),
+                                        count, &done, nullptr);
         written = done;
         return ok != FALSE;
     }

@@ -42,18 +42,21 @@ void storeThreadName(std::string_view name) {
 
 std::string_view levelName(Level level) {
     switch (level) {
-        case Level::TRACE: return "TRACE";
-        case Level::DEBUG: return "DEBUG";
-        case Level::INFO: return "INFO";
-        case Level::WARN: return "WARN";
-        case Level::ERROR: return "ERROR";
+        case Level::TRACE:
+            return "TRACE";
+        case Level::DEBUG:
+            return "DEBUG";
+        case Level::INFO:
+            return "INFO";
+        case Level::WARN:
+            return "WARN";
+        case Level::ERROR:
+            return "ERROR";
     }
     return "INFO";
 }
 
-void installBackend(std::shared_ptr<LogBackend> backend) {
-    std::atomic_store(&backendSlot(), std::move(backend));
-}
+void installBackend(std::shared_ptr<LogBackend> backend) { std::atomic_store(&backendSlot(), std::move(backend)); }
 
 std::shared_ptr<LogBackend> currentBackend() { return std::atomic_load(&backendSlot()); }
 

@@ -52,20 +52,34 @@ public:
     void log(Level level, std::string_view message, const std::exception* cause = nullptr) const;
 
     template <class... Args>
-    void trace(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::TRACE, nullptr, f, std::forward<Args>(args)...); }
+    void trace(fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::TRACE, nullptr, f, std::forward<Args>(args)...);
+    }
     template <class... Args>
-    void debug(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::DEBUG, nullptr, f, std::forward<Args>(args)...); }
+    void debug(fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::DEBUG, nullptr, f, std::forward<Args>(args)...);
+    }
     template <class... Args>
-    void info(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::INFO, nullptr, f, std::forward<Args>(args)...); }
+    void info(fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::INFO, nullptr, f, std::forward<Args>(args)...);
+    }
     template <class... Args>
-    void warn(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::WARN, nullptr, f, std::forward<Args>(args)...); }
+    void warn(fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::WARN, nullptr, f, std::forward<Args>(args)...);
+    }
     template <class... Args>
-    void error(fmt::format_string<Args...> f, Args&&... args) const { emit(Level::ERROR, nullptr, f, std::forward<Args>(args)...); }
+    void error(fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::ERROR, nullptr, f, std::forward<Args>(args)...);
+    }
     // With an attached failure: the console shows the message only, the file adds the cause.
     template <class... Args>
-    void warn(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const { emit(Level::WARN, &cause, f, std::forward<Args>(args)...); }
+    void warn(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::WARN, &cause, f, std::forward<Args>(args)...);
+    }
     template <class... Args>
-    void error(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const { emit(Level::ERROR, &cause, f, std::forward<Args>(args)...); }
+    void error(const std::exception& cause, fmt::format_string<Args...> f, Args&&... args) const {
+        emit(Level::ERROR, &cause, f, std::forward<Args>(args)...);
+    }
 
 private:
     template <class... Args>

@@ -8,8 +8,7 @@ namespace {
 
 // The logger itself or one below it in the dotted hierarchy.
 bool isWithin(std::string_view loggerName, std::string_view parent) {
-    return loggerName.starts_with(parent) &&
-           (loggerName.size() == parent.size() || loggerName[parent.size()] == '.');
+    return loggerName.starts_with(parent) && (loggerName.size() == parent.size() || loggerName[parent.size()] == '.');
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ public:
 
 private:
     LoggingConfiguration(std::string name, std::string consolePattern, std::string filePattern, bool debug)
-        : name_(std::move(name)), consolePattern_(std::move(consolePattern)), filePattern_(std::move(filePattern)),
+        : name_(std::move(name)),
+          consolePattern_(std::move(consolePattern)),
+          filePattern_(std::move(filePattern)),
           debug_(debug) {}
 
     std::string name_;

@@ -22,11 +22,13 @@ namespace {
 std::string typeName(const std::exception& e) {
     const char* mangled = typeid(e).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
     // a failure thrown with std::throw_with_nested is shown under its own type
     constexpr std::string_view nested = "std::_Nested_exception<";
-    if (name.starts_with(nested) && name.ends_with('>')) name = name.substr(nested.size(), name.size() - nested.size() - 1);
+    if (name.starts_with(nested) && name.ends_with('>'))
+        name = name.substr(nested.size(), name.size() - nested.size() - 1);
     return name;
 }
 
@@ -72,14 +74,29 @@ void appendDate(std::string& out, std::string_view format, std::chrono::system_c
         while (i + run < format.size() && format[i + run] == format[i]) ++run;
         const char c = format[i];
         switch (c) {
-            case 'y': appendNumber(out, tm.tm_year + 1900, static_cast<int>(run)); break;
-            case 'M': appendNumber(out, tm.tm_mon + 1, static_cast<int>(run)); break;
-            case 'd': appendNumber(out, tm.tm_mday, static_cast<int>(run)); break;
-            case 'H': appendNumber(out, tm.tm_hour, static_cast<int>(run)); break;
-            case 'm': appendNumber(out, tm.tm_min, static_cast<int>(run)); break;
-            case 's': appendNumber(out, tm.tm_sec, static_cast<int>(run)); break;
-            case 'S': appendNumber(out, ms < 0 ? ms + 1000 : ms, static_cast<int>(run)); break;
-            default: out.append(run, c);
+            case 'y':
+                appendNumber(out, tm.tm_year + 1900, static_cast<int>(run));
+                break;
+            case 'M':
+                appendNumber(out, tm.tm_mon + 1, static_cast<int>(run));
+                break;
+            case 'd':
+                appendNumber(out, tm.tm_mday, static_cast<int>(run));
+                break;
+            case 'H':
+                appendNumber(out, tm.tm_hour, static_cast<int>(run));
+                break;
+            case 'm':
+                appendNumber(out, tm.tm_min, static_cast<int>(run));
+                break;
+            case 's':
+                appendNumber(out, tm.tm_sec, static_cast<int>(run));
+                break;
+            case 'S':
+                appendNumber(out, ms < 0 ? ms + 1000 : ms, static_cast<int>(run));
+                break;
+            default:
+                out.append(run, c);
         }
         i += run;
     }
@@ -197,23 +214,36 @@ std::string PatternLayout::format(const LogEvent& event) const {
     out.reserve(96 + event.message.size());
     for (const Token& t : tokens_) {
         switch (t.kind) {
-            case Kind::LITERAL: out += t.text; break;
-            case Kind::DATE: appendDate(out, t.text, event.time); break;
-            case Kind::LEVEL: appendPadded(out, levelName(event.level), t.width); break;
-            case Kind::THREAD: appendPadded(out, event.threadName, t.width); break;
+            case Kind::LITERAL:
+                out += t.text;
+                break;
+            case Kind::DATE:
+                appendDate(out, t.text, event.time);
+                break;
+            case Kind::LEVEL:
+                appendPadded(out, levelName(event.level), t.width);
+                break;
+            case Kind::THREAD:
+                appendPadded(out, event.threadName, t.width);
+                break;
             case Kind::LOGGER:
-                appendPadded(out, t.loggerLength ? abbreviateLoggerName(event.loggerName, t.loggerLength)
-                                                 : std::string(event.loggerName),
+                appendPadded(out,
+                             t.loggerLength ? abbreviateLoggerName(event.loggerName, t.loggerLength)
+                                            : std::string(event.loggerName),
                              t.width);
                 break;
-            case Kind::MDC: appendPadded(out, "", t.width); break;
+            case Kind::MDC:
+                appendPadded(out, "", t.width);
+                break;
             case Kind::MESSAGE:
                 if (reasonsAfterMessage_ && event.cause)
                     appendPadded(out, std::string(event.message) + ": " + describeReasons(*event.cause), t.width);
                 else
                     appendPadded(out, event.message, t.width);
                 break;
-            case Kind::NEWLINE: out += lineSeparator(); break;
+            case Kind::NEWLINE:
+                out += lineSeparator();
+                break;
             case Kind::CAUSE:
                 if (event.cause) out += describeCauseChain(*event.cause, lineSeparator());
                 break;

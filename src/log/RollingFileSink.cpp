@@ -146,7 +146,7 @@ int RollingFileSink::nextIndex(const std::string& date) const {
 bool RollingFileSink::compressLiveFile(const fs::path& target) {
     std::FILE* in = platform::openFile(livePath(), "rb");
     if (!in) return false;
-    #ifdef _WIN32
+#ifdef _WIN32
     gzFile out = gzopen_w(target.c_str(), "wb");
 #else
     gzFile out = gzopen(target.c_str(), "wb");
@@ -202,7 +202,8 @@ void RollingFileSink::cleanUp() {
     std::error_code ec;
     for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
         Archive a;
-        if (!it->is_regular_file() || !parseArchiveName(platform::utf8Path(it->path().filename()), policy_.baseName, a)) continue;
+        if (!it->is_regular_file() || !parseArchiveName(platform::utf8Path(it->path().filename()), policy_.baseName, a))
+            continue;
         a.path = it->path();
         std::error_code sizeError;
         a.size = it->file_size(sizeError);

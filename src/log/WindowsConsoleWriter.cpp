@@ -19,8 +19,9 @@ std::vector<Utf16Chunk> chunkUtf16(std::size_t length, std::size_t maxUnits) {
 
 bool isWindows(std::string_view osName) {
     std::string lower(osName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c);
+    });
     return lower.find("win") != std::string::npos;
 }
 
@@ -41,8 +42,10 @@ WindowsConsoleWriter::WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool
 }
 
 void WindowsConsoleWriter::write(std::string_view line) {
-    if (console_) writeConsole(line);
-    else stream_->write(line);
+    if (console_)
+        writeConsole(line);
+    else
+        stream_->write(line);
 }
 
 void WindowsConsoleWriter::writeConsole(std::string_view line) {

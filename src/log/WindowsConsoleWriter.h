@@ -45,8 +45,7 @@ public:
     static std::unique_ptr<WindowsConsoleWriter> forProcess();
 
     // api may be null off Windows; it is only used when `windows` is true.
-    WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool windows,
-                         std::unique_ptr<log::ConsoleLineWriter> stream);
+    WindowsConsoleWriter(std::shared_ptr<ConsoleApi> api, bool windows, std::unique_ptr<log::ConsoleLineWriter> stream);
 
     bool isConsole() const { return console_; }
     void write(std::string_view line) override;

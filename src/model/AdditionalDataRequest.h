@@ -79,10 +79,10 @@ struct InsurerInfoExistsRequestBuilder : IntegrationCommonRequestBuilder {
 struct DbCommonRequest : AdditionalDataRequest {};
 
 // The contributions-section period already on file for the insurer.
-#define MIRT_EFS_OSS_PERIOD_REQUEST_FIELDS(F)    \
-    F(std::optional<std::string>, regNumber)      \
-    F(std::optional<std::int32_t>, ossPeriodYear) \
-    F(std::optional<std::string>, ossPeriodCode)  \
+#define MIRT_EFS_OSS_PERIOD_REQUEST_FIELDS(F)       \
+    F(std::optional<std::string>, regNumber)        \
+    F(std::optional<std::int32_t>, ossPeriodYear)   \
+    F(std::optional<std::string>, ossPeriodCode)    \
     F(std::optional<std::string>, correctionNumber) \
     F(std::optional<std::int64_t>, efsId)
 struct EfsOssPeriodRequest : DbCommonRequest {

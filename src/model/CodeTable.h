@@ -14,23 +14,25 @@
 #define MIRT_CT_FIRST(NAME, A, ...) A,
 #define MIRT_CT_SECOND(NAME, A, B) B,
 
-#define MIRT_CODE_TABLE_BEGIN(Cls, LIST)                                  \
-    class Cls {                                                           \
-    public:                                                               \
-        enum Value : std::uint8_t { LIST(MIRT_CT_CONST) };                \
-        constexpr Cls(Value v) : v_(v) {}                                 \
-        constexpr operator Value() const { return v_; }                   \
-        int ordinal() const { return v_; }                                \
-        std::string_view name() const;                                    \
-        /* All constants in declaration order, a new list. */            \
-        static std::vector<Cls> values();                                 \
-                                                                          \
-    private:                                                              \
-        Value v_;                                                         \
-                                                                          \
+#define MIRT_CODE_TABLE_BEGIN(Cls, LIST)                      \
+    class Cls {                                               \
+    public:                                                   \
+        enum Value : std::uint8_t { LIST(MIRT_CT_CONST) };    \
+        constexpr Cls(Value v) : v_(v) {}                     \
+        constexpr operator Value() const { return v_; }       \
+        int ordinal() const { return v_; }                    \
+        std::string_view name() const;                        \
+        /* All constants in declaration order, a new list. */ \
+        static std::vector<Cls> values();                     \
+                                                              \
+    private:                                                  \
+        Value v_;                                             \
+                                                              \
     public:
 
-#define MIRT_CODE_TABLE_END };
+#define MIRT_CODE_TABLE_END \
+    }                       \
+    ;
 
 namespace mirt::model {
 namespace detail {
@@ -67,14 +69,13 @@ std::optional<T> findText(const Codes& codes, std::optional<std::string_view> co
 }  // namespace mirt::model
 
 // Definitions of name() and values() for a table in its .cpp file.
-#define MIRT_CODE_TABLE_COMMON(Cls, LIST)                                        \
-    namespace {                                                                  \
-    constexpr std::string_view Cls##Names[] = {LIST(MIRT_CT_NAME)};              \
-    }                                                                            \
-    std::string_view Cls::name() const { return Cls##Names[v_]; }                \
-    std::vector<Cls> Cls::values() {                                             \
-        std::vector<Cls> all;                                                    \
-        for (std::size_t i = 0; i < std::size(Cls##Names); ++i)                  \
-            all.emplace_back(static_cast<Value>(i));                             \
-        return all;                                                              \
+#define MIRT_CODE_TABLE_COMMON(Cls, LIST)                                                                \
+    namespace {                                                                                          \
+    constexpr std::string_view Cls##Names[] = {LIST(MIRT_CT_NAME)};                                      \
+    }                                                                                                    \
+    std::string_view Cls::name() const { return Cls##Names[v_]; }                                        \
+    std::vector<Cls> Cls::values() {                                                                     \
+        std::vector<Cls> all;                                                                            \
+        for (std::size_t i = 0; i < std::size(Cls##Names); ++i) all.emplace_back(static_cast<Value>(i)); \
+        return all;                                                                                      \
     }

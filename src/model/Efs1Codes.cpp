@@ -51,7 +51,8 @@ std::optional<ContractTermTypeEfs> ContractTermTypeEfs::getByValue(std::int32_t 
 }
 
 std::string_view AcademicDegreeTypeEfs::code() const { return kDegree[v_]; }
-std::optional<AcademicDegreeTypeEfs> AcademicDegreeTypeEfs::getAcademicDegreeType(std::optional<std::string_view> code) {
+std::optional<AcademicDegreeTypeEfs> AcademicDegreeTypeEfs::getAcademicDegreeType(
+    std::optional<std::string_view> code) {
     return findText<AcademicDegreeTypeEfs>(kDegree, code);
 }
 

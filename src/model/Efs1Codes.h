@@ -1,5 +1,8 @@
 #pragma once
 
+// The code lists are laid out by hand.
+// clang-format off
+
 // Code tables of application statuses and public-service pay.
 
 #include "model/CodeTable.h"
@@ -104,3 +107,4 @@ MIRT_CODE_TABLE_BEGIN(KppTypeEfs, MIRT_KPP_TYPE_LIST)
 MIRT_CODE_TABLE_END
 
 }  // namespace mirt::model
+// clang-format on

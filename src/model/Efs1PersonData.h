@@ -73,7 +73,9 @@ public:
     size_type erase(key_type key) { return own().erase(key); }
     void clear() { map_.reset(); }
 
-    friend bool operator==(const PositionPersonDataMap& a, const PositionPersonDataMap& b) { return a.map() == b.map(); }
+    friend bool operator==(const PositionPersonDataMap& a, const PositionPersonDataMap& b) {
+        return a.map() == b.map();
+    }
 
 private:
     const Map& map() const {
@@ -81,8 +83,10 @@ private:
         return map_ ? *map_ : none;
     }
     Map& own() {
-        if (!map_) map_ = std::make_shared<Map>();
-        else if (map_.use_count() > 1) map_ = std::make_shared<Map>(*map_);
+        if (!map_)
+            map_ = std::make_shared<Map>();
+        else if (map_.use_count() > 1)
+            map_ = std::make_shared<Map>(*map_);
         return *map_;
     }
 

@@ -62,7 +62,7 @@ model::MetaRecord MetadataUtils::findOne(const ReportPositions& positions, const
 }
 
 model::MetaRecord MetadataUtils::findOneFromRoots(const ReportPositions& positions, std::int32_t position,
-                                                 const std::string& name) {
+                                                  const std::string& name) {
     return positions.find(getMetadataPathElementCollection(name, position));
 }
 

@@ -26,7 +26,7 @@ struct MetadataUtils {
     static model::MetaRecord findOne(const ReportPositions& positions, const Path& path);
     // The element at the one-step path, or nothing.
     static model::MetaRecord findOneFromRoots(const ReportPositions& positions, std::int32_t position,
-                                             const std::string& name);
+                                              const std::string& name);
 };
 
 }  // namespace mirt::model

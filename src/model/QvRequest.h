@@ -7,18 +7,18 @@
 namespace mirt::model {
 
 // isFixedInsurerCategoryCode and identifyType are never set here.
-#define MIRT_QV_REQUEST_FIELDS(F)                                          \
-    F(std::optional<std::string>, singleRegNumber)                         \
-    F(std::optional<std::string>, zmtRegNumber)                            \
-    F(std::optional<mirt::values::LocalDate>, startReportingDateDate)      \
-    F(std::optional<mirt::values::LocalDate>, endReportingDateDate)        \
-    F(std::optional<std::string>, inn)                                     \
-    F(std::optional<mirt::values::enums::QvRequestSource>, requestSource)        \
-    F(std::optional<std::int64_t>, dicInsurerCategory)                     \
-    F(std::optional<std::string>, dicInsurerCategoryForCheck)              \
-    F(std::optional<bool>, isFixedInsurerCategoryCode)                     \
-    F(std::optional<std::string>, insurerCategory)                         \
-    F(std::optional<std::string>, documentChannel)                         \
+#define MIRT_QV_REQUEST_FIELDS(F)                                         \
+    F(std::optional<std::string>, singleRegNumber)                        \
+    F(std::optional<std::string>, zmtRegNumber)                           \
+    F(std::optional<mirt::values::LocalDate>, startReportingDateDate)     \
+    F(std::optional<mirt::values::LocalDate>, endReportingDateDate)       \
+    F(std::optional<std::string>, inn)                                    \
+    F(std::optional<mirt::values::enums::QvRequestSource>, requestSource) \
+    F(std::optional<std::int64_t>, dicInsurerCategory)                    \
+    F(std::optional<std::string>, dicInsurerCategoryForCheck)             \
+    F(std::optional<bool>, isFixedInsurerCategoryCode)                    \
+    F(std::optional<std::string>, insurerCategory)                        \
+    F(std::optional<std::string>, documentChannel)                        \
     F(std::optional<std::string>, identifyType)
 
 // The insurer-register request.

@@ -33,8 +33,7 @@ std::optional<GroundIsType> GroundIsType::getByString(std::optional<std::string_
 std::optional<AdditionalIsType> AdditionalIsType::getByCode(std::optional<std::string_view> code) {
     if (!code || code->empty()) return std::nullopt;
     int i = detail::indexOf(kAdd, *code);
-    if (i < 0)
-        throw std::runtime_error("Не найдено значения для енама AdditionalIsType - " + std::string(*code));
+    if (i < 0) throw std::runtime_error("Не найдено значения для енама AdditionalIsType - " + std::string(*code));
     return AdditionalIsType(static_cast<Value>(i));
 }
 

@@ -49,7 +49,7 @@ struct Efs1ExperiencePeriod {
     Ref<TimePeriod> timePeriod;  // only when both dates are known
     RefList<Efs1ExperienceInfo> experienceInfoList;
     std::optional<std::string> insuredCategoryCode;  // never filled
-    std::optional<std::int32_t> position;             // never filled
+    std::optional<std::int32_t> position;            // never filled
 };
 
 struct SzvStajEfs {

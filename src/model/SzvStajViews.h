@@ -116,9 +116,9 @@ class SzvStajRecordViews {
 public:
     using View = model::SzvStajEfsMetaImpl;
 
-    SzvStajRecordViews(const model::ZlEfsMetaImpl& person, std::int32_t place,
-                       const model::SzvStajEfs& record)
-        : view_(std::make_shared<const View>(person.szvstaj(place))), record_(&record),
+    SzvStajRecordViews(const model::ZlEfsMetaImpl& person, std::int32_t place, const model::SzvStajEfs& record)
+        : view_(std::make_shared<const View>(person.szvstaj(place))),
+          record_(&record),
           periods_(record.experiencePeriodList ? record.experiencePeriodList->size() : 0) {}
 
     const View& view() const { return *view_; }

@@ -24,15 +24,15 @@ namespace mirt::model {
 
 // Kind of a labour-activity event (element "Вид").
 MIRT_CODE_TABLE_BEGIN(InformationTdType, MIRT_INFORMATION_TD_TYPE_LIST)
-    std::int32_t value() const;
-    std::string_view description() const;
-    static std::optional<InformationTdType> findByValue(std::int32_t value);
+std::int32_t value() const;
+std::string_view description() const;
+static std::optional<InformationTdType> findByValue(std::int32_t value);
 MIRT_CODE_TABLE_END
 
 // Far-north work mark (element "РаботаКС").
 MIRT_CODE_TABLE_BEGIN(WorkOnFarNorthType, MIRT_WORK_ON_FAR_NORTH_TYPE_LIST)
-    std::string_view value() const;
-    static std::optional<WorkOnFarNorthType> findByValue(std::string_view value);
+std::string_view value() const;
+static std::optional<WorkOnFarNorthType> findByValue(std::string_view value);
 MIRT_CODE_TABLE_END
 
 }  // namespace mirt::model

@@ -56,7 +56,9 @@ struct ValidationObject {
 
     bool hasValue() const { return value.has_value(); }
     template <class T>
-    const T* get() const { return value.template get<T>(); }
+    const T* get() const {
+        return value.template get<T>();
+    }
 
     // "ValidationObject(value=.., meta=.., isStringValue=..)"
     std::string toString() const;

@@ -66,8 +66,7 @@ bool isReservedDeviceName(const fs::path& path) {
     if (const auto dot = stem.find(L'.'); dot != std::wstring::npos) stem.resize(dot);
     while (!stem.empty() && (stem.back() == L' ')) stem.pop_back();
     for (auto& c : stem) c = static_cast<wchar_t>(std::towupper(c));
-    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
-        stem == L"CONOUT$")
+    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" || stem == L"CONOUT$")
         return true;
     return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1' &&
            stem[3] <= L'9';
@@ -120,7 +119,8 @@ std::string utf8Path(const fs::path& path) {
 std::string shownPath(const fs::path& path) { return values::escapeControlCharacters(utf8Path(path)); }
 
 bool isAtomicWriteTemporary(std::string_view fileName) {
-    return fileName.size() > 1 + kTemporarySuffix.size() && fileName.front() == '.' && fileName.ends_with(kTemporarySuffix);
+    return fileName.size() > 1 + kTemporarySuffix.size() && fileName.front() == '.' &&
+           fileName.ends_with(kTemporarySuffix);
 }
 
 #ifdef _WIN32
@@ -157,12 +157,11 @@ std::optional<FileState> openFileState(std::FILE* file) {
     const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
     BY_HANDLE_FILE_INFORMATION info;
     if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
-    return FileState{
-        .identity = {.device = info.dwVolumeSerialNumber,
-                     .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
-        .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
-        .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
-                                               info.ftLastWriteTime.dwLowDateTime)};
+    return FileState{.identity = {.device = info.dwVolumeSerialNumber,
+                                  .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
+                     .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+                     .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                                            info.ftLastWriteTime.dwLowDateTime)};
 }
 
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
@@ -191,7 +190,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     const bool written = writeAll(h, bytes) && ::FlushFileBuffers(h);
     const DWORD error = ::GetLastError();
     ::CloseHandle(h);
-    if (!written || !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!written ||
+        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD moveError = written ? ::GetLastError() : error;
         ::DeleteFileW(temporary.c_str());
         throw std::system_error(static_cast<int>(moveError), std::system_category(),
@@ -200,9 +200,9 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
 }
 
 FileLock::FileLock(const fs::path& lockFile)
-    : handle_(reinterpret_cast<std::intptr_t>(
-          ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
 
 FileLock::~FileLock() {
     if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -235,7 +235,8 @@ FileKind fileKind(const fs::path& path) {
 std::optional<FileIdentity> fileIdentity(const fs::path& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
+    return FileIdentity{.device = static_cast<std::uint64_t>(st.st_dev),
+                        .index = static_cast<std::uint64_t>(st.st_ino)};
 }
 
 std::optional<std::uint64_t> openFileSize(std::FILE* file) {

@@ -8,8 +8,8 @@
 extern "C" {
 
 namespace {
-constexpr int kFailedInit = 2;       // CURLE_FAILED_INIT
-constexpr int kMultiInternal = 4;    // CURLM_INTERNAL_ERROR
+constexpr int kFailedInit = 2;     // CURLE_FAILED_INIT
+constexpr int kMultiInternal = 4;  // CURLM_INTERNAL_ERROR
 }  // namespace
 
 int curl_global_init(long) { return 0; }

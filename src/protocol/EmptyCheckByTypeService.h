@@ -27,10 +27,9 @@ public:
 
     // Throws std::logic_error for two given blocks of one name, std::invalid_argument for a
     // document type without catalogue name, and the catalogue's error for RASCH_OPS.
-    std::vector<reg::ValidationGroupDto> getAllGroupsByDocumentType(reg::DocumentType documentType,
-                                                                    std::vector<reg::ValidationGroupDto> groups,
-                                                                    std::optional<std::int64_t> uppId,
-                                                                    const std::optional<std::string>& formatVersion) const;
+    std::vector<reg::ValidationGroupDto> getAllGroupsByDocumentType(
+        reg::DocumentType documentType, std::vector<reg::ValidationGroupDto> groups, std::optional<std::int64_t> uppId,
+        const std::optional<std::string>& formatVersion) const;
 
 private:
     std::vector<reg::ValidationGroupDto> assemble(const std::vector<CheckCatalogueRow>& rows,

@@ -12,11 +12,11 @@ public:
         : xmlMapper_(xmlMapper), xmlUppAf2Mapper_(xmlUppAf2Mapper) {}
 
     records::EdKdlUppXml generatedEdZmtWithUpp(const reg::UppDto& uppDto, ProtocolData protocolData,
-                                                const std::vector<reg::ValidationGroupDto>& groups,
-                                                std::int32_t maxResultCode) const;
+                                               const std::vector<reg::ValidationGroupDto>& groups,
+                                               std::int32_t maxResultCode) const;
     records::EdZmtUppXml generatedEdZmtWithUppAf2(const reg::UppDto& uppDto, ProtocolData protocolData,
-                                                   const std::vector<reg::ValidationGroupDto>& groups,
-                                                   std::int32_t maxResultCode) const;
+                                                  const std::vector<reg::ValidationGroupDto>& groups,
+                                                  std::int32_t maxResultCode) const;
 
 private:
     const protocol::XmlMapper& xmlMapper_;

@@ -20,9 +20,10 @@ values::OffsetDateTime systemNow() {
 #ifdef _WIN32
     // no tm_gmtoff here: the offset is the local wall time read as UTC minus the instant
     const std::tm local = values::hostLocalTm(static_cast<std::time_t>(seconds));
-    const sys_days localDay{year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / day{unsigned(local.tm_mday)}};
-    const std::int64_t localSeconds = std::int64_t{localDay.time_since_epoch().count()} * 86400 +
-                                      local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    const sys_days localDay{year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} /
+                            day{unsigned(local.tm_mday)}};
+    const std::int64_t localSeconds = std::int64_t{localDay.time_since_epoch().count()} * 86400 + local.tm_hour * 3600 +
+                                      local.tm_min * 60 + local.tm_sec;
     const auto offset = static_cast<std::int32_t>(localSeconds - seconds);
 #else
     const std::tm local = values::hostLocalTm(static_cast<std::time_t>(seconds));

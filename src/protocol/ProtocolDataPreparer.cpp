@@ -25,12 +25,14 @@ bool matchesAround(std::string_view path, std::string_view inner) {
 
 }  // namespace
 
-bool ProtocolDataPreparer::isPolicyholderError(const std::vector<reg::ValidationGroupDto>& groups, std::string_view formType) {
+bool ProtocolDataPreparer::isPolicyholderError(const std::vector<reg::ValidationGroupDto>& groups,
+                                               std::string_view formType) {
     const bool staj = in(kStajForm, formType);
     for (const auto& group : groups) {
         if (!group.validationResults) continue;
         for (const auto& result : *group.validationResults) {
-            if (!result.validationCode || !in(kPolicyholderErrors, *result.validationCode) || !result.validationErrors) continue;
+            if (!result.validationCode || !in(kPolicyholderErrors, *result.validationCode) || !result.validationErrors)
+                continue;
             for (const auto& error : *result.validationErrors) {
                 if (!error.path) continue;
                 if (staj ? matchesAround(*error.path, "/ОДВ-1/Страхователь/")

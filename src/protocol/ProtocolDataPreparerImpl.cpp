@@ -5,25 +5,23 @@
 
 namespace mirt::protocol {
 
-
 namespace {
 
 protocol::ProtocolData fromResponse(engine::results::ValidationDocumentResponseDto&& response) {
     protocol::ProtocolData data;
     data.validationDocumentId = response.id;
-    data.insurerData = protocol::InsurerData{.insurerRegNum = protocol::UppProcessUtils::convertRegNum(response.insurerRegNum),
-                                            .insurerShortName = std::move(response.insurerShortName),
-                                            .insurerFullName = std::move(response.insurerOrganizationFullName),
-                                            .insurerInn = std::move(response.insurerInn),
-                                            .insurerKpp = std::move(response.insurerKpp),
-                                            .insurerAddress = std::nullopt};
+    data.insurerData =
+        protocol::InsurerData{.insurerRegNum = protocol::UppProcessUtils::convertRegNum(response.insurerRegNum),
+                              .insurerShortName = std::move(response.insurerShortName),
+                              .insurerFullName = std::move(response.insurerOrganizationFullName),
+                              .insurerInn = std::move(response.insurerInn),
+                              .insurerKpp = std::move(response.insurerKpp),
+                              .insurerAddress = std::nullopt};
     data.personCount = response.personCount;
     return data;
 }
 
-std::size_t lengthOf(const std::optional<std::string>& text) {
-    return text ? values::characterCount(*text) : 0;
-}
+std::size_t lengthOf(const std::optional<std::string>& text) { return text ? values::characterCount(*text) : 0; }
 
 // A normalised summary number of another length than the one in the data replaces it,
 // as the summary has it.

@@ -14,8 +14,7 @@ namespace mirt::protocol {
 class ProtocolDataPreparerImpl {
 public:
     protocol::ProtocolData generateDataForCreatingProtocol(
-        const protocol::DocumentInfo* documentInfo,
-        engine::results::ValidationDocumentResponseDto response,
+        const protocol::DocumentInfo* documentInfo, engine::results::ValidationDocumentResponseDto response,
         const std::vector<engine::results::ValidationGroupDto>& groups) const;
 };
 

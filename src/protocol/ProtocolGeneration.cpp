@@ -3,15 +3,13 @@
 namespace mirt::protocol {
 
 ProtocolGeneration::ProtocolGeneration(const ::mirt::dictionaries::AbstractCacheService& cache, Options options)
-    : ProtocolGeneration(std::make_unique<protocol::CacheCheckCatalogue>(cache), nullptr,
-                         std::move(options)) {}
+    : ProtocolGeneration(std::make_unique<protocol::CacheCheckCatalogue>(cache), nullptr, std::move(options)) {}
 
 ProtocolGeneration::ProtocolGeneration(const protocol::CheckCatalogue& catalogue, Options options)
     : ProtocolGeneration(nullptr, &catalogue, std::move(options)) {}
 
-ProtocolGeneration::ProtocolGeneration(
-    std::unique_ptr<protocol::CacheCheckCatalogue> ownCatalogue,
-    const protocol::CheckCatalogue* catalogue, Options options)
+ProtocolGeneration::ProtocolGeneration(std::unique_ptr<protocol::CacheCheckCatalogue> ownCatalogue,
+                                       const protocol::CheckCatalogue* catalogue, Options options)
     : ownCatalogue_(std::move(ownCatalogue)),
       catalogue_(ownCatalogue_ ? *ownCatalogue_ : *catalogue),
       emptyCheckByTypeService_(catalogue_, dictionaryMapper_),

@@ -28,7 +28,7 @@ namespace mirt::protocol {
 class ProtocolGeneration {
 public:
     struct Options {
-        bool afVgnMarshallerOnlyUse = false;           // app.afVgnMarshallerOnlyUse
+        bool afVgnMarshallerOnlyUse = false;  // app.afVgnMarshallerOnlyUse
         std::string namespaceBase = MIRT_NS_BASE;
         ProtocolClock clock = systemNow;
         ProtocolIdSource ids = randomUuid;

@@ -10,8 +10,8 @@ namespace mirt::protocol {
 
 namespace {
 
-using records::OffsetDateTimeAdapter;
 using records::FormTraits;
+using records::OffsetDateTimeAdapter;
 
 // Prefixed element names; both forms give the same prefixes to corresponding namespaces.
 constexpr std::string_view kTypes = "УПП:";

@@ -7,16 +7,20 @@
 
 namespace mirt::protocol {
 
-
 std::optional<std::string_view> verdictText(std::int32_t maxResultCode) {
     switch (maxResultCode) {
-        case 0: return "Документ принят";
+        case 0:
+            return "Документ принят";
         case 10:
-        case 20: return "Документ принят с предупреждениями";
+        case 20:
+            return "Документ принят с предупреждениями";
         case 30:
-        case 40: return "Документ принят частично";
-        case 50: return "Документ не принят";
-        default: return std::nullopt;
+        case 40:
+            return "Документ принят частично";
+        case 50:
+            return "Документ не принят";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -41,7 +45,8 @@ void fillOrganization(records::upp::OrganizationXml& o, protocol::InsurerData&& 
 }
 
 void fillOrganization(records::uppAf2::OrganizationXml& o, protocol::InsurerData&& insurer) {
-    o.taxNumber = records::uppAf2::TaxNumberXml{.inn = std::move(insurer.insurerInn), .kpp = std::move(insurer.insurerKpp)};
+    o.taxNumber =
+        records::uppAf2::TaxNumberXml{.inn = std::move(insurer.insurerInn), .kpp = std::move(insurer.insurerKpp)};
     o.fullName = std::move(insurer.insurerFullName);
     o.regNum = protocolRegNum(insurer.insurerRegNum);
 }
@@ -49,12 +54,15 @@ void fillOrganization(records::uppAf2::OrganizationXml& o, protocol::InsurerData
 }  // namespace
 
 template <class Form>
-records::ValidationDocumentXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationDocumentXml(const reg::UppDto& uppDto) const {
-    return {.formCode = uppDto.formCode, .fileXml = records::FileXmlT<Form>{.fileName = uppDto.fileName, .resultXml = std::nullopt}};
+records::ValidationDocumentXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationDocumentXml(
+    const reg::UppDto& uppDto) const {
+    return {.formCode = uppDto.formCode,
+            .fileXml = records::FileXmlT<Form>{.fileName = uppDto.fileName, .resultXml = std::nullopt}};
 }
 
 template <class Form>
-records::ValidationModuleXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationModuleXml(const reg::UppDto& uppDto) const {
+records::ValidationModuleXmlT<Form> ProtocolRecordMapper<Form>::uppDtoToValidationModuleXml(
+    const reg::UppDto& uppDto) const {
     return {.name = uppDto.validationModule,
             .validationStart = uppDto.validationStart,
             .validationEnd = uppDto.validationEnd,
@@ -98,8 +106,10 @@ std::optional<std::vector<records::ValidationErrorXmlT<Form>>> ProtocolRecordMap
     std::vector<records::ValidationErrorXmlT<Form>> out;
     out.reserve(errors->size());
     for (const auto& e : *errors) {
-        records::ValidationErrorXmlT<Form> x{.lineNumber = e.lineNumber, .path = e.path, .expectedValue = e.expectedValue, .objectXml = std::nullopt};
-        if (e.objectValue) x.objectXml = records::ObjectXmlT<Form>{.objectName = e.objectName, .objectValue = e.objectValue};
+        records::ValidationErrorXmlT<Form> x{
+            .lineNumber = e.lineNumber, .path = e.path, .expectedValue = e.expectedValue, .objectXml = std::nullopt};
+        if (e.objectValue)
+            x.objectXml = records::ObjectXmlT<Form>{.objectName = e.objectName, .objectValue = e.objectValue};
         out.push_back(std::move(x));
     }
     return out;

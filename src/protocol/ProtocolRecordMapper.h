@@ -13,7 +13,6 @@
 
 namespace mirt::protocol {
 
-
 // Verdict text for the highest result code; nothing for a code outside 0, 10, ..., 50.
 std::optional<std::string_view> verdictText(std::int32_t maxResultCode);
 // "00" for 0, otherwise the decimal number.
@@ -30,7 +29,8 @@ class ProtocolRecordMapper {
 public:
     records::ValidationDocumentXmlT<Form> uppDtoToValidationDocumentXml(const reg::UppDto& uppDto) const;
     records::ValidationModuleXmlT<Form> uppDtoToValidationModuleXml(const reg::UppDto& uppDto) const;
-    std::vector<records::BlockValidationXmlT<Form>> toBlockValidationXmlList(const std::vector<reg::ValidationGroupDto>& groups) const;
+    std::vector<records::BlockValidationXmlT<Form>> toBlockValidationXmlList(
+        const std::vector<reg::ValidationGroupDto>& groups) const;
     std::optional<std::vector<records::ValidationResultXmlT<Form>>> toXmlList(
         const std::optional<std::vector<reg::ValidationResultDto>>& results) const;
     // Throws std::invalid_argument for a check without result code.
@@ -41,8 +41,8 @@ public:
     // Takes the employer's texts of the protocol data. Throws std::invalid_argument when the
     // protocol data has no employer part.
     records::ServiceInformationUppXmlT<Form> toServiceInformationXml(const reg::UppDto& uppDto,
-                                                                 protocol::ProtocolData protocolData,
-                                                                 std::int32_t maxResultCode) const;
+                                                                     protocol::ProtocolData protocolData,
+                                                                     std::int32_t maxResultCode) const;
 };
 
 extern template class ProtocolRecordMapper<records::UppForm>;

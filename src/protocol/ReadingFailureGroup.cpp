@@ -5,7 +5,7 @@
 namespace mirt::protocol {
 
 engine::results::ValidationGroupDto readingFailureGroup(values::enums::XmlValidationInfo info,
-                                                            const engine::results::ValidationErrorDto& error) {
+                                                        const engine::results::ValidationErrorDto& error) {
     using namespace engine::results;
     ValidationResultDto result{
         .uppId = 1,

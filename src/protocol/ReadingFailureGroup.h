@@ -9,6 +9,6 @@ namespace mirt::protocol {
 // The single check block of a reading-failure protocol: block named after the check's group,
 // one failed check with the given error as its only error.
 engine::results::ValidationGroupDto readingFailureGroup(values::enums::XmlValidationInfo info,
-                                                            const engine::results::ValidationErrorDto& error);
+                                                        const engine::results::ValidationErrorDto& error);
 
 }  // namespace mirt::protocol

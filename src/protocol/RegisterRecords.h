@@ -9,11 +9,11 @@
 namespace mirt::protocol {
 namespace reg {
 
-using values::DocumentType;
 using engine::results::UppDto;
 using engine::results::ValidationErrorDto;
 using engine::results::ValidationGroupDto;
 using engine::results::ValidationResultDto;
+using values::DocumentType;
 
 }  // namespace reg
 }  // namespace mirt::protocol

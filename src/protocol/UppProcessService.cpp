@@ -35,7 +35,8 @@ std::string UppProcessService::generateUpp(report::Report* report,
     if (!report) throw values::IllegalStateException("Нет данных EFS-1 для формирования УПП");
     if (!report->efs1Dto) throw values::IllegalStateException("EFS-1 DTO не сформирован");
     // Stage 3 runs alone on the check's thread; the header takes the person count.
-    return generateUpp(*report->efs1Dto, static_cast<std::int32_t>(report->persons.size()), std::move(groups), fileName);
+    return generateUpp(*report->efs1Dto, static_cast<std::int32_t>(report->persons.size()), std::move(groups),
+                       fileName);
 }
 
 std::string UppProcessService::generateUpp(report::records::Efs1Dto& header, std::int32_t personCount,
@@ -58,8 +59,8 @@ std::string UppProcessService::generateUpp(report::records::Efs1Dto& header, std
     uppDto.status = statusFor(maxResultCode);
     if (auto notification = UppProcessUtils::getUppNotificationStatus(uppDto))
         uppDto.notificationStatus = values::getValue(*notification);
-    const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(values::DocumentType::EFS1, std::move(groups),
-                                                                               std::int64_t{1}, info->formatVersion);
+    const auto completed = emptyCheckByTypeService_.getAllGroupsByDocumentType(
+        values::DocumentType::EFS1, std::move(groups), std::int64_t{1}, info->formatVersion);
     return xmlGenerationService_.generateUppXml(std::move(protocolData), uppDto, completed, maxResultCode, af2);
 }
 

@@ -20,8 +20,8 @@ class UppProcessService {
 public:
     UppProcessService(const protocol::XmlGenerationService& xmlGenerationService,
                       const ProtocolDataPreparerImpl& protocolDataPreparer,
-                      const protocol::EmptyCheckByTypeService& emptyCheckByTypeService,
-                      const UppMapper& uppMapper, const protocol::DocumentInfoMapper& documentInfoMapper)
+                      const protocol::EmptyCheckByTypeService& emptyCheckByTypeService, const UppMapper& uppMapper,
+                      const protocol::DocumentInfoMapper& documentInfoMapper)
         : xmlGenerationService_(xmlGenerationService),
           protocolDataPreparer_(protocolDataPreparer),
           emptyCheckByTypeService_(emptyCheckByTypeService),

@@ -17,7 +17,8 @@ std::optional<std::string> UppProcessUtils::convertRegNum(const std::optional<st
 std::optional<values::UppNotificationStatus> UppProcessUtils::getUppNotificationStatus(
     const engine::results::UppDto& uppDto) {
     if (!uppDto.status) return std::nullopt;
-    return *uppDto.status >= 30 ? values::UppNotificationStatus::CREATED : values::UppNotificationStatus::WITHOUT_CREATED;
+    return *uppDto.status >= 30 ? values::UppNotificationStatus::CREATED
+                                : values::UppNotificationStatus::WITHOUT_CREATED;
 }
 
 }  // namespace mirt::protocol

@@ -18,8 +18,8 @@ public:
 // The document roots a marshaller is made for.
 template <class Root>
 concept BoundRoot = std::same_as<Root, records::EdKdlUppXml> || std::same_as<Root, records::EdZmtUppXml> ||
-                    std::same_as<Root, records::EdKdlUuonPuXml> || std::same_as<Root, records::EdZmtUuonPuXml> ||
-                    std::same_as<Root, records::rps::RezprmuchRequestXml>;
+    std::same_as<Root, records::EdKdlUuonPuXml> || std::same_as<Root, records::EdZmtUuonPuXml> ||
+    std::same_as<Root, records::rps::RezprmuchRequestXml>;
 
 // Writes record trees rooted at Root. Output is always UTF-8 and indented; without
 // fragment mode the bytes start with the XML declaration.
@@ -47,7 +47,8 @@ private:
 // formatted output on.
 class XmlBindingConfiguration {
 public:
-    explicit XmlBindingConfiguration(std::string namespaceBase = MIRT_NS_BASE) : namespaceBase_(std::move(namespaceBase)) {}
+    explicit XmlBindingConfiguration(std::string namespaceBase = MIRT_NS_BASE)
+        : namespaceBase_(std::move(namespaceBase)) {}
 
     template <BoundRoot Root>
     Marshaller<Root> getMarshaller() const {
@@ -61,7 +62,9 @@ public:
     Marshaller<records::EdKdlUppXml> marshallerForUpp() const { return getMarshaller<records::EdKdlUppXml>(); }
     Marshaller<records::EdZmtUppXml> marshallerForUppAf2() const { return getMarshaller<records::EdZmtUppXml>(); }
     Marshaller<records::EdKdlUuonPuXml> marshallerForUuonPu() const { return getMarshaller<records::EdKdlUuonPuXml>(); }
-    Marshaller<records::EdZmtUuonPuXml> marshallerForUuonPuAf2() const { return getMarshaller<records::EdZmtUuonPuXml>(); }
+    Marshaller<records::EdZmtUuonPuXml> marshallerForUuonPuAf2() const {
+        return getMarshaller<records::EdZmtUuonPuXml>();
+    }
     Marshaller<records::rps::RezprmuchRequestXml> marshallerForRps() const {
         return getMarshaller<records::rps::RezprmuchRequestXml>();
     }

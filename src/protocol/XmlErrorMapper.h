@@ -11,8 +11,7 @@ class XmlErrorMapper {
 public:
     static constexpr values::enums::XmlValidationInfo XML_VALIDATION = values::enums::XmlValidationInfo::CORRECT_XML;
 
-    engine::results::ValidationGroupDto toValidationGroupDto(
-        const engine::results::ValidationErrorDto& error) const;
+    engine::results::ValidationGroupDto toValidationGroupDto(const engine::results::ValidationErrorDto& error) const;
 };
 
 }  // namespace mirt::protocol

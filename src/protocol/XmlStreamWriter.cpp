@@ -29,8 +29,10 @@ void appendEscaped(std::string& out, std::string_view value, Escape escape) {
     for (std::size_t i = 0; i < value.size();) {
         const auto c = static_cast<unsigned char>(value[i]);
         if (c < 0x80) {
-            if (const char* escaped = escape(static_cast<char>(c))) replace(i, 1, escaped);
-            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') replace(i, 1, kReplacement);
+            if (const char* escaped = escape(static_cast<char>(c)))
+                replace(i, 1, escaped);
+            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                replace(i, 1, kReplacement);
             ++i;
             continue;
         }
@@ -51,11 +53,16 @@ void appendEscaped(std::string& out, std::string_view value, Escape escape) {
 void XmlStreamWriter::appendEscapedText(std::string& out, std::string_view value) {
     appendEscaped(out, value, [](char c) -> const char* {
         switch (c) {
-            case '&': return "&amp;";
-            case '<': return "&lt;";
-            case '>': return "&gt;";
-            case '\r': return "&#13;";
-            default: return nullptr;
+            case '&':
+                return "&amp;";
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '\r':
+                return "&#13;";
+            default:
+                return nullptr;
         }
     });
 }
@@ -64,14 +71,22 @@ void XmlStreamWriter::appendEscapedAttribute(std::string& out, std::string_view 
     // a tab, line feed or carriage return as a reference: a parser reads it back instead of a space
     appendEscaped(out, value, [](char c) -> const char* {
         switch (c) {
-            case '&': return "&amp;";
-            case '<': return "&lt;";
-            case '>': return "&gt;";
-            case '"': return "&quot;";
-            case '\t': return "&#9;";
-            case '\r': return "&#13;";
-            case '\n': return "&#10;";
-            default: return nullptr;
+            case '&':
+                return "&amp;";
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '"':
+                return "&quot;";
+            case '\t':
+                return "&#9;";
+            case '\r':
+                return "&#13;";
+            case '\n':
+                return "&#10;";
+            default:
+                return nullptr;
         }
     });
 }

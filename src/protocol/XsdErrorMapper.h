@@ -9,10 +9,10 @@ namespace mirt::protocol {
 // The check block of the protocol of a report failing its schema.
 class XsdErrorMapper {
 public:
-    static constexpr values::enums::XmlValidationInfo XSD_VALIDATION = values::enums::XmlValidationInfo::CORRECT_XSD_SCHEMA;
+    static constexpr values::enums::XmlValidationInfo XSD_VALIDATION =
+        values::enums::XmlValidationInfo::CORRECT_XSD_SCHEMA;
 
-    engine::results::ValidationGroupDto toValidationGroupDto(
-        const engine::results::ValidationErrorDto& error) const;
+    engine::results::ValidationGroupDto toValidationGroupDto(const engine::results::ValidationErrorDto& error) const;
 };
 
 }  // namespace mirt::protocol

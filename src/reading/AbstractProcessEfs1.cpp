@@ -107,8 +107,7 @@ StartedCheck::StartedCheck(const ::mirt::xml::XmlValidationService& validationSe
                             : std::async(std::launch::async,
                                          [&validationService, document] { validationService.validate(document); })),
       recognition_(xml::IpuReportFormatDefinitionUtil::recognitionPass()),
-      reading_(reading, document, &pathTable, recognition_.get(),
-               oneParse ? &validationService : nullptr, limits) {}
+      reading_(reading, document, &pathTable, recognition_.get(), oneParse ? &validationService : nullptr, limits) {}
 
 StartedCheck::~StartedCheck() = default;
 
@@ -121,16 +120,15 @@ std::optional<std::optional<std::string>> StartedCheck::recognitionCode() const 
     return xml::IpuReportFormatDefinitionUtil::codeOf(*recognition_);
 }
 
-bool StartedCheck::startedFor(const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
-                              std::string_view document) const {
+bool StartedCheck::startedFor(const ::mirt::xml::XmlValidationService& validationService,
+                              formats::DocumentFormat format, std::string_view document) const {
     return &validationService == &validationService_ && format == format_ && document.data() == document_.data() &&
            document.size() == document_.size();
 }
 
-std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(const ::mirt::xml::XmlValidationService& validationService,
-                                                                 formats::DocumentFormat format, std::string_view document,
-                                                                 std::optional<bool> oneParse,
-                                                                 const platform::DocumentFile* file) {
+std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(
+    const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
+    std::string_view document, std::optional<bool> oneParse, const platform::DocumentFile* file) {
     const formats::FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_,
@@ -207,7 +205,7 @@ std::int64_t AbstractProcessEfs1::run(const formats::FormatReading& reading, std
             builder.addOss(root->toOss());
         } catch (const values::XsdDocumentException& e) {
             throw values::XsdDocumentException("Документ c process_id=" + processId +
-                                                          " содержит ошибки в XSD схеме: " + e.what());
+                                               " содержит ошибки в XSD схеме: " + e.what());
         } catch (const std::exception& e) {
             log.error(e, "Ошибка ошибка сохранения блока ОСС");
             throw;
@@ -294,10 +292,10 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const formats::FormatReading&
     return std::move(*tally);
 }
 
-void AbstractProcessEfs1::savePersonCount(ReportBuilder& builder, std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
-                                          std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
-                                          std::int32_t numberTdSections, std::int32_t numberStajSections,
-                                          std::int32_t numberSzpgosSections) {
+void AbstractProcessEfs1::savePersonCount(ReportBuilder& builder, std::int64_t efs1Id, std::int32_t personCount,
+                                          std::int32_t quantityPersonTd, std::int32_t quantityPersonStaj,
+                                          std::int32_t quantityPersonSzpgos, std::int32_t numberTdSections,
+                                          std::int32_t numberStajSections, std::int32_t numberSzpgosSections) {
     try {
         builder.savePersonCount(report::records::SavePersonCountRequestDto{
             .efs1Id = efs1Id,
@@ -315,8 +313,8 @@ void AbstractProcessEfs1::savePersonCount(ReportBuilder& builder, std::int64_t e
     }
 }
 
-bool AbstractProcessEfs1::saveDsv(const formats::FormatReading& reading, std::string_view document, ReportBuilder& builder,
-                                  Sections& sections, PersonTally& persons) {
+bool AbstractProcessEfs1::saveDsv(const formats::FormatReading& reading, std::string_view document,
+                                  ReportBuilder& builder, Sections& sections, PersonTally& persons) {
     bool any = false;
     std::optional<std::int64_t> dsvId;
     std::vector<report::records::DsvRegistryDto> batch;

@@ -95,9 +95,10 @@ public:
     // check ends in mirt::values::XsdDocumentException
     // "Документ c process_id=<processId> содержит ошибки в XSD схеме." and `report` stays empty.
     // With `started` begun for the same arguments, the check and reads it began are used.
-    std::int64_t processEfs1File(const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
-                                 std::string_view document, const std::string& processId, const std::string& fileName,
-                                 Report& report, std::unique_ptr<StartedCheck> started = nullptr);
+    std::int64_t processEfs1File(const ::mirt::xml::XmlValidationService& validationService,
+                                 formats::DocumentFormat format, std::string_view document,
+                                 const std::string& processId, const std::string& fileName, Report& report,
+                                 std::unique_ptr<StartedCheck> started = nullptr);
 
     // Begins the schema check and the reads of processEfs1File; null for a format without built
     // readers. The document outlives what it answers. With one core to run on (unless `oneParse`
@@ -127,14 +128,14 @@ private:
     };
 
     // The persons in batches, tallied; answers the tally, with the SNILS the payment records add to.
-    PersonTally getAndSavePersons(const formats::FormatReading& reading, std::string_view document, ReportBuilder& builder,
-                                  Sections& sections, const PrefetchedReading* prefetched);
-    bool saveDsv(const formats::FormatReading& reading, std::string_view document, ReportBuilder& builder, Sections& sections,
-                 PersonTally& persons);
-    void savePersonCount(ReportBuilder& builder, std::int64_t efs1Id, std::int32_t personCount, std::int32_t quantityPersonTd,
-                         std::int32_t quantityPersonStaj, std::int32_t quantityPersonSzpgos,
-                         std::int32_t numberTdSections, std::int32_t numberStajSections,
-                         std::int32_t numberSzpgosSections);
+    PersonTally getAndSavePersons(const formats::FormatReading& reading, std::string_view document,
+                                  ReportBuilder& builder, Sections& sections, const PrefetchedReading* prefetched);
+    bool saveDsv(const formats::FormatReading& reading, std::string_view document, ReportBuilder& builder,
+                 Sections& sections, PersonTally& persons);
+    void savePersonCount(ReportBuilder& builder, std::int64_t efs1Id, std::int32_t personCount,
+                         std::int32_t quantityPersonTd, std::int32_t quantityPersonStaj,
+                         std::int32_t quantityPersonSzpgos, std::int32_t numberTdSections,
+                         std::int32_t numberStajSections, std::int32_t numberSzpgosSections);
     void saveDnpBasisList(const formats::FormatReading& reading, std::string_view document, ReportBuilder& builder);
     // The element positions of the prefetched walk (else of a walk made here) with their index,
     // given the report id and handed to the report at once; the batches of limitSavedMeta they

@@ -31,8 +31,8 @@ void refuseUnboundedTags(std::string_view document) {
 }
 }  // namespace
 
-reading::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
-    const std::filesystem::path& input, const std::string& processId, report::Report& report) {
+reading::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(const std::filesystem::path& input,
+                                                                const std::string& processId, report::Report& report) {
     // the path's bytes as they are (a name that is no UTF-8 keeps them)
     const std::u8string inputText = input.u8string();
     const std::string currentDocumentUuid(inputText.begin(), inputText.end());
@@ -67,9 +67,9 @@ reading::ParsingResponseDto Efs1ProcessServiceImpl::processEfs1(
         kLog.error("Не существует сервиса для формата {}!", formats::format(format));
         throw values::IllegalStateException("Не существует сервиса для формата!");
     }
-    const std::int64_t documentId =
-        started ? started->processEfs1File(processId, currentDocumentUuid, report)
-                : service->processEfs1File(document, processId, currentDocumentUuid, report);
+    const std::int64_t documentId = started
+                                        ? started->processEfs1File(processId, currentDocumentUuid, report)
+                                        : service->processEfs1File(document, processId, currentDocumentUuid, report);
     return {.documentId = documentId, .documentFormat = format};
 }
 

@@ -27,13 +27,11 @@ public:
     // The reading service of each format, by its ordinal; null for a format that is not available.
     using FormatServices = std::array<ProcessFormatService*, formats::kDocumentFormats.size()>;
 
-    Efs1ProcessServiceImpl(const FormatServices& services,
-                           reading::InputDocumentLoaderPort inputDocumentLoaderPort)
+    Efs1ProcessServiceImpl(const FormatServices& services, reading::InputDocumentLoaderPort inputDocumentLoaderPort)
         : services_(services), inputDocumentLoaderPort_(std::move(inputDocumentLoaderPort)) {}
 
-    reading::ParsingResponseDto processEfs1(const std::filesystem::path& input,
-                                                    const std::string& processId,
-                                                    report::Report& report);
+    reading::ParsingResponseDto processEfs1(const std::filesystem::path& input, const std::string& processId,
+                                            report::Report& report);
 
     // Format selection: the recognition pass over the report's bytes, its code compared with the
     // codes of the format table. Every failure (not well-formed, no root, no namespace or date, an

@@ -38,15 +38,30 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
         }
         std::size_t len;
         unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) len = 2;
-        else if (c == 0xE0) { len = 3; lo = 0xA0; }
-        else if (c >= 0xE1 && c <= 0xEC) len = 3;
-        else if (c == 0xED) { len = 3; hi = 0x9F; }  // no surrogates
-        else if (c >= 0xEE && c <= 0xEF) len = 3;
-        else if (c == 0xF0) { len = 4; lo = 0x90; }
-        else if (c >= 0xF1 && c <= 0xF3) len = 4;
-        else if (c == 0xF4) { len = 4; hi = 0x8F; }  // not above U+10FFFF
-        else return i;  // 0x80..0xC1 and 0xF5..0xFF never start a sequence
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c == 0xE0) {
+            len = 3;
+            lo = 0xA0;
+        } else if (c >= 0xE1 && c <= 0xEC)
+            len = 3;
+        else if (c == 0xED) {
+            len = 3;
+            hi = 0x9F;
+        }  // no surrogates
+        else if (c >= 0xEE && c <= 0xEF)
+            len = 3;
+        else if (c == 0xF0) {
+            len = 4;
+            lo = 0x90;
+        } else if (c >= 0xF1 && c <= 0xF3)
+            len = 4;
+        else if (c == 0xF4) {
+            len = 4;
+            hi = 0x8F;
+        }  // not above U+10FFFF
+        else
+            return i;  // 0x80..0xC1 and 0xF5..0xFF never start a sequence
         if (i + len > n) return i;
         if (s[i + 1] < lo || s[i + 1] > hi) return i;
         for (std::size_t k = 2; k < len; ++k)
@@ -61,11 +76,15 @@ namespace {
 // The reason of a failed open, in the language of the check's messages.
 std::string openFailureReason(int error) {
     switch (error) {
-        case ENOENT: return "файл не найден";
+        case ENOENT:
+            return "файл не найден";
         case EACCES:
-        case EPERM: return "нет прав на чтение файла";
-        case EISDIR: return "это папка, а не файл";
-        default: return std::strerror(error);
+        case EPERM:
+            return "нет прав на чтение файла";
+        case EISDIR:
+            return "это папка, а не файл";
+        default:
+            return std::strerror(error);
     }
 }
 
@@ -101,10 +120,12 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     // before the open: on Windows a folder fails to open as if access were denied, and a pipe
     // without a writer would wait forever, a device such as /dev/zero never end
     switch (platform::fileKind(file_path)) {
-        case platform::FileKind::DIRECTORY: throw platform::IoException(message, openFailureReason(EISDIR));
+        case platform::FileKind::DIRECTORY:
+            throw platform::IoException(message, openFailureReason(EISDIR));
         case platform::FileKind::OTHER:
             throw platform::IoException(message, "это не обычный файл (устройство или канал)");
-        default: break;
+        default:
+            break;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::openFile(file_path, "rb"), &std::fclose);
     if (!in) throw platform::IoException(message, openFailureReason(errno));
@@ -129,18 +150,19 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     if (std::ferror(in.get())) throw platform::IoException(message, "ошибка чтения файла");
     // the vectorised check answers for valid text; the position of a fault comes from the scan
     const std::string_view bytes = file.bytes();
-    if (auto bad = simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos
-                                                                        : findInvalidUtf8(bytes);
+    if (auto bad =
+            simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos : findInvalidUtf8(bytes);
         bad != std::string_view::npos)
-        throw platform::IoException(message, "текст файла не в кодировке UTF-8: неверная последовательность байтов "
-                                                 "на позиции " + std::to_string(bad));
+        throw platform::IoException(message,
+                                    "текст файла не в кодировке UTF-8: неверная последовательность байтов "
+                                    "на позиции " +
+                                        std::to_string(bad));
     // bytes of another size than the file had are not known to be the file's at any one time
     if (state && state->size != bytes.size()) state.reset();
     // the memory of bytes the parses have read may go; any of them wanted again are read again,
     // from the same file in the same state only: other bytes were neither parsed nor checked
     file.setReread([file_path, message, state](std::size_t offset, std::span<char> into) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(platform::openFile(file_path, "rb"),
-                                                                    &std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(platform::openFile(file_path, "rb"), &std::fclose);
         if (!again) throw platform::IoException(message, openFailureReason(errno));
         if (!state || platform::openFileState(again.get()) != state)
             throw platform::IoException(message, "файл изменён во время проверки");

@@ -13,8 +13,7 @@ void merge(std::optional<T>& target, const std::optional<T>& source) {
 
 }  // namespace
 
-void MirtEfs1Mapper::updateEfs(const report::records::Efs1Dto& source,
-                               report::records::Efs1Dto& target) const {
+void MirtEfs1Mapper::updateEfs(const report::records::Efs1Dto& source, report::records::Efs1Dto& target) const {
     if (&source == &target) return;
 #define MIRT_MERGE_FIELD(type, name, ...) merge(target.name, source.name);
     MIRT_EFS1_DTO_FIELDS(MIRT_MERGE_FIELD)

@@ -18,22 +18,26 @@ void PersonTally::addSection(std::string_view label, unsigned bit) {
 }
 
 void PersonTally::addSnils(const std::optional<std::string>& snils) {
-    if (snils) snils_.insert(*snils);
-    else absentSnilsSeen_ = true;
+    if (snils)
+        snils_.insert(*snils);
+    else
+        absentSnilsSeen_ = true;
 }
 
 bool PersonTally::add(report::records::PersonDto& person) {
     ++personCount_;
-    person.position = static_cast<std::int32_t>(
-        std::min<std::int64_t>(personCount_, std::numeric_limits<std::int32_t>::max()));
+    person.position =
+        static_cast<std::int32_t>(std::min<std::int64_t>(personCount_, std::numeric_limits<std::int32_t>::max()));
     addSnils(person.personSnils);
     if (person.szvtd) {
         bool civil = false;
         if (person.szvtd->workActivityList)
             for (const auto& event : *person.szvtd->workActivityList)
                 if (event.eventType == 9 || event.eventType == 10) civil = true;
-        if (civil) addSection(kGpd, 1u);
-        else addSection(kTd, 2u);
+        if (civil)
+            addSection(kGpd, 1u);
+        else
+            addSection(kTd, 2u);
         person.isTdExists = true;
         ++quantityTd_;
     }

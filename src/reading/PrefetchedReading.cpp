@@ -120,54 +120,54 @@ PrefetchedReading::PrefetchedReading(const formats::FormatReading& reading, std:
     p.checkedBy = checkedBy;
     p.parse = p.parsed.get_future().share();
     p.thread = std::async(std::launch::async, [&reading, document, &p] {
-        formats::OneParseReads reads{
-            .onRoot = [&p](std::unique_ptr<formats::ReadRoot>&& root) { p.root = std::move(root); },
-            .onPerson =
-                [&p](report::records::PersonDto&& person) {
-                    p.checkRunning();
-                    p.addPerson(std::move(person));
-                },
-            .onRecord =
-                [&p](report::records::DsvDto&& record) {
-                    p.checkRunning();
-                    p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
-                },
-            .onRegistryPerson =
-                [&p](report::records::DsvRegistryDto&& person) {
-                    p.checkRunning();
-                    p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
-                },
-            .onBasis =
-                [&p](report::records::BasisDnpDto&& basis) {
-                    p.checkRunning();
-                    p.bases.add(std::move(basis));
-                },
-            .parse = {},
-        };
-        if (p.checkedBy) {
-            reads.parse = [document, &p](xercesc::DefaultHandler& handler) {
-                try {
-                    p.checkedBy->validate(document, handler);
-                } catch (...) {
-                    p.checkFailure = std::current_exception();
-                    throw;
-                }
-                p.checked = true;
-            };
-        }
-        std::vector<::mirt::xml::ReportPass*> others;
-        if (p.metadataPass) others.push_back(p.metadataPass.get());
-        if (p.alsoFed) others.push_back(p.alsoFed);
-        try {
-            p.failures = reading.readInOneParse(document, reads, others);
-        } catch (...) {
-            p.parsed.set_exception(std::current_exception());
-            return;
-        }
-        p.parsed.set_value();
-        if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
-            p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
-    }).share();
+                   formats::OneParseReads reads{
+                       .onRoot = [&p](std::unique_ptr<formats::ReadRoot>&& root) { p.root = std::move(root); },
+                       .onPerson =
+                           [&p](report::records::PersonDto&& person) {
+                               p.checkRunning();
+                               p.addPerson(std::move(person));
+                           },
+                       .onRecord =
+                           [&p](report::records::DsvDto&& record) {
+                               p.checkRunning();
+                               p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
+                           },
+                       .onRegistryPerson =
+                           [&p](report::records::DsvRegistryDto&& person) {
+                               p.checkRunning();
+                               p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
+                           },
+                       .onBasis =
+                           [&p](report::records::BasisDnpDto&& basis) {
+                               p.checkRunning();
+                               p.bases.add(std::move(basis));
+                           },
+                       .parse = {},
+                   };
+                   if (p.checkedBy) {
+                       reads.parse = [document, &p](xercesc::DefaultHandler& handler) {
+                           try {
+                               p.checkedBy->validate(document, handler);
+                           } catch (...) {
+                               p.checkFailure = std::current_exception();
+                               throw;
+                           }
+                           p.checked = true;
+                       };
+                   }
+                   std::vector<::mirt::xml::ReportPass*> others;
+                   if (p.metadataPass) others.push_back(p.metadataPass.get());
+                   if (p.alsoFed) others.push_back(p.alsoFed);
+                   try {
+                       p.failures = reading.readInOneParse(document, reads, others);
+                   } catch (...) {
+                       p.parsed.set_exception(std::current_exception());
+                       return;
+                   }
+                   p.parsed.set_value();
+                   if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
+                       p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
+               }).share();
 }
 
 PrefetchedReading::~PrefetchedReading() = default;
@@ -197,8 +197,8 @@ void PrefetchedReading::readPersons(std::string_view document,
     if (p.failures.persons) std::rethrow_exception(p.failures.persons);
 }
 
-std::optional<PrefetchedReading::PersonBatches> PrefetchedReading::takePersonBatches(std::string_view document,
-                                                                                      const ReadingLimits& limits) const {
+std::optional<PrefetchedReading::PersonBatches> PrefetchedReading::takePersonBatches(
+    std::string_view document, const ReadingLimits& limits) const {
     Passes& p = *passes_;
     if (!ours(document) || p.personsRead || limits.atLeastOne() != p.persons.tally.limits()) return std::nullopt;
     p.personsRead = true;
@@ -215,8 +215,10 @@ void PrefetchedReading::readPaymentRecords(
     if (!ours(document) || std::exchange(p.paymentsRead, true))
         return reading_.readPaymentRecords(document, onRecord, onRegistryPerson);
     handOut(p.parse, p.payments, p.failures.payments, [&](Passes::PaymentEvent&& event) {
-        if (event.index() == 0) onRecord(std::get<0>(std::move(event)));
-        else onRegistryPerson(std::get<1>(std::move(event)));
+        if (event.index() == 0)
+            onRecord(std::get<0>(std::move(event)));
+        else
+            onRegistryPerson(std::get<1>(std::move(event)));
     });
 }
 

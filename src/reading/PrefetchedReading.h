@@ -32,8 +32,7 @@ public:
     // The metadata walk runs only with a table; `alsoFed`, when given, is fed the same events.
     // With `checkedBy` the parse is that schema check's own (see schemaCheck).
     PrefetchedReading(const formats::FormatReading& reading, std::string_view document,
-                      const ::mirt::report::ElementPathTable* metadataTable,
-                      ::mirt::xml::ReportPass* alsoFed = nullptr,
+                      const ::mirt::report::ElementPathTable* metadataTable, ::mirt::xml::ReportPass* alsoFed = nullptr,
                       const ::mirt::xml::XmlValidationService* checkedBy = nullptr, ReadingLimits limits = {});
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;

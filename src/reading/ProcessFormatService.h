@@ -49,7 +49,8 @@ public:
         std::int64_t processEfs1File(const std::string& processId, const std::string& currentDocumentUuid,
                                      report::Report& report) {
             // bytes the document took back since are not the ones the work read: it reads them again
-            if (check_ && !check_->startedFor(service_.validationService_, service_.format_, document_.getInputStream()))
+            if (check_ &&
+                !check_->startedFor(service_.validationService_, service_.format_, document_.getInputStream()))
                 check_.reset();
             if (!check_) document_.takeBack();
             return service_.run_.processEfs1File(service_.validationService_, service_.format_,
@@ -68,7 +69,8 @@ public:
     // document (DocumentFile::giveBackBefore): whatever reads the document otherwise while it lives,
     // or after it, takes them back first.
     std::unique_ptr<StartedWork> start(const platform::DocumentFile& document) {
-        auto check = run_.startEfs1File(validationService_, format_, document.getInputStream(), std::nullopt, &document);
+        auto check =
+            run_.startEfs1File(validationService_, format_, document.getInputStream(), std::nullopt, &document);
         if (!check) return nullptr;
         return std::make_unique<StartedWork>(*this, document, std::move(check));
     }

@@ -24,8 +24,10 @@ void ReportBuilder::create(report::records::Efs1Dto header) {
 }
 
 void ReportBuilder::update(const report::records::Efs1Dto& header) {
-    if (!report_.efs1Dto) report_.efs1Dto = header;
-    else mirtEfs1Mapper_.updateEfs(header, *report_.efs1Dto);
+    if (!report_.efs1Dto)
+        report_.efs1Dto = header;
+    else
+        mirtEfs1Mapper_.updateEfs(header, *report_.efs1Dto);
     log_.debug("EFS-1 обновлен в памяти: processId={}, efs1Id={}", valueText(header.processId), valueText(header.id));
 }
 
@@ -34,17 +36,22 @@ void ReportBuilder::number(report::records::PersonDto& person) {
     if (person.szvtd && person.szvtd->workActivityList) {
         for (auto& event : *person.szvtd->workActivityList) event.id = ++lastWorkActivityId_;
     }
-    if (!person.szvstajs) person.szvstajs.emplace();
-    else for (auto& staj : *person.szvstajs) staj.id = ++lastStajId_;
-    if (!person.szpgoses) person.szpgoses.emplace();
-    else for (auto& gos : *person.szpgoses) gos.id = ++lastSzpgosId_;
+    if (!person.szvstajs)
+        person.szvstajs.emplace();
+    else
+        for (auto& staj : *person.szvstajs) staj.id = ++lastStajId_;
+    if (!person.szpgoses)
+        person.szpgoses.emplace();
+    else
+        for (auto& gos : *person.szpgoses) gos.id = ++lastSzpgosId_;
 }
 
 void ReportBuilder::savePersons(std::vector<report::records::PersonDto> persons) {
     if (persons.empty()) return;
     const std::size_t count = persons.size();
     if (report_.persons.size() + count > report::ReportPersons::max_size())
-        throw values::IllegalStateException("Слишком много ЗЛ в отчёте: " + std::to_string(report_.persons.size() + count));
+        throw values::IllegalStateException("Слишком много ЗЛ в отчёте: " +
+                                            std::to_string(report_.persons.size() + count));
     for (auto& person : persons) number(person);
     for (auto& person : persons) report_.persons.push_back(std::move(person));
     log_.info("Сохранены ЗЛ в памяти: efs1Id={}, count={}", valueText(report_.efs1Id), count);

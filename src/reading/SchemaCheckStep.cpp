@@ -18,8 +18,10 @@ const log::Logger kLog{"efs1.xml.engine.process.parsingByFormat.SchemaCheckStep"
 template <class T>
 std::string shown(const std::optional<T>& value) {
     if (!value) return "?";
-    if constexpr (std::is_same_v<T, std::string>) return *value;
-    else return std::to_string(*value);
+    if constexpr (std::is_same_v<T, std::string>)
+        return *value;
+    else
+        return std::to_string(*value);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
         validate();
     } catch (const std::exception& e) {
         logParserErrors(processId, e);
-        std::throw_with_nested(values::XsdDocumentException(
-            "Документ c process_id=" + std::string(processId) + " содержит ошибки в XSD схеме."));
+        std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +
+                                                            " содержит ошибки в XSD схеме."));
     }
 }
 

@@ -18,16 +18,15 @@ namespace mirt::report {
 
 namespace {
 
-
 struct SinkAborted {};
 
 struct OpenElement {
-    std::int32_t node = ElementPathTable::kNoNode;  // table node, kNoNode outside the table
-    std::int32_t position = 1;                       // innermost repeated item's ordinal
-    std::size_t recordDepth = kNoRecord;             // place of the innermost open record on the stack
-    std::uint32_t recordId = 0;                      // innermost open record (0: none)
-    bool positioned = false;                         // its step closes with "[position]"
-    std::size_t childHint = 0;                       // place of the child node found last
+    std::int32_t node = ElementPathTable::kNoNode;                  // table node, kNoNode outside the table
+    std::int32_t position = 1;                                      // innermost repeated item's ordinal
+    std::size_t recordDepth = kNoRecord;                            // place of the innermost open record on the stack
+    std::uint32_t recordId = 0;                                     // innermost open record (0: none)
+    bool positioned = false;                                        // its step closes with "[position]"
+    std::size_t childHint = 0;                                      // place of the child node found last
     std::vector<std::pair<std::int32_t, std::int32_t>> childCount;  // child node -> opened so far
 
     static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
@@ -161,8 +160,8 @@ void walkElementMetadata(std::string_view document, const ElementPathTable& tabl
         std::rethrow_exception(failure);
 }
 
-std::unique_ptr<::mirt::xml::ReportPass> elementMetadataPass(
-    const ElementPathTable& table, std::function<void(ElementPosition&&)> sink) {
+std::unique_ptr<::mirt::xml::ReportPass> elementMetadataPass(const ElementPathTable& table,
+                                                             std::function<void(ElementPosition&&)> sink) {
     return std::make_unique<WalkHandler>(table, std::move(sink));
 }
 

@@ -19,7 +19,7 @@ void walkElementMetadata(std::string_view document, const ElementPathTable& tabl
                          const std::function<void(ElementPosition&&)>& sink);
 
 // The same walk as one pass of a shared parse; it ends in the failure the walk would throw.
-std::unique_ptr<::mirt::xml::ReportPass> elementMetadataPass(
-    const ElementPathTable& table, std::function<void(ElementPosition&&)> sink);
+std::unique_ptr<::mirt::xml::ReportPass> elementMetadataPass(const ElementPathTable& table,
+                                                             std::function<void(ElementPosition&&)> sink);
 
 }  // namespace mirt::report

@@ -45,8 +45,10 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
         while (!parts.empty() && parts.back().empty()) parts.pop_back();
         if (parts.empty()) continue;
         auto [it, inserted] = collections_.try_emplace(parts.back());
-        if (parts.size() >= 2) it->second.push_back(parts.front());
-        else if (!inserted) it->second.clear();
+        if (parts.size() >= 2)
+            it->second.push_back(parts.front());
+        else if (!inserted)
+            it->second.clear();
     }
     // Keys in a fixed order (shorter first, so a prefix exists before its extensions) for stable
     // node numbers.
@@ -134,8 +136,7 @@ std::int32_t ElementPathTable::child(std::int32_t parent, std::string_view local
 bool ElementPathTable::isRepeatedItem(std::string_view name, std::string_view parentName) const {
     auto it = collections_.find(std::string(name));
     if (it == collections_.end()) return false;
-    return it->second.empty() ||
-           std::find(it->second.begin(), it->second.end(), parentName) != it->second.end();
+    return it->second.empty() || std::find(it->second.begin(), it->second.end(), parentName) != it->second.end();
 }
 
 }  // namespace mirt::report

@@ -126,7 +126,7 @@ ElementPositionIndex::ElementPositionIndex(const ElementPositions& positions, st
     // absent last
     auto childKey = [&](std::uint32_t i) {
         return positionOf[i] == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                                          : std::int64_t{positionOf[i]};
+                                                                         : std::int64_t{positionOf[i]};
     };
     auto byChildPosition = [&](std::uint32_t a, std::uint32_t b) { return childKey(a) < childKey(b); };
     for (std::size_t i = 0; i < count; ++i) {
@@ -201,8 +201,8 @@ ElementPositionIndex::Range ElementPositionIndex::nameGroup(std::optional<std::i
         if (!interned) return {};
         value = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&interned->str()));
     }
-    auto it = nameGroups_.find(GroupKey{aggregateId ? *aggregateId : ABSENT,
-                                        documentType ? std::int64_t{*documentType} : ABSENT, value});
+    auto it = nameGroups_.find(
+        GroupKey{aggregateId ? *aggregateId : ABSENT, documentType ? std::int64_t{*documentType} : ABSENT, value});
     return it == nameGroups_.end() ? Range{} : it->second;
 }
 

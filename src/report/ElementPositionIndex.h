@@ -117,8 +117,10 @@ void ElementPositionIndex::childrenNamed(std::int64_t aggregateId, std::int64_t 
             std::uint32_t lo = kids.begin, hi = kids.end;
             while (lo < hi) {
                 const std::uint32_t mid = lo + (hi - lo) / 2;
-                if (childPosition(children_[mid]) < position) lo = mid + 1;
-                else hi = mid;
+                if (childPosition(children_[mid]) < position)
+                    lo = mid + 1;
+                else
+                    hi = mid;
             }
             for (std::uint32_t k = lo; k < kids.end && childPosition(children_[k]) == position; ++k)
                 if (named(children_[k]) && visit(children_[k])) return;
@@ -151,9 +153,7 @@ public:
     std::optional<std::string> path() const { return positions().path(entry_); }
     std::optional<std::int64_t> idInDocument() const { return positions().idInDocument(entry_); }
     std::optional<std::int64_t> parentId() const { return positions().parentId(entry_); }
-    const values::PackedOptional<values::InternedString>& name() const {
-        return positions().name(entry_);
-    }
+    const values::PackedOptional<values::InternedString>& name() const { return positions().name(entry_); }
     ElementPositions::Record record() const { return positions().record(entry_); }
 
 private:

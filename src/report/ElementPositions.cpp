@@ -72,8 +72,8 @@ void ElementPositions::add(const Kind& k, Entry e, values::PackedOptional<std::i
     add(e, id, line, parentId);
 }
 
-void ElementPositions::add(Entry e, values::PackedOptional<std::int64_t> id,
-                           values::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId) {
+void ElementPositions::add(Entry e, values::PackedOptional<std::int64_t> id, values::PackedOptional<std::int64_t> line,
+                           std::optional<std::int64_t> parentId) {
     if (size() >= max_size())
         throw values::IllegalStateException("Слишком много метаданных в отчёте: " + std::to_string(size() + 1));
     const Kind& k = kinds_[e.kind];
@@ -170,8 +170,10 @@ void ElementPositions::appendPathTo(std::uint32_t i, std::string& out) const {
     std::vector<std::uint32_t> more;
     std::size_t n = 0;
     for (std::uint32_t at = i; at != kNone && n < MAX_DEPTH; at = parent(at), ++n) {
-        if (n < std::size(chain)) chain[n] = at;
-        else more.push_back(at);
+        if (n < std::size(chain))
+            chain[n] = at;
+        else
+            more.push_back(at);
     }
     for (std::size_t k = n; k-- > 0;) {
         const std::uint32_t at = k < std::size(chain) ? chain[k] : more[k - std::size(chain)];
@@ -209,8 +211,6 @@ ElementPositions::Record ElementPositions::record(std::uint32_t i) const {
     return r;
 }
 
-void ElementPositions::appendRecordTo(std::uint32_t i, std::string& out) const {
-    record(i).appendTo(out, path(i));
-}
+void ElementPositions::appendRecordTo(std::uint32_t i, std::string& out) const { record(i).appendTo(out, path(i)); }
 
 }  // namespace mirt::report

@@ -66,17 +66,13 @@ public:
         const Entry& e = entry(i);
         return e.flags & kWide ? wide_[e.line].idInDocument : std::int64_t{i} + 1;
     }
-    const values::PackedOptional<values::InternedString>& attribute(std::uint32_t i) const {
-        return kind(i).attribute;
-    }
+    const values::PackedOptional<values::InternedString>& attribute(std::uint32_t i) const { return kind(i).attribute; }
     values::PackedOptional<std::int32_t> position(std::uint32_t i) const { return entry(i).position; }
     values::PackedOptional<std::int64_t> line(std::uint32_t i) const {
         const Entry& e = entry(i);
         return e.flags & kWide ? wide_[e.line].line : std::int64_t{e.line};
     }
-    const values::PackedOptional<values::InternedString>& name(std::uint32_t i) const {
-        return kind(i).name;
-    }
+    const values::PackedOptional<values::InternedString>& name(std::uint32_t i) const { return kind(i).name; }
     values::PackedOptional<std::int64_t> parentId(std::uint32_t i) const;
     // The entry the parent link names, or kNone.
     std::uint32_t parent(std::uint32_t i) const {
@@ -149,8 +145,8 @@ private:
     void add(const Kind& kind, Entry entry, values::PackedOptional<std::int64_t> idInDocument,
              values::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId);
     // entry.kind set
-    void add(Entry entry, values::PackedOptional<std::int64_t> idInDocument,
-             values::PackedOptional<std::int64_t> line, std::optional<std::int64_t> parentId);
+    void add(Entry entry, values::PackedOptional<std::int64_t> idInDocument, values::PackedOptional<std::int64_t> line,
+             std::optional<std::int64_t> parentId);
 
     Entries entries_;
     values::ChunkedList<Kind, 256, 65536> kinds_;

@@ -11,15 +11,15 @@ namespace mirt::report {
 // position, line, element name and the number of its parent.
 // Names are interned: they repeat across the report; the numbers keep "absent" in
 // their own size (a report stores about a hundred records per person).
-#define MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(F) \
-    F(mirt::values::PackedOptional<std::int64_t>, id)                     \
-    F(mirt::values::PackedOptional<std::int64_t>, aggregateId)            \
-    F(mirt::values::PackedOptional<std::int32_t>, documentType)           \
-    F(mirt::values::PackedOptional<std::int64_t>, idInDocument)           \
-    F(mirt::values::PackedOptional<mirt::values::InternedString>, aggregateAttributeName)  \
-    F(mirt::values::PackedOptional<std::int32_t>, aggregatePosition)      \
-    F(mirt::values::PackedOptional<std::int64_t>, xmlLine)                \
-    F(mirt::values::PackedOptional<mirt::values::InternedString>, xmlName)                 \
+#define MIRT_XML_ELEMENT_METADATA_DTO_FIELDS(F)                                           \
+    F(mirt::values::PackedOptional<std::int64_t>, id)                                     \
+    F(mirt::values::PackedOptional<std::int64_t>, aggregateId)                            \
+    F(mirt::values::PackedOptional<std::int32_t>, documentType)                           \
+    F(mirt::values::PackedOptional<std::int64_t>, idInDocument)                           \
+    F(mirt::values::PackedOptional<mirt::values::InternedString>, aggregateAttributeName) \
+    F(mirt::values::PackedOptional<std::int32_t>, aggregatePosition)                      \
+    F(mirt::values::PackedOptional<std::int64_t>, xmlLine)                                \
+    F(mirt::values::PackedOptional<mirt::values::InternedString>, xmlName)                \
     F(mirt::values::PackedOptional<std::int64_t>, parentId)
 
 // The indexed path is not kept per record: it is built on demand from the

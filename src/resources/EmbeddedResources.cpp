@@ -6,9 +6,7 @@
 namespace mirt::resources {
 
 namespace {
-std::string_view nameOf(const detail::ResourceEntry& e) {
-    return {reinterpret_cast<const char*>(e.name)};
-}
+std::string_view nameOf(const detail::ResourceEntry& e) { return {reinterpret_cast<const char*>(e.name)}; }
 }  // namespace
 
 std::optional<std::string_view> find(std::string_view name) {

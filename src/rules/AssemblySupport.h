@@ -32,7 +32,9 @@ MetaPtr share(const V& view) {
 }
 
 // A rule joins the report's list or a batch's; one that a precondition left out joins neither.
-inline void append(framework::Efs1Document& document, framework::ValidatorPtr rule) { document.addValidator(std::move(rule)); }
+inline void append(framework::Efs1Document& document, framework::ValidatorPtr rule) {
+    document.addValidator(std::move(rule));
+}
 inline void append(framework::Efs1Document& document, framework::OptionalValidator rule) {
     if (rule) document.addValidator(std::move(*rule));
 }

@@ -39,9 +39,10 @@ void CommonStajValidations::addIsValidationForEfs(const Entry& entry, const fram
                                                                                                    is.groundIsType));
 }
 
-void CommonStajValidations::addVlValidationForEfs(const model::Ref<model::VlForDnp>& vl, const framework::Person& person,
-                                                  EntryView& view, DocFactory& doc, StajFactory& stajFactory,
-                                                  RuleList& list, bool extended, StajId stajId) {
+void CommonStajValidations::addVlValidationForEfs(const model::Ref<model::VlForDnp>& vl,
+                                                  const framework::Person& person, EntryView& view, DocFactory& doc,
+                                                  StajFactory& stajFactory, RuleList& list, bool extended,
+                                                  StajId stajId) {
     const auto& vlView = view.vlForDnp();
     append(list, stajFactory.rule<VlForDnpPeriodInHoursAndNotBidShareValidator, Doc::BASIS_27_15>(
                      framework::ValidationObject{std::any(vl), vlView, false}, person, stajId));
@@ -51,7 +52,8 @@ void CommonStajValidations::addVlValidationForEfs(const model::Ref<model::VlForD
         append(list, stajFactory.rule<HoursLess8760Validator, Doc::HOURS_LESS_8760>(hours, person, extended, stajId));
     }
     if (vl->periodCalendarUnder12) {
-        const framework::ValidationObject calendar{std::any(vl->periodCalendarUnder12), vlView->periodCalendarUnder12(), false};
+        const framework::ValidationObject calendar{std::any(vl->periodCalendarUnder12), vlView->periodCalendarUnder12(),
+                                                   false};
         append(list, stajFactory.rule<NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator, Doc::ITS_NOT_ZERO_MONTH_OR_DAYS>(
                          calendar, person, stajId, vl->vlForDnpType));
     }
@@ -68,13 +70,13 @@ void CommonStajValidations::addTuValidationForEfs(const Entry& entry, const fram
     const auto& tuView = view.tu();
     if (entry.tu->coefficient)
         append(list, stajFactory.rule<CoefficientGroundValidator, Doc::VSZL_TU_1_3>(
-                         framework::ValidationObject{std::any(*entry.tu->coefficient), tuView->coefficient(), false}, person,
-                         stajId, entry.tu->basisTuType));
+                         framework::ValidationObject{std::any(*entry.tu->coefficient), tuView->coefficient(), false},
+                         person, stajId, entry.tu->basisTuType));
 }
 
 void CommonStajValidations::addExerienceInfoValidatorsForEfs(DocFactory& doc, StajFactory& stajFactory, RuleList& list,
-                                                             const framework::Person& person, const framework::ValidationObject& entry,
-                                                             StajId stajId) {
+                                                             const framework::Person& person,
+                                                             const framework::ValidationObject& entry, StajId stajId) {
     const bool given = entry.hasValue();
     append(list, stajFactory.ruleIf<Efs_lstaj_1_1_Validator, Lstaj::VSZL_LSTAG_1_1>(given, entry, stajId, person));
     append(list, stajFactory.ruleIf<Efs_lstaj_1_3_Validator, Lstaj::VSZL_LSTAG_1_3>(given, entry, person, stajId));
@@ -91,7 +93,8 @@ void CommonStajValidations::addExerienceInfosValidatorsForEfs(DocFactory& doc, S
                                                               const framework::Person& person,
                                                               const std::vector<framework::ValidationObject>& entries,
                                                               const model::Efs1ExperiencePeriod& period,
-                                                              const framework::ValidationObject& periodObject, StajId stajId) {
+                                                              const framework::ValidationObject& periodObject,
+                                                              StajId stajId) {
     const bool some = !entries.empty();
     const framework::ObjectIds record = some ? recordIds(stajId) : framework::ObjectIds{};
     append(list, stajFactory.ruleIf<ExperienceInfoPeriodCalendarUnder12Validator, Doc::VSZL_STAG_1_10>(

@@ -16,8 +16,8 @@ void Efs1Common::addDnpValidators(framework::Efs1Document& document, const model
     append(document, f.rule<Efs_dnp_1_4_Validator, Dnp::EFS_DNP_1_4>(*dnpEfsVo_));
     // The element of an absent reporting year is not looked up.
     const auto& year = dnp->reportPeriodDnp;
-    append(document, f.rule<Efs_dnp_1_6_Validator, Dnp::EFS_DNP_1_6>(
-                         framework::ValidationObject{framework::anyOf(year), year ? view.dnp().reportPeriod() : nullptr, true}));
+    append(document, f.rule<Efs_dnp_1_6_Validator, Dnp::EFS_DNP_1_6>(framework::ValidationObject{
+                         framework::anyOf(year), year ? view.dnp().reportPeriod() : nullptr, true}));
 }
 
 }  // namespace mirt::rules

@@ -61,7 +61,8 @@ void Efs1Common::addEmployerValidators(framework::Efs1Document& document, const 
         const framework::ValidationObject employerObject{std::any(document.efs1()->employer), share(view), false};
         append(document, f.efs1.rule<Efs1_1_1_Validator, Efs::VS_EFS1_1_1>(employerObject, document.efs1()));
         if (fields.createArtificialError.value_or(false))
-            append(document, f.commonDoc.rule<framework::CreateErrorValidator, Efs::VS_EFS1_1_1>(employerObject, framework::Person{}));
+            append(document, f.commonDoc.rule<framework::CreateErrorValidator, Efs::VS_EFS1_1_1>(employerObject,
+                                                                                                 framework::Person{}));
         append(document, f.efs1.rule<Efs1_1_2_Validator, Efs::VS_EFS1_1_2>(employerObject, document.efs1()));
         append(document, f.efs1.rule<Efs1_1_3_Validator, Efs::VS_EFS1_1_3>(employerObject, document.efs1()));
         if (okvedRule) okvedRuleOf();
@@ -78,8 +79,8 @@ void Efs1Common::addEfs1Validators(framework::Efs1Document& document) {
     auto& f = factories_->efs1;
     const auto& efs1 = document.efs1();
     const auto& root = *document.efs1Meta();
-    append(document,
-           f.rule<Efs1_1_7_Validator, Efs::VS_EFS1_1_7>(framework::ValidationObject{std::any(efs1), document.efs1Meta(), false}));
+    append(document, f.rule<Efs1_1_7_Validator, Efs::VS_EFS1_1_7>(
+                         framework::ValidationObject{std::any(efs1), document.efs1Meta(), false}));
     if (efs1->fillingDate)
         append(document, f.rule<Efs1_1_4_Validator, Efs::VS_EFS1_1_4>(
                              framework::ValidationObject{*efs1->fillingDate, root.fillingDate(), false}));
@@ -88,11 +89,12 @@ void Efs1Common::addEfs1Validators(framework::Efs1Document& document) {
     const auto& head = efs1->headInfo;
     if (head && (head->headSurname || head->headName || head->headMiddleName || head->headPosition)) {
         const auto headView = root.headInfo();
-        append(document,
-               f.rule<Vszl_Fio_1_1_Validator, Doc::FI>(framework::ValidationObject{std::any(head), share(headView), false}));
+        append(document, f.rule<Vszl_Fio_1_1_Validator, Doc::FI>(
+                             framework::ValidationObject{std::any(head), share(headView), false}));
         // A part the head does not state gets no rule, so its element is not looked up.
         auto part = [&](const std::string& text, auto&& meta) {
-            append(document, f.rule<Efs1_1_8_Validator, Efs::VS_EFS1_1_8>(framework::ValidationObject{text, meta(), true}));
+            append(document,
+                   f.rule<Efs1_1_8_Validator, Efs::VS_EFS1_1_8>(framework::ValidationObject{text, meta(), true}));
         };
         if (head->headSurname) part(*head->headSurname, [&] { return headView.fio().fioLastName(); });
         if (head->headName) part(*head->headName, [&] { return headView.fio().fioFirstName(); });

@@ -121,7 +121,8 @@ framework::BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValida
                          framework::ValidationObject{std::any(person), personView, false}));
         const framework::ValidationObject snilsObject{framework::anyOf(person->snils), personView->snils(), true};
         append(list, f.commonDoc.rule<SnilsValidator, Doc::SNILS_LAST_CONTROL_NUM>(snilsObject, person, true));
-        const framework::ValidationObject nameObject{framework::anyOf(person->fio), share(personView->personFio()), false};
+        const framework::ValidationObject nameObject{framework::anyOf(person->fio), share(personView->personFio()),
+                                                     false};
         append(list, f.commonDoc.rule<FirstAndLastNameValidator, Doc::FI>(nameObject, person, true));
         if (person->createArtificialErrorZl.value_or(false))
             append(list, f.commonDoc.rule<framework::CreateErrorValidator, Doc::FI>(nameObject, person));
@@ -172,7 +173,8 @@ framework::BatchValidatorsData Efs1Common::initAndvalidateBatchPersonsListValida
         if (format2026_ && ensiCodes_.usable(ensiCodes_.oksm))
             append(list,
                    f.ensi.rule<Efs_Ensi_1_3_Validator, Ensi::EFS_ENSI_1_3>(
-                       framework::ValidationObject{framework::anyOf(person->personCitizenship), personView, false}, person, ensiCodes_.oksm));
+                       framework::ValidationObject{framework::anyOf(person->personCitizenship), personView, false},
+                       person, ensiCodes_.oksm));
 
         auto data = std::make_shared<model::Efs1PersonData>();
         data->snils = person->snils;

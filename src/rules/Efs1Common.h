@@ -65,8 +65,7 @@ public:
 
     // The dictionary cache serves the list-position rule of the service records; without one
     // that rule is off.
-    explicit Efs1Common(CatalogueSource catalogue,
-                        const dictionaries::AbstractCacheService* dictionaries = nullptr)
+    explicit Efs1Common(CatalogueSource catalogue, const dictionaries::AbstractCacheService* dictionaries = nullptr)
         : catalogue_(std::move(catalogue)), dictionaries_(dictionaries) {}
     // The catalogue rows of the dictionary cache, read anew for every report.
     static CatalogueSource fromCache(const dictionaries::AbstractCacheService& cache);
@@ -111,10 +110,11 @@ private:
                                const model::EmployerMetaImpl& view, bool forWhom);
     void addEfs1Validators(framework::Efs1Document& document);
     // the early-pension block (DnpAssembly.cpp)
-    void addDnpValidators(framework::Efs1Document& document, const model::SzvEfsMetaImpl& view, const Ref<model::DnpEfs>& dnp);
+    void addDnpValidators(framework::Efs1Document& document, const model::SzvEfsMetaImpl& view,
+                          const Ref<model::DnpEfs>& dnp);
     // one payment-record block (DsvAssembly.cpp)
-    void addDsvValidators(framework::Efs1Document& document, const model::DsvMetaImpl& view, const Ref<model::DsvEfs>& block,
-                          std::optional<values::LocalDate> fillingDate);
+    void addDsvValidators(framework::Efs1Document& document, const model::DsvMetaImpl& view,
+                          const Ref<model::DsvEfs>& block, std::optional<values::LocalDate> fillingDate);
     // the contributions section (OssAssembly.cpp)
     void addOssValidators(framework::Efs1Document& document);
     // "ВС.ЕФС-ОСС.1.3" for every section, 1.1 and 1.2 with a taxable base.
@@ -129,7 +129,8 @@ private:
     // one person's employment events (SzvTdAssembly.cpp); snilsObject: the person's
     // СНИЛС with its element, made by the batch step.
     SzvTdValidationResult addSzvTdValidators(const framework::Efs1Document& document, const model::SzvTdEfs& szvTd,
-                                             const model::SzvTdEfsMetaImpl& view, const framework::PersonInfoEfsPtr& person,
+                                             const model::SzvTdEfsMetaImpl& view,
+                                             const framework::PersonInfoEfsPtr& person,
                                              const model::ZlEfsMetaImpl& personView,
                                              const framework::ValidationObject& snilsObject,
                                              const BatchBuilders& builders, RuleList& list);
@@ -139,21 +140,21 @@ private:
                               const framework::PersonInfoEfsPtr& person, model::SzvStajRecordViews& recordViews,
                               const Ref<model::DnpEfs>& dnp, const BatchBuilders& builders, RuleList& list);
     // recordViews: the views of the person's records by place, made by addSzvStajValidators.
-    SzvStajValidationResult addSzvStajEfsValidators(const framework::Efs1Document& document, const framework::PersonInfoEfsPtr& person,
+    SzvStajValidationResult addSzvStajEfsValidators(const framework::Efs1Document& document,
+                                                    const framework::PersonInfoEfsPtr& person,
                                                     std::vector<std::optional<model::SzvStajRecordViews>>& recordViews,
                                                     const Ref<model::DnpEfs>& dnp, RuleList& list);
     void addSzvStajEntryValidators(const model::Efs1ExperienceInfo& entry,
                                    const Ref<model::Efs1ExperienceInfo>& entryRef,
-                                   model::ExperienceInfoViews& entryViews,
-                                   const framework::PersonInfoEfsPtr& person, std::optional<std::int64_t> stajId,
-                                   std::int64_t recordId, SzvStajValidationResult& result, RuleList& list);
+                                   model::ExperienceInfoViews& entryViews, const framework::PersonInfoEfsPtr& person,
+                                   std::optional<std::int64_t> stajId, std::int64_t recordId,
+                                   SzvStajValidationResult& result, RuleList& list);
     // one person's public-service pay blocks (SzpGosAssembly.cpp); reportList: the
     // rules that join the report's list, handed back with the batch so that they are appended in
     // batch order.
     SzpGosValidationResult addSzpGosValidators(const framework::PersonInfoEfsPtr& person,
                                                const model::ZlEfsMetaImpl& personView, const model::Efs1& efs1,
-                                               const Ref<model::Efs1>& efs1Ref, RuleList& list,
-                                               RuleList& reportList);
+                                               const Ref<model::Efs1>& efs1Ref, RuleList& list, RuleList& reportList);
     // The medical-condition lookup of the report, taken from the dictionaries on first use.
     szpgos::SouzCodeValuesPtr souzCodeValues();
 

@@ -91,7 +91,8 @@ void Efs1Common::addOblBaseValidators(framework::Efs1Document& document, const m
     const model::OblBaseMetaImpl view = rssvView.oblBase();
 
     // the whole block
-    const framework::ValidationObject block{std::any(oblBase), std::make_shared<const model::OblBaseMetaImpl>(view), false};
+    const framework::ValidationObject block{std::any(oblBase), std::make_shared<const model::OblBaseMetaImpl>(view),
+                                            false};
     append(document, f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(block));
     append(document, f.rule<Efs_oss_1_118_Validator, Oss::VS_EFS_OSS_1_118>(block));
     append(document, f.rule<Efs_oss_1_129_Validator, Oss::VS_EFS_OSS_1_129>(block));
@@ -106,8 +107,8 @@ void Efs1Common::addOblBaseValidators(framework::Efs1Document& document, const m
             if (!line) continue;
             const model::BasisVedMetaImpl lineView = view.basicVed(position);
             append(document, f.rule<Efs_oss_1_130_Validator, Oss::VS_EFS_OSS_1_130>(
-                                 framework::ValidationObject{std::any(line),
-                                                  std::make_shared<const model::BasisVedMetaImpl>(lineView), false},
+                                 framework::ValidationObject{
+                                     std::any(line), std::make_shared<const model::BasisVedMetaImpl>(lineView), false},
                                  oblBase, okved));
             const auto& baza = line->grSumVed ? line->grSumVed->baza : nullptr;
             if (baza) {

@@ -146,7 +146,8 @@ void OssWalk::periodAndHeadCounts() const {
     }
     if (!oss_.headCount) return;
     const auto headView = section_.headCount();
-    const auto insured = object(framework::anyOf(headCount_.rabPoObSocStrax), [&] { return headView.rabPoObSocStrax(); });
+    const auto insured =
+        object(framework::anyOf(headCount_.rabPoObSocStrax), [&] { return headView.rabPoObSocStrax(); });
     add(f_.rule<Efs_oss_1_4_Validator, Oss::VS_EFS_OSS_1_4>(insured, rssv_));
     if (headCount_.rabInv) {
         const auto disabled = object(framework::anyOf(headCount_.rabInv), [&] { return headView.rabInv(); });
@@ -192,8 +193,8 @@ void OssWalk::records() const {
                 return insurer && insurer->taxNumberGroup ? insurer->taxNumberGroup->inn : std::nullopt;
             };
             add(f_.rule<Efs_oss_1_125_Validator, Oss::VS_EFS_OSS_1_126>(
-                object(framework::anyOf(org->inn), [&] { return recordView.organization().inn(); }), innOf(efs1_.employer),
-                innOf(forWhom)));
+                object(framework::anyOf(org->inn), [&] { return recordView.organization().inn(); }),
+                innOf(efs1_.employer), innOf(forWhom)));
         }
     }
 }
@@ -353,7 +354,8 @@ void OssWalk::tariffRules(const std::optional<Decimal>& tariff, Meta&& meta) con
 
 void OssWalk::tariffs() const {
     if (rssv_->finalInsuranceRate) {
-        const auto rate = object(framework::anyOf(rssv_->finalInsuranceRate), [&] { return rssvView_.finalInsuranceRate(); });
+        const auto rate =
+            object(framework::anyOf(rssv_->finalInsuranceRate), [&] { return rssvView_.finalInsuranceRate(); });
         add(f_.rule<Efs_oss_1_60_Validator, Oss::VS_EFS_OSS_1_60>(rate, rssv_));
         add(f_.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_63>(rate, rssv_->oblBase));
         add(f_.rule<Efs_oss_OblBase_Tariff_Validator, Oss::VS_EFS_OSS_1_64>(rate, rssv_->oblBase));
@@ -383,7 +385,8 @@ void OssWalk::examinations() const {
 }  // namespace
 
 void Efs1Common::addDefaultOssValidator(framework::Efs1Document& document, const Ref<model::Rssv>& rssv,
-                                        const model::RssvMetaImpl& view, const framework::ValidationObject& rssvObject) {
+                                        const model::RssvMetaImpl& view,
+                                        const framework::ValidationObject& rssvObject) {
     auto& f = factories_->oss;
     append(document, f.rule<Efs_oss_1_3_Validator, Oss::VS_EFS_OSS_1_3>(rssvObject));
     if (rssv->oblBase) {
@@ -399,7 +402,8 @@ void Efs1Common::addOssValidators(framework::Efs1Document& document) {
     const auto section = document.efs1Meta()->oss();
     if (const auto& rssv = oss.rssv) {
         const auto rssvView = section->rssv();
-        addDefaultOssValidator(document, rssv, rssvView, framework::ValidationObject{std::any(rssv), share(rssvView), false});
+        addDefaultOssValidator(document, rssv, rssvView,
+                               framework::ValidationObject{std::any(rssv), share(rssvView), false});
         if (is2024Or2026(efs1.formatVersion)) {
             const OssWalk walk(document, factories_->oss, *section, rssvView);
             walk.periodAndHeadCounts();
@@ -418,15 +422,16 @@ void Efs1Common::addOssRequestValidators(framework::Efs1Document& document) {
     const auto& efs1 = *document.efs1();
     if (is2026(efs1.formatVersion)) {
         const auto section = document.efs1Meta()->oss();
-        append(document, f.rule<Efs_oss_1_121_Validator, Oss::VS_EFS_OSS_1_121>(
-                             framework::ValidationObject{std::any(document.efs1()), section->correctionNumber(), false}));
+        append(document, f.rule<Efs_oss_1_121_Validator, Oss::VS_EFS_OSS_1_121>(framework::ValidationObject{
+                             std::any(document.efs1()), section->correctionNumber(), false}));
         const auto& fields = document.fields();
         const bool forWhom = efs1.employerForWhom && efs1.employerForWhom->regNum;
         const auto& builder =
             forWhom ? fields.requestBuilderToQvServiceEmployerForWhom : fields.requestBuilderToQvService;
-        append(document,
-               f.rule<UnregistrationDateValidator, Oss::VS_EFS_OSS_1_128>(
-                   framework::ValidationObject{framework::anyOf(efs1.fillingDate), document.efs1Meta()->fillingDate(), false}, builder));
+        append(document, f.rule<UnregistrationDateValidator, Oss::VS_EFS_OSS_1_128>(
+                             framework::ValidationObject{framework::anyOf(efs1.fillingDate),
+                                                         document.efs1Meta()->fillingDate(), false},
+                             builder));
     }
 }
 

@@ -26,9 +26,9 @@ szpgos::SouzCodeValuesPtr Efs1Common::souzCodeValues() {
 }
 
 SzpGosValidationResult Efs1Common::addSzpGosValidators(const framework::PersonInfoEfsPtr& person,
-                                                       const model::ZlEfsMetaImpl& personView,
-                                                       const model::Efs1& efs1, const Ref<model::Efs1>& efs1Ref,
-                                                       RuleList& list, RuleList& reportList) {
+                                                       const model::ZlEfsMetaImpl& personView, const model::Efs1& efs1,
+                                                       const Ref<model::Efs1>& efs1Ref, RuleList& list,
+                                                       RuleList& reportList) {
     auto& f = *factories_;
     auto& gos = f.szpGos;
     const auto codeValues = souzCodeValues();
@@ -75,8 +75,8 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const framework::PersonIn
                 }
                 if (const auto& qualification = entry->qualification) {
                     const auto qualificationView = entryView.qualification();
-                    const framework::ValidationObject qualificationObject{std::any(qualification), share(qualificationView),
-                                                               false};
+                    const framework::ValidationObject qualificationObject{std::any(qualification),
+                                                                          share(qualificationView), false};
                     append(list,
                            gos.rule<Efs_szpGos_1_11_Validator, Gos::EFS_SZP_GOS_1_11>(qualificationObject, person, id));
                     append(list,
@@ -95,7 +95,8 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const framework::PersonIn
                         std::int32_t m = 0;
                         for (const auto& hours : *qualification->specialWorkingHoursList) {
                             ++m;
-                            const framework::ValidationObject hoursObject{framework::anyOf(hours), share(qualificationView.swh(m)), false};
+                            const framework::ValidationObject hoursObject{framework::anyOf(hours),
+                                                                          share(qualificationView.swh(m)), false};
                             append(list,
                                    gos.rule<Efs_szpGos_1_14_Validator, Gos::EFS_SZP_GOS_1_14>(hoursObject, person));
                         }
@@ -104,7 +105,8 @@ SzpGosValidationResult Efs1Common::addSzpGosValidators(const framework::PersonIn
                         std::int32_t n = 0;
                         for (const auto& line : *qualification->personSalaryInfoList) {
                             ++n;
-                            const framework::ValidationObject lineObject{framework::anyOf(line), qualificationView.salaryInfo(n), false};
+                            const framework::ValidationObject lineObject{framework::anyOf(line),
+                                                                         qualificationView.salaryInfo(n), false};
                             append(list,
                                    gos.rule<Efs_szpGos_1_15_Validator, Gos::EFS_SZP_GOS_1_15>(lineObject, person));
                         }

@@ -19,8 +19,7 @@ using namespace request;
 
 void Efs1Common::addSzvStajValidators(const framework::Efs1Document& document, const model::SzvStajEfs& record,
                                       const framework::PersonInfoEfsPtr& person, model::SzvStajRecordViews& recordViews,
-                                      const Ref<model::DnpEfs>& dnp, const BatchBuilders& builders,
-                                      RuleList& list) {
+                                      const Ref<model::DnpEfs>& dnp, const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& fields = document.fields();
     const std::optional<std::int64_t> stajId = record.id;
@@ -41,7 +40,8 @@ void Efs1Common::addSzvStajValidators(const framework::Efs1Document& document, c
                              periodObject.hasValue(), person, periodObject, Lstaj::VSZL_LSTAG_1_10));
             const std::optional<values::LocalDate> dateTo =
                 period && period->timePeriod ? period->timePeriod->dateTo : std::nullopt;
-            const framework::ValidationObject endDate{framework::anyOf(dateTo), periodViews.timePeriod()->dateTo(), false};
+            const framework::ValidationObject endDate{framework::anyOf(dateTo), periodViews.timePeriod()->dateTo(),
+                                                      false};
             auto endDateRule = [&](const SharedBuilder& builder) {
                 append(list, f.commonDB.rule<UnregistrationDateValidator, DB::VS_B_SRAHOVATEL_1_6>(
                                  endDate, builder, person, stajId, framework::SectionInvalidCause::STAJ));
@@ -79,8 +79,8 @@ void Efs1Common::addSzvStajValidators(const framework::Efs1Document& document, c
             CommonStajValidations::addExerienceInfosValidatorsForEfs(f.commonDoc, f.szvStaj, list, person, entryObjects,
                                                                      *period, periodObject, stajId);
         }
-        append(list, f.szvStaj.ruleIf<VszlStag23Validator, Doc::VSZL_STAG_1_23>(!periodObjects.empty(), person,
-                                                                                periodObjects, framework::ObjectIds{record.id}));
+        append(list, f.szvStaj.ruleIf<VszlStag23Validator, Doc::VSZL_STAG_1_23>(
+                         !periodObjects.empty(), person, periodObjects, framework::ObjectIds{record.id}));
     }
     std::vector<VszlStag13ValidationData> pairs;
     const std::size_t count = periods ? periods->size() : 0;
@@ -92,8 +92,7 @@ void Efs1Common::addSzvStajValidators(const framework::Efs1Document& document, c
 
 SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
     const framework::Efs1Document& document, const framework::PersonInfoEfsPtr& person,
-    std::vector<std::optional<model::SzvStajRecordViews>>& recordViews, const Ref<model::DnpEfs>& dnp,
-    RuleList& list) {
+    std::vector<std::optional<model::SzvStajRecordViews>>& recordViews, const Ref<model::DnpEfs>& dnp, RuleList& list) {
     auto& f = factories_->szvStaj;
     const auto& efs1 = document.efs1();
     const bool with1_48 = !format2026_;
@@ -116,7 +115,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
         append(list, f.rule<Efs_szvStaj_1_45_Validator, Staj::EFS_SZV_STAJ_1_45>(recordObject, person, stajId));
         append(list,
                f.rule<Efs_szvStaj_1_46_Validator, Staj::EFS_SZV_STAJ_1_46>(
-                   framework::ValidationObject{framework::anyOf(record->reportPeriod), recordView.reportPeriod(), true}, person, stajId));
+                   framework::ValidationObject{framework::anyOf(record->reportPeriod), recordView.reportPeriod(), true},
+                   person, stajId));
         if (with1_48)
             append(list, f.rule<Efs_szvStaj_1_48_Validator, Staj::EFS_SZV_STAJ_1_48>(recordObject, person, stajId));
         append(list, f.rule<Efs_szvStaj_1_49_Validator, Staj::EFS_SZV_STAJ_1_49>(recordObject, person, stajId));
@@ -131,8 +131,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
                 append(list, f.rule<Efs_szvStaj_1_34_Validator, Staj::EFS_SZV_STAJ_1_34>(periodObject, person, stajId));
                 append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_35>(periodObject, person, stajId));
                 append(list, f.rule<StajLeadingVlRule, Staj::EFS_SZV_STAJ_1_36>(periodObject, person, stajId));
-                timeObjects.push_back(
-                    framework::ValidationObject{period ? framework::anyOf(period->timePeriod) : std::any{}, periodViews.timePeriod(), false});
+                timeObjects.push_back(framework::ValidationObject{
+                    period ? framework::anyOf(period->timePeriod) : std::any{}, periodViews.timePeriod(), false});
                 if (!period || !notNullAndNotEmpty(period->experienceInfoList)) continue;
                 std::int32_t r = 0;
                 for (const auto& entry : *period->experienceInfoList) {
@@ -151,7 +151,8 @@ SzvStajValidationResult Efs1Common::addSzvStajEfsValidators(
 
 void Efs1Common::addSzvStajEntryValidators(const model::Efs1ExperienceInfo& entry,
                                            const Ref<model::Efs1ExperienceInfo>& entryRef,
-                                           model::ExperienceInfoViews& entryViews, const framework::PersonInfoEfsPtr& person,
+                                           model::ExperienceInfoViews& entryViews,
+                                           const framework::PersonInfoEfsPtr& person,
                                            std::optional<std::int64_t> stajId, std::int64_t recordId,
                                            SzvStajValidationResult& result, RuleList& list) {
     auto& f = factories_->szvStaj;
@@ -179,9 +180,10 @@ void Efs1Common::addSzvStajEntryValidators(const model::Efs1ExperienceInfo& entr
                          Efs_szvStaj_1_32_Validator::usable(dictionaries_),
                          framework::ValidationObject{std::any(entry.out), entryViews.out(), false}, person, stajId));
     if (entry.additionalIsType)
-        append(list, f.rule<Efs_szvStaj_1_6_Validator, Staj::EFS_SZV_STAJ_1_6>(
-                         framework::ValidationObject{std::any(*entry.additionalIsType), entryView.additionallsCode(), false},
-                         entryRef, person, std::nullopt));
+        append(list,
+               f.rule<Efs_szvStaj_1_6_Validator, Staj::EFS_SZV_STAJ_1_6>(
+                   framework::ValidationObject{std::any(*entry.additionalIsType), entryView.additionallsCode(), false},
+                   entryRef, person, std::nullopt));
     if (entry.tu)
         append(list, f.rule<Efs_szvStaj_1_5_Validator, Staj::EFS_SZV_STAJ_1_5>(
                          framework::ValidationObject{std::any(entry.tu), entryViews.tu(), false}, person, stajId));
@@ -216,7 +218,8 @@ void Efs1Common::addSzvStajEntryValidators(const model::Efs1ExperienceInfo& entr
         const auto& isView = *entryViews.is();
         if (is->periodCalendarUnder12) {
             const auto& cal = *is->periodCalendarUnder12;
-            const framework::ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(), false};
+            const framework::ValidationObject calendar{std::any(is->periodCalendarUnder12), isView.calendarOutput(),
+                                                       false};
             append(list,
                    f.rule<Efs_szvStaj_1_13_Validator, Staj::EFS_SZV_STAJ_1_13>(calendar, entryRef, person, stajId));
             if (cal.allDays == 0 && cal.allMonths == 0) result.periodCalendarUnder12[recordId].push_back(calendar);

@@ -31,12 +31,12 @@ using namespace td;
 using namespace request;
 using model::InformationTdType;
 
-SzvTdValidationResult Efs1Common::addSzvTdValidators(const framework::Efs1Document& document, const model::SzvTdEfs& szvTd,
-                                                     const model::SzvTdEfsMetaImpl& view,
+SzvTdValidationResult Efs1Common::addSzvTdValidators(const framework::Efs1Document& document,
+                                                     const model::SzvTdEfs& szvTd, const model::SzvTdEfsMetaImpl& view,
                                                      const framework::PersonInfoEfsPtr& person,
                                                      const model::ZlEfsMetaImpl& personView,
-                                                     const framework::ValidationObject& snilsObject, const BatchBuilders& builders,
-                                                     RuleList& list) {
+                                                     const framework::ValidationObject& snilsObject,
+                                                     const BatchBuilders& builders, RuleList& list) {
     auto& f = *factories_;
     const auto& efs1 = *document.efs1();
     const auto& fields = document.fields();
@@ -69,9 +69,11 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const framework::Efs1Docume
             ++a;
             const auto eventView = std::make_shared<const model::AddedEventEfsMetaImpl>(listView.event(a));
             const framework::ValidationObject eventObject{std::any(event), eventView, false};
-            result.addedEventMapVO[block->id].push_back(framework::ValidationObject{framework::anyOf(event->uuid), eventView->uuid(), true});
+            result.addedEventMapVO[block->id].push_back(
+                framework::ValidationObject{framework::anyOf(event->uuid), eventView->uuid(), true});
             if (person->createArtificialErrorKM.value_or(false) && a == 1)
-                append(list, f.commonDoc.rule<framework::CreateErrorValidator, Td::EFS_SZV_TD_1_1>(eventObject, person));
+                append(list,
+                       f.commonDoc.rule<framework::CreateErrorValidator, Td::EFS_SZV_TD_1_1>(eventObject, person));
             append(list, f.szvTd.rule<Efs_szvTd_1_1_Validator, Td::EFS_SZV_TD_1_1>(eventObject, person, id));
             append(list, f.szvTd.rule<Efs_szvTd_1_2_Validator, Td::EFS_SZV_TD_1_2>(eventObject, person, id));
             append(list, f.szvTd.rule<Efs_szvTd_1_3_Validator, Td::EFS_SZV_TD_1_3>(eventObject, person, id));
@@ -99,7 +101,8 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const framework::Efs1Docume
                     append(list, f.ensi.rule<Efs_Ensi_1_4_Validator, Ensi::EFS_ENSI_1_4>(eventObject, person, id,
                                                                                          ensiCodes_.okz));
             }
-            const framework::ValidationObject dateObject{framework::anyOf(event->eventDate), eventView->eventDate(), false};
+            const framework::ValidationObject dateObject{framework::anyOf(event->eventDate), eventView->eventDate(),
+                                                         false};
             append(list, f.szvTd.rule<DateAfterNowValidator, Td::EFS_SZV_TD_1_7>(dateObject, person));
             append(list, f.szvTd.rule<FirstDateBeforeSecondDateValidator, Td::EFS_SZV_TD_1_8>(
                              dateObject, efs1.fillingDate, person, std::nullopt));
@@ -137,17 +140,20 @@ SzvTdValidationResult Efs1Common::addSzvTdValidators(const framework::Efs1Docume
                 }
             }
             if (event->position)
-                append(list, f.szvTd.rule<Efs_szvTd_1_28_Validator, Td::EFS_SZV_TD_1_28>(
-                                 framework::ValidationObject{*event->position, eventView->position(), true}, person, id));
+                append(list,
+                       f.szvTd.rule<Efs_szvTd_1_28_Validator, Td::EFS_SZV_TD_1_28>(
+                           framework::ValidationObject{*event->position, eventView->position(), true}, person, id));
             if (event->structuralDivisions)
                 append(list, f.szvTd.rule<Efs_szvTd_1_28_Validator, Td::EFS_SZV_TD_1_28>(
-                                 framework::ValidationObject{*event->structuralDivisions, eventView->structuralDivisions(), true},
+                                 framework::ValidationObject{*event->structuralDivisions,
+                                                             eventView->structuralDivisions(), true},
                                  person, id));
         }
         if (const auto& cancelled = block->cancelledEvent) {
             ++c;
             const auto cancelledView = listView.eventCanceled(c);
-            const framework::ValidationObject dateObject{framework::anyOf(cancelled->eventDate), cancelledView.eventDate(), false};
+            const framework::ValidationObject dateObject{framework::anyOf(cancelled->eventDate),
+                                                         cancelledView.eventDate(), false};
             append(list, f.szvTd.rule<DateAfterNowValidator, Td::EFS_SZV_TD_1_7>(dateObject, person));
             append(list, f.szvTd.rule<FirstDateBeforeSecondDateValidator, Td::EFS_SZV_TD_1_8>(
                              dateObject, efs1.fillingDate, person, std::nullopt));

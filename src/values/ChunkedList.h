@@ -31,7 +31,7 @@ public:
         for (std::size_t c = 0; c < MaxChunks; ++c) {
             T* chunk = chunks_[c].load(std::memory_order_relaxed);
             if (!chunk) break;
-            ::operator delete(chunk, std::align_val_t{alignof(T)});
+            ::operator delete (chunk, std::align_val_t{alignof(T)});
         }
     }
 
@@ -68,7 +68,7 @@ public:
         std::size_t c = n / ChunkSize;
         T* chunk = chunks_[c].load(std::memory_order_relaxed);
         if (!chunk) {
-            chunk = static_cast<T*>(::operator new(sizeof(T) * ChunkSize, std::align_val_t{alignof(T)}));
+            chunk = static_cast<T*>(::operator new (sizeof(T) * ChunkSize, std::align_val_t{alignof(T)}));
             chunks_[c].store(chunk, std::memory_order_release);
         }
         T* element = new (chunk + n % ChunkSize) T(std::forward<Args>(args)...);
@@ -89,12 +89,32 @@ public:
         reference operator*() const { return (*list_)[i_]; }
         pointer operator->() const { return &(*list_)[i_]; }
         reference operator[](difference_type n) const { return (*list_)[i_ + n]; }
-        const_iterator& operator++() { ++i_; return *this; }
-        const_iterator operator++(int) { auto t = *this; ++i_; return t; }
-        const_iterator& operator--() { --i_; return *this; }
-        const_iterator operator--(int) { auto t = *this; --i_; return t; }
-        const_iterator& operator+=(difference_type n) { i_ += n; return *this; }
-        const_iterator& operator-=(difference_type n) { i_ -= n; return *this; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto t = *this;
+            ++i_;
+            return t;
+        }
+        const_iterator& operator--() {
+            --i_;
+            return *this;
+        }
+        const_iterator operator--(int) {
+            auto t = *this;
+            --i_;
+            return t;
+        }
+        const_iterator& operator+=(difference_type n) {
+            i_ += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) {
+            i_ -= n;
+            return *this;
+        }
         friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
         friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
         friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
@@ -113,9 +133,7 @@ public:
     const_iterator end() const { return const_iterator(this, size()); }
 
 private:
-    T* slot(std::size_t i) const {
-        return chunks_[i / ChunkSize].load(std::memory_order_acquire) + i % ChunkSize;
-    }
+    T* slot(std::size_t i) const { return chunks_[i / ChunkSize].load(std::memory_order_acquire) + i % ChunkSize; }
 
     std::unique_ptr<std::atomic<T*>[]> chunks_;
     std::atomic<std::size_t> size_{0};

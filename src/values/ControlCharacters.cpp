@@ -42,9 +42,15 @@ std::string escapeControlCharacters(std::string_view utf8) {
         }
         i += length;
         switch (code) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default: {
                 static constexpr char kHex[] = "0123456789ABCDEF";
                 out += "\\u";

@@ -14,17 +14,11 @@ void appendDigits(std::string& out, std::int64_t value, int width) {
 
 }  // namespace
 
-std::int64_t LocalTime::nanoOfDay() const {
-    return ((hour * 60LL + minute) * 60LL + second) * 1'000'000'000LL + nano;
-}
+std::int64_t LocalTime::nanoOfDay() const { return ((hour * 60LL + minute) * 60LL + second) * 1'000'000'000LL + nano; }
 
-std::int64_t epochDay(const LocalDate& date) {
-    return std::chrono::sys_days{date}.time_since_epoch().count();
-}
+std::int64_t epochDay(const LocalDate& date) { return std::chrono::sys_days{date}.time_since_epoch().count(); }
 
-LocalDate dateOfEpochDay(std::int64_t day) {
-    return LocalDate{std::chrono::sys_days{std::chrono::days{day}}};
-}
+LocalDate dateOfEpochDay(std::int64_t day) { return LocalDate{std::chrono::sys_days{std::chrono::days{day}}}; }
 
 std::int64_t LocalDateTime::epochSecond() const {
     return epochDay(date) * 86400 + (time.hour * 60LL + time.minute) * 60LL + time.second;
@@ -69,9 +63,12 @@ void appendIso(std::string& out, const LocalTime& time) {
         appendDigits(out, time.second, 2);
         if (time.nano > 0) {
             out += '.';
-            if (time.nano % 1'000'000 == 0) appendDigits(out, time.nano / 1'000'000, 3);
-            else if (time.nano % 1'000 == 0) appendDigits(out, time.nano / 1'000, 6);
-            else appendDigits(out, time.nano, 9);
+            if (time.nano % 1'000'000 == 0)
+                appendDigits(out, time.nano / 1'000'000, 3);
+            else if (time.nano % 1'000 == 0)
+                appendDigits(out, time.nano / 1'000, 6);
+            else
+                appendDigits(out, time.nano, 9);
         }
     }
 }
@@ -121,8 +118,6 @@ std::int32_t hashOf(const LocalDateTime& dateTime) {
     return hashOf(dateTime.date) ^ static_cast<std::int32_t>(nano ^ (nano >> 32));
 }
 
-std::int32_t hashOf(const OffsetDateTime& dateTime) {
-    return hashOf(dateTime.dateTime) ^ dateTime.offsetSeconds;
-}
+std::int32_t hashOf(const OffsetDateTime& dateTime) { return hashOf(dateTime.dateTime) ^ dateTime.offsetSeconds; }
 
 }  // namespace mirt::values

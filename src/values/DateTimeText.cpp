@@ -209,7 +209,7 @@ DateTimeFields readDateTime(std::string_view text, Fraction fraction) {
     } else {
         out.dateTime = values::LocalDateTime{
             date, values::LocalTime{static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
-                                  static_cast<std::int8_t>(second), nano}};
+                                    static_cast<std::int8_t>(second), nano}};
     }
     if (hasOffset) out.offsetSeconds = resolveOffset(text, o);
     return out;
@@ -219,8 +219,8 @@ bool isWhitespaceOnly(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto [cp, len] = values::decodeUtf8(text.substr(i));
         bool space = (cp >= 9 && cp <= 13) || (cp >= 28 && cp <= 32) || cp == 0x1680 ||
-                     (cp >= 0x2000 && cp <= 0x200A && cp != 0x2007) || cp == 0x2028 || cp == 0x2029 ||
-                     cp == 0x205F || cp == 0x3000;
+                     (cp >= 0x2000 && cp <= 0x200A && cp != 0x2007) || cp == 0x2028 || cp == 0x2029 || cp == 0x205F ||
+                     cp == 0x3000;
         if (len == 0 || !space) return false;
         i += len;
     }

@@ -153,8 +153,10 @@ struct DecimalOps {
         if (diff > 18 || diff < -18) return false;
         x = a.small_;
         y = b.small_;
-        if (diff > 0) y *= pow10Small[static_cast<std::size_t>(diff)];
-        else if (diff < 0) x *= pow10Small[static_cast<std::size_t>(-diff)];
+        if (diff > 0)
+            y *= pow10Small[static_cast<std::size_t>(diff)];
+        else if (diff < 0)
+            x *= pow10Small[static_cast<std::size_t>(-diff)];
         scale = std::max(a.scale_, b.scale_);
         return true;
     }
@@ -163,8 +165,10 @@ struct DecimalOps {
         x = big(a);
         y = big(b);
         std::int64_t diff = static_cast<std::int64_t>(a.scale_) - b.scale_;
-        if (diff > 0) y *= pow10Big(diff);
-        else if (diff < 0) x *= pow10Big(-diff);
+        if (diff > 0)
+            y *= pow10Big(diff);
+        else if (diff < 0)
+            x *= pow10Big(-diff);
         scale = std::max(a.scale_, b.scale_);
     }
 
@@ -176,16 +180,31 @@ struct DecimalOps {
         int sign = (num.sign() < 0) != (den.sign() < 0) ? -1 : 1;
         BigInt twice = BigInt(abs(r)) * 2;
         int half = twice.compare(BigInt(abs(den)));  // <0 below half, 0 tie, >0 above
-        bool up = false;  // away from zero
+        bool up = false;                             // away from zero
         switch (mode) {
-            case RoundingMode::UP: up = true; break;
-            case RoundingMode::DOWN: up = false; break;
-            case RoundingMode::CEILING: up = sign > 0; break;
-            case RoundingMode::FLOOR: up = sign < 0; break;
-            case RoundingMode::HALF_UP: up = half >= 0; break;
-            case RoundingMode::HALF_DOWN: up = half > 0; break;
-            case RoundingMode::HALF_EVEN: up = half > 0 || (half == 0 && bit_test(BigInt(abs(q)), 0)); break;
-            case RoundingMode::UNNECESSARY: throw std::domain_error("Rounding necessary");
+            case RoundingMode::UP:
+                up = true;
+                break;
+            case RoundingMode::DOWN:
+                up = false;
+                break;
+            case RoundingMode::CEILING:
+                up = sign > 0;
+                break;
+            case RoundingMode::FLOOR:
+                up = sign < 0;
+                break;
+            case RoundingMode::HALF_UP:
+                up = half >= 0;
+                break;
+            case RoundingMode::HALF_DOWN:
+                up = half > 0;
+                break;
+            case RoundingMode::HALF_EVEN:
+                up = half > 0 || (half == 0 && bit_test(BigInt(abs(q)), 0));
+                break;
+            case RoundingMode::UNNECESSARY:
+                throw std::domain_error("Rounding necessary");
         }
         if (up) q += sign;
         return q;
@@ -195,13 +214,15 @@ struct DecimalOps {
 Decimal Decimal::parse(std::string_view text) {
     Scanned s;
     if (!scanNumber(text, s) || s.end != text.size()) badNumber(text);
-    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()));
+    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits,
+                                  static_cast<std::int64_t>(s.fracDigits.size()));
 }
 
 std::optional<Decimal> Decimal::tryParse(std::string_view text) {
     Scanned s;
     if (!scanNumber(text, s) || s.end != text.size()) return std::nullopt;
-    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits, static_cast<std::int64_t>(s.fracDigits.size()));
+    return DecimalOps::fromDigits(s.negative, s.intDigits, s.fracDigits,
+                                  static_cast<std::int64_t>(s.fracDigits.size()));
 }
 
 Decimal Decimal::parseScientific(std::string_view text) {
@@ -244,7 +265,8 @@ std::optional<std::int64_t> Decimal::toInt64Exact() const {
     if (whole.scale_ > 0) return std::nullopt;
     if (whole.scale_ == 0) return whole.unscaledInt64();
     BigInt v = DecimalOps::big(whole) * pow10Big(-static_cast<std::int64_t>(whole.scale_));
-    if (v < std::numeric_limits<std::int64_t>::min() || v > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+    if (v < std::numeric_limits<std::int64_t>::min() || v > std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
     return static_cast<std::int64_t>(v);
 }
 
@@ -300,8 +322,10 @@ Decimal Decimal::divide(const Decimal& divisor, std::int32_t scale, RoundingMode
     std::int64_t e = static_cast<std::int64_t>(scale) - scale_ + divisor.scale_;
     BigInt num = DecimalOps::big(*this);
     BigInt den = DecimalOps::big(divisor);
-    if (e >= 0) num *= pow10Big(e);
-    else den *= pow10Big(-e);
+    if (e >= 0)
+        num *= pow10Big(e);
+    else
+        den *= pow10Big(-e);
     return DecimalOps::make(DecimalOps::roundedQuotient(num, den, mode), scale);
 }
 
@@ -340,8 +364,7 @@ Decimal Decimal::stripTrailingZeros() const {
 
 namespace {
 
-std::string unscaledDigits(bool& negative, const std::optional<std::int64_t>& small,
-                           const BigInt* big) {
+std::string unscaledDigits(bool& negative, const std::optional<std::int64_t>& small, const BigInt* big) {
     if (small) {
         negative = *small < 0;
         auto u = negative ? static_cast<std::uint64_t>(-(*small + 1)) + 1 : static_cast<std::uint64_t>(*small);

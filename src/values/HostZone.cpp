@@ -34,7 +34,8 @@ LocalDate hostToday() {
     // Not time(): the Windows C runtime under Wine asks for the time zone on every call to it,
     // behind a process-wide lock, and the rules ask for today's date from every worker.
     const std::tm local = hostLocalTm(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-    return makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+    return makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                    static_cast<unsigned>(local.tm_mday));
 }
 
 }  // namespace mirt::values

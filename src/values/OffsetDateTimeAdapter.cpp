@@ -31,8 +31,8 @@ std::optional<std::string> OffsetDateTimeAdapter::marshal(const std::optional<va
 }
 
 values::OffsetDateTime OffsetDateTimeAdapter::obtain(const datetext::DateTimeFields& fields) {
-    std::int32_t offset = fields.offsetSeconds ? *fields.offsetSeconds
-                                               : values::MoscowZone::offsetAtDate(fields.dateTime.date);
+    std::int32_t offset =
+        fields.offsetSeconds ? *fields.offsetSeconds : values::MoscowZone::offsetAtDate(fields.dateTime.date);
     return values::OffsetDateTime{fields.dateTime, offset};
 }
 

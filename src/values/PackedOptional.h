@@ -53,7 +53,6 @@ private:
     T v_ = kAbsent;
 };
 
-
 template <>
 class PackedOptional<values::InternedString> {
     using Text = values::InternedString;

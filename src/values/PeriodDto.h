@@ -6,10 +6,10 @@
 namespace mirt::values {
 
 // One period of a registry look-up; the only key made is "BASE".
-#define MIRT_PERIOD_DTO_FIELDS(F)                      \
-    F(std::optional<std::string>, key)                 \
-    F(std::optional<mirt::values::LocalDate>, start)   \
-    F(std::optional<mirt::values::LocalDate>, end)     \
+#define MIRT_PERIOD_DTO_FIELDS(F)                    \
+    F(std::optional<std::string>, key)               \
+    F(std::optional<mirt::values::LocalDate>, start) \
+    F(std::optional<mirt::values::LocalDate>, end)   \
     F(std::optional<mirt::values::LocalDate>, firstPeriodStart)
 
 struct PeriodDto {

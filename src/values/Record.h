@@ -15,9 +15,9 @@
 
 // Field-by-field equality, the hash and the text form "Name(field=value, ...)";
 // PrintTo lets test failures show the text form.
-#define MIRT_RECORD_METHODS(Record)                   \
-    bool operator==(const Record&) const = default;   \
-    std::int32_t hashCode() const;                    \
-    std::string toString() const;                     \
-    void appendTo(std::string& out) const;            \
+#define MIRT_RECORD_METHODS(Record)                 \
+    bool operator==(const Record&) const = default; \
+    std::int32_t hashCode() const;                  \
+    std::string toString() const;                   \
+    void appendTo(std::string& out) const;          \
     friend void PrintTo(const Record& r, std::ostream* os);

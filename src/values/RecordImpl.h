@@ -22,9 +22,9 @@
 namespace mirt::values {
 
 template <class T>
-inline constexpr bool isNumberGroup = std::is_same_v<T, std::optional<std::int64_t>> ||
-                                      std::is_same_v<T, std::optional<std::int32_t>> ||
-                                      std::is_same_v<T, std::optional<bool>>;
+inline constexpr bool isNumberGroup =
+    std::is_same_v<T, std::optional<std::int64_t>> || std::is_same_v<T, std::optional<std::int32_t>> ||
+    std::is_same_v<T, std::optional<bool>>;
 
 template <class T>
 concept SelfHashing = requires(const T& v) {
@@ -46,7 +46,9 @@ inline std::int32_t hashValue(const values::LocalDate& v) { return values::hashO
 inline std::int32_t hashValue(const values::LocalDateTime& v) { return values::hashOf(v); }
 inline std::int32_t hashValue(const values::OffsetDateTime& v) { return values::hashOf(v); }
 template <SelfHashing T>
-std::int32_t hashValue(const T& v) { return v.hashCode(); }
+std::int32_t hashValue(const T& v) {
+    return v.hashCode();
+}
 template <class T>
 std::int32_t hashValue(const std::vector<T>& list) {
     std::uint32_t h = 1;
@@ -54,12 +56,16 @@ std::int32_t hashValue(const std::vector<T>& list) {
     return static_cast<std::int32_t>(h);
 }
 template <class T>
-std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
+std::int32_t hashValue(const std::optional<T>& v) {
+    return v ? hashValue(*v) : 43;
+}
 
 class Hasher {
 public:
     template <class T>
-    void add(const T& field) { h_ = h_ * 59u + static_cast<std::uint32_t>(hashValue(field)); }
+    void add(const T& field) {
+        h_ = h_ * 59u + static_cast<std::uint32_t>(hashValue(field));
+    }
     std::int32_t value() const { return static_cast<std::int32_t>(h_); }
 
 private:
@@ -75,23 +81,23 @@ private:
 #define MIRT_RECORD_TEXT_FIELD(type, name, ...) text.field(#name, name);
 
 // Text of the fields only, for records whose text form has another name.
-#define MIRT_RECORD_DEFINE_NAMED(Record, TextName, FIELDS)   \
-    std::int32_t Record::hashCode() const {                  \
+#define MIRT_RECORD_DEFINE_NAMED(Record, TextName, FIELDS) \
+    std::int32_t Record::hashCode() const {                \
         ::mirt::values::Hasher hasher;                     \
-        FIELDS(MIRT_RECORD_HASH_NUMBER)                      \
-        FIELDS(MIRT_RECORD_HASH_OTHER)                       \
-        return hasher.value();                               \
-    }                                                        \
-    void Record::appendTo(std::string& out) const {          \
+        FIELDS(MIRT_RECORD_HASH_NUMBER)                    \
+        FIELDS(MIRT_RECORD_HASH_OTHER)                     \
+        return hasher.value();                             \
+    }                                                      \
+    void Record::appendTo(std::string& out) const {        \
         ::mirt::values::TextWriter text{out, TextName};    \
-        FIELDS(MIRT_RECORD_TEXT_FIELD)                       \
-        text.close();                                        \
-    }                                                        \
-    std::string Record::toString() const {                   \
-        std::string s;                                       \
-        appendTo(s);                                         \
-        return s;                                            \
-    }                                                        \
+        FIELDS(MIRT_RECORD_TEXT_FIELD)                     \
+        text.close();                                      \
+    }                                                      \
+    std::string Record::toString() const {                 \
+        std::string s;                                     \
+        appendTo(s);                                       \
+        return s;                                          \
+    }                                                      \
     void PrintTo(const Record& r, std::ostream* os) { *os << r.toString(); }
 
 #define MIRT_RECORD_DEFINE(Record, FIELDS) MIRT_RECORD_DEFINE_NAMED(Record, #Record, FIELDS)

@@ -90,7 +90,11 @@ std::string toUtf8(std::u16string_view units) {
 Utf8Character decodeUtf8(std::string_view in) {
     if (in.empty()) return {0, 0};
     const auto b = static_cast<unsigned char>(in[0]);
-    const std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+    const std::size_t len = b < 0x80                ? 1
+                            : b >= 0xC2 && b < 0xE0 ? 2
+                            : b >= 0xE0 && b < 0xF0 ? 3
+                            : b >= 0xF0 && b < 0xF5 ? 4
+                                                    : 0;
     if (len == 0 || len > in.size()) return {kReplacement, 0};
     for (std::size_t k = 1; k < len; ++k)
         if ((static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) return {kReplacement, 0};
@@ -271,7 +275,8 @@ __attribute__((target("ssse3"))) Position convertSsse3(Position at, const unsign
         const __m128i nonAscii = _mm_cmpgt_epi8(zero, bytes);
         // a two-byte character's unit, 110abcde 10fghijk -> 00000abc defghijk, a byte at a time
         // (16-bit shifts: the bits that cross into the neighbour byte are masked off)
-        const __m128i leadLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(bytes, 6), topTwo), _mm_and_si128(next, lowSix));
+        const __m128i leadLow =
+            _mm_or_si128(_mm_and_si128(_mm_slli_epi16(bytes, 6), topTwo), _mm_and_si128(next, lowSix));
         const __m128i leadHigh = _mm_and_si128(_mm_srli_epi16(bytes, 2), lowThree);
         const __m128i low = _mm_or_si128(_mm_andnot_si128(nonAscii, bytes), _mm_and_si128(nonAscii, leadLow));
         const __m128i high = _mm_and_si128(nonAscii, leadHigh);

@@ -17,7 +17,9 @@
 namespace mirt::values {
 
 template <class T>
-concept SelfPrinting = requires(const T& v, std::string& out) { v.appendTo(out); };
+concept SelfPrinting = requires(const T& v, std::string& out) {
+    v.appendTo(out);
+};
 
 template <class T>
 void appendValue(std::string& out, const std::optional<T>& v);
@@ -34,16 +36,16 @@ void appendValue(std::string& out, T v) {
 }
 // Code enums by the name of their constant.
 template <class T>
-    requires std::is_enum_v<T> && requires(T v) { name(v); }
-void appendValue(std::string& out, T v) {
-    out += name(v);
-}
+requires std::is_enum_v<T> && requires(T v) { name(v); }
+void appendValue(std::string& out, T v) { out += name(v); }
 inline void appendValue(std::string& out, const std::string& v) { out += v; }
 inline void appendValue(std::string& out, const values::LocalDate& v) { values::appendIso(out, v); }
 inline void appendValue(std::string& out, const values::LocalDateTime& v) { values::appendIso(out, v); }
 inline void appendValue(std::string& out, const values::OffsetDateTime& v) { values::appendIso(out, v); }
 template <SelfPrinting T>
-void appendValue(std::string& out, const T& v) { v.appendTo(out); }
+void appendValue(std::string& out, const T& v) {
+    v.appendTo(out);
+}
 template <class T>
 void appendValue(std::string& out, const std::vector<T>& list) {
     out += '[';
@@ -57,8 +59,10 @@ void appendValue(std::string& out, const std::vector<T>& list) {
 }
 template <class T>
 void appendValue(std::string& out, const std::optional<T>& v) {
-    if (v) appendValue(out, *v);
-    else out += "null";
+    if (v)
+        appendValue(out, *v);
+    else
+        out += "null";
 }
 
 // The text form of one value.

@@ -142,8 +142,7 @@ private:
     static bool isHigh(char16_t unit) { return unit >= 0xd800 && unit < 0xdc00; }
     // the units as UTF-8 into `out`: the bytes written
     static std::size_t write(std::u16string_view units, char* out) {
-        return static_cast<std::size_t>(values::utf16ToUtf8(units, out, values::LoneSurrogate::Keep) -
-                                        out);
+        return static_cast<std::size_t>(values::utf16ToUtf8(units, out, values::LoneSurrogate::Keep) - out);
     }
 
     std::u16string units_;  // a short text
@@ -164,9 +163,12 @@ inline bool same(std::u16string_view a, std::u16string_view b) {
 template <class V>
 void put(const PropertyInfo& p, void* f, V&& v) {
     using T = std::decay_t<V>;
-    if (p.list) static_cast<std::vector<T>*>(f)->push_back(std::forward<V>(v));
-    else if (p.plain) *static_cast<T*>(f) = std::forward<V>(v);
-    else *static_cast<std::optional<T>*>(f) = std::forward<V>(v);
+    if (p.list)
+        static_cast<std::vector<T>*>(f)->push_back(std::forward<V>(v));
+    else if (p.plain)
+        *static_cast<T*>(f) = std::forward<V>(v);
+    else
+        *static_cast<std::optional<T>*>(f) = std::forward<V>(v);
 }
 
 std::string describe(std::string_view ns, std::string_view local) {
@@ -175,7 +177,9 @@ std::string describe(std::string_view ns, std::string_view local) {
 
 std::uint16_t enumIndex(const EnumInfo& e, const std::string& text, std::string_view ns, std::string_view local) {
     int i = findEnumValue(e, text);
-    if (i < 0) throw BindError("value \"" + text + "\" of " + describe(ns, local) + " is no constant of " + std::string(e.name));
+    if (i < 0)
+        throw BindError("value \"" + text + "\" of " + describe(ns, local) + " is no constant of " +
+                        std::string(e.name));
     return static_cast<std::uint16_t>(i);
 }
 
@@ -183,25 +187,46 @@ std::uint16_t enumIndex(const EnumInfo& e, const std::string& text, std::string_
 template <class Sink>
 void convert(ValueKind kind, std::string&& text, Sink&& sink) {
     switch (kind) {
-    case ValueKind::Text:
-    case ValueKind::Untyped: sink(std::move(text)); return;
-    case ValueKind::NormalizedText: sink(normalize(std::move(text))); return;
-    case ValueKind::CollapsedText: sink(collapse(text)); return;
-    case ValueKind::Year: sink(parseYear(text)); return;
-    case ValueKind::Time: sink(std::string(trimSpace(text))); return;
-    case ValueKind::Date:
-        if (auto d = parseDate(text)) sink(*d);
-        return;
-    case ValueKind::DateTime:
-        if (auto d = parseDateTime(text)) sink(*d);
-        return;
-    case ValueKind::Decimal: sink(parseDecimal(text)); return;
-    case ValueKind::BigInteger: sink(parseInteger(text)); return;
-    case ValueKind::Int32: sink(parseInt32(text)); return;
-    case ValueKind::Boolean: sink(parseBoolean(text)); return;
-    case ValueKind::Bytes: sink(parseBase64(text)); return;
-    case ValueKind::Enum:
-    case ValueKind::Record: return;
+        case ValueKind::Text:
+        case ValueKind::Untyped:
+            sink(std::move(text));
+            return;
+        case ValueKind::NormalizedText:
+            sink(normalize(std::move(text)));
+            return;
+        case ValueKind::CollapsedText:
+            sink(collapse(text));
+            return;
+        case ValueKind::Year:
+            sink(parseYear(text));
+            return;
+        case ValueKind::Time:
+            sink(std::string(trimSpace(text)));
+            return;
+        case ValueKind::Date:
+            if (auto d = parseDate(text)) sink(*d);
+            return;
+        case ValueKind::DateTime:
+            if (auto d = parseDateTime(text)) sink(*d);
+            return;
+        case ValueKind::Decimal:
+            sink(parseDecimal(text));
+            return;
+        case ValueKind::BigInteger:
+            sink(parseInteger(text));
+            return;
+        case ValueKind::Int32:
+            sink(parseInt32(text));
+            return;
+        case ValueKind::Boolean:
+            sink(parseBoolean(text));
+            return;
+        case ValueKind::Bytes:
+            sink(parseBase64(text));
+            return;
+        case ValueKind::Enum:
+        case ValueKind::Record:
+            return;
     }
 }
 
@@ -256,7 +281,7 @@ struct ClassPlan {
         std::uint16_t level = 0;  // 0: the class itself, 1: its base, ...
         std::uint16_t k = 0;      // the property's place among its class's properties
         std::uint16_t a = 0;      // Element: 0; choice: the alternative; general list: the admitted declaration
-        const ClassInfo* record = nullptr;         // the child's record class, if any
+        const ClassInfo* record = nullptr;              // the child's record class, if any
         mutable const ClassPlan* recordPlan = nullptr;  // its plan, once asked for
     };
     struct Wildcard {
@@ -265,11 +290,11 @@ struct ClassPlan {
     };
 
     const ClassInfo* cls = nullptr;
-    std::uint16_t ownCount = 0;  // properties of the class itself
+    std::uint16_t ownCount = 0;              // properties of the class itself
     std::vector<Candidate> candidates;       // by bucket, each bucket in look-up order
     std::vector<std::uint32_t> bucketStart;  // bucket b: candidates [bucketStart[b], bucketStart[b + 1])
     std::uint32_t mask = 0;
-    std::vector<Wildcard> wildcards;  // look-up order
+    std::vector<Wildcard> wildcards;              // look-up order
     const PropertyInfo* valueProperty = nullptr;  // simple content, or mixed content's list
     std::uint16_t valueLevel = 0;
 
@@ -284,22 +309,25 @@ struct ClassPlan {
                     all.push_back(Candidate{ns, local, &p, level, k, a, record});
                 };
                 switch (p.kind) {
-                case PropertyKind::Element:
-                    add(p.ns16, p.localName16, 0, p.valueKind == ValueKind::Record ? p.record : nullptr);
-                    break;
-                case PropertyKind::RecordChoiceList:
-                    for (std::uint16_t a = 0; a < p.alternativeCount; ++a)
-                        add(p.alternatives[a].ns16, p.alternatives[a].localName16, a, p.alternatives[a].record);
-                    break;
-                case PropertyKind::GeneralList:
-                    for (std::uint16_t a = 0; a < p.admitCount; ++a) {
-                        const ElementDecl* d = p.admits[a];
-                        add(d->ns16, d->localName16, a, d->kind == ValueKind::Record ? d->record : nullptr);
-                    }
-                    if (p.wildcard) wildcards.push_back({&p, level, k});
-                    break;
-                case PropertyKind::Any: wildcards.push_back({&p, level, k}); break;
-                default: break;
+                    case PropertyKind::Element:
+                        add(p.ns16, p.localName16, 0, p.valueKind == ValueKind::Record ? p.record : nullptr);
+                        break;
+                    case PropertyKind::RecordChoiceList:
+                        for (std::uint16_t a = 0; a < p.alternativeCount; ++a)
+                            add(p.alternatives[a].ns16, p.alternatives[a].localName16, a, p.alternatives[a].record);
+                        break;
+                    case PropertyKind::GeneralList:
+                        for (std::uint16_t a = 0; a < p.admitCount; ++a) {
+                            const ElementDecl* d = p.admits[a];
+                            add(d->ns16, d->localName16, a, d->kind == ValueKind::Record ? d->record : nullptr);
+                        }
+                        if (p.wildcard) wildcards.push_back({&p, level, k});
+                        break;
+                    case PropertyKind::Any:
+                        wildcards.push_back({&p, level, k});
+                        break;
+                    default:
+                        break;
                 }
                 if (p.kind == PropertyKind::Value || (p.kind == PropertyKind::GeneralList && p.mixed)) {
                     valueProperty = &p;
@@ -332,8 +360,8 @@ struct RecordBinder::State {
         std::size_t item = 0;  // Item: index in the list at field
         const ElementDecl* decl = nullptr;
         const ClassPlan* plan = nullptr;  // Record
-        std::uint16_t hint = 0;  // Record: own property matched last; elements mostly come in schema order
-        std::string_view emptyValue;  // Text, Item, Record: the element declaration's fixed or default value
+        std::uint16_t hint = 0;           // Record: own property matched last; elements mostly come in schema order
+        std::string_view emptyValue;      // Text, Item, Record: the element declaration's fixed or default value
         bool blankIsEmpty = false;
     };
     std::vector<Frame> stack;
@@ -362,7 +390,7 @@ struct RecordBinder::State {
     void applyAttributes(const ClassInfo* cls, void* rec, const Attributes& attrs) {
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
             std::u16string_view u = view(attrs.getURI(i)), l = view(attrs.getLocalName(i));
-            for (const ClassInfo* c = cls; c; ) {
+            for (const ClassInfo* c = cls; c;) {
                 for (std::uint16_t k = 0; k < c->propertyCount; ++k) {
                     const PropertyInfo& p = c->properties[k];
                     if (p.kind == PropertyKind::Attribute && same(p.localName16, l) && same(p.ns16, u))
@@ -462,48 +490,51 @@ struct RecordBinder::State {
         const ClassPlan::Candidate* found = find(plan, start, u, l);
         // the hint rests on the property matched, or else on the last one looked at
         if (plan.ownCount)
-            top.hint = found && found->level == 0 ? found->k
-                                                  : static_cast<std::uint16_t>((start + plan.ownCount - 1) % plan.ownCount);
+            top.hint = found && found->level == 0
+                           ? found->k
+                           : static_cast<std::uint16_t>((start + plan.ownCount - 1) % plan.ownCount);
         if (found) {
             void* rec = baseAt(top.cls, top.rec, found->level);
             const PropertyInfo& p = *found->property;
             switch (p.kind) {
-            case PropertyKind::Element: {
-                void* field = p.field(rec);
-                if (p.valueKind == ValueKind::Record) {
-                    pushRecord(recordPlan(*found), p.addRecord(field), attrs, p.emptyValue, p.blankIsEmpty);
-                } else {
-                    Frame f{Type::Text, nullptr, nullptr, &p, field};
-                    f.emptyValue = p.emptyValue;
-                    f.blankIsEmpty = p.blankIsEmpty;
-                    stack.push_back(f);
-                    text.clear();
+                case PropertyKind::Element: {
+                    void* field = p.field(rec);
+                    if (p.valueKind == ValueKind::Record) {
+                        pushRecord(recordPlan(*found), p.addRecord(field), attrs, p.emptyValue, p.blankIsEmpty);
+                    } else {
+                        Frame f{Type::Text, nullptr, nullptr, &p, field};
+                        f.emptyValue = p.emptyValue;
+                        f.blankIsEmpty = p.blankIsEmpty;
+                        stack.push_back(f);
+                        text.clear();
+                    }
+                    return;
                 }
-                return;
-            }
-            case PropertyKind::RecordChoiceList: {
-                const Alternative& alt = p.alternatives[found->a];
-                pushRecord(recordPlan(*found), alt.add(p.field(rec)), attrs);
-                return;
-            }
-            case PropertyKind::GeneralList: {
-                const ElementDecl* d = p.admits[found->a];
-                auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
-                ElementValue& v = list.emplace_back();
-                v.decl = d;
-                if (d->kind == ValueKind::Record) {
-                    v.value = d->record->makeAny();
-                    pushRecord(recordPlan(*found), d->record->anyPtr(v.value), attrs, d->emptyValue, d->blankIsEmpty);
-                } else {
-                    Frame f{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d};
-                    f.emptyValue = d->emptyValue;
-                    f.blankIsEmpty = d->blankIsEmpty;
-                    stack.push_back(f);
-                    text.clear();
+                case PropertyKind::RecordChoiceList: {
+                    const Alternative& alt = p.alternatives[found->a];
+                    pushRecord(recordPlan(*found), alt.add(p.field(rec)), attrs);
+                    return;
                 }
-                return;
-            }
-            default: break;
+                case PropertyKind::GeneralList: {
+                    const ElementDecl* d = p.admits[found->a];
+                    auto& list = *static_cast<std::vector<ElementValue>*>(p.field(rec));
+                    ElementValue& v = list.emplace_back();
+                    v.decl = d;
+                    if (d->kind == ValueKind::Record) {
+                        v.value = d->record->makeAny();
+                        pushRecord(recordPlan(*found), d->record->anyPtr(v.value), attrs, d->emptyValue,
+                                   d->blankIsEmpty);
+                    } else {
+                        Frame f{Type::Item, nullptr, nullptr, &p, &list, list.size() - 1, d};
+                        f.emptyValue = d->emptyValue;
+                        f.blankIsEmpty = d->blankIsEmpty;
+                        stack.push_back(f);
+                        text.clear();
+                    }
+                    return;
+                }
+                default:
+                    break;
             }
         }
         // the first wildcard as the look-up goes
@@ -527,8 +558,10 @@ struct RecordBinder::State {
             v.ns = toUtf8(u);
             v.localName = toUtf8(l);
             void* field = wildcard->property->field(wildcardRec);
-            if (wildcard->property->list) static_cast<std::vector<ElementValue>*>(field)->push_back(std::move(v));
-            else *static_cast<std::optional<ElementValue>*>(field) = std::move(v);
+            if (wildcard->property->list)
+                static_cast<std::vector<ElementValue>*>(field)->push_back(std::move(v));
+            else
+                *static_cast<std::optional<ElementValue>*>(field) = std::move(v);
         }
         ++skip;
     }
@@ -545,17 +578,20 @@ struct RecordBinder::State {
         } pop{stack};
         Frame& f = stack.back();
         switch (f.type) {
-        case Type::Text: storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty)); break;
-        case Type::Item: {
-            auto& list = *static_cast<std::vector<ElementValue>*>(f.field);
-            list[f.item].value = convertAny(*f.decl, contentText(text, f.emptyValue, f.blankIsEmpty));
-            break;
-        }
-        case Type::Record:
-            if (f.prop && f.prop->kind == PropertyKind::Value)
+            case Type::Text:
                 storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty));
-            else flushMixed(f);
-            break;
+                break;
+            case Type::Item: {
+                auto& list = *static_cast<std::vector<ElementValue>*>(f.field);
+                list[f.item].value = convertAny(*f.decl, contentText(text, f.emptyValue, f.blankIsEmpty));
+                break;
+            }
+            case Type::Record:
+                if (f.prop && f.prop->kind == PropertyKind::Value)
+                    storeProperty(*f.prop, f.field, contentText(text, f.emptyValue, f.blankIsEmpty));
+                else
+                    flushMixed(f);
+                break;
         }
         text.clear();
         return stack.size() == 1;
@@ -599,8 +635,7 @@ void RecordBinder::sync() {
     const State& s = *state_;
     active_ = s.pending || !s.stack.empty();
     skipping_ = s.skip > 0;
-    readsText_ = !skipping_ && !s.stack.empty() &&
-                 (s.stack.back().type != State::Type::Record || s.stack.back().prop);
+    readsText_ = !skipping_ && !s.stack.empty() && (s.stack.back().type != State::Type::Record || s.stack.back().prop);
 }
 
 void RecordBinder::startElement(const char16_t* uri, const char16_t* localName, const Attributes& attrs) {

@@ -56,8 +56,7 @@ T bindDocument(std::string_view xml, const BindOptions& options = {}) {
 
 // The same binding as one pass of a shared parse (mirt::xml::parseReport); `record` outlives
 // the pass. It ends in the BindError bindDocument would throw.
-std::unique_ptr<xml::ReportPass> documentPass(const ClassInfo& cls, void* record,
-                                                     const BindOptions& options = {});
+std::unique_ptr<xml::ReportPass> documentPass(const ClassInfo& cls, void* record, const BindOptions& options = {});
 
 // Event-level binder for callers with a SAX2 handler of their own: begin with the
 // record of the element whose start event comes next, forward the events of that
@@ -92,8 +91,6 @@ private:
 };
 
 // The binder's texts as UTF-8: an unpaired surrogate keeps its own three bytes.
-inline std::string toUtf8(std::u16string_view text) {
-    return values::utf16ToUtf8(text, values::LoneSurrogate::Keep);
-}
+inline std::string toUtf8(std::u16string_view text) { return values::utf16ToUtf8(text, values::LoneSurrogate::Keep); }
 
 }  // namespace mirt::xml

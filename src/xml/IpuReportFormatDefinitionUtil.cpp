@@ -54,8 +54,8 @@ std::optional<std::u16string_view> closingDate(std::u16string_view value) {
 std::optional<std::u16string_view> prefixOf(std::u16string_view name, std::u16string_view root) {
     auto excluded = [&](char16_t c) { return c == u':' || root.find(c) != std::u16string_view::npos; };
     if (name.empty()) return std::nullopt;
-    const bool pairFirst = name.size() > 1 && name[0] >= 0xD800 && name[0] <= 0xDBFF && name[1] >= 0xDC00 &&
-                           name[1] <= 0xDFFF;
+    const bool pairFirst =
+        name.size() > 1 && name[0] >= 0xD800 && name[0] <= 0xDBFF && name[1] >= 0xDC00 && name[1] <= 0xDFFF;
     const std::size_t firstAfter = pairFirst ? 2 : 1;
     for (std::size_t j = name.size(); j-- > firstAfter;) {
         if (!excluded(name[j])) return name.substr(0, j + 1);

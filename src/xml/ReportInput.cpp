@@ -243,10 +243,9 @@ ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* sys
 
 xercesc::BinInputStream* ReportInputSource::makeStream() const {
     if (!asUtf16_)
-        return new (getMemoryManager()) xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(document_.data()),
-                                                                   document_.size(),
-                                                                   xercesc::BinMemInputStream::BufOpt_Reference,
-                                                                   getMemoryManager());
+        return new (getMemoryManager())
+            xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(document_.data()), document_.size(),
+                                       xercesc::BinMemInputStream::BufOpt_Reference, getMemoryManager());
     std::string_view text = document_;
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
     return new (getMemoryManager()) Utf16Stream(text, document_, progressOf(document_));

@@ -112,8 +112,10 @@ private:
         while (l != end) {
             if (takes(*l)) {
                 try {
-                    if constexpr (std::is_invocable_v<Event&, Live&>) event(*l);
-                    else event(*l->pass);
+                    if constexpr (std::is_invocable_v<Event&, Live&>)
+                        event(*l);
+                    else
+                        event(*l->pass);
                 } catch (...) {
                     const auto i = l - live_.data();
                     failures_[l->index] = std::current_exception();
@@ -213,8 +215,10 @@ bool mayDeclareDocumentType(std::string_view document) {
     while (at != std::string_view::npos && at + 1 < document.size()) {
         const std::string_view rest = document.substr(at);
         std::string_view close;
-        if (rest.starts_with("<?")) close = "?>";
-        else if (rest.starts_with("<!--")) close = "-->";
+        if (rest.starts_with("<?"))
+            close = "?>";
+        else if (rest.starts_with("<!--"))
+            close = "-->";
         else {
             const unsigned char next = static_cast<unsigned char>(rest[1]);
             const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
@@ -245,8 +249,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     // reads when it gets them converted from UTF-8; another encoding keeps the full scanner.
     if (source.readsAsUtf16() && !mayDeclareDocumentType(document) &&
         !mayExceedTagBounds(document, kWellFormednessScannerAttributes, std::string_view::npos))
-        reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
-                           const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+        reader.setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);

@@ -71,11 +71,11 @@ struct ElementDecl {
     std::u16string_view ns16;
     std::u16string_view localName16;
     ValueKind kind;
-    const ClassInfo* scope;        // null for a global element
-    const ClassInfo* record;       // for ValueKind::Record
-    const EnumInfo* enumeration;   // for ValueKind::Enum
-    std::string_view emptyValue;   // the declaration's fixed or default value: what an empty element reads as
-    bool blankIsEmpty;             // white space alone is empty content too (the type collapses it)
+    const ClassInfo* scope;       // null for a global element
+    const ClassInfo* record;      // for ValueKind::Record
+    const EnumInfo* enumeration;  // for ValueKind::Enum
+    std::string_view emptyValue;  // the declaration's fixed or default value: what an empty element reads as
+    bool blankIsEmpty;            // white space alone is empty content too (the type collapses it)
 };
 
 // An element together with its declaration: items of general lists, results of
@@ -119,7 +119,7 @@ struct PropertyInfo {
     bool mixed;
     bool wildcard;
     bool (*appendText)(std::string& out, const void* record);  // value text; returns whether set
-    bool id;  // an xs:ID attribute
+    bool id;                                                   // an xs:ID attribute
     // Element: the declaration's fixed or default value, what the element reads as when present with
     // empty content (an absent element stays absent). Empty for none and for attributes.
     std::string_view emptyValue;

@@ -162,7 +162,8 @@ public:
         std::string_view raw;
         if (!bytes(static_cast<std::size_t>(count), raw)) return false;
         out = 0;
-        for (int i = count - 1; i >= 0; --i) out = out << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
+        for (int i = count - 1; i >= 0; --i)
+            out = out << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
         return true;
     }
     std::string_view rest() const { return data_; }
@@ -244,7 +245,8 @@ std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
     std::string_view magic, version;
     std::uint64_t level = 0, versionLength = 0, length = 0, crc = 0;
     if (!header.bytes(kMagic.size(), magic) || magic != kMagic) unusable("not one");
-    if (!header.integer(4, level) || level != XERCES_GRAMMAR_SERIALIZATION_LEVEL) unusable("another serialization level");
+    if (!header.integer(4, level) || level != XERCES_GRAMMAR_SERIALIZATION_LEVEL)
+        unusable("another serialization level");
     if (!header.integer(4, versionLength) || !header.bytes(versionLength, version) ||
         version != std::string_view(::gXercesFullVersionStr)) {
         unusable("another Xerces version");

@@ -33,16 +33,12 @@ void appendText(std::string& out, const Bytes& v);
 void appendText(std::string& out, const ElementValue& v);
 
 template <class E>
-    requires std::is_enum_v<E>
-void appendText(std::string& out, E v) {
-    out += Traits<E>::info().names[static_cast<std::uint16_t>(v)];
-}
+requires std::is_enum_v<E>
+void appendText(std::string& out, E v) { out += Traits<E>::info().names[static_cast<std::uint16_t>(v)]; }
 
 template <class T>
-    requires requires { T::kClass; }
-void appendText(std::string& out, const T& v) {
-    appendRecord(out, T::kClass, &v);
-}
+requires requires { T::kClass; }
+void appendText(std::string& out, const T& v) { appendRecord(out, T::kClass, &v); }
 
 template <class... Ts>
 void appendText(std::string& out, const std::variant<Ts...>& v) {
@@ -91,8 +87,7 @@ inline bool appendField(std::string& out, const std::vector<bool>& v) {
 
 // plain int and boolean: always set
 template <class T>
-    requires(std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>)
-bool appendField(std::string& out, T v) {
+requires(std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>) bool appendField(std::string& out, T v) {
     appendText(out, v);
     return true;
 }

@@ -17,9 +17,9 @@ struct BindError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string normalize(std::string text);         // tab, CR, LF -> blank
-std::string collapse(std::string_view text);     // trim, inner white-space runs -> one blank
-std::string_view trimSpace(std::string_view text);     // XML white space at both ends
+std::string normalize(std::string text);            // tab, CR, LF -> blank
+std::string collapse(std::string_view text);        // trim, inner white-space runs -> one blank
+std::string_view trimSpace(std::string_view text);  // XML white space at both ends
 
 // Dates, date-times and years go through the calendar adapters (common/utils).
 std::optional<values::LocalDate> parseDate(std::string_view text);

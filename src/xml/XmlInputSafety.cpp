@@ -177,12 +177,18 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from) {
     for (; i < document.size(); ++i) {
         const char c = document[i];
         bool closed = true;
-        if (c == '"' || c == '\'') closed = skipTo(std::string_view(&document[i], 1), i + 1);
-        else if (inSubset && document.substr(i, 4) == "<!--") closed = skipTo("-->", i + 4);
-        else if (inSubset && document.substr(i, 2) == "<?") closed = skipTo("?>", i + 2);
-        else if (c == '[') inSubset = true;
-        else if (c == ']') inSubset = false;
-        else if (c == '>' && !inSubset) return i + 1;
+        if (c == '"' || c == '\'')
+            closed = skipTo(std::string_view(&document[i], 1), i + 1);
+        else if (inSubset && document.substr(i, 4) == "<!--")
+            closed = skipTo("-->", i + 4);
+        else if (inSubset && document.substr(i, 2) == "<?")
+            closed = skipTo("?>", i + 2);
+        else if (c == '[')
+            inSubset = true;
+        else if (c == ']')
+            inSubset = false;
+        else if (c == '>' && !inSubset)
+            return i + 1;
         if (!closed) break;
     }
     return std::string_view::npos;
@@ -200,10 +206,14 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     std::size_t depth = 0, inScope = 0;
     for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
         const std::string_view rest = document.substr(at);
-        if (rest.starts_with("<!--")) at = past(document, at + 4, "-->");
-        else if (rest.starts_with("<?")) at = past(document, at + 2, "?>");
-        else if (rest.starts_with("<![CDATA[")) at = past(document, at + 9, "]]>");
-        else if (rest.starts_with("<!")) at = pastDocumentType(document, at + 2);
+        if (rest.starts_with("<!--"))
+            at = past(document, at + 4, "-->");
+        else if (rest.starts_with("<?"))
+            at = past(document, at + 2, "?>");
+        else if (rest.starts_with("<![CDATA["))
+            at = past(document, at + 9, "]]>");
+        else if (rest.starts_with("<!"))
+            at = pastDocumentType(document, at + 2);
         else if (rest.starts_with("</")) {
             if (depth > 0) --depth;
             if (!declaring.empty() && declaring.back().depth > depth) {

@@ -76,8 +76,8 @@ public:
     void resetDocument() override {}
     void startDocument() override {}
     void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
-                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool,
-                      const bool) override {}
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool, const bool) override {
+    }
     void startEntityReference(const xercesc::XMLEntityDecl&) override {}
     void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
 };

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(Banner, BlockLettersAndTheTwoSettingLines) {
-    const std::string text = mirt::app::renderBanner(mirt::resources::get("banner.txt"),
-                                                        {.title = "МИРТ", .version = "0.2.0-SNAPSHOT"});
+    const std::string text =
+        mirt::app::renderBanner(mirt::resources::get("banner.txt"), {.title = "МИРТ", .version = "0.2.0-SNAPSHOT"});
     ASSERT_TRUE(text.ends_with("\n"));
     std::vector<std::string> lines;
     std::istringstream in(text);

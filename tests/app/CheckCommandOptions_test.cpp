@@ -7,9 +7,9 @@
 
 namespace {
 
-using mirt::log::Level;
 using mirt::app::CheckCommand;
 using mirt::app::CheckOptions;
+using mirt::log::Level;
 namespace fs = std::filesystem;
 
 std::string trimmedUsage() {
@@ -107,9 +107,10 @@ TEST(CheckCommandOptions, HelpAndVersionOnStandardOutput) {
         EXPECT_TRUE(r.events.empty());
     }
     const std::string usage = CheckCommand::usageText();
-    EXPECT_TRUE(usage.starts_with("Usage: mirt-checker [-hV] [--interactive] [-i=<input> | --indir=<inputDir>] "
-                                  "[-o=<output> | --outdir=<outputDir>]\n"
-                                  "MIRT: offline EFS-1 validation and UPP generation.\n"));
+    EXPECT_TRUE(
+        usage.starts_with("Usage: mirt-checker [-hV] [--interactive] [-i=<input> | --indir=<inputDir>] "
+                          "[-o=<output> | --outdir=<outputDir>]\n"
+                          "MIRT: offline EFS-1 validation and UPP generation.\n"));
     for (const char* description :
          {"Показать справку и завершить работу.", "Показать версию приложения и завершить работу.",
           "Входной XML-файл ЕФС-1.", "Папка с входными XML-файлами ЕФС-1.",

@@ -5,14 +5,14 @@
 
 namespace {
 
-using mirt::log::Level;
 using mirt::app::CheckCommand;
+using mirt::app::pathFromText;
+using mirt::app::pathText;
+using mirt::log::Level;
 using mirt::testing::CheckHarness;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-using mirt::app::pathFromText;
-using mirt::app::pathText;
 namespace fs = std::filesystem;
 
 // Runs with the working folder set to dir.
@@ -54,8 +54,10 @@ TEST(CheckCommandSingle, OutputPathCases) {
         EXPECT_EQ(r.exitCode, 0);
         const fs::path expected = dir / pathFromText(c.expected);
         EXPECT_EQ(slurp(expected), "<УПП>x.xml</УПП>\n");
-        EXPECT_TRUE(r.logged(Level::INFO, "Запуск offline-обработки EFS-1: " + pathText((dir / "in/x.xml").make_preferred())));
-        EXPECT_TRUE(r.logged(Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + pathText(fs::path(expected).make_preferred())));
+        EXPECT_TRUE(
+            r.logged(Level::INFO, "Запуск offline-обработки EFS-1: " + pathText((dir / "in/x.xml").make_preferred())));
+        EXPECT_TRUE(r.logged(Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " +
+                                              pathText(fs::path(expected).make_preferred())));
     }
 }
 
@@ -64,7 +66,8 @@ TEST(CheckCommandSingle, ResolveOutputPathRules) {
     InFolder cwd(dir.path());
     const fs::path input = "x.xml";
     EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>()), dir / u8"УПП_x.xml");
-    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")), fs::path("res\\") / u8"УПП_x.xml");
+    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")),
+              fs::path("res\\") / u8"УПП_x.xml");
     EXPECT_EQ(CheckCommand::resolveOutputPath(fs::path("/d/x.xml"), fs::path("out")), fs::path(u8"out/УПП_x.xml"));
     for (const char* text : {"a/", "a\\", "/"}) EXPECT_TRUE(CheckCommand::endsWithDirectorySeparator(text)) << text;
     for (const char* text : {"", "a", "a/b"}) EXPECT_FALSE(CheckCommand::endsWithDirectorySeparator(text)) << text;
@@ -93,7 +96,8 @@ TEST(CheckCommandSingle, UnwritableOutputFails) {
     const auto errors = r.messages(Level::ERROR);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].starts_with("Ошибка при offline-проверке ЕФС-1: processId=mirt-")) << errors[0];
-    EXPECT_NE(errors[0].find(", файл=x.xml, сообщениеОшибки=Failed to write output file: " + out + ": "), std::string::npos)
+    EXPECT_NE(errors[0].find(", файл=x.xml, сообщениеОшибки=Failed to write output file: " + out + ": "),
+              std::string::npos)
         << "the reason follows: " << errors[0];
     EXPECT_EQ(errors[1], "Ошибка обработки файла: " + (dir / "x.xml").string());
     EXPECT_TRUE(h.storeEmptied());
@@ -134,7 +138,10 @@ TEST(CheckCommandRuns, ALinkAtAProtocolPathIsFollowedOnlyWhereTheUserNamedIt) {
     };
     const Case cases[] = {
         {"beside the input", {"-i", "{dir}/in/report.xml"}, "in/УПП_report.xml", 0, false},
-        {"in a folder given with --out", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/"}, "out/УПП_report.xml", 0,
+        {"in a folder given with --out",
+         {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/"},
+         "out/УПП_report.xml",
+         0,
          false},
         {"in the --outdir folder", {"--indir", "{dir}/in", "--outdir", "{dir}/out"}, "out/УПП_report.xml", 0, false},
         // the link is an input of the run itself there, naming a file that is no protocol: refused
@@ -172,7 +179,8 @@ TEST(CheckCommandRuns, ALinkAtAProtocolPathIsFollowedOnlyWhereTheUserNamedIt) {
 
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
-    for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"}) writeFile(dir / "in" / pathFromText(name), "<r/>");
+    for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"})
+        writeFile(dir / "in" / pathFromText(name), "<r/>");
     fs::create_directories(dir / "in/sub.xml");
     try {
         fs::create_symlink(dir / "in/A.xml", dir / "in/link.xml");
@@ -184,11 +192,11 @@ TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", (dir / "out/new").string()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(h.script.calls,
-              (std::vector<std::string>{"parse 10.xml", "validate 10.xml", "generate 10.xml", "parse 9.xml",
-                                        "validate 9.xml", "generate 9.xml", "parse A.xml", "validate A.xml",
-                                        "generate A.xml", "parse b.XML", "validate b.XML", "generate b.XML",
+              (std::vector<std::string>{"parse 10.xml",   "validate 10.xml",   "generate 10.xml",   "parse 9.xml",
+                                        "validate 9.xml", "generate 9.xml",    "parse A.xml",       "validate A.xml",
+                                        "generate A.xml", "parse b.XML",       "validate b.XML",    "generate b.XML",
                                         "parse link.xml", "validate link.xml", "generate link.xml", "parse z.Xml",
-                                        "validate z.Xml", "generate z.Xml", "parse я.xml", "validate я.xml",
+                                        "validate z.Xml", "generate z.Xml",    "parse я.xml",       "validate я.xml",
                                         "generate я.xml"}));
     for (const char* name : {"УПП_A.xml", "УПП_b.XML", "УПП_я.xml", "УПП_link.xml"})
         EXPECT_TRUE(fs::is_regular_file(dir / "out/new" / pathFromText(name))) << name;
@@ -257,8 +265,8 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
         std::string old;
         bool replaced;
     } cases[] = {
-        {"a protocol", "\n<ЭДКДЛ xmlns:УТ=\"" + base + "/УТ/2023-01-10\" xmlns=\"" + base + "/УПП/2023-01-10\">\n</ЭДКДЛ>\n",
-         true},
+        {"a protocol",
+         "\n<ЭДКДЛ xmlns:УТ=\"" + base + "/УТ/2023-01-10\" xmlns=\"" + base + "/УПП/2023-01-10\">\n</ЭДКДЛ>\n", true},
         {"an AF-2 protocol", "<ЭДЗМТ xmlns=\"" + base + "/АФ/УПП/Общий/2016-03-15/2016-03-15\"/>", true},
         {"a protocol with a declaration and a prefix, cut short",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<p:ЭДКДЛ xmlns:p=\"" + base + "/УПП/2023-01-10\"><p:УПП>", true},
@@ -278,7 +286,8 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
         EXPECT_EQ(slurp(dir / "a.xml"), "<a/>");
         EXPECT_EQ(slurp(dir / u8"УПП_a.xml"), c.replaced ? "<УПП>a.xml</УПП>\n" : c.old);
         EXPECT_EQ(slurp(dir / u8"УПП_УПП_a.xml"), "<УПП>УПП_a.xml</УПП>\n");
-        EXPECT_EQ(r.loggedStartingWith(Level::ERROR, "Ошибка обработки файла: " + (dir / "a.xml").string()), !c.replaced);
+        EXPECT_EQ(r.loggedStartingWith(Level::ERROR, "Ошибка обработки файла: " + (dir / "a.xml").string()),
+                  !c.replaced);
     }
 }
 
@@ -305,9 +314,12 @@ TEST(CheckCommandInteractive, Scripts) {
         std::vector<std::string> protocols;
     };
     const Case cases[] = {
-        {"exit in capitals with blanks", "  EXIT  \n",
-         {{Level::INFO, "Входной файл>"}, {Level::INFO, "Работа приложения завершена."}}, {}},
-        {"empty line and missing file repeat the prompt", "\n" + missing + "\nexit",
+        {"exit in capitals with blanks",
+         "  EXIT  \n",
+         {{Level::INFO, "Входной файл>"}, {Level::INFO, "Работа приложения завершена."}},
+         {}},
+        {"empty line and missing file repeat the prompt",
+         "\n" + missing + "\nexit",
          {{Level::INFO, "Входной файл>"},
           {Level::WARN, "Путь к входному файлу не должен быть пустым."},
           {Level::INFO, "Входной файл>"},
@@ -315,7 +327,8 @@ TEST(CheckCommandInteractive, Scripts) {
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
          {}},
-        {"a file with a blank output answer", "  " + x + "  \n\nexit\n",
+        {"a file with a blank output answer",
+         "  " + x + "  \n\nexit\n",
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Запуск offline-обработки EFS-1: " + x},
@@ -325,7 +338,8 @@ TEST(CheckCommandInteractive, Scripts) {
           {Level::INFO, "Работа приложения завершена."}},
          {"УПП_x.xml"}},
         {"an output folder answer", x + "\n" + (dir / "out").string() + "/\nexit\n", {}, {"out/УПП_x.xml"}},
-        {"a failed file and the loop goes on", bad + "\n\n" + x + "\n\nexit\n",
+        {"a failed file and the loop goes on",
+         bad + "\n\n" + x + "\n\nexit\n",
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Запуск offline-обработки EFS-1: " + bad},
@@ -339,13 +353,16 @@ TEST(CheckCommandInteractive, Scripts) {
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
          {"УПП_x.xml"}},
-        {"end of input at the output prompt", x + "\n",
+        {"end of input at the output prompt",
+         x + "\n",
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
          {}},
-        {"end of input at once", "",
-         {{Level::INFO, "Входной файл>"}, {Level::INFO, "Ввод завершен. Работа приложения завершена."}}, {}},
+        {"end of input at once",
+         "",
+         {{Level::INFO, "Входной файл>"}, {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,7 @@ namespace mirt::testing {
 // What the fake reader, rule engine and protocol writer do, by input file name.
 struct StageScript {
     enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY };
-    std::map<std::string, Failure> parse;       // failure of reading
+    std::map<std::string, Failure> parse;    // failure of reading
     std::set<std::string> failBeforeHeader;  // reading fails before it made the header
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
@@ -37,7 +37,7 @@ struct StageScript {
     std::vector<report::records::Efs1Dto> headers;
 
     std::vector<std::pair<std::filesystem::path, std::string>> readerArguments;  // input, process id
-    std::string current;  // the file name reading was last given
+    std::string current;                                                         // the file name reading was last given
     Failure readingFailure = Failure::NONE;
 };
 
@@ -45,8 +45,8 @@ struct StageScript {
 class FakeReader final {
 public:
     explicit FakeReader(StageScript& s) : s_(s) {}
-    reading::ParsingResponseDto processEfs1(
-        const std::filesystem::path& input, const std::string& processId, report::Report& report) {
+    reading::ParsingResponseDto processEfs1(const std::filesystem::path& input, const std::string& processId,
+                                            report::Report& report) {
         s_.readerArguments.emplace_back(input, processId);
         const std::string name = app::pathText(input.filename());
         s_.current = name;
@@ -65,11 +65,16 @@ public:
             report.efs1Dto = std::move(header);
         }
         switch (s_.readingFailure) {
-            case StageScript::Failure::XML: throw values::XmlDocumentException("not well-formed");
-            case StageScript::Failure::XSD: throw values::XsdDocumentException("schema");
-            case StageScript::Failure::OTHER: throw std::runtime_error("чтение сломалось");
-            case StageScript::Failure::OUT_OF_MEMORY: throw std::bad_alloc();
-            case StageScript::Failure::NONE: break;
+            case StageScript::Failure::XML:
+                throw values::XmlDocumentException("not well-formed");
+            case StageScript::Failure::XSD:
+                throw values::XsdDocumentException("schema");
+            case StageScript::Failure::OTHER:
+                throw std::runtime_error("чтение сломалось");
+            case StageScript::Failure::OUT_OF_MEMORY:
+                throw std::bad_alloc();
+            case StageScript::Failure::NONE:
+                break;
         }
         return {.documentId = 7, .documentFormat = formats::DocumentFormat::FORMAT_2026_01_01};
     }
@@ -93,8 +98,7 @@ inline app::MirtCheckUseCase::RuleEngine fakeRuleEngine(StageScript& s) {
 
 // The protocol writer: a short protocol naming the file, or the reading failure's check, or a failure.
 inline app::MirtCheckUseCase::ProtocolWriter fakeProtocolWriter(StageScript& s) {
-    return [&s](report::Report& report, app::MirtCheckUseCase::ValidationGroups groups,
-                const std::string& fileName) {
+    return [&s](report::Report& report, app::MirtCheckUseCase::ValidationGroups groups, const std::string& fileName) {
         const bool readingFailed = s.readingFailure != StageScript::Failure::NONE;
         s.calls.push_back((readingFailed ? "parse-error " : "generate ") + fileName);
         s.reports.push_back(&report);

@@ -30,14 +30,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using mirt::app::pathFromText;
+using mirt::app::pathText;
 using mirt::testing::between;
 using mirt::testing::checksOf;
 using mirt::testing::failedChecksOf;
 using mirt::testing::ProtocolCheck;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
-using mirt::app::pathFromText;
-using mirt::app::pathText;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
@@ -57,8 +57,7 @@ std::vector<std::string> catalogueChecks(const std::string& formatVersion) {
     mirt::protocol::DictionaryMapper mapper;
     mirt::protocol::EmptyCheckByTypeService service(catalogue, mapper);
     std::vector<std::string> codes;
-    for (const auto& block : service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {}, 1,
-                                                                formatVersion))
+    for (const auto& block : service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {}, 1, formatVersion))
         for (const auto& check : *block.validationResults) codes.push_back(*check.validationCode);
     return codes;
 }
@@ -83,8 +82,13 @@ std::string repeated(std::string_view text, std::size_t times) {
 std::string numberedAttributes(std::string_view prefix, std::string_view value, std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i)
-        out.append(" ").append(prefix).append(std::to_string(i)).append("=\"").append(value).append(
-            std::to_string(i)).append("\"");
+        out.append(" ")
+            .append(prefix)
+            .append(std::to_string(i))
+            .append("=\"")
+            .append(value)
+            .append(std::to_string(i))
+            .append("\"");
     return out;
 }
 
@@ -113,7 +117,7 @@ std::string verdictOf(const std::string& protocol) {
 TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     struct Case {
         const char* name;
-        std::string file;   // fixture path, or the name of a file written from `bytes`
+        std::string file;  // fixture path, or the name of a file written from `bytes`
         std::string bytes;
         const char* check;
         const char* block;
@@ -124,9 +128,8 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     const std::string schema = "Проверка файла на соответствие xsd-схеме";
     std::vector<Case> cases = {
         {"not well-formed", "broken.xml", "<?xml version=\"1.0\"?><a><b></a>", "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
-        {"unknown format", "old.xml",
-         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2019-01-01\"/>", "АФ.КСФ.1.1",
-         wellFormed.c_str(), "XML"},
+        {"unknown format", "old.xml", "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2019-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
         {"external entity", "entity.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">&x;</ЭДКДЛ>",
@@ -136,12 +139,14 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
         {"internal entity referenced many times", "bomb.xml",
-         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY a \"" + std::string(1000, 'a') + "\">]>"
-         "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("&a;", 40000) + "</ЭДКДЛ>",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY a \"" + std::string(1000, 'a') +
+             "\">]>"
+             "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
+             repeated("&a;", 40000) + "</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Объявление сущности в документе не допускается: a"},
         {"elements nested 100,000 deep", "deep.xml",
-         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
-             repeated("<a>", 100000) + repeated("</a>", 100000) + "</ЭДКДЛ>",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("<a>", 100000) +
+             repeated("</a>", 100000) + "</ЭДКДЛ>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая глубина вложенности элементов: 256"},
         {"a document type giving 999 default attributes to 250,000 elements", "defaults.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ATTLIST a" + defaultAttributes(999) +
@@ -157,8 +162,8 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число атрибутов элемента: 100"},
         {"101 namespace declarations in scope in a valid report", "declarations.xml",
          withAttributesOn(
-             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 50)),
-             "ЕФС-1", numberedAttributes("xmlns:q", "urn:", 45)),
+             withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 50)), "ЕФС-1",
+             numberedAttributes("xmlns:q", "urn:", 45)),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 100"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
@@ -262,14 +267,13 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
     ASSERT_GT(expected.size(), 300u);
     // the employer-for-whom states no ОКОГУ in a report with public-service pay: ВС.Б-ЕНСИ.1.2
     const std::vector<ProtocolCheck> validReportFindings = {
-        {"ВС.Б-ЕНСИ.1.2", "30"},
-        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
+        {"ВС.Б-ЕНСИ.1.2", "30"},        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
         {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
         {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
-        {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
-        {"ВС.ЕФС-СЗПГос.1.6", "30"},
-        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
+        {"ВС.ЕФС-СЗПГос.1.11", "30"},   {"ВС.ЕФС-СЗПГос.1.13", "30"},   {"ВС.ЕФС-СЗПГос.1.22", "30"},
+        {"ВС.ЕФС-СЗПГос.1.6", "30"},    {"ВСЗЛ.ВЛ.1.2", "30"},          {"ВСЗЛ.ВЧ.1.3", "30"},
+        {"ВСЗЛ.ОП.1.1", "30"}};
     const std::vector<ProtocolCheck> minimalReportFindings = {{"ВС.ЕФС-1.1.9", "30"}, {"ВС.ЕФС-ДСВ.1.9", "30"}};
     const struct {
         const char* name;
@@ -317,7 +321,7 @@ TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
         report.replace(at, from.size(), to);
     };
     replace("СНИЛС>175-127-708 72<", "СНИЛС>１７５-１２７-７０８ ７２<");  // full-width
-    replace("ИНН>299331243885<", "ИНН>٢٩٩٣٣١٢٤٣٨٨٥<");  // Arabic-Indic
+    replace("ИНН>299331243885<", "ИНН>٢٩٩٣٣١٢٤٣٨٨٥<");                     // Arabic-Indic
     writeFile(dir / "digits.xml", report);
     const auto r = runChecker(dir.path(), {"--in", "digits.xml"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -355,7 +359,10 @@ TEST(CheckRoad, ControlCharactersInAFileNameGiveAWellFormedProtocolAndNoForgedLo
         std::string inProtocol;  // the value of ИмяФайла
         std::string inLog;
     } cases[] = {
-        {"a control character", "a\x01" "b.xml", "a\uFFFDb.xml", "a\\u0001b.xml"},
+        {"a control character",
+         "a\x01"
+         "b.xml",
+         "a\uFFFDb.xml", "a\\u0001b.xml"},
         {"tab, line feed, carriage return", "t\tl\nc\r.xml", "t&#9;l&#10;c&#13;.xml", "t\\tl\\nc\\r.xml"},
         {"a forged log line", "x.xml\nforged ERROR - y.xml", "x.xml&#10;forged ERROR - y.xml",
          "x.xml\\nforged ERROR - y.xml"},
@@ -373,8 +380,9 @@ TEST(CheckRoad, ControlCharactersInAFileNameGiveAWellFormedProtocolAndNoForgedLo
         SCOPED_TRACE(c.name);
         const std::string protocol = slurp(dir / ("УПП_" + c.file));
         ASSERT_FALSE(protocol.empty());
-        EXPECT_TRUE(std::none_of(protocol.begin(), protocol.end(), [](unsigned char b) { return b < 0x20 && b != '\n'; }))
-            << "a character XML forbids, or a raw tab or carriage return";
+        EXPECT_TRUE(std::none_of(protocol.begin(), protocol.end(), [](unsigned char b) {
+            return b < 0x20 && b != '\n';
+        })) << "a character XML forbids, or a raw tab or carriage return";
         EXPECT_NE(protocol.find("ИмяФайла=\"" + c.inProtocol + "\""), std::string::npos);
         EXPECT_NE(r.out.find("Запуск offline-обработки EFS-1: " + (dir / "").string() + c.inLog + "\n"),
                   std::string::npos)
@@ -432,7 +440,8 @@ TEST(CheckRoad, StageLinesInOrder) {
             at = found + line.size();
         }
         EXPECT_EQ(r.out.find("documentId=1, format=FORMAT_2026_01_01, длительностьMs=") != std::string::npos, c.read);
-        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=8, длительностьMs=") != std::string::npos, c.read);
+        EXPECT_EQ(r.out.find(", completed=true, validationGroupsCount=8, длительностьMs=") != std::string::npos,
+                  c.read);
         const std::string protocol = slurp(dir / "out.xml");
         EXPECT_EQ(between(r.out, "uppSizeBytes=", ","), std::to_string(protocol.size()));
         // one process id throughout, the one the protocol answers
@@ -466,13 +475,28 @@ TEST(CheckRoad, FolderOfMixedReports) {
         const char* persons;
     } expected[] = {
         {"УПП_a.xml",
-         {{"ВС.Б-ЕНСИ.1.2", "30"}, {"ВС.ЕФС-ОСС.1.60", "30"}, {"ВС.ЕФС-ОСС.1.64", "30"},
-          {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
-          {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
-          {"ВС.ЕФС-СЗВ-ТД.1.23", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.26", "30"}, {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
-          {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
-          {"ВС.ЕФС-СЗПГос.1.6", "30"}, {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}},
-         "Документ принят частично", of2026, "2"},
+         {{"ВС.Б-ЕНСИ.1.2", "30"},
+          {"ВС.ЕФС-ОСС.1.60", "30"},
+          {"ВС.ЕФС-ОСС.1.64", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},
+          {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
+          {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},
+          {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},
+          {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
+          {"ВС.ЕФС-СЗПГос.1.11", "30"},
+          {"ВС.ЕФС-СЗПГос.1.13", "30"},
+          {"ВС.ЕФС-СЗПГос.1.22", "30"},
+          {"ВС.ЕФС-СЗПГос.1.6", "30"},
+          {"ВСЗЛ.ВЛ.1.2", "30"},
+          {"ВСЗЛ.ВЧ.1.3", "30"},
+          {"ВСЗЛ.ОП.1.1", "30"}},
+         "Документ принят частично",
+         of2026,
+         "2"},
         {"УПП_b.xml", {{"АФ.КСФ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_c.xml", {{"АФ.СХ.1.1", "50"}}, "Документ не принят", all, "0"},
         {"УПП_d.xml", {{"ВС.ЕФС-1.1.9", "30"}, {"ВС.ЕФС-ДСВ.1.9", "30"}}, "Документ принят частично", of2026, "1"},
@@ -486,7 +510,8 @@ TEST(CheckRoad, FolderOfMixedReports) {
         for (const auto& c : checksOf(protocol)) ids.push_back(c.id);
         EXPECT_EQ(ids, e.checks);
         EXPECT_EQ(between(protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), e.persons);
-        EXPECT_EQ(between(protocol, "<УПП:Файл ИмяФайла=\"", "\"/>"), std::string(e.file).substr(std::string("УПП_").size()));
+        EXPECT_EQ(between(protocol, "<УПП:Файл ИмяФайла=\"", "\"/>"),
+                  std::string(e.file).substr(std::string("УПП_").size()));
     }
 }
 

@@ -22,9 +22,9 @@
 
 namespace {
 
+using mirt::app::ResourceAccessXmlValidationService;
 using mirt::formats::DocumentFormat;
 using mirt::formats::formatRow;
-using mirt::app::ResourceAccessXmlValidationService;
 namespace gr = tools::genreport;
 
 // What a check gives, spelled out: no error, the count of errors and the first of them with line,
@@ -174,9 +174,8 @@ std::string report(DocumentFormat format) {
 // The form embedded for the set; a build without them (a cross build) gets one made here.
 std::string compiledForm(const mirt::formats::FormatRow& row) {
     if (const auto embedded = mirt::resources::findCompiledGrammar(row.schemaSet)) return std::string(*embedded);
-    const auto pool = mirt::xml::compileSchemaSet(row.schemaResources, [](std::string_view name) {
-        return mirt::resources::find(name);
-    });
+    const auto pool = mirt::xml::compileSchemaSet(row.schemaResources,
+                                                  [](std::string_view name) { return mirt::resources::find(name); });
     return mirt::xml::serializeSchemaSet(*pool);
 }
 
@@ -196,8 +195,10 @@ protected:
 // the same result as the set compiled from the resources.
 TEST_P(CompiledSchemaSets, RestoredSetChecksLikeTheCompiledOne) {
     const auto& row = formatRow(GetParam().format);
-    const ResourceAccessXmlValidationService restored(ResourceAccessXmlValidationService::restoreSchema(compiledForm(row)));
-    const ResourceAccessXmlValidationService compiled(ResourceAccessXmlValidationService::createSchema(row.schemaResources));
+    const ResourceAccessXmlValidationService restored(
+        ResourceAccessXmlValidationService::restoreSchema(compiledForm(row)));
+    const ResourceAccessXmlValidationService compiled(
+        ResourceAccessXmlValidationService::createSchema(row.schemaResources));
     const std::string generated = report(row.format);
     for (const DocumentCase& c : documentCases()) {
         SCOPED_TRACE(c.name);
@@ -251,10 +252,12 @@ TEST(CompiledSchemaSetFallback, UnusableFormIsRefusedAndTheSetCompiled) {
     } cases[] = {
         {"another magic", changed(0, 'X')},
         {"another serialization level", changed(8, static_cast<char>(good[8] + 1))},
-        {"another Xerces version", changed(16 + versionLength - 1, static_cast<char>(good[16 + versionLength - 1] ^ 1))},
+        {"another Xerces version",
+         changed(16 + versionLength - 1, static_cast<char>(good[16 + versionLength - 1] ^ 1))},
         {"payload length changed", changed(16 + versionLength, static_cast<char>(good[16 + versionLength] ^ 1))},
         {"checksum changed", changed(payload - 1, static_cast<char>(good[payload - 1] ^ 1))},
-        {"payload byte changed", changed(payload + good.size() / 3, static_cast<char>(good[payload + good.size() / 3] ^ 0x10))},
+        {"payload byte changed",
+         changed(payload + good.size() / 3, static_cast<char>(good[payload + good.size() / 3] ^ 0x10))},
         {"payload cut short", good.substr(0, good.size() - 100)},
         {"header cut short", good.substr(0, 10)},
         {"empty", ""},

@@ -13,13 +13,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::check;
+using e2e::CheckRun;
+using e2e::withoutIdsAndTimes;
 using mirt::testing::between;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-using e2e::check;
-using e2e::CheckRun;
-using e2e::withoutIdsAndTimes;
 
 const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
 
@@ -46,14 +46,12 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
     writeFile(dir / "many.xml", repeatedPersons(30));
     // the section's tariff findings once, those of the persons once per copy
     using Findings = std::vector<mirt::testing::ProtocolCheck>;
-    Findings findings = {
-        {"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"},
-        {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},
-        {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},
-        {"ВС.ЕФС-СЗПГос.1.11", "30"}, {"ВС.ЕФС-СЗПГос.1.13", "30"}, {"ВС.ЕФС-СЗПГос.1.22", "30"},
-        {"ВС.ЕФС-СЗПГос.1.6", "30"},
-        {"ВСЗЛ.ВЛ.1.2", "30"}, {"ВСЗЛ.ВЧ.1.3", "30"}, {"ВСЗЛ.ОП.1.1", "30"}};
+    Findings findings = {{"ВС.ЕФС-ОСС.1.60", "30"},      {"ВС.ЕФС-ОСС.1.64", "30"},      {"ВС.ЕФС-СЗВ-СТАЖ.1.18", "30"},
+                         {"ВС.ЕФС-СЗВ-СТАЖ.1.22", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.23", "30"}, {"ВС.ЕФС-СЗВ-СТАЖ.1.5", "30"},
+                         {"ВС.ЕФС-СЗВ-СТАЖ.1.6", "20"},  {"ВС.ЕФС-СЗВ-СТАЖ.1.7", "30"},  {"ВС.ЕФС-СЗВ-ТД.1.23", "30"},
+                         {"ВС.ЕФС-СЗВ-ТД.1.26", "30"},   {"ВС.ЕФС-СЗВ-ТД.1.3", "30"},    {"ВС.ЕФС-СЗПГос.1.11", "30"},
+                         {"ВС.ЕФС-СЗПГос.1.13", "30"},   {"ВС.ЕФС-СЗПГос.1.22", "30"},   {"ВС.ЕФС-СЗПГос.1.6", "30"},
+                         {"ВСЗЛ.ВЛ.1.2", "30"},          {"ВСЗЛ.ВЧ.1.3", "30"},          {"ВСЗЛ.ОП.1.1", "30"}};
     // every copy repeats the insurance numbers: one duplicate error per person, across batches;
     // and the UUIDs of the three events: every one of their 90 occurrences is reported
     // the employer-for-whom states no ОКОГУ: one ВС.Б-ЕНСИ.1.2 error per public-service block
@@ -86,7 +84,8 @@ TEST(CheckRoadEndToEnd, ValidReportGivesTheSameProtocolWithOneAndSixteenValidati
             EXPECT_EQ(between(run->protocol, "<КоличествоЗЛ>", "</КоличествоЗЛ>"), c.persons);
             EXPECT_EQ(mirt::testing::failedChecksOf(run->protocol), c.failed);
             EXPECT_EQ(count(run->protocol, "<УПП:Ошибка>"), c.errors);
-            EXPECT_EQ(between(run->protocol, "<РезультатПроверки>", "</РезультатПроверки>"), "Документ принят частично");
+            EXPECT_EQ(between(run->protocol, "<РезультатПроверки>", "</РезультатПроверки>"),
+                      "Документ принят частично");
         }
         EXPECT_EQ(withoutIdsAndTimes(one.protocol), withoutIdsAndTimes(sixteen.protocol));
         EXPECT_NE(one.protocol, sixteen.protocol);  // two runs: ids and times of their own

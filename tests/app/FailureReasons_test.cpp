@@ -63,7 +63,11 @@ struct FailureRoad {
 
 TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
     const FailureRoad roads[] = {
-        {"missing file", [](const fs::path&) { return std::vector<std::string>{"-i", "missing.xml"}; }, {},
+        {"missing file",
+         [](const fs::path&) {
+             return std::vector<std::string>{"-i", "missing.xml"};
+         },
+         {},
          {"Failed to read input file: missing.xml", "файл не найден"},
          {"Failed to read input file: missing.xml", "файл не найден"}},
         {"folder given as the file",
@@ -71,13 +75,17 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              fs::create_directories(dir / "reports");
              return std::vector<std::string>{"-i", "reports"};
          },
-         {}, {"Failed to read input file: reports", "это папка, а не файл"}, {"это папка, а не файл"}},
+         {},
+         {"Failed to read input file: reports", "это папка, а не файл"},
+         {"это папка, а не файл"}},
         {"report in Windows-1251",
          [](const fs::path& dir) {
              writeFile(dir / "w.xml", mirt::log::utf8ToWindows1251(sampleWith("", "")));
              return std::vector<std::string>{"-i", "w.xml"};
          },
-         {}, {"Failed to read input file: w.xml", "не в кодировке UTF-8", "на позиции"}, {"на позиции"}},
+         {},
+         {"Failed to read input file: w.xml", "не в кодировке UTF-8", "на позиции"},
+         {"на позиции"}},
         {"unwritable output",
          [](const fs::path& dir) {
              writeFile(dir / "r.xml", sampleWith("", ""));
@@ -91,21 +99,27 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {"Failed to write output file: ", "p.xml: "},
 #endif
          {"Failed to write output file: "}},
-        {"bad setting", [](const fs::path&) { return std::vector<std::string>{"-V"}; }, {"ZL_LIMIT=abc"},
-         {"Ошибка запуска приложения: ", "app.zlLimit", "abc"}, {"Ошибка запуска приложения", "app.zlLimit"}},
+        {"bad setting",
+         [](const fs::path&) { return std::vector<std::string>{"-V"}; },
+         {"ZL_LIMIT=abc"},
+         {"Ошибка запуска приложения: ", "app.zlLimit", "abc"},
+         {"Ошибка запуска приложения", "app.zlLimit"}},
         {"schema failure",
          [](const fs::path& dir) {
              writeFile(dir / "s.xml", sampleWith("<Гражданство>643</Гражданство>", "<Гражданство>BLR</Гражданство>"));
              return std::vector<std::string>{"-i", "s.xml"};
          },
-         {}, {"Ошибка схемы: ", "строка=31, столбец=39", "элемент=/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/Гражданство", "'BLR'"},
+         {},
+         {"Ошибка схемы: ", "строка=31, столбец=39", "элемент=/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/Гражданство", "'BLR'"},
          {"строка=31, столбец=39", "элемент=/ЭДКДЛ/ЕФС-1/СЗВ/ЗЛ/Гражданство"}},
         {"not well-formed",
          [](const fs::path& dir) {
              writeFile(dir / "n.xml", sampleWith("&quot;Городская", "& Городская"));
              return std::vector<std::string>{"-i", "n.xml"};
          },
-         {}, {"Ошибка разбора документа в строке 10, столбце ", "entity"}, {"Ошибка разбора документа в строке 10, столбце "}},
+         {},
+         {"Ошибка разбора документа в строке 10, столбце ", "entity"},
+         {"Ошибка разбора документа в строке 10, столбце "}},
         // megabytes read before the fault: the memory of what the parses read went back, and the
         // report is read again whole for the reason
         {"not well-formed at the end of a long report",
@@ -114,7 +128,9 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
                        longReportWith("<АФ:ПрограммаПодготовки>gen-report", "<АФ:ПрограммаПодготовки>gen & report"));
              return std::vector<std::string>{"-i", "l.xml"};
          },
-         {}, {longReportFault(), "entity"}, {longReportFault()}},
+         {},
+         {longReportFault(), "entity"},
+         {longReportFault()}},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -127,7 +143,8 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
         const auto at = r.out.find(first);
         ASSERT_NE(at, std::string::npos) << r.out;
         const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
-        for (const auto& text : road.consoleHas) EXPECT_NE(line.find(text), std::string::npos) << "console line: " << line;
+        for (const auto& text : road.consoleHas)
+            EXPECT_NE(line.find(text), std::string::npos) << "console line: " << line;
         for (const auto& text : road.logHas) EXPECT_NE(log.find(text), std::string::npos) << "log file lacks: " << text;
     }
 }

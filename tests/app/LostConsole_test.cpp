@@ -31,8 +31,10 @@ int runWithConsole(Console console, const fs::path& folder, const fs::path& logs
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
-        if (console == Console::CLOSED) ::close(STDOUT_FILENO);
-        else ::dup2(ends[1], STDOUT_FILENO);
+        if (console == Console::CLOSED)
+            ::close(STDOUT_FILENO);
+        else
+            ::dup2(ends[1], STDOUT_FILENO);
         ::close(ends[1]);
         ::execve(MIRT_CHECKER_BINARY, argv, env);
         ::_exit(127);

@@ -8,8 +8,8 @@
 
 namespace {
 
-using mirt::log::Level;
 using mirt::app::CheckRequest;
+using mirt::log::Level;
 using mirt::testing::CheckHarness;
 using mirt::testing::slurp;
 using mirt::testing::StageScript;
@@ -45,7 +45,11 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
     };
     const std::string start = "INFO Начата offline-проверка ЕФС-1: processId=#, входнойФайл=x.xml";
     const Case cases[] = {
-        {"normal", StageScript::Failure::NONE, "", false, "<УПП>x.xml</УПП>\n",
+        {"normal",
+         StageScript::Failure::NONE,
+         "",
+         false,
+         "<УПП>x.xml</УПП>\n",
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "INFO Этап 1/3. Парсинг ЕФС-1 завершен: processId=#, documentId=7, format=FORMAT_2026_01_01, "
@@ -58,7 +62,11 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
           "INFO УПП сохранен: выходнойПуть=OUT, длительностьMs=#, общаяДлительностьMs=#",
           "INFO Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId=#, общаяДлительностьMs=#",
           "INFO Очистка временного хранилища завершена: processId=#"}},
-        {"not well-formed", StageScript::Failure::XML, "", false, "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n",
+        {"not well-formed",
+         StageScript::Failure::XML,
+         "",
+         false,
+         "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n",
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "WARN Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId=#, файл=x.xml, длительностьMs=#",
@@ -71,14 +79,22 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
           "общаяДлительностьMs=#",
           "INFO Очистка временного хранилища завершена: processId=#"}},
         {"schema error", StageScript::Failure::XSD, "", false, "<УПП ошибка=\"АФ.СХ.1.1\"/>\n", {}},
-        {"other reading failure", StageScript::Failure::OTHER, "", true, nullptr,
+        {"other reading failure",
+         StageScript::Failure::OTHER,
+         "",
+         true,
+         nullptr,
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "ERROR Ошибка при offline-проверке ЕФС-1: processId=#, файл=x.xml, сообщениеОшибки=чтение сломалось",
           "INFO Очистка временного хранилища завершена: processId=#"}},
         {"validation failure", StageScript::Failure::NONE, "validate", true, nullptr, {}},
         {"generation failure", StageScript::Failure::NONE, "generate", true, nullptr, {}},
-        {"reading-failure protocol fails", StageScript::Failure::XML, "parse-error", true, nullptr,
+        {"reading-failure protocol fails",
+         StageScript::Failure::XML,
+         "parse-error",
+         true,
+         nullptr,
          {"INFO Подготовка к обработке, размерВходногоФайлаБайт=#",
           "INFO Этап 1/3. Парсинг ЕФС-1 начат: processId=#, файл=x.xml",
           "WARN Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId=#, файл=x.xml, длительностьMs=#",
@@ -112,9 +128,9 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         EXPECT_TRUE(h.storeEmptied());
         // the stages that ran were given the report reading filled
         for (const auto* report : h.script.reports) EXPECT_EQ(report, h.script.reports.front());
-        EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE ? (failAt == "validate" ? 2u : 3u)
+        EXPECT_EQ(h.script.reports.size(), c.parse == StageScript::Failure::NONE    ? (failAt == "validate" ? 2u : 3u)
                                            : c.parse == StageScript::Failure::OTHER ? 1u
-                                                                                     : 2u);
+                                                                                    : 2u);
         if (c.protocol) {
             EXPECT_EQ(slurp(out), c.protocol);
         } else {
@@ -126,7 +142,8 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         EXPECT_TRUE(lines[0].starts_with(start)) << lines[0];
         EXPECT_TRUE(lines[0].ends_with("выходнойПуть=" + out.string())) << lines[0];
         for (auto& l : lines)
-            for (std::size_t p; (p = l.find(out.string())) != std::string::npos;) l.replace(p, out.string().size(), "OUT");
+            for (std::size_t p; (p = l.find(out.string())) != std::string::npos;)
+                l.replace(p, out.string().size(), "OUT");
         if (!c.lines.empty()) {
             EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()), c.lines);
         }

@@ -105,8 +105,12 @@ TEST(MirtSettings, PrebuiltTableReadsAsTheWholeDocument) {
     };
     const std::map<std::string, std::string> environments[] = {
         {},
-        {{"ZL_LIMIT", "500"}, {"METADATA_LIMIT", " 100 "}, {"ZL_THREAD_COUNT", "4"}, {"METADATA_THREAD_COUNT", "8"},
-         {"STAJ_EXPERIENCE_LIMIT", "-1"}, {"TLK_MDM_CACHE_TTL", "0 30 */2 * * MON-FRI"},
+        {{"ZL_LIMIT", "500"},
+         {"METADATA_LIMIT", " 100 "},
+         {"ZL_THREAD_COUNT", "4"},
+         {"METADATA_THREAD_COUNT", "8"},
+         {"STAJ_EXPERIENCE_LIMIT", "-1"},
+         {"TLK_MDM_CACHE_TTL", "0 30 */2 * * MON-FRI"},
          {"TLK_MDM_CACHE_UPDATED", "FALSE"}},
         {{"ZL_LIMIT", "abc"}},
         {{"TLK_MDM_CACHE_TTL", "every day"}},
@@ -114,9 +118,8 @@ TEST(MirtSettings, PrebuiltTableReadsAsTheWholeDocument) {
     for (const auto& vars : environments) {
         const auto environment = environmentOf(vars);
         const auto [prebuilt, prebuiltError] = read([&] { return loadEmbeddedSettings(environment); });
-        const auto [whole, wholeError] = read([&] {
-            return mirt::app::loadSettings(mirt::resources::get("application.yaml"), environment);
-        });
+        const auto [whole, wholeError] =
+            read([&] { return mirt::app::loadSettings(mirt::resources::get("application.yaml"), environment); });
         SCOPED_TRACE(vars.empty() ? std::string("no environment") : vars.begin()->first + "=" + vars.begin()->second);
         EXPECT_EQ(prebuiltError, wholeError);
         ASSERT_EQ(prebuilt.has_value(), whole.has_value());
@@ -141,7 +144,8 @@ TEST(MirtSettings, PrebuiltTableReadsAsTheWholeDocument) {
     }
 }
 
-void countNodes(const std::vector<mirt::app::XmlAggregateMappingProperties::Mapping>& list, std::size_t& nodes, std::set<std::string>& attributes) {
+void countNodes(const std::vector<mirt::app::XmlAggregateMappingProperties::Mapping>& list, std::size_t& nodes,
+                std::set<std::string>& attributes) {
     for (const auto& m : list) {
         ++nodes;
         attributes.insert(m.attribute.value_or(""));
@@ -199,9 +203,9 @@ TEST(ElementPathTable, FlatKeys) {
             EXPECT_EQ(flat.at(key), attribute);
         }
     }
-    for (const char* absent : {"/ЭДЗМТ/ЕФС-1/Страхователь/КодКатСтрахФЛ",
-                               "/ЭДКДЛ/ЕФС-1/ОСС/РССВ/ОблБаза/СКЕ/База/НаНачало", "/ЭДКДЛ/ЕФС-1/страхователь",
-                               "ЭДКДЛ/ЕФС-1", "/ЭДКДЛ/ЕФС-1/"}) {
+    for (const char* absent :
+         {"/ЭДЗМТ/ЕФС-1/Страхователь/КодКатСтрахФЛ", "/ЭДКДЛ/ЕФС-1/ОСС/РССВ/ОблБаза/СКЕ/База/НаНачало",
+          "/ЭДКДЛ/ЕФС-1/страхователь", "ЭДКДЛ/ЕФС-1", "/ЭДКДЛ/ЕФС-1/"}) {
         SCOPED_TRACE(absent);
         EXPECT_FALSE(flat.contains(absent));
     }
@@ -227,7 +231,8 @@ xml:
         const char* flat;   // "path=attribute;" in key order, when it loads
         const char* error;  // the settings error's text, when it fails
     } cases[] = {
-        {"other keys and null values", "    - {note: x, xmlPath: /A, attribute: ~, mapping: ~, [k]: v}\n", "/A=;", nullptr},
+        {"other keys and null values", "    - {note: x, xmlPath: /A, attribute: ~, mapping: ~, [k]: v}\n", "/A=;",
+         nullptr},
         {"nested entries", "    - {xmlPath: /A, mapping: [{attribute: b, xmlPath: /B}]}\n", "/A=;/A/B=b;", nullptr},
         {"entry that is no map", "    - /A\n", nullptr, "Элемент xml.mapping должен быть словарём"},
         {"path that is no text", "    - {xmlPath: [/A]}\n", nullptr,
@@ -268,7 +273,7 @@ xml:
     - {xmlPath: /A, attribute: a, mapping: [{xmlPath: /B, attribute: first}, {xmlPath: /B, attribute: second}]}
     - {xmlPath: /C}
 )",
-                                              environmentOf({}));
+                                           environmentOf({}));
     EXPECT_TRUE(s.app.afVgnMarshallerOnlyUse);
     const auto flat = s.xml.getXmlAggregateMapping();
     EXPECT_EQ(flat.at("/A/B"), "second");

@@ -6,9 +6,9 @@
 
 namespace {
 
-using mirt::config::testing::environmentOf;
 using mirt::app::resolvePlaceholders;
 using mirt::app::SettingsError;
+using mirt::config::testing::environmentOf;
 
 struct PlaceholderCase {
     const char* name;

@@ -23,7 +23,11 @@ TEST(LoggingBootstrap, RemovesTheSwitchAndReadsTheEnvironment) {
     };
     const Case cases[] = {
         {"nothing", {"-V"}, {}, {"-V"}, false},
-        {"switch twice among options", {"--debug-logs", "--in", "a.xml", "--debug-logs", "-o"}, {}, {"--in", "a.xml", "-o"}, true},
+        {"switch twice among options",
+         {"--debug-logs", "--in", "a.xml", "--debug-logs", "-o"},
+         {},
+         {"--in", "a.xml", "-o"},
+         true},
         {"capitals are no switch", {"--DEBUG-LOGS"}, {}, {"--DEBUG-LOGS"}, false},
         {"switch as a value is still removed", {"--in", "--debug-logs"}, {}, {"--in"}, true},
         {"env TRUE", {}, {{"MIRT_DEBUG_LOGS", "TRUE"}}, {}, true},

@@ -18,9 +18,9 @@
 
 namespace {
 
+using mirt::app::CheckRequest;
 using mirt::report::records::Efs1Dto;
 using mirt::report::records::PersonDto;
-using mirt::app::CheckRequest;
 
 // The embedded dictionaries in a cache filled as at start.
 struct DictionaryCache : mirt::testing::DictionaryCacheStack {
@@ -41,8 +41,7 @@ TEST(MirtMdmCachePort, ForwardsTheEngineLookupsToTheDictionaryCache) {
     };
     const Case cases[] = {
         {"employer category to its code", "PolicyholderCategory", "categoryCode", "code", "ЮЛ01", "1", false},
-        {"category the dictionary lacks", "PolicyholderCategory", "categoryCode", "code", "ЯЯ99", std::nullopt,
-         false},
+        {"category the dictionary lacks", "PolicyholderCategory", "categoryCode", "code", "ЯЯ99", std::nullopt, false},
         {"lookup the cache is not configured for", "OKVED", "code", "code", "01.11", std::nullopt, true},
         {"no such dictionary", "Нет", "code", "code", "1", std::nullopt, true},
     };
@@ -65,7 +64,8 @@ public:
 
     void initValidators(mirt::rules::framework::Efs1Document&) override {}
     mirt::rules::framework::BatchValidatorsData initAndvalidateBatchPersonsListValidators(
-        mirt::rules::framework::Efs1Document&, const std::vector<mirt::rules::framework::PersonInfoEfsPtr>& persons) override {
+        mirt::rules::framework::Efs1Document&,
+        const std::vector<mirt::rules::framework::PersonInfoEfsPtr>& persons) override {
         const std::int32_t offset = persons.front()->position.value_or(0) - 1;
         if (failAt == offset) throw std::runtime_error("сбой правил пачки");
         {
@@ -85,8 +85,8 @@ private:
 class FixtureReader final {
 public:
     explicit FixtureReader(mirt::testing::ReportFixture& store) : store_(store) {}
-    mirt::reading::ParsingResponseDto processEfs1(
-        const std::filesystem::path&, const std::string&, mirt::report::Report& report) {
+    mirt::reading::ParsingResponseDto processEfs1(const std::filesystem::path&, const std::string&,
+                                                  mirt::report::Report& report) {
         auto& read = *store_.getCurrentReport();
         report.efs1Id = read.efs1Id;
         report.dnpId = read.dnpId;
@@ -129,16 +129,17 @@ struct ValidationRoad {
     std::vector<PersonDto> protocolPersons;
     mirt::app::MirtCheckUseCase check{
         {.reader = std::bind_front(&FixtureReader::processEfs1, &reader),
-         .ruleEngine = [this](mirt::report::Report& report,
-                              const mirt::engine::Efs1ValidationRunRequest& request) {
-             return engine.validate(report, request);
-         },
-         .protocolWriter = [this](mirt::report::Report& report, mirt::app::MirtCheckUseCase::ValidationGroups groups,
-                                  const std::string&) {
-             validationGroups = groups.size();
-             for (const auto& person : report.persons) protocolPersons.push_back(person);
-             return std::string("<УПП/>");
-         },
+         .ruleEngine =
+             [this](mirt::report::Report& report, const mirt::engine::Efs1ValidationRunRequest& request) {
+                 return engine.validate(report, request);
+             },
+         .protocolWriter =
+             [this](mirt::report::Report& report, mirt::app::MirtCheckUseCase::ValidationGroups groups,
+                    const std::string&) {
+                 validationGroups = groups.size();
+                 for (const auto& person : report.persons) protocolPersons.push_back(person);
+                 return std::string("<УПП/>");
+             },
          .xmlXsdErrorCreator = xmlXsdErrorCreator,
          .reportIds = reportIds,
          .outputWriter = writer,

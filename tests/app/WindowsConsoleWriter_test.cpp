@@ -54,10 +54,8 @@ TEST(WindowsConsoleWriter, ChoosesTheRoadOnce) {
         bool expectConsole;
     };
     const Case cases[] = {
-        {"console", true, 42, true, true},
-        {"redirected", true, 42, false, false},
-        {"null handle", true, 0, true, false},
-        {"invalid handle", true, -1, true, false},
+        {"console", true, 42, true, true},       {"redirected", true, 42, false, false},
+        {"null handle", true, 0, true, false},   {"invalid handle", true, -1, true, false},
         {"not windows", false, 42, true, false},
     };
     for (const auto& c : cases) {

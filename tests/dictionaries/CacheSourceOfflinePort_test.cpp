@@ -26,10 +26,9 @@ const char* kCatalogue = R"([
 
 class OfflinePortTest : public ::testing::Test {
 protected:
-    std::map<std::string, std::string, std::less<>> files{
-        {"dictionary/VerificationCodes.json", kCatalogue},
-        {"dictionary/OKZ.json", R"([{"Code": "2"}, {"Code": "1"}])"},
-        {"dictionary/OKSM.json", R"([{"Code": {}}])"}};
+    std::map<std::string, std::string, std::less<>> files{{"dictionary/VerificationCodes.json", kCatalogue},
+                                                          {"dictionary/OKZ.json", R"([{"Code": "2"}, {"Code": "1"}])"},
+                                                          {"dictionary/OKSM.json", R"([{"Code": {}}])"}};
     DictionaryJsonReader reader;
     JsonLoader loader{reader, [this](std::string_view name) -> std::optional<std::string_view> {
                           auto it = files.find(name);
@@ -39,8 +38,10 @@ protected:
     CacheSourceOfflinePort port{loader};
 
     std::vector<std::string> codes(std::optional<std::vector<mirt::dictionaries::Query>> query) {
-        MdmGenerateBuilder r{.targetMdmClass = &DictionaryVerificationCodes::dictionaryClass(), .resultIsObject = true,
-                             .resultIsCollect = true, .query = std::move(query)};
+        MdmGenerateBuilder r{.targetMdmClass = &DictionaryVerificationCodes::dictionaryClass(),
+                             .resultIsObject = true,
+                             .resultIsCollect = true,
+                             .query = std::move(query)};
         std::vector<std::string> out;
         for (const auto& rec : port.getResult(r)) {
             const auto& row = std::get<DictionaryVerificationCodes>(*rec);
@@ -54,8 +55,9 @@ protected:
 };
 
 TEST_F(OfflinePortTest, CatalogueIsFilteredByDocumentTypeAndOrderedByCode) {
-    const std::vector<std::string> efs1{"АФ.КСФ.1.1#1", "ВС.ЕФС-ОСС.1.10#4", "ВС.ЕФС-ОСС.1.100#2", "ВС.ЕФС-ОСС.1.11#10"};
-    const std::vector<std::string> all{"АФ.КСФ.1.1#1",       "АФ.СХ.1.1#5",         "ВС.ЕФС-ОСС.1.10#4",
+    const std::vector<std::string> efs1{"АФ.КСФ.1.1#1", "ВС.ЕФС-ОСС.1.10#4", "ВС.ЕФС-ОСС.1.100#2",
+                                        "ВС.ЕФС-ОСС.1.11#10"};
+    const std::vector<std::string> all{"АФ.КСФ.1.1#1",       "АФ.СХ.1.1#5",        "ВС.ЕФС-ОСС.1.10#4",
                                        "ВС.ЕФС-ОСС.1.100#2", "ВС.ЕФС-ОСС.1.11#10", "ВС.СЗВ-ДСО.1.16#100",
                                        "ВС.СЗВ-ДСО.1.16#3"};
     const struct {
@@ -73,7 +75,8 @@ TEST_F(OfflinePortTest, CatalogueIsFilteredByDocumentTypeAndOrderedByCode) {
         {"field and operator are not read",
          std::vector{mirt::dictionaries::Query{.field = "Group", .operator_ = "=", .value = "%ЕФС-1%"}}, efs1},
         {"only the first query counts",
-         std::vector{mirt::dictionaries::Query{.value = "%ОДВ-1%"}, mirt::dictionaries::Query{.value = "%ЕФС-1%"}}, {"АФ.СХ.1.1#5"}},
+         std::vector{mirt::dictionaries::Query{.value = "%ОДВ-1%"}, mirt::dictionaries::Query{.value = "%ЕФС-1%"}},
+         {"АФ.СХ.1.1#5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,8 +86,10 @@ TEST_F(OfflinePortTest, CatalogueIsFilteredByDocumentTypeAndOrderedByCode) {
 }
 
 TEST_F(OfflinePortTest, OtherDictionariesComeBackWholeInFileOrder) {
-    MdmGenerateBuilder r{.targetMdmClass = &DictionaryOKZ::dictionaryClass(), .resultIsObject = true,
-                         .resultIsCollect = true, .query = value("%x%")};
+    MdmGenerateBuilder r{.targetMdmClass = &DictionaryOKZ::dictionaryClass(),
+                         .resultIsObject = true,
+                         .resultIsCollect = true,
+                         .query = value("%x%")};
     auto rows = port.getResult(r);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::get<DictionaryOKZ>(*rows[0]).code, "2");

@@ -17,7 +17,10 @@ TEST(CronExpression, NextFireTime) {
         LocalDateTime next;
     } cases[] = {
         {"daily default, same day", "0 0 21 * * *", {2026, 3, 10, 12, 30, 0}, {2026, 3, 10, 21, 0, 0}},
-        {"daily default, exactly at fire time goes to next day", "0 0 21 * * *", {2026, 3, 10, 21, 0, 0}, {2026, 3, 11, 21, 0, 0}},
+        {"daily default, exactly at fire time goes to next day",
+         "0 0 21 * * *",
+         {2026, 3, 10, 21, 0, 0},
+         {2026, 3, 11, 21, 0, 0}},
         {"daily default, after fire time", "0 0 21 * * *", {2026, 3, 10, 21, 0, 1}, {2026, 3, 11, 21, 0, 0}},
         {"year end rolls over", "0 0 21 * * *", {2026, 12, 31, 22, 0, 0}, {2027, 1, 1, 21, 0, 0}},
         {"carry from 23:59:59", "* * * * * *", {2026, 12, 31, 23, 59, 59}, {2027, 1, 1, 0, 0, 0}},
@@ -50,12 +53,9 @@ TEST(CronExpression, FieldsMatchTheirValues) {
         std::size_t seconds, minutes, hours, daysOfMonth, months, daysOfWeek;
     };
     const Case cases[] = {
-        {"0 0 21 * * *", 1, 1, 1, 31, 12, 7},
-        {"*/15 0-10/5 9-17 1,15 JAN-MAR ?", 4, 3, 9, 2, 3, 7},
-        {"0 0 0 * * SUN,7", 1, 1, 1, 31, 12, 1},
-        {"0 0 8 * * mon-fri", 1, 1, 1, 31, 12, 5},
-        {"5/20 * * * * *", 3, 60, 24, 31, 12, 7},
-        {"0\t0  21 * * *", 1, 1, 1, 31, 12, 7},
+        {"0 0 21 * * *", 1, 1, 1, 31, 12, 7},     {"*/15 0-10/5 9-17 1,15 JAN-MAR ?", 4, 3, 9, 2, 3, 7},
+        {"0 0 0 * * SUN,7", 1, 1, 1, 31, 12, 1},  {"0 0 8 * * mon-fri", 1, 1, 1, 31, 12, 5},
+        {"5/20 * * * * *", 3, 60, 24, 31, 12, 7}, {"0\t0  21 * * *", 1, 1, 1, 31, 12, 7},
         {"@hourly", 1, 1, 24, 31, 12, 7},
     };
     for (const auto& c : cases) {
@@ -71,10 +71,27 @@ TEST(CronExpression, FieldsMatchTheirValues) {
 }
 
 TEST(CronExpression, MalformedExpressionsAreRejected) {
-    for (const char* bad : {"", "0 0 21 * *", "0 0 21 * * * *", "60 0 21 * * *", "0 0 24 * * *", "0 0 0 0 * *",
-                            "0 0 0 * 13 *", "0 0 0 * * 8", "a 0 0 * * *", "*/0 0 0 * * *", "0 0 5-3 * * *",
-                            "? 0 0 * * *", "0 ? 0 * * *", "0 0 0 * ? *", "0 0 0 L * *", "@often",
-                            "0 0 0 * * FUNDAY", "0 0 0 JAN * *", "a b c d e f", "0 0 21 * * *,", "0 0 21 * *\n*"}) {
+    for (const char* bad : {"",
+                            "0 0 21 * *",
+                            "0 0 21 * * * *",
+                            "60 0 21 * * *",
+                            "0 0 24 * * *",
+                            "0 0 0 0 * *",
+                            "0 0 0 * 13 *",
+                            "0 0 0 * * 8",
+                            "a 0 0 * * *",
+                            "*/0 0 0 * * *",
+                            "0 0 5-3 * * *",
+                            "? 0 0 * * *",
+                            "0 ? 0 * * *",
+                            "0 0 0 * ? *",
+                            "0 0 0 L * *",
+                            "@often",
+                            "0 0 0 * * FUNDAY",
+                            "0 0 0 JAN * *",
+                            "a b c d e f",
+                            "0 0 21 * * *,",
+                            "0 0 21 * *\n*"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(CronExpression::parse(bad), std::invalid_argument);
     }

@@ -15,8 +15,12 @@ struct ReaderCase {
     const char* expected;
 };
 
-std::string okzCode(const std::vector<DictionaryRecord>& r) { return std::get<DictionaryOKZ>(r.at(0)).code.value_or("<empty>"); }
-std::string okzControl(const std::vector<DictionaryRecord>& r) { return std::get<DictionaryOKZ>(r.at(0)).control.value_or("<empty>"); }
+std::string okzCode(const std::vector<DictionaryRecord>& r) {
+    return std::get<DictionaryOKZ>(r.at(0)).code.value_or("<empty>");
+}
+std::string okzControl(const std::vector<DictionaryRecord>& r) {
+    return std::get<DictionaryOKZ>(r.at(0)).control.value_or("<empty>");
+}
 std::string okzCodes(const std::vector<DictionaryRecord>& r) {
     std::string out;
     for (const auto& x : r) out += std::get<DictionaryOKZ>(x).code.value_or("<empty>") + ";";
@@ -39,8 +43,8 @@ const ReaderCase kCases[] = {
      R"([{"INCLUDES": [{"a": [1, 2, {"b": null}]}], "Code": "7", "NOTINCLUDES": []}])", okzCode, "7"},
     {"escaped key text is matched after unescaping", R"([{"C\u006fde": "8"}])", okzCode, "8"},
     {"later duplicate key wins", R"([{"Code": "1", "Code": "2"}])", okzCode, "2"},
-    {"empty array gives no records", "[]", [](const std::vector<DictionaryRecord>& r) { return std::to_string(r.size()); },
-     "0"},
+    {"empty array gives no records", "[]",
+     [](const std::vector<DictionaryRecord>& r) { return std::to_string(r.size()); }, "0"},
 };
 
 TEST(DictionaryJsonReader, ReadsRowsByExactKeys) {
@@ -85,7 +89,8 @@ TEST(DictionaryJsonReader, RowsWithSameCodeStayApartAndCompareEqual) {
 
 TEST(DictionaryJsonReader, OksmFullNameKeyDiffersFromFile) {
     DictionaryJsonReader reader;
-    auto rows = reader.read(R"([{"Code": "004", "FullName": "Исламская Республика"}])", DictionaryOKSM::dictionaryClass());
+    auto rows =
+        reader.read(R"([{"Code": "004", "FullName": "Исламская Республика"}])", DictionaryOKSM::dictionaryClass());
     EXPECT_FALSE(std::get<DictionaryOKSM>(rows.at(0)).fullName.has_value());
 }
 

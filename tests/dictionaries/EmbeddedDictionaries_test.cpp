@@ -79,7 +79,8 @@ TEST(EmbeddedCatalogue, FirstRowAndKeyedEntry) {
     EXPECT_EQ(first.resultCode, "50");
     EXPECT_EQ(first.group, "Проверка файла на well-formed");
     EXPECT_EQ(first.isEfs2026, true);
-    EXPECT_TRUE(mirt::dictionaries::findRecord<DictionaryVerificationCodes>(*byCode, "ВС.Б-ЕНСИ.1.2")->condition->ends_with("управления "));
+    EXPECT_TRUE(mirt::dictionaries::findRecord<DictionaryVerificationCodes>(*byCode, "ВС.Б-ЕНСИ.1.2")
+                    ->condition->ends_with("управления "));
     EXPECT_EQ(mirt::dictionaries::findRecord<DictionaryOKVED>(*byCode, "АФ.КСФ.1.1"), nullptr);  // another record type
     for (const auto& r : efs1Rows()) {
         EXPECT_EQ(r.condition->find_first_of("<>\n"), std::string::npos) << *r.verificationCode;
@@ -103,10 +104,11 @@ std::vector<std::pair<std::string, int>> blockTable(const std::set<std::string>&
 }
 
 TEST(EmbeddedCatalogue, BlockTableByFormat) {
-    const std::set<std::string> only2026{"ВС.ЕФС-ОСС.1.121", "ВС.ЕФС-ОСС.1.127", "ВС.ЕФС-ОСС.1.128", "ВС.ЕФС-СЗВ-ТД.1.27",
-                                         "ВС.ЕФС-СЗВ-ТД.1.29", "ВС.Б-ЕНСИ.1.1", "ВС.Б-ЕНСИ.1.2", "ВС.Б-ЕНСИ.1.3",
-                                         "ВС.Б-ЕНСИ.1.4", "ВС.Б-ЕНСИ.1.5", "ВС.Б-ЕФС-СЗВ-ТД.1.2",
-                                         "ВС.Б-ЕФС-СЗВ-СТАЖ.1.5", "ВС.Б-ЕФС-СЗПГос.1.3"};
+    const std::set<std::string> only2026{"ВС.ЕФС-ОСС.1.121",   "ВС.ЕФС-ОСС.1.127",    "ВС.ЕФС-ОСС.1.128",
+                                         "ВС.ЕФС-СЗВ-ТД.1.27", "ВС.ЕФС-СЗВ-ТД.1.29",  "ВС.Б-ЕНСИ.1.1",
+                                         "ВС.Б-ЕНСИ.1.2",      "ВС.Б-ЕНСИ.1.3",       "ВС.Б-ЕНСИ.1.4",
+                                         "ВС.Б-ЕНСИ.1.5",      "ВС.Б-ЕФС-СЗВ-ТД.1.2", "ВС.Б-ЕФС-СЗВ-СТАЖ.1.5",
+                                         "ВС.Б-ЕФС-СЗПГос.1.3"};
     const std::set<std::string> onlyOld{"ВС.ЕФС-СЗВ-СТАЖ.1.46", "ВС.ЕФС-СЗВ-СТАЖ.1.48", "ВС.ЕФС-СЗПГос.1.4",
                                         "ВСЗЛ.Б-ДСВ-3.1.2", "ВС.ЕФС-1.1.11"};
     std::vector<std::pair<std::string, int>> y2026, other, blank;
@@ -132,11 +134,17 @@ TEST(EmbeddedDictionaries, MedicalConditionCodesGiveTheAllowedValues) {
     auto shortNames = service.getMap("code", "shortname", DictionaryConempmedorganiz::dictionaryClass());
     std::map<std::string, std::set<std::string>> allowed;
     for (const auto& r : service.getObjectCollection<DictionaryCodconditempmedicorg>()) {
-        if (auto s = mirt::dictionaries::findText(*shortNames, *r.kindOfConditions)) allowed[*s].insert(*r.codeOfConditions);
+        if (auto s = mirt::dictionaries::findText(*shortNames, *r.kindOfConditions))
+            allowed[*s].insert(*r.codeOfConditions);
     }
-    const std::map<std::string, std::set<std::string>> expected{
-        {"ВМП", {"0", "1", "2", "3", "4"}}, {"УОМП", {"0", "1", "2", "3"}}, {"ПС", {"0", "1", "2"}},
-        {"ФМП", {"0", "1"}}, {"РМБ", {"0", "1"}}, {"РСМП", {"0", "1"}}, {"ФАП", {"0", "1"}}, {"0", {"0"}}};
+    const std::map<std::string, std::set<std::string>> expected{{"ВМП", {"0", "1", "2", "3", "4"}},
+                                                                {"УОМП", {"0", "1", "2", "3"}},
+                                                                {"ПС", {"0", "1", "2"}},
+                                                                {"ФМП", {"0", "1"}},
+                                                                {"РМБ", {"0", "1"}},
+                                                                {"РСМП", {"0", "1"}},
+                                                                {"ФАП", {"0", "1"}},
+                                                                {"0", {"0"}}};
     EXPECT_EQ(allowed, expected);
     EXPECT_EQ(service.getObjectCollection<DictionaryCodconditempmedicorg>().size(), 21u);
 }

@@ -45,11 +45,21 @@ TEST(MdmCacheKeys, KeyPartsFollowTheFlags) {
         MdmGenerateBuilder request;
         std::string key;
     } cases[] = {
-        {"empty query list gives its text", {.targetMdmClass = &okvd, .resultIsObject = true, .resultIsCollect = true, .query = std::vector<mirt::dictionaries::Query>{}},
+        {"empty query list gives its text",
+         {.targetMdmClass = &okvd,
+          .resultIsObject = true,
+          .resultIsCollect = true,
+          .query = std::vector<mirt::dictionaries::Query>{}},
          "mdm.core.dictionary.DictionaryOKVED-null-object-{\"fields\":[]}-collection"},
-        {"grouped records keep part 5 empty", {.key = "code", .targetMdmClass = &okvd, .resultIsObject = true, .resultIsCollect = true},
+        {"grouped records keep part 5 empty",
+         {.key = "code", .targetMdmClass = &okvd, .resultIsObject = true, .resultIsCollect = true},
          "mdm.core.dictionary.DictionaryOKVED-code-object--"},
-        {"grouped values keep the target field", {.key = "code", .targetMdmClass = &okvd, .resultIsObject = false, .resultIsCollect = true, .targetFieldName = "name"},
+        {"grouped values keep the target field",
+         {.key = "code",
+          .targetMdmClass = &okvd,
+          .resultIsObject = false,
+          .resultIsCollect = true,
+          .targetFieldName = "name"},
          "mdm.core.dictionary.DictionaryOKVED-code-name--"},
         {"target field without key is no whole-dictionary request",
          {.targetMdmClass = &okvd, .resultIsObject = true, .resultIsCollect = true, .targetFieldName = "code"},
@@ -93,8 +103,10 @@ TEST(MdmCacheKeys, TextForms) {
               "resultIsObject=true, resultIsCollect=true, targetFieldName='null'}");
     EXPECT_EQ(request.getStringQuery(), kQuery);
     EXPECT_EQ(request.getStringOrderByFields(), R"([{"field":"Code", "asc":true, "isSystem":false}])");
-    EXPECT_EQ((mirt::dictionaries::MdmRequestGetBuilder{.key = "categoryCode", .value = "ЮЛ01", .targetFieldName = "code"}).toString(),
-              "MdmRequestGetBuilder{key='categoryCode', value='ЮЛ01', targetFieldName='code'}");
+    EXPECT_EQ(
+        (mirt::dictionaries::MdmRequestGetBuilder{.key = "categoryCode", .value = "ЮЛ01", .targetFieldName = "code"})
+            .toString(),
+        "MdmRequestGetBuilder{key='categoryCode', value='ЮЛ01', targetFieldName='code'}");
 }
 
 TEST(MdmCacheKeys, ConfigIsAFreshSetOfDistinctRequests) {
@@ -106,7 +118,8 @@ TEST(MdmCacheKeys, ConfigIsAFreshSetOfDistinctRequests) {
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = i + 1; j < a.size(); ++j) EXPECT_NE(a[i], a[j]) << i << " " << j;
     MdmGenerateBuilder rasch{.targetMdmClass = &DictionaryDirchecksxmlRaschOPSSvedUpl::dictionaryClass(),
-                             .resultIsObject = true, .resultIsCollect = true};
+                             .resultIsObject = true,
+                             .resultIsCollect = true};
     EXPECT_EQ(std::find(a.begin(), a.end(), rasch), a.end());
 }
 

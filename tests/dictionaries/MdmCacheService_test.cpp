@@ -19,7 +19,6 @@ using namespace mirt::dictionaries;
 using mirt::log::Level;
 using mirt::log::ScopedLogCapture;
 
-
 DictionaryPolicyholderCategory category(std::string code, std::string categoryCode) {
     DictionaryPolicyholderCategory r;
     r.code = std::move(code);
@@ -81,9 +80,10 @@ TEST_F(MdmCacheServiceTest, GetOfUnconfiguredRequestIsLoggedAndWrapped) {
         service.get("code", "categoryPolicyholder", "1", type);
         FAIL() << "no error";
     } catch (const std::invalid_argument& ex) {
-        EXPECT_STREQ(ex.what(),
-                     "Ошибка при получении кэша по запросу MdmRequestGetBuilder{key='code', value='1', "
-                     "targetFieldName='categoryPolicyholder'} для класса mdm.core.dictionary.DictionaryPolicyholderCategory");
+        EXPECT_STREQ(
+            ex.what(),
+            "Ошибка при получении кэша по запросу MdmRequestGetBuilder{key='code', value='1', "
+            "targetFieldName='categoryPolicyholder'} для класса mdm.core.dictionary.DictionaryPolicyholderCategory");
         try {
             std::rethrow_if_nested(ex);
             FAIL() << "no cause";
@@ -148,7 +148,8 @@ TEST_F(MdmCacheServiceTest, FailedStartUpFillPropagatesAndLeavesCacheEmpty) {
     source.fail(DictionaryOKZ::dictionaryClass());
     ScopedLogCapture capture;
     EXPECT_THROW(service.initCache(), std::runtime_error);
-    EXPECT_EQ(capture.messages(Level::INFO), (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса"}));
+    EXPECT_EQ(capture.messages(Level::INFO),
+              (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса"}));
     EXPECT_THROW(service.getObjectCollection<DictionaryOKSM>(), MissingValueError);
 }
 
@@ -178,7 +179,8 @@ TEST_F(MdmCacheServiceTest, FailedPreparedFillFailsAgainInPlaceWithTheSameLines)
     ScopedLogCapture capture;
     service.prepareInitCache();
     EXPECT_THROW(service.initCache(), std::runtime_error);
-    EXPECT_EQ(capture.messages(Level::INFO), (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса"}));
+    EXPECT_EQ(capture.messages(Level::INFO),
+              (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса"}));
     EXPECT_EQ(capture.messages(Level::DEBUG), debugInPlace);
     EXPECT_THROW(service.getObjectCollection<DictionaryOKSM>(), MissingValueError);
 }
@@ -258,7 +260,8 @@ TEST(MdmCacheServiceConcurrency, ReadersSeeWholeSnapshotsWhileRebuilding) {
                 const bool whole = rows.size() == 50 && std::all_of(rows.begin(), rows.end(), [&](const auto& r) {
                                        return r.code == rows.front().code;
                                    });
-                auto value = service.get("categoryCode", "code", "ЮЛ01", DictionaryPolicyholderCategory::dictionaryClass());
+                auto value =
+                    service.get("categoryCode", "code", "ЮЛ01", DictionaryPolicyholderCategory::dictionaryClass());
                 if (!whole || !value) failures.fetch_add(1);
             }
         });

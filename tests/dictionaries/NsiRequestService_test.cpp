@@ -23,7 +23,11 @@ const DictionaryOKZ& okzOf(const CacheValue& v) { return std::get<DictionaryOKZ>
 class NsiRequestServiceTest : public ::testing::Test {
 protected:
     NsiRequestServiceTest() {
-        source.add(okz("1", "a")).add(okz("2", "b")).add(okz("1", "c")).add(okz(std::nullopt, "d")).add(okz("3", std::nullopt));
+        source.add(okz("1", "a"))
+            .add(okz("2", "b"))
+            .add(okz("1", "c"))
+            .add(okz(std::nullopt, "d"))
+            .add(okz("3", std::nullopt));
     }
     const DictionaryClass& type = DictionaryOKZ::dictionaryClass();
     mdm::testing::FakeCacheSource source;
@@ -31,7 +35,8 @@ protected:
 };
 
 TEST_F(NsiRequestServiceTest, ObjectMapKeepsLaterRecordAtFirstPosition) {
-    auto entry = service.generateCache({.key = "code", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false});
+    auto entry = service.generateCache(
+        {.key = "code", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false});
     ASSERT_EQ(entry.size(), 3u);  // the record without a code is left out
     EXPECT_EQ(entry.begin()->first, "1");
     EXPECT_EQ(okzOf(*entry.find("1")).name, "c");
@@ -39,8 +44,11 @@ TEST_F(NsiRequestServiceTest, ObjectMapKeepsLaterRecordAtFirstPosition) {
 }
 
 TEST_F(NsiRequestServiceTest, ValueMapSkipsAbsentKeyOrTarget) {
-    auto entry = service.generateCache(
-        {.key = "code", .targetMdmClass = &type, .resultIsObject = false, .resultIsCollect = false, .targetFieldName = "name"});
+    auto entry = service.generateCache({.key = "code",
+                                        .targetMdmClass = &type,
+                                        .resultIsObject = false,
+                                        .resultIsCollect = false,
+                                        .targetFieldName = "name"});
     ASSERT_EQ(entry.size(), 2u);
     EXPECT_EQ(std::get<std::string>(*entry.find("1")), "c");
     EXPECT_EQ(std::get<std::string>(*entry.find("2")), "b");
@@ -57,10 +65,14 @@ TEST_F(NsiRequestServiceTest, WholeDictionaryKeepsEveryRecordInOrder) {
 
 TEST_F(NsiRequestServiceTest, GroupedShapesHoldSetsPerKey) {
     source.add(okz("1", "a"));  // equal to the first record
-    auto records = service.generateCache({.key = "code", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true});
+    auto records = service.generateCache(
+        {.key = "code", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true});
     EXPECT_EQ(std::get<RecordSet>(*records.find("1")).items.size(), 2u);
-    auto values = service.generateCache(
-        {.key = "code", .targetMdmClass = &type, .resultIsObject = false, .resultIsCollect = true, .targetFieldName = "name"});
+    auto values = service.generateCache({.key = "code",
+                                         .targetMdmClass = &type,
+                                         .resultIsObject = false,
+                                         .resultIsCollect = true,
+                                         .targetFieldName = "name"});
     EXPECT_EQ(std::get<ValueSet>(*values.find("1")).items.size(), 2u);
     EXPECT_EQ(values.find("3"), nullptr);
 }
@@ -71,13 +83,22 @@ TEST_F(NsiRequestServiceTest, FieldErrorsNameTheStep) {
         MdmGenerateBuilder request;
         const char* message;
     } cases[] = {
-        {"base-only key, object request", {.key = "recordKey", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false},
+        {"base-only key, object request",
+         {.key = "recordKey", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false},
          "Ошибка при фильтрации поля для НСИ запроса"},
         {"unknown target, value request",
-         {.key = "code", .targetMdmClass = &type, .resultIsObject = false, .resultIsCollect = false, .targetFieldName = "shortname"},
+         {.key = "code",
+          .targetMdmClass = &type,
+          .resultIsObject = false,
+          .resultIsCollect = false,
+          .targetFieldName = "shortname"},
          "Ошибка при фильтрации целевого поля для НСИ запроса"},
         {"unknown key, value request",
-         {.key = "nope", .targetMdmClass = &type, .resultIsObject = false, .resultIsCollect = false, .targetFieldName = "name"},
+         {.key = "nope",
+          .targetMdmClass = &type,
+          .resultIsObject = false,
+          .resultIsCollect = false,
+          .targetFieldName = "name"},
          "Ошибка при фильтрации целевого поля для НСИ запроса"},
         {"target without key, grouped records",
          {.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .targetFieldName = "code"},
@@ -92,14 +113,18 @@ TEST_F(NsiRequestServiceTest, FieldErrorsNameTheStep) {
             EXPECT_STREQ(ex.what(), c.message);
         }
     }
-    EXPECT_THROW(service.generateCache({.key = "code", .targetMdmClass = &type, .resultIsCollect = false}), MissingValueError);
+    EXPECT_THROW(service.generateCache({.key = "code", .targetMdmClass = &type, .resultIsCollect = false}),
+                 MissingValueError);
 }
 
 TEST(NsiRequestService, EmptySourceGivesEmptyShapes) {
     mdm::testing::FakeCacheSource source;
     mirt::dictionaries::NsiRequestService service{source};
     const auto& type = DictionaryOKZ::dictionaryClass();
-    EXPECT_TRUE(service.generateCache({.key = "recordKey", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false}).empty());
+    EXPECT_TRUE(service
+                    .generateCache(
+                        {.key = "recordKey", .targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = false})
+                    .empty());
     auto whole = service.generateCache({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true});
     EXPECT_TRUE(std::get<RecordList>(*whole.find("collection")).empty());
 }

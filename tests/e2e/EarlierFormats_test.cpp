@@ -27,11 +27,10 @@ gr::Options options(const char* format, std::size_t persons, std::uint64_t seed)
 TEST(EarlierFormats, GeneratedReportsPassTheSchemaOfTheirFormat) {
     xml_test::ensureXerces();
     const mirt::app::Efs1ValidationServices services;
-    for (const auto& [format, documentFormat] :
-         {std::pair{"2024-01-01", DocumentFormat::FORMAT_2024_01_01_AF_VGN},
-          std::pair{"2023-04-03", DocumentFormat::FORMAT_2023_04_03},
-          std::pair{"2024-01-01-AF-2", DocumentFormat::FORMAT_2024_01_01_AF_2},
-          std::pair{"2022-09-22", DocumentFormat::FORMAT_2022_09_22}}) {
+    for (const auto& [format, documentFormat] : {std::pair{"2024-01-01", DocumentFormat::FORMAT_2024_01_01_AF_VGN},
+                                                 std::pair{"2023-04-03", DocumentFormat::FORMAT_2023_04_03},
+                                                 std::pair{"2024-01-01-AF-2", DocumentFormat::FORMAT_2024_01_01_AF_2},
+                                                 std::pair{"2022-09-22", DocumentFormat::FORMAT_2022_09_22}}) {
         for (std::uint64_t seed : {1u, 5u}) {
             SCOPED_TRACE(std::string(format) + ", seed " + std::to_string(seed));
             const std::string report = gr::generate(options(format, 120, seed));

@@ -90,8 +90,8 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         const long long peak = peakOf(dir / "large.xml", dir.path());
         ASSERT_GT(peak, 0);
         const auto grown = static_cast<long long>(large.size() - small.size());
-        EXPECT_LE(peak - smallPeak, 3 * grown) << "peak " << peak << " against " << smallPeak << " for "
-                                               << grown << " more bytes";
+        EXPECT_LE(peak - smallPeak, 3 * grown)
+            << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
     }
 #endif
 }

@@ -24,7 +24,8 @@ std::string declaredOn(std::string report, const std::string& name, const std::s
 // `count` declarations of prefixes no element uses.
 std::string unused(std::size_t count) {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
+    for (std::size_t i = 0; i < count; ++i)
+        out += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
     return out;
 }
 
@@ -51,13 +52,12 @@ TEST(RepeatedDeclarations, AreCheckedAsTheReportWithoutThem) {
     };
     std::size_t added[4] = {};
     const Case cases[] = {
-        {"the default namespace again on every person",
-         declaredOn(report, "ЗЛ", " xmlns=\"" + efs1 + "\"", added[0]), 2000, ""},
+        {"the default namespace again on every person", declaredOn(report, "ЗЛ", " xmlns=\"" + efs1 + "\"", added[0]),
+         2000, ""},
         {"a prefix again on every element it names", declaredOn(report, "УТ:", " xmlns:УТ=\"" + ut + "\"", added[1]),
          10000, ""},
         {"100 in scope on every person",
-         withOnTheRoot(declaredOn(report, "ЗЛ", " xmlns=\"" + efs1 + "\"", added[2]), 99 - ownDeclarations), 2000,
-         ""},
+         withOnTheRoot(declaredOn(report, "ЗЛ", " xmlns=\"" + efs1 + "\"", added[2]), 99 - ownDeclarations), 2000, ""},
         {"101 in scope on every person",
          withOnTheRoot(declaredOn(report, "ЗЛ", " xmlns=\"" + efs1 + "\"", added[3]), 100 - ownDeclarations), 2000,
          tooMany},

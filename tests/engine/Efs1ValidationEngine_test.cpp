@@ -12,14 +12,14 @@
 
 namespace {
 
+using mirt::engine::Efs1ValidationEngine;
+using mirt::engine::Efs1ValidationRunRequest;
+using mirt::report::records::Efs1Dto;
+using mirt::report::records::PersonDto;
 using mirt::rules::framework::BatchValidatorsData;
 using mirt::rules::framework::Efs1Document;
 using mirt::rules::framework::ValidationResult;
 using mirt::rules::framework::ValidationResultPtr;
-using mirt::report::records::Efs1Dto;
-using mirt::report::records::PersonDto;
-using mirt::engine::Efs1ValidationEngine;
-using mirt::engine::Efs1ValidationRunRequest;
 
 // A rule that always reports one error under its code.
 class FakeRule : public mirt::rules::framework::StaticValidator {
@@ -28,7 +28,10 @@ public:
         : code_(std::move(code)), group_(std::move(group)), value_(std::move(value)) {}
     std::vector<ValidationResultPtr> validate(const mirt::rules::framework::AdditionalDataResponses&) override {
         auto r = std::make_shared<ValidationResult>();
-        r->info = {.verificationCode = code_, .condition = "условие " + code_, .group = mirt::rules::framework::ValidationGroup{group_, std::nullopt}, .resultCode = 30};
+        r->info = {.verificationCode = code_,
+                   .condition = "условие " + code_,
+                   .group = mirt::rules::framework::ValidationGroup{group_, std::nullopt},
+                   .resultCode = 30};
         mirt::rules::framework::ValidationError e;
         e.objectValue = value_;
         r->errors.emplace().push_back(e);
@@ -57,7 +60,9 @@ public:
     std::atomic<int> running{0};
     std::atomic<int> started{0};
 
-    void initValidators(Efs1Document& d) override { d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report")); }
+    void initValidators(Efs1Document& d) override {
+        d.addValidator(std::make_shared<FakeRule>("R.REPORT", "Г2", "report"));
+    }
 
     BatchValidatorsData initAndvalidateBatchPersonsListValidators(
         Efs1Document&, const std::vector<mirt::model::PersonInfoEfsPtr>& persons) override {
@@ -184,7 +189,7 @@ TEST(Efs1ValidationEngine, FailureInSecondBatchStopsThePoolAndCarriesTheCause) {
             EXPECT_STREQ(cause.what(), "сбой пачки");
         }
     }
-    EXPECT_EQ(f.assembly->running.load(), 0);  // no batch outlives the run
+    EXPECT_EQ(f.assembly->running.load(), 0);   // no batch outlives the run
     EXPECT_LT(f.assembly->started.load(), 10);  // queued batches were dropped
 }
 
@@ -203,9 +208,12 @@ TEST(Efs1ValidationEngine, SameResultsWithOneAndSixteenThreads) {
 }
 
 TEST(Efs1ValidationEngine, WorkersGrowWithThePersonCount) {
-    struct Row { std::optional<int> count; std::size_t k; };
-    const Row rows[] = {{std::nullopt, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 10}, {999, 10},
-                        {1000, 40}, {9999, 40}, {10000, 100}};
+    struct Row {
+        std::optional<int> count;
+        std::size_t k;
+    };
+    const Row rows[] = {{std::nullopt, 1}, {9, 1},     {10, 2},    {99, 2},     {100, 10},
+                        {999, 10},         {1000, 40}, {9999, 40}, {10000, 100}};
     for (const auto& r : rows) EXPECT_EQ(Efs1ValidationEngine::workersFor(r.count, 4), 4 * r.k);
 }
 

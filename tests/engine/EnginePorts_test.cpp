@@ -9,17 +9,17 @@
 
 namespace {
 
+using mirt::engine::Efs1ValidationSourcePort;
+using mirt::engine::PersonsBatchLoaderPort;
 using mirt::log::ScopedLogCapture;
-using mirt::report::records::Efs1Dto;
+using mirt::report::Report;
 using mirt::report::records::BasisDnpDto;
 using mirt::report::records::DnpDto;
 using mirt::report::records::DsvDto;
+using mirt::report::records::Efs1Dto;
 using mirt::report::records::OssDto;
 using mirt::report::records::PersonDto;
 using mirt::testing::ReportFixture;
-using mirt::report::Report;
-using mirt::engine::Efs1ValidationSourcePort;
-using mirt::engine::PersonsBatchLoaderPort;
 
 TEST(PersonsBatchLoaderPort, SlicesAtEveryOffset) {
     Report report;
@@ -39,7 +39,8 @@ TEST(PersonsBatchLoaderPort, SlicesAtEveryOffset) {
         int to = std::min(from + 10, 25);
         int expected = std::max(0, to - from);
         ASSERT_EQ(static_cast<int>(batch.persons.size()), expected);
-        for (int i = 0; i < expected; ++i) EXPECT_EQ(&batch.persons[static_cast<std::size_t>(i)], &stored[static_cast<std::size_t>(from + i)]);
+        for (int i = 0; i < expected; ++i)
+            EXPECT_EQ(&batch.persons[static_cast<std::size_t>(i)], &stored[static_cast<std::size_t>(from + i)]);
         EXPECT_EQ(batch.nextPosition, expected ? to : from);
         EXPECT_EQ(batch.hasNext, expected && to < 25);
         EXPECT_EQ(capture.messages().size(), expected ? 1u : 0u);
@@ -59,10 +60,8 @@ TEST(PersonsBatchLoaderPort, ReleasedSlicesAreEmptiedAndStillCounted) {
         std::vector<int> kept;  // positions left, in order (0: emptied)
     };
     const Case cases[] = {
-        {"a middle slice", 1, 3, {1, 0, 0, 4, 5}},
-        {"a slice over the end", 3, 9, {1, 2, 3, 0, 0}},
-        {"an empty slice", 2, 2, {1, 2, 3, 4, 5}},
-        {"a reversed slice", 3, 1, {1, 2, 3, 4, 5}},
+        {"a middle slice", 1, 3, {1, 0, 0, 4, 5}},    {"a slice over the end", 3, 9, {1, 2, 3, 0, 0}},
+        {"an empty slice", 2, 2, {1, 2, 3, 4, 5}},    {"a reversed slice", 3, 1, {1, 2, 3, 4, 5}},
         {"a negative start", -2, 1, {1, 2, 3, 4, 5}},
     };
     for (const auto& c : cases) {
@@ -111,7 +110,8 @@ TEST(Efs1ValidationSourcePort, PreparesTheRun) {
     EXPECT_EQ(data.dsvList.get(), &store.getCurrentReport()->dsvList);
     EXPECT_FALSE(data.efs1Dto->dsvList) << "the stored payment records are not copied into the header";
     EXPECT_EQ(data.efs1Dto->dnp->basisDnpList->size(), 1u);
-    EXPECT_EQ(capture.messages()[0], "Подготовлен offline source для validator: processId=mirt-1, efs1Id=1, personsCount=3");
+    EXPECT_EQ(capture.messages()[0],
+              "Подготовлен offline source для validator: processId=mirt-1, efs1Id=1, personsCount=3");
 
     store.update(Efs1Dto{.uppId = 4, .personsCount = 7});
     data = source.load(*store.getCurrentReport(), "mirt-1");

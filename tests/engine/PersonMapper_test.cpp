@@ -9,11 +9,11 @@ namespace {
 using namespace mirt::engine;
 using namespace mirt::model;
 using mirt::engine::ManageErrorParameters;
+using mirt::model::StatementStatusTypeEfsTd;
 using mirt::report::records::PersonDto;
 using mirt::report::records::SzvstajExperienceInfoDto;
 using mirt::report::records::SzvTdDto;
 using mirt::report::records::WorkActivityDto;
-using mirt::model::StatementStatusTypeEfsTd;
 
 struct Mappers {
     Efs1UzzpMapper uzzp;
@@ -135,7 +135,11 @@ TEST(Efs1PersonMapper, FailureTexts) {
         {"kind 11", event([](auto& w) { w.eventType = 11; }), "Вид сведения с данным значением не существет: 11"},
         {"far north lower case", event([](auto& w) { w.workKs = "ркс"; }), "Данного типа работы не существует: ркс"},
         {"no id", event([](auto& w) { w.id.reset(); }), "id is marked non-null but is null"},
-        {"valid", event([](auto& w) { w.eventType = 10; w.workKs = "МКС"; }), ""},
+        {"valid", event([](auto& w) {
+             w.eventType = 10;
+             w.workKs = "МКС";
+         }),
+         ""},
     };
     for (const auto& r : rows)
         EXPECT_EQ(failureOf([&] { m.persons.toWorkActivityBlock(r.source); }), r.message) << r.name;
@@ -165,8 +169,11 @@ TEST(Efs1PersonMapper, ServiceDetailLines) {
         {"is with only a ground code without constant", line([](auto& d) { d.isGroundCode = "БЕЗР"; }), "i", ""},
         {"is with only the ground code 7", line([](auto& d) { d.isGroundCode = "7"; }), "i", ""},
         {"vl off with unknown code", line([](auto& d) { d.vlForDnpCode = "XXX"; }), "", ""},
-        {"vl on with unknown code", line([](auto& d) { d.existBlockVL = true; d.vlForDnpCode = "XXX"; }), "",
-         "Неизвестный тип для VlForDnpType: XXX"},
+        {"vl on with unknown code", line([](auto& d) {
+             d.existBlockVL = true;
+             d.vlForDnpCode = "XXX";
+         }),
+         "", "Неизвестный тип для VlForDnpType: XXX"},
         {"vl on without code", line([](auto& d) { d.existBlockVL = true; }), "v", ""},
         {"additional code of spaces", line([](auto& d) { d.additionallsCode = "  "; }), "", ""},
         {"additional code with leading space", line([](auto& d) { d.additionallsCode = " ДЕТИ"; }), "",

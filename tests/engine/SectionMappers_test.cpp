@@ -8,8 +8,8 @@ namespace {
 
 using namespace mirt::engine;
 using namespace mirt::model;
-using mirt::values::Decimal;
 using mirt::model::ContractTypeEfs;
+using mirt::values::Decimal;
 
 mirt::report::records::UzIZpDto position() {
     mirt::report::records::UzIZpDto u;

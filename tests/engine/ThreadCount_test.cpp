@@ -9,9 +9,9 @@
 
 namespace {
 
+using mirt::report::XmlElementMetadataDto;
 using mirt::report::records::Efs1Dto;
 using mirt::report::records::PersonDto;
-using mirt::report::XmlElementMetadataDto;
 
 using mirt::testing::catalogueRows;
 
@@ -24,7 +24,7 @@ struct ReportRun : mirt::testing::OfflineEngineParts {
         auto catalogue = mirt::rules::framework::makeCatalogue(catalogueRows());
         assembly = std::make_shared<mirt::rules::Efs1Common>([catalogue] { return catalogue; });
         factory = std::make_unique<mirt::engine::Efs1DocumentFactory>(header, metadataMapper, nullptr, settings,
-                                                                         nullptr, assembly);
+                                                                      nullptr, assembly);
         const int count = 47;
         Efs1Dto h;
         h.processId = "mirt-1";

@@ -76,8 +76,12 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
             std::throw_with_nested(std::runtime_error("Failed to write output file: x.xml"));
         }
     } catch (const std::exception& e) {
-        const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR,
-                                              "mirt.app.service.StandardUppGenerationService", "Ошибка", &e, "main"};
+        const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89),
+                                        Level::ERROR,
+                                        "mirt.app.service.StandardUppGenerationService",
+                                        "Ошибка",
+                                        &e,
+                                        "main"};
         const auto& def = LoggingConfiguration::defaultConfiguration();
         const auto& debug = LoggingConfiguration::debugConfiguration();
         EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
@@ -88,10 +92,11 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
                       "Wrapped by: std::runtime_error: Failed to write output file: x.xml" + nl);
         EXPECT_EQ(mirt::log::PatternLayout(debug.consolePattern()).format(event),
                   "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
-                  "Ошибка: Failed to write output file: x.xml: диск полон" + nl);
+                  "Ошибка: Failed to write output file: x.xml: диск полон" +
+                      nl);
     }
-    const mirt::log::LogEvent info{localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b",
-                                         nullptr, "worker-1"};
+    const mirt::log::LogEvent info{
+        localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b", nullptr, "worker-1"};
     EXPECT_EQ(mirt::log::PatternLayout("%d{yyyy-MM-dd HH:mm:ss.SSS} %-5level [%thread] %logger{36} - %message%n%rEx")
                   .format(info),
               "2026-12-31 23:59:59.999 INFO  [worker-1] mirt.cli.x - a {} b" + nl);
@@ -108,16 +113,18 @@ TEST(PatternLayout, LineBreaksInAFailureAreEscaped) {
             std::throw_with_nested(std::runtime_error("Ошибка\tпроверки"));
         }
     } catch (const std::exception& e) {
-        const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x", "Ошибка",
-                                              &e, "main"};
+        const mirt::log::LogEvent event{
+            localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x", "Ошибка", &e, "main"};
         const auto& def = LoggingConfiguration::defaultConfiguration();
         EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
                   "05:06:07 ERROR - Ошибка: Ошибка\\tпроверки: Failed to read input file: a\\n12:00:00 ERROR - b.xml: "
-                  "нет\\rдоступа" + nl);
+                  "нет\\rдоступа" +
+                      nl);
         EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
                   "2026-03-04 05:06:07.089 ERROR [main] mirt.cli.x - Ошибка" + nl +
                       "mirt::platform::IoException: Failed to read input file: a\\n12:00:00 ERROR - b.xml "
-                      "(нет\\rдоступа)" + nl + "Wrapped by: std::runtime_error: Ошибка\\tпроверки" + nl);
+                      "(нет\\rдоступа)" +
+                      nl + "Wrapped by: std::runtime_error: Ошибка\\tпроверки" + nl);
     }
 }
 
@@ -132,8 +139,7 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
         std::string console, chain;
     };
     const Case cases[] = {
-        {"a held cause",
-         std::make_exception_ptr(std::runtime_error("строка 1, столбец 9: Превышено допустимое число")),
+        {"a held cause", std::make_exception_ptr(std::runtime_error("строка 1, столбец 9: Превышено допустимое число")),
          "Ошибка: Документ не прочитан: Ошибка проверки документа по схеме: строка 1, столбец 9: Превышено "
          "допустимое число",
          "std::runtime_error: строка 1, столбец 9: Превышено допустимое число" + nl +
@@ -149,8 +155,8 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
                 std::throw_with_nested(std::runtime_error("Документ не прочитан"));
             }
         } catch (const std::exception& e) {
-            const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::WARN, "mirt.cli.x",
-                                                  "Ошибка", &e, "main"};
+            const mirt::log::LogEvent event{
+                localTime(2026, 3, 4, 5, 6, 7, 89), Level::WARN, "mirt.cli.x", "Ошибка", &e, "main"};
             EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
                       "05:06:07 WARN  - " + c.console + nl);
             EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),

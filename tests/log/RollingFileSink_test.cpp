@@ -40,8 +40,9 @@ std::string gunzip(const fs::path& p) {
 class RollingFileSinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("mirt-roll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("mirt-roll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         now = localNoon(2026, 3, 20);
     }
@@ -102,9 +103,9 @@ TEST_F(RollingFileSinkTest, IndexContinuesAfterExistingArchivesOfTheDay) {
 }
 
 TEST_F(RollingFileSinkTest, DeletesArchivesOlderThanFourteenDays) {
-    for (const char* name : {"mirt-checker.2026-03-01.0.log.gz", "mirt-checker.2026-03-06.0.log.gz",
-                             "mirt-checker.2026-03-07.0.log.gz", "mirt-checker.2026-03-07.1.log.gz",
-                             "other.2026-01-01.0.log.gz"})
+    for (const char* name :
+         {"mirt-checker.2026-03-01.0.log.gz", "mirt-checker.2026-03-06.0.log.gz", "mirt-checker.2026-03-07.0.log.gz",
+          "mirt-checker.2026-03-07.1.log.gz", "other.2026-01-01.0.log.gz"})
         touchArchive(name, 10);
     auto sink = open();
     sink->write("x\n");
@@ -150,7 +151,8 @@ TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
         if (child == 0) {
             auto sink = open({.directory = {}, .maxFileSize = 32 * 1024});
             for (int i = 0; i < kLines; ++i)
-                sink->write("process " + std::to_string(p) + " line " + std::to_string(i) + " " + std::string(40, '.') + "\n");
+                sink->write("process " + std::to_string(p) + " line " + std::to_string(i) + " " + std::string(40, '.') +
+                            "\n");
             sink.reset();
             ::_exit(0);
         }

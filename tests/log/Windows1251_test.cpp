@@ -12,7 +12,9 @@ TEST(Windows1251, EncodesCyrillicAndReplacesTheRest) {
         {"ЄІЇҐ", "\xAA\xB2\xAF\xA5"},
         {"日本", "??"},
         {"😀x", "?x"},
-        {"a\xFF" "b", "a?b"},
+        {"a\xFF"
+         "b",
+         "a?b"},
         {"\xD0", "?"},
     };
     for (const auto& [utf8, expected] : cases) {

@@ -40,8 +40,10 @@ std::string lookup(const Row& r) {
     if (t == "Vl") return nameOf<VlForDnpType>([&] { return VlForDnpType::getByStringCode(c); });
     if (t == "Kpp") return nameOf<KppTypeEfs>([&] { return KppTypeEfs::getKppType(c); });
     if (t == "Souz") return nameOf<SouzTypeEfs>([&] { return SouzTypeEfs::getSouzEfs(c); });
-    if (t == "Hours") return nameOf<SpecialWorkingHoursTypeEfs>([&] { return SpecialWorkingHoursTypeEfs::getByCode(c); });
-    if (t == "Degree") return nameOf<AcademicDegreeTypeEfs>([&] { return AcademicDegreeTypeEfs::getAcademicDegreeType(c); });
+    if (t == "Hours")
+        return nameOf<SpecialWorkingHoursTypeEfs>([&] { return SpecialWorkingHoursTypeEfs::getByCode(c); });
+    if (t == "Degree")
+        return nameOf<AcademicDegreeTypeEfs>([&] { return AcademicDegreeTypeEfs::getAcademicDegreeType(c); });
     return "?";
 }
 
@@ -101,7 +103,8 @@ TEST(CodeTables, NumberLookupsAndDeclarationOrder) {
     EXPECT_EQ(statuses[1].description(), "отменено");
 
     EXPECT_EQ(mirt::model::InformationTdType::findByValue(4)->description(), "УСТАНОВЛЕНИЕ");
-    EXPECT_EQ(mirt::model::InformationTdType::findByValue(6)->description(), "ЗАПРЕТ ЗАНИМАТЬ ДОЛЖНОСТЬ (ВИД ДЕЯТЕЛЬНОСТИ)");
+    EXPECT_EQ(mirt::model::InformationTdType::findByValue(6)->description(),
+              "ЗАПРЕТ ЗАНИМАТЬ ДОЛЖНОСТЬ (ВИД ДЕЯТЕЛЬНОСТИ)");
     EXPECT_EQ(mirt::model::InformationTdType::findByValue(11), std::nullopt);
 
     auto outs = OutType::values();

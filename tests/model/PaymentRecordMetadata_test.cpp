@@ -9,9 +9,9 @@
 
 namespace {
 
-using mirt::model::SzvEfsMetaImpl;
 using mirt::model::Path;
 using mirt::model::ReportPositions;
+using mirt::model::SzvEfsMetaImpl;
 
 const std::string kDsv = "/ЭДКДЛ/ЕФС-1/СЗВ/ДСВ";
 
@@ -27,8 +27,7 @@ std::string twoByTwoReport() {
 
 struct TwoPaymentRecords : ::testing::Test {
     void SetUp() override {
-        id = reader.run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, twoByTwoReport(), "p",
-                             "f.xml");
+        id = reader.run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, twoByTwoReport(), "p", "f.xml");
     }
     ReportPositions positions() const { return {reader.read()->metaDataIndex.get(), id}; }
 
@@ -61,7 +60,8 @@ TEST_F(TwoPaymentRecords, PathQueriesFollowTheEarlierSteps) {
         {"person 1 of the second record", {{"dsv", 2}, {"dsvRegistry", 2}, {"dsvZl", 1}}, kDsv + "[2]/РеестрДСВ/ЗЛ[1]"},
         {"person 2 of the second record", {{"dsv", 2}, {"dsvZl", 2}}, kDsv + "[2]/РеестрДСВ/ЗЛ[2]"},
         {"person 2 of the first record", {{"dsv", 1}, {"dsvRegistry", 1}, {"dsvZl", 2}}, kDsv + "[1]/РеестрДСВ/ЗЛ[2]"},
-        {"a name under the second record", {{"dsv", 2}, {"dsvZl", 1}, {"dsvZlFio", 1}},
+        {"a name under the second record",
+         {{"dsv", 2}, {"dsvZl", 1}, {"dsvZlFio", 1}},
          kDsv + "[2]/РеестрДСВ/ЗЛ[1]/ФИО"},
         {"one step: the first in the report", {{"dsvZl", 1}}, kDsv + "[1]/РеестрДСВ/ЗЛ[1]"},
     };

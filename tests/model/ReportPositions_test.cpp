@@ -12,17 +12,21 @@
 
 namespace {
 
-using mirt::values::InternedString;
 using mirt::model::MetadataNotFoundException;
-using mirt::model::Path;
 using mirt::model::MetadataUtils;
+using mirt::model::Path;
 using mirt::report::XmlElementMetadataDto;
+using mirt::values::InternedString;
 
 XmlElementMetadataDto rec(std::int64_t id, const char* name, int position, std::optional<std::int64_t> parent,
                           std::int64_t aggregate = 1, int documentType = 11) {
-    return XmlElementMetadataDto{.aggregateId = aggregate, .documentType = documentType, .idInDocument = id,
-                                 .aggregateAttributeName = InternedString(name), .aggregatePosition = position,
-                                 .xmlLine = id * 10, .parentId = parent};
+    return XmlElementMetadataDto{.aggregateId = aggregate,
+                                 .documentType = documentType,
+                                 .idInDocument = id,
+                                 .aggregateAttributeName = InternedString(name),
+                                 .aggregatePosition = position,
+                                 .xmlLine = id * 10,
+                                 .parentId = parent};
 }
 
 // Document order: the index in this list.
@@ -71,8 +75,7 @@ TEST(ReportPositions, ChildUnderItsParent) {
          "Не найдены мета данные с именем, позицией и parentId: zl, 4, 1"},
     };
     for (const Row& r : rows) EXPECT_EQ(outcome(r.attribute, r.position, r.parent), r.expected) << r.name;
-    EXPECT_THROW(mirt::model::ReportPositions{}.child("root", 1, std::nullopt),
-                 MetadataNotFoundException);
+    EXPECT_THROW(mirt::model::ReportPositions{}.child("root", 1, std::nullopt), MetadataNotFoundException);
 }
 
 TEST(ReportPositions, FindByPath) {

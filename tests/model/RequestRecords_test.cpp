@@ -12,8 +12,8 @@
 namespace {
 
 using namespace mirt::model;
-using mirt::values::enums::QvRequestSource;
 using mirt::values::makeDate;
+using mirt::values::enums::QvRequestSource;
 
 const std::string kNoId = "AdditionalDataRequest.AdditionalDataRequestBuilder(id=null)";
 const std::string kNoBase =

@@ -19,11 +19,31 @@ std::set<std::string> pathTableNames() {
 }
 
 // Words the contribution views glue into attribute names (never asked alone), and message text.
-const std::set<std::string> kFragments = {
-    "FromBegin", "AtBegin", "FirstMonth", "SecondMonth", "ThirdMonth", "Begin", "Total", "SumInvalid", "Inv",
-    "payments", "payment", "BaseVed", "OblBase", "baseFromBegin", "baseAtBegin", "baseFirstMonth",
-    "baseSecondMonth", "baseThirdMonth", "calculatedTotalFromBegin", "calculatedTotalThreeMonths",
-    "calculatedFirstMonth", "calculatedSecondMonth", "calculatedThirdMonth", "calculatedAtBegin", "null"};
+const std::set<std::string> kFragments = {"FromBegin",
+                                          "AtBegin",
+                                          "FirstMonth",
+                                          "SecondMonth",
+                                          "ThirdMonth",
+                                          "Begin",
+                                          "Total",
+                                          "SumInvalid",
+                                          "Inv",
+                                          "payments",
+                                          "payment",
+                                          "BaseVed",
+                                          "OblBase",
+                                          "baseFromBegin",
+                                          "baseAtBegin",
+                                          "baseFirstMonth",
+                                          "baseSecondMonth",
+                                          "baseThirdMonth",
+                                          "calculatedTotalFromBegin",
+                                          "calculatedTotalThreeMonths",
+                                          "calculatedFirstMonth",
+                                          "calculatedSecondMonth",
+                                          "calculatedThirdMonth",
+                                          "calculatedAtBegin",
+                                          "null"};
 
 // The names the contribution views compose, as their accessor tables give them.
 std::set<std::string> composedNames() {
@@ -37,16 +57,19 @@ std::set<std::string> composedNames() {
             out.insert("base" + m + "Total" + s);
             out.insert("base" + m + "SumInvalid" + s);
         }
-        for (std::string c : {"TotalFromBegin", "AtBegin", "TotalThreeMonths", "FirstMonth", "SecondMonth", "ThirdMonth"})
+        for (std::string c :
+             {"TotalFromBegin", "AtBegin", "TotalThreeMonths", "FirstMonth", "SecondMonth", "ThirdMonth"})
             out.insert("calculated" + c + s);
     }
     for (std::string a : {"paymentAmount", "baseCalculus", "finalInsurancePremiums", "paymentAmountInvalid"}) {
         out.insert(a);
         for (std::string m : months) out.insert(a + m);
     }
-    for (std::string m : {"Begin", "AtBegin", "FirstMonth", "SecondMonth", "ThirdMonth"}) out.insert("amountsNontaxable" + m);
+    for (std::string m : {"Begin", "AtBegin", "FirstMonth", "SecondMonth", "ThirdMonth"})
+        out.insert("amountsNontaxable" + m);
     for (std::string m : {"FromBegin", "FirstMonth", "SecondMonth", "ThirdMonth"}) out.insert("payments" + m);
-    for (std::string n : {"paymentsFromBeginInv", "paymentsFirstMonthInv", "paymentSecondMonthInv", "paymentThirdMonthInv"})
+    for (std::string n :
+         {"paymentsFromBeginInv", "paymentsFirstMonthInv", "paymentSecondMonthInv", "paymentThirdMonthInv"})
         out.insert(n);
     return out;
 }

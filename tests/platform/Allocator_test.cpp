@@ -43,10 +43,10 @@ TEST(Allocator, OverAlignedBlocksAreAligned) {
         wide.push_back(std::make_unique<Wide>());
         EXPECT_TRUE(alignedTo(wide.back().get(), alignof(Wide)));
     }
-    void* p = ::operator new(10, std::align_val_t{4096}, std::nothrow);
+    void* p = ::operator new (10, std::align_val_t{4096}, std::nothrow);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(alignedTo(p, 4096));
-    ::operator delete(p, std::align_val_t{4096});
+    ::operator delete (p, std::align_val_t{4096});
 }
 
 // Blocks made on one thread are released on others while those threads allocate their own.
@@ -54,14 +54,16 @@ TEST(Allocator, BlocksReleasedOnOtherThreads) {
     constexpr int kThreads = 8, kBlocks = 20000;
     std::vector<std::vector<std::string*>> made(kThreads);
     for (int t = 0; t < kThreads; ++t)
-        for (int i = 0; i < kBlocks; ++i) made[t].push_back(new std::string(static_cast<std::size_t>(i % 700), 'a' + t));
+        for (int i = 0; i < kBlocks; ++i)
+            made[t].push_back(new std::string(static_cast<std::size_t>(i % 700), 'a' + t));
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&made, t] {
             std::vector<std::string> own;
             for (int i = 0; i < kBlocks; ++i) {
                 std::string* s = made[(t + 1) % kThreads][i];
-                if (s->size() != static_cast<std::size_t>(i % 700) || (!s->empty() && s->front() != 'a' + (t + 1) % kThreads))
+                if (s->size() != static_cast<std::size_t>(i % 700) ||
+                    (!s->empty() && s->front() != 'a' + (t + 1) % kThreads))
                     ADD_FAILURE() << "block " << i << " of thread " << t << " was overwritten";
                 delete s;
                 own.emplace_back(static_cast<std::size_t>(i % 300), 'x');
@@ -96,7 +98,8 @@ TEST(Allocator, ManyThreadsInWavesAndBlocksOutlivingTheirThread) {
                     own.emplace_back(static_cast<std::size_t>(i % 100), mark);
                 }
                 for (const auto& s : own)
-                    if (!s.empty() && s.find_first_not_of(s.front()) != std::string::npos) ADD_FAILURE() << "own block overwritten";
+                    if (!s.empty() && s.find_first_not_of(s.front()) != std::string::npos)
+                        ADD_FAILURE() << "own block overwritten";
             });
         for (auto& th : threads) th.join();
     }

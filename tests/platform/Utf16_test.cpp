@@ -32,7 +32,11 @@ TEST(Utf16, ToUtf8) {
         {"ASCII", u"x.xml", "x.xml", "x.xml"},
         {"Cyrillic", u"УПП_Отчёт.xml", "УПП_Отчёт.xml", "УПП_Отчёт.xml"},
         {"three bytes and a pair", u"€😀", "€😀", "€😀"},
-        {"lone high surrogate", high + u"a", "\xEF\xBF\xBD" "a", "\xED\xA0\xBD" "a"},
+        {"lone high surrogate", high + u"a",
+         "\xEF\xBF\xBD"
+         "a",
+         "\xED\xA0\xBD"
+         "a"},
         {"lone low surrogate", low, "\xEF\xBF\xBD", "\xED\xB8\x80"},
         {"high surrogate before a high one", high + high + low, "\xEF\xBF\xBD😀", "\xED\xA0\xBD😀"},
         {"long, a pair at its end", std::u16string(300, u'Ж') + high + low, longCyrillic + "😀", longCyrillic + "😀"},
@@ -55,7 +59,10 @@ TEST(Utf16, FromUtf8) {
     } cases[] = {
         {"ASCII, Cyrillic, a pair", "a\xD0\x96\xF0\x9F\x98\x80", u"a\u0416\xD83D\xDE00"},
         {"Windows-1251 bytes", "\xCE\xF2", u"\uFFFD\uFFFD"},
-        {"overlong slash", "a\xE0\x80\xAF" "b", u"a\uFFFD\uFFFD\uFFFDb"},
+        {"overlong slash",
+         "a\xE0\x80\xAF"
+         "b",
+         u"a\uFFFD\uFFFD\uFFFDb"},
         {"overlong in four bytes", "\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
@@ -72,8 +79,15 @@ TEST(Utf16, FromUtf8) {
 
 TEST(Utf16, EncodesEveryLengthOfUtf8) {
     const std::pair<char32_t, std::string> cases[] = {
-        {U'a', "a"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {U'Ж', "Ж"}, {0x7FF, "\xDF\xBF"},
-        {0x800, "\xE0\xA0\x80"}, {U'€', "€"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"},
+        {U'a', "a"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {U'Ж', "Ж"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {U'€', "€"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
         {0x10FFFF, "\xF4\x8F\xBF\xBF"},
     };
     for (const auto& [codePoint, utf8] : cases) {
@@ -118,10 +132,10 @@ TEST(Utf16OutputBuffer, CompleteCharactersAtEachFlush) {
     Utf16OutputBuffer buffer([&](std::u16string_view text) { writes.emplace_back(text); });
     std::ostream out(&buffer);
     const std::string zhe = "Ж", emoji = "😀";
-    out << "ab" << zhe.substr(0, 1) << std::flush;         // Ж cut after its first byte
+    out << "ab" << zhe.substr(0, 1) << std::flush;             // Ж cut after its first byte
     out << zhe.substr(1) << emoji.substr(0, 3) << std::flush;  // and 😀 after three of four
     out << emoji.substr(3) << "\n" << std::flush;
-    out << std::flush;                                      // nothing pending: no write
+    out << std::flush;  // nothing pending: no write
     EXPECT_EQ(writes, (std::vector<std::u16string>{u"ab", u"Ж", u"😀\n"}));
 }
 

@@ -56,7 +56,8 @@ TEST(CacheCheckCatalogue, EmbeddedCatalogueBlocksPerFormat) {
             if (n > 0) expected.emplace_back(r.block, n);
         }
         std::vector<std::pair<std::string, int>> actual;
-        for (const auto& b : service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {}, 1, std::string(format))) {
+        for (const auto& b :
+             service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {}, 1, std::string(format))) {
             actual.emplace_back(b.name.value_or("null"), static_cast<int>(b.validationResults->size()));
             for (const auto& r : *b.validationResults) EXPECT_EQ(r.resultCode, 0);
         }
@@ -77,9 +78,9 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(CacheCheckCatalogue, ReadingFailureProtocolOverTheEmbeddedCatalogue) {
     Cache c;
     mirt::protocol::ProtocolGeneration generation(c.cache, {.afVgnMarshallerOnlyUse = false,
-                                                           .namespaceBase = "http://efs1.invalid",
-                                                           .clock = FrozenClock{},
-                                                           .ids = [] { return std::string("id"); }});
+                                                            .namespaceBase = "http://efs1.invalid",
+                                                            .clock = FrozenClock{},
+                                                            .ids = [] { return std::string("id"); }});
     mirt::engine::results::ValidationErrorDto error;
     error.lineNumber = 1;
     error.path = "/";
@@ -125,7 +126,8 @@ TEST(CacheCheckCatalogue, EmbeddedCatalogueOrderAndCleanedConditions) {
     };
     for (const char* format : {"2026-06-01", "2024-01-01"}) {
         SCOPED_TRACE(format);
-        const auto blocks = service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {given}, 1, std::string(format));
+        const auto blocks =
+            service.getAllGroupsByDocumentType(mirt::values::DocumentType::EFS1, {given}, 1, std::string(format));
         const auto events = find(blocks, "Проверки по БД сведений о мероприятии кадрового учета");
         ASSERT_GE(events.size(), 2u);
         EXPECT_EQ(events[events.size() - 2].validationCode, "ВС.Б-МП.1.5");

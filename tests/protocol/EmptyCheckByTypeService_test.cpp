@@ -17,7 +17,8 @@ mirt::engine::results::ValidationResultDto failed(const char* code, const char* 
     return r;
 }
 
-mirt::engine::results::ValidationGroupDto block(const char* name, std::vector<mirt::engine::results::ValidationResultDto> results) {
+mirt::engine::results::ValidationGroupDto block(const char* name,
+                                                std::vector<mirt::engine::results::ValidationResultDto> results) {
     mirt::engine::results::ValidationGroupDto g;
     g.uppId = 5;
     g.name = name;
@@ -52,24 +53,45 @@ const std::string kEnsi = "Блок проверок по БД ЕНСИ: ВС.Б
 const std::string kDnp = "Блок проверок ДНП документа ЕФС-1: ВС.ЕФС-ДНП.1.1(0)";
 
 const CompletionCase kCases[] = {
-    {"BlankKeepsEveryRow", "   ", {}, {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
-    {"Format2026DropsOldRows", "2026-06-01", {}, {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(0)", kDnp}},
-    {"OlderFormatDrops2026Rows", "2024-01-01", {}, {kWf, kXsd, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
-    {"TrailingSpaceIsAnOlderFormat", "2026-01-01 ", {}, {kWf, kXsd, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
-    {"GivenCheckTakesItsPlace", "2026-01-01",
+    {"BlankKeepsEveryRow",
+     "   ",
+     {},
+     {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
+    {"Format2026DropsOldRows",
+     "2026-06-01",
+     {},
+     {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(0)", kDnp}},
+    {"OlderFormatDrops2026Rows",
+     "2024-01-01",
+     {},
+     {kWf, kXsd, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
+    {"TrailingSpaceIsAnOlderFormat",
+     "2026-01-01 ",
+     {},
+     {kWf, kXsd, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.11(0) ВС.ЕФС-1.1.2(0)", kDnp}},
+    {"GivenCheckTakesItsPlace",
+     "2026-01-01",
      {block(kTitle, {failed("ВС.ЕФС-1.1.2")})},
      {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(30)", kDnp}},
     // a check that found errors is never dropped: filtered out, under a foreign block, or uncatalogued
-    {"FilteredCheckWithErrorsKeptAtBlockEnd", "2026-01-01",
+    {"FilteredCheckWithErrorsKeptAtBlockEnd",
+     "2026-01-01",
      {block(kTitle, {failed("ВС.ЕФС-1.1.11")})},
      {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(0) ВС.ЕФС-1.1.11(30)", kDnp}},
-    {"CheckUnderForeignBlockKeptInNewBlock", "2026-01-01",
+    {"CheckUnderForeignBlockKeptInNewBlock",
+     "2026-01-01",
      {block("Чужой блок", {failed("АФ.КСФ.1.1")})},
      {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(0)", kDnp, "Чужой блок: АФ.КСФ.1.1(30)"}},
-    {"PassedUncataloguedCheckDropped", "2026-01-01",
-     {block(kTitle, {[] { auto r = failed("ВС.ЕФС-1.1.99"); r.validationErrors->clear(); return r; }()})},
+    {"PassedUncataloguedCheckDropped",
+     "2026-01-01",
+     {block(kTitle, {[] {
+                auto r = failed("ВС.ЕФС-1.1.99");
+                r.validationErrors->clear();
+                return r;
+            }()})},
      {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(0)", kDnp}},
-    {"SecondCheckOfOneCodeKeptAfterFirst", "2026-01-01",
+    {"SecondCheckOfOneCodeKeptAfterFirst",
+     "2026-01-01",
      {block(kTitle, {failed("ВС.ЕФС-1.1.2", "первая"), failed("ВС.ЕФС-1.1.2", "вторая")})},
      {kWf, kXsd, kEnsi, std::string(kTitle) + ": ВС.ЕФС-1.1.1(0) ВС.ЕФС-1.1.2(30) ВС.ЕФС-1.1.2(30)", kDnp}},
 };
@@ -82,7 +104,8 @@ TEST_P(EmptyCheckByTypeServiceTest, CompletesInCatalogueOrder) {
     FakeCatalogue catalogue;
     mirt::protocol::DictionaryMapper mapper;
     mirt::protocol::EmptyCheckByTypeService service(catalogue, mapper);
-    const auto blocks = service.getAllGroupsByDocumentType(DocumentType::EFS1, GetParam().given, 1, GetParam().formatVersion);
+    const auto blocks =
+        service.getAllGroupsByDocumentType(DocumentType::EFS1, GetParam().given, 1, GetParam().formatVersion);
     EXPECT_EQ(layout(blocks), GetParam().expected);
     for (const auto& b : blocks) EXPECT_EQ(b.uppId, 1);
 }
@@ -120,8 +143,9 @@ TEST(EmptyCheckByTypeService, OtherDocumentKindsAndFailures) {
         EXPECT_STREQ(e.what(), "Unknown documentType: UPP");
     }
     EXPECT_THROW(service.getAllGroupsByDocumentType(DocumentType::RASCH_OPS, {}, 1, std::nullopt), std::runtime_error);
-    EXPECT_THROW(service.getAllGroupsByDocumentType(DocumentType::EFS1, {block("Б", {}), block("Б", {})}, 1, std::nullopt),
-                 std::logic_error);
+    EXPECT_THROW(
+        service.getAllGroupsByDocumentType(DocumentType::EFS1, {block("Б", {}), block("Б", {})}, 1, std::nullopt),
+        std::logic_error);
 }
 
 }  // namespace

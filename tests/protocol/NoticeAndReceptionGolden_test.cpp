@@ -20,58 +20,77 @@ template <class F>
 std::shared_ptr<const mirt::protocol::records::UppDocumentXmlT<F>> protocol() {
     typename mirt::protocol::records::FormTraits<F>::Organization organization;
     if constexpr (std::is_same_v<F, mirt::protocol::records::UppForm>) {
-        organization = {.inn = "7701234567", .kpp = "770101001", .fullName = "ООО \"Ромашка & Co\"", .regNum = "087-001-123456"};
+        organization = {
+            .inn = "7701234567", .kpp = "770101001", .fullName = "ООО \"Ромашка & Co\"", .regNum = "087-001-123456"};
     } else {
-        organization = {.taxNumber = mirt::protocol::records::uppAf2::TaxNumberXml{.inn = "7701234567", .kpp = std::nullopt},
-                        .fullName = "ООО \"Ромашка & Co\"",
-                        .regNum = "087-001-123456"};
+        organization = {
+            .taxNumber = mirt::protocol::records::uppAf2::TaxNumberXml{.inn = "7701234567", .kpp = std::nullopt},
+            .fullName = "ООО \"Ромашка & Co\"",
+            .regNum = "087-001-123456"};
     }
-    mirt::protocol::records::ValidationErrorXmlT<F> error{.lineNumber = 12,
-                                      .path = "/ЭДКДЛ/ЕФС-1/Страхователь/ИНН",
-                                      .expectedValue = "ИНН из 10 цифр <ЮЛ>",
-                                      .objectXml = mirt::protocol::records::ObjectXmlT<F>{.objectName = "ИНН", .objectValue = "77-01"}};
+    mirt::protocol::records::ValidationErrorXmlT<F> error{
+        .lineNumber = 12,
+        .path = "/ЭДКДЛ/ЕФС-1/Страхователь/ИНН",
+        .expectedValue = "ИНН из 10 цифр <ЮЛ>",
+        .objectXml = mirt::protocol::records::ObjectXmlT<F>{.objectName = "ИНН", .objectValue = "77-01"}};
     mirt::protocol::records::ValidationResultXmlT<F> check{.validationCode = "ВС.ЕФС-1.1.2",
-                                       .description = "ИНН заполнен",
-                                       .resultCode = "30",
-                                       .validationErrorXmlList = std::vector{error}};
+                                                           .description = "ИНН заполнен",
+                                                           .resultCode = "30",
+                                                           .validationErrorXmlList = std::vector{error}};
     mirt::protocol::records::BlockValidationXmlT<F> block{.name = "Блок проверок информации на титульном листе ЕФС-1",
-                                      .validationResultXmlList = std::vector{check}};
-    return std::make_shared<const mirt::protocol::records::UppDocumentXmlT<F>>(mirt::protocol::records::UppDocumentXmlT<F>{
-        .uppXml = mirt::protocol::records::UppXmlT<F>{
-            .validationDocument = mirt::protocol::records::ValidationDocumentXmlT<F>{.formCode = "ЕФС-1",
-                                                                 .fileXml = mirt::protocol::records::FileXmlT<F>{.fileName = "ЕФС-1_отчёт.xml"}},
-            .validationModule = mirt::protocol::records::ValidationModuleXmlT<F>{
-                .name = "mirt-checker",
-                .validationStart = dateTime({2025, 12, 31, 21, 30, 0, 250'000'000, 0}),
-                .validationEnd = dateTime({2025, 12, 31, 21, 30, 1, 250'000'000, 0}),
-                .validationFileXml = mirt::protocol::records::ValidationFileXmlT<F>{
-                    .fileXml = mirt::protocol::records::FileXmlT<F>{.fileName = "ЕФС-1_отчёт.xml",
-                                                .resultXml = mirt::protocol::records::ResultXmlT<F>{.blockValidationXmlList = std::vector{block}}}}}},
-        .serviceInformationUppXml = mirt::protocol::records::ServiceInformationUppXmlT<F>{
-            .guid = "0b7c9a2e-4f1d-4c3a-9e2b-5d6f7a8b9c0d",
-            .originalDocumentUuid = "mirt-1767225600000",
-            .documentCreationDate = dateTime({2025, 12, 31, 21, 30, 2, 250'000'000, 0}),
-            .organization = organization,
-            .insuredPersonCount = 3,
-            .validationResult = "Документ не принят"}});
+                                                          .validationResultXmlList = std::vector{check}};
+    return std::make_shared<const mirt::protocol::records::UppDocumentXmlT<F>>(
+        mirt::protocol::records::UppDocumentXmlT<F>{
+            .uppXml =
+                mirt::protocol::records::UppXmlT<F>{
+                    .validationDocument =
+                        mirt::protocol::records::ValidationDocumentXmlT<F>{
+                            .formCode = "ЕФС-1",
+                            .fileXml = mirt::protocol::records::FileXmlT<F>{.fileName = "ЕФС-1_отчёт.xml"}},
+                    .validationModule =
+                        mirt::protocol::records::ValidationModuleXmlT<F>{
+                            .name = "mirt-checker",
+                            .validationStart = dateTime({2025, 12, 31, 21, 30, 0, 250'000'000, 0}),
+                            .validationEnd = dateTime({2025, 12, 31, 21, 30, 1, 250'000'000, 0}),
+                            .validationFileXml =
+                                mirt::protocol::records::ValidationFileXmlT<F>{
+                                    .fileXml =
+                                        mirt::protocol::records::FileXmlT<F>{
+                                            .fileName = "ЕФС-1_отчёт.xml",
+                                            .resultXml = mirt::protocol::records::ResultXmlT<
+                                                F>{.blockValidationXmlList =
+                                                       std::vector{block}}}}}},
+            .serviceInformationUppXml = mirt::protocol::records::ServiceInformationUppXmlT<F>{
+                .guid = "0b7c9a2e-4f1d-4c3a-9e2b-5d6f7a8b9c0d",
+                .originalDocumentUuid = "mirt-1767225600000",
+                .documentCreationDate = dateTime({2025, 12, 31, 21, 30, 2, 250'000'000, 0}),
+                .organization = organization,
+                .insuredPersonCount = 3,
+                .validationResult = "Документ не принят"}});
 }
 
 // A notice with every part: a telephone list with an absent item and an empty text, an
 // insurer address, a date, the date-time at another offset than +03:00.
 template <class F, class Uppo>
 mirt::protocol::records::NoticeDocumentXmlT<F> notice(Uppo uppo) {
-    return {.uuonPuXml = mirt::protocol::records::UuonPuXmlT<F>{
-                .territorialOrganKdl = mirt::protocol::records::TerritorialOrganKdlXmlT<F>{.codeRegion = "087",
-                                                                       .name = "ОСФР по г. Москве & МО",
-                                                                       .address = "г. Москва, ул. <Доватора>, 13",
-                                                                       .telephones = Phones{"+7 495 000-00-01", std::nullopt, ""}},
-                .insurer = mirt::protocol::records::InsurerXmlT<F>{.name = "ООО \"Ромашка\"",
-                                               .regNumber = "087-001-123456",
-                                               .inn = "7701234567",
-                                               .kpp = std::nullopt,
-                                               .insurerAddress = mirt::protocol::records::InsurerAddressXmlT<F>{.address = "г. Москва, ул. Ленина, 1"}},
-                .documentCreate = mirt::values::makeDate(2026, 1, 1),
-                .uppo = uppo},
+    return {.uuonPuXml =
+                mirt::protocol::records::UuonPuXmlT<F>{
+                    .territorialOrganKdl =
+                        mirt::protocol::records::TerritorialOrganKdlXmlT<F>{
+                            .codeRegion = "087",
+                            .name = "ОСФР по г. Москве & МО",
+                            .address = "г. Москва, ул. <Доватора>, 13",
+                            .telephones = Phones{"+7 495 000-00-01", std::nullopt, ""}},
+                    .insurer =
+                        mirt::protocol::records::InsurerXmlT<F>{
+                            .name = "ООО \"Ромашка\"",
+                            .regNumber = "087-001-123456",
+                            .inn = "7701234567",
+                            .kpp = std::nullopt,
+                            .insurerAddress =
+                                mirt::protocol::records::InsurerAddressXmlT<F>{.address = "г. Москва, ул. Ленина, 1"}},
+                    .documentCreate = mirt::values::makeDate(2026, 1, 1),
+                    .uppo = uppo},
             .serviceInformationUuonPu = mirt::protocol::records::ServiceInformationUuonPuXmlT<F>{
                 .guid = "5d6f7a8b-9c0d-4c3a-9e2b-0b7c9a2e4f1d",
                 .originalDocumentUuid = "mirt-1767225600000",
@@ -82,33 +101,43 @@ mirt::protocol::records::rps::RezprmuchRequestXml message() {
     using namespace mirt::protocol::records::rps;
     const FioXml fio{.lastName = "Иванов", .firstName = "Иван", .middleName = "Иванович"};
     PayerInformationXml everyKind{
-        .organizationInfoXml = OrganizationInfoXml{.organizationName = "ООО \"Ромашка & Co\"", .inn = "7701234567", .kpp = "770101001"},
-        .headKfhInfoXml = HeadKfhInfoXml{.fioXml = fio, .inn = "770100000001", .snils = "112-233-445 95", .ogrnip = "304770000000001"},
+        .organizationInfoXml =
+            OrganizationInfoXml{.organizationName = "ООО \"Ромашка & Co\"", .inn = "7701234567", .kpp = "770101001"},
+        .headKfhInfoXml =
+            HeadKfhInfoXml{
+                .fioXml = fio, .inn = "770100000001", .snils = "112-233-445 95", .ogrnip = "304770000000001"},
         .individualEntrepreneurInfoXml = IndividualEntrepreneurInfoXml{.fioXml = FioXml{}, .inn = "770100000002"},
-        .ausnIndividualEntrepreneurInfoXml = AusnIndividualEntrepreneurInfoXml{.fioXml = std::nullopt, .inn = "", .snils = "112-233-445 95"},
-        .phisicalPersonInfoXml = PhisicalPersonInfoXml{
-            .fioXml = fio,
-            .identityDocumentInformationXml = IdentityDocumentInformationXml{.issueDateDocument = mirt::values::makeDate(2024, 3, 5),
-                                                                            .codeAuthorityIssuedDocument = "770-001",
-                                                                            .nameAuthorityIssuedDocument = "ОВД \"Тверской\"",
-                                                                            .seriesNumberDocument = "45 01 123456",
-                                                                            .typeDocument = "21"},
-            .inn = "770100000003",
-            .snils = "112-233-445 95"},
+        .ausnIndividualEntrepreneurInfoXml =
+            AusnIndividualEntrepreneurInfoXml{.fioXml = std::nullopt, .inn = "", .snils = "112-233-445 95"},
+        .phisicalPersonInfoXml = PhisicalPersonInfoXml{.fioXml = fio,
+                                                       .identityDocumentInformationXml =
+                                                           IdentityDocumentInformationXml{
+                                                               .issueDateDocument = mirt::values::makeDate(2024, 3, 5),
+                                                               .codeAuthorityIssuedDocument = "770-001",
+                                                               .nameAuthorityIssuedDocument = "ОВД \"Тверской\"",
+                                                               .seriesNumberDocument = "45 01 123456",
+                                                               .typeDocument = "21"},
+                                                       .inn = "770100000003",
+                                                       .snils = "112-233-445 95"},
         .regNum = "087-001-123456",
         .fid = "1"};
-    const RejectionReasonXml reason{.codeReason = "1", .descriptionReason = "Строка 1\nстрока \"2\" & <3>", .snils = "112-233-445 95",
+    const RejectionReasonXml reason{.codeReason = "1",
+                                    .descriptionReason = "Строка 1\nстрока \"2\" & <3>",
+                                    .snils = "112-233-445 95",
                                     .lastName = "Иванов"};
     return {.requestId = "req-1",
             .infoType = "РЕЗПРИЕМ",
             .receptionResultXmlList = std::vector<ReceptionResultXml>{
                 {.payerInformationXml = everyKind,
-                 .receptionResultInformationXml = ReceptionResultInformationXml{
-                     .resultReception = "2", .reportPeriod = "21", .reportYear = "2026", .calculationId = "c-1",
-                     .rejectionReasonXmlList = std::vector{reason, reason}}},
+                 .receptionResultInformationXml =
+                     ReceptionResultInformationXml{.resultReception = "2",
+                                                   .reportPeriod = "21",
+                                                   .reportYear = "2026",
+                                                   .calculationId = "c-1",
+                                                   .rejectionReasonXmlList = std::vector{reason, reason}}},
                 {.payerInformationXml = PayerInformationXml{.regNum = "087-001-000001"},
-                 .receptionResultInformationXml = ReceptionResultInformationXml{
-                     .rejectionReasonXmlList = std::vector<RejectionReasonXml>{}}},
+                 .receptionResultInformationXml =
+                     ReceptionResultInformationXml{.rejectionReasonXmlList = std::vector<RejectionReasonXml>{}}},
                 {}}};
 }
 
@@ -131,9 +160,16 @@ struct GoldenCase {
 };
 
 const GoldenCase kGolden[] = {
-    {"Notice", "notice.xml", [] { return written(notice<mirt::protocol::records::UppForm>(mirt::protocol::records::uuonpu::UppoXml{.edKdl = protocol<mirt::protocol::records::UppForm>()})); }},
+    {"Notice", "notice.xml",
+     [] {
+         return written(notice<mirt::protocol::records::UppForm>(
+             mirt::protocol::records::uuonpu::UppoXml{.edKdl = protocol<mirt::protocol::records::UppForm>()}));
+     }},
     {"NoticeAf2", "notice-af2.xml",
-     [] { return written(notice<mirt::protocol::records::UppAf2Form>(mirt::protocol::records::uuonPuAf2::UppoXml{.edzmt = protocol<mirt::protocol::records::UppAf2Form>()})); }},
+     [] {
+         return written(notice<mirt::protocol::records::UppAf2Form>(
+             mirt::protocol::records::uuonPuAf2::UppoXml{.edzmt = protocol<mirt::protocol::records::UppAf2Form>()}));
+     }},
     {"ReceptionResult", "reception-result.xml", [] { return written(message()); }},
 };
 
@@ -160,11 +196,16 @@ TEST(NoticeWriter, EmbeddedProtocolIsTheProtocolDocumentIndentedWithoutDeclarati
         if (alone[i - 1] == '\n') indented.append(12, ' ');
         indented += alone[i];
     }
-    EXPECT_NE(written(notice<mirt::protocol::records::UppForm>(mirt::protocol::records::uuonpu::UppoXml{.edKdl = root})).find("\n" + indented + "\n"), std::string::npos);
-    // absent parts write nothing; an embedded-protocol record without a root an empty "УППО"
-    EXPECT_NE(written(mirt::protocol::records::EdKdlUuonPuXml{.uuonPuXml = mirt::protocol::records::uuonpu::UuonPuXml{.uppo = mirt::protocol::records::uuonpu::UppoXml{}}})
-                  .find(">\n    <ns3:УУОН-ПУ>\n        <ns3:УППО/>\n    </ns3:УУОН-ПУ>\n</ns3:ЭДКДЛ>\n"),
+    EXPECT_NE(written(notice<mirt::protocol::records::UppForm>(mirt::protocol::records::uuonpu::UppoXml{.edKdl = root}))
+                  .find("\n" + indented + "\n"),
               std::string::npos);
+    // absent parts write nothing; an embedded-protocol record without a root an empty "УППО"
+    EXPECT_NE(
+        written(mirt::protocol::records::EdKdlUuonPuXml{
+                    .uuonPuXml =
+                        mirt::protocol::records::uuonpu::UuonPuXml{.uppo = mirt::protocol::records::uuonpu::UppoXml{}}})
+            .find(">\n    <ns3:УУОН-ПУ>\n        <ns3:УППО/>\n    </ns3:УУОН-ПУ>\n</ns3:ЭДКДЛ>\n"),
+        std::string::npos);
 }
 
 struct WriteEdge {
@@ -175,27 +216,44 @@ struct WriteEdge {
 
 const WriteEdge kWriteEdges[] = {
     {"InsurerWithAddressOfNoTextHoldsAnEmptyAddress",
-     [] { return written(mirt::protocol::records::EdKdlUuonPuXml{.uuonPuXml = mirt::protocol::records::uuonpu::UuonPuXml{
-                             .insurer = mirt::protocol::records::uuonpu::InsurerXml{.insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}}}); },
+     [] {
+         return written(mirt::protocol::records::EdKdlUuonPuXml{
+             .uuonPuXml = mirt::protocol::records::uuonpu::UuonPuXml{
+                 .insurer = mirt::protocol::records::uuonpu::InsurerXml{
+                     .insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}}});
+     },
      "\n        <ns3:Страхователь>\n            <ВС:Адрес/>\n        </ns3:Страхователь>\n"},
     {"EmptyTelephoneListWritesAnEmptyWrapper",
-     [] { return written(mirt::protocol::records::EdZmtUuonPuXml{.uuonPuXml = mirt::protocol::records::uuonPuAf2::UuonPuXml{
-                             .territorialOrganKdl = mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{.telephones = Phones{}}}}); },
+     [] {
+         return written(mirt::protocol::records::EdZmtUuonPuXml{
+             .uuonPuXml = mirt::protocol::records::uuonPuAf2::UuonPuXml{
+                 .territorialOrganKdl =
+                     mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{.telephones = Phones{}}}});
+     },
      "\n        <ТерриториальныйОрганЗМТ>\n            <ФС2:Телефоны/>\n        </ТерриториальныйОрганЗМТ>\n"},
     {"AbsentTelephoneListWritesNoWrapper",
-     [] { return written(mirt::protocol::records::EdZmtUuonPuXml{.uuonPuXml = mirt::protocol::records::uuonPuAf2::UuonPuXml{
-                             .territorialOrganKdl = mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}}}); },
+     [] {
+         return written(mirt::protocol::records::EdZmtUuonPuXml{
+             .uuonPuXml = mirt::protocol::records::uuonPuAf2::UuonPuXml{
+                 .territorialOrganKdl = mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}}});
+     },
      "\n        <ТерриториальныйОрганЗМТ/>\n"},
     {"EmptyAndAbsentReasonListsWriteTheSame",
      [] {
          using namespace mirt::protocol::records::rps;
          const ReceptionResultInformationXml empty{.rejectionReasonXmlList = std::vector<RejectionReasonXml>{}};
          return written(RezprmuchRequestXml{.receptionResultXmlList = std::vector<ReceptionResultXml>{
-                            {.receptionResultInformationXml = empty}, {.receptionResultInformationXml = ReceptionResultInformationXml{}}}});
+                                                {.receptionResultInformationXml = empty},
+                                                {.receptionResultInformationXml = ReceptionResultInformationXml{}}}});
      },
-     "\n    <РезПриемСвед>\n        <СвРезПрием/>\n    </РезПриемСвед>\n    <РезПриемСвед>\n        <СвРезПрием/>\n    </РезПриемСвед>\n"},
+     "\n    <РезПриемСвед>\n        <СвРезПрием/>\n    </РезПриемСвед>\n    <РезПриемСвед>\n        <СвРезПрием/>\n    "
+     "</РезПриемСвед>\n"},
     {"MessageWithoutResultsIsTheRootAlone",
-     [] { return written(mirt::protocol::records::rps::RezprmuchRequestXml{.infoType = "", .receptionResultXmlList = std::vector<mirt::protocol::records::rps::ReceptionResultXml>{}}); },
+     [] {
+         return written(mirt::protocol::records::rps::RezprmuchRequestXml{
+             .infoType = "",
+             .receptionResultXmlList = std::vector<mirt::protocol::records::rps::ReceptionResultXml>{}});
+     },
      "\n<rezprmuchRequest xmlns=\"urn://x-artefacts-fns-rezprmuch/root/114-29/4.0.6\" ТипИнф=\"\"/>\n"},
 };
 

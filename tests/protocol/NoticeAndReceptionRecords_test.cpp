@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // start, then h * 59 + f for each field hash
 std::int32_t chain(std::initializer_list<std::int32_t> fields) {
     std::uint32_t h = 1;
@@ -25,56 +24,77 @@ struct EmptyRecordCase {
 };
 
 const EmptyRecordCase kEmptyRecords[] = {
-    {"Insurer", mirt::protocol::records::uuonpu::InsurerXml{}.hashCode(), chain({43, 43, 43, 43, 43}), mirt::protocol::records::uuonpu::InsurerXml{}.toString(),
+    {"Insurer", mirt::protocol::records::uuonpu::InsurerXml{}.hashCode(), chain({43, 43, 43, 43, 43}),
+     mirt::protocol::records::uuonpu::InsurerXml{}.toString(),
      "InsurerXml(name=null, regNumber=null, inn=null, kpp=null, insurerAddress=null)"},
-    {"InsurerWithEmptyAddress", mirt::protocol::records::uuonpu::InsurerXml{.insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}.hashCode(),
+    {"InsurerWithEmptyAddress",
+     mirt::protocol::records::uuonpu::InsurerXml{.insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}
+         .hashCode(),
      chain({43, 43, 43, 43, 102}),
-     mirt::protocol::records::uuonpu::InsurerXml{.insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}.toString(),
+     mirt::protocol::records::uuonpu::InsurerXml{.insurerAddress = mirt::protocol::records::uuonpu::InsurerAddressXml{}}
+         .toString(),
      "InsurerXml(name=null, regNumber=null, inn=null, kpp=null, insurerAddress=InsurerAddressXml(address=null))"},
-    {"TerritorialOrgan", mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}.hashCode(), chain({43, 43, 43, 43}),
-     mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}.toString(),
+    {"TerritorialOrgan", mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}.hashCode(),
+     chain({43, 43, 43, 43}), mirt::protocol::records::uuonPuAf2::TerritorialOrganKdlXml{}.toString(),
      "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=null)"},
     {"TerritorialOrganEmptyTelephones",
-     mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}.hashCode(),
+     mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}
+         .hashCode(),
      chain({43, 43, 43, 1}),
-     mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}.toString(),
+     mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = std::vector<std::optional<std::string>>{}}
+         .toString(),
      "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=[])"},
-    {"NoticeRoot", mirt::protocol::records::EdKdlUuonPuXml{}.hashCode(), chain({43, 43}), mirt::protocol::records::EdKdlUuonPuXml{}.toString(),
+    {"NoticeRoot", mirt::protocol::records::EdKdlUuonPuXml{}.hashCode(), chain({43, 43}),
+     mirt::protocol::records::EdKdlUuonPuXml{}.toString(),
      "EdKdlUuonPuXml(uuonPuXml=null, serviceInformationUuonPu=null)"},
-    {"Af2NoticeRoot", mirt::protocol::records::EdZmtUuonPuXml{}.hashCode(), chain({43, 43}), mirt::protocol::records::EdZmtUuonPuXml{}.toString(),
+    {"Af2NoticeRoot", mirt::protocol::records::EdZmtUuonPuXml{}.hashCode(), chain({43, 43}),
+     mirt::protocol::records::EdZmtUuonPuXml{}.toString(),
      "EdZmtUuonPuXml(uuonPuXml=null, serviceInformationUuonPu=null)"},
-    {"NoticeBody", mirt::protocol::records::uuonpu::UuonPuXml{}.hashCode(), chain({43, 43, 43, 43}), mirt::protocol::records::uuonpu::UuonPuXml{}.toString(),
+    {"NoticeBody", mirt::protocol::records::uuonpu::UuonPuXml{}.hashCode(), chain({43, 43, 43, 43}),
+     mirt::protocol::records::uuonpu::UuonPuXml{}.toString(),
      "UuonPuXml(territorialOrganKdl=null, insurer=null, documentCreate=null, uppo=null)"},
-    {"EmbeddedProtocolAbsent", mirt::protocol::records::uuonpu::UppoXml{}.hashCode(), 102, mirt::protocol::records::uuonpu::UppoXml{}.toString(),
-     "UppoXml(edKdl=null)"},
-    {"Af2EmbeddedProtocolAbsent", mirt::protocol::records::uuonPuAf2::UppoXml{}.hashCode(), 102, mirt::protocol::records::uuonPuAf2::UppoXml{}.toString(),
-     "UppoXml(edzmt=null)"},
-    {"NoticeServiceInformation", mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml{}.hashCode(), chain({43, 43, 43}),
-     mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml{}.toString(),
+    {"EmbeddedProtocolAbsent", mirt::protocol::records::uuonpu::UppoXml{}.hashCode(), 102,
+     mirt::protocol::records::uuonpu::UppoXml{}.toString(), "UppoXml(edKdl=null)"},
+    {"Af2EmbeddedProtocolAbsent", mirt::protocol::records::uuonPuAf2::UppoXml{}.hashCode(), 102,
+     mirt::protocol::records::uuonPuAf2::UppoXml{}.toString(), "UppoXml(edzmt=null)"},
+    {"NoticeServiceInformation", mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml{}.hashCode(),
+     chain({43, 43, 43}), mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml{}.toString(),
      "ServiceInformationUuonPuXml(guid=null, originalDocumentUuid=null, documentCreationDate=null)"},
-    {"RejectionReasonWraps", mirt::protocol::records::rps::RejectionReasonXml{}.hashCode(), chain({43, 43, 43, 43, 43, 43, 43}),
-     mirt::protocol::records::rps::RejectionReasonXml{}.toString(),
+    {"RejectionReasonWraps", mirt::protocol::records::rps::RejectionReasonXml{}.hashCode(),
+     chain({43, 43, 43, 43, 43, 43, 43}), mirt::protocol::records::rps::RejectionReasonXml{}.toString(),
      "RejectionReasonXml(codeReason=null, descriptionReason=null, inn=null, snils=null, lastName=null, "
      "firstName=null, middleName=null)"},
-    {"PayerInformation", mirt::protocol::records::rps::PayerInformationXml{}.hashCode(), chain({43, 43, 43, 43, 43, 43, 43}),
-     mirt::protocol::records::rps::PayerInformationXml{}.toString(),
+    {"PayerInformation", mirt::protocol::records::rps::PayerInformationXml{}.hashCode(),
+     chain({43, 43, 43, 43, 43, 43, 43}), mirt::protocol::records::rps::PayerInformationXml{}.toString(),
      "PayerInformationXml(organizationInfoXml=null, headKfhInfoXml=null, individualEntrepreneurInfoXml=null, "
      "ausnIndividualEntrepreneurInfoXml=null, phisicalPersonInfoXml=null, regNum=null, fid=null)"},
-    {"ReceptionResult", mirt::protocol::records::rps::ReceptionResultXml{}.hashCode(), chain({43, 43}), mirt::protocol::records::rps::ReceptionResultXml{}.toString(),
+    {"ReceptionResult", mirt::protocol::records::rps::ReceptionResultXml{}.hashCode(), chain({43, 43}),
+     mirt::protocol::records::rps::ReceptionResultXml{}.toString(),
      "ReceptionResultXml(payerInformationXml=null, receptionResultInformationXml=null)"},
     {"ResultInformationEmptyList",
-     mirt::protocol::records::rps::ReceptionResultInformationXml{.rejectionReasonXmlList = std::vector<mirt::protocol::records::rps::RejectionReasonXml>{}}.hashCode(),
+     mirt::protocol::records::rps::ReceptionResultInformationXml{
+         .rejectionReasonXmlList = std::vector<mirt::protocol::records::rps::RejectionReasonXml>{}}
+         .hashCode(),
      chain({43, 43, 43, 43, 1}),
-     mirt::protocol::records::rps::ReceptionResultInformationXml{.rejectionReasonXmlList = std::vector<mirt::protocol::records::rps::RejectionReasonXml>{}}.toString(),
+     mirt::protocol::records::rps::ReceptionResultInformationXml{
+         .rejectionReasonXmlList = std::vector<mirt::protocol::records::rps::RejectionReasonXml>{}}
+         .toString(),
      "ReceptionResultInformationXml(resultReception=null, reportPeriod=null, reportYear=null, calculationId=null, "
      "rejectionReasonXmlList=[])"},
-    {"HeadKfhWithEmptyName", mirt::protocol::records::rps::HeadKfhInfoXml{.fioXml = mirt::protocol::records::rps::FioXml{}}.hashCode(),
-     chain({chain({43, 43, 43}), 43, 43, 43}), mirt::protocol::records::rps::HeadKfhInfoXml{.fioXml = mirt::protocol::records::rps::FioXml{}}.toString(),
-     "HeadKfhInfoXml(fioXml=FioXml(lastName=null, firstName=null, middleName=null), inn=null, snils=null, ogrnip=null)"},
+    {"HeadKfhWithEmptyName",
+     mirt::protocol::records::rps::HeadKfhInfoXml{.fioXml = mirt::protocol::records::rps::FioXml{}}.hashCode(),
+     chain({chain({43, 43, 43}), 43, 43, 43}),
+     mirt::protocol::records::rps::HeadKfhInfoXml{.fioXml = mirt::protocol::records::rps::FioXml{}}.toString(),
+     "HeadKfhInfoXml(fioXml=FioXml(lastName=null, firstName=null, middleName=null), inn=null, snils=null, "
+     "ogrnip=null)"},
     {"IdentityDocumentDate",
-     mirt::protocol::records::rps::IdentityDocumentInformationXml{.issueDateDocument = mirt::values::makeDate(2024, 3, 5)}.hashCode(),
+     mirt::protocol::records::rps::IdentityDocumentInformationXml{.issueDateDocument =
+                                                                      mirt::values::makeDate(2024, 3, 5)}
+         .hashCode(),
      chain({mirt::values::hashOf(mirt::values::makeDate(2024, 3, 5)), 43, 43, 43, 43}),
-     mirt::protocol::records::rps::IdentityDocumentInformationXml{.issueDateDocument = mirt::values::makeDate(2024, 3, 5)}.toString(),
+     mirt::protocol::records::rps::IdentityDocumentInformationXml{.issueDateDocument =
+                                                                      mirt::values::makeDate(2024, 3, 5)}
+         .toString(),
      "IdentityDocumentInformationXml(issueDateDocument=2024-03-05, codeAuthorityIssuedDocument=null, "
      "nameAuthorityIssuedDocument=null, seriesNumberDocument=null, typeDocument=null)"},
 };
@@ -98,8 +118,10 @@ TEST(NoticeRecords, AbsentTelephoneCountsZeroAndPrintsNull) {
     EXPECT_NE(withGap, twoOnly);
     const std::uint32_t list = (1u * 31u + '1') * 31u * 31u + '2';  // "1", absent (0), "2"
     EXPECT_EQ(withGap.hashCode(), chain({43, 43, 43, static_cast<std::int32_t>(list)}));
-    EXPECT_EQ(withGap.toString(), "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=[1, null, 2])");
-    EXPECT_NE(mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{}, (mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = Phones{}}));
+    EXPECT_EQ(withGap.toString(),
+              "TerritorialOrganKdlXml(codeRegion=null, name=null, address=null, telephones=[1, null, 2])");
+    EXPECT_NE(mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{},
+              (mirt::protocol::records::uuonpu::TerritorialOrganKdlXml{.telephones = Phones{}}));
 }
 
 TEST(NoticeRecords, EmbeddedProtocolComparesByIdentity) {
@@ -113,14 +135,17 @@ TEST(NoticeRecords, EmbeddedProtocolComparesByIdentity) {
     EXPECT_NE(a, c);
     EXPECT_EQ(a.hashCode(), chain({mirt::protocol::records::text::identityHash(root.get())}));
     EXPECT_TRUE(a.toString().starts_with("UppoXml(edKdl=EdKdlUppXml@"));
-    EXPECT_NE(mirt::protocol::records::uuonpu::UuonPuXml{.uppo = a}, mirt::protocol::records::uuonpu::UuonPuXml{.uppo = c});
+    EXPECT_NE(mirt::protocol::records::uuonpu::UuonPuXml{.uppo = a},
+              mirt::protocol::records::uuonpu::UuonPuXml{.uppo = c});
     EXPECT_EQ(mirt::protocol::records::uuonpu::UppoXml{}, mirt::protocol::records::uuonpu::UppoXml{});
 }
 
 TEST(NoticeRecords, TwinsAndSameShapedKindsHashAlikeButAreDistinctTypes) {
     const auto when = mirt::values::OffsetDateTime{{mirt::values::makeDate(2026, 1, 1), {10, 0, 0, 0}}, 3 * 3600};
-    const mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml normal{.guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
-    const mirt::protocol::records::uuonPuAf2::ServiceInformationUuonPuXml af2{.guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
+    const mirt::protocol::records::uuonpu::ServiceInformationUuonPuXml normal{
+        .guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
+    const mirt::protocol::records::uuonPuAf2::ServiceInformationUuonPuXml af2{
+        .guid = "g", .originalDocumentUuid = "o", .documentCreationDate = when};
     static_assert(!std::is_same_v<decltype(normal), decltype(af2)>);
     EXPECT_EQ(normal.hashCode(), af2.hashCode());
     EXPECT_EQ(normal.toString(), af2.toString());
@@ -130,7 +155,8 @@ TEST(NoticeRecords, TwinsAndSameShapedKindsHashAlikeButAreDistinctTypes) {
 
     const mirt::protocol::records::rps::FioXml fio{.lastName = "Иванов", .firstName = "Иван", .middleName = "Иванович"};
     const mirt::protocol::records::rps::HeadKfhInfoXml head{.fioXml = fio, .inn = "1", .snils = "2", .ogrnip = "3"};
-    const mirt::protocol::records::rps::IndividualEntrepreneurInfoXml ip{.fioXml = fio, .inn = "1", .snils = "2", .ogrnip = "3"};
+    const mirt::protocol::records::rps::IndividualEntrepreneurInfoXml ip{
+        .fioXml = fio, .inn = "1", .snils = "2", .ogrnip = "3"};
     EXPECT_EQ(head.hashCode(), ip.hashCode());
     EXPECT_EQ(mirt::protocol::records::rps::FioXml(fio), fio);
 }

@@ -21,16 +21,21 @@ std::string blockXml(const mirt::protocol::records::upp::BlockValidationXml& blo
     d.uppXml = mirt::protocol::records::upp::UppXml{};
     d.uppXml->validationModule = mirt::protocol::records::upp::ValidationModuleXml{};
     d.uppXml->validationModule->validationFileXml = mirt::protocol::records::upp::ValidationFileXml{
-        .fileXml = mirt::protocol::records::upp::FileXml{.fileName = std::nullopt,
-                                     .resultXml = mirt::protocol::records::upp::ResultXml{.blockValidationXmlList = std::vector{block}}}};
+        .fileXml = mirt::protocol::records::upp::FileXml{
+            .fileName = std::nullopt,
+            .resultXml = mirt::protocol::records::upp::ResultXml{.blockValidationXmlList = std::vector{block}}}};
     const std::string all = marshal(d);
     const auto begin = all.find("<УПП:БлокПроверок");
     const auto end = all.find("\n                    </УПП:Результат>");
     return all.substr(begin, end - begin);
 }
 
-mirt::protocol::records::upp::ValidationResultXml check(std::optional<std::vector<mirt::protocol::records::upp::ValidationErrorXml>> errors) {
-    return {.validationCode = "К", .description = std::nullopt, .resultCode = "00", .validationErrorXmlList = std::move(errors)};
+mirt::protocol::records::upp::ValidationResultXml check(
+    std::optional<std::vector<mirt::protocol::records::upp::ValidationErrorXml>> errors) {
+    return {.validationCode = "К",
+            .description = std::nullopt,
+            .resultCode = "00",
+            .validationErrorXmlList = std::move(errors)};
 }
 
 struct MarshalCase {
@@ -45,10 +50,12 @@ void PrintTo(const MarshalCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(ProtocolMarshallerEdges, WritesBlock) { EXPECT_EQ(blockXml(GetParam().block), GetParam().expected); }
 
-
 const MarshalCase kMarshalCases[] = {
-    {"AbsentCheckListGivesEmptyTag", {.name = "Б", .validationResultXmlList = std::nullopt}, "<УПП:БлокПроверок Название=\"Б\"/>"},
-    {"EmptyCheckListGivesEmptyTag", {.name = "Б", .validationResultXmlList = std::vector<mirt::protocol::records::upp::ValidationResultXml>{}},
+    {"AbsentCheckListGivesEmptyTag",
+     {.name = "Б", .validationResultXmlList = std::nullopt},
+     "<УПП:БлокПроверок Название=\"Б\"/>"},
+    {"EmptyCheckListGivesEmptyTag",
+     {.name = "Б", .validationResultXmlList = std::vector<mirt::protocol::records::upp::ValidationResultXml>{}},
      "<УПП:БлокПроверок Название=\"Б\"/>"},
     {"AbsentNameNoAttribute", {.name = std::nullopt, .validationResultXmlList = std::nullopt}, "<УПП:БлокПроверок/>"},
     {"AbsentErrorListNoWrapper",
@@ -59,7 +66,8 @@ const MarshalCase kMarshalCases[] = {
      "                            </УПП:Проверка>\n"
      "                        </УПП:БлокПроверок>"},
     {"EmptyErrorListEmptyWrapper",
-     {.name = "Б", .validationResultXmlList = std::vector{check(std::vector<mirt::protocol::records::upp::ValidationErrorXml>{})}},
+     {.name = "Б",
+      .validationResultXmlList = std::vector{check(std::vector<mirt::protocol::records::upp::ValidationErrorXml>{})}},
      "<УПП:БлокПроверок Название=\"Б\">\n"
      "                            <УПП:Проверка ID=\"К\">\n"
      "                                <УПП:КодРезультата>00</УПП:КодРезультата>\n"
@@ -70,7 +78,10 @@ const MarshalCase kMarshalCases[] = {
      {.name = "a\"b&c<d>\r\ne",
       .validationResultXmlList = std::vector{check(std::vector<mirt::protocol::records::upp::ValidationErrorXml>{
           {},
-          {.lineNumber = 4294967296, .path = "", .expectedValue = "x\r\ny", .objectXml = mirt::protocol::records::upp::ObjectXml{.objectName = std::nullopt, .objectValue = "v"}}})}},
+          {.lineNumber = 4294967296,
+           .path = "",
+           .expectedValue = "x\r\ny",
+           .objectXml = mirt::protocol::records::upp::ObjectXml{.objectName = std::nullopt, .objectValue = "v"}}})}},
      "<УПП:БлокПроверок Название=\"a&quot;b&amp;c&lt;d&gt;&#13;&#10;e\">\n"
      "                            <УПП:Проверка ID=\"К\">\n"
      "                                <УПП:КодРезультата>00</УПП:КодРезультата>\n"
@@ -110,9 +121,11 @@ TEST(ProtocolMarshaller, EmptyRootsCarryEveryDeclarationOfTheirForm) {
 TEST(ProtocolRecords, FileNameOfTheCheckedDocumentOrFailure) {
     mirt::protocol::records::EdKdlUppXml d;
     EXPECT_THROW(d.getFileName(), std::logic_error);
-    d.uppXml = mirt::protocol::records::upp::UppXml{.validationDocument = mirt::protocol::records::upp::ValidationDocumentXml{}, .validationModule = std::nullopt};
+    d.uppXml = mirt::protocol::records::upp::UppXml{
+        .validationDocument = mirt::protocol::records::upp::ValidationDocumentXml{}, .validationModule = std::nullopt};
     EXPECT_THROW(d.getFileName(), std::logic_error);
-    d.uppXml->validationDocument->fileXml = mirt::protocol::records::upp::FileXml{.fileName = "a.xml", .resultXml = std::nullopt};
+    d.uppXml->validationDocument->fileXml =
+        mirt::protocol::records::upp::FileXml{.fileName = "a.xml", .resultXml = std::nullopt};
     EXPECT_EQ(d.getFileName(), "a.xml");
 }
 
@@ -137,8 +150,10 @@ TEST(XmlMapper, VerdictAndStatusByHighestResultCode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxResultCode);
         mirt::protocol::ProtocolData data{.insurerData = mirt::protocol::InsurerData{}};
-        EXPECT_EQ(mirt::protocol::XmlMapper().toServiceInformationXml({}, data, c.maxResultCode).validationResult, c.verdict);
-        EXPECT_EQ(mirt::protocol::XmlUppAf2Mapper().toServiceInformationXml({}, data, c.maxResultCode).validationResult, c.verdict);
+        EXPECT_EQ(mirt::protocol::XmlMapper().toServiceInformationXml({}, data, c.maxResultCode).validationResult,
+                  c.verdict);
+        EXPECT_EQ(mirt::protocol::XmlUppAf2Mapper().toServiceInformationXml({}, data, c.maxResultCode).validationResult,
+                  c.verdict);
         EXPECT_EQ(mirt::protocol::UppProcessService::statusFor(c.maxResultCode), c.status);
     }
 }
@@ -156,7 +171,8 @@ TEST(XmlMapper, ResultCodeTextAndErrorObjects) {
     EXPECT_EQ(x.resultCode, "00");
     ASSERT_TRUE(x.validationErrorXmlList);
     EXPECT_FALSE((*x.validationErrorXmlList)[0].objectXml);
-    EXPECT_EQ((*x.validationErrorXmlList)[1].objectXml, (mirt::protocol::records::upp::ObjectXml{.objectName = std::nullopt, .objectValue = "v"}));
+    EXPECT_EQ((*x.validationErrorXmlList)[1].objectXml,
+              (mirt::protocol::records::upp::ObjectXml{.objectName = std::nullopt, .objectValue = "v"}));
 
     r.resultCode = 30;
     r.validationErrors = std::vector<mirt::engine::results::ValidationErrorDto>{};
@@ -232,7 +248,9 @@ TEST(UppProcessService, HighestResultCodeCountsOnlyChecksWithErrors) {
     using S = mirt::protocol::UppProcessService;
     EXPECT_EQ(S::getMaxResultCode({}), 0);
     EXPECT_EQ(S::getMaxResultCode({group({result(50, 0), result(50, std::nullopt)})}), 0);
-    EXPECT_EQ(S::getMaxResultCode({group({result(10, 1)}), group({result(40, 2)}), mirt::engine::results::ValidationGroupDto{}}), 40);
+    EXPECT_EQ(S::getMaxResultCode(
+                  {group({result(10, 1)}), group({result(40, 2)}), mirt::engine::results::ValidationGroupDto{}}),
+              40);
     EXPECT_EQ(S::getMaxResultCode({group({result(std::nullopt, 1), result(20, 1)})}), 20);
 }
 
@@ -241,10 +259,12 @@ TEST(UppProcessUtils, NotificationStatusReadsStatusAsResultCode) {
     EXPECT_FALSE(mirt::protocol::UppProcessUtils::getUppNotificationStatus(h));
     for (int status : {0, 1, 2, 3}) {
         h.status = status;
-        EXPECT_EQ(mirt::protocol::UppProcessUtils::getUppNotificationStatus(h), mirt::values::UppNotificationStatus::WITHOUT_CREATED);
+        EXPECT_EQ(mirt::protocol::UppProcessUtils::getUppNotificationStatus(h),
+                  mirt::values::UppNotificationStatus::WITHOUT_CREATED);
     }
     h.status = 50;
-    EXPECT_EQ(mirt::protocol::UppProcessUtils::getUppNotificationStatus(h), mirt::values::UppNotificationStatus::CREATED);
+    EXPECT_EQ(mirt::protocol::UppProcessUtils::getUppNotificationStatus(h),
+              mirt::values::UppNotificationStatus::CREATED);
 }
 
 TEST(UppProcessService, PersonCountWrittenIntoHeaderAndProtocol) {
@@ -278,10 +298,8 @@ TEST_P(VariantTest, ChoosesRoot) {
 }
 
 const VariantCase kVariants[] = {
-    {"Af2SettingFalse", true, false, "<ЭДЗМТ"},
-    {"Af2SettingTrue", true, true, "<ЭДКДЛ"},
-    {"NotAf2SettingFalse", false, false, "<ЭДКДЛ"},
-    {"NotAf2SettingTrue", false, true, "<ЭДКДЛ"},
+    {"Af2SettingFalse", true, false, "<ЭДЗМТ"},       {"Af2SettingTrue", true, true, "<ЭДКДЛ"},
+    {"NotAf2SettingFalse", false, false, "<ЭДКДЛ"},   {"NotAf2SettingTrue", false, true, "<ЭДКДЛ"},
     {"Af2FlagAbsent", std::nullopt, false, "<ЭДКДЛ"},
 };
 
@@ -322,11 +340,11 @@ TEST(ProtocolDataPreparerImpl, EmployerFromResponseWithNormalisedNumber) {
     EXPECT_EQ(data.validationDocumentId, 7);
     EXPECT_EQ(data.personCount, 3);
     EXPECT_EQ(data.insurerData, (mirt::protocol::InsurerData{.insurerRegNum = "087-001-123456",
-                                                  .insurerShortName = "Ромашка",
-                                                  .insurerFullName = "ООО Ромашка",
-                                                  .insurerInn = "7701234567",
-                                                  .insurerKpp = std::nullopt,
-                                                  .insurerAddress = std::nullopt}));
+                                                             .insurerShortName = "Ромашка",
+                                                             .insurerFullName = "ООО Ромашка",
+                                                             .insurerInn = "7701234567",
+                                                             .insurerKpp = std::nullopt,
+                                                             .insurerAddress = std::nullopt}));
 }
 
 }  // namespace

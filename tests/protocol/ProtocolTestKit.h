@@ -11,7 +11,6 @@
 
 namespace upp::test {
 
-
 // A small catalogue: several blocks, a row of a block coming back after a row of another
 // block, rows of both format filters, a row of another document kind.
 class FakeCatalogue : public mirt::protocol::CheckCatalogue {
@@ -25,7 +24,9 @@ public:
             if (r.documentList && r.documentList->find(groupName) != std::string::npos) out.push_back(r);
         return out;
     }
-    void requireRaschOpsChecks() const override { throw std::runtime_error("Ошибка при получении кэша по запросу РасчОПС"); }
+    void requireRaschOpsChecks() const override {
+        throw std::runtime_error("Ошибка при получении кэша по запросу РасчОПС");
+    }
 
 private:
     std::vector<mirt::protocol::CheckCatalogueRow> rows_;
@@ -33,8 +34,10 @@ private:
 
 inline FakeCatalogue::FakeCatalogue()
     : FakeCatalogue({
-          {"АФ.КСФ.1.1", "Проверяемый файл должен быть корректно заполненным XML-документом", "Проверка файла на well-formed", "СЗВ-М, ЕФС-1"},
-          {"АФ.СХ.1.1", "Проверяемый файл должен соответствовать XSD-схеме", "Проверка файла на соответствие xsd-схеме", "ЕФС-1"},
+          {"АФ.КСФ.1.1", "Проверяемый файл должен быть корректно заполненным XML-документом",
+           "Проверка файла на well-formed", "СЗВ-М, ЕФС-1"},
+          {"АФ.СХ.1.1", "Проверяемый файл должен соответствовать XSD-схеме", "Проверка файла на соответствие xsd-схеме",
+           "ЕФС-1"},
           {"ВС.Б-ЕНСИ.1.1", "КодПоОКВЭД должен быть в справочнике ОКВЭД ", "Блок проверок по БД ЕНСИ", "ЕФС-1"},
           {"ВС.ЕФС-1.1.1", "Поле <РегНомер> заполнено", "Блок проверок информации на титульном листе ЕФС-1", "ЕФС-1"},
           {"ВС.ЕФС-1.1.11", "Старое\u00a0правило", "Блок проверок информации на титульном листе ЕФС-1", "ЕФС-1"},
@@ -62,9 +65,7 @@ inline TestHeader sampleHeader() {
 // Frozen clock: 2025-12-31T21:30:00.250Z, then one second later on each read.
 struct FrozenClock {
     int reads = 0;
-    mirt::values::OffsetDateTime operator()() {
-        return dateTime({2025, 12, 31, 21, 30, reads++, 250'000'000, 0});
-    }
+    mirt::values::OffsetDateTime operator()() { return dateTime({2025, 12, 31, 21, 30, reads++, 250'000'000, 0}); }
 };
 
 // The whole generation stack over a catalogue, with a frozen clock and id.

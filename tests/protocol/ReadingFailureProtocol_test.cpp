@@ -10,8 +10,8 @@
 
 namespace {
 
-using mirt::values::enums::XmlValidationInfo;
 using mirt::protocol::ValidationErrorBuilderUtils;
+using mirt::values::enums::XmlValidationInfo;
 using namespace mirt::engine::results;
 
 TEST(ReadingFailureProtocol, OneBlockWithOneFailedCheckAndTheFileError) {
@@ -25,17 +25,17 @@ TEST(ReadingFailureProtocol, OneBlockWithOneFailedCheckAndTheFileError) {
         const char* description;
     } cases[] = {
         {"not well-formed", ValidationErrorBuilderUtils::buildXmlError(),
-         mirt::protocol::XmlErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXmlError()),
-         "XML", "Проверка файла на well-formed", "АФ.КСФ.1.1",
+         mirt::protocol::XmlErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXmlError()), "XML",
+         "Проверка файла на well-formed", "АФ.КСФ.1.1",
          "Проверяемый файл должен быть корректно заполненным XML-документом"},
         {"schema", ValidationErrorBuilderUtils::buildXsdError(),
-         mirt::protocol::XsdErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXsdError()),
-         "XSD", "Проверка файла на соответствие xsd-схеме", "АФ.СХ.1.1",
-         "Проверяемый файл должен соответствовать XSD-схеме"},
+         mirt::protocol::XsdErrorMapper{}.toValidationGroupDto(ValidationErrorBuilderUtils::buildXsdError()), "XSD",
+         "Проверка файла на соответствие xsd-схеме", "АФ.СХ.1.1", "Проверяемый файл должен соответствовать XSD-схеме"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ValidationErrorDto expectedError{.lineNumber = 1, .path = "/", .objectValue = c.objectValue, .position = 1};
+        const ValidationErrorDto expectedError{
+            .lineNumber = 1, .path = "/", .objectValue = c.objectValue, .position = 1};
         EXPECT_EQ(c.error, expectedError);
         const ValidationGroupDto expected{
             .uppId = 1,

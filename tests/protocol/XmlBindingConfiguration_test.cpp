@@ -6,13 +6,12 @@
 
 namespace {
 
-
 constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
 
 struct ComponentCase {
     const char* name;
     std::function<std::string(const mirt::protocol::XmlBindingConfiguration&)> write;  // an empty root, no option set
-    const char* expected;                                                    // after the declaration
+    const char* expected;                                                              // after the declaration
 };
 
 template <class Root>
@@ -48,19 +47,22 @@ class MarshallerComponents : public testing::TestWithParam<ComponentCase> {};
 void PrintTo(const ComponentCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(MarshallerComponents, FreshMarshallerWritesDeclarationAndIndentedRootWithItsDeclarations) {
-    EXPECT_EQ(GetParam().write(mirt::protocol::XmlBindingConfiguration("http://h")), std::string(kDeclaration) + GetParam().expected);
+    EXPECT_EQ(GetParam().write(mirt::protocol::XmlBindingConfiguration("http://h")),
+              std::string(kDeclaration) + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarshallerComponents, testing::ValuesIn(kComponents),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Marshaller, FragmentModeWritesNoDeclarationAndEncodingNameIgnoresCase) {
-    auto m = mirt::protocol::XmlBindingConfiguration("http://h").getMarshaller<mirt::protocol::records::rps::RezprmuchRequestXml>();
+    auto m = mirt::protocol::XmlBindingConfiguration("http://h")
+                 .getMarshaller<mirt::protocol::records::rps::RezprmuchRequestXml>();
     m.setFragment(true);
     m.setEncoding("utf-8");
     std::string out;
     m.marshal({.requestId = "1"}, out);
-    EXPECT_EQ(out, "\n<rezprmuchRequest xmlns=\"urn://x-artefacts-fns-rezprmuch/root/114-29/4.0.6\" ИдЗапрос=\"1\"/>\n");
+    EXPECT_EQ(out,
+              "\n<rezprmuchRequest xmlns=\"urn://x-artefacts-fns-rezprmuch/root/114-29/4.0.6\" ИдЗапрос=\"1\"/>\n");
 }
 
 TEST(Marshaller, RefusesOutputItDoesNotWriteAndLeavesTheBufferAsItWas) {

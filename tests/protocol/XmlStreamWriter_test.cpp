@@ -84,7 +84,7 @@ const WriterCase kWriterCases[] = {
     {"BytesThatAreNoUtf8BecomeReplacementCharacters",
      [](XmlStreamWriter& w) {
          w.startElement("a");
-         w.attribute("v", "\xCE\xF2.xml");  // Windows-1251
+         w.attribute("v", "\xCE\xF2.xml");                           // Windows-1251
          w.text("\xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xD0");  // overlong "/", surrogate, too large, cut
      },
      "\n<a v=\"\uFFFD\uFFFD.xml\">\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD \uFFFD</a>\n"},

@@ -19,10 +19,10 @@
 namespace {
 
 using namespace mirt::report::records;
-using mirt::formats::FormatReading;
-using mirt::reading::ReadingLimits;
-using mirt::reading::AbstractProcessEfs1;
 using mirt::formats::DocumentFormat;
+using mirt::formats::FormatReading;
+using mirt::reading::AbstractProcessEfs1;
+using mirt::reading::ReadingLimits;
 
 std::string goldenPath(const std::string& name) {
     return std::string(MIRT_SOURCE_DIR) + "/tests/golden/reading/" + name + ".txt";
@@ -134,7 +134,8 @@ public:
         root->oss = oss;
         return root;
     }
-    void readPersons(std::string_view, const std::function<void(mirt::report::records::PersonDto&&)>& on) const override {
+    void readPersons(std::string_view,
+                     const std::function<void(mirt::report::records::PersonDto&&)>& on) const override {
         for (const FakePerson& f : persons) {
             mirt::report::records::PersonDto p;
             p.personSnils = f.snils;
@@ -158,8 +159,9 @@ public:
             on(std::move(p));
         }
     }
-    void readPaymentRecords(std::string_view, const std::function<void(mirt::report::records::DsvDto&&)>& onRecord,
-                            const std::function<void(mirt::report::records::DsvRegistryDto&&)>& onPerson) const override {
+    void readPaymentRecords(
+        std::string_view, const std::function<void(mirt::report::records::DsvDto&&)>& onRecord,
+        const std::function<void(mirt::report::records::DsvRegistryDto&&)>& onPerson) const override {
         std::int32_t position = 0;
         for (const auto& registry : registries) {
             mirt::report::records::DsvDto record;
@@ -168,7 +170,8 @@ public:
             for (const auto& snils : registry) onPerson(mirt::report::records::DsvRegistryDto{.dsvPersonSnils = snils});
         }
     }
-    void readDnpBases(std::string_view, const std::function<void(mirt::report::records::BasisDnpDto&&)>&) const override {}
+    void readDnpBases(std::string_view,
+                      const std::function<void(mirt::report::records::BasisDnpDto&&)>&) const override {}
 };
 
 // A run of a fake reading into a report, with what the run told of it: the person batches and
@@ -188,7 +191,8 @@ struct RecordingPort {
             std::smatch m;
             static const std::regex persons("Сохранены ЗЛ в памяти: efs1Id=\\d+, count=(\\d+)");
             static const std::regex registry("Сохранены ЗЛ ДСВ в памяти: dsvId=(\\d+), count=(\\d+)");
-            if (std::regex_match(e.message, m, persons)) personBatches.push_back(std::stoul(m[1]));
+            if (std::regex_match(e.message, m, persons))
+                personBatches.push_back(std::stoul(m[1]));
             else if (std::regex_match(e.message, m, registry))
                 registryBatches.emplace_back(std::stoll(m[1]), std::stoul(m[2]));
         }
@@ -260,7 +264,8 @@ TEST(AbstractProcessEfs1, DocumentSectionOrder) {
         const char* joined;
     } cases[] = {
         {"none", {}, ""},
-        {"fixed ones reordered", {"р.2 ОСС", "п.2 ДНП", "п.3 ДСВ-3", "п.1.1 ТД", "п.1.2 СТАЖ"},
+        {"fixed ones reordered",
+         {"р.2 ОСС", "п.2 ДНП", "п.3 ДСВ-3", "п.1.1 ТД", "п.1.2 СТАЖ"},
          "п.1.2 СТАЖ, п.1.1 ТД, п.3 ДСВ-3, п.2 ДНП, р.2 ОСС"},
         {"budget before civil", {"п.1.3 БЮДЖ", "п.1.1 ГПД", "п.1.2 СТАЖ"}, "п.1.2 СТАЖ, п.1.3 БЮДЖ, п.1.1 ГПД"},
         {"civil before budget", {"п.2 ДНП", "п.1.1 ГПД", "п.1.3 БЮДЖ"}, "п.1.1 ГПД, п.1.3 БЮДЖ, п.2 ДНП"},
@@ -297,8 +302,8 @@ TEST(AbstractProcessEfs1, PaymentRecordsAndTheirRegistryBatches) {
     EXPECT_EQ(empty->completion.isOssExists, false);
 
     FakeReading two;
-    two.registries = {std::vector<std::optional<std::string>>(450, "x"), std::vector<std::optional<std::string>>(200, "y"),
-                      {}};
+    two.registries = {
+        std::vector<std::optional<std::string>>(450, "x"), std::vector<std::optional<std::string>>(200, "y"), {}};
     const auto port = runFake(two);
     ASSERT_EQ(port->dsv.size(), 3u);
     EXPECT_EQ(port->dsv[1].position, 2);
@@ -316,7 +321,8 @@ TEST(AbstractProcessEfs1, LogLinesOfTheRun) {
     runFake(reading);
     std::vector<std::string> messages;
     for (const auto& e : capture.events())
-        if (e.loggerName == "efs1.xml.engine.process.parsingByFormat.AbstractProcessEfs1") messages.push_back(e.message);
+        if (e.loggerName == "efs1.xml.engine.process.parsingByFormat.AbstractProcessEfs1")
+            messages.push_back(e.message);
     const std::vector<std::string> expected = {
         "До вызова метода createEfs1",
         "После вызова метода createEfs1",
@@ -340,7 +346,8 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
     const std::string brokenPerson = "<ЭДКДЛ><ЕФС-1><СЗВ><ЗЛ><a></ЗЛ></СЗВ></ЕФС-1></ЭДКДЛ>";
     const std::string brokenRegistry =
         "<ЭДКДЛ><ЕФС-1><СЗВ><ДСВ><РеестрДСВ><ЗЛ><a></ЗЛ></РеестрДСВ></ДСВ></СЗВ></ЕФС-1></ЭДКДЛ>";
-    const std::string brokenBasis = "<ЭДКДЛ><ЕФС-1><СЗВ><ДНП><ОснованиеДНП><a></ОснованиеДНП></ДНП></СЗВ></ЕФС-1></ЭДКДЛ>";
+    const std::string brokenBasis =
+        "<ЭДКДЛ><ЕФС-1><СЗВ><ДНП><ОснованиеДНП><a></ОснованиеДНП></ДНП></СЗВ></ЕФС-1></ЭДКДЛ>";
     auto message = [](auto&& f) -> std::string {
         try {
             f();
@@ -352,7 +359,10 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
     EXPECT_EQ(message([&] { reading.readRoot(brokenPerson); }), "Ошибка преобразования документа в объект");
     EXPECT_EQ(message([&] { reading.readPersons(brokenPerson, [](auto&&) {}); }),
               "Ошибка преобразования блока в xml документе в объект");
-    EXPECT_EQ(message([&] { reading.readPaymentRecords(brokenRegistry, [](auto&&) {}, [](auto&&) {}); }),
+    EXPECT_EQ(message([&] {
+                  reading.readPaymentRecords(
+                      brokenRegistry, [](auto&&) {}, [](auto&&) {});
+              }),
               "Ошибка преобразования элемента xml в объект");
     EXPECT_EQ(message([&] { reading.readDnpBases(brokenBasis, [](auto&&) {}); }),
               "Ошибка преобразования ЗЛ в xml документе в объект");
@@ -373,18 +383,19 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
             return e.what();
         }
     };
-    for (const std::string* document : {&brokenPerson, &brokenRegistry, &brokenBasis, &badPersonValue, &badPersonBeforeBases}) {
+    for (const std::string* document :
+         {&brokenPerson, &brokenRegistry, &brokenBasis, &badPersonValue, &badPersonBeforeBases}) {
         SCOPED_TRACE(*document);
         int persons = 0, bases = 0, soloPersons = 0, soloBases = 0;
         bool rootHandedOver = false;
-        const mirt::formats::OneParseFailures failures = reading.readInOneParse(
-            *document,
-            {.onRoot = [&](auto&&) { rootHandedOver = true; },
-             .onPerson = [&](auto&&) { ++persons; },
-             .onRecord = [](auto&&) {},
-             .onRegistryPerson = [](auto&&) {},
-             .onBasis = [&](auto&&) { ++bases; }},
-            {});
+        const mirt::formats::OneParseFailures failures =
+            reading.readInOneParse(*document,
+                                   {.onRoot = [&](auto&&) { rootHandedOver = true; },
+                                    .onPerson = [&](auto&&) { ++persons; },
+                                    .onRecord = [](auto&&) {},
+                                    .onRegistryPerson = [](auto&&) {},
+                                    .onBasis = [&](auto&&) { ++bases; }},
+                                   {});
         auto solo = [](auto&& f) -> std::string {
             try {
                 f();
@@ -395,9 +406,12 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
         };
         EXPECT_EQ(shown(failures.root), solo([&] { reading.readRoot(*document); }));
         EXPECT_EQ(rootHandedOver, !failures.root);
-        EXPECT_EQ(shown(failures.persons), solo([&] { reading.readPersons(*document, [&](auto&&) { ++soloPersons; }); }));
-        EXPECT_EQ(shown(failures.payments),
-                  solo([&] { reading.readPaymentRecords(*document, [](auto&&) {}, [](auto&&) {}); }));
+        EXPECT_EQ(shown(failures.persons),
+                  solo([&] { reading.readPersons(*document, [&](auto&&) { ++soloPersons; }); }));
+        EXPECT_EQ(shown(failures.payments), solo([&] {
+                      reading.readPaymentRecords(
+                          *document, [](auto&&) {}, [](auto&&) {});
+                  }));
         EXPECT_EQ(shown(failures.bases), solo([&] { reading.readDnpBases(*document, [&](auto&&) { ++soloBases; }); }));
         EXPECT_EQ(persons, soloPersons);
         EXPECT_EQ(bases, soloBases);
@@ -406,8 +420,7 @@ TEST(AbstractProcessEfs1, ReadingFailuresCarryTheirReadersMessages) {
     mirt::log::ScopedLogCapture capture;
     RecordingPort port;
     AbstractProcessEfs1 run(reading_test::pathTable(), {}, port.ids, reading_test::fixedNow);
-    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f", port.report),
-                 mirt::xml::XmlDocumentUnmarshalException);
+    EXPECT_THROW(run.read(reading, badPersonValue, "p", "f", port.report), mirt::xml::XmlDocumentUnmarshalException);
     EXPECT_EQ(capture.messages(mirt::log::Level::ERROR),
               std::vector<std::string>{"Ошибка преобразования данных документа по ЗЛ"});
     port.take(capture.events());
@@ -424,8 +437,8 @@ TEST(AbstractProcessEfs1, ReportFailingItsSchemaStoresNothing) {
     } refusing;
     reading_test::Reader reader;
     try {
-        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, reading_test::fixture("valid-report.xml"),
-                                   "42", "f.xml");
+        reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01,
+                                   reading_test::fixture("valid-report.xml"), "42", "f.xml");
         FAIL() << "no failure";
     } catch (const mirt::values::XsdDocumentException& e) {
         EXPECT_STREQ(e.what(), "Документ c process_id=42 содержит ошибки в XSD схеме.");
@@ -483,7 +496,7 @@ TEST(AbstractProcessEfs1, SchemaCheckedRunStoresWhatAPlainReadStores) {
     const RefusingCheck refusing;
     const std::string valid = reading_test::fixture("valid-report.xml");
     const std::pair<DocumentFormat, const std::string*> begunFor[] = {{DocumentFormat::FORMAT_2026_01_01, &valid},
-                                                                       {DocumentFormat::FORMAT_2026_06_01, &broken}};
+                                                                      {DocumentFormat::FORMAT_2026_06_01, &broken}};
     for (const auto& [format, bytes] : begunFor) {
         try {
             reader.run.processEfs1File(refusing, DocumentFormat::FORMAT_2026_01_01, broken, "42", "f",
@@ -537,8 +550,9 @@ TEST(AbstractProcessEfs1, PersonsBatchedBesideTheCheckMatchAPlainRead) {
                 return out;
             };
             const AcceptingCheck accepting;
-            const std::string plain = outcome(
-                [&](reading_test::Reader& r) { r.run.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml"); });
+            const std::string plain = outcome([&](reading_test::Reader& r) {
+                r.run.read(DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
+            });
             EXPECT_EQ(outcome([&](reading_test::Reader& r) {
                           r.run.processEfs1File(accepting, DocumentFormat::FORMAT_2026_01_01, *document, "p", "f.xml");
                       }),
@@ -602,8 +616,8 @@ std::string withCauses(const std::exception& e) {
 // which either road refuses in a time linear in them.
 TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
     xml_test::ensureXerces();
-    const auto check = mirt::app::createValidationService(
-        mirt::app::schemaResources(DocumentFormat::FORMAT_2026_01_01));
+    const auto check =
+        mirt::app::createValidationService(mirt::app::schemaResources(DocumentFormat::FORMAT_2026_01_01));
     const std::string valid = reading_test::fixture("valid-report.xml");
     auto edited = [&](std::vector<std::pair<std::string, std::string>> edits) {
         std::string text = valid;
@@ -650,9 +664,9 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
             std::string& out = outcome[oneParse];
             const double seconds = mirt::testing::secondsOf([&] {
                 try {
-                    reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml",
-                                               reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01,
-                                                                        document, oneParse));
+                    reader.run.processEfs1File(
+                        *check, DocumentFormat::FORMAT_2026_01_01, document, "p", "f.xml",
+                        reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, document, oneParse));
                     out = reading_test::dump(reader.report);
                 } catch (const std::exception& e) {
                     out = std::string("failed: ") + withCauses(e);
@@ -683,9 +697,9 @@ TEST(AbstractProcessEfs1, MetadataBatchLinesAndTheHandedIndex) {
         SCOPED_TRACE(checked ? "beside the schema check" : "plain read");
         reading_test::Reader reader(ReadingLimits{200, 7, 600});
         mirt::log::ScopedLogCapture capture;
-        const std::int64_t id =
-            checked ? reader.run.processEfs1File(AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f")
-                    : reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
+        const std::int64_t id = checked ? reader.run.processEfs1File(
+                                              AcceptingCheck{}, DocumentFormat::FORMAT_2026_01_01, document, "p", "f")
+                                        : reader.run.read(DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
         const auto report = reader.read();
         ASSERT_TRUE(report->metaDataList);
         const auto& positions = *report->metaDataList;

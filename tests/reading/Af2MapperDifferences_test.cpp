@@ -37,8 +37,15 @@ TEST(Af2MapperDifferences, UnscaledDigits) {
     struct Case {
         const char* value;
         int digits;
-    } cases[] = {{"0.05", 1}, {"0.00", 1}, {"0", 1}, {"1000.00", 6}, {"-1000.00", 6},
-                 {"12345678901234.56", 16}, {"1234567890123.45", 15}, {"1234567890123.456", 16}, {"007.10", 3}};
+    } cases[] = {{"0.05", 1},
+                 {"0.00", 1},
+                 {"0", 1},
+                 {"1000.00", 6},
+                 {"-1000.00", 6},
+                 {"12345678901234.56", 16},
+                 {"1234567890123.45", 15},
+                 {"1234567890123.456", 16},
+                 {"007.10", 3}};
     for (const Case& c : cases) EXPECT_EQ(mirt::formats::unscaledDigits(Decimal::parse(c.value)), c.digits) << c.value;
 }
 
@@ -56,7 +63,8 @@ TEST(Af2MapperDifferences, PaymentRecordKeepsItsRegistryRowsInAf2Only) {
     EDKDL::EFS1::SZV::DSV dsv;
     dsv.nomerReestra = 4;
     dsv.reestrDSV.emplace();
-    dsv.reestrDSV->zl = {registryPerson("Петров", "112-233-445 95", "10.00"), registryPerson("Сидоров", "12345678901", "20.50"),
+    dsv.reestrDSV->zl = {registryPerson("Петров", "112-233-445 95", "10.00"),
+                         registryPerson("Сидоров", "12345678901", "20.50"),
                          registryPerson("Орлов", "987 654 321 00", "0.01")};
 
     const auto plain = mirt::formats::toDsvDto<Plain>(&dsv, 2);

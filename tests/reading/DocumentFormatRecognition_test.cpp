@@ -17,9 +17,9 @@
 
 namespace {
 
-using mirt::values::XmlDocumentException;
-using mirt::log::Level;
 using mirt::formats::DocumentFormat;
+using mirt::log::Level;
+using mirt::values::XmlDocumentException;
 namespace fs = std::filesystem;
 
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -28,14 +28,13 @@ constexpr const char* kUnknown = "Данный формат неизвестен
 std::string ns(const std::string& path) { return "http://efs1.invalid/ЕФС-1/" + path; }
 
 std::string report(const std::string& root, const std::string& date, const std::string& body = "<ЕФС-1/>") {
-    return "<" + root + " xmlns=\"" + ns(date) + "\">" + body + "</" +
-           root + ">";
+    return "<" + root + " xmlns=\"" + ns(date) + "\">" + body + "</" + root + ">";
 }
 
 struct Case {
     const char* name;
     std::string document;
-    std::optional<DocumentFormat> format;  // absent: XmlDocumentException
+    std::optional<DocumentFormat> format;    // absent: XmlDocumentException
     std::vector<std::string> errorLog = {};  // ERROR lines of the selection
 };
 
@@ -57,7 +56,8 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
         "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
         "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
-        "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"><ЕФС-1>&h;</ЕФС-1></ЭДКДЛ>";
+        "<ЭДКДЛ xmlns=\"" +
+        ns("2026-01-01") + "\"><ЕФС-1>&h;</ЕФС-1></ЭДКДЛ>";
     const Case cases[] = {
         {"2022-09-22", kDeclaration + report("ЭДЗМТ", "2022-09-22"), DocumentFormat::FORMAT_2022_09_22},
         {"2023-04-03", kDeclaration + report("ЭДКДЛ", "2023-04-03"), DocumentFormat::FORMAT_2023_04_03},
@@ -66,17 +66,19 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         {"2026-01-01", kDeclaration + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
         {"2026-06-01", kDeclaration + report("ЭДКДЛ", "2026-06-01"), DocumentFormat::FORMAT_2026_06_01},
         {"prefix of two characters, declared",
-         "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-01-01") + "\"><ns2:ЕФС-1/></ns2:ЭДКДЛ>", DocumentFormat::FORMAT_2026_01_01},
+         "<ns2:ЭДКДЛ xmlns:ns2=\"" + ns("2026-01-01") + "\"><ns2:ЕФС-1/></ns2:ЭДКДЛ>",
+         DocumentFormat::FORMAT_2026_01_01},
         {"prefixed root with only a default declaration",
          "<ns2:ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\" xmlns:ns2=\"urn:other\"/>", std::nullopt},
-        {"prefix of one character finds no prefix",
-         "<a:ЭДКДЛ xmlns:a=\"" + ns("2026-01-01") + "\"/>", std::nullopt},
+        {"prefix of one character finds no prefix", "<a:ЭДКДЛ xmlns:a=\"" + ns("2026-01-01") + "\"/>", std::nullopt},
         {"prefix of one character with a default declaration too",
          "<a:ЭДКДЛ xmlns:a=\"urn:a\" xmlns=\"" + ns("2026-01-01") + "\"/>", DocumentFormat::FORMAT_2026_01_01},
         {"date followed by a slash", report("ЭДКДЛ", "2026-01-01/"), std::nullopt},
         {"namespace without a date", "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1\"/>", std::nullopt},
         {"unknown date", report("ЭДКДЛ", "2025-01-01"), std::nullopt, {std::string(kUnknown) + "ЭДКДЛ/2025-01-01"}},
-        {"unknown root and date pair", report("ЭДЗМТ", "2026-01-01"), std::nullopt,
+        {"unknown root and date pair",
+         report("ЭДЗМТ", "2026-01-01"),
+         std::nullopt,
          {std::string(kUnknown) + "ЭДЗМТ/2026-01-01"}},
         {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
         {"no root of a report", "<Отчет xmlns=\"" + ns("2026-01-01") + "\"/>", std::nullopt},
@@ -86,14 +88,15 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         {"second root after the first", report("ЭДКДЛ", "2026-01-01") + "<ЭДКДЛ/>", std::nullopt},
         {"cut off inside", report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ/></ЕФС-1>").substr(0, 90), std::nullopt},
         {"empty file", "", std::nullopt},
-        {"byte order mark", "\xEF\xBB\xBF" + std::string(kDeclaration) + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
+        {"byte order mark", "\xEF\xBB\xBF" + std::string(kDeclaration) + report("ЭДКДЛ", "2026-01-01"),
+         DocumentFormat::FORMAT_2026_01_01},
         {"invalid UTF-8", report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>\xFF\xFE</ЕФС-1>"), std::nullopt},
         {"internal DTD subset without entities",
          "<!DOCTYPE ЭДКДЛ [<!ELEMENT ЭДКДЛ ANY>]>" + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
         {"external DTD", "<!DOCTYPE ЭДКДЛ SYSTEM \"http://example.invalid/efs.dtd\">" + report("ЭДКДЛ", "2026-01-01"),
          std::nullopt},
-        {"external DTD on the local disk", "<!DOCTYPE ЭДКДЛ SYSTEM \"file://" + secret + "\">" + report("ЭДКДЛ", "2026-01-01"),
-         std::nullopt},
+        {"external DTD on the local disk",
+         "<!DOCTYPE ЭДКДЛ SYSTEM \"file://" + secret + "\">" + report("ЭДКДЛ", "2026-01-01"), std::nullopt},
         {"internal entity bomb", bomb, std::nullopt},
         {"external entity pointing at a local file",
          "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
@@ -104,9 +107,13 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
              "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns("2026-01-01") +
              " http://example.invalid/EFS-1.xsd\"><ЕФС-1/></ЭДКДЛ>",
          DocumentFormat::FORMAT_2026_01_01},
-        {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt,
+        {"F4FORM 0.94 before the root",
+         "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"),
+         std::nullopt,
          {std::string(kUnknown) + "0.94"}},
-        {"f4form with both versions", "<?f4form 0.94 0.93?>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt,
+        {"f4form with both versions",
+         "<?f4form 0.94 0.93?>" + report("ЭДКДЛ", "2026-01-01"),
+         std::nullopt,
          {std::string(kUnknown) + "0.93"}},
         {"F4FORM without a version before the root", "<?F4FORM 1.0?>" + report("ЭДКДЛ", "2026-01-01"),
          DocumentFormat::FORMAT_2026_01_01},

@@ -18,10 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mirt::values::Decimal;
+using mirt::formats::DocumentFormat;
 using mirt::formats::FormatReading;
 using mirt::formats::HeaderArguments;
-using mirt::formats::DocumentFormat;
+using mirt::values::Decimal;
 
 struct Read {
     mirt::report::records::Efs1Dto header;
@@ -73,12 +73,11 @@ const Row kRows[] = {
     // header, payment records
     {"RootAndNamespace", "root element and namespace path",
      [] {
-         for (const auto& [folder, format] :
-              {std::pair{"efs1-2023", DocumentFormat::FORMAT_2023_04_03},
-               std::pair{"efs1-2024", DocumentFormat::FORMAT_2024_01_01_AF_VGN}}) {
-             const std::string document = mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / "minimal-report.xml");
-             EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(document), format)
-                 << folder;
+         for (const auto& [folder, format] : {std::pair{"efs1-2023", DocumentFormat::FORMAT_2023_04_03},
+                                              std::pair{"efs1-2024", DocumentFormat::FORMAT_2024_01_01_AF_VGN}}) {
+             const std::string document =
+                 mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / "minimal-report.xml");
+             EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(document), format) << folder;
          }
      }},
     {"InsurerCategoryCodes", "insurer category codes: absent in 2023-04-03, КодКатСтрахФЛ in 2024-01-01",
@@ -131,11 +130,10 @@ const Row kRows[] = {
      }},
     {"HeadcountsOfAnySize", "counts of Численность and РПО of any size, converted",
      [] {
-         for (const Read& r :
-              {read2023("valid-report.xml", {{"<Среднесписочная>25<", "<Среднесписочная>4294967297<"},
-                                             {"<ОбщЧисл>10<", "<ОбщЧисл>2147483647<"}}),
-               read2024("valid-report.xml", {{"<Среднесписочная>25<", "<Среднесписочная>4294967297<"},
-                                             {"<ОбщЧисл>10<", "<ОбщЧисл>2147483647<"}})}) {
+         for (const Read& r : {read2023("valid-report.xml", {{"<Среднесписочная>25<", "<Среднесписочная>4294967297<"},
+                                                             {"<ОбщЧисл>10<", "<ОбщЧисл>2147483647<"}}),
+                               read2024("valid-report.xml", {{"<Среднесписочная>25<", "<Среднесписочная>4294967297<"},
+                                                             {"<ОбщЧисл>10<", "<ОбщЧисл>2147483647<"}})}) {
              EXPECT_EQ(r.oss->mediumSized, 2147483647) << "held at the bound";
              EXPECT_EQ(r.oss->rpoTotalNumber, 2147483647);
              EXPECT_EQ(r.oss->accidentsSize, 25);
@@ -150,17 +148,20 @@ const Row kRows[] = {
      }},
     {"NoPrecisionTest", "ОсновнойВЭД base at the beginning taken as read, with no precision test",
      [] {
-         const Read r = read2023("valid-report.xml", {{"<ВС:НаНачало><ВС:Всего>540000.00<", "<ВС:НаНачало><ВС:Всего>12345678901234.56<"}});
+         const Read r = read2023("valid-report.xml",
+                                 {{"<ВС:НаНачало><ВС:Всего>540000.00<", "<ВС:НаНачало><ВС:Всего>12345678901234.56<"}});
          EXPECT_EQ(r.oss->baseVedList->at(0).baseCalculatingInformation->baseAtBeginTotal,
                    Decimal::parse("12345678901234.56"));
-         const Read s = read2024("valid-report.xml", {{"<ВС:НаКонец><ВС:Всего>540000.00<", "<ВС:НаКонец><ВС:Всего>12345678901234.56<"}});
+         const Read s = read2024("valid-report.xml",
+                                 {{"<ВС:НаКонец><ВС:Всего>540000.00<", "<ВС:НаКонец><ВС:Всего>12345678901234.56<"}});
          EXPECT_EQ(s.oss->baseVedList->at(0).baseCalculatingInformation->baseAtBeginTotal,
                    Decimal::parse("12345678901234.56"));
      }},
     // persons and employment events
     {"SecondJobMark", "isSovmest: a flag in 2023-04-03, a contract code in 2024-01-01",
      [] {
-         const Read r = read2023("valid-report.xml", {{">0</ВС:ЯвляетсяСовместителем>", ">false</ВС:ЯвляетсяСовместителем>"}});
+         const Read r =
+             read2023("valid-report.xml", {{">0</ВС:ЯвляетсяСовместителем>", ">false</ВС:ЯвляетсяСовместителем>"}});
          EXPECT_EQ(event(r, 0, 0).isSovmest, false);
          EXPECT_EQ(event(r, 1, 0).isSovmest, true) << "true";
          EXPECT_EQ(event(r, 1, 1).isSovmest, true) << "1";
@@ -177,7 +178,8 @@ const Row kRows[] = {
          EXPECT_EQ(event(s, 1, 0).typeEmploymentContract, "1.2");
          EXPECT_EQ(event(s, 1, 1).typeEmploymentContract, "1");
      }},
-    {"PreviousAndNewRegNumbers", "regNum1 and regNum2: absent in 2023-04-03, cleaned РегНомер1 and РегНомер2 in 2024-01-01",
+    {"PreviousAndNewRegNumbers",
+     "regNum1 and regNum2: absent in 2023-04-03, cleaned РегНомер1 and РегНомер2 in 2024-01-01",
      [] {
          for (const auto& p : read2023("valid-report.xml").persons)
              for (const auto& e : *p.szvtd->workActivityList) EXPECT_FALSE(e.regNum1 || e.regNum2);
@@ -216,7 +218,9 @@ const Row kRows[] = {
      }},
     {"ServiceKindFive", "СЗВ-СТАЖ Тип 5, admitted by 2024-01-01 only, gives form type 7",
      [] {
-         const Read s = read2024("valid-report.xml", {{"<Тип>1</Тип>\n          <СтажевыйПериод>", "<Тип>5</Тип>\n          <СтажевыйПериод>"}});
+         const Read s =
+             read2024("valid-report.xml",
+                      {{"<Тип>1</Тип>\n          <СтажевыйПериод>", "<Тип>5</Тип>\n          <СтажевыйПериод>"}});
          EXPECT_EQ(s.persons.at(0).szvstajs->at(0).informationType, 5);
          EXPECT_EQ(s.persons.at(0).szvstajs->at(0).typeFormNsi, "7");
          EXPECT_EQ(read2023("valid-report.xml").persons.at(0).szvstajs->at(0).typeFormNsi, "1");
@@ -234,9 +238,7 @@ TEST_P(EarlierVersionMappers, MapsTheDifference) {
     GetParam().check();
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Differences, EarlierVersionMappers, ::testing::ValuesIn(kRows), rowName);
 

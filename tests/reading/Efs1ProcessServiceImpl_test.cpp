@@ -24,11 +24,11 @@
 
 namespace {
 
-using mirt::values::LocalDateTime;
-using mirt::values::OffsetDateTime;
+using mirt::formats::DocumentFormat;
 using mirt::reading::Efs1ProcessServiceImpl;
 using mirt::reading::ProcessFormatService;
-using mirt::formats::DocumentFormat;
+using mirt::values::LocalDateTime;
+using mirt::values::OffsetDateTime;
 
 // A report of the format: its root with the namespace ending in the format's date.
 std::string reportOf(DocumentFormat format) {
@@ -40,9 +40,8 @@ std::string reportOf(DocumentFormat format) {
 
 // A loader that gives these bytes for any path.
 mirt::reading::InputDocumentLoaderPort fixedLoader(std::string bytes) {
-    return [bytes = std::move(bytes)](const std::filesystem::path&) {
-        return mirt::platform::MemoryDocumentFile(bytes);
-    };
+    return
+        [bytes = std::move(bytes)](const std::filesystem::path&) { return mirt::platform::MemoryDocumentFile(bytes); };
 }
 
 // A schema check that passes every report, a little slowly, and records the ones it was given;
@@ -154,9 +153,12 @@ struct BegunWork {
 void expectOutcome(const BegunWork& expected, Services& services) {
     EXPECT_EQ(services.reader.read() != nullptr, expected.handedBack);
     EXPECT_EQ(services.running(), 0) << "every begun work ends";
-    if (expected.handedBack) EXPECT_EQ(services.checked(), 1u);
-    else if (expected.begun) EXPECT_LE(services.checked(), 1u);
-    else EXPECT_EQ(services.checked(), 0u);
+    if (expected.handedBack)
+        EXPECT_EQ(services.checked(), 1u);
+    else if (expected.begun)
+        EXPECT_LE(services.checked(), 1u);
+    else
+        EXPECT_EQ(services.checked(), 0u);
 }
 
 TEST_F(Efs1ProcessServiceImplTest, WorkBegunFromTheRootStartTag) {
@@ -224,16 +226,22 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
     const Case cases[] = {
         {"100 attributes on one element", report(many(100, attribute)), "", {true, true}},
         {"101 attributes on one element", report(many(101, attribute)), attributes, {false, false}},
-        {"100 namespace declarations in scope", report(many(50, declaration), many(49, declaration, 50)), "",
+        {"100 namespace declarations in scope",
+         report(many(50, declaration), many(49, declaration, 50)),
+         "",
          {true, true}},
-        {"101 namespace declarations in scope", report(many(50, declaration), many(50, declaration, 50)),
-         declarations, {false, false}},
+        {"101 namespace declarations in scope",
+         report(many(50, declaration), many(50, declaration, 50)),
+         declarations,
+         {false, false}},
         {"a declaration on each of 1,001 elements side by side",
          root + ">" + many(1001, [](std::size_t) { return std::string("<a xmlns:p=\"urn:p\"/>"); }) +
              "</ЕФС-1></ЭДКДЛ>",
-         "", {true, true}},
+         "",
+         {true, true}},
         {"101 attributes in UTF-16",
-         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))), attributes,
+         utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))),
+         attributes,
          {true, false}},
     };
     for (const Case& c : cases) {

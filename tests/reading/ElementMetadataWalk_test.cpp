@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using mirt::report::ElementPathTable;
@@ -16,7 +15,7 @@ std::vector<XmlElementMetadataDto> walk(std::string_view document, const Element
     xml_test::ensureXerces();
     mirt::report::ElementPositions positions;
     mirt::report::walkElementMetadata(document, table,
-                                       [&](mirt::report::ElementPosition&& p) { positions.append(p, std::nullopt); });
+                                      [&](mirt::report::ElementPosition&& p) { positions.append(p, std::nullopt); });
     std::vector<XmlElementMetadataDto> records;
     for (std::uint32_t i = 0; i < positions.size(); ++i) {
         records.push_back(positions.record(i));
@@ -55,18 +54,25 @@ void expectRecords(const std::vector<XmlElementMetadataDto>& actual, const std::
 }
 
 const ElementPathTable& exampleTable() {
-    static const ElementPathTable table(
-        {{"/R", "root"}, {"/R/H", "header"}, {"/R/L", "list"}, {"/R/L/I", "item"}, {"/R/L/I/W", "weight"},
-         {"/R/L/I/V", "value"}},
-        {"L/I", "V"});
+    static const ElementPathTable table({{"/R", "root"},
+                                         {"/R/H", "header"},
+                                         {"/R/L", "list"},
+                                         {"/R/L/I", "item"},
+                                         {"/R/L/I/W", "weight"},
+                                         {"/R/L/I/V", "value"}},
+                                        {"L/I", "V"});
     return table;
 }
 
 const std::vector<Expected> kWorkedExample = {
-    {1, std::nullopt, "root", 1, 1, "R", "/R"},   {2, 1, "header", 1, 2, "H", "/R/H"},
-    {3, 1, "list", 1, 3, "L", "/R/L"},            {4, 3, "item", 1, 4, "I", "/R/L/I[1]"},
-    {5, 4, "weight", 1, 4, "W", "/R/L/I[1]/W"},   {6, 4, "value", 1, 4, "V", "/R/L/I[1]/V[1]"},
-    {7, 4, "value", 2, 4, "V", "/R/L/I[1]/V[2]"}, {8, 3, "item", 2, 6, "I", "/R/L/I[2]"},
+    {1, std::nullopt, "root", 1, 1, "R", "/R"},
+    {2, 1, "header", 1, 2, "H", "/R/H"},
+    {3, 1, "list", 1, 3, "L", "/R/L"},
+    {4, 3, "item", 1, 4, "I", "/R/L/I[1]"},
+    {5, 4, "weight", 1, 4, "W", "/R/L/I[1]/W"},
+    {6, 4, "value", 1, 4, "V", "/R/L/I[1]/V[1]"},
+    {7, 4, "value", 2, 4, "V", "/R/L/I[1]/V[2]"},
+    {8, 3, "item", 2, 6, "I", "/R/L/I[2]"},
     {9, 8, "value", 1, 7, "V", "/R/L/I[2]/V[1]"},
 };
 
@@ -92,9 +98,9 @@ TEST(ElementMetadataWalk, WorkedExampleInEveryLineEnding) {
 
 TEST(ElementMetadataWalk, StartTagOverSeveralLinesTakesTheLineOfItsEnd) {
     const std::string document = "<R>\n<H\n  a=\"1\"\n  b=\"2\">h</H>\n<L\n/>\n</R>";
-    expectRecords(walk(document, exampleTable()),
-                  {{1, std::nullopt, "root", 1, 1, "R", "/R"}, {2, 1, "header", 1, 4, "H", "/R/H"},
-                   {3, 1, "list", 1, 6, "L", "/R/L"}});
+    expectRecords(walk(document, exampleTable()), {{1, std::nullopt, "root", 1, 1, "R", "/R"},
+                                                   {2, 1, "header", 1, 4, "H", "/R/H"},
+                                                   {3, 1, "list", 1, 6, "L", "/R/L"}});
 }
 
 TEST(ElementMetadataWalk, EdgeCases) {
@@ -121,8 +127,8 @@ TEST(ElementMetadataWalk, EdgeCases) {
 
 TEST(ElementMetadataWalk, ConsumerFailurePassesUnchanged) {
     xml_test::ensureXerces();
-    EXPECT_THROW(mirt::report::walkElementMetadata("<R/>", exampleTable(),
-                                                    [](mirt::report::ElementPosition&&) { throw std::logic_error("store"); }),
+    EXPECT_THROW(mirt::report::walkElementMetadata(
+                     "<R/>", exampleTable(), [](mirt::report::ElementPosition&&) { throw std::logic_error("store"); }),
                  std::logic_error);
 }
 
@@ -144,11 +150,18 @@ TEST(ElementPathTree, RepeatedItemsOfTheBuiltInList) {
         const char* name;
         const char* parent;
         bool repeated;
-    } cases[] = {{"ЗЛ", "СЗВ", true},          {"ЗЛ", "РеестрДСВ", true},         {"ЗЛ", "ЕФС-1", false},
-                 {"ОУТ", "ОснованиеДНП", true}, {"ОУТ", "ЛьготныйСтаж", false},     {"Основание", "Мероприятие", true},
-                 {"Основание", "ТУ", false},    {"КолСпецЧасовРаб", "Квалификация", true}, {"ДСВ", "СЗВ", true},
+    } cases[] = {{"ЗЛ", "СЗВ", true},
+                 {"ЗЛ", "РеестрДСВ", true},
+                 {"ЗЛ", "ЕФС-1", false},
+                 {"ОУТ", "ОснованиеДНП", true},
+                 {"ОУТ", "ЛьготныйСтаж", false},
+                 {"Основание", "Мероприятие", true},
+                 {"Основание", "ТУ", false},
+                 {"КолСпецЧасовРаб", "Квалификация", true},
+                 {"ДСВ", "СЗВ", true},
                  {"СЗВ", "ЕФС-1", false}};
-    for (const Case& c : cases) EXPECT_EQ(t.isRepeatedItem(c.name, c.parent), c.repeated) << c.name << " under " << c.parent;
+    for (const Case& c : cases)
+        EXPECT_EQ(t.isRepeatedItem(c.name, c.parent), c.repeated) << c.name << " under " << c.parent;
 }
 
 TEST(ElementMetadataWalk, ReportIndexesPersonsAndRegistryPersons) {

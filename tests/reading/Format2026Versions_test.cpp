@@ -38,7 +38,8 @@ const Version kVersions[] = {
 };
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size())) text.replace(p, from.size(), to);
+    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
     return text;
 }
 
@@ -68,7 +69,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
         const bool leftEnded = !std::getline(left, l), rightEnded = !std::getline(right, r);
         if (leftEnded && rightEnded) return {};
         if (leftEnded || rightEnded || l != r)
-            return "line " + std::to_string(line) + ":\n  " + (leftEnded ? "<end>" : l) + "\n  " + (rightEnded ? "<end>" : r);
+            return "line " + std::to_string(line) + ":\n  " + (leftEnded ? "<end>" : l) + "\n  " +
+                   (rightEnded ? "<end>" : r);
     }
 }
 

@@ -29,7 +29,11 @@ protected:
 };
 
 TEST_F(InputDocumentLoaderTest, PassesValidUtf8AndRejectsTheRest) {
-    struct Row { const char* name; std::string bytes; bool valid; };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
     const Row rows[] = {
         {"plain", "<a>Привет, ЕФС-1 €</a>", true},
         {"with byte-order mark", "\xEF\xBB\xBF<a>Иванов</a>", true},

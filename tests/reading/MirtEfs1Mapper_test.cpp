@@ -4,9 +4,9 @@
 
 namespace {
 
+using mirt::report::records::DsvDto;
 using mirt::report::records::Efs1Dto;
 using mirt::report::records::SavePersonCountRequestDto;
-using mirt::report::records::DsvDto;
 
 TEST(MirtEfs1Mapper, MergeRules) {
     mirt::reading::MirtEfs1Mapper mapper;

@@ -15,8 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mirt::report::records::PersonDto;
 using mirt::formats::DocumentFormat;
+using mirt::report::records::PersonDto;
 
 struct Format {
     const char* name;
@@ -31,7 +31,9 @@ const Format kFormats[] = {
     {"2024 AF-VGN", DocumentFormat::FORMAT_2024_01_01_AF_VGN, "efs1-2024", {}},
     {"2024 AF-2", DocumentFormat::FORMAT_2024_01_01_AF_2, "efs1-2024-af2", {}},
     {"2026-01-01", DocumentFormat::FORMAT_2026_01_01, "efs1-2026", {}},
-    {"2026-06-01", DocumentFormat::FORMAT_2026_06_01, "efs1-2026",
+    {"2026-06-01",
+     DocumentFormat::FORMAT_2026_06_01,
+     "efs1-2026",
      {{"/ЕФС-1/2026-01-01", "/ЕФС-1/2026-06-01"}, {"/ВС/ЕФС/2026-01-01", "/ВС/ЕФС/2026-06-01"}}},
 };
 
@@ -45,11 +47,11 @@ std::vector<PersonDto> readChanged(const Format& f) {
     const auto to = document.find(close, from);
     if (from == std::string::npos || to == std::string::npos) throw std::invalid_argument("no СОУТ in the fixture");
     document.replace(from, to + close.size() - from, "<ВС:СОУТ/>");
-    document = efs1_test::withChanges(document, {{"<ВС:Основание>СЕЗОН</ВС:Основание>",
-                                                  "<ВС:Основание>БЕЗР</ВС:Основание>"}});
+    document =
+        efs1_test::withChanges(document, {{"<ВС:Основание>СЕЗОН</ВС:Основание>", "<ВС:Основание>БЕЗР</ВС:Основание>"}});
     std::vector<PersonDto> persons;
-    mirt::reading::formatReadingFor(f.format)->readPersons(
-        document, [&](PersonDto&& p) { persons.push_back(std::move(p)); });
+    mirt::reading::formatReadingFor(f.format)->readPersons(document,
+                                                           [&](PersonDto&& p) { persons.push_back(std::move(p)); });
     return persons;
 }
 

@@ -28,17 +28,20 @@ public:
         if (failAfter) throw std::runtime_error("root");
         return nullptr;
     }
-    void readPersons(std::string_view, const std::function<void(mirt::report::records::PersonDto&&)>& onPerson) const override {
+    void readPersons(std::string_view,
+                     const std::function<void(mirt::report::records::PersonDto&&)>& onPerson) const override {
         emit([&](int i) { onPerson(mirt::report::records::PersonDto{.position = i}); });
     }
-    void readPaymentRecords(std::string_view, const std::function<void(mirt::report::records::DsvDto&&)>& onRecord,
-                            const std::function<void(mirt::report::records::DsvRegistryDto&&)>& onPerson) const override {
+    void readPaymentRecords(
+        std::string_view, const std::function<void(mirt::report::records::DsvDto&&)>& onRecord,
+        const std::function<void(mirt::report::records::DsvRegistryDto&&)>& onPerson) const override {
         emit([&](int i) {
             if (i % 3 == 1) onRecord(mirt::report::records::DsvDto{});
             onPerson(mirt::report::records::DsvRegistryDto{.dsvPersonSnils = std::to_string(i)});
         });
     }
-    void readDnpBases(std::string_view, const std::function<void(mirt::report::records::BasisDnpDto&&)>& onBasis) const override {
+    void readDnpBases(std::string_view,
+                      const std::function<void(mirt::report::records::BasisDnpDto&&)>& onBasis) const override {
         emit([&](int) { onBasis(mirt::report::records::BasisDnpDto{}); });
     }
 
@@ -47,7 +50,8 @@ private:
     void emit(F&& f) const {
         ++passes;
         for (int i = 1; i <= count; ++i) {
-            if (failAfter && i > *failAfter) throw std::runtime_error("pass failed after " + std::to_string(*failAfter));
+            if (failAfter && i > *failAfter)
+                throw std::runtime_error("pass failed after " + std::to_string(*failAfter));
             f(i);
         }
     }
@@ -88,7 +92,8 @@ TEST(PrefetchedReading, HandsOutEachPassInOrderThenItsFailure) {
             return h;
         };
         const Handed persons = collect([&](auto& out) {
-            prefetched->readPersons(document, [&](mirt::report::records::PersonDto&& p) { out.push_back(std::to_string(*p.position)); });
+            prefetched->readPersons(
+                document, [&](mirt::report::records::PersonDto&& p) { out.push_back(std::to_string(*p.position)); });
         });
         const Handed payments = collect([&](auto& out) {
             prefetched->readPaymentRecords(

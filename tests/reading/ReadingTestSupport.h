@@ -33,13 +33,11 @@ inline const mirt::app::MirtSettings& settings() {
 
 inline const mirt::report::ElementPathTable& pathTable() {
     static const mirt::report::ElementPathTable table(settings().xml.getXmlAggregateMapping(),
-                                                       settings().xml.getCollections());
+                                                      settings().xml.getCollections());
     return table;
 }
 
-inline mirt::values::OffsetDateTime fixedNow() {
-    return {{mirt::values::makeDate(2026, 3, 2), {}}, 3 * 3600};
-}
+inline mirt::values::OffsetDateTime fixedNow() { return {{mirt::values::makeDate(2026, 3, 2), {}}, 3 * 3600}; }
 
 // A reading run and the report it reads into.
 struct Reader {
@@ -64,15 +62,13 @@ struct Reader {
                                            std::move(started));
         }
         std::unique_ptr<StartedCheck> startEfs1File(const mirt::xml::XmlValidationService& validationService,
-                                                    mirt::formats::DocumentFormat format,
-                                                    std::string_view document,
+                                                    mirt::formats::DocumentFormat format, std::string_view document,
                                                     std::optional<bool> oneParse = std::nullopt) {
             return process.startEfs1File(validationService, format, document, oneParse);
         }
     };
 
-    explicit Reader(mirt::reading::ReadingLimits limits = {})
-        : run{Run(pathTable(), limits, ids, fixedNow), report} {
+    explicit Reader(mirt::reading::ReadingLimits limits = {}) : run{Run(pathTable(), limits, ids, fixedNow), report} {
         xml_test::ensureXerces();
     }
     mirt::report::ReportIds ids;
@@ -95,8 +91,7 @@ void dumpList(std::string& out, const char* title, const List& list) {
     }
 }
 
-inline void dumpList(std::string& out, const char* title,
-                     const std::shared_ptr<mirt::report::ElementPositions>& list) {
+inline void dumpList(std::string& out, const char* title, const std::shared_ptr<mirt::report::ElementPositions>& list) {
     out += title;
     out += ":\n";
     for (std::uint32_t i = 0; list && i < list->size(); ++i) {

@@ -30,13 +30,19 @@ TEST(RecordMappers, SpecialBirthDate) {
         const char* year;
         mirt::values::LocalDate expected;
     } cases[] = {
-        {std::nullopt, std::nullopt, "1940", makeDate(1940, 7, 1)}, {std::nullopt, 5, "1940", makeDate(1940, 5, 15)},
-        {12, std::nullopt, "1940", makeDate(1940, 7, 1)},           {31, 4, "1990", makeDate(1990, 4, 1)},
-        {30, 4, "1990", makeDate(1990, 4, 30)},                     {29, 2, "1900", makeDate(1900, 2, 1)},
-        {29, 2, "2023", makeDate(2023, 2, 1)},                      {29, 2, "2000", makeDate(2000, 2, 29)},
-        {29, 2, "2024", makeDate(2024, 2, 29)},                     {std::nullopt, 3, "1961+03:00", makeDate(1961, 3, 15)},
+        {std::nullopt, std::nullopt, "1940", makeDate(1940, 7, 1)},
+        {std::nullopt, 5, "1940", makeDate(1940, 5, 15)},
+        {12, std::nullopt, "1940", makeDate(1940, 7, 1)},
+        {31, 4, "1990", makeDate(1990, 4, 1)},
+        {30, 4, "1990", makeDate(1990, 4, 30)},
+        {29, 2, "1900", makeDate(1900, 2, 1)},
+        {29, 2, "2023", makeDate(2023, 2, 1)},
+        {29, 2, "2000", makeDate(2000, 2, 29)},
+        {29, 2, "2024", makeDate(2024, 2, 29)},
+        {std::nullopt, 3, "1961+03:00", makeDate(1961, 3, 15)},
     };
-    for (const Case& c : cases) EXPECT_EQ(mirt::formats::specialBirthDate(c.day, c.month, c.year), c.expected) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(mirt::formats::specialBirthDate(c.day, c.month, c.year), c.expected) << c.year;
     EXPECT_THROW(mirt::formats::specialBirthDate(1, 1, "19x0"), std::invalid_argument);
     EXPECT_THROW(mirt::formats::specialBirthDate(1, 1, "99999999999"), std::invalid_argument);
 }
@@ -47,7 +53,8 @@ TEST(RecordMappers, YearsWithATimeZoneSuffixConvert) {
         int year;
     } cases[] = {{"2025", 2025}, {"2025Z", 2025}, {"2025+03:00", 2025}, {"2025-05:00", 2025}, {"-0044", -44}};
     for (const Case& c : cases) EXPECT_EQ(mirt::formats::parseYear(c.text), c.year) << c.text;
-    for (const char* bad : {"", "+", "20 25", "2025+0300", "year"}) EXPECT_THROW(mirt::formats::parseYear(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "+", "20 25", "2025+0300", "year"})
+        EXPECT_THROW(mirt::formats::parseYear(bad), std::invalid_argument) << bad;
 
     EDKDL::EFS1::SZV::DSV dsv;
     dsv.period = "2025+03:00";
@@ -59,8 +66,13 @@ TEST(RecordMappers, LargeCountsAreHeldAtTheBoundNotWrapped) {
     struct Case {
         const char* text;
         std::int32_t expected;
-    } cases[] = {{"7", 7}, {"2.75", 2}, {"0.5", 0}, {"2147483647", 2147483647}, {"4294967297", 2147483647},
-                 {"99999999999999999999999", 2147483647}, {"-4294967297", -2147483647 - 1}};
+    } cases[] = {{"7", 7},
+                 {"2.75", 2},
+                 {"0.5", 0},
+                 {"2147483647", 2147483647},
+                 {"4294967297", 2147483647},
+                 {"99999999999999999999999", 2147483647},
+                 {"-4294967297", -2147483647 - 1}};
     for (const Case& c : cases) EXPECT_EQ(mirt::formats::toInt32(Decimal::parse(c.text)), c.expected) << c.text;
     EXPECT_FALSE(mirt::formats::toInt32(std::nullopt));
 }
@@ -74,14 +86,16 @@ TEST(RecordMappers, IdentifiersLoseHyphensAndWhiteSpaceOnly) {
 
 TEST(RecordMappers, HeaderConstantsOfTheVersions) {
     EDKDL root;
-    const auto h26 = mirt::formats::toAggregateDto<V2026>(&root, "f", "2026-01-01", 1, std::nullopt, "p", "mirt-offline", std::nullopt);
-    const auto h22 = mirt::formats::toAggregateDto<V2022>(&root, "f", "2022-09-22", 1, std::nullopt, "p", "mirt-offline", std::nullopt);
+    const auto h26 = mirt::formats::toAggregateDto<V2026>(&root, "f", "2026-01-01", 1, std::nullopt, "p",
+                                                          "mirt-offline", std::nullopt);
+    const auto h22 = mirt::formats::toAggregateDto<V2022>(&root, "f", "2022-09-22", 1, std::nullopt, "p",
+                                                          "mirt-offline", std::nullopt);
     EXPECT_EQ(h26.isAvailableForPrinting, true);
     EXPECT_EQ(h26.isAf2Format, false);
     EXPECT_EQ(h22.isAvailableForPrinting, false);
     EXPECT_EQ(h22.isAf2Format, true);
-    const auto absent = mirt::formats::toAggregateDto<V2026>(static_cast<const EDKDL*>(nullptr), "f", "v", 1, std::nullopt, "p",
-                                                       "mirt-offline", std::nullopt);
+    const auto absent = mirt::formats::toAggregateDto<V2026>(static_cast<const EDKDL*>(nullptr), "f", "v", 1,
+                                                             std::nullopt, "p", "mirt-offline", std::nullopt);
     EXPECT_EQ(absent.tlkStatus, 2);
     EXPECT_FALSE(absent.dnp);
     EXPECT_EQ(absent.numberSzpgosValidSections, 0);
@@ -98,8 +112,9 @@ TEST(RecordMappers, EmployerWithoutCategoryCodeLeavesItAbsent) {
     mirt::report::records::Efs1Dto h;
     h.employerInsurerCategoryCodeFl = "unchanged";
     mirt::formats::employerFields(&e, h.employerRegNumber, h.employerOrganizationName, h.employerInn, h.employerKpp,
-                           h.employerOfks, h.employerOkogu, h.employerOkpo, h.employerOkved, h.employerOgrn,
-                           h.employerOgrnIp, h.employerPhoneNumber, h.employerEmail, h.employerInsurerCategoryCodeFl);
+                                  h.employerOfks, h.employerOkogu, h.employerOkpo, h.employerOkved, h.employerOgrn,
+                                  h.employerOgrnIp, h.employerPhoneNumber, h.employerEmail,
+                                  h.employerInsurerCategoryCodeFl);
     EXPECT_EQ(h.employerInsurerCategoryCodeFl, "unchanged");
     EXPECT_EQ(h.employerOrganizationName, "A");
 }
@@ -109,8 +124,8 @@ struct Event2024 {
     std::optional<std::string> uuid;
     std::optional<mirt::values::LocalDate> data;
     std::int32_t vid = 1;
-    std::optional<std::string> rabotaKS, svedeniya, dolzhnost, yavlyaetsyaSovmestitelem, vidPR, strukturnoePodrazdelenie,
-        kodVF, kodVFpoOKZ;
+    std::optional<std::string> rabotaKS, svedeniya, dolzhnost, yavlyaetsyaSovmestitelem, vidPR,
+        strukturnoePodrazdelenie, kodVF, kodVFpoOKZ;
     std::optional<efs1::kdl::types::_2026_01_01::TipTD::OsnovanieUvolneniya> osnovanieUvolneniya;
     std::optional<std::string> prichina;
     std::optional<mirt::values::LocalDate> dataS, dataPo;
@@ -251,13 +266,14 @@ TEST(RecordMappers, OnePassRegistriesEqualWholeRecordBinding) {
     reader.run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, document, "p", "f");
     const auto report = reader.read();
     std::vector<std::vector<mirt::report::records::DsvRegistryDto>> expected;
-    mirt::formats::streamBlocks(
-        document, {{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}, &EDKDL::EFS1::SZV::DSV::kClass}, [&](void* record) {
-            const auto& dsv = *static_cast<const EDKDL::EFS1::SZV::DSV*>(record);
-            std::vector<mirt::report::records::DsvRegistryDto> rows;
-            for (const auto& zl : dsv.reestrDSV->zl) rows.push_back(*mirt::formats::toDsvRegistryDto(&zl));
-            expected.push_back(std::move(rows));
-        });
+    mirt::formats::streamBlocks(document, {{"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДСВ"}, &EDKDL::EFS1::SZV::DSV::kClass},
+                                [&](void* record) {
+                                    const auto& dsv = *static_cast<const EDKDL::EFS1::SZV::DSV*>(record);
+                                    std::vector<mirt::report::records::DsvRegistryDto> rows;
+                                    for (const auto& zl : dsv.reestrDSV->zl)
+                                        rows.push_back(*mirt::formats::toDsvRegistryDto(&zl));
+                                    expected.push_back(std::move(rows));
+                                });
     ASSERT_EQ(report->dsvList.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report->dsvList[i].dsvRegistry, expected[i]);
 }
@@ -309,7 +325,8 @@ namespace {
 struct Unit2022 {
     std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::Zvanie> zvanie;
     std::optional<common::ut::_2025_01_01::TipVremennojPeriod> period;
-    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::StrukturnoePodrazdelenie> strukturnoePodrazdelenie;
+    std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::StrukturnoePodrazdelenie>
+        strukturnoePodrazdelenie;
     std::optional<std::string> kodDolzhnosti, kodKKP;
     std::vector<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::SoUZ> soUZ;
     std::optional<efs1::kdl::_2026_01_01::EDKDL::EFS1::SZV::ZL::SZPGos::UZiZP::Dogovor> dogovor;

@@ -8,18 +8,18 @@ namespace {
 
 using mirt::log::Level;
 using mirt::log::ScopedLogCapture;
+using mirt::reading::ReportBuilder;
 using mirt::report::Report;
 using mirt::report::ReportIds;
-using mirt::report::records::Efs1Dto;
 using mirt::report::records::DsvDto;
 using mirt::report::records::DsvRegistryDto;
+using mirt::report::records::Efs1Dto;
 using mirt::report::records::OssDto;
 using mirt::report::records::PersonDto;
 using mirt::report::records::SzpGosDto;
 using mirt::report::records::SzvStajDto;
 using mirt::report::records::SzvTdDto;
 using mirt::report::records::WorkActivityDto;
-using mirt::reading::ReportBuilder;
 
 PersonDto personWith(int events, std::optional<int> stajs, std::optional<int> goses, bool withTd = true) {
     PersonDto p;
@@ -55,12 +55,12 @@ TEST(ReportBuilder, IdsAndLogLines) {
     EXPECT_EQ(report.persons[2].id, 3);
     EXPECT_EQ(report.efs1Dto->personsCount, 3);
 
-    EXPECT_EQ(capture.messages(Level::INFO),
-              (std::vector<std::string>{"EFS-1 создан в памяти: processId=mirt-7, efs1Id=1, dnpId=1",
-                                        "Сохранены ЗЛ в памяти: efs1Id=1, count=3",
-                                        "Сохранен блок ОСС в памяти: efs1Id=1",
-                                        "Сохранены данные по количеству ЗЛ в памяти: efs1Id=1, personCount=3, td=0, "
-                                        "staj=null, szpgos=null"}));
+    EXPECT_EQ(
+        capture.messages(Level::INFO),
+        (std::vector<std::string>{"EFS-1 создан в памяти: processId=mirt-7, efs1Id=1, dnpId=1",
+                                  "Сохранены ЗЛ в памяти: efs1Id=1, count=3", "Сохранен блок ОСС в памяти: efs1Id=1",
+                                  "Сохранены данные по количеству ЗЛ в памяти: efs1Id=1, personCount=3, td=0, "
+                                  "staj=null, szpgos=null"}));
     EXPECT_EQ(capture.messages(Level::DEBUG),
               (std::vector<std::string>{"Сохранен блок ДСВ в памяти: efs1Id=1, dsvId=1",
                                         "Сохранен блок ДСВ в памяти: efs1Id=1, dsvId=2"}));
@@ -119,10 +119,9 @@ TEST(ReportBuilder, WholePersonListAndRegistries) {
     EXPECT_TRUE(builder.savePersonBatches(persons, ends, [&](std::size_t n) { told.push_back(n); }));
     EXPECT_TRUE(persons.empty()) << "the report took the list";
     EXPECT_EQ(told, (std::vector<std::size_t>{2, 2, 1}));
-    EXPECT_EQ(capture.messages(Level::INFO),
-              (std::vector<std::string>{"Сохранены ЗЛ в памяти: efs1Id=1, count=2",
-                                        "Сохранены ЗЛ в памяти: efs1Id=1, count=2",
-                                        "Сохранены ЗЛ в памяти: efs1Id=1, count=1"}));
+    EXPECT_EQ(capture.messages(Level::INFO), (std::vector<std::string>{"Сохранены ЗЛ в памяти: efs1Id=1, count=2",
+                                                                       "Сохранены ЗЛ в памяти: efs1Id=1, count=2",
+                                                                       "Сохранены ЗЛ в памяти: efs1Id=1, count=1"}));
     ASSERT_EQ(report.persons.size(), 5u);
     EXPECT_EQ(report.persons[4].id, 5);
     EXPECT_EQ((*report.persons[4].szvstajs)[0].id, 5);

@@ -100,9 +100,7 @@ TEST_F(SchemaSets, EverySetIsCompiledAtStart) {
         EXPECT_TRUE(set->isCompiled()) << row.name;
     }
     // a start that fails before it awaits the sets ends cleanly
-    {
-        const mirt::app::Efs1ValidationServices abandoned(mirt::app::Efs1ValidationServices::CompileInBackground{});
-    }
+    { const mirt::app::Efs1ValidationServices abandoned(mirt::app::Efs1ValidationServices::CompileInBackground{}); }
     const mirt::app::Efs1ValidationServices::SchemaSet fresh(DocumentFormat::FORMAT_2026_01_01);
     EXPECT_FALSE(fresh.isCompiled());
     std::vector<const mirt::app::ResourceAccessXmlValidationService*> seen(8);

@@ -13,12 +13,12 @@
 
 namespace {
 
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::Efs1Document;
 using mirt::rules::framework::Efs1DocumentFields;
-using mirt::rules::Efs1Common;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using namespace mirt::model;
 using namespace mirt::model;
@@ -74,7 +74,8 @@ struct Report {
             for (const char* n : {"baseCalculusFromBegin", "baseCalculusFirstMonth", "baseCalculusSecondMonth"})
                 t.add(n, 1, base);
             const auto free = t.add("amountsNontaxable", 1, rssv);
-            for (const char* n : {"amountsNontaxableBegin", "amountsNontaxableFirstMonth", "amountsNontaxableSecondMonth"})
+            for (const char* n :
+                 {"amountsNontaxableBegin", "amountsNontaxableFirstMonth", "amountsNontaxableSecondMonth"})
                 t.add(n, 1, free);
             t.add("correctionNumber", 1, oss);
             const auto rpo = t.add("rpo", 1, oss);
@@ -157,14 +158,15 @@ struct Report {
         first.tu = make<Tu>(Tu{.basisTuType = BasisTuType::RKS, .coefficient = mirt::values::Decimal::parse("1.2")});
         first.additionalIsType = AdditionalIsType::DOGOVOR;
         Efs1ExperienceInfo firstSecond;  // a line with ОУТ, ТУ, ДопСведенияИС and СОУТ
-        firstSecond.out = make<mirt::model::Out>(mirt::model::Out{mirt::model::OutType::CODE_27_1, std::string("1010100г")});
+        firstSecond.out =
+            make<mirt::model::Out>(mirt::model::Out{mirt::model::OutType::CODE_27_1, std::string("1010100г")});
         firstSecond.tu =
             make<Tu>(Tu{.basisTuType = BasisTuType::MKS, .coefficient = mirt::values::Decimal::parse("1.2")});
         firstSecond.additionalIsType = AdditionalIsType::DLOTPUSK;
         firstSecond.sout = make<Sout>(Sout{std::string("1А"), std::string("3.1")});
         Efs1ExperienceInfo second;
-        second.vForDnp = make<VlForDnp>(VlForDnp{.vlForDnpType = VlForDnpType::CODE_27_15,
-                                                 .bidShare = mirt::values::Decimal::parse("1")});
+        second.vForDnp = make<VlForDnp>(
+            VlForDnp{.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = mirt::values::Decimal::parse("1")});
         auto period = [](LocalDate at, LocalDate to, std::vector<Efs1ExperienceInfo> lines) {
             Efs1ExperiencePeriod p;
             p.timePeriod = make<mirt::model::TimePeriod>(mirt::model::TimePeriod{at, to});
@@ -201,39 +203,45 @@ struct Report {
         r.formatVersion = std::move(formatVersion);
         r.fillingDate = makeDate(2025, 1, 20);
         r.documentId = 9;
-        r.employer = make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000001"),
-                                                 .taxNumberGroup = make<mirt::model::TaxNumberGroup>(
-                                                     mirt::model::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
+        r.employer =
+            make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000001"),
+                                        .taxNumberGroup = make<mirt::model::TaxNumberGroup>(
+                                            mirt::model::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
         r.szv = make<SzvEfs>(SzvEfs{});
         if (withDsv) {
             auto registry = [](std::vector<bool> named) {
                 RegistryDsv reg;
                 reg.zlDsvList.emplace();
                 for (bool n : named)
-                    reg.zlDsvList->push_back(make<ZlDsv>(ZlDsv{
-                        .fio = n ? make<mirt::model::Fio>(std::string("Сидоров"), std::nullopt, std::nullopt)
-                                 : make<mirt::model::Fio>()}));
+                    reg.zlDsvList->push_back(make<ZlDsv>(
+                        ZlDsv{.fio = n ? make<mirt::model::Fio>(std::string("Сидоров"), std::nullopt, std::nullopt)
+                                       : make<mirt::model::Fio>()}));
                 return make<RegistryDsv>(reg);
             };
             // list order: position 2 first
-            r.szv = make<SzvEfs>(SzvEfs{.dsvList = std::vector<Ref<DsvEfs>>{
-                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({false, false}), .position = 2}),
-                                            make<DsvEfs>(DsvEfs{.registryDsv = registry({true, false}), .position = 1})}});
+            r.szv =
+                make<SzvEfs>(SzvEfs{.dsvList = std::vector<Ref<DsvEfs>>{
+                                        make<DsvEfs>(DsvEfs{.registryDsv = registry({false, false}), .position = 2}),
+                                        make<DsvEfs>(DsvEfs{.registryDsv = registry({true, false}), .position = 1})}});
         }
         if (withOss) {
             using mirt::values::Decimal;
             Rssv rssv;
-            rssv.paymentAmountOther = make<AmountForPeriods>(AmountForPeriods{
-                .totalFromBegin = Decimal::parse("-0.01"), .firstMonth = Decimal::parse("100.00"),
-                .secondMonth = Decimal::parse("50"), .thirdMonth = Decimal::parse("1")});
-            rssv.nonRefundableAmounts = make<AmountForPeriods>(AmountForPeriods{
-                .totalFromBegin = Decimal::parse("0"), .firstMonth = Decimal::parse("40"), .secondMonth = Decimal::parse("10")});
-            rssv.baseCalculus = make<AmountForPeriods>(AmountForPeriods{
-                .totalFromBegin = Decimal::parse("5"), .firstMonth = Decimal::parse("60.0"), .secondMonth = Decimal::parse("30")});
+            rssv.paymentAmountOther = make<AmountForPeriods>(AmountForPeriods{.totalFromBegin = Decimal::parse("-0.01"),
+                                                                              .firstMonth = Decimal::parse("100.00"),
+                                                                              .secondMonth = Decimal::parse("50"),
+                                                                              .thirdMonth = Decimal::parse("1")});
+            rssv.nonRefundableAmounts = make<AmountForPeriods>(AmountForPeriods{.totalFromBegin = Decimal::parse("0"),
+                                                                                .firstMonth = Decimal::parse("40"),
+                                                                                .secondMonth = Decimal::parse("10")});
+            rssv.baseCalculus = make<AmountForPeriods>(AmountForPeriods{.totalFromBegin = Decimal::parse("5"),
+                                                                        .firstMonth = Decimal::parse("60.0"),
+                                                                        .secondMonth = Decimal::parse("30")});
             OssEfs oss;
             oss.rssv = make<Rssv>(rssv);
-            oss.rpo = make<Rpo>(Rpo{.result = make<Result>(Result{.totalNumberJobs = 3,
-                                                                   .valuations = make<Valuations>(Valuations{.valuationsTotal = 4})})});
+            oss.rpo = make<Rpo>(
+                Rpo{.result = make<Result>(Result{.totalNumberJobs = 3,
+                                                  .valuations = make<Valuations>(Valuations{.valuationsTotal = 4})})});
             r.oss = make<OssEfs>(oss);
         }
         root = make<Efs1>(r);
@@ -243,8 +251,7 @@ struct Report {
                                            const mirt::dictionaries::AbstractCacheService* dictionaries = nullptr) {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta =
-            mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = mirt::rules::framework::makeCatalogue(rows);
@@ -255,7 +262,8 @@ struct Report {
 
 std::vector<std::string> codesOf(const std::vector<mirt::rules::framework::ValidatorPtr>& rules) {
     std::vector<std::string> out;
-    for (const auto& r : rules) out.push_back(*dynamic_cast<const mirt::rules::framework::BasicValidator&>(*r).info().verificationCode);
+    for (const auto& r : rules)
+        out.push_back(*dynamic_cast<const mirt::rules::framework::BasicValidator&>(*r).info().verificationCode);
     return out;
 }
 
@@ -281,60 +289,56 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
         "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1",
         // service record, period 1
         "ВСЗЛ.ЛСТАЖ.1.9", "ВСЗЛ.ЛСТАЖ.1.10", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВСЗЛ.ВЧ.1.1", "ВСЗЛ.ВЧ.1.3", "ВСЗЛ.ВЧ.1.5",
-        "ВСЗЛ.ВК.1.2", "ВСЗЛ.ТУ.1.3",
-        "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20",
-        "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
-        "ВСЗЛ.ОУТ.1.1", "ВСЗЛ.ТУ.1.3",
-        "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20",
-        "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
-        "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11", "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15", "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17",
-        "ВСЗЛ.СТАЖ.1.19",
+        "ВСЗЛ.ВК.1.2", "ВСЗЛ.ТУ.1.3", "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14",
+        "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20", "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34", "ВСЗЛ.ОУТ.1.1",
+        "ВСЗЛ.ТУ.1.3", "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19",
+        "ВСЗЛ.ЛСТАЖ.1.20", "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34", "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11",
+        "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15", "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17", "ВСЗЛ.СТАЖ.1.19",
         // period 2
-        "ВСЗЛ.ЛСТАЖ.1.9", "ВСЗЛ.ЛСТАЖ.1.10", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВСЗЛ.ВЛ.1.16",
-        "ВСЗЛ.ЛСТАЖ.1.1", "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20",
-        "ВСЗЛ.ЛСТАЖ.1.21", "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34",
-        "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11", "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15", "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17",
-        "ВСЗЛ.СТАЖ.1.19", "ВСЗЛ.СТАЖ.1.23", "ВСЗЛ.СТАЖ.1.3",
+        "ВСЗЛ.ЛСТАЖ.1.9", "ВСЗЛ.ЛСТАЖ.1.10", "ВС.Б-СТРАХОВАТЕЛЬ.1.6", "ВСЗЛ.ВЛ.1.16", "ВСЗЛ.ЛСТАЖ.1.1",
+        "ВСЗЛ.ЛСТАЖ.1.3", "ВСЗЛ.ЛСТАЖ.1.4", "ВСЗЛ.ЛСТАЖ.1.14", "ВСЗЛ.ЛСТАЖ.1.19", "ВСЗЛ.ЛСТАЖ.1.20", "ВСЗЛ.ЛСТАЖ.1.21",
+        "ВСЗЛ.ЛСТАЖ.1.33", "ВСЗЛ.ЛСТАЖ.1.34", "ВСЗЛ.СТАЖ.1.10", "ВСЗЛ.СТАЖ.1.11", "ВСЗЛ.СТАЖ.1.13", "ВСЗЛ.СТАЖ.1.15",
+        "ВСЗЛ.СТАЖ.1.16", "ВСЗЛ.СТАЖ.1.17", "ВСЗЛ.СТАЖ.1.19", "ВСЗЛ.СТАЖ.1.23", "ВСЗЛ.СТАЖ.1.3",
         // the person's service records together
         "ВС.ЕФС-1.1.13", "ВС.ЕФС-1.1.10",
         // labour events
         "ВС.ЕФС-СЗВ-ТД.1.12", "ВС.ЕФС-СЗВ-ТД.1.14", "ВС.ЕФС-СЗВ-ТД.1.15", "ВС.ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.2",
         "ВС.ЕФС-СЗВ-ТД.1.3", "ВС.ЕФС-СЗВ-ТД.1.4", "ВС.ЕФС-СЗВ-ТД.1.5", "ВС.ЕФС-СЗВ-ТД.1.6", "ВС.ЕФС-СЗВ-ТД.1.9",
         "ВС.ЕФС-СЗВ-ТД.1.11", "ВС.ЕФС-СЗВ-ТД.1.17", "ВС.ЕФС-СЗВ-ТД.1.19", "ВС.ЕФС-СЗВ-ТД.1.20", "ВС.ЕФС-СЗВ-ТД.1.24",
-        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21", "ВС.Б-СТРАХОВАТЕЛЬ.1.5",
-        "ВС.Б-ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.13", "ВС.ЕФС-СЗВ-ТД.1.22", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8",
+        "ВС.ЕФС-СЗВ-ТД.1.25", "ВС.ЕФС-СЗВ-ТД.1.26", "ВС.ЕФС-СЗВ-ТД.1.7", "ВС.ЕФС-СЗВ-ТД.1.8", "ВС.ЕФС-СЗВ-ТД.1.21",
+        "ВС.Б-СТРАХОВАТЕЛЬ.1.5", "ВС.Б-ЕФС-СЗВ-ТД.1.1", "ВС.ЕФС-СЗВ-ТД.1.13", "ВС.ЕФС-СЗВ-ТД.1.22", "ВС.ЕФС-СЗВ-ТД.1.7",
+        "ВС.ЕФС-СЗВ-ТД.1.8",
         // service-record rules: the record (format 2024-01-01 keeps 1.48), then per period 1.34 to 1.36
         // and per line the seventeen line rules and those of its parts, last 1.3
         "ВС.ЕФС-СЗВ-СТАЖ.1.1", "ВС.ЕФС-СЗВ-СТАЖ.1.2", "ВС.ЕФС-СЗВ-СТАЖ.1.4", "ВС.ЕФС-СЗВ-СТАЖ.1.37",
         "ВС.ЕФС-СЗВ-СТАЖ.1.38", "ВС.ЕФС-СЗВ-СТАЖ.1.43", "ВС.ЕФС-СЗВ-СТАЖ.1.44", "ВС.ЕФС-СЗВ-СТАЖ.1.45",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.46", "ВС.ЕФС-СЗВ-СТАЖ.1.48", "ВС.ЕФС-СЗВ-СТАЖ.1.49",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.34", "ВС.ЕФС-СЗВ-СТАЖ.1.35", "ВС.ЕФС-СЗВ-СТАЖ.1.36",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20", "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24", "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28", "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33", "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.41",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.13",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20", "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24", "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28", "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33", "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.41",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.32", "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.47",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.34", "ВС.ЕФС-СЗВ-СТАЖ.1.35", "ВС.ЕФС-СЗВ-СТАЖ.1.36",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20", "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24", "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28", "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33", "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.41",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.7", "ВСЗЛ.ВЛ.1.1", "ВС.ЕФС-СЗВ-СТАЖ.1.15", "ВС.ЕФС-СЗВ-СТАЖ.1.16", "ВС.ЕФС-СЗВ-СТАЖ.1.17",
-        "ВС.ЕФС-СЗВ-СТАЖ.1.18", "ВС.ЕФС-СЗВ-СТАЖ.1.19", "ВС.ЕФС-СЗВ-СТАЖ.1.3",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.46", "ВС.ЕФС-СЗВ-СТАЖ.1.48", "ВС.ЕФС-СЗВ-СТАЖ.1.49", "ВС.ЕФС-СЗВ-СТАЖ.1.34",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.35", "ВС.ЕФС-СЗВ-СТАЖ.1.36", "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22", "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26", "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30", "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.41", "ВС.ЕФС-СЗВ-СТАЖ.1.6",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.13", "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22", "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26", "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30", "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.41", "ВС.ЕФС-СЗВ-СТАЖ.1.32",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.6", "ВС.ЕФС-СЗВ-СТАЖ.1.5", "ВС.ЕФС-СЗВ-СТАЖ.1.47", "ВС.ЕФС-СЗВ-СТАЖ.1.34",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.35", "ВС.ЕФС-СЗВ-СТАЖ.1.36", "ВС.ЕФС-СЗВ-СТАЖ.1.8", "ВС.ЕФС-СЗВ-СТАЖ.1.20",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.21", "ВС.ЕФС-СЗВ-СТАЖ.1.22", "ВС.ЕФС-СЗВ-СТАЖ.1.23", "ВС.ЕФС-СЗВ-СТАЖ.1.24",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.25", "ВС.ЕФС-СЗВ-СТАЖ.1.26", "ВС.ЕФС-СЗВ-СТАЖ.1.27", "ВС.ЕФС-СЗВ-СТАЖ.1.28",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.29", "ВС.ЕФС-СЗВ-СТАЖ.1.30", "ВС.ЕФС-СЗВ-СТАЖ.1.31", "ВС.ЕФС-СЗВ-СТАЖ.1.33",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.39", "ВС.ЕФС-СЗВ-СТАЖ.1.40", "ВС.ЕФС-СЗВ-СТАЖ.1.41", "ВС.ЕФС-СЗВ-СТАЖ.1.7", "ВСЗЛ.ВЛ.1.1",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.15", "ВС.ЕФС-СЗВ-СТАЖ.1.16", "ВС.ЕФС-СЗВ-СТАЖ.1.17", "ВС.ЕФС-СЗВ-СТАЖ.1.18",
+        "ВС.ЕФС-СЗВ-СТАЖ.1.19", "ВС.ЕФС-СЗВ-СТАЖ.1.3",
         // person 2
         "ВС.ЕФС-1.1.9", "ВСЗЛ.ОП.1.1", "ВСЗЛ.ФИО.1.1"};
     EXPECT_EQ(codesOf(batch.localValidatorList), expected);
     EXPECT_TRUE(batch.additionalDataRequests.empty());
     // 1.1.9 continues the counter of the title-page factory after the report's six
-    auto idOf = [&](std::size_t i) { return dynamic_cast<const mirt::rules::framework::BasicValidator&>(*batch.localValidatorList[i]).id(); };
+    auto idOf = [&](std::size_t i) {
+        return dynamic_cast<const mirt::rules::framework::BasicValidator&>(*batch.localValidatorList[i]).id();
+    };
     EXPECT_EQ(idOf(0), "ВС.ЕФС-1.1.9.6");
     EXPECT_EQ(idOf(1), "ВСЗЛ.ОП.1.1.0");
     // The zero calendar block of person 1 is kept for ВСЗЛ.ВК.1.1, keyed by the record id.
@@ -347,9 +351,9 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
 // Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
 // 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
 TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
-    for (const auto& [version, with1_48] : {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true},
-                                            std::pair{"2024-01-01", true}, std::pair{"2026-01-01", false},
-                                            std::pair{"2026-06-01", false}}) {
+    for (const auto& [version, with1_48] :
+         {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true}, std::pair{"2024-01-01", true},
+          std::pair{"2026-01-01", false}, std::pair{"2026-06-01", false}}) {
         Report report(version);
         auto doc = report.document(catalogueRows());
         doc->initValidators();
@@ -409,7 +413,9 @@ TEST(Efs1Assembly, MissingCatalogueRowWarnsAndTheRuleStillReports) {
     mirt::log::ScopedLogCapture capture;
     const auto results = run(report, *doc);
     const auto warnings = capture.messages(mirt::log::Level::WARN);
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Не найдено записи в справочнике по коду проверки ВСЗЛ.ОП.1.1"), 2);
+    EXPECT_EQ(
+        std::count(warnings.begin(), warnings.end(), "Не найдено записи в справочнике по коду проверки ВСЗЛ.ОП.1.1"),
+        2);
     const auto& snils = *std::find_if(results.begin(), results.end(),
                                       [](const auto& r) { return r->info.verificationCode == "ВСЗЛ.ОП.1.1"; });
     EXPECT_FALSE(snils->info.group);
@@ -434,9 +440,9 @@ TEST(Efs1Assembly, ContributionAmountRules) {
     for (const auto& code : codesOf(run(report, *doc)))
         if (code.rfind("ВС.ЕФС-ОСС", 0) == 0) oss.push_back(code);
     // 1.17 has no non-taxable third month: no result; 1.128 is a register rule, removed offline.
-    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.3", "ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.12",
-                                             "ВС.ЕФС-ОСС.1.16", "ВС.ЕФС-ОСС.1.24", "ВС.ЕФС-ОСС.1.27",
-                                             "ВС.ЕФС-ОСС.1.55", "ВС.ЕФС-ОСС.1.117", "ВС.ЕФС-ОСС.1.116"}));
+    EXPECT_EQ(oss, (std::vector<std::string>{"ВС.ЕФС-ОСС.1.3", "ВС.ЕФС-ОСС.1.9", "ВС.ЕФС-ОСС.1.12", "ВС.ЕФС-ОСС.1.16",
+                                             "ВС.ЕФС-ОСС.1.24", "ВС.ЕФС-ОСС.1.27", "ВС.ЕФС-ОСС.1.55",
+                                             "ВС.ЕФС-ОСС.1.117", "ВС.ЕФС-ОСС.1.116"}));
 }
 
 TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {
@@ -455,8 +461,8 @@ TEST(Efs1Assembly, PaymentRecordNamesPairedWithTheirElementsByPosition) {
 TEST(Efs1Assembly, EmployerWithoutInnGetsNoRuleOverIt) {
     Report report;
     Efs1 r = *report.root;
-    r.employer = make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000001"),
-                                             .taxNumberGroup = make<mirt::model::TaxNumberGroup>()});
+    r.employer = make<InsurerEfs>(
+        InsurerEfs{.regNum = std::string("087-000-000001"), .taxNumberGroup = make<mirt::model::TaxNumberGroup>()});
     report.root = make<Efs1>(r);
     auto doc = report.document(catalogueRows());
     doc->initValidators();

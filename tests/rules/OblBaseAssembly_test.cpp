@@ -20,9 +20,9 @@
 
 namespace {
 
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::BasicValidator;
 using mirt::rules::framework::Efs1Document;
-using mirt::rules::Efs1Common;
 
 const std::set<std::string> kOblBaseCodes = [] {
     std::set<std::string> codes;
@@ -50,8 +50,8 @@ std::string twoByTwoReport(const std::string& type = "1") {
     std::string ved = between(report, "<ОсновнойВЭД>", "</ОсновнойВЭД>");
     replaceFirst(ved, "<ВС:СуммаИнв>3000.00</ВС:СуммаИнв>", "<ВС:СуммаИнв>60000.01</ВС:СуммаИнв>",
                  ved.find("<ВС:ПервыйМесяц>"));
-    ved = ved.substr(0, ved.find("<УТ:КодПоОКВЭД>")) + "<УТ:КодПоОКВЭД>62.02" +
-          ved.substr(ved.find("</УТ:КодПоОКВЭД>"));
+    ved =
+        ved.substr(0, ved.find("<УТ:КодПоОКВЭД>")) + "<УТ:КодПоОКВЭД>62.02" + ved.substr(ved.find("</УТ:КодПоОКВЭД>"));
     std::string ske = between(report, "<СКЕ>", "</СКЕ>");
     replaceFirst(ske, "<ВС:ВсегоЗаТриМес>175.20</ВС:ВсегоЗаТриМес>", "<ВС:ВсегоЗаТриМес>176.20</ВС:ВсегоЗаТриМес>");
     report.insert(report.find("</ОсновнойВЭД>") + std::string("</ОсновнойВЭД>").size(), "\n          " + ved);
@@ -126,9 +126,9 @@ TEST(OblBaseAssembly, BlockThenMainLinesThenTotalThenSkeLines) {
     const auto doc = read.document(twoByTwoReport());
     EXPECT_EQ(capture.messages(mirt::log::Level::WARN), std::vector<std::string>{});  // every row found
     const auto mainLine = withPrefix("ВС.ЕФС-ОСС.1.", {"130", "85", "86", "109", "109", "109", "109", "109", "88", "90",
-                                                     "89", "91", "92", "93", "94", "87"});
-    const auto total = withPrefix("ВС.ЕФС-ОСС.1.", {"110", "112", "113", "111", "81", "84", "82", "83", "109", "109",
-                                                  "109", "109", "109"});
+                                                       "89", "91", "92", "93", "94", "87"});
+    const auto total = withPrefix(
+        "ВС.ЕФС-ОСС.1.", {"110", "112", "113", "111", "81", "84", "82", "83", "109", "109", "109", "109", "109"});
     const auto skeLine = withPrefix("ВС.ЕФС-ОСС.1.", {"95", "96", "97", "98", "100", "99", "101", "102", "103"});
     std::vector<std::string> expected = withPrefix("ВС.ЕФС-ОСС.1.", {"80", "118", "129"});
     for (const auto* part : {&mainLine, &mainLine, &total, &skeLine, &skeLine})
@@ -167,9 +167,9 @@ TEST(OblBaseAssembly, ActivityCodesOfTypeTwoAgainstTheEmployerThatCounts) {
         // the employer for whom the report is filed has no activity code: the employer's 62.01 does not stand in
         ReportRead read;
         auto doc = read.document(twoByTwoReport("2"));
-        EXPECT_EQ(codeErrors(*doc), (std::vector<std::string>{"ВС.ЕФС-ОСС.1.129 " + base,
-                                                              "ВС.ЕФС-ОСС.1.130 " + base + "/ОсновнойВЭД[1]",
-                                                              "ВС.ЕФС-ОСС.1.130 " + base + "/ОсновнойВЭД[2]"}));
+        EXPECT_EQ(codeErrors(*doc),
+                  (std::vector<std::string>{"ВС.ЕФС-ОСС.1.129 " + base, "ВС.ЕФС-ОСС.1.130 " + base + "/ОсновнойВЭД[1]",
+                                            "ВС.ЕФС-ОСС.1.130 " + base + "/ОсновнойВЭД[2]"}));
     }
     {
         std::string report = twoByTwoReport("2");
@@ -187,8 +187,8 @@ TEST(OblBaseAssembly, OnlyTheFormatVersionsOf2024And2026GetTheRules) {
         SCOPED_TRACE(std::string(row.name));
         ReportRead read;
         const auto doc = read.document(twoByTwoReport(), std::string(row.formatVersion));
-        const bool expected = row.formatVersion == "2024-01-01" || row.formatVersion == "2026-01-01" ||
-                              row.formatVersion == "2026-06-01";
+        const bool expected =
+            row.formatVersion == "2024-01-01" || row.formatVersion == "2026-01-01" || row.formatVersion == "2026-06-01";
         EXPECT_EQ(oblBaseRules(*doc).first.size(), expected ? 66u : 0u);
     }
 }

@@ -15,12 +15,12 @@
 
 namespace {
 
-using mirt::values::Decimal;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::Efs1Document;
 using mirt::rules::framework::Efs1DocumentFields;
-using mirt::rules::Efs1Common;
+using mirt::values::Decimal;
 using namespace mirt::model;
 using mirt::report::XmlElementMetadataDto;
 
@@ -100,7 +100,7 @@ struct OssReport {
                                                               {"amountsNontaxable", "Begin"}}) {
             const auto b = t.add(block, 1, rssvId);
             for (const std::string& column : {begin, std::string("AtBegin"), std::string("FirstMonth"),
-                                             std::string("SecondMonth"), std::string("ThirdMonth")})
+                                              std::string("SecondMonth"), std::string("ThirdMonth")})
                 t.add(block + column, 1, b);
         }
         // the taxable base: its total, main-activity lines and СКЕ lines with their base and calculated parts
@@ -206,8 +206,7 @@ struct OssReport {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta =
-            mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows());

@@ -25,10 +25,10 @@ constexpr std::string_view kSoutRule = "ВС.ЕФС-СЗВ-СТАЖ.1.47";
 
 struct Row {
     const char* name;
-    const char* line;                       // the children of the added ЛьготныйСтаж
+    const char* line;                         // the children of the added ЛьготныйСтаж
     std::optional<std::string> storedGround;  // ИС Основание as the store holds it, in place of the read one
-    std::vector<std::string> findings;      // "code result" of each error on the line or its children
-    bool soutRule;                          // ВС.ЕФС-СЗВ-СТАЖ.1.47 is made for the line
+    std::vector<std::string> findings;        // "code result" of each error on the line or its children
+    bool soutRule;                            // ВС.ЕФС-СЗВ-СТАЖ.1.47 is made for the line
 };
 
 struct Checked {
@@ -57,8 +57,8 @@ Checked check(const std::string& report, const std::optional<std::string>& store
     const auto id = reader.run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01, report, "p", "f.xml");
 
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
-    mirt::engine::Efs1DocumentFactory factory(parts.header, parts.metadataMapper, nullptr,
-                                                             parts.settings, nullptr, assembly);
+    mirt::engine::Efs1DocumentFactory factory(parts.header, parts.metadataMapper, nullptr, parts.settings, nullptr,
+                                              assembly);
     auto doc = factory.createEfs1Validation(source.load(*reader.read(), std::string("p")));
     doc->initValidators();
     const auto stored = loader.loadBatch(*reader.read(), id, 0, 10);
@@ -72,11 +72,10 @@ Checked check(const std::string& report, const std::optional<std::string>& store
     const auto batch = doc->initAndvalidateBatchPersonsListValidators(parts.persons.toZls(dtos, parts.settings, 0));
 
     Checked out;
-    out.soutRules = std::count_if(batch.localValidatorList.begin(), batch.localValidatorList.end(),
-                                  [](const ValidatorPtr& rule) {
-                                      return *dynamic_cast<const BasicValidator&>(*rule).info().verificationCode ==
-                                             kSoutRule;
-                                  });
+    out.soutRules =
+        std::count_if(batch.localValidatorList.begin(), batch.localValidatorList.end(), [](const ValidatorPtr& rule) {
+            return *dynamic_cast<const BasicValidator&>(*rule).info().verificationCode == kSoutRule;
+        });
     for (const auto& result : doc->validateByList({}, batch.localValidatorList)) {
         if (!result->isError()) continue;
         for (const auto& error : *result->errors)
@@ -91,22 +90,33 @@ TEST(PreferentialLineRules, BlocksThatCountByTheirElement) {
     const long soutRulesBefore = check(reading_test::fixture("valid-report.xml"), std::nullopt).soutRules;
     const Row rows[] = {
         {"only an empty СОУТ", "              <ВС:СОУТ/>\n", std::nullopt, {}, true},
-        {"СОУТ with Номер only", "              <ВС:СОУТ>\n                <ВС:Номер>7А</ВС:Номер>\n"
-                                 "              </ВС:СОУТ>\n",
-         std::nullopt, {"ВС.ЕФС-СЗВ-СТАЖ.1.47 30"}, true},
+        {"СОУТ with Номер only",
+         "              <ВС:СОУТ>\n                <ВС:Номер>7А</ВС:Номер>\n"
+         "              </ВС:СОУТ>\n",
+         std::nullopt,
+         {"ВС.ЕФС-СЗВ-СТАЖ.1.47 30"},
+         true},
         {"only an ИС of Основание БЕЗР",
          "              <ВС:ИС>\n                <ВС:Основание>БЕЗР</ВС:Основание>\n              </ВС:ИС>\n",
-         std::nullopt, {}, false},
+         std::nullopt,
+         {},
+         false},
         {"only an ИС of Основание 7, as stored",
          "              <ВС:ИС>\n                <ВС:Основание>БЕЗР</ВС:Основание>\n              </ВС:ИС>\n",
-         std::string("7"), {}, false},
+         std::string("7"),
+         {},
+         false},
         {"НЕОПЛАВТ with an ИС of Основание БЕЗР",
          "              <ВС:ИС>\n                <ВС:Основание>БЕЗР</ВС:Основание>\n              </ВС:ИС>\n"
          "              <ВС:ДопСведенияИС>НЕОПЛАВТ</ВС:ДопСведенияИС>\n",
-         std::nullopt, {"ВС.ЕФС-СЗВ-СТАЖ.1.40 20"}, false},
+         std::nullopt,
+         {"ВС.ЕФС-СЗВ-СТАЖ.1.40 20"},
+         false},
         {"only an ИС without children", "              <ВС:ИС/>\n", std::nullopt, {"ВСЗЛ.ЛСТАЖ.1.1 30"}, false},
         {"НЕОПЛАВТ with an ИС without children",
-         "              <ВС:ИС/>\n              <ВС:ДопСведенияИС>НЕОПЛАВТ</ВС:ДопСведенияИС>\n", std::nullopt, {},
+         "              <ВС:ИС/>\n              <ВС:ДопСведенияИС>НЕОПЛАВТ</ВС:ДопСведенияИС>\n",
+         std::nullopt,
+         {},
          false},
     };
     for (const auto& row : rows) {

@@ -30,9 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace gr = tools::genreport;
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::BasicValidator;
 using mirt::rules::framework::ValidatorPtr;
-using mirt::rules::Efs1Common;
 
 // "code<tab>name" of every rule.
 void add(std::set<std::string>& names, const std::vector<ValidatorPtr>& rules) {
@@ -49,13 +49,13 @@ struct ReadReport : mirt::testing::OfflineEngineParts {
     mirt::engine::PersonsBatchLoaderPort readLoader;
 
     std::set<std::string> ruleNames(const std::string& bytes) {
-        mirt::dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache).afterSingletonsInstantiated();
-        const auto id = reader.run.read(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(bytes),
-                                        bytes, "p", "report.xml");
+        mirt::dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache)
+            .afterSingletonsInstantiated();
+        const auto id =
+            reader.run.read(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(bytes), bytes, "p", "report.xml");
         settings.createArtificialError = true;
         auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(dictionaries.cache), &dictionaries.cache);
-        mirt::engine::Efs1DocumentFactory factory(header, metadataMapper, nullptr, settings, nullptr,
-                                                                 assembly);
+        mirt::engine::Efs1DocumentFactory factory(header, metadataMapper, nullptr, settings, nullptr, assembly);
         auto& stored = *reader.read();
         auto doc = factory.createEfs1Validation(readSource.load(stored, std::string("p")));
         doc->initValidators();
@@ -103,9 +103,11 @@ TEST(RuleNames, EveryRuleIsNamedAfterItsClass) {
     const auto catalogue = mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows());
     mirt::rules::EfsSzvStajValidationFactory staj(catalogue);
     mirt::rules::EfsEnsiValidationFactory ensi(catalogue);
-    add(names, {staj.rule<mirt::rules::staj::Efs_szvStaj_1_32_Validator, mirt::rules::framework::EfsSzvStajValidationInfos::EFS_SZV_STAJ_1_32>(
-                    rule_test::absent(), rule_test::person(), 1),
-                ensi.rule<mirt::rules::ensi::Efs_Ensi_1_5_Validator, mirt::rules::framework::EfsEnsiValidationInfos::EFS_ENSI_1_5>(
+    add(names, {staj.rule<mirt::rules::staj::Efs_szvStaj_1_32_Validator,
+                          mirt::rules::framework::EfsSzvStajValidationInfos::EFS_SZV_STAJ_1_32>(rule_test::absent(),
+                                                                                                rule_test::person(), 1),
+                ensi.rule<mirt::rules::ensi::Efs_Ensi_1_5_Validator,
+                          mirt::rules::framework::EfsEnsiValidationInfos::EFS_ENSI_1_5>(
                     rule_test::absent(), rule_test::person(), 1, nullptr)});
 
     const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/rules/rule-names.txt";

@@ -13,9 +13,9 @@
 
 namespace {
 
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::BasicValidator;
 using mirt::rules::framework::ValidatorPtr;
-using mirt::rules::Efs1Common;
 
 // The name rule of the registry persons and of the head is kept among the report-level rules to
 // show where it stands; in the batches it belongs to the person rules of other sections.
@@ -47,7 +47,8 @@ struct RichReport : mirt::testing::OfflineEngineParts {
     std::int64_t id = 0;
 
     RichReport() {
-        mirt::dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache).afterSingletonsInstantiated();
+        mirt::dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(dictionaries.cache)
+            .afterSingletonsInstantiated();
         id = reader.run.read(mirt::formats::DocumentFormat::FORMAT_2026_01_01,
                              reading_test::fixture("valid-report.xml"), "p", "f.xml");
     }
@@ -57,8 +58,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     RichReport r;
     mirt::log::ScopedLogCapture capture;  // every rule made has its catalogue row
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
-    mirt::engine::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
-                                                             assembly);
+    mirt::engine::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr, assembly);
     auto doc = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
     doc->initValidators();
     const std::vector<std::string> report{
@@ -67,16 +67,14 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
         // employer-for-whom: no activity code; 1.1.14 in the 2026 format
         "ВС.ЕФС-1.1.14.4",
         // section 1: the early-pension block, then the payment records by position, then 1.9
-        "ВС.ЕФС-ДНП.1.1.0", "ВС.ЕФС-ДНП.1.2.1", "ВС.ЕФС-ДНП.1.4.2", "ВС.ЕФС-ДНП.1.6.3",
-        "ВС.ЕФС-ДСВ.1.1.0", "ВС.ЕФС-ДСВ.1.2.1", "ВС.ЕФС-ДСВ.1.3.2", "ВС.ЕФС-ДСВ.1.4.3",
-        "ВС.ЕФС-ДСВ.1.5.4", "ВСЗЛ.ФИО.1.1.0", "ВС.ЕФС-ДСВ.1.5.5", "ВСЗЛ.ФИО.1.1.1",
-        "ВС.ЕФС-ДСВ.1.6.6", "ВС.ЕФС-ДСВ.1.7.7", "ВС.ЕФС-ДСВ.1.8.8",
-        "ВС.ЕФС-ДСВ.1.1.9", "ВС.ЕФС-ДСВ.1.2.10", "ВС.ЕФС-ДСВ.1.3.11", "ВС.ЕФС-ДСВ.1.4.12",
-        "ВС.ЕФС-ДСВ.1.5.13", "ВСЗЛ.ФИО.1.1.2",
-        "ВС.ЕФС-ДСВ.1.6.14", "ВС.ЕФС-ДСВ.1.7.15", "ВС.ЕФС-ДСВ.1.8.16", "ВС.ЕФС-ДСВ.1.9.17",
+        "ВС.ЕФС-ДНП.1.1.0", "ВС.ЕФС-ДНП.1.2.1", "ВС.ЕФС-ДНП.1.4.2", "ВС.ЕФС-ДНП.1.6.3", "ВС.ЕФС-ДСВ.1.1.0",
+        "ВС.ЕФС-ДСВ.1.2.1", "ВС.ЕФС-ДСВ.1.3.2", "ВС.ЕФС-ДСВ.1.4.3", "ВС.ЕФС-ДСВ.1.5.4", "ВСЗЛ.ФИО.1.1.0",
+        "ВС.ЕФС-ДСВ.1.5.5", "ВСЗЛ.ФИО.1.1.1", "ВС.ЕФС-ДСВ.1.6.6", "ВС.ЕФС-ДСВ.1.7.7", "ВС.ЕФС-ДСВ.1.8.8",
+        "ВС.ЕФС-ДСВ.1.1.9", "ВС.ЕФС-ДСВ.1.2.10", "ВС.ЕФС-ДСВ.1.3.11", "ВС.ЕФС-ДСВ.1.4.12", "ВС.ЕФС-ДСВ.1.5.13",
+        "ВСЗЛ.ФИО.1.1.2", "ВС.ЕФС-ДСВ.1.6.14", "ВС.ЕФС-ДСВ.1.7.15", "ВС.ЕФС-ДСВ.1.8.16", "ВС.ЕФС-ДСВ.1.9.17",
         // title page: 1.1.7, the filling date, the head's name, then each stated part of the head
-        "ВС.ЕФС-1.1.7.5", "ВС.ЕФС-1.1.4.6", "ВСЗЛ.ФИО.1.1.7", "ВС.ЕФС-1.1.8.8", "ВС.ЕФС-1.1.8.9",
-        "ВС.ЕФС-1.1.8.10", "ВС.ЕФС-1.1.8.11"};
+        "ВС.ЕФС-1.1.7.5", "ВС.ЕФС-1.1.4.6", "ВСЗЛ.ФИО.1.1.7", "ВС.ЕФС-1.1.8.8", "ВС.ЕФС-1.1.8.9", "ВС.ЕФС-1.1.8.10",
+        "ВС.ЕФС-1.1.8.11"};
     EXPECT_EQ(names(doc->validators()), report);
 
     const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
@@ -86,11 +84,11 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
     const auto batch = doc->initAndvalidateBatchPersonsListValidators(persons);
     const std::vector<std::string> perPerson{
         // person 1: 1.1.9 first, its one service record, two added events, citizenship last
-        "ВС.ЕФС-1.1.9.12", "ВС.ЕФС-1.1.13.13", "ВС.ЕФС-1.1.10.14", "ВС.Б-ЕНСИ.1.4.1",
-        "ВС.Б-ЕНСИ.1.4.2", "ВС.Б-ЕНСИ.1.3.3",
+        "ВС.ЕФС-1.1.9.12", "ВС.ЕФС-1.1.13.13", "ВС.ЕФС-1.1.10.14", "ВС.Б-ЕНСИ.1.4.1", "ВС.Б-ЕНСИ.1.4.2",
+        "ВС.Б-ЕНСИ.1.3.3",
         // person 2: one added event, public-service pay (1.1.6, 1.1.12), citizenship
-        "ВС.ЕФС-1.1.9.15", "ВС.ЕФС-1.1.13.16", "ВС.ЕФС-1.1.10.17", "ВС.Б-ЕНСИ.1.4.4",
-        "ВС.ЕФС-1.1.6.18", "ВС.ЕФС-1.1.12.19", "ВС.Б-ЕНСИ.1.3.5"};
+        "ВС.ЕФС-1.1.9.15", "ВС.ЕФС-1.1.13.16", "ВС.ЕФС-1.1.10.17", "ВС.Б-ЕНСИ.1.4.4", "ВС.ЕФС-1.1.6.18",
+        "ВС.ЕФС-1.1.12.19", "ВС.Б-ЕНСИ.1.3.5"};
     EXPECT_EQ(names(batch.localValidatorList, 0, false), perPerson);
 
     doc->addToMetadataPositionSnilsMap(batch.positionPersonDataMap);
@@ -107,8 +105,7 @@ TEST(SectionRuleOrder, RichReportInCreationOrder) {
 TEST(SectionRuleOrder, FormatGates) {
     RichReport r;
     auto assembly = std::make_shared<Efs1Common>(Efs1Common::fromCache(r.dictionaries.cache), &r.dictionaries.cache);
-    mirt::engine::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr,
-                                                             assembly);
+    mirt::engine::Efs1DocumentFactory factory(r.header, r.metadataMapper, nullptr, r.settings, nullptr, assembly);
     const auto read = factory.createEfs1Validation(r.readSource.load(*r.reader.read(), std::string("p")));
     const auto stored = r.readLoader.loadBatch(*r.reader.read(), r.id, 0, 10);
     std::vector<const mirt::report::records::PersonDto*> dtos;
@@ -116,9 +113,9 @@ TEST(SectionRuleOrder, FormatGates) {
     const auto persons = r.persons.toZls(dtos, r.settings, 0);
     const struct {
         const char* version;
-        int innCategory;       // ВС.ЕФС-1.1.14: the employer, and the employer-for-whom from 2024
-        int repeatedRecords;   // ВС.ЕФС-1.1.13, one per person with service records, from 2024
-        int referenceCodes;    // ВС.Б-ЕНСИ.*, the 2026 formats only: 1.1, 1.4 three times, 1.3 twice, 1.2
+        int innCategory;      // ВС.ЕФС-1.1.14: the employer, and the employer-for-whom from 2024
+        int repeatedRecords;  // ВС.ЕФС-1.1.13, one per person with service records, from 2024
+        int referenceCodes;   // ВС.Б-ЕНСИ.*, the 2026 formats only: 1.1, 1.4 three times, 1.3 twice, 1.2
     } rows[] = {
         {"2022-09-22", 1, 0, 0}, {"2023-04-03", 1, 0, 0}, {"2024-01-01", 2, 2, 0},
         {"2026-01-01", 2, 2, 7}, {"2026-06-01", 2, 2, 7},

@@ -12,13 +12,13 @@
 
 namespace {
 
-using mirt::values::Decimal;
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::Efs1Document;
 using mirt::rules::framework::Efs1DocumentFields;
-using mirt::rules::Efs1Common;
+using mirt::values::Decimal;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using mirt::report::XmlElementMetadataDto;
 
@@ -63,7 +63,8 @@ struct Report {
             make<PersonSalaryInfoEfs>(PersonSalaryInfoEfs{std::string("ОВ-01"), Decimal::parse("100.00")})};
         q.totalPaymentAmount = Decimal::parse(total);
         UzzpEfs e;
-        e.uzzpPeriod = make<mirt::model::TimePeriod>(mirt::model::TimePeriod{makeDate(2025, 12, from), makeDate(2025, 12, to)});
+        e.uzzpPeriod =
+            make<mirt::model::TimePeriod>(mirt::model::TimePeriod{makeDate(2025, 12, from), makeDate(2025, 12, to)});
         e.souzList = std::vector<Ref<SouzEfs>>{make<SouzEfs>(SouzEfs{mirt::model::SouzTypeEfs::CODE_0, 0})};
         e.contract = make<ContractEfs>(ContractEfs{mirt::model::ContractTypeEfs::MAIN_JOB, std::nullopt});
         e.qualification = make<QualificationEfs>(q);
@@ -127,8 +128,7 @@ struct Report {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta =
-            mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows());
@@ -154,7 +154,8 @@ std::vector<std::string> codesOf(const std::vector<mirt::rules::framework::Valid
 std::vector<std::string> gos(std::initializer_list<const char*> numbers) {
     std::vector<std::string> out;
     for (const char* n : numbers)
-        out.push_back(std::string(n).starts_with("1.1.") ? std::string("ВС.ЕФС-") + n : std::string("ВС.ЕФС-СЗПГос.") + n);
+        out.push_back(std::string(n).starts_with("1.1.") ? std::string("ВС.ЕФС-") + n
+                                                         : std::string("ВС.ЕФС-СЗПГос.") + n);
     return out;
 }
 
@@ -214,7 +215,8 @@ TEST(SzpGosAssembly, InstanceNamesRunAcrossCodes) {
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names.at(0), "ВС.ЕФС-СЗПГос.1.1.0");
     EXPECT_EQ(names.at(2), "ВС.ЕФС-СЗПГос.1.8.2");
-    const auto last22 = std::find_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("ВС.ЕФС-СЗПГос.1.22."); });
+    const auto last22 =
+        std::find_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("ВС.ЕФС-СЗПГос.1.22."); });
     ASSERT_NE(last22, names.end());
     EXPECT_EQ(*last22, "ВС.ЕФС-СЗПГос.1.22." + std::to_string(8 + 2 * 14 + 1 + 8));
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::rules::Efs1Common;
 using mirt::rules::framework::Efs1Document;
 using mirt::rules::framework::Efs1DocumentFields;
-using mirt::rules::Efs1Common;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using namespace mirt::model;
 using mirt::report::XmlElementMetadataDto;
@@ -111,25 +111,33 @@ struct Report {
         const auto cancelled = make<CancelledEvent>(CancelledEvent{.eventDate = makeDate(2025, 2, 1)});
         TdEfs td;
         td.workActivityList = {
-            make<WorkActivityBlock>(WorkActivityBlock{.id = 700, .addedEvent = added(InformationTdType::RECEPTION, [](AddedEvent& e) {
-                                                          e.position = "ааа";
-                                                          e.structuralDivisions = "Отдел\tкадров";
-                                                          e.codeVFByOKZ = "2512.4";
-                                                          e.basises = std::vector<Ref<Basis>>{
-                                                              make<Basis>(), make<Basis>(Basis{.date = makeDate(2025, 2, 20)})};
-                                                      })}),
+            make<WorkActivityBlock>(WorkActivityBlock{
+                .id = 700,
+                .addedEvent = added(InformationTdType::RECEPTION,
+                                    [](AddedEvent& e) {
+                                        e.position = "ааа";
+                                        e.structuralDivisions = "Отдел\tкадров";
+                                        e.codeVFByOKZ = "2512.4";
+                                        e.basises = std::vector<Ref<Basis>>{
+                                            make<Basis>(), make<Basis>(Basis{.date = makeDate(2025, 2, 20)})};
+                                    })}),
             make<WorkActivityBlock>(WorkActivityBlock{.id = 701, .cancelledEvent = cancelled}),
-            make<WorkActivityBlock>(WorkActivityBlock{.id = 702, .addedEvent = added(InformationTdType::DISMISSAL, [](AddedEvent& e) {
-                                                          e.codeVFByOKZ = "2512.4";
-                                                          e.reasonDismissal = "по собственному желанию";
-                                                      })}),
-            make<WorkActivityBlock>(WorkActivityBlock{.id = 703,
-                                                      .addedEvent = added(InformationTdType::TRANSFER, [](AddedEvent& e) {
+            make<WorkActivityBlock>(WorkActivityBlock{.id = 702,
+                                                      .addedEvent = added(InformationTdType::DISMISSAL,
+                                                                          [](AddedEvent& e) {
+                                                                              e.codeVFByOKZ = "2512.4";
+                                                                              e.reasonDismissal =
+                                                                                  "по собственному желанию";
+                                                                          })}),
+            make<WorkActivityBlock>(
+                WorkActivityBlock{.id = 703,
+                                  .addedEvent = added(InformationTdType::TRANSFER,
+                                                      [](AddedEvent& e) {
                                                           e.uuid = "8b3e4c90-5d6f-4071-8cbd-2e3f4a5b6c7d";
                                                           e.position = "Инженер";
                                                           e.codeVFByOKZ = "2512.4";
                                                       }),
-                                                      .cancelledEvent = cancelled})};
+                                  .cancelledEvent = cancelled})};
         auto p1 = std::make_shared<PersonInfoEfs>();
         p1->position = 1;
         p1->personId = 501;
@@ -138,11 +146,11 @@ struct Report {
         p1->fio = make<mirt::model::Fio>(std::string("Петров"), std::string("Пётр"), std::nullopt);
         p1->birthDate = make<SpecialDate>(SpecialDate{.fullBirthDate = makeDate(1980, 1, 1)});
         using mirt::model::StatementStatusTypeEfsTd;
-        p1->szvTd = make<SzvTdEfs>(SzvTdEfs{
-            .statements = make<StatementStatusBlockEfsTd>(StatementStatusBlockEfsTd{
-                .continuationStatement = make<StatementStatusEfsTd>(
-                    StatementStatusEfsTd{.statementStatusTypeEfsTd = StatementStatusTypeEfsTd::SUBMITTED})}),
-            .td = make<TdEfs>(td)});
+        p1->szvTd =
+            make<SzvTdEfs>(SzvTdEfs{.statements = make<StatementStatusBlockEfsTd>(StatementStatusBlockEfsTd{
+                                        .continuationStatement = make<StatementStatusEfsTd>(StatementStatusEfsTd{
+                                            .statementStatusTypeEfsTd = StatementStatusTypeEfsTd::SUBMITTED})}),
+                                    .td = make<TdEfs>(td)});
         auto p2 = std::make_shared<PersonInfoEfs>();
         p2->position = 2;
         p2->personId = 502;
@@ -157,9 +165,10 @@ struct Report {
         r.formatVersion = std::move(formatVersion);
         r.fillingDate = makeDate(2026, 1, 20);
         r.documentId = 9;
-        r.employer = make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000001"),
-                                                 .taxNumberGroup = make<mirt::model::TaxNumberGroup>(
-                                                     mirt::model::TaxNumberGroup{std::string("7700000001"), std::nullopt})});
+        r.employer =
+            make<InsurerEfs>(InsurerEfs{.regNum = std::string("087-000-000001"),
+                                        .taxNumberGroup = make<mirt::model::TaxNumberGroup>(
+                                            mirt::model::TaxNumberGroup{std::string("7700000001"), std::nullopt})});
         r.szv = make<SzvEfs>(SzvEfs{});
         root = make<Efs1>(r);
     }
@@ -167,8 +176,7 @@ struct Report {
     std::unique_ptr<Efs1Document> document() {
         Efs1DocumentFields f;
         f.efs1 = root;
-        f.efs1Meta =
-            mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
+        f.efs1Meta = mirt::model::Efs1MetaImpl::create({store.getCurrentReport()->metaDataIndex.get(), 1}, &mapper);
         f.requestBuilderToQvService = mirt::model::QvRequestBuilder{};
         f.integrationValidationEnabled = false;
         auto catalogue = mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows());
@@ -206,18 +214,20 @@ TEST_P(SzvTdAssembly, RulesInOrderAndTheirFindings) {
     std::vector<std::string> made;
     for (const auto& r : batch.localValidatorList)
         if (isTd(*basic(r).info().verificationCode)) made.push_back(*basic(r).info().verificationCode);
-    std::vector<std::string> event = {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.9", "1.11", "1.17",
-                                      "1.19", "1.20", "1.24", "1.25", "1.26"};
+    std::vector<std::string> event = {"1.1",  "1.2",  "1.3",  "1.4",  "1.5",  "1.6",  "1.9",
+                                      "1.11", "1.17", "1.19", "1.20", "1.24", "1.25", "1.26"};
     if (format.is2026) event.insert(event.end(), {"1.27", "1.29"});
     event.insert(event.end(), {"1.7", "1.8", "1.21"});
     std::vector<std::string> expected = {"1.12", "1.23", "1.14", "1.15"};
-    auto append = [&](std::initializer_list<const char*> codes) { expected.insert(expected.end(), codes.begin(), codes.end()); };
+    auto append = [&](std::initializer_list<const char*> codes) {
+        expected.insert(expected.end(), codes.begin(), codes.end());
+    };
     expected.insert(expected.end(), event.begin(), event.end());
     append({"1.13", "1.22", "1.28", "1.28"});  // the dated second basis; position, then department
     append({"1.7", "1.8"});                    // the cancelled event
     expected.insert(expected.end(), event.begin(), event.end());
     expected.insert(expected.end(), event.begin(), event.end());
-    append({"1.28", "1.7", "1.8"});  // the transfer's position; the cancelled event of its block
+    append({"1.28", "1.7", "1.8"});    // the transfer's position; the cancelled event of its block
     append({"1.12", "1.14", "1.15"});  // the second person: no statements, no events
     for (auto& code : expected) code = "ВС.ЕФС-СЗВ-ТД." + code;
     EXPECT_EQ(made, expected);
@@ -277,8 +287,10 @@ TEST_P(SzvTdAssembly, BasisAndCancelledEventsFoundByTheirOwnPosition) {
     std::vector<std::int64_t> basisLines, dateLines;
     for (const auto& r : doc->validateByList({}, batch.localValidatorList))
         for (const auto& e : r->errors.value_or(mirt::rules::framework::ValidationErrors{})) {
-            if (r->info.verificationCode == "ВС.ЕФС-СЗВ-ТД.1.13") basisLines.push_back(*e.validationObject.meta->getLine());
-            if (r->info.verificationCode == "ВС.ЕФС-СЗВ-ТД.1.8") dateLines.push_back(*e.validationObject.meta->getLine());
+            if (r->info.verificationCode == "ВС.ЕФС-СЗВ-ТД.1.13")
+                basisLines.push_back(*e.validationObject.meta->getLine());
+            if (r->info.verificationCode == "ВС.ЕФС-СЗВ-ТД.1.8")
+                dateLines.push_back(*e.validationObject.meta->getLine());
         }
     EXPECT_EQ(basisLines, std::vector<std::int64_t>{report.line.basisDate2});
     ASSERT_EQ(dateLines.size(), 5u);  // three added and two cancelled events
@@ -293,8 +305,9 @@ TEST_P(SzvTdAssembly, ArtificialErrorBeforeTheFirstAddedEventOnly) {
     flagged->createArtificialErrorKM = true;
     auto onlyCancelled = std::make_shared<PersonInfoEfs>(*report.persons[1]);
     onlyCancelled->createArtificialErrorKM = true;
-    onlyCancelled->szvTd = make<SzvTdEfs>(SzvTdEfs{.td = make<TdEfs>(TdEfs{.workActivityList = {make<WorkActivityBlock>(
-                                                           WorkActivityBlock{.id = 900, .cancelledEvent = make<CancelledEvent>()})}})});
+    onlyCancelled->szvTd =
+        make<SzvTdEfs>(SzvTdEfs{.td = make<TdEfs>(TdEfs{.workActivityList = {make<WorkActivityBlock>(WorkActivityBlock{
+                                                            .id = 900, .cancelledEvent = make<CancelledEvent>()})}})});
     auto doc = report.document();
     doc->initValidators();
     const auto batch = doc->initAndvalidateBatchPersonsListValidators({flagged, onlyCancelled});

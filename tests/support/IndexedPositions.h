@@ -19,9 +19,7 @@ struct IndexedPositions {
     }
 
     // As the views of the report with that id look them up.
-    model::ReportPositions of(std::int64_t reportId) const {
-        return {index.get(), reportId};
-    }
+    model::ReportPositions of(std::int64_t reportId) const { return {index.get(), reportId}; }
 
     std::shared_ptr<report::ElementPositions> positions;
     std::shared_ptr<const report::ElementPositionIndex> index;

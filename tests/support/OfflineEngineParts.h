@@ -30,10 +30,8 @@ struct OfflineEngineParts {
     engine::ValidationGroupMapper groupMapper;
 
     // One engine run over the stored report of process "mirt-1".
-    engine::ValidationRunResult run(engine::Efs1DocumentFactory& factory,
-                                                         unsigned threads) {
-        engine::Efs1ValidationEngine engine(
-            {factory, batch, grouping, groupMapper}, 10, threads);
+    engine::ValidationRunResult run(engine::Efs1DocumentFactory& factory, unsigned threads) {
+        engine::Efs1ValidationEngine engine({factory, batch, grouping, groupMapper}, 10, threads);
         engine::Efs1ValidationRunRequest request;
         request.processId = "mirt-1";
         return engine.validate(*store.getCurrentReport(), request);

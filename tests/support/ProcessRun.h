@@ -45,9 +45,9 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
     };
     const auto quote = [](const std::wstring& s) { return L"\"" + s + L"\""; };
     std::wstring cmd = L"cd /d " + quote(workDir.wstring());
-    for (const char* name : {"MIRT_DEBUG_LOGS", "MIRT_LOG_DIR", "ZL_LIMIT", "METADATA_LIMIT", "ZL_THREAD_COUNT",
-                             "METADATA_THREAD_COUNT", "STAJ_EXPERIENCE_LIMIT", "TLK_MDM_CACHE_TTL",
-                             "TLK_MDM_CACHE_UPDATED"})
+    for (const char* name :
+         {"MIRT_DEBUG_LOGS", "MIRT_LOG_DIR", "ZL_LIMIT", "METADATA_LIMIT", "ZL_THREAD_COUNT", "METADATA_THREAD_COUNT",
+          "STAJ_EXPERIENCE_LIMIT", "TLK_MDM_CACHE_TTL", "TLK_MDM_CACHE_UPDATED"})
         cmd += L" & set " + quote(wide(name) + L"=");
     for (const auto& e : env) cmd += L" & set " + quote(wide(e));
     cmd += L" & " + quote(std::filesystem::absolute(MIRT_CHECKER_BINARY).make_preferred().wstring());
@@ -56,9 +56,10 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
     ProcessResult r;
     r.exitCode = ::_wsystem(cmd.c_str());
 #else
-    std::string cmd = "cd " + shellQuote(workDir.string()) +
-                      " && env -u MIRT_DEBUG_LOGS -u MIRT_LOG_DIR -u ZL_LIMIT -u METADATA_LIMIT -u ZL_THREAD_COUNT"
-                      " -u METADATA_THREAD_COUNT -u STAJ_EXPERIENCE_LIMIT -u TLK_MDM_CACHE_TTL -u TLK_MDM_CACHE_UPDATED";
+    std::string cmd =
+        "cd " + shellQuote(workDir.string()) +
+        " && env -u MIRT_DEBUG_LOGS -u MIRT_LOG_DIR -u ZL_LIMIT -u METADATA_LIMIT -u ZL_THREAD_COUNT"
+        " -u METADATA_THREAD_COUNT -u STAJ_EXPERIENCE_LIMIT -u TLK_MDM_CACHE_TTL -u TLK_MDM_CACHE_UPDATED";
     for (const auto& e : env) cmd += " " + shellQuote(e);
     cmd += " " + shellQuote(MIRT_CHECKER_BINARY);
     for (const auto& a : args) cmd += " " + shellQuote(a);

@@ -39,10 +39,14 @@ public:
             person.id = ++personId_;
             if (person.szvtd && person.szvtd->workActivityList)
                 for (auto& event : *person.szvtd->workActivityList) event.id = ++eventId_;
-            if (!person.szvstajs) person.szvstajs.emplace();
-            else for (auto& staj : *person.szvstajs) staj.id = ++stajId_;
-            if (!person.szpgoses) person.szpgoses.emplace();
-            else for (auto& gos : *person.szpgoses) gos.id = ++gosId_;
+            if (!person.szvstajs)
+                person.szvstajs.emplace();
+            else
+                for (auto& staj : *person.szvstajs) staj.id = ++stajId_;
+            if (!person.szpgoses)
+                person.szpgoses.emplace();
+            else
+                for (auto& gos : *person.szpgoses) gos.id = ++gosId_;
             report_->persons.push_back(std::move(person));
         }
     }

@@ -57,8 +57,9 @@ public:
     EmbeddedSchemaValidator() {
         xc::XMLPlatformUtils::Initialize();
         pool_ = std::make_unique<xc::XMLGrammarPoolImpl>(xc::XMLPlatformUtils::fgMemoryManager);
-        for (std::string_view name : kSchemaOrder) byNamespace_[targetNamespace(std::string(kRoot) + std::string(name))] =
-            std::string(kRoot) + std::string(name);
+        for (std::string_view name : kSchemaOrder)
+            byNamespace_[targetNamespace(std::string(kRoot) + std::string(name))] =
+                std::string(kRoot) + std::string(name);
         auto loader = makeReader();
         Collector errors;
         loader->setErrorHandler(&errors);
@@ -101,8 +102,8 @@ public:
 private:
     static constexpr std::string_view kRoot = "schema/xsd/";
     static constexpr std::string_view kSchemaOrder[] = {
-        "common/xmldsig_core_schema.xsd",  "common/SignInfo_2023-01-10.xsd",    "common/ut/UnifiedTypes_2025-01-01.xsd",
-        "common/af/TypeAF_2025-01-01.xsd", "common/vs/TypeVS_2025-01-01.xsd",  "efs1/types/TipyiEFS_2026-01-01.xsd",
+        "common/xmldsig_core_schema.xsd",  "common/SignInfo_2023-01-10.xsd",  "common/ut/UnifiedTypes_2025-01-01.xsd",
+        "common/af/TypeAF_2025-01-01.xsd", "common/vs/TypeVS_2025-01-01.xsd", "efs1/types/TipyiEFS_2026-01-01.xsd",
         "efs1/EFS-1_2026-01-01.xsd"};
 
     struct Collector : xc::ErrorHandler {

@@ -164,7 +164,8 @@ std::vector<std::string> contributionMismatches(const std::string& xml) {
         for (std::size_t i = 0; i < 5; ++i) {
             baseSum[i] += b[i].first;
             computedSum[i] += c[i];
-            const long long expected = ((b[i].first - b[i].second) * rateMilli * 10 + b[i].second * rateMilli * 6) / 10000;
+            const long long expected =
+                ((b[i].first - b[i].second) * rateMilli * 10 + b[i].second * rateMilli * 6) / 10000;
             if (c[i] != expected) bad.push_back("line contribution");
         }
     }
@@ -305,7 +306,8 @@ TEST(GenReport, ContributionsSectionAddsUpUnlessTheFaultIsAsked) {
         {gr::Fault::MainLineTariff, {}},
     };
     for (const auto& f : lineFaults)
-        EXPECT_EQ(contributionMismatches(gr::generate(options(30, 11, {f.fault}))), f.broken) << gr::faultInfo(f.fault).name;
+        EXPECT_EQ(contributionMismatches(gr::generate(options(30, 11, {f.fault}))), f.broken)
+            << gr::faultInfo(f.fault).name;
 }
 
 TEST(GenReport, OtherNamespaceBaseIsWrittenAndFailsTheBuiltInSchemas) {

@@ -21,7 +21,8 @@ enum class Expect { Valid, SchemaFailure, NotWellFormed };
 
 // Each bundled sample must stay what its description says.
 TEST(Samples, EachSampleIsValidOrFailsTheWayItsDescriptionSays) {
-    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "samples use the default namespace base";
+    if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid")
+        GTEST_SKIP() << "samples use the default namespace base";
     struct Case {
         const char* file;
         Expect expect;

@@ -9,18 +9,18 @@
 
 namespace {
 
+using mirt::values::DateTimeParseException;
 using mirt::values::LocalDate;
 using mirt::values::LocalDateTime;
 using mirt::values::LocalTime;
-using mirt::values::OffsetDateTime;
 using mirt::values::makeDate;
-using mirt::values::DateTimeParseException;
+using mirt::values::OffsetDateTime;
 
 constexpr int H = 3600;
 
 LocalDateTime at(LocalDate date, int h, int m, int s = 0, int nano = 0) {
-    return LocalDateTime{date, LocalTime{static_cast<std::int8_t>(h), static_cast<std::int8_t>(m),
-                                         static_cast<std::int8_t>(s), nano}};
+    return LocalDateTime{
+        date, LocalTime{static_cast<std::int8_t>(h), static_cast<std::int8_t>(m), static_cast<std::int8_t>(s), nano}};
 }
 
 // Runs f and returns the message of its parse failure ("" when it did not fail).
@@ -31,7 +31,11 @@ std::string failure(F f) {
 
 TEST(LocalDateAdapter, Reads) {
     using mirt::values::LocalDateAdapter;
-    struct Row { const char* name; std::optional<std::string_view> text; std::optional<LocalDate> expected; };
+    struct Row {
+        const char* name;
+        std::optional<std::string_view> text;
+        std::optional<LocalDate> expected;
+    };
     const Row rows[] = {
         {"blanks around", " 2023-01-15 ", makeDate(2023, 1, 15)},
         {"control characters around", "\t2023-01-15\r\n", makeDate(2023, 1, 15)},
@@ -59,17 +63,24 @@ TEST(LocalDateAdapter, Reads) {
 
 TEST(LocalDateAdapter, Failures) {
     using mirt::values::LocalDateAdapter;
-    struct Row { const char* text; const char* message; };
+    struct Row {
+        const char* text;
+        const char* message;
+    };
     const Row rows[] = {
-        {"2023-13-01", "Text '2023-13-01' could not be parsed: Invalid value for MonthOfYear (valid values 1 - 12): 13"},
-        {"2023-01-32", "Text '2023-01-32' could not be parsed: Invalid value for DayOfMonth (valid values 1 - 28/31): 32"},
-        {"0000-01-01", "Text '0000-01-01' could not be parsed: Invalid value for YearOfEra (valid values 1 - 32767): 0"},
+        {"2023-13-01",
+         "Text '2023-13-01' could not be parsed: Invalid value for MonthOfYear (valid values 1 - 12): 13"},
+        {"2023-01-32",
+         "Text '2023-01-32' could not be parsed: Invalid value for DayOfMonth (valid values 1 - 28/31): 32"},
+        {"0000-01-01",
+         "Text '0000-01-01' could not be parsed: Invalid value for YearOfEra (valid values 1 - 32767): 0"},
         {"15.01.2023", "Text '15.01.2023' could not be parsed at index 0"},
         {"2023-1-5", "Text '2023-1-5' could not be parsed at index 5"},
         {" 2023-1-5", "Text '2023-1-5' could not be parsed at index 5"},  // the trimmed text
         {"2023-01-15T00:00:00", "Text '2023-01-15T00:00:00' could not be parsed, unparsed text found at index 10"},
         {"2023-01-15+5:00", "Text '2023-01-15+5:00' could not be parsed, unparsed text found at index 10"},
-        {"2023-01-15+19:00", "Text '2023-01-15+19:00' could not be parsed: Zone offset not in valid range: -18:00 to +18:00"},
+        {"2023-01-15+19:00",
+         "Text '2023-01-15+19:00' could not be parsed: Zone offset not in valid range: -18:00 to +18:00"},
         {"+2023-01-15", "Text '+2023-01-15' could not be parsed at index 0"},
         {"2023-01-15ж", "Text '2023-01-15ж' could not be parsed, unparsed text found at index 10"},
         {"ж2023", "Text 'ж2023' could not be parsed at index 0"},
@@ -93,18 +104,24 @@ TEST(LocalDateAdapter, Writes) {
 TEST(OffsetDateTimeAdapter, Reads) {
     using mirt::values::OffsetDateTimeAdapter;
     const auto day = makeDate(2023, 3, 1);
-    struct Row { const char* name; std::optional<std::string_view> text; std::optional<OffsetDateTime> expected; };
+    struct Row {
+        const char* name;
+        std::optional<std::string_view> text;
+        std::optional<OffsetDateTime> expected;
+    };
     const Row rows[] = {
         {"moscow offset of the day", "2023-03-01T10:15:30", OffsetDateTime{at(day, 10, 15, 30), 3 * H}},
         {"blanks around", "  2023-03-01T10:15:30 ", OffsetDateTime{at(day, 10, 15, 30), 3 * H}},
-        {"own offset unconverted", "2023-03-01T10:15:30.5+05:00", OffsetDateTime{at(day, 10, 15, 30, 500'000'000), 5 * H}},
+        {"own offset unconverted", "2023-03-01T10:15:30.5+05:00",
+         OffsetDateTime{at(day, 10, 15, 30, 500'000'000), 5 * H}},
         {"zulu", "2023-03-01T10:15:30Z", OffsetDateTime{at(day, 10, 15, 30), 0}},
         {"lone point", "2023-03-01T10:15:30.", OffsetDateTime{at(day, 10, 15, 30), 3 * H}},
         {"nine digits", "2023-03-01T10:15:30.123456789Z", OffsetDateTime{at(day, 10, 15, 30, 123456789), 0}},
         // The schema allows any number of fraction digits; past nanoseconds they are dropped.
         {"ten digits", "2023-03-01T10:15:30.1234567891Z", OffsetDateTime{at(day, 10, 15, 30, 123456789), 0}},
         {"summer time 2010", "2010-07-01T10:00:00", OffsetDateTime{at(makeDate(2010, 7, 1), 10, 0), 4 * H}},
-        {"offset at midnight of change day", "2010-03-28T10:00:00", OffsetDateTime{at(makeDate(2010, 3, 28), 10, 0), 3 * H}},
+        {"offset at midnight of change day", "2010-03-28T10:00:00",
+         OffsetDateTime{at(makeDate(2010, 3, 28), 10, 0), 3 * H}},
         {"permanent +04 of 2013", "2013-01-15T10:00:00", OffsetDateTime{at(makeDate(2013, 1, 15), 10, 0), 4 * H}},
         {"24:00 is next midnight", "2023-02-28T24:00:00", OffsetDateTime{at(day, 0, 0), 3 * H}},
         {"blanks", "   ", std::nullopt},
@@ -119,12 +136,18 @@ TEST(OffsetDateTimeAdapter, Reads) {
 
 TEST(OffsetDateTimeAdapter, FailuresAndWriting) {
     using mirt::values::OffsetDateTimeAdapter;
-    struct Row { const char* text; const char* message; };
+    struct Row {
+        const char* text;
+        const char* message;
+    };
     const Row rows[] = {
         {"2023-03-01T10:15", "Text '2023-03-01T10:15' could not be parsed at index 16"},
-        {"2023-03-01T10:15:30+0300", "Text '2023-03-01T10:15:30+0300' could not be parsed, unparsed text found at index 19"},
-        {"2023-03-01T10:60:00", "Text '2023-03-01T10:60:00' could not be parsed: Invalid value for MinuteOfHour (valid values 0 - 59): 60"},
-        {"2023-03-01T24:00:01", "Text '2023-03-01T24:00:01' could not be parsed: Invalid value for HourOfDay (valid values 0 - 23): 24"},
+        {"2023-03-01T10:15:30+0300",
+         "Text '2023-03-01T10:15:30+0300' could not be parsed, unparsed text found at index 19"},
+        {"2023-03-01T10:60:00",
+         "Text '2023-03-01T10:60:00' could not be parsed: Invalid value for MinuteOfHour (valid values 0 - 59): 60"},
+        {"2023-03-01T24:00:01",
+         "Text '2023-03-01T24:00:01' could not be parsed: Invalid value for HourOfDay (valid values 0 - 23): 24"},
         {"\u00a02023-03-01T10:15:30", "Text '\u00a02023-03-01T10:15:30' could not be parsed at index 0"},
     };
     for (const auto& r : rows) {

@@ -15,7 +15,11 @@ using mirt::values::RoundingMode;
 Decimal d(std::string_view text) { return Decimal::parse(text); }
 
 TEST(Decimal, ParseKeepsScaleAndText) {
-    struct Row { const char* text; const char* canonical; int scale; };
+    struct Row {
+        const char* text;
+        const char* canonical;
+        int scale;
+    };
     const Row rows[] = {
         {"1500", "1500", 0},
         {"1500.00", "1500.00", 2},
@@ -48,7 +52,11 @@ TEST(Decimal, ParseRejects) {
 }
 
 TEST(Decimal, ScientificForm) {
-    struct Row { const char* text; const char* canonical; int scale; };
+    struct Row {
+        const char* text;
+        const char* canonical;
+        int scale;
+    };
     const Row rows[] = {
         {"1E+2", "1E+2", -2},
         {"1.50", "1.50", 2},
@@ -62,11 +70,17 @@ TEST(Decimal, ScientificForm) {
         EXPECT_EQ(v.scale(), r.scale);
     }
     EXPECT_EQ(Decimal::parseScientific("1E+2").toPlainString(), "100");
-    for (const char* bad : {"1E", "E5", "1e+", "1.5 "}) EXPECT_THROW(Decimal::parseScientific(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"1E", "E5", "1e+", "1.5 "})
+        EXPECT_THROW(Decimal::parseScientific(bad), std::invalid_argument) << bad;
 }
 
 TEST(Decimal, EqualityByScaleComparisonByValue) {
-    struct Row { const char* a; const char* b; bool equal; int compare; };
+    struct Row {
+        const char* a;
+        const char* b;
+        bool equal;
+        int compare;
+    };
     const Row rows[] = {
         {"1.5", "1.50", false, 0},
         {"1500", "1500.00", false, 0},
@@ -106,7 +120,11 @@ TEST(Decimal, ScalesFarApartOnSeveralThreads) {
 }
 
 TEST(Decimal, Arithmetic) {
-    struct Row { const char* name; Decimal result; const char* expected; };
+    struct Row {
+        const char* name;
+        Decimal result;
+        const char* expected;
+    };
     const Row rows[] = {
         {"add takes larger scale", d("1.5") + d("2.25"), "3.75"},
         {"add whole and cents", d("1500") + d("0.00"), "1500.00"},
@@ -128,20 +146,34 @@ TEST(Decimal, Arithmetic) {
 }
 
 TEST(Decimal, SetScaleRounding) {
-    struct Row { const char* value; int scale; RoundingMode mode; const char* expected; };
+    struct Row {
+        const char* value;
+        int scale;
+        RoundingMode mode;
+        const char* expected;
+    };
     using M = RoundingMode;
     const Row rows[] = {
-        {"2.345", 2, M::HALF_UP, "2.35"},     {"2.345", 2, M::HALF_DOWN, "2.34"},
-        {"2.345", 2, M::HALF_EVEN, "2.34"},   {"2.355", 2, M::HALF_EVEN, "2.36"},
-        {"-2.345", 2, M::HALF_UP, "-2.35"},   {"-2.345", 2, M::HALF_DOWN, "-2.34"},
-        {"-2.341", 2, M::CEILING, "-2.34"},   {"-2.341", 2, M::FLOOR, "-2.35"},
-        {"2.341", 2, M::CEILING, "2.35"},     {"2.349", 2, M::FLOOR, "2.34"},
-        {"2.349", 2, M::DOWN, "2.34"},        {"-2.341", 2, M::UP, "-2.35"},
-        {"-0.005", 2, M::HALF_UP, "-0.01"},   {"-0.005", 2, M::HALF_DOWN, "0.00"},
-        {"2.5", 0, M::HALF_EVEN, "2"},        {"3.5", 0, M::HALF_EVEN, "4"},
-        {"1.5", 3, M::UNNECESSARY, "1.500"},  {"1234567890123456789012345678901234567890.125", 2, M::HALF_UP,
-                                               "1234567890123456789012345678901234567890.13"},
-        {"1234567890123456789012345678901234567890.125", 2, M::HALF_EVEN, "1234567890123456789012345678901234567890.12"},
+        {"2.345", 2, M::HALF_UP, "2.35"},
+        {"2.345", 2, M::HALF_DOWN, "2.34"},
+        {"2.345", 2, M::HALF_EVEN, "2.34"},
+        {"2.355", 2, M::HALF_EVEN, "2.36"},
+        {"-2.345", 2, M::HALF_UP, "-2.35"},
+        {"-2.345", 2, M::HALF_DOWN, "-2.34"},
+        {"-2.341", 2, M::CEILING, "-2.34"},
+        {"-2.341", 2, M::FLOOR, "-2.35"},
+        {"2.341", 2, M::CEILING, "2.35"},
+        {"2.349", 2, M::FLOOR, "2.34"},
+        {"2.349", 2, M::DOWN, "2.34"},
+        {"-2.341", 2, M::UP, "-2.35"},
+        {"-0.005", 2, M::HALF_UP, "-0.01"},
+        {"-0.005", 2, M::HALF_DOWN, "0.00"},
+        {"2.5", 0, M::HALF_EVEN, "2"},
+        {"3.5", 0, M::HALF_EVEN, "4"},
+        {"1.5", 3, M::UNNECESSARY, "1.500"},
+        {"1234567890123456789012345678901234567890.125", 2, M::HALF_UP, "1234567890123456789012345678901234567890.13"},
+        {"1234567890123456789012345678901234567890.125", 2, M::HALF_EVEN,
+         "1234567890123456789012345678901234567890.12"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.value) + " " + std::string(mirt::values::name(r.mode)));
@@ -151,13 +183,19 @@ TEST(Decimal, SetScaleRounding) {
 }
 
 TEST(Decimal, Division) {
-    struct Row { const char* a; const char* b; int scale; RoundingMode mode; const char* expected; };
+    struct Row {
+        const char* a;
+        const char* b;
+        int scale;
+        RoundingMode mode;
+        const char* expected;
+    };
     using M = RoundingMode;
     const Row rows[] = {
         {"10", "3", 2, M::HALF_UP, "3.33"},
         {"20", "3", 2, M::HALF_UP, "6.67"},
         {"-20", "3", 2, M::HALF_UP, "-6.67"},
-        {"1", "8", 2, M::HALF_UP, "0.13"},     // 0.125 tie away from zero
+        {"1", "8", 2, M::HALF_UP, "0.13"},  // 0.125 tie away from zero
         {"1", "8", 2, M::HALF_DOWN, "0.12"},
         {"-1", "8", 2, M::HALF_UP, "-0.13"},
         {"-1", "8", 2, M::HALF_DOWN, "-0.12"},

@@ -6,13 +6,17 @@ namespace {
 
 using mirt::values::LocalDateTime;
 using mirt::values::LocalTime;
-using mirt::values::MoscowZone;
 using mirt::values::makeDate;
+using mirt::values::MoscowZone;
 
 constexpr int H = 3600;
 
 TEST(MoscowZone, OffsetAtInstantAndAtLocalReading) {
-    struct Row { const char* name; LocalDateTime local; int atLocal; };
+    struct Row {
+        const char* name;
+        LocalDateTime local;
+        int atLocal;
+    };
     const Row rows[] = {
         {"since 2014", LocalDateTime{makeDate(2023, 1, 15), {}}, 3 * H},
         {"permanent +04", LocalDateTime{makeDate(2013, 1, 15), {}}, 4 * H},
@@ -22,7 +26,8 @@ TEST(MoscowZone, OffsetAtInstantAndAtLocalReading) {
         {"after gap 03:00", LocalDateTime{makeDate(2010, 3, 28), LocalTime{3, 0, 0, 0}}, 4 * H},
         {"overlap 2010-10-31 02:30", LocalDateTime{makeDate(2010, 10, 31), LocalTime{2, 30, 0, 0}}, 4 * H},
         {"after overlap 03:00", LocalDateTime{makeDate(2010, 10, 31), LocalTime{3, 0, 0, 0}}, 3 * H},
-        {"back to +03 2014-10-26 01:30 (overlap)", LocalDateTime{makeDate(2014, 10, 26), LocalTime{1, 30, 0, 0}}, 4 * H},
+        {"back to +03 2014-10-26 01:30 (overlap)", LocalDateTime{makeDate(2014, 10, 26), LocalTime{1, 30, 0, 0}},
+         4 * H},
         {"eastern european 1991-12-01", LocalDateTime{makeDate(1991, 12, 1), {}}, 2 * H},
         {"1925", LocalDateTime{makeDate(1925, 1, 1), {}}, 2 * H},
         {"mean time 1900", LocalDateTime{makeDate(1900, 1, 1), {}}, 2 * H + 30 * 60 + 17},

@@ -4,11 +4,12 @@
 
 namespace {
 
-using mirt::values::PackedOptional;
 using mirt::values::InternedString;
+using mirt::values::PackedOptional;
 
 TEST(PackedOptional, NumbersReadAndCompareLikeOptional) {
-    const PackedOptional<std::int64_t> absent, zero = 0, big = std::int64_t{1} << 40, fromOptional = std::optional<int>(7);
+    const PackedOptional<std::int64_t> absent, zero = 0, big = std::int64_t{1} << 40,
+                                               fromOptional = std::optional<int>(7);
     const PackedOptional<std::int64_t> fromEmpty = std::optional<std::int64_t>{};
     EXPECT_FALSE(absent);
     EXPECT_FALSE(fromEmpty);

@@ -8,18 +8,21 @@
 
 namespace {
 
-using mirt::values::Decimal;
 using mirt::values::BooleanAdapter;
+using mirt::values::Decimal;
 using mirt::values::TypeISBigDecimalAdapter;
 using mirt::values::YearAdapter;
 
 TEST(BooleanAdapter, ReadsAndWrites) {
-    struct Row { const char* text; bool expected; };
-    const Row rows[] = {{"true", true}, {"TRUE", true}, {" True ", true}, {"1", true},
-                        {"false", false}, {"FALSE", false}, {"0", false}, {"\tfalse\n", false}};
+    struct Row {
+        const char* text;
+        bool expected;
+    };
+    const Row rows[] = {{"true", true},   {"TRUE", true},   {" True ", true}, {"1", true},
+                        {"false", false}, {"FALSE", false}, {"0", false},     {"\tfalse\n", false}};
     for (const auto& r : rows) EXPECT_EQ(BooleanAdapter::unmarshal(r.text), r.expected) << r.text;
-    for (std::optional<std::string_view> bad : {std::optional<std::string_view>{"yes"}, {"t"}, {"2"}, {"01"}, {""},
-                                                std::optional<std::string_view>{}}) {
+    for (std::optional<std::string_view> bad :
+         {std::optional<std::string_view>{"yes"}, {"t"}, {"2"}, {"01"}, {""}, std::optional<std::string_view>{}}) {
         try {
             BooleanAdapter::unmarshal(bad);
             ADD_FAILURE() << bad.value_or("<absent>");
@@ -33,7 +36,11 @@ TEST(BooleanAdapter, ReadsAndWrites) {
 }
 
 TEST(TypeISBigDecimalAdapter, Reads) {
-    struct Row { const char* text; const char* value; int scale; };
+    struct Row {
+        const char* text;
+        const char* value;
+        int scale;
+    };
     const Row rows[] = {{"1.50", "1.50", 2}, {"-0.5", "-0.5", 1}, {".5", "0.5", 1},
                         {"5.", "5", 0},      {"+1", "1", 0},      {"1E+2", "1E+2", -2}};
     for (const auto& r : rows) {
@@ -49,11 +56,21 @@ TEST(TypeISBigDecimalAdapter, Reads) {
 }
 
 TEST(TypeISBigDecimalAdapter, Writes) {
-    struct Row { const char* value; const char* text; };
-    const Row rows[] = {{"1.5", "1.50"},         {"0", "0.00"},       {"0.125", "0.12"},
-                        {"0.135", "0.14"},       {"2.675", "2.68"},   {"1234567.891", "1234567.89"},
-                        {"-12.345", "-12.34"},   {"-0.001", "-0.00"}, {"1E+3", "1000.00"},
-                        {"1234567890123456789012345678901234567890.125", "1234567890123456789012345678901234567890.12"}};
+    struct Row {
+        const char* value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"1.5", "1.50"},
+        {"0", "0.00"},
+        {"0.125", "0.12"},
+        {"0.135", "0.14"},
+        {"2.675", "2.68"},
+        {"1234567.891", "1234567.89"},
+        {"-12.345", "-12.34"},
+        {"-0.001", "-0.00"},
+        {"1E+3", "1000.00"},
+        {"1234567890123456789012345678901234567890.125", "1234567890123456789012345678901234567890.12"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.value);
         EXPECT_EQ(TypeISBigDecimalAdapter::marshal(Decimal::parseScientific(r.value)), r.text);

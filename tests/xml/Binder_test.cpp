@@ -36,7 +36,7 @@ template <class T, class F>
 void forEachBlock(std::string_view xml, std::vector<std::string> path, F&& onBlock) {
     xml_test::ensureXerces();
     mirt::formats::streamBlocks(xml, {std::move(path), &T::kClass},
-                                         [&](void* record) { onBlock(*static_cast<T*>(record)); });
+                                [&](void* record) { onBlock(*static_cast<T*>(record)); });
 }
 
 const mirt::xml::BindOptions kRootOnly{{{kEfs, "ЗЛ"}, {kEfs, "ДСВ"}}};
@@ -61,10 +61,15 @@ TEST(Binder, TextsAsUtf8) {
         {"ascii", u"2025-01-18", "2025-01-18"},
         {"cyrillic", u"Врач-терапевт", "Врач-терапевт"},
         {"three bytes", u"№ 7 €", "№ 7 €"},
-        {"surrogate pair", u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
+        {"surrogate pair", u"a\U0001F600b",
+         "a\xF0\x9F\x98\x80"
+         "b"},
         {"high surrogate at the end", std::u16string(u"a") + char16_t(0xD83D), "a\xED\xA0\xBD"},
-        {"low surrogate alone", std::u16string(1, char16_t(0xDE00)) + u"a", "\xED\xB8\x80" "a"},
-        {"long", std::u16string(300, u'Ж') + u"\U0001F600", [] {
+        {"low surrogate alone", std::u16string(1, char16_t(0xDE00)) + u"a",
+         "\xED\xB8\x80"
+         "a"},
+        {"long", std::u16string(300, u'Ж') + u"\U0001F600",
+         [] {
              std::string out;
              for (int i = 0; i < 300; ++i) out += "Ж";
              return out + "\xF0\x9F\x98\x80";
@@ -229,7 +234,7 @@ TEST(Binder, BlocksOneAtATime) {
 TEST(Binder, PersonBlockContent) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
     forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
-                                                       [&](auto& p) { persons.push_back(std::move(p)); });
+                                            [&](auto& p) { persons.push_back(std::move(p)); });
     ASSERT_EQ(persons.size(), 2u);
     EXPECT_EQ(persons[0].snils, "112-233-445 95");
     EXPECT_EQ(persons[0].fio->familiya, "Иванов");
@@ -263,7 +268,7 @@ TEST(Binder, PersonBlockContent) {
 TEST(Binder, DecimalsKeepTheirScale) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
     forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("valid-report.xml"), path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
-                                                       [&](auto& p) { persons.push_back(std::move(p)); });
+                                            [&](auto& p) { persons.push_back(std::move(p)); });
     const auto& pay = persons[1].szpGos[0].uZiZP[0].kvalifikaciya->svedOZarabotPlate;
     ASSERT_EQ(pay.size(), 2u);
     struct Case {
@@ -282,8 +287,8 @@ TEST(Binder, DecimalsKeepTheirScale) {
 TEST(Binder, EarlyPensionContentKeepsOrderAndScope) {
     std::vector<types::TipOsnovanieDNP> bases;
     forEachBlock<types::TipOsnovanieDNP>(fixture("valid-report.xml"),
-                                                     path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}),
-                                                     [&](auto& b) { bases.push_back(std::move(b)); });
+                                         path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ДНП", "ОснованиеДНП"}),
+                                         [&](auto& b) { bases.push_back(std::move(b)); });
     ASSERT_EQ(bases.size(), 2u);
     EXPECT_EQ(bases[1].kolichestvoShtat->toString(), "1.5");
     ASSERT_EQ(bases[1].out.size(), 2u);
@@ -315,8 +320,8 @@ TEST(Binder, TextTreatments) {
         {"normalised text", "Наименование", "ООО\n\"Ромашка\"", "ООО \"Ромашка\""},
     };
     for (const Case& c : cases) {
-        std::string xml = "<ВС:Стр xmlns:ВС=\"" + kTypes + "\"><ВС:" + c.element + ">" + c.text + "</ВС:" + c.element +
-                          "></ВС:Стр>";
+        std::string xml =
+            "<ВС:Стр xmlns:ВС=\"" + kTypes + "\"><ВС:" + c.element + ">" + c.text + "</ВС:" + c.element + "></ВС:Стр>";
         std::optional<types::TipStraxovatel> s;
         forEachBlock<types::TipStraxovatel>(xml, {"Стр"}, [&](auto& r) { s = r; });
         ASSERT_TRUE(s) << c.name;
@@ -349,8 +354,8 @@ TEST(Binder, OptionalCountsAbsentOrZero) {
 TEST(Binder, ElementInWrongNamespaceFillsNothing) {
     std::vector<kdl::EDKDL::EFS1::SZV::ZL> persons;
     forEachBlock<kdl::EDKDL::EFS1::SZV::ZL>(fixture("invalid-wrong-namespace.xml"),
-                                                       path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
-                                                       [&](auto& p) { persons.push_back(std::move(p)); });
+                                            path({"ЭДКДЛ", "ЕФС-1", "СЗВ", "ЗЛ"}),
+                                            [&](auto& p) { persons.push_back(std::move(p)); });
     ASSERT_FALSE(persons.empty());
     EXPECT_FALSE(persons[0].snils);
     EXPECT_TRUE(persons[0].fio);
@@ -364,8 +369,10 @@ TEST(Binder, BadInputGivesBindError) {
     };
     const Case cases[] = {
         {"malformed", xml.substr(0, xml.size() / 2)},
-        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                            "<ЭДКДЛ xmlns=\"" + kEfs + "\">&e;</ЭДКДЛ>"},
+        {"external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+         "<ЭДКДЛ xmlns=\"" +
+             kEfs + "\">&e;</ЭДКДЛ>"},
         {"other root", "<ЭДЗМТ xmlns=\"" + kEfs + "\"/>"},
         {"code outside its list", replaced(fixture("valid-report.xml"), ">РКС<", ">РКЗ<")},
         {"not a date", replaced(xml, "<ДатаЗаполнения>", "<ДатаЗаполнения>x")},
@@ -425,11 +432,11 @@ namespace {
 
 TEST(Binder, MixedContentKeepsTextPiecesInOrder) {
     const std::string ds = "http://www.w3.org/2000/09/xmldsig#";
-    const std::string xml = "<ds:SignatureMethod xmlns:ds=\"" + ds +
-                            "\" Algorithm=\"A\">a<ds:HMACOutputLength>160</ds:HMACOutputLength>b<ds:Other/></ds:SignatureMethod>";
+    const std::string xml =
+        "<ds:SignatureMethod xmlns:ds=\"" + ds +
+        "\" Algorithm=\"A\">a<ds:HMACOutputLength>160</ds:HMACOutputLength>b<ds:Other/></ds:SignatureMethod>";
     std::optional<xmldsig_::SignatureMethodType> method;
-    forEachBlock<xmldsig_::SignatureMethodType>(xml, {"SignatureMethod"},
-                                                           [&](auto& m) { method = std::move(m); });
+    forEachBlock<xmldsig_::SignatureMethodType>(xml, {"SignatureMethod"}, [&](auto& m) { method = std::move(m); });
     ASSERT_TRUE(method);
     EXPECT_EQ(method->algorithm, "A");
     ASSERT_EQ(method->content.size(), 4u);

@@ -95,8 +95,9 @@ std::string inUt17(const std::string& name, const std::string& content) { return
 const std::string kPassport22 =
     "<Тип>ПАСПОРТ РОССИИ</Тип><Серия>4500</Серия><Номер>123456</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
     "<КемВыдан>ОВД</КемВыдан>";
-const std::string kForeign = "<КодСтраны>276</КодСтраны><НазваниеСтраны>Германия</НазваниеСтраны>"
-                             "<АдресКириллицей>Берлин</АдресКириллицей>";
+const std::string kForeign =
+    "<КодСтраны>276</КодСтраны><НазваниеСтраны>Германия</НазваниеСтраны>"
+    "<АдресКириллицей>Берлин</АдресКириллицей>";
 
 void checkFacets(const FacetCase* begin, const FacetCase* end) {
     xml_test::ensureXerces();
@@ -142,12 +143,14 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2022) {
         {"short name of 256 characters", kUt22File, inUt22("НаименованиеКраткое", std::string(256, 'x')), false},
         {"identity document", kUt22File, inUt22("УдостоверяющийДокумент", kPassport22), true},
         {"other identity document with its name", kUt22File,
-         inUt22("УдостоверяющийДокумент", "<Тип>ПРОЧЕЕ</Тип><Наименование>Справка</Наименование><Номер>1</Номер>"
-                                        "<ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
+         inUt22("УдостоверяющийДокумент",
+                "<Тип>ПРОЧЕЕ</Тип><Наименование>Справка</Наименование><Номер>1</Номер>"
+                "<ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
          true},
         {"identity document kind of a later version", kUt22File,
-         inUt22("УдостоверяющийДокумент", "<Тип>21</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
-                                        "<КемВыдан>ОВД</КемВыдан>"),
+         inUt22("УдостоверяющийДокумент",
+                "<Тип>21</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
+                "<КемВыдан>ОВД</КемВыдан>"),
          false},
         {"identity document with a validity date", kUt22File,
          inUt22("УдостоверяющийДокумент", kPassport22 + "<СрокДействия>2030-01-01</СрокДействия>"), false},
@@ -155,7 +158,7 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2022) {
         {"empty general address", kUt22File, inUt22("ЮрАдрес", ""), true},
         {"general address of two branches", kUt22File,
          inUt22("ЮрАдрес", "<Город><Название>Москва</Название></Город><Иностранный>" + kForeign +
-                             "<АдресЛатиницей>Berlin</АдресЛатиницей></Иностранный>"),
+                               "<АдресЛатиницей>Berlin</АдресЛатиницей></Иностранный>"),
          false},
         {"house number of 20 characters", kUt22File, inUt22("Адрес", "<Дом>" + std::string(20, '1') + "</Дом>"), true},
         {"house number of 21 characters", kUt22File, inUt22("Адрес", "<Дом>" + std::string(21, '1') + "</Дом>"), false},
@@ -167,7 +170,8 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2022) {
 }
 
 TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2017) {
-    const std::string passport = "<Тип>ЗГПАСПОРТ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
+    const std::string passport =
+        "<Тип>ЗГПАСПОРТ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
     const FacetCase cases[] = {
         {"entrepreneur number zero", kUt17File, inUt17("КодЕГРИП", "0"), true},
         {"entrepreneur number of 15 digits", kUt17File, inUt17("КодЕГРИП", std::string(15, '1')), true},
@@ -179,14 +183,20 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2017) {
         {"territory code of 12 digits", kUt17File, inUt17("ОКАТО", std::string(12, '1')), false},
         {"global tax reason code with letters", kUt17File, inUt17("КПП", "1234AB789"), true},
         {"tax reason code with letters in the tax-number group", kUt17File,
-         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') + "</РСчет><Банк><Наименование>Банк</Наименование>"
-                                       "<Адрес/><КСчет>" + std::string(20, '2') + "</КСчет><БИК>044525225</БИК>"
-                                       "<ИНН>7707083893</ИНН><КПП>7707AB001</КПП></Банк>"),
+         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') +
+                                           "</РСчет><Банк><Наименование>Банк</Наименование>"
+                                           "<Адрес/><КСчет>" +
+                                           std::string(20, '2') +
+                                           "</КСчет><БИК>044525225</БИК>"
+                                           "<ИНН>7707083893</ИНН><КПП>7707AB001</КПП></Банк>"),
          false},
         {"tax reason code of digits in the tax-number group", kUt17File,
-         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') + "</РСчет><Банк><Наименование>Банк</Наименование>"
-                                       "<Адрес/><КСчет>" + std::string(20, '2') + "</КСчет><БИК>044525225</БИК>"
-                                       "<ИНН>7707083893</ИНН><КПП>770701001</КПП></Банк>"),
+         inUt17("БанковскиеРеквизиты", "<РСчет>" + std::string(20, '1') +
+                                           "</РСчет><Банк><Наименование>Банк</Наименование>"
+                                           "<Адрес/><КСчет>" +
+                                           std::string(20, '2') +
+                                           "</КСчет><БИК>044525225</БИК>"
+                                           "<ИНН>7707083893</ИНН><КПП>770701001</КПП></Банк>"),
          true},
         {"kind of representative 1", kUt17File, inUt17("ТипПредставителя", "1"), true},
         {"kind of representative with a leading zero", kUt17File, inUt17("ТипПредставителя", "02"), false},
@@ -200,24 +210,28 @@ TEST(CommonSchemas2017, FacetsOfTheUnifiedTypes2017) {
                                                      "<КодПодразделения>770-001</КодПодразделения>"),
          true},
         {"identity document kind of 2022-07-14 only", kUt17File,
-         inUt17("УдостоверяющийДокумент", "<Тип>ВРУДВБ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
-                                          "<КемВыдан>ОВД</КемВыдан>"),
+         inUt17("УдостоверяющийДокумент",
+                "<Тип>ВРУДВБ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи>"
+                "<КемВыдан>ОВД</КемВыдан>"),
          false},
         {"identity document with a name", kUt17File,
-         inUt17("УдостоверяющийДокумент", "<Тип>ПРОЧЕЕ</Тип><Наименование>Справка</Наименование><Номер>1</Номер>"
-                                          "<ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
+         inUt17("УдостоверяющийДокумент",
+                "<Тип>ПРОЧЕЕ</Тип><Наименование>Справка</Наименование><Номер>1</Номер>"
+                "<ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
          false},
         {"place of birth kind with a leading zero", kUt17File, inUt17("МестоРождения", "<Тип>01</Тип>"), true},
         {"place of birth kind 3", kUt17File, inUt17("МестоРождения", "<Тип>3</Тип>"), false},
         {"citizenships without a citizenship", kUt17File, inUt17("Гражданства", ""), false},
-        {"imported identity document through this file", kUt17File, inUt22("УдостоверяющийДокумент", kPassport22), true},
+        {"imported identity document through this file", kUt17File, inUt22("УдостоверяющийДокумент", kPassport22),
+         true},
     };
     checkFacets(std::begin(cases), std::end(cases));
 }
 
 // The worked-time types have no global element: a probe schema beside the embedded ones declares one.
 constexpr std::string_view kProbe = "schema/xsd/common/probe/WorkedTime.xsd";
-const std::string kProbeText = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ВС="http://efs1.invalid/ВС/типы/2017-10-23"
+const std::string kProbeText =
+    R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ВС="http://efs1.invalid/ВС/типы/2017-10-23"
   targetNamespace="urn:probe" elementFormDefault="qualified">
   <xs:import namespace="http://efs1.invalid/ВС/типы/2017-10-23" schemaLocation="../vs/TypeVS_2017-10-23.xsd"/>
   <xs:element name="ВЛ"><xs:complexType><xs:sequence><xs:group ref="ВС:ГрВыработка"/></xs:sequence></xs:complexType></xs:element>
@@ -232,7 +246,8 @@ TEST(CommonSchemas2017, FacetsOfTheWorkedTime2017) {
             return mirt::resources::find(name);
         }));
     auto inHours = [](const std::string& content) {
-        return "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\">" + content + "</ВыработкаВчасах></ВЛ>";
+        return "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\">" + content +
+               "</ВыработкаВчасах></ВЛ>";
     };
     auto inMonths = [](const std::string& content) {
         return "<ВЛ xmlns=\"urn:probe\"><ВыработкаКалендарная xmlns=\"" + kVs17 + "\">" + content +
@@ -251,8 +266,9 @@ TEST(CommonSchemas2017, FacetsOfTheWorkedTime2017) {
         {"12 months and 30 days", inMonths("<ВсеМесяцы>012</ВсеМесяцы><ВсеДни>30</ВсеДни>"), true},
         {"13 months", inMonths("<ВсеМесяцы>13</ВсеМесяцы>"), false},
         {"31 days", inMonths("<ВсеДни>31</ВсеДни>"), false},
-        {"both kinds", "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\"/><ВыработкаКалендарная xmlns=\"" +
-                           kVs17 + "\"/></ВЛ>",
+        {"both kinds",
+         "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах xmlns=\"" + kVs17 + "\"/><ВыработкаКалендарная xmlns=\"" + kVs17 +
+             "\"/></ВЛ>",
          false},
         {"hours in the probe's namespace", "<ВЛ xmlns=\"urn:probe\"><ВыработкаВчасах/></ВЛ>", false},
     };
@@ -284,15 +300,16 @@ TEST(UnifiedTypes2022Binding, IdentityDocument) {
 }
 
 TEST(UnifiedTypes2022Binding, AddressesKeepPlainTextsAsRead) {
-    const auto unstructured =
-        bindAs<ut22::TipAdresObshhij>(kUt22, "ЮрАдрес", "<Неструктурированный>г. Москва,\tул. Тверская</Неструктурированный>");
+    const auto unstructured = bindAs<ut22::TipAdresObshhij>(
+        kUt22, "ЮрАдрес", "<Неструктурированный>г. Москва,\tул. Тверская</Неструктурированный>");
     EXPECT_EQ(unstructured.nestrukturirovannyj, "г. Москва, ул. Тверская");
     EXPECT_FALSE(unstructured.inostrannyj);
     EXPECT_FALSE(unstructured.guid);
 
     const auto russian = bindAs<ut22::TipAdresFIAS>(
-        kUt22, "Адрес", "<GUID> 0c5b2444-70a0-4932-980c-b4dc0d3f02b5 </GUID><Индекс>101000</Индекс>"
-                        "<Улица><Название>Тверская</Название><Сокращение>УЛ</Сокращение></Улица><Дом> 7\t</Дом>");
+        kUt22, "Адрес",
+        "<GUID> 0c5b2444-70a0-4932-980c-b4dc0d3f02b5 </GUID><Индекс>101000</Индекс>"
+        "<Улица><Название>Тверская</Название><Сокращение>УЛ</Сокращение></Улица><Дом> 7\t</Дом>");
     EXPECT_EQ(russian.guid, " 0c5b2444-70a0-4932-980c-b4dc0d3f02b5 ");
     EXPECT_EQ(russian.indeks, "101000");
     ASSERT_TRUE(russian.ulica);
@@ -314,11 +331,13 @@ TEST(UnifiedTypes2022Binding, PersonalData) {
         kUt22, "Представитель",
         "<АнкетныеДанные><ФИО><Фамилия>Иванов</Фамилия></ФИО><СНИЛС>123-456-789 01</СНИЛС>"
         "<Телефоны><Телефон>1</Телефон><Телефон>2</Телефон><Телефон>3</Телефон></Телефоны>"
-        "<УдостоверяющийДокумент>" + kPassport22 + "</УдостоверяющийДокумент>"
-        "<ДатаРожденияОсобая><Год> 1970 </Год></ДатаРожденияОсобая><Пол>Ж</Пол></АнкетныеДанные>"
-        "<Тип>1</Тип><ФормаПредставительства>3</ФормаПредставительства>"
-        "<ДокументПодтверждающийПолномочия><Наименование>Свидетельство</Наименование><Номер>5</Номер>"
-        "<ДатаВыдачи>2020-05-01</ДатаВыдачи><КемВыдан>ЗАГС</КемВыдан></ДокументПодтверждающийПолномочия>");
+        "<УдостоверяющийДокумент>" +
+            kPassport22 +
+            "</УдостоверяющийДокумент>"
+            "<ДатаРожденияОсобая><Год> 1970 </Год></ДатаРожденияОсобая><Пол>Ж</Пол></АнкетныеДанные>"
+            "<Тип>1</Тип><ФормаПредставительства>3</ФормаПредставительства>"
+            "<ДокументПодтверждающийПолномочия><Наименование>Свидетельство</Наименование><Номер>5</Номер>"
+            "<ДатаВыдачи>2020-05-01</ДатаВыдачи><КемВыдан>ЗАГС</КемВыдан></ДокументПодтверждающийПолномочия>");
     ASSERT_TRUE(person.anketnyeDannye);
     const auto& data = *person.anketnyeDannye;
     EXPECT_EQ(data.fio->familiya, "Иванов");
@@ -390,7 +409,8 @@ TEST(UnifiedTypes2017Binding, PeriodDates) {
         std::optional<mirt::values::LocalDate> from, to;
     };
     const Case cases[] = {
-        {"plain dates", "2023-01-01", "2023-01-31", mirt::values::makeDate(2023, 1, 1), mirt::values::makeDate(2023, 1, 31)},
+        {"plain dates", "2023-01-01", "2023-01-31", mirt::values::makeDate(2023, 1, 1),
+         mirt::values::makeDate(2023, 1, 31)},
         {"blanks and line breaks around", "\n 2023-01-01 \t", "2023-01-31Z", mirt::values::makeDate(2023, 1, 1),
          mirt::values::makeDate(2023, 1, 31)},
         {"empty end", "2023-01-01", "  ", mirt::values::makeDate(2023, 1, 1), std::nullopt},
@@ -400,7 +420,8 @@ TEST(UnifiedTypes2017Binding, PeriodDates) {
          mirt::values::makeDate(2023, 4, 1)},
     };
     for (const Case& c : cases) {
-        const auto period = bindAs<ut17::TipVremennojPeriod>(kUt17, "Период", "<С>" + c.s + "</С><По>" + c.po + "</По>");
+        const auto period =
+            bindAs<ut17::TipVremennojPeriod>(kUt17, "Период", "<С>" + c.s + "</С><По>" + c.po + "</По>");
         EXPECT_EQ(period.s, c.from) << c.name;
         EXPECT_EQ(period.po, c.to) << c.name;
     }
@@ -408,17 +429,19 @@ TEST(UnifiedTypes2017Binding, PeriodDates) {
 }
 
 TEST(UnifiedTypes2017Binding, GeneralRepresentativeTakesTheIdentityDocumentOf2022) {
-    const std::string document = "<Тип>ПАСПОРТ РОССИИ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
+    const std::string document =
+        "<Тип>ПАСПОРТ РОССИИ</Тип><Номер>1</Номер><ДатаВыдачи>2015-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
     const std::string rest =
         "<ДатаРождения>1980-01-02</ДатаРождения>"
-        "<УдостоверяющийДокумент xmlns=\"" + kUt22 + "\">" + document + "</УдостоверяющийДокумент>"
+        "<УдостоверяющийДокумент xmlns=\"" +
+        kUt22 + "\">" + document +
+        "</УдостоверяющийДокумент>"
         "<АдресЭлектроннойПочты>a@b.ru</АдресЭлектроннойПочты></АнкетныеДанные>"
         "<ДокументПодтверженияПолномочий><ВидДокумента>4\t</ВидДокумента><Номер>7</Номер>"
         "<ДатаВыдачи>2020-01-01</ДатаВыдачи><КемВыдан>Опека</КемВыдан></ДокументПодтверженияПолномочий>"
         "<ТипПредставителя>02</ТипПредставителя>";
     const auto rep = bindAs<ut17::TipPredstavitelObshhij>(
-        kUt17, "Представитель",
-        "<АнкетныеДанные><ФИО><Имя>Анна</Имя></ФИО><СНИЛС>123-456-789\t01</СНИЛС>" + rest);
+        kUt17, "Представитель", "<АнкетныеДанные><ФИО><Имя>Анна</Имя></ФИО><СНИЛС>123-456-789\t01</СНИЛС>" + rest);
     ASSERT_TRUE(rep.anketnyeDannye);
     const auto& data = *rep.anketnyeDannye;
     EXPECT_EQ(data.snils, "123-456-789\t01");
@@ -442,9 +465,10 @@ TEST(UnifiedTypes2017Binding, OrganisationsOfficesAndAttachedDocuments) {
     EXPECT_EQ(organisation.kodEGRYuL, "1027700132195");
     EXPECT_FALSE(organisation.kodEGRIP);
 
-    const auto office = bindAs<ut17::TipTOZMTsAdresom>(
-        kUt17, "ТОКДЛ", "<Код>087001</Код><Наименование>Клиентская\tслужба</Наименование>"
-                        "<Адрес><Город><Название>Москва</Название></Город></Адрес>");
+    const auto office =
+        bindAs<ut17::TipTOZMTsAdresom>(kUt17, "ТОКДЛ",
+                                       "<Код>087001</Код><Наименование>Клиентская\tслужба</Наименование>"
+                                       "<Адрес><Город><Название>Москва</Название></Город></Адрес>");
     EXPECT_EQ(office.kod, "087001");
     EXPECT_EQ(office.naimenovanie, "Клиентская служба");
     ASSERT_TRUE(office.adres);
@@ -496,9 +520,10 @@ TEST(UnifiedTypes2017Binding, TextFormsOfNewRecords) {
 TEST(CommonSchemasOf2017Binding, SignatureRequisitesAndServiceInformation) {
     const auto requisites = bindAs<af18::TipRekvizityEP>(
         kAf18, "РеквизитыЭП",
-        "<Владелец><Фамилия xmlns=\"" + kUt17 + "\">Петров</Фамилия></Владелец><Издатель> УЦ\tФонда </Издатель>"
-        "<Идентификатор>01AB</Идентификатор><СрокДействия><С>2024-03-01T10:00:00</С><По>2025-03-01T10:00:00Z</По>"
-        "</СрокДействия>");
+        "<Владелец><Фамилия xmlns=\"" + kUt17 +
+            "\">Петров</Фамилия></Владелец><Издатель> УЦ\tФонда </Издатель>"
+            "<Идентификатор>01AB</Идентификатор><СрокДействия><С>2024-03-01T10:00:00</С><По>2025-03-01T10:00:00Z</По>"
+            "</СрокДействия>");
     EXPECT_FALSE(requisites.osnovnoeNazvanie);
     ASSERT_TRUE(requisites.vladelec);
     EXPECT_EQ(requisites.vladelec->familiya, "Петров");
@@ -509,7 +534,8 @@ TEST(CommonSchemasOf2017Binding, SignatureRequisitesAndServiceInformation) {
     EXPECT_FALSE(requisites.srokDejstviyaZakrytogoKlyucha);
 
     // the owner's names belong to the unified types, not to the service types
-    const auto misplaced = bindAs<af18::TipRekvizityEP>(kAf18, "РеквизитыЭП", "<Владелец><Фамилия>Петров</Фамилия></Владелец>");
+    const auto misplaced =
+        bindAs<af18::TipRekvizityEP>(kAf18, "РеквизитыЭП", "<Владелец><Фамилия>Петров</Фамилия></Владелец>");
     ASSERT_TRUE(misplaced.vladelec);
     EXPECT_FALSE(misplaced.vladelec->familiya);
 
@@ -525,20 +551,27 @@ TEST(CommonSchemasOf2017Binding, SignatureRequisitesAndServiceInformation) {
 }
 
 TEST(CommonSchemasOf2017Binding, ExchangePartiesWorkedTimeAndConfirmation) {
-    const auto hours = bindAs<vs17::TipVyrabotkaVchasax>(kVs17, "ВыработкаВчасах", "<Часы>-100000</Часы><Минуты>059</Минуты>");
+    const auto hours =
+        bindAs<vs17::TipVyrabotkaVchasax>(kVs17, "ВыработкаВчасах", "<Часы>-100000</Часы><Минуты>059</Минуты>");
     EXPECT_EQ(hours.chasy, mirt::xml::parseInteger("-100000"));
     EXPECT_EQ(hours.minuty, 59);
-    const auto months = bindAs<vs17::TipVyrabotkaKalendarnaya>(kVs17, "ВыработкаКалендарная", "<ВсеМесяцы>012</ВсеМесяцы>");
+    const auto months =
+        bindAs<vs17::TipVyrabotkaKalendarnaya>(kVs17, "ВыработкаКалендарная", "<ВсеМесяцы>012</ВсеМесяцы>");
     EXPECT_EQ(months.vseMesyacy, 12);
     EXPECT_FALSE(months.vseDni);
 
     const std::string ut = " xmlns=\"" + kUt17 + "\"";
-    const auto party = bindAs<edo19::TipPredstavitelYuL>(
-        kEdo19, "Представитель",
-        "<РегНомер" + ut + ">087-001-000001</РегНомер><Наименование" + ut + ">ООО\n«Ромашка»</Наименование>"
-        "<ИНН" + ut + ">7701234567</ИНН><КПП" + ut + ">770101001</КПП>"
-        "<АдресРегистрации" + ut + "><Неструктурированный>Москва</Неструктурированный></АдресРегистрации>"
-        "<ЕстьПравоПередоверия>true</ЕстьПравоПередоверия>");
+    const auto party =
+        bindAs<edo19::TipPredstavitelYuL>(kEdo19, "Представитель",
+                                          "<РегНомер" + ut + ">087-001-000001</РегНомер><Наименование" + ut +
+                                              ">ООО\n«Ромашка»</Наименование>"
+                                              "<ИНН" +
+                                              ut + ">7701234567</ИНН><КПП" + ut +
+                                              ">770101001</КПП>"
+                                              "<АдресРегистрации" +
+                                              ut +
+                                              "><Неструктурированный>Москва</Неструктурированный></АдресРегистрации>"
+                                              "<ЕстьПравоПередоверия>true</ЕстьПравоПередоверия>");
     EXPECT_EQ(party.regNomer, "087-001-000001");
     EXPECT_EQ(party.naimenovanie, "ООО «Ромашка»");
     ASSERT_TRUE(party.adresRegistracii);
@@ -550,10 +583,13 @@ TEST(CommonSchemasOf2017Binding, ExchangePartiesWorkedTimeAndConfirmation) {
     // the requisites of the power of attorney come from the unified types, its period from the register types
     const auto confirmation = bindAs<rv17::TipPodtverzhdenieSvedenij>(
         kRv17, "ПодтверждениеСведений",
-        "<ТипПодтверждающего>2</ТипПодтверждающего><ФИОПодтверждающего><Имя" + ut + ">Ольга</Имя></ФИОПодтверждающего>"
-        "<Доверенность><Номер" + ut + ">15</Номер><ДатаВыдачи" + ut + ">2018-01-10</ДатаВыдачи><КемВыдан" + ut +
-        ">Нотариус</КемВыдан><ПериодДействия><С" + ut + ">2018-01-10</С><По" + ut + ">2019-01-09</По></ПериодДействия>"
-        "</Доверенность>");
+        "<ТипПодтверждающего>2</ТипПодтверждающего><ФИОПодтверждающего><Имя" + ut +
+            ">Ольга</Имя></ФИОПодтверждающего>"
+            "<Доверенность><Номер" +
+            ut + ">15</Номер><ДатаВыдачи" + ut + ">2018-01-10</ДатаВыдачи><КемВыдан" + ut +
+            ">Нотариус</КемВыдан><ПериодДействия><С" + ut + ">2018-01-10</С><По" + ut +
+            ">2019-01-09</По></ПериодДействия>"
+            "</Доверенность>");
     EXPECT_EQ(confirmation.tipPodtverzhdayushhego, mirt::xml::parseInteger("2"));
     EXPECT_EQ(confirmation.fioPodtverzhdayushhego->imya, "Ольга");
     ASSERT_TRUE(confirmation.doverennost);

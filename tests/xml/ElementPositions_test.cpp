@@ -8,8 +8,8 @@
 
 namespace {
 
-using mirt::values::InternedString;
 using mirt::report::ElementPositions;
+using mirt::values::InternedString;
 using Record = ElementPositions::Record;
 
 Record rec(std::optional<std::int64_t> id, std::optional<std::int64_t> parent, const char* name, std::int32_t position,
@@ -46,8 +46,7 @@ TEST(ElementPositions, ParentsAndPaths) {
         {"the walk's numbering",
          {rec(1, std::nullopt, "R", 1), rec(2, 1, "L", 1), rec(3, 2, "I", 1, true), rec(4, 3, "V", 1),
           rec(5, 2, "I", 2, true)},
-         {{std::nullopt, none, "/R"}, {1, 0, "/R/L"}, {2, 1, "/R/L/I[1]"}, {3, 2, "/R/L/I[1]/V"},
-          {2, 1, "/R/L/I[2]"}}},
+         {{std::nullopt, none, "/R"}, {1, 0, "/R/L"}, {2, 1, "/R/L/I[1]"}, {3, 2, "/R/L/I[1]/V"}, {2, 1, "/R/L/I[2]"}}},
         {"numbers with gaps",
          {rec(10, std::nullopt, "R", 1), rec(20, 10, "L", 1), rec(30, 20, "I", 3, true)},
          {{std::nullopt, none, "/R"}, {10, 0, "/R/L"}, {20, 1, "/R/L/I[3]"}}},
@@ -112,15 +111,16 @@ TEST(ElementPositions, RecordTextForm) {
         positions.appendRecordTo(i, text);
         text += '\n';
     }
-    EXPECT_EQ(text,
-              "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=1, aggregateAttributeName=R, "
-              "aggregatePosition=1, xmlLine=10, xmlName=R, xPath=/R, parentId=null)\n"
-              "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=2, aggregateAttributeName=null, "
-              "aggregatePosition=2, xmlLine=20, xmlName=L, xPath=null, parentId=1)\n"
-              "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=3, aggregateAttributeName=I, "
-              "aggregatePosition=4, xmlLine=30, xmlName=I, xPath=/R/I[4], parentId=2)\n"
-              "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=4, aggregateAttributeName=V, "
-              "aggregatePosition=null, xmlLine=40, xmlName=V, xPath=/R/I[4]/V[null], parentId=3)\n");
+    EXPECT_EQ(
+        text,
+        "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=1, aggregateAttributeName=R, "
+        "aggregatePosition=1, xmlLine=10, xmlName=R, xPath=/R, parentId=null)\n"
+        "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=2, aggregateAttributeName=null, "
+        "aggregatePosition=2, xmlLine=20, xmlName=L, xPath=null, parentId=1)\n"
+        "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=3, aggregateAttributeName=I, "
+        "aggregatePosition=4, xmlLine=30, xmlName=I, xPath=/R/I[4], parentId=2)\n"
+        "XmlElementMetadataDto(id=null, aggregateId=1, documentType=11, idInDocument=4, aggregateAttributeName=V, "
+        "aggregatePosition=null, xmlLine=40, xmlName=V, xPath=/R/I[4]/V[null], parentId=3)\n");
     EXPECT_EQ(positions.record(2).parentId, 2);
     EXPECT_EQ(positions.record(2).xPath(), std::nullopt);  // the stored form carries no path step
 }
@@ -172,8 +172,8 @@ TEST(ElementPositionIndex, ReportIdGivenAfterIndexing) {
     EXPECT_EQ(positions->record(1).aggregateId, 7);
     auto named = [&](std::optional<std::int64_t> aggregate, std::optional<std::int64_t> parent, std::int32_t position) {
         std::vector<std::uint32_t> out;
-        index.childrenNamed(aggregate.value_or(mirt::report::ElementPositionIndex::ABSENT), 11, parent, "I",
-                            position, [&](std::uint32_t e) {
+        index.childrenNamed(aggregate.value_or(mirt::report::ElementPositionIndex::ABSENT), 11, parent, "I", position,
+                            [&](std::uint32_t e) {
                                 out.push_back(e);
                                 return false;
                             });

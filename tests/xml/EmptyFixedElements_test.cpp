@@ -100,7 +100,8 @@ TEST(EmptyFixedElements, RecordsReadTheDeclaredValueOfAnEmptyElementAndNothingFo
 namespace gr = tools::genreport;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size())) text.replace(p, from.size(), to);
+    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
     return text;
 }
 
@@ -136,8 +137,10 @@ std::string withInserted(const std::string& xml, const std::string& anchor, cons
 std::string withReplaced(const std::string& xml, const std::string& from, const std::string& to) {
     std::string out = xml;
     const auto at = out.find(from);
-    if (at == std::string::npos) ADD_FAILURE() << "no " << from;
-    else out.replace(at, from.size(), to);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no " << from;
+    else
+        out.replace(at, from.size(), to);
     return out;
 }
 
@@ -154,20 +157,17 @@ const Placement kPlacements[] = {
      [](const std::string& r, const std::string& e) { return withInserted(r, "<ОСС>", "</Период>", e); },
      "<ОтметкаОПрекращении/>", "<ОтметкаОПрекращении>1</ОтметкаОПрекращении>"},
     {"NoTitles",
-     [](const std::string& r, const std::string& e) {
-         return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e);
-     },
+     [](const std::string& r, const std::string& e) { return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e); },
      "<НетЗваний/>", "<НетЗваний>0</НетЗваний>"},
     {"BlankNoTitles",
-     [](const std::string& r, const std::string& e) {
-         return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e);
-     },
+     [](const std::string& r, const std::string& e) { return withReplaced(r, "<УченаяСтепень>КН</УченаяСтепень>", e); },
      "<НетЗваний>\n  </НетЗваний>", "<НетЗваний>0</НетЗваний>"},
 };
 
 TEST(EmptyFixedElements, WholeCheckWritesTheProtocolOfTheWrittenValue) {
     mirt::testing::TempDir dir("empty-fixed");
-    for (const char* format : {"2026-01-01", "2026-06-01", "2024-01-01", "2023-04-03", "2024-01-01-AF-2", "2022-09-22"}) {
+    for (const char* format :
+         {"2026-01-01", "2026-06-01", "2024-01-01", "2023-04-03", "2024-01-01-AF-2", "2022-09-22"}) {
         const std::string base = report(format);
         for (const Placement& p : kPlacements) {
             SCOPED_TRACE(std::string(format) + ", " + p.name);

@@ -7,9 +7,9 @@ namespace {
 namespace types = efs1::kdl::types::_2026_01_01;
 
 TEST(GeneratedEnums, EveryCodeRoundTrips) {
-    const mirt::xml::EnumInfo* enums[] = {&types::kEnum_TipKodDopSvedeniyaIS, &types::kEnum_TipKodOsnIS,
+    const mirt::xml::EnumInfo* enums[] = {&types::kEnum_TipKodDopSvedeniyaIS,     &types::kEnum_TipKodOsnIS,
                                           &types::kEnum_TipKodPrichinyUvolneniya, &types::kEnum_TipKodTU,
-                                          &types::kEnum_TipKodUchZvanie, &types::kEnum_TipPchZvanie};
+                                          &types::kEnum_TipKodUchZvanie,          &types::kEnum_TipPchZvanie};
     for (const mirt::xml::EnumInfo* e : enums) {
         for (std::uint16_t i = 0; i < e->count; ++i) {
             EXPECT_EQ(mirt::xml::enumIndexOfValue(*e, e->values[i]), i) << e->name << " " << e->values[i];
@@ -31,7 +31,8 @@ TEST(GeneratedEnums, ValueAndLookup) {
         std::string text;
     };
     // matching is exact: no trimming, no case folding; the message is the text itself
-    for (const Case& c : {Case{"leading blank", " РКС"}, Case{"small letters", "ркс"}, Case{"trailing blank", "РКС "}}) {
+    for (const Case& c :
+         {Case{"leading blank", " РКС"}, Case{"small letters", "ркс"}, Case{"trailing blank", "РКС "}}) {
         try {
             (void)mirt::xml::fromValue<types::TipKodTU>(c.text);
             ADD_FAILURE() << c.name;

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 using mirt::testing::slurp;
 using mirt::testing::writeFile;
 
-
 std::string schema(const std::string& content, const std::string& imports = "") {
     return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"urn:t\" targetNamespace=\"urn:t\" "
            "elementFormDefault=\"qualified\">" +
@@ -49,10 +48,12 @@ TEST_F(Generator, ChangedSchemaChangesTheManifest) {
     writeFile(dir_ / "root/stage/a.xsd", schema(type + "</xs:sequence></xs:complexType>"));
     ASSERT_EQ(run(), 0) << slurp(dir_ / "err.txt");
     std::string before = manifest();
-    EXPECT_NE(before.find("TipA\timya\tElement\tText\tИмя\turn:t\trequired\tgetImya/setImya"), std::string::npos) << before;
+    EXPECT_NE(before.find("TipA\timya\tElement\tText\tИмя\turn:t\trequired\tgetImya/setImya"), std::string::npos)
+        << before;
 
-    writeFile(dir_ / "root/stage/a.xsd",
-          schema(type + "<xs:element name=\"Код\" type=\"xs:int\" minOccurs=\"0\"/></xs:sequence></xs:complexType>"));
+    writeFile(
+        dir_ / "root/stage/a.xsd",
+        schema(type + "<xs:element name=\"Код\" type=\"xs:int\" minOccurs=\"0\"/></xs:sequence></xs:complexType>"));
     ASSERT_EQ(run(), 0) << slurp(dir_ / "err.txt");
     std::string after = manifest();
     EXPECT_NE(before, after);
@@ -60,8 +61,10 @@ TEST_F(Generator, ChangedSchemaChangesTheManifest) {
 }
 
 TEST_F(Generator, SchemasOutsideTheStagedSetAreRefused) {
-    writeFile(dir_ / "outside.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:o\"/>");
-    writeFile(dir_ / "root/stage/a.xsd", schema("", "<xs:import namespace=\"urn:o\" schemaLocation=\"../../outside.xsd\"/>"));
+    writeFile(dir_ / "outside.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:o\"/>");
+    writeFile(dir_ / "root/stage/a.xsd",
+              schema("", "<xs:import namespace=\"urn:o\" schemaLocation=\"../../outside.xsd\"/>"));
     EXPECT_NE(run(), 0);
     EXPECT_NE(slurp(dir_ / "err.txt").find("outside the staged set"), std::string::npos) << slurp(dir_ / "err.txt");
 }

@@ -36,14 +36,16 @@ struct Version {
     std::string ns;
     std::string_view file;
 };
-const Version k2017{"2017-09-11", "http://efs1.invalid/ВС/ИС/типы/2017-09-11", "schema/xsd/common/is/TypeIS_2017-09-11.xsd"};
-const Version k2018{"2018-11-20", "http://efs1.invalid/ВС/ИС/типы/2018-11-20", "schema/xsd/common/is/TypeIS_2018-11-20.xsd"};
+const Version k2017{"2017-09-11", "http://efs1.invalid/ВС/ИС/типы/2017-09-11",
+                    "schema/xsd/common/is/TypeIS_2017-09-11.xsd"};
+const Version k2018{"2018-11-20", "http://efs1.invalid/ВС/ИС/типы/2018-11-20",
+                    "schema/xsd/common/is/TypeIS_2018-11-20.xsd"};
 const Version k2020{"2020-08-10", "http://efs1.invalid/ВС/ИС/2020-08-10", "schema/xsd/common/is/TypeIS_2020-08-10.xsd"};
 
 std::vector<std::string_view> setOf(const Version& v) {
-    return {"schema/xsd/common/xmldsig_core_schema.xsd",  "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd",
+    return {"schema/xsd/common/xmldsig_core_schema.xsd",        "schema/xsd/common/ut/UnifiedTypes_2022-07-14.xsd",
             "schema/xsd/common/ut/UnifiedTypes_2017-08-21.xsd", "schema/xsd/common/af/TypeAF_2017-08-21.xsd",
-            "schema/xsd/common/vs/TypeVS_2017-10-23.xsd", v.file};
+            "schema/xsd/common/vs/TypeVS_2017-10-23.xsd",       v.file};
 }
 
 // Compiling fails on any error or warning of the file or of a schema it imports.
@@ -64,12 +66,9 @@ TEST(IndividualRecordTypes2017Schemas, ManifestCountsMatchTheDescription) {
 
 std::unique_ptr<ResourceAccessXmlValidationService> wrapped(const Version& v) {
     const std::string file(v.file);
-    std::vector<std::pair<std::string, std::string>> types = {{"С2017", "ТипСтажевыйПериод2017"},
-                                                              {"ИСХ", "ТипСтажевыйПериодИС"},
-                                                              {"Общий", "ТипСтажевыйПериодОбщий"},
-                                                              {"ИС", "ТипСтраховательИС"},
-                                                              {"РН", "ТипСтраховательИСРегНомер"},
-                                                              {"РН2", "ТипСтраховательИСРегНомер2"}};
+    std::vector<std::pair<std::string, std::string>> types = {
+        {"С2017", "ТипСтажевыйПериод2017"}, {"ИСХ", "ТипСтажевыйПериодИС"},      {"Общий", "ТипСтажевыйПериодОбщий"},
+        {"ИС", "ТипСтраховательИС"},        {"РН", "ТипСтраховательИСРегНомер"}, {"РН2", "ТипСтраховательИСРегНомер2"}};
     if (&v == &k2017) types.push_back({"ИС2", "ТипСтраховательИС2"});
     return xsd_test::wrappedSchemaSet(setOf(v), v.ns, file.substr(file.find_last_of('/') + 1), types);
 }
@@ -100,8 +99,10 @@ TEST(IndividualRecordTypes2017Schemas, CodesAndFormsOfEachVersion) {
         {"prize work from 2017 in 2018-11-20", &k2018, period(k2018, "С2017", dop + "СЛПРИЗ</ДопСведенияИС>"), false},
         {"military service in 2017-09-11", &k2017, period(k2017, "Общий", dop + "ВОЕНСЛ</ДопСведенияИС>"), false},
         {"military service in 2018-11-20", &k2018, period(k2018, "Общий", dop + "ВОЕНСЛ</ДопСведенияИС>"), true},
-        {"virus from 2017 in 2017-09-11", &k2017, period(k2017, "С2017", "<ИС><Основание>ВИРУС</Основание></ИС>"), false},
-        {"virus from 2017 in 2018-11-20", &k2018, period(k2018, "С2017", "<ИС><Основание>ВИРУС</Основание></ИС>"), true},
+        {"virus from 2017 in 2017-09-11", &k2017, period(k2017, "С2017", "<ИС><Основание>ВИРУС</Основание></ИС>"),
+         false},
+        {"virus from 2017 in 2018-11-20", &k2018, period(k2018, "С2017", "<ИС><Основание>ВИРУС</Основание></ИС>"),
+         true},
         {"virus in the general form of 2018-11-20", &k2018,
          period(k2018, "Общий", "<ИС><Основание>ВИРУС</Основание></ИС>"), false},
         {"virus in the general form of 2020-08-10", &k2020,
@@ -136,22 +137,24 @@ TEST(IndividualRecordTypes2017Schemas, CodesAndFormsOfEachVersion) {
 
 template <class T>
 T bindIn(const Version& v, const std::string& content) {
-    return mirt::xml::bindDocument<T>("<Запись xmlns=\"" + v.ns + "\" xmlns:УТ=\"" + kUt17 + "\" xmlns:ВС=\"" +
-                                      kVs17 + "\">" + content + "</Запись>");
+    return mirt::xml::bindDocument<T>("<Запись xmlns=\"" + v.ns + "\" xmlns:УТ=\"" + kUt17 + "\" xmlns:ВС=\"" + kVs17 +
+                                      "\">" + content + "</Запись>");
 }
 
 TEST(IndividualRecordTypes2017Binding, AFragmentOfEachPackage) {
     const auto insurer17 = bindIn<is17::TipStraxovatelIS2>(
-        k2017, "<УТ:РегНомер>087-001-000001</УТ:РегНомер><УТ:ИНН>7701234567</УТ:ИНН><УТ:КПП>7701AB001</УТ:КПП>"
-               "<Наименование>ООО\t«Ромашка»</Наименование>");
+        k2017,
+        "<УТ:РегНомер>087-001-000001</УТ:РегНомер><УТ:ИНН>7701234567</УТ:ИНН><УТ:КПП>7701AB001</УТ:КПП>"
+        "<Наименование>ООО\t«Ромашка»</Наименование>");
     EXPECT_EQ(insurer17.regNomer, "087-001-000001");
     EXPECT_EQ(insurer17.kpp, "7701AB001");
     EXPECT_EQ(insurer17.naimenovanie, "ООО «Ромашка»");
 
     const auto period18 = bindIn<is18::TipStazhevyjPeriod2017>(
-        k2018, "<Период><УТ:С>2018-01-01</УТ:С><УТ:По>2018-12-31</УТ:По></Период><ЛьготныйСтаж><ИС>"
-               "<Основание>ВИРУС</Основание><ВС:ВыработкаВчасах><ВС:Часы>12</ВС:Часы></ВС:ВыработкаВчасах></ИС>"
-               "<ДопСведенияИС>ВОЕНСЛ</ДопСведенияИС></ЛьготныйСтаж>");
+        k2018,
+        "<Период><УТ:С>2018-01-01</УТ:С><УТ:По>2018-12-31</УТ:По></Период><ЛьготныйСтаж><ИС>"
+        "<Основание>ВИРУС</Основание><ВС:ВыработкаВчасах><ВС:Часы>12</ВС:Часы></ВС:ВыработкаВчасах></ИС>"
+        "<ДопСведенияИС>ВОЕНСЛ</ДопСведенияИС></ЛьготныйСтаж>");
     ASSERT_TRUE(period18.period);
     EXPECT_EQ(period18.period->s, mirt::values::makeDate(2018, 1, 1));
     ASSERT_EQ(period18.lgotnyjStazh.size(), 1u);

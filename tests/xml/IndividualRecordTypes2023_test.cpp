@@ -32,14 +32,12 @@ const std::string kUt23 = "http://efs1.invalid/УТ/2023-01-10";
 const std::string kUt2304 = "http://efs1.invalid/УТ/2023-04-03";
 const std::string kVs23 = "http://efs1.invalid/ВС/типы/2023-01-10";
 
-const std::vector<std::string_view> kIs23Set = {"schema/xsd/common/ut/UnifiedTypes_2023-01-10.xsd",
-                                                "schema/xsd/common/af/TypeAF_2023-01-10.xsd",
-                                                "schema/xsd/common/vs/TypeVS_2023-01-10.xsd",
-                                                "schema/xsd/common/is/TypeIS_2023-01-10.xsd"};
-const std::vector<std::string_view> kIs2304Set = {"schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd",
-                                                  "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
-                                                  "schema/xsd/common/vs/TypeVS_2023-04-03.xsd",
-                                                  "schema/xsd/common/is/TypeIS_2023-04-03.xsd"};
+const std::vector<std::string_view> kIs23Set = {
+    "schema/xsd/common/ut/UnifiedTypes_2023-01-10.xsd", "schema/xsd/common/af/TypeAF_2023-01-10.xsd",
+    "schema/xsd/common/vs/TypeVS_2023-01-10.xsd", "schema/xsd/common/is/TypeIS_2023-01-10.xsd"};
+const std::vector<std::string_view> kIs2304Set = {
+    "schema/xsd/common/ut/UnifiedTypes_2023-04-03.xsd", "schema/xsd/common/af/TypeAF_2023-04-03.xsd",
+    "schema/xsd/common/vs/TypeVS_2023-04-03.xsd", "schema/xsd/common/is/TypeIS_2023-04-03.xsd"};
 
 // Compiling fails on any error or warning of the file or of a schema it imports.
 TEST(IndividualRecordTypes2023Schemas, EachCompilesWithItsImports) {
@@ -96,25 +94,27 @@ TEST_F(ServicePeriodForms, CodeListsDependOnTheForm) {
         {"extended period in the general form", period("Общий", "<ДопСведенияИС>УВПЕРИОД</ДопСведенияИС>"), true},
         {"village from 2017", period("С2017", "<ТУ><Основание>СЕЛО</Основание></ТУ>"), true},
         {"village before 2017", period("ИСХ", "<ТУ><Основание>СЕЛО</Основание></ТУ>"), false},
-        {"coefficient 1.50 from 2017", period("С2017", "<ТУ><Основание>РКС</Основание><Коэффициент>1.50</Коэффициент></ТУ>"),
-         false},
-        {"coefficient 1.50 before 2017", period("ИСХ", "<ТУ><Основание>РКС</Основание><Коэффициент>1.50</Коэффициент></ТУ>"),
-         true},
-        {"coefficient of one fraction digit", period("Общий", "<ТУ><Основание>РКС</Основание><Коэффициент>1.5</Коэффициент></ТУ>"),
-         false},
+        {"coefficient 1.50 from 2017",
+         period("С2017", "<ТУ><Основание>РКС</Основание><Коэффициент>1.50</Коэффициент></ТУ>"), false},
+        {"coefficient 1.50 before 2017",
+         period("ИСХ", "<ТУ><Основание>РКС</Основание><Коэффициент>1.50</Коэффициент></ТУ>"), true},
+        {"coefficient of one fraction digit",
+         period("Общий", "<ТУ><Основание>РКС</Основание><Коэффициент>1.5</Коэффициент></ТУ>"), false},
         {"list 1 code of the old law from 2017", period("С2017", "<ОУТ><Код>ЗП12А</Код></ОУТ>"), false},
         {"list 1 code of the old law before 2017", period("ИСХ", "<ОУТ><Код>ЗП12А</Код></ОУТ>"), true},
         {"virus before 2017", period("ИСХ", "<ИС><Основание>ВИРУС</Основание></ИС>"), false},
         {"virus in the general form", period("Общий", "<ИС><Основание>ВИРУС</Основание></ИС>"), true},
         {"leprosy from 2017", period("С2017", "<ИС><Основание>ЛЕПРО</Основание></ИС>"), false},
         {"early pension of the old law from 2017", period("С2017", "<ВЛ><Основание>ЗП78ГР</Основание></ВЛ>"), false},
-        {"early pension with both work outputs", period("Общий",
-                                                      "<ВЛ><Основание>27-14</Основание><ВС:ВыработкаВчасах><ВС:Часы>10"
-                                                      "</ВС:Часы></ВС:ВыработкаВчасах><ВС:ВыработкаКалендарная/></ВЛ>"),
+        {"early pension with both work outputs",
+         period("Общий",
+                "<ВЛ><Основание>27-14</Основание><ВС:ВыработкаВчасах><ВС:Часы>10"
+                "</ВС:Часы></ВС:ВыработкаВчасах><ВС:ВыработкаКалендарная/></ВЛ>"),
          false},
-        {"early pension with a share of the rate", period("ИСХ",
-                                                        "<ВЛ><ВС:ВыработкаКалендарная><ВС:ВсеМесяцы>12</ВС:ВсеМесяцы>"
-                                                        "</ВС:ВыработкаКалендарная><ДоляСтавки>0.50</ДоляСтавки></ВЛ>"),
+        {"early pension with a share of the rate",
+         period("ИСХ",
+                "<ВЛ><ВС:ВыработкаКалендарная><ВС:ВсеМесяцы>12</ВС:ВсеМесяцы>"
+                "</ВС:ВыработкаКалендарная><ДоляСтавки>0.50</ДоляСтавки></ВЛ>"),
          true},
         {"insurer with a tax reason code of letters",
          "<w:Страхователь xmlns:w=\"urn:wrapper\" xmlns=\"" + kIs23 + "\" xmlns:УТ=\"" + kUt23 +
@@ -183,20 +183,24 @@ TEST(IndividualRecordTypes2023Binding, InsurerAndTotalsInBothVersions) {
     EXPECT_FALSE(payment.tarifSV);
 
     // the same totals in the two namespaces give the same values; elements of the other version are not read
-    const std::string totals = "<ЗадолженностьНаНачало>10.00</ЗадолженностьНаНачало><Начислено>-125.50</Начислено>"
-                               "<Уплачено>0</Уплачено><ЗадолженностьНаКонец>1.01</ЗадолженностьНаКонец>";
-    const auto a = mirt::xml::bindDocument<is23::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 + "\">" + totals + "</Д>");
-    const auto b = mirt::xml::bindDocument<is2304::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs2304 + "\">" + totals + "</Д>");
+    const std::string totals =
+        "<ЗадолженностьНаНачало>10.00</ЗадолженностьНаНачало><Начислено>-125.50</Начислено>"
+        "<Уплачено>0</Уплачено><ЗадолженностьНаКонец>1.01</ЗадолженностьНаКонец>";
+    const auto a =
+        mirt::xml::bindDocument<is23::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 + "\">" + totals + "</Д>");
+    const auto b =
+        mirt::xml::bindDocument<is2304::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs2304 + "\">" + totals + "</Д>");
     EXPECT_EQ(a.nachisleno->toPlainString(), "-125.50");
     EXPECT_EQ(b.nachisleno, a.nachisleno);
     EXPECT_EQ(b.zadolzhennostNaKonec, a.zadolzhennostNaKonec);
-    const auto other = mirt::xml::bindDocument<is2304::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 + "\">" + totals + "</Д>");
+    const auto other =
+        mirt::xml::bindDocument<is2304::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 + "\">" + totals + "</Д>");
     EXPECT_FALSE(other.nachisleno);
 
     // blanks around an amount are white space of xs:decimal, which the schema check accepts: the amount
     // reads, it does not fail
-    const auto blank = mirt::xml::bindDocument<is23::TipDannyePoStraxovatelyu>(
-        "<Д xmlns=\"" + kIs23 + "\"><Уплачено> 10.00\n</Уплачено></Д>");
+    const auto blank = mirt::xml::bindDocument<is23::TipDannyePoStraxovatelyu>("<Д xmlns=\"" + kIs23 +
+                                                                               "\"><Уплачено> 10.00\n</Уплачено></Д>");
     EXPECT_EQ(blank.uplacheno->toPlainString(), "10.00");
 }
 
@@ -211,12 +215,13 @@ TEST(IndividualRecordTypes2023Binding, CodeLists) {
         const char* value;
         is23::TipKategoriyaZL constant;
     };
-    const Case categories[] = {{"ИД", is23::TipKategoriyaZL::ID},        {"ВЖИЖ", is23::TipKategoriyaZL::VZHIZH},
-                               {"ИНЖУ", is23::TipKategoriyaZL::INZHU},   {"ЧЭС", is23::TipKategoriyaZL::CHES},
-                               {"ХМН", is23::TipKategoriyaZL::XMN},      {"ВЖЕН", is23::TipKategoriyaZL::VZHEN},
-                               {"ВЖЭС", is23::TipKategoriyaZL::VZHES},   {"СДПЗГ", is23::TipKategoriyaZL::SDPZG},
+    const Case categories[] = {{"ИД", is23::TipKategoriyaZL::ID},      {"ВЖИЖ", is23::TipKategoriyaZL::VZHIZH},
+                               {"ИНЖУ", is23::TipKategoriyaZL::INZHU}, {"ЧЭС", is23::TipKategoriyaZL::CHES},
+                               {"ХМН", is23::TipKategoriyaZL::XMN},    {"ВЖЕН", is23::TipKategoriyaZL::VZHEN},
+                               {"ВЖЭС", is23::TipKategoriyaZL::VZHES}, {"СДПЗГ", is23::TipKategoriyaZL::SDPZG},
                                {"АУСН", is23::TipKategoriyaZL::AUSN}};
-    for (const Case& c : categories) EXPECT_EQ(mirt::xml::fromValue<is23::TipKategoriyaZL>(c.value), c.constant) << c.value;
+    for (const Case& c : categories)
+        EXPECT_EQ(mirt::xml::fromValue<is23::TipKategoriyaZL>(c.value), c.constant) << c.value;
     EXPECT_ANY_THROW(mirt::xml::fromValue<is23::TipKategoriyaZL>("AU"));  // a constant name is no value
     EXPECT_EQ(static_cast<int>(is23::TipKategoriyaZL::AUSN), 105);
 }

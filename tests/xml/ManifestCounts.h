@@ -20,8 +20,8 @@ struct ManifestCounts {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ManifestCounts& c) {
-    return out << "{classes " << c.classes << ", code lists " << c.enums << ", element creators "
-               << c.elementCreators << "}";
+    return out << "{classes " << c.classes << ", code lists " << c.enums << ", element creators " << c.elementCreators
+               << "}";
 }
 
 inline ManifestCounts manifestCounts(const std::string& package) {
@@ -31,10 +31,14 @@ inline ManifestCounts manifestCounts(const std::string& package) {
     std::istringstream in(text);
     bool inFactory = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("class ", 0) == 0) ++c.classes, inFactory = false;
-        else if (line.rfind("enum ", 0) == 0) ++c.enums, inFactory = false;
-        else if (line.rfind("factory ", 0) == 0) inFactory = true;
-        else if (inFactory && line.rfind("  create", 0) == 0) ++c.elementCreators;
+        if (line.rfind("class ", 0) == 0)
+            ++c.classes, inFactory = false;
+        else if (line.rfind("enum ", 0) == 0)
+            ++c.enums, inFactory = false;
+        else if (line.rfind("factory ", 0) == 0)
+            inFactory = true;
+        else if (inFactory && line.rfind("  create", 0) == 0)
+            ++c.elementCreators;
     }
     return c;
 }

@@ -52,12 +52,9 @@ TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
         const char* package;
         xsd_test::ManifestCounts counts;
     } cases[] = {
-        {"common.ut._2022_07_14", {39, 2, 50}},
-        {"common.ut._2017_08_21", {42, 2, 50}},
-        {"common.af._2017_08_21", {3, 0, 4}},
-        {"common.af._2018_12_07", {7, 0, 5}},
-        {"common.vs._2017_10_23", {3, 0, 0}},
-        {"common.edo._2019_09_27", {7, 0, 0}},
+        {"common.ut._2022_07_14", {39, 2, 50}}, {"common.ut._2017_08_21", {42, 2, 50}},
+        {"common.af._2017_08_21", {3, 0, 4}},   {"common.af._2018_12_07", {7, 0, 5}},
+        {"common.vs._2017_10_23", {3, 0, 0}},   {"common.edo._2019_09_27", {7, 0, 0}},
         {"common.rv._2017_12_27", {2, 3, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(xsd_test::manifestCounts(c.package), c.counts) << c.package;

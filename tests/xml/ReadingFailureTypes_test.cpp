@@ -12,7 +12,8 @@ using namespace mirt::xml;
 TEST(ReadingFailureTypes, HandlersOfTheBasesTakeTheSubtypes) {
     try {
         throw XmlDocumentValidationException("Выявлены ошибки в xml документе",
-                                             {XmlValidationError{.lineNumber = 3, .columnNumber = 7, .message = "m"}}, 1);
+                                             {XmlValidationError{.lineNumber = 3, .columnNumber = 7, .message = "m"}},
+                                             1);
     } catch (const XmlDocumentUnmarshalException& e) {
         const auto* validation = dynamic_cast<const XmlDocumentValidationException*>(&e);
         ASSERT_NE(validation, nullptr);

@@ -27,20 +27,21 @@
 
 namespace {
 
-using mirt::xml::readsAsValidUtf8;
 using mirt::values::validUtf8ToUtf16le;
+using mirt::xml::readsAsValidUtf8;
 
 // The parser's own decoding of UTF-8 text.
 std::u16string decodedByXerces(const std::string& utf8) {
     xml_test::ensureXerces();
     xercesc::XMLTransService::Codes code;
-    std::unique_ptr<xercesc::XMLTranscoder> transcoder(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-        xercesc::XMLRecognizer::UTF_8, code, 64));
+    std::unique_ptr<xercesc::XMLTranscoder> transcoder(
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(xercesc::XMLRecognizer::UTF_8, code, 64));
     std::u16string out(utf8.size() + 1, u'\0');
     std::vector<unsigned char> sizes(out.size());
     XMLSize_t eaten = 0;
-    const XMLSize_t n = transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(utf8.data()), utf8.size(),
-                                                  reinterpret_cast<XMLCh*>(out.data()), out.size(), eaten, sizes.data());
+    const XMLSize_t n =
+        transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(utf8.data()), utf8.size(),
+                                  reinterpret_cast<XMLCh*>(out.data()), out.size(), eaten, sizes.data());
     EXPECT_EQ(eaten, utf8.size());
     out.resize(n);
     return out;
@@ -74,7 +75,8 @@ TEST(ReportInput, DecodesAsTheParserDoesWhateverTheRoom) {
     };
     for (const auto& text : texts) {
         const std::u16string expected = decodedByXerces(text);
-        for (std::size_t room : {4u, 5u, 6u, 64u, 4096u}) EXPECT_EQ(decodedHere(text, room), expected) << text << " / " << room;
+        for (std::size_t room : {4u, 5u, 6u, 64u, 4096u})
+            EXPECT_EQ(decodedHere(text, room), expected) << text << " / " << room;
     }
 }
 
@@ -119,7 +121,8 @@ void expectAsPlain(Conversion convert, const std::string& text, std::size_t room
     const Converted expected = plainConversion(text, room);
     ASSERT_EQ(consumed, expected.consumed) << "room " << room << ": " << text;
     ASSERT_EQ(written, expected.bytes.size()) << "room " << room << ": " << text;
-    ASSERT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), buffer.begin())) << "room " << room << ": " << text;
+    ASSERT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), buffer.begin()))
+        << "room " << room << ": " << text;
     ASSERT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(room), buffer.end(),
                             [&](std::byte b) { return b == kUntouched; }))
         << "wrote past the room " << room << ": " << text;
@@ -135,7 +138,8 @@ std::vector<std::string> conversionTexts() {
         "ЭДКДЛЗЛФИОФамилияИвановИмяИванОтчествоИвановичСНИЛСзаработокЁёЪъЯяАаПпРр",
         "    <ЗЛ Номер=\"17\">\r\n      <Фамилия>ИВАНОВ</Фамилия>\r\n      <Сумма>12345.67</Сумма>\r\n",
         "Сумма € 100 ₽ ‰ и \xEF\xBF\xBD中文字 \xEE\x80\x80 three-byte signs among Кириллица",
-        "\xF0\x9F\x98\x80ж\xF0\x9F\x98\x80" "a\xF4\x8F\xBF\xBFжжжжжжжжжжжжжжжж\xF0\x90\x8D\x88 end",
+        "\xF0\x9F\x98\x80ж\xF0\x9F\x98\x80"
+        "a\xF4\x8F\xBF\xBFжжжжжжжжжжжжжжжж\xF0\x90\x8D\x88 end",
     };
     std::vector<std::string> texts = {""};
     for (const auto& pattern : patterns)
@@ -198,8 +202,7 @@ TEST(ReportInput, TakesTheFastRoadOnlyForValidUtf8ThatSaysSo) {
         {"declared ISO-8859-5", "<?xml version=\"1.0\" encoding=\"iso-8859-5\"?><a/>", false, true},
         {"declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false, false},
         {"declared EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?><a/>", false, false},
-        {"encoding declared twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16\"?><a/>", false,
-         false},
+        {"encoding declared twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16\"?><a/>", false, false},
         {"unclosed declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"", false, false},
         {"unquoted declaration", "<?xml version=1.0?><a/>", false, false},
         {"invalid byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xFF</a>", false, true},
@@ -222,9 +225,7 @@ public:
         text += mirt::xml::toUtf8(local);
         text += '>';
     }
-    void characters(const XMLCh* chars, const XMLSize_t length) override {
-        text += mirt::xml::toUtf8(chars, length);
-    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override { text += mirt::xml::toUtf8(chars, length); }
     void fatalError(const xercesc::SAXParseException& e) override {
         text += " error at " + std::to_string(e.getLineNumber()) + ":" + std::to_string(e.getColumnNumber()) + " " +
                 mirt::xml::toUtf8(e.getMessage());
@@ -296,7 +297,7 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
         std::vector<std::size_t> told;
         {
             const mirt::xml::ReadProgress progress(document, c.parses,
-                                                    [&](std::size_t offset) { told.push_back(offset); });
+                                                   [&](std::size_t offset) { told.push_back(offset); });
             for (int i = 0; i < c.run; ++i) {
                 xercesc::DefaultHandler handler;
                 mirt::xml::parseReport(document, handler);
@@ -313,7 +314,7 @@ TEST(ReportInput, ReadProgressTellsWhatEveryParseHasReadPast) {
     std::vector<std::size_t> told;
     {
         const mirt::xml::ReadProgress progress(document.substr(1), 1,
-                                                [&](std::size_t offset) { told.push_back(offset); });
+                                               [&](std::size_t offset) { told.push_back(offset); });
         xercesc::DefaultHandler handler;
         mirt::xml::parseReport(document, handler);
     }

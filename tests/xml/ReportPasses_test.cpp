@@ -69,13 +69,25 @@ TEST(ReportPasses, EachPassEndsInItsOwnFailure) {
         std::vector<std::string> failures;
     };
     const Case cases[] = {
-        {"every pass reads the whole document", "<a><b/><c/></a>", {std::nullopt, std::nullopt},
-         {{"a", "b", "c"}, {"a", "b", "c"}}, {"", ""}},
-        {"a failing pass leaves the others reading", "<a><b/><c/></a>", {"b", std::nullopt, "c"},
-         {{"a"}, {"a", "b", "c"}, {"a", "b"}}, {"pass: failed at b", "", "pass: failed at c"}},
-        {"the parse ends when every pass failed", "<a><b/><c/></a>", {"a", "a"}, {{}, {}},
+        {"every pass reads the whole document",
+         "<a><b/><c/></a>",
+         {std::nullopt, std::nullopt},
+         {{"a", "b", "c"}, {"a", "b", "c"}},
+         {"", ""}},
+        {"a failing pass leaves the others reading",
+         "<a><b/><c/></a>",
+         {"b", std::nullopt, "c"},
+         {{"a"}, {"a", "b", "c"}, {"a", "b"}},
+         {"pass: failed at b", "", "pass: failed at c"}},
+        {"the parse ends when every pass failed",
+         "<a><b/><c/></a>",
+         {"a", "a"},
+         {{}, {}},
          {"pass: failed at a", "pass: failed at a"}},
-        {"a malformed document ends every pass", "<a><b></a>", {std::nullopt, "b"}, {{"a", "b"}, {"a"}},
+        {"a malformed document ends every pass",
+         "<a><b></a>",
+         {std::nullopt, "b"},
+         {{"a", "b"}, {"a"}},
          {"pass: malformed", "pass: failed at b"}},
     };
     // Fed by another parse of the same bytes, the passes end alike, and that parse is never cut
@@ -260,8 +272,10 @@ public:
     void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes& attrs) override {
         events.append("<").append(mirt::xml::toUtf8(local));
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
-            events.append(" ").append(mirt::xml::toUtf8(attrs.getLocalName(i))).append("=").append(
-                mirt::xml::toUtf8(attrs.getValue(i)));
+            events.append(" ")
+                .append(mirt::xml::toUtf8(attrs.getLocalName(i)))
+                .append("=")
+                .append(mirt::xml::toUtf8(attrs.getValue(i)));
     }
 };
 
@@ -280,8 +294,8 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     const Case cases[] = {
         {"no declaration", "<?xml version=\"1.0\"?><a x=\"1\"><b/></a>", "<a x=1<b", ""},
         {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
-        {"attribute default after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>",
-         "", defaultRefused},
+        {"attribute default after a comment holding markup",
+         "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
         {"attribute without a value", "<!DOCTYPE a [<!ATTLIST a d CDATA #IMPLIED>]><a x=\"1\"/>", "<a x=1", ""},
         {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
         {"external subset after a comment and an instruction holding tags",

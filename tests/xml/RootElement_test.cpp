@@ -21,14 +21,14 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
         {"default namespace, no declaration", "\n<ЭДКДЛ xmlns=\"http://h/УПП/2023-01-10\" xmlns:a=\"http://h/a\">",
          RootElement{"ЭДКДЛ", "http://h/УПП/2023-01-10"}},
         {"prefixed root after a declaration and a comment",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><p:r xmlns:p=\"urn:p\"><x/></p:r>", RootElement{"r", "urn:p"}},
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><p:r xmlns:p=\"urn:p\"><x/></p:r>",
+         RootElement{"r", "urn:p"}},
         {"no namespace", "<r/>", RootElement{"r", ""}},
         {"what follows the start tag is not read", "<r xmlns=\"urn:r\"><unclosed", RootElement{"r", "urn:r"}},
         {"an unbound prefix", "<p:r/>", std::nullopt},
         {"not XML", "report", std::nullopt},
         {"empty", "", std::nullopt},
-        {"an entity declaration before the root",
-         "<!DOCTYPE r [<!ENTITY e \"x\">]><r xmlns=\"urn:r\"/>", std::nullopt},
+        {"an entity declaration before the root", "<!DOCTYPE r [<!ENTITY e \"x\">]><r xmlns=\"urn:r\"/>", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

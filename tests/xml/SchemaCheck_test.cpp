@@ -110,8 +110,8 @@ TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
         {"missing required element", doc("<kind>A</kind><n>1</n>"), Outcome::INVALID},
         {"duplicate key", doc("<kind>A</kind><reg>123</reg><n>1</n><item id=\"1\"/><item id=\"1\"/>"),
          Outcome::INVALID},
-        {"element in the wrong namespace",
-         doc("<kind>A</kind><reg xmlns=\"urn:other\">123</reg><n>1</n>"), Outcome::INVALID},
+        {"element in the wrong namespace", doc("<kind>A</kind><reg xmlns=\"urn:other\">123</reg><n>1</n>"),
+         Outcome::INVALID},
         {"root in an unknown namespace", "<r xmlns=\"urn:unknown\"/>", Outcome::INVALID},
         {"own schemaLocation to a looser local schema is not followed",
          doc("<anything/>", xsi + " xsi:schemaLocation=\"urn:main " + looseSchema + "\""), Outcome::INVALID},
@@ -119,7 +119,8 @@ TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
          doc(kValidBody, xsi + " xsi:schemaLocation=\"urn:main http://example.invalid/Main.xsd\""), Outcome::VALID},
         {"own noNamespaceSchemaLocation is not followed",
          doc(kValidBody, xsi + " xsi:noNamespaceSchemaLocation=\"" + looseSchema + "\""), Outcome::VALID},
-        {"internal DTD subset without entities", doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY>]>"), Outcome::VALID},
+        {"internal DTD subset without entities", doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY>]>"),
+         Outcome::VALID},
         {"internal DTD subset declaring an attribute without a value",
          doc(kValidBody, "", "<!DOCTYPE r [<!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED>]>"), Outcome::VALID},
         {"internal DTD subset declaring a default attribute value",
@@ -257,7 +258,10 @@ TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
                 } catch (const XmlDocumentValidationException& e) {
                     count = static_cast<int>(e.errors().size());
                 }
-                if (round == 0 || problems[t] == count) problems[t] = count; else problems[t] = -2;
+                if (round == 0 || problems[t] == count)
+                    problems[t] = count;
+                else
+                    problems[t] = -2;
             }
         });
     }
@@ -351,14 +355,20 @@ TEST_F(SchemaCheck, BuildingASetFailsForWhatCannotBeServedOrCompiled) {
         {"location on the local disk", with(bad, importing("file:///etc/hosts"))},
         {"location leaving the embedded tree", with(bad, importing("../../../../etc/y.xsd"))},
         {"relative location that is not embedded", with(bad, importing("y.xsd"))},
-        {"schema error", with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e" type="nope"/></xs:schema>)")},
+        {"schema error",
+         with(
+             bad,
+             R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e" type="nope"/></xs:schema>)")},
         {"not well-formed schema", with(bad, "<xs:schema")},
         {"ambiguous content model",
-         with(bad, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e"><xs:complexType><xs:choice>
+         with(bad,
+              R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="e"><xs:complexType><xs:choice>
            <xs:element name="a"/><xs:sequence><xs:element name="a"/><xs:element name="b"/></xs:sequence>
          </xs:choice></xs:complexType></xs:element></xs:schema>)")},
         {"schema with an external DTD",
-         with(bad, R"(<!DOCTYPE xs:schema SYSTEM "http://www.w3.org/2001/XMLSchema.dtd"><xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"/>)")},
+         with(
+             bad,
+             R"(<!DOCTYPE xs:schema SYSTEM "http://www.w3.org/2001/XMLSchema.dtd"><xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"/>)")},
     };
     const std::vector<std::string_view> list = {"schema/xsd/t/common/Common.xsd", bad};
     for (const auto& c : cases) {

@@ -42,14 +42,16 @@ TEST(TextForm, Records) {
         {"new record", mirt::xml::toString(types::TipVyplaty{}),
          "efs1.kdl.types._2026_01_01.TipVyplaty@#[vyplRab=<null>(default), vyplInv=<null>(default)]"},
         {"enum constant and decimal", mirt::xml::toString(tu),
-         "efs1.kdl.types._2026_01_01.TipLgotnyjStazh$TU@#[osnovanie=RKS, koefficient=1.50, dolyaStavki=<null>(default)]"},
+         "efs1.kdl.types._2026_01_01.TipLgotnyjStazh$TU@#[osnovanie=RKS, koefficient=1.50, "
+         "dolyaStavki=<null>(default)]"},
         {"plain ints never default", mirt::xml::toString(counts),
          "efs1.kdl._2026_01_01.EDKDL$EFS1$OSS$Chislennost@#[srednespisochnaya=0, rabPoObSocStrax=0, rabInv=0, "
          "rabOpas=<null>(default)]"},
         {"bytes as signed numbers", mirt::xml::toString(value),
          "xmldsig_.SignatureValueType@#[value={48,-126}, id=<null>(default)]"},
         {"element values", mirt::xml::toString(out),
-         "efs1.kdl.types._2026_01_01.TipOsnovanieDNP$OUT@#[content={<{http://efs1.invalid/ВС/ЕФС/2026-01-01}КодОУТ[27-1]>}]"},
+         "efs1.kdl.types._2026_01_01.TipOsnovanieDNP$OUT@#[content={<{http://efs1.invalid/ВС/ЕФС/"
+         "2026-01-01}КодОУТ[27-1]>}]"},
         {"base first, own separator kept", mirt::xml::toString(contract),
          "common.ut._2025_01_01.TipRekvizityDogovora@#[data=<null>(default), nomer=5, , naimenovanie=<null>(default)]"},
     };

@@ -83,14 +83,15 @@ TEST(UnifiedTypes2014Schemas, FacetsDecideAsTheSchemaStatesThem) {
         {"empty surname at birth", inUt14("ФамилияРожд", ""), false},
         {"sex as a Latin letter", inUt14("Пол", "M"), false},
         {"identity document", inUt14("УдостоверяющийДокумент", kPassport), true},
-        {"identity document of an unknown kind", inUt14("УдостоверяющийДокумент",
-                                                       "<ТипДокумента>ПАСПОРТ СССР</ТипДокумента><Номер>1</Номер>"
-                                                       "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
+        {"identity document of an unknown kind",
+         inUt14("УдостоверяющийДокумент",
+                "<ТипДокумента>ПАСПОРТ СССР</ТипДокумента><Номер>1</Номер>"
+                "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
          false},
         {"citizenships without a citizenship", inUt14("Гражданства", ""), false},
         {"citizenship of kind 4", inUt14("Гражданство", "<Тип>4</Тип>"), false},
-        {"general address of two forms", inUt14("АдресРегистрации",
-                                               "<РоссийскийАдрес/><НеструктурированныйАдрес>г. Москва</НеструктурированныйАдрес>"),
+        {"general address of two forms",
+         inUt14("АдресРегистрации", "<РоссийскийАдрес/><НеструктурированныйАдрес>г. Москва</НеструктурированныйАдрес>"),
          false},
         {"general address without a form", inUt14("АдресФактический", "<Индекс>101000</Индекс>"), false},
         {"empty Russian address", inUt14("АдресРегистрации", "<РоссийскийАдрес/>"), true},
@@ -116,8 +117,8 @@ TEST(UnifiedTypes2014Schemas, FacetsOfTypesWithoutAGlobalElement) {
                                                 {"Дата", "ТипДатаОсобая"},
                                                 {"Отделение", "ТипСведенияТОЗМТ"}});
     const auto in = [](const char* name, const std::string& content) {
-        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt14 + "\">" + content + "</w:" +
-               name + ">";
+        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt14 + "\">" + content +
+               "</w:" + name + ">";
     };
     const std::string lettersFirst = "<НалоговыйНомер><КПП>7701AB001</КПП><ИНН>7701234567</ИНН></НалоговыйНомер>";
     const std::string digitsFirst = "<НалоговыйНомер><КПП>770101001</КПП><ИНН>7701234567</ИНН></НалоговыйНомер>";
@@ -131,9 +132,8 @@ TEST(UnifiedTypes2014Schemas, FacetsOfTypesWithoutAGlobalElement) {
         {"tax reason code with letters, second organisation form", in("Организация2", lettersFirst), true},
         {"tax number in either order", in("Организация", digitsFirst), true},
         {"both state-register numbers", in("Организация", "<КодЕГРИП>0</КодЕГРИП><КодЕГРЮЛ>0</КодЕГРЮЛ>"), false},
-        {"short name of 256 characters", in("Организация", "<НаименованиеКраткое>" + std::string(256, 'x') +
-                                                              "</НаименованиеКраткое>"),
-         false},
+        {"short name of 256 characters",
+         in("Организация", "<НаименованиеКраткое>" + std::string(256, 'x') + "</НаименованиеКраткое>"), false},
         {"year only", in("Дата", "<Год>1940</Год>"), true},
         {"day 0", in("Дата", "<День>0</День><Год>1940</Год>"), true},
         {"day 45", in("Дата", "<День>45</День><Год>1940</Год>"), false},
@@ -184,8 +184,9 @@ TEST(UnifiedTypes2014Binding, NormalisedAndPlainTexts) {
     EXPECT_FALSE(address.nestrukturirovannyjAdres);
 
     const auto bank = bindAs<ut14::TipBankovskieRekvizity>(
-        "БанковскиеРеквизиты", "<РСчет>4070\t2810</РСчет><Банк>ПАО\tБанк</Банк><БИКбанка>04452\n5225</БИКбанка>"
-                               "<ИННиКППбанка><КПП>773601001</КПП><ИНН>7707083893</ИНН></ИННиКППбанка>");
+        "БанковскиеРеквизиты",
+        "<РСчет>4070\t2810</РСчет><Банк>ПАО\tБанк</Банк><БИКбанка>04452\n5225</БИКбанка>"
+        "<ИННиКППбанка><КПП>773601001</КПП><ИНН>7707083893</ИНН></ИННиКППбанка>");
     EXPECT_EQ(bank.rSchet, "4070 2810");
     EXPECT_EQ(bank.bank, "ПАО\tБанк");
     EXPECT_EQ(bank.biKbanka, "04452 5225");
@@ -200,10 +201,12 @@ TEST(UnifiedTypes2014Binding, PersonalDataOfARepresentative) {
         "<АнкетныеДанные><ФИО><Фамилия>Иванова</Фамилия><ФамилияРожд>Петрова</ФамилияРожд></ФИО><Пол>Ж</Пол>"
         "<ДатаРождения>1980-02-03</ДатаРождения><ДатаРожденияОсобая><Месяц>2</Месяц><Год> 1980 </Год>"
         "</ДатаРожденияОсобая><Гражданство><Тип>2</Тип><Государство КодСтраны=\"276\">Германия\t</Государство>"
-        "</Гражданство><УдостоверяющийДокумент>" + kPassport + "</УдостоверяющийДокумент>"
-        "<Телефоны><Телефон>1</Телефон><Телефон>2</Телефон></Телефоны></АнкетныеДанные><Тип>3</Тип>"
-        "<ДокументПодтверждающийПолномочия><Наименование>Доверенность</Наименование><Номер>5</Номер>"
-        "<ДатаВыдачи>2016-05-01</ДатаВыдачи><КемВыдан>Нотариус</КемВыдан></ДокументПодтверждающийПолномочия>");
+        "</Гражданство><УдостоверяющийДокумент>" +
+            kPassport +
+            "</УдостоверяющийДокумент>"
+            "<Телефоны><Телефон>1</Телефон><Телефон>2</Телефон></Телефоны></АнкетныеДанные><Тип>3</Тип>"
+            "<ДокументПодтверждающийПолномочия><Наименование>Доверенность</Наименование><Номер>5</Номер>"
+            "<ДатаВыдачи>2016-05-01</ДатаВыдачи><КемВыдан>Нотариус</КемВыдан></ДокументПодтверждающийПолномочия>");
     ASSERT_TRUE(representative.anketnyeDannye);
     const auto& data = *representative.anketnyeDannye;
     EXPECT_EQ(data.fio->familiyaRozhd, "Петрова");
@@ -231,9 +234,10 @@ TEST(UnifiedTypes2014Binding, ListsAcknowledgementsAndDerivedRequisites) {
     EXPECT_EQ(list.grazhdanstvo[1].tip, mirt::xml::parseInteger("3"));
 
     const auto acknowledgements = bindAs<ut14::TipSpisokOznakomlenijZayavitelya>(
-        "Ознакомления", "<ОзнакомлениеЗаявителя><ПредметОзнакомления>Закон\t1</ПредметОзнакомления>"
-                        "<Ознакомлен>1</Ознакомлен></ОзнакомлениеЗаявителя><ОзнакомлениеЗаявителя>"
-                        "<ПредметОзнакомления>Правила</ПредметОзнакомления></ОзнакомлениеЗаявителя>");
+        "Ознакомления",
+        "<ОзнакомлениеЗаявителя><ПредметОзнакомления>Закон\t1</ПредметОзнакомления>"
+        "<Ознакомлен>1</Ознакомлен></ОзнакомлениеЗаявителя><ОзнакомлениеЗаявителя>"
+        "<ПредметОзнакомления>Правила</ПредметОзнакомления></ОзнакомлениеЗаявителя>");
     ASSERT_EQ(acknowledgements.oznakomlenieZayavitelya.size(), 2u);
     EXPECT_EQ(acknowledgements.oznakomlenieZayavitelya[0].predmetOznakomleniya, "Закон\t1");
     EXPECT_TRUE(acknowledgements.oznakomlenieZayavitelya[0].oznakomlen);
@@ -249,9 +253,10 @@ TEST(UnifiedTypes2014Binding, ListsAcknowledgementsAndDerivedRequisites) {
     EXPECT_LT(text.find("nomer="), text.find("naimenovanie="));
 
     const auto attached = bindAs<ut14::TipPrilagaemyjDokumentNumerovannyj>(
-        "Документ", "<НомерПП>0</НомерПП><Наименование>Справка</Наименование><Реквизиты><Реквизит>"
-                    "<Наименование>Номер</Наименование><Значение> 1\t2 </Значение></Реквизит></Реквизиты>"
-                    "<ПредставленностьДокумента>123456789012345678901234567890</ПредставленностьДокумента>");
+        "Документ",
+        "<НомерПП>0</НомерПП><Наименование>Справка</Наименование><Реквизиты><Реквизит>"
+        "<Наименование>Номер</Наименование><Значение> 1\t2 </Значение></Реквизит></Реквизиты>"
+        "<ПредставленностьДокумента>123456789012345678901234567890</ПредставленностьДокумента>");
     EXPECT_EQ(attached.nomerPP, mirt::xml::parseInteger("0"));
     ASSERT_TRUE(attached.rekvizity);
     ASSERT_EQ(attached.rekvizity->rekvizit.size(), 1u);
@@ -265,8 +270,12 @@ TEST(UnifiedTypes2014Binding, CodeListsAndElementCreators) {
         std::optional<ut14::TipVidVyplaty> kind;
     };
     const Case kinds[] = {
-        {"ЕВ", ut14::TipVidVyplaty::EV}, {"ЕВО", ut14::TipVidVyplaty::EVO}, {"ЕВДМ", ut14::TipVidVyplaty::EVDM},
-        {"ВП", ut14::TipVidVyplaty::VP}, {"ЕВ ", std::nullopt},             {"ев", std::nullopt},
+        {"ЕВ", ut14::TipVidVyplaty::EV},
+        {"ЕВО", ut14::TipVidVyplaty::EVO},
+        {"ЕВДМ", ut14::TipVidVyplaty::EVDM},
+        {"ВП", ut14::TipVidVyplaty::VP},
+        {"ЕВ ", std::nullopt},
+        {"ев", std::nullopt},
     };
     for (const Case& c : kinds) {
         if (c.kind)

@@ -72,8 +72,9 @@ TEST(UnifiedTypes2023Schemas, ManifestCountsMatchTheDescription) {
     for (const auto& c : cases) EXPECT_EQ(xsd_test::manifestCounts(c.package), c.counts) << c.package;
 }
 
-const std::string kPassport = "<Код>27</Код><Серия>45 00</Серия><Номер>123456</Номер>"
-                              "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
+const std::string kPassport =
+    "<Код>27</Код><Серия>45 00</Серия><Номер>123456</Номер>"
+    "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>";
 
 TEST(UnifiedTypes2023Schemas, FacetsOfTheVersion) {
     struct Case {
@@ -96,32 +97,37 @@ TEST(UnifiedTypes2023Schemas, FacetsOfTheVersion) {
         {"form of representation 4", inUt23("ФормаПредставительства", "4"), false},
         {"day 0", inUt23("День", "0"), false},
         {"month 13", inUt23("Месяц", "13"), false},
-        {"identity document with its validity date", inUt23("УдостоверяющийДокумент",
-                                                           kPassport + "<СрокДействия>2030-01-01</СрокДействия>"),
+        {"identity document with its validity date",
+         inUt23("УдостоверяющийДокумент", kPassport + "<СрокДействия>2030-01-01</СрокДействия>"), true},
+        {"identity document code 511",
+         inUt23("УдостоверяющийДокумент",
+                "<Код>511</Код><Номер>1</Номер><ДатаВыдачи>2010-03-01</ДатаВыдачи>"
+                "<КемВыдан>ОВД</КемВыдан>"),
          true},
-        {"identity document code 511", inUt23("УдостоверяющийДокумент",
-                                             "<Код>511</Код><Номер>1</Номер><ДатаВыдачи>2010-03-01</ДатаВыдачи>"
-                                             "<КемВыдан>ОВД</КемВыдан>"),
+        {"identity document code 21",
+         inUt23("УдостоверяющийДокумент",
+                "<Код>21</Код><Номер>1</Номер><ДатаВыдачи>2010-03-01</ДатаВыдачи>"
+                "<КемВыдан>ОВД</КемВыдан>"),
+         false},
+        {"identity document kind as a word",
+         inUt23("УдостоверяющийДокумент",
+                "<Тип>ПАСПОРТ РОССИИ</Тип><Номер>1</Номер>"
+                "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
+         false},
+        {"authority document code 710",
+         inUt23("ДокументПодтверждающийПолномочия",
+                "<Код>710</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
+                "<КемВыдан>Нотариус</КемВыдан>"),
          true},
-        {"identity document code 21", inUt23("УдостоверяющийДокумент",
-                                            "<Код>21</Код><Номер>1</Номер><ДатаВыдачи>2010-03-01</ДатаВыдачи>"
-                                            "<КемВыдан>ОВД</КемВыдан>"),
+        {"authority document code 10",
+         inUt23("ДокументПодтверждающийПолномочия",
+                "<Код>10</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
+                "<КемВыдан>Нотариус</КемВыдан>"),
          false},
-        {"identity document kind as a word", inUt23("УдостоверяющийДокумент",
-                                                   "<Тип>ПАСПОРТ РОССИИ</Тип><Номер>1</Номер>"
-                                                   "<ДатаВыдачи>2010-03-01</ДатаВыдачи><КемВыдан>ОВД</КемВыдан>"),
-         false},
-        {"authority document code 710", inUt23("ДокументПодтверждающийПолномочия",
-                                              "<Код>710</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
-                                              "<КемВыдан>Нотариус</КемВыдан>"),
-         true},
-        {"authority document code 10", inUt23("ДокументПодтверждающийПолномочия",
-                                             "<Код>10</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
-                                             "<КемВыдан>Нотариус</КемВыдан>"),
-         false},
-        {"foreign address without the Latin form", inUt23("АдресИностранный",
-                                                          "<КодСтраны>276</КодСтраны><НазваниеСтраны>Германия"
-                                                          "</НазваниеСтраны><АдресКириллицей>Берлин</АдресКириллицей>"),
+        {"foreign address without the Latin form",
+         inUt23("АдресИностранный",
+                "<КодСтраны>276</КодСтраны><НазваниеСтраны>Германия"
+                "</НазваниеСтраны><АдресКириллицей>Берлин</АдресКириллицей>"),
          true},
         {"state by code and name", inUt23("Государство", "<Код>276</Код><Наименование>Германия</Наименование>"), true},
         {"state without a code", inUt23("Государство", "<Наименование>Германия</Наименование>"), false},
@@ -147,8 +153,8 @@ TEST(UnifiedTypes2023Schemas, FacetsOfTypesWithoutAGlobalElement) {
     const auto ut = xsd_test::wrappedSchemaSet({kUt23File}, kUt23, "UnifiedTypes_2023-01-10.xsd",
                                                {{"ЮЛ", "ТипАнкетаЮрЛица"}, {"Орган", "ТипОрганизацияКДЛ"}});
     const auto in = [](const char* name, const std::string& content) {
-        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt23 + "\">" + content + "</w:" +
-               name + ">";
+        return "<w:" + std::string(name) + " xmlns:w=\"urn:wrapper\" xmlns=\"" + kUt23 + "\">" + content +
+               "</w:" + name + ">";
     };
     const std::string address = "<Адрес><Индекс>101000</Индекс></Адрес>";
     const std::string line = "<НеструктурированныйАдрес>г. Москва</НеструктурированныйАдрес>";
@@ -179,9 +185,10 @@ T bindAs(const std::string& name, const std::string& content) {
 }
 
 TEST(UnifiedTypes2023Binding, CodesAreIntegers) {
-    const auto doc = bindAs<ut23::TipUdostoveryayushhijDokument>(
-        "УдостоверяющийДокумент", kPassport + "<КодПодразделения>770-001</КодПодразделения>"
-                                              "<СрокДействия>2030-01-01+05:00</СрокДействия>");
+    const auto doc = bindAs<ut23::TipUdostoveryayushhijDokument>("УдостоверяющийДокумент",
+                                                                 kPassport +
+                                                                     "<КодПодразделения>770-001</КодПодразделения>"
+                                                                     "<СрокДействия>2030-01-01+05:00</СрокДействия>");
     EXPECT_EQ(doc.kod, parseInteger("27"));
     EXPECT_EQ(doc.seriya, "45 00");
     EXPECT_EQ(doc.kodPodrazdeleniya, "770-001");
@@ -191,10 +198,12 @@ TEST(UnifiedTypes2023Binding, CodesAreIntegers) {
         "Представитель",
         "<АнкетныеДанные><ФИО><Фамилия>Иванова</Фамилия></ФИО><СНИЛС>123-456-789 01</СНИЛС>"
         "<Телефоны><Телефон>1</Телефон></Телефоны><АдресЭлПочты>a@b.\tru</АдресЭлПочты>"
-        "<УдостоверяющийДокумент>" + kPassport + "</УдостоверяющийДокумент><Пол>2</Пол></АнкетныеДанные>"
-        "<Тип>1</Тип><ФормаПредставительства>1</ФормаПредставительства>"
-        "<ДокументПодтверждающийПолномочия><Код>1140</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
-        "<КемВыдан>ЗАГС</КемВыдан></ДокументПодтверждающийПолномочия>");
+        "<УдостоверяющийДокумент>" +
+            kPassport +
+            "</УдостоверяющийДокумент><Пол>2</Пол></АнкетныеДанные>"
+            "<Тип>1</Тип><ФормаПредставительства>1</ФормаПредставительства>"
+            "<ДокументПодтверждающийПолномочия><Код>1140</Код><Номер>5</Номер><ДатаВыдачи>2020-05-01</ДатаВыдачи>"
+            "<КемВыдан>ЗАГС</КемВыдан></ДокументПодтверждающийПолномочия>");
     ASSERT_TRUE(representative.anketnyeDannye);
     const auto& data = *representative.anketnyeDannye;
     EXPECT_EQ(data.snils, "123-456-789 01");
@@ -207,10 +216,11 @@ TEST(UnifiedTypes2023Binding, CodesAreIntegers) {
 }
 
 TEST(UnifiedTypes2023Binding, OfficesAndRootElements) {
-    const auto office = bindAs<ut23::TipSvedeniyaTOKDL>(
-        "Отделение", "<Код>087\t001</Код><Наименование>Отделение</Наименование>"
-                     "<НеструктурированныйАдрес>г. Москва,\nул. Тверская</НеструктурированныйАдрес>"
-                     "<Телефоны><Телефон>4951234567</Телефон></Телефоны>");
+    const auto office =
+        bindAs<ut23::TipSvedeniyaTOKDL>("Отделение",
+                                        "<Код>087\t001</Код><Наименование>Отделение</Наименование>"
+                                        "<НеструктурированныйАдрес>г. Москва,\nул. Тверская</НеструктурированныйАдрес>"
+                                        "<Телефоны><Телефон>4951234567</Телефон></Телефоны>");
     EXPECT_EQ(office.kod, "087\t001");  // the office code is plain text
     EXPECT_FALSE(office.adres);
     EXPECT_EQ(office.nestrukturirovannyjAdres, "г. Москва, ул. Тверская");
@@ -223,13 +233,14 @@ TEST(UnifiedTypes2023Binding, OfficesAndRootElements) {
     EXPECT_EQ(state.kod, "276");
     EXPECT_EQ(state.naimenovanie, "Германия");
     const auto citizenship = bindAs<ut23::TipGrazhdanstvo>(
-        "Гражданство", "<Тип>2</Тип><Государство><Наименование>Германия</Наименование><КодСтраны>276</КодСтраны>"
-                       "</Государство>");
+        "Гражданство",
+        "<Тип>2</Тип><Государство><Наименование>Германия</Наименование><КодСтраны>276</КодСтраны>"
+        "</Государство>");
     ASSERT_TRUE(citizenship.gosudarstvo);
     EXPECT_EQ(citizenship.gosudarstvo->kodStrany, "276");
 
-    const auto registry = mirt::xml::bindDocument<ut23::ZAGS>(
-        inUt23("ЗАГС", "<Код>1\t2</Код><Наименование>ЗАГС</Наименование>"));
+    const auto registry =
+        mirt::xml::bindDocument<ut23::ZAGS>(inUt23("ЗАГС", "<Код>1\t2</Код><Наименование>ЗАГС</Наименование>"));
     EXPECT_EQ(registry.kod, "1 2");
     const std::string fresh = mirt::xml::toString(ut23::ObjectFactory::createPrichina());
     EXPECT_NE(fresh.find("kod=<null>(default)"), std::string::npos) << fresh;
@@ -254,13 +265,13 @@ TEST(UnifiedTypes2023Binding, ElementCreators) {
 }
 
 TEST(CommonTypes2023Binding, ServiceInformationInsurerAndRegisterValues) {
-    const auto signature = mirt::xml::bindDocument<af23::TipRekvizityEP>(element(
-        kAf23, "РеквизитыЭП",
-        "<ОсновноеНазвание>Сертификат</ОсновноеНазвание><Владелец><Фамилия xmlns=\"" + kUt23 +
-            "\">Иванов</Фамилия></Владелец><Издатель>УЦ</Издатель><Идентификатор>01A2</Идентификатор>"
-            "<СрокДействия><С>2023-01-10T00:00:00+03:00</С><По>2024-01-10T00:00:00+03:00</По></СрокДействия>"
-            "<СрокДействияЗакрытогоКлюча><С>2023-01-10T00:00:00+03:00</С><По>2023-07-10T00:00:00+03:00</По>"
-            "</СрокДействияЗакрытогоКлюча>"));
+    const auto signature = mirt::xml::bindDocument<af23::TipRekvizityEP>(
+        element(kAf23, "РеквизитыЭП",
+                "<ОсновноеНазвание>Сертификат</ОсновноеНазвание><Владелец><Фамилия xmlns=\"" + kUt23 +
+                    "\">Иванов</Фамилия></Владелец><Издатель>УЦ</Издатель><Идентификатор>01A2</Идентификатор>"
+                    "<СрокДействия><С>2023-01-10T00:00:00+03:00</С><По>2024-01-10T00:00:00+03:00</По></СрокДействия>"
+                    "<СрокДействияЗакрытогоКлюча><С>2023-01-10T00:00:00+03:00</С><По>2023-07-10T00:00:00+03:00</По>"
+                    "</СрокДействияЗакрытогоКлюча>"));
     ASSERT_TRUE(signature.vladelec);
     EXPECT_EQ(signature.vladelec->familiya, "Иванов");
     ASSERT_TRUE(signature.srokDejstviya);
@@ -278,13 +289,13 @@ TEST(CommonTypes2023Binding, ServiceInformationInsurerAndRegisterValues) {
     EXPECT_EQ(insurer.kpp, "7701AB001");
     EXPECT_EQ(insurer.adres->nestrukturirovannyj, "г. Москва");
 
-    const auto confirmation = mirt::xml::bindDocument<rv23::TipPodtverzhdenieSvedenij>(element(
-        kRv23, "Подтверждение",
-        "<ТипПодтверждающего>2</ТипПодтверждающего><ФИОПодтверждающего><Имя xmlns=\"" + kUt23 +
-            "\">Анна</Имя></ФИОПодтверждающего><Доверенность><Номер xmlns=\"" + kUt23 + "\">7</Номер><ДатаВыдачи xmlns=\"" +
-            kUt23 + "\">2023-01-10</ДатаВыдачи><КемВыдан xmlns=\"" + kUt23 +
-            "\">Нотариус</КемВыдан><ПериодДействия><С xmlns=\"" + kUt23 + "\">2023-01-10</С><По xmlns=\"" + kUt23 +
-            "\">2023-12-31</По></ПериодДействия></Доверенность>"));
+    const auto confirmation = mirt::xml::bindDocument<rv23::TipPodtverzhdenieSvedenij>(
+        element(kRv23, "Подтверждение",
+                "<ТипПодтверждающего>2</ТипПодтверждающего><ФИОПодтверждающего><Имя xmlns=\"" + kUt23 +
+                    "\">Анна</Имя></ФИОПодтверждающего><Доверенность><Номер xmlns=\"" + kUt23 +
+                    "\">7</Номер><ДатаВыдачи xmlns=\"" + kUt23 + "\">2023-01-10</ДатаВыдачи><КемВыдан xmlns=\"" +
+                    kUt23 + "\">Нотариус</КемВыдан><ПериодДействия><С xmlns=\"" + kUt23 +
+                    "\">2023-01-10</С><По xmlns=\"" + kUt23 + "\">2023-12-31</По></ПериодДействия></Доверенность>"));
     EXPECT_EQ(confirmation.tipPodtverzhdayushhego, parseInteger("2"));
     EXPECT_EQ(confirmation.fioPodtverzhdayushhego->imya, "Анна");
     ASSERT_TRUE(confirmation.doverennost);

@@ -32,7 +32,9 @@ inline std::unique_ptr<mirt::app::ResourceAccessXmlValidationService> wrappedSch
     // the schema set keeps pointing into the bytes it was built from: they live for the test run
     static std::vector<std::unique_ptr<const std::string>> kept;
     const std::string* name =
-        kept.emplace_back(std::make_unique<std::string>(std::string(last.substr(0, last.find_last_of('/') + 1)) + "wrapper.xsd")).get();
+        kept.emplace_back(
+                std::make_unique<std::string>(std::string(last.substr(0, last.find_last_of('/') + 1)) + "wrapper.xsd"))
+            .get();
     const std::string* bytes = kept.emplace_back(std::make_unique<std::string>(std::move(text))).get();
     set.push_back(*name);
     return std::make_unique<mirt::app::ResourceAccessXmlValidationService>(

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tools::files::asmString;
 using tools::files::readFile;
 using tools::files::writeIfChanged;
-using tools::files::asmString;
 
 std::string substitute(std::string text, const std::vector<std::pair<std::string, std::string>>& subst) {
     for (const auto& [key, value] : subst) {

@@ -9,31 +9,30 @@ namespace tools::genreport {
 namespace {
 
 constexpr std::array<FaultInfo, 29> kFaults{{
-    {Fault::SnilsCheckNumber, "snils-check",
-     "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
+    {Fault::SnilsCheckNumber, "snils-check", "the first person's SNILS gets a wrong check number", "ВСЗЛ.ОП.1.1", 1},
     {Fault::DuplicateSnils, "duplicate-snils",
      "the second person gets the SNILS of the first (and stays out of the payment registries)", "ВС.ЕФС-1.1.5", 2},
     {Fault::ContributionsTotal, "contributions-total",
      "СуммаВыплИн/ВсегоСНачала of the contributions section is 100.00 too high",
      "ВС.ЕФС-ОСС.1.11, ВС.ЕФС-ОСС.1.12, ВС.ЕФС-ОСС.1.24, ВС.ЕФС-ОСС.1.107", 1},
-    {Fault::RegistryTotal, "registry-total",
-     "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high", "ВС.ЕФС-ДСВ.1.2", 1},
-    {Fault::PublicPayTotal, "public-pay-total",
-     "Итого of the first person's public-service pay is 10.00 too high", "ВС.ЕФС-СЗПГос.1.21", 1},
+    {Fault::RegistryTotal, "registry-total", "СуммаВсегоДСВРаботника of the first payment registry is 1.00 too high",
+     "ВС.ЕФС-ДСВ.1.2", 1},
+    {Fault::PublicPayTotal, "public-pay-total", "Итого of the first person's public-service pay is 10.00 too high",
+     "ВС.ЕФС-СЗПГос.1.21", 1},
     {Fault::PublicPayContractOverlap, "public-pay-contract-overlap",
      "the first person's public-service pay gets a second main-job УЗиЗП within the first one's period",
      "ВС.ЕФС-СЗПГос.1.9", 1},
     {Fault::PublicPayOutsideMonth, "public-pay-outside-month",
-     "the first person's public-service pay period starts in the month before the reporting month",
-     "ВС.ЕФС-СЗПГос.1.3", 1},
+     "the first person's public-service pay period starts in the month before the reporting month", "ВС.ЕФС-СЗПГос.1.3",
+     1},
     {Fault::PublicPayMedicalCode, "public-pay-medical-code",
      "the first person's СоУЗ carries a medical code (ВМП 2) in an organisation without OID", "ВС.ЕФС-СЗПГос.1.13", 1},
     {Fault::PublicPayRepeatedBlock, "public-pay-repeated-block",
      "the first person's public-service pay block is given twice", "ВС.ЕФС-1.1.12", 1},
-    {Fault::DismissalWithoutReason, "dismissal-without-reason",
-     "the first person's dismissal event has no Причина", "ВС.ЕФС-СЗВ-ТД.1.20", 1},
-    {Fault::MedicalExamAboveTotal, "medical-exam-above-total",
-     "ПрошЧисл of the workplace assessment exceeds ОбщЧисл", "ВС.ЕФС-ОСС.1.114", 1},
+    {Fault::DismissalWithoutReason, "dismissal-without-reason", "the first person's dismissal event has no Причина",
+     "ВС.ЕФС-СЗВ-ТД.1.20", 1},
+    {Fault::MedicalExamAboveTotal, "medical-exam-above-total", "ПрошЧисл of the workplace assessment exceeds ОбщЧисл",
+     "ВС.ЕФС-ОСС.1.114", 1},
     {Fault::DuplicateEventUuid, "duplicate-event-uuid",
      "the first person's dismissal event repeats the UUID of the hiring event", "ВС.ЕФС-СЗВ-ТД.1.10", 1},
     {Fault::StajPeriodOverlap, "staj-period-overlap",
@@ -45,28 +44,29 @@ constexpr std::array<FaultInfo, 29> kFaults{{
      "the ТУ Коэффициент of the first person's service line is 2.5", "ВС.ЕФС-СЗВ-СТАЖ.1.33", 1},
     {Fault::StajTerritoryWithoutCoefficient, "staj-territory-without-coefficient",
      "the ТУ МКС of the first person's service line has no Коэффициент", "ВС.ЕФС-СЗВ-СТАЖ.1.5", 1},
-    {Fault::StajEmptyLine, "staj-empty-line",
-     "the first person's service period gets a second, empty ЛьготныйСтаж", "ВСЗЛ.ЛСТАЖ.1.1", 1},
+    {Fault::StajEmptyLine, "staj-empty-line", "the first person's service period gets a second, empty ЛьготныйСтаж",
+     "ВСЗЛ.ЛСТАЖ.1.1", 1},
     {Fault::StajUnpaidContractWithIs, "staj-unpaid-contract-with-is",
      "the first person's service period gets three more ЛьготныйСтаж: only an empty СОУТ, only an ИС of "
      "Основание БЕЗР, and ДопСведенияИС НЕОПЛАВТ beside an ИС of Основание БЕЗР",
      "ВС.ЕФС-СЗВ-СТАЖ.1.40", 1},
     {Fault::UnitBaseAboveLines, "unit-base-month",
-     "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high",
-     "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96", 1},
+     "Всего of ПервыйМесяц in the База of the first СКЕ line is 100.00 too high", "ВС.ЕФС-ОСС.1.80, ВС.ЕФС-ОСС.1.96",
+     1},
     {Fault::UnitContributionMonth, "unit-contribution-month",
      "ПервыйМесяц in the Исчислено of the first СКЕ line is 10.00 too high (its ВсегоЗаТриМес is not)",
      "ВС.ЕФС-ОСС.1.99, ВС.ЕФС-ОСС.1.101, ВС.ЕФС-ОСС.1.118", 1},
     {Fault::MainLineTariff, "main-line-tariff",
-     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.310 instead of the 0.300 of its tariff and surcharge", "ВС.ЕФС-ОСС.1.87", 1},
+     "ТарифУчСкидНадб of the ОсновнойВЭД line is 0.310 instead of the 0.300 of its tariff and surcharge",
+     "ВС.ЕФС-ОСС.1.87", 1},
     {Fault::TariffBesideTaxableBase, "tariff-beside-taxable-base",
      "РССВ gives its own СтраховойТариф beside the taxable base of Тип 1", "ВС.ЕФС-ОСС.1.64", 1},
-    {Fault::HarmfulAboveInsured, "harmful-above-insured",
-     "РабОпас of the head counts is one more than РабПоОбСоцСтрах", "ВС.ЕФС-ОСС.1.8", 1},
+    {Fault::HarmfulAboveInsured, "harmful-above-insured", "РабОпас of the head counts is one more than РабПоОбСоцСтрах",
+     "ВС.ЕФС-ОСС.1.8", 1},
     {Fault::RecordDisabledAbovePaid, "record-disabled-above-paid",
      "ВыплИнв of the staffing record's first month is 1.00 above its ВыплРаб", "ВС.ЕФС-ОСС.1.108", 1},
-    {Fault::PeriodYearAhead, "period-year-ahead",
-     "Год of the contributions period lies in the future", "ВС.ЕФС-ОСС.1.119, ВС.ЕФС-ОСС.1.120", 1},
+    {Fault::PeriodYearAhead, "period-year-ahead", "Год of the contributions period lies in the future",
+     "ВС.ЕФС-ОСС.1.119, ВС.ЕФС-ОСС.1.120", 1},
     {Fault::AssessedAboveClasses, "assessed-above-classes",
      "Всего of the workplace assessment is one more than its classes and its workplaces",
      "ВС.ЕФС-ОСС.1.116, ВС.ЕФС-ОСС.1.117", 1},
@@ -96,7 +96,9 @@ struct Rng {
     }
     bool permille(unsigned p) { return below(1000) < p; }
     template <class T, std::size_t N>
-    const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
+    const T& pick(const std::array<T, N>& a) {
+        return a[below(N)];
+    }
 };
 
 std::uint64_t mix64(std::uint64_t z) {
@@ -160,9 +162,9 @@ struct FormatSpec {
     std::string_view insurerTypes;  // date of the ВС types namespace
     bool carryOverAtEnd;            // "НаКонец" (else "НаНачало")
     bool payUnitNotCountedMark;     // "РабНеВклРасчЧисл"
-    bool contractCodes;             // "ЯвляетсяСовместителем" holds a contract code (else a boolean)
-    bool internationalPhone;        // "Телефон" may start with "+"
-    bool freeWorkplaceNumber;       // "СОУТ/Номер" of up to 20 characters (else 20 digits and a letter)
+    bool contractCodes;        // "ЯвляетсяСовместителем" holds a contract code (else a boolean)
+    bool internationalPhone;   // "Телефон" may start with "+"
+    bool freeWorkplaceNumber;  // "СОУТ/Номер" of up to 20 characters (else 20 digits and a letter)
 };
 
 constexpr FormatSpec kFormatSpecs[] = {
@@ -172,9 +174,8 @@ constexpr FormatSpec kFormatSpecs[] = {
     {"2024-01-01-AF-2", "2024-01-01", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", true, true, true, false, true},
     {"2022-09-22", "2022-09-22", "ЭДЗМТ", "2017-08-21", "2018-12-07", "2017-10-23", false, false, false, false, true},
 };
-constexpr std::array<std::string_view, 5> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name,
-                                                       kFormatSpecs[2].name, kFormatSpecs[3].name,
-                                                       kFormatSpecs[4].name};
+constexpr std::array<std::string_view, 5> kFormatNames{kFormatSpecs[0].name, kFormatSpecs[1].name, kFormatSpecs[2].name,
+                                                       kFormatSpecs[3].name, kFormatSpecs[4].name};
 
 const FormatSpec* formatSpec(std::string_view version) {
     for (const FormatSpec& f : kFormatSpecs)
@@ -280,11 +281,20 @@ private:
     void escaped(std::string_view t) {
         for (char c : t) {
             switch (c) {
-                case '&': buf_ += "&amp;"; break;
-                case '<': buf_ += "&lt;"; break;
-                case '>': buf_ += "&gt;"; break;
-                case '"': buf_ += "&quot;"; break;
-                default: buf_ += c;
+                case '&':
+                    buf_ += "&amp;";
+                    break;
+                case '<':
+                    buf_ += "&lt;";
+                    break;
+                case '>':
+                    buf_ += "&gt;";
+                    break;
+                case '"':
+                    buf_ += "&quot;";
+                    break;
+                default:
+                    buf_ += c;
             }
         }
     }
@@ -375,10 +385,14 @@ std::string uuid(Rng& r, std::uint64_t seed, std::uint64_t serial) {
     std::string s;
     for (int i = 0; i < 32; ++i) {
         int nib = 0;
-        if (i < 12) nib = static_cast<int>((a >> (i * 4)) & 0xF);
-        else if (i == 12) nib = 4;
-        else if (i < 16) nib = static_cast<int>((a >> ((i - 1) * 4)) & 0xF);
-        else nib = static_cast<int>((b >> ((i - 16) * 4)) & 0xF);
+        if (i < 12)
+            nib = static_cast<int>((a >> (i * 4)) & 0xF);
+        else if (i == 12)
+            nib = 4;
+        else if (i < 16)
+            nib = static_cast<int>((a >> ((i - 1) * 4)) & 0xF);
+        else
+            nib = static_cast<int>((b >> ((i - 16) * 4)) & 0xF);
         if (i == 16) nib = 8 + (nib & 3);
         if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
         s += kHex[nib];
@@ -392,39 +406,55 @@ struct Surname {
     std::string_view male, female;
 };
 constexpr std::array<Surname, 42> kSurnames{{
-    {"Иванов", "Иванова"},     {"Петров", "Петрова"},       {"Сидоров", "Сидорова"},   {"Смирнов", "Смирнова"},
-    {"Кузнецов", "Кузнецова"}, {"Попов", "Попова"},         {"Васильев", "Васильева"}, {"Соколов", "Соколова"},
-    {"Михайлов", "Михайлова"}, {"Новиков", "Новикова"},     {"Фёдоров", "Фёдорова"},   {"Морозов", "Морозова"},
-    {"Волков", "Волкова"},     {"Алексеев", "Алексеева"},   {"Лебедев", "Лебедева"},   {"Семёнов", "Семёнова"},
-    {"Егоров", "Егорова"},     {"Павлов", "Павлова"},       {"Козлов", "Козлова"},     {"Степанов", "Степанова"},
-    {"Николаев", "Николаева"}, {"Орлов", "Орлова"},         {"Андреев", "Андреева"},   {"Макаров", "Макарова"},
-    {"Никитин", "Никитина"},   {"Захаров", "Захарова"},     {"Зайцев", "Зайцева"},     {"Соловьёв", "Соловьёва"},
-    {"Борисов", "Борисова"},   {"Яковлев", "Яковлева"},     {"Григорьев", "Григорьева"}, {"Романов", "Романова"},
-    {"Воробьёв", "Воробьёва"}, {"Сергеев", "Сергеева"},     {"Кузьмин", "Кузьмина"},   {"Фролов", "Фролова"},
-    {"Дмитриев", "Дмитриева"}, {"Королёв", "Королёва"},     {"Гусев", "Гусева"},       {"Белов", "Белова"},
+    {"Иванов", "Иванова"},     {"Петров", "Петрова"},      {"Сидоров", "Сидорова"},     {"Смирнов", "Смирнова"},
+    {"Кузнецов", "Кузнецова"}, {"Попов", "Попова"},        {"Васильев", "Васильева"},   {"Соколов", "Соколова"},
+    {"Михайлов", "Михайлова"}, {"Новиков", "Новикова"},    {"Фёдоров", "Фёдорова"},     {"Морозов", "Морозова"},
+    {"Волков", "Волкова"},     {"Алексеев", "Алексеева"},  {"Лебедев", "Лебедева"},     {"Семёнов", "Семёнова"},
+    {"Егоров", "Егорова"},     {"Павлов", "Павлова"},      {"Козлов", "Козлова"},       {"Степанов", "Степанова"},
+    {"Николаев", "Николаева"}, {"Орлов", "Орлова"},        {"Андреев", "Андреева"},     {"Макаров", "Макарова"},
+    {"Никитин", "Никитина"},   {"Захаров", "Захарова"},    {"Зайцев", "Зайцева"},       {"Соловьёв", "Соловьёва"},
+    {"Борисов", "Борисова"},   {"Яковлев", "Яковлева"},    {"Григорьев", "Григорьева"}, {"Романов", "Романова"},
+    {"Воробьёв", "Воробьёва"}, {"Сергеев", "Сергеева"},    {"Кузьмин", "Кузьмина"},     {"Фролов", "Фролова"},
+    {"Дмитриев", "Дмитриева"}, {"Королёв", "Королёва"},    {"Гусев", "Гусева"},         {"Белов", "Белова"},
     {"Шевченко", "Шевченко"},  {"Коваленко", "Коваленко"},
 }};
 constexpr std::array<std::string_view, 20> kMaleNames{
-    "Александр", "Алексей", "Андрей", "Дмитрий", "Евгений", "Иван",  "Игорь",   "Максим", "Михаил", "Николай",
+    "Александр", "Алексей", "Андрей", "Дмитрий", "Евгений", "Иван",     "Игорь", "Максим", "Михаил", "Николай",
     "Олег",      "Павел",   "Роман",  "Сергей",  "Юрий",    "Владимир", "Артём", "Виктор", "Денис",  "Кирилл"};
 constexpr std::array<std::string_view, 20> kFemaleNames{
-    "Анна",  "Елена",  "Ольга",   "Наталья", "Татьяна", "Ирина",   "Светлана", "Мария",  "Екатерина", "Юлия",
-    "Марина", "Галина", "Людмила", "Дарья",  "Ксения",  "Вера",    "Надежда",  "Полина", "Алина",     "Софья"};
+    "Анна",   "Елена",  "Ольга",   "Наталья", "Татьяна", "Ирина", "Светлана", "Мария",  "Екатерина", "Юлия",
+    "Марина", "Галина", "Людмила", "Дарья",   "Ксения",  "Вера",  "Надежда",  "Полина", "Алина",     "Софья"};
 constexpr std::array<Surname, 17> kPatronymics{{
-    {"Александрович", "Александровна"}, {"Алексеевич", "Алексеевна"}, {"Андреевич", "Андреевна"},
-    {"Дмитриевич", "Дмитриевна"},       {"Евгеньевич", "Евгеньевна"}, {"Иванович", "Ивановна"},
-    {"Игоревич", "Игоревна"},           {"Максимович", "Максимовна"}, {"Михайлович", "Михайловна"},
-    {"Николаевич", "Николаевна"},       {"Олегович", "Олеговна"},     {"Павлович", "Павловна"},
-    {"Романович", "Романовна"},         {"Сергеевич", "Сергеевна"},   {"Юрьевич", "Юрьевна"},
-    {"Владимирович", "Владимировна"},   {"Викторович", "Викторовна"},
+    {"Александрович", "Александровна"},
+    {"Алексеевич", "Алексеевна"},
+    {"Андреевич", "Андреевна"},
+    {"Дмитриевич", "Дмитриевна"},
+    {"Евгеньевич", "Евгеньевна"},
+    {"Иванович", "Ивановна"},
+    {"Игоревич", "Игоревна"},
+    {"Максимович", "Максимовна"},
+    {"Михайлович", "Михайловна"},
+    {"Николаевич", "Николаевна"},
+    {"Олегович", "Олеговна"},
+    {"Павлович", "Павловна"},
+    {"Романович", "Романовна"},
+    {"Сергеевич", "Сергеевна"},
+    {"Юрьевич", "Юрьевна"},
+    {"Владимирович", "Владимировна"},
+    {"Викторович", "Викторовна"},
 }};
 struct Foreign {
     std::string_view surname, name, country;
 };
 constexpr std::array<Foreign, 8> kForeigners{{
-    {"Каримов", "Алишер", "860"},   {"Рахимов", "Фаррух", "860"}, {"Назаров", "Рустам", "762"},
-    {"Шарипов", "Далер", "762"},    {"Ковальчук", "Олег", "112"}, {"Жумабаев", "Ерлан", "398"},
-    {"Мирзоев", "Бахтиёр", "762"},  {"Асанов", "Тимур", "417"},
+    {"Каримов", "Алишер", "860"},
+    {"Рахимов", "Фаррух", "860"},
+    {"Назаров", "Рустам", "762"},
+    {"Шарипов", "Далер", "762"},
+    {"Ковальчук", "Олег", "112"},
+    {"Жумабаев", "Ерлан", "398"},
+    {"Мирзоев", "Бахтиёр", "762"},
+    {"Асанов", "Тимур", "417"},
 }};
 
 // Positions of the hospital: title, occupation code with the check digit of the classifier,
@@ -478,14 +508,14 @@ constexpr int kYear = 2025;
 struct PersonSummary {
     std::string snils;
     std::string_view last, first, middle;
-    std::array<long long, 4> pay{};      // kopecks: before the quarter, then the three months
-    std::array<long long, 4> nontax{};   // kopecks, same columns
+    std::array<long long, 4> pay{};     // kopecks: before the quarter, then the three months
+    std::array<long long, 4> nontax{};  // kopecks, same columns
     bool disabled = false;
     bool harmful = false;
     int line = 0;
     int position = 0;
-    bool early = false;                  // has the early-pension ground of its position
-    long long dsvWorker = 0;             // kopecks, 0 none
+    bool early = false;       // has the early-pension ground of its position
+    long long dsvWorker = 0;  // kopecks, 0 none
     long long dsvEmployer = 0;
 };
 
@@ -495,7 +525,9 @@ struct Report {
     std::vector<PersonSummary> persons;
     std::uint64_t uuids = 0;  // UUIDs written so far: the serial of the next one
     std::string nextUuid(Rng& r) { return uuid(r, options.seed, uuids++); }
-    bool has(Fault f) const { return std::find(options.faults.begin(), options.faults.end(), f) != options.faults.end(); }
+    bool has(Fault f) const {
+        return std::find(options.faults.begin(), options.faults.end(), f) != options.faults.end();
+    }
 };
 
 void writeFio(Out& o, std::string_view last, std::string_view first, std::string_view middle) {
@@ -580,9 +612,10 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
     }
     const Position& job = kPositions[static_cast<std::size_t>(pos)];
     // the occupation code of the events; the fault changes the check digit of the first person's
-    const std::string okz = first && rep.has(Fault::OccupationCode)
-                                ? std::string(job.okz.substr(0, 5)) + static_cast<char>('0' + (job.okz[5] - '0' + 1) % 10)
-                                : std::string(job.okz);
+    const std::string okz =
+        first && rep.has(Fault::OccupationCode)
+            ? std::string(job.okz.substr(0, 5)) + static_cast<char>('0' + (job.okz[5] - '0' + 1) % 10)
+            : std::string(job.okz);
     p.position = pos;
     p.line = job.line;
     p.early = !job.vl.empty();
@@ -599,7 +632,8 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
         end = {kYear, 12, 30};
     } else {
         if (hired) start = addDays({kYear, 1, 9}, r.between(0, 300));
-        if (dismissed || contractor) end = addDays(start, r.between(20, daysFromCivil({kYear, 12, 30}) - daysFromCivil(start)));
+        if (dismissed || contractor)
+            end = addDays(start, r.between(20, daysFromCivil({kYear, 12, 30}) - daysFromCivil(start)));
     }
     const bool hasTd = hired || dismissed || r.permille(40);
     const bool hasGos = first || (!contractor && end.m == 12 && r.permille(80));
@@ -727,8 +761,9 @@ void writePerson(Out& o, Report& rep, std::size_t index) {
             if (p.harmful) {
                 o.open("ВС:СОУТ");
                 const std::string number = std::to_string(r.between(1, 99));
-                o.leaf("ВС:Номер", o.format().freeWorkplaceNumber ? number + "А"
-                                                                 : std::string(20 - number.size(), '0') + number + "А");
+                o.leaf("ВС:Номер", o.format().freeWorkplaceNumber
+                                       ? number + "А"
+                                       : std::string(20 - number.size(), '0') + number + "А");
                 o.leaf("ВС:Код", r.permille(700) ? "3.1" : "3.2");
                 o.close("ВС:СОУТ");
             }
@@ -922,7 +957,7 @@ void writeEarlyPension(Out& o, const Report& rep) {
         o.leaf("ВС:КоличествоШтат", halves % 2 ? std::to_string(halves / 2) + ".5" : std::to_string(halves / 2));
         o.leaf("ВС:КоличествоФакт", count[i]);
         o.leaf("ВС:Описание", job.vl == "27-СМ" ? "Лечебная деятельность в сельской местности"
-                                                 : "Лечебная и иная деятельность по охране здоровья населения");
+                                                : "Лечебная и иная деятельность по охране здоровья населения");
         o.leaf("ВС:Документы", "Штатное расписание, трудовые договоры, табели учета рабочего времени");
         o.open("ВС:ОУТ");
         o.leaf("ВС:КодОснованиеВЛ", job.vl);
@@ -988,7 +1023,9 @@ void writeRegistries(Out& o, Report& rep) {
 // Columns: from the start of the year, at the end of the previous period, three months.
 struct Columns {
     std::array<long long, 5> v{};
-    static Columns of(const std::array<long long, 4>& c) { return {{c[0] + c[1] + c[2] + c[3], c[0], c[1], c[2], c[3]}}; }
+    static Columns of(const std::array<long long, 4>& c) {
+        return {{c[0] + c[1] + c[2] + c[3], c[0], c[1], c[2], c[3]}};
+    }
     Columns& operator+=(const Columns& o) {
         for (std::size_t i = 0; i < 5; ++i) v[i] += o.v[i];
         return *this;
@@ -1064,8 +1101,8 @@ void writeContributions(Out& o, Report& rep) {
     LineSums all;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (std::size_t i = 0; i < 5; ++i)
-            lines[k].computed.v[i] = contribution(lines[k].base.v[i], lines[k].disabled.v[i],
-                                                  k == 0 ? kMainRateMilli : kLines[k].rateMilli);
+            lines[k].computed.v[i] =
+                contribution(lines[k].base.v[i], lines[k].disabled.v[i], k == 0 ? kMainRateMilli : kLines[k].rateMilli);
         all.base += lines[k].base;
         all.disabled += lines[k].disabled;
         all.computed += lines[k].computed;
@@ -1199,7 +1236,8 @@ std::optional<std::string> validate(const Options& options) {
     for (Fault f : options.faults) {
         const FaultInfo& info = faultInfo(f);
         if (options.persons < info.minPersons)
-            return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) + " persons";
+            return "fault " + std::string(info.name) + " needs at least " + std::to_string(info.minPersons) +
+                   " persons";
     }
     if (!formatSpec(options.format))
         return "--format must be one of 2026-01-01, 2024-01-01, 2023-04-03, 2024-01-01-AF-2, 2022-09-22";

@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tools::files::asmString;
 using tools::files::readFile;
 using tools::files::writeIfChanged;
-using tools::files::asmString;
 
 struct SetToCompile {
     std::string_view name;
@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
             }
             const fs::path blob = fs::absolute(blobDir / (std::string(set.name) + ".bin"));
             writeIfChanged(blob, compiled);
-            written.push_back({set.name, blob,
-                               asmBlobDir.empty() ? blob.generic_string()
-                                                  : asmBlobDir + "/" + std::string(set.name) + ".bin"});
+            written.push_back(
+                {set.name, blob,
+                 asmBlobDir.empty() ? blob.generic_string() : asmBlobDir + "/" + std::string(set.name) + ".bin"});
         }
 
         std::ostringstream cpp;

@@ -39,8 +39,9 @@ char32_t toUpper(char32_t c) {
     return c;
 }
 
-const char* const kTranslit[32] = {"a", "b", "v", "g", "d", "e", "zh", "z", "i", "j", "k", "l", "m", "n", "o", "p",
-                                   "r", "s", "t", "u", "f", "x", "c", "ch", "sh", "shh", "", "y", "", "e", "yu", "ya"};
+const char* const kTranslit[32] = {"a", "b",  "v",  "g",   "d", "e", "zh", "z", "i",  "j", "k",
+                                   "l", "m",  "n",  "o",   "p", "r", "s",  "t", "u",  "f", "x",
+                                   "c", "ch", "sh", "shh", "",  "y", "",   "e", "yu", "ya"};
 
 // Cyrillic letters to Latin; a capital gives its Latin with only the first letter capital.
 U32 transliterate(const U32& in, bool allUpper) {

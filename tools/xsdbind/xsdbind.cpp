@@ -113,9 +113,16 @@ bool collapsesWhiteSpace(XSSimpleTypeDefinition* st) {
 template <class D>
 void valueConstraint(D* d, std::string& kind, std::string& value) {
     switch (d->getConstraintType()) {
-    case XSConstants::VALUE_CONSTRAINT_FIXED: kind = "fixed"; break;
-    case XSConstants::VALUE_CONSTRAINT_DEFAULT: kind = "default"; break;
-    default: kind.clear(); value.clear(); return;
+        case XSConstants::VALUE_CONSTRAINT_FIXED:
+            kind = "fixed";
+            break;
+        case XSConstants::VALUE_CONSTRAINT_DEFAULT:
+            kind = "default";
+            break;
+        default:
+            kind.clear();
+            value.clear();
+            return;
     }
     const XMLCh* v = d->getConstraintValue();
     value = v ? utf8(v) : std::string();
@@ -137,11 +144,27 @@ void valueConstraint(XSElementDeclaration* e, std::string& kind, std::string& va
 // ---------------------------------------------------------------------------------------------
 // Model
 
-enum class VK { Text, NormalizedText, CollapsedText, Year, Time, Untyped, Enum, Date, DateTime, Decimal, Int32,
-                BigInteger, Boolean, Bytes, Record };
+enum class VK {
+    Text,
+    NormalizedText,
+    CollapsedText,
+    Year,
+    Time,
+    Untyped,
+    Enum,
+    Date,
+    DateTime,
+    Decimal,
+    Int32,
+    BigInteger,
+    Boolean,
+    Bytes,
+    Record
+};
 const char* vkName(VK v) {
-    static const char* n[] = {"Text", "NormalizedText", "CollapsedText", "Year", "Time", "Untyped", "Enum", "Date",
-                              "DateTime", "Decimal", "Int32", "BigInteger", "Boolean", "Bytes", "Record"};
+    static const char* n[] = {"Text",    "NormalizedText", "CollapsedText", "Year",     "Time",
+                              "Untyped", "Enum",           "Date",          "DateTime", "Decimal",
+                              "Int32",   "BigInteger",     "Boolean",       "Bytes",    "Record"};
     return n[static_cast<int>(v)];
 }
 enum class PK { Element, Attribute, Value, RecordChoiceList, GeneralList, Any };
@@ -165,9 +188,9 @@ struct Decl {
     Record* rec = nullptr;
     Enum* en = nullptr;
     Record* scope = nullptr;
-    std::string creator;  // "createSignInfo"
-    std::string constant; // "_SignInfo_QNAME"
-    std::string member;   // C++ name of the declaration: the constant, unless it shares a global's
+    std::string creator;   // "createSignInfo"
+    std::string constant;  // "_SignInfo_QNAME"
+    std::string member;    // C++ name of the declaration: the constant, unless it shares a global's
     Package* pkg = nullptr;
     std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
     bool blankTakesConstraint = false;
@@ -192,7 +215,9 @@ struct Prop {
     bool mixed = false, wildcard = false;
     std::string constraintKind, constraint;  // "fixed"/"default" and its value, or empty
     bool blankTakesConstraint = false;
-    bool plain() const { return required && !list && (vk == VK::Int32 || vk == VK::Boolean) && kind != PK::GeneralList; }
+    bool plain() const {
+        return required && !list && (vk == VK::Int32 || vk == VK::Boolean) && kind != PK::GeneralList;
+    }
 };
 
 struct Record {
@@ -217,7 +242,7 @@ struct Package {
     std::vector<Record*> tops;
     std::vector<Record*> all;  // every record class, creation order
     std::vector<Enum*> enums;
-    std::vector<std::unique_ptr<Decl>> decls;  // global first (schema order), then scoped
+    std::vector<std::unique_ptr<Decl>> decls;           // global first (schema order), then scoped
     std::vector<std::unique_ptr<Record>> ownedRecords;  // the records and enums above live here
     std::vector<std::unique_ptr<Enum>> ownedEnums;
     std::set<Package*> deps;
@@ -225,8 +250,10 @@ struct Package {
         std::string s = name;
         std::string out;
         for (char c : s) {
-            if (c == '.') out += "::";
-            else out.push_back(c);
+            if (c == '.')
+                out += "::";
+            else
+                out.push_back(c);
         }
         return out;
     }
@@ -242,7 +269,8 @@ struct Package {
 
 class StageResolver : public XMLEntityResolver {
 public:
-    StageResolver(fs::path root, std::map<std::string, fs::path> byNs) : root_(std::move(root)), byNs_(std::move(byNs)) {}
+    StageResolver(fs::path root, std::map<std::string, fs::path> byNs)
+        : root_(std::move(root)), byNs_(std::move(byNs)) {}
     InputSource* resolveEntity(XMLResourceIdentifier* id) override {
         fs::path target;
         std::string loc = utf8(id->getSchemaLocation());
@@ -378,7 +406,8 @@ public:
             XSNamespaceItem* item = model_->getNamespaceItem(x(p->ns).c_str());
             XSNamedMap<XSObject>* elems = item->getComponents(XSConstants::ELEMENT_DECLARATION);
             std::vector<XSElementDeclaration*> list;
-            for (XMLSize_t i = 0; i < elems->getLength(); ++i) list.push_back(static_cast<XSElementDeclaration*>(elems->item(i)));
+            for (XMLSize_t i = 0; i < elems->getLength(); ++i)
+                list.push_back(static_cast<XSElementDeclaration*>(elems->item(i)));
             std::map<std::string, std::size_t> order = topLevelElementOrder(readFile(fileOf_.at(p)));
             auto pos = [&](XSElementDeclaration* e) {
                 auto it = order.find(utf8(e->getName()));
@@ -402,7 +431,8 @@ public:
             }
         }
         for (auto& up : pkgs_)
-            for (std::size_t i = 0; i < up->all.size(); ++i) buildRecord(up->all[i]);  // grows while nested classes appear
+            for (std::size_t i = 0; i < up->all.size(); ++i)
+                buildRecord(up->all[i]);  // grows while nested classes appear
         // A named text enumeration is a code list even where no element of the set uses it.
         for (auto& up : pkgs_) {
             XSNamespaceItem* item = model_->getNamespaceItem(x(up->ns).c_str());
@@ -464,8 +494,10 @@ private:
         std::string key = p->name + "|" + (parent ? parent->path(".") + "." : "") + xmlName;
         auto it = ov_.className.find(key);
         r->cls = it != ov_.className.end() ? it->second : className(xmlName);
-        if (parent) parent->nested.push_back(r);
-        else p->tops.push_back(r);
+        if (parent)
+            parent->nested.push_back(r);
+        else
+            p->tops.push_back(r);
         p->all.push_back(r);
         return r;
     }
@@ -479,14 +511,21 @@ private:
     // Value kind of a simple type.
     void simpleKind(XSSimpleTypeDefinition* st, Package* from, VK& vk, Enum*& en) {
         en = nullptr;
-        if (st->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC) { vk = VK::Text; return; }
+        if (st->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC) {
+            vk = VK::Text;
+            return;
+        }
         XSSimpleTypeDefinition* t = st;
         while (utf8(t->getNamespace()) != kXs) t = static_cast<XSSimpleTypeDefinition*>(t->getBaseType());
         std::string b = utf8(t->getName());
         if (b == "string" || b == "normalizedString") {
             vk = b == "string" ? VK::Text : VK::NormalizedText;
             if (!st->getAnonymous() && st->isDefinedFacet(XSSimpleTypeDefinition::FACET_ENUMERATION)) {
-                if (Enum* e = enumOf(st)) { vk = VK::Enum; en = e; from->deps.insert(e->pkg); }
+                if (Enum* e = enumOf(st)) {
+                    vk = VK::Enum;
+                    en = e;
+                    from->deps.insert(e->pkg);
+                }
             }
             return;
         }
@@ -494,16 +533,47 @@ private:
             vk = VK::CollapsedText;
             return;
         }
-        if (b == "date") { vk = VK::Date; return; }
-        if (b == "dateTime") { vk = VK::DateTime; return; }
-        if (b == "gYear") { vk = VK::Year; return; }
-        if (b == "time") { vk = VK::Time; return; }
-        if (b == "decimal") { vk = VK::Decimal; return; }
-        if (b == "boolean") { vk = VK::Boolean; return; }
-        if (b == "base64Binary") { vk = VK::Bytes; return; }
-        static const std::set<std::string> ints = {"integer", "nonNegativeInteger", "positiveInteger", "nonPositiveInteger",
-                                                   "negativeInteger", "long", "int", "short", "byte", "unsignedLong",
-                                                   "unsignedInt", "unsignedShort", "unsignedByte"};
+        if (b == "date") {
+            vk = VK::Date;
+            return;
+        }
+        if (b == "dateTime") {
+            vk = VK::DateTime;
+            return;
+        }
+        if (b == "gYear") {
+            vk = VK::Year;
+            return;
+        }
+        if (b == "time") {
+            vk = VK::Time;
+            return;
+        }
+        if (b == "decimal") {
+            vk = VK::Decimal;
+            return;
+        }
+        if (b == "boolean") {
+            vk = VK::Boolean;
+            return;
+        }
+        if (b == "base64Binary") {
+            vk = VK::Bytes;
+            return;
+        }
+        static const std::set<std::string> ints = {"integer",
+                                                   "nonNegativeInteger",
+                                                   "positiveInteger",
+                                                   "nonPositiveInteger",
+                                                   "negativeInteger",
+                                                   "long",
+                                                   "int",
+                                                   "short",
+                                                   "byte",
+                                                   "unsignedLong",
+                                                   "unsignedInt",
+                                                   "unsignedShort",
+                                                   "unsignedByte"};
         if (ints.count(b)) {
             auto bound = [&](XSSimpleTypeDefinition::FACET f) -> std::optional<long double> {
                 for (XSSimpleTypeDefinition* c = st;; c = static_cast<XSSimpleTypeDefinition*>(c->getBaseType())) {
@@ -515,8 +585,12 @@ private:
             std::optional<long double> lo = bound(XSSimpleTypeDefinition::FACET_MININCLUSIVE);
             std::optional<long double> hi = bound(XSSimpleTypeDefinition::FACET_MAXINCLUSIVE);
             static const std::map<std::string, std::pair<long double, long double>> builtin = {
-                {"int", {-2147483648.0L, 2147483647.0L}}, {"short", {-32768, 32767}}, {"byte", {-128, 127}},
-                {"unsignedShort", {0, 65535}}, {"unsignedByte", {0, 255}}, {"unsignedInt", {0, 4294967295.0L}},
+                {"int", {-2147483648.0L, 2147483647.0L}},
+                {"short", {-32768, 32767}},
+                {"byte", {-128, 127}},
+                {"unsignedShort", {0, 65535}},
+                {"unsignedByte", {0, 255}},
+                {"unsignedInt", {0, 4294967295.0L}},
                 {"long", {-9223372036854775808.0L, 9223372036854775807.0L}}};
             // the built-in bounds hold where no facet narrows them
             for (XSSimpleTypeDefinition* c = st;; c = static_cast<XSSimpleTypeDefinition*>(c->getBaseType())) {
@@ -564,7 +638,8 @@ private:
     }
 
     // Value kind of an element declaration's type; creates nested classes for anonymous types.
-    void typeOfElement(XSElementDeclaration* e, Package* from, VK& vk, Record*& rec, Enum*& en, Record* holder = nullptr) {
+    void typeOfElement(XSElementDeclaration* e, Package* from, VK& vk, Record*& rec, Enum*& en,
+                       Record* holder = nullptr) {
         rec = nullptr;
         en = nullptr;
         XSTypeDefinition* t = e->getTypeDefinition();
@@ -594,14 +669,19 @@ private:
     };
     static void flatten(XSParticle* p, std::vector<Flat>& out) {
         switch (p->getTermType()) {
-        case XSParticle::TERM_ELEMENT: out.push_back({p, p->getElementTerm()}); break;
-        case XSParticle::TERM_WILDCARD: out.push_back({p, nullptr}); break;
-        case XSParticle::TERM_MODELGROUP: {
-            XSParticleList* ps = p->getModelGroupTerm()->getParticles();
-            for (XMLSize_t i = 0; ps && i < ps->size(); ++i) flatten(ps->elementAt(i), out);
-            break;
-        }
-        default: break;
+            case XSParticle::TERM_ELEMENT:
+                out.push_back({p, p->getElementTerm()});
+                break;
+            case XSParticle::TERM_WILDCARD:
+                out.push_back({p, nullptr});
+                break;
+            case XSParticle::TERM_MODELGROUP: {
+                XSParticleList* ps = p->getModelGroupTerm()->getParticles();
+                for (XMLSize_t i = 0; ps && i < ps->size(); ++i) flatten(ps->elementAt(i), out);
+                break;
+            }
+            default:
+                break;
         }
     }
     static bool repeated(XSParticle* p) { return p->getMaxOccursUnbounded() || p->getMaxOccurs() > 1; }
@@ -648,7 +728,8 @@ private:
     }
 
     // scopeAll: every element of the list gets a declaration scoped to the record
-    void generalList(Record* r, const std::vector<Flat>& items, const std::string& name, bool mixed, bool scopeAll = false) {
+    void generalList(Record* r, const std::vector<Flat>& items, const std::string& name, bool mixed,
+                     bool scopeAll = false) {
         Prop p;
         p.kind = PK::GeneralList;
         p.name = name;
@@ -657,7 +738,10 @@ private:
         p.list = true;
         p.mixed = mixed;
         for (const Flat& f : items) {
-            if (!f.elem) { p.wildcard = true; continue; }
+            if (!f.elem) {
+                p.wildcard = true;
+                continue;
+            }
             Decl* d = declFor(r, f.elem, scopeAll);
             if (std::find(p.admits.begin(), p.admits.end(), d) == p.admits.end()) p.admits.push_back(d);
             if (d->pkg != r->pkg) r->pkg->deps.insert(d->pkg);
@@ -683,20 +767,24 @@ private:
         bool opt = optional || part->getMinOccurs() == 0;
         bool rp = rep || repeated(part);
         switch (part->getTermType()) {
-        case XSParticle::TERM_ELEMENT: elementProp(r, part->getElementTerm(), !opt, rp); return;
-        case XSParticle::TERM_WILDCARD: {
-            Prop p;
-            p.kind = PK::Any;
-            p.name = "any";
-            p.accessor = "Any";
-            p.vk = VK::Untyped;
-            p.list = rp;
-            p.required = !opt;
-            r->props.push_back(std::move(p));
-            return;
-        }
-        case XSParticle::TERM_MODELGROUP: break;
-        default: return;
+            case XSParticle::TERM_ELEMENT:
+                elementProp(r, part->getElementTerm(), !opt, rp);
+                return;
+            case XSParticle::TERM_WILDCARD: {
+                Prop p;
+                p.kind = PK::Any;
+                p.name = "any";
+                p.accessor = "Any";
+                p.vk = VK::Untyped;
+                p.list = rp;
+                p.required = !opt;
+                r->props.push_back(std::move(p));
+                return;
+            }
+            case XSParticle::TERM_MODELGROUP:
+                break;
+            default:
+                return;
         }
         XSModelGroup* g = part->getModelGroupTerm();
         XSParticleList* ps = g->getParticles();
@@ -722,7 +810,8 @@ private:
             while (named->getParticles() && named->getParticles()->size() == 1 &&
                    named->getParticles()->elementAt(0)->getTermType() == XSParticle::TERM_MODELGROUP)
                 named = named->getParticles()->elementAt(0)->getModelGroupTerm();
-            std::string name = groupName(items, named->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE ? "Or" : "And");
+            std::string name =
+                groupName(items, named->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE ? "Or" : "And");
             if (allRecords) {
                 Prop p;
                 p.kind = PK::RecordChoiceList;
@@ -769,55 +858,62 @@ private:
             if (r->base->pkg != r->pkg) r->pkg->deps.insert(r->base->pkg);
             for (Record* b = r->base; b; b = b->base)
                 for (const Prop& p : b->props) {
-                    if (p.kind == PK::Attribute) baseAttrs.insert(p.local);
-                    else if (p.kind != PK::Value) ++baseElems;
+                    if (p.kind == PK::Attribute)
+                        baseAttrs.insert(p.local);
+                    else if (p.kind != PK::Value)
+                        ++baseElems;
                 }
         }
         XSParticle* part = ct->getParticle();
         switch (ct->getContentType()) {
-        case XSComplexTypeDefinition::CONTENTTYPE_SIMPLE: {
-            Prop p;
-            p.kind = PK::Value;
-            p.name = "value";
-            p.accessor = "Value";
-            p.required = true;
-            simpleKind(ct->getSimpleType(), r->pkg, p.vk, p.en);
-            if (!r->base) r->props.push_back(std::move(p));
-            break;
-        }
-        case XSComplexTypeDefinition::CONTENTTYPE_MIXED: {
-            std::vector<Flat> items;
-            if (part) flatten(part, items);
-            generalList(r, items, "content", true);
-            break;
-        }
-        case XSComplexTypeDefinition::CONTENTTYPE_ELEMENT: {
-            std::vector<Flat> items;
-            flatten(part, items);
-            std::set<std::pair<std::string, std::string>> names;
-            bool dup = false;
-            for (const Flat& f : items)
-                if (f.elem && !names.insert({utf8(f.elem->getNamespace()), utf8(f.elem->getName())}).second) dup = true;
-            if (dup) {
-                generalList(r, items, "content", false, true);
-            } else {
-                if (part->getTermType() == XSParticle::TERM_MODELGROUP &&
-                    part->getModelGroupTerm()->getCompositor() == XSModelGroup::COMPOSITOR_ALL)
-                    r->all = true;
-                walk(r, part, false, false);
-                if (baseElems) {
-                    std::size_t dropped = 0;
-                    std::vector<Prop> own;
-                    for (Prop& p : r->props) {
-                        if (dropped < baseElems) { ++dropped; continue; }
-                        own.push_back(std::move(p));
-                    }
-                    r->props = std::move(own);
-                }
+            case XSComplexTypeDefinition::CONTENTTYPE_SIMPLE: {
+                Prop p;
+                p.kind = PK::Value;
+                p.name = "value";
+                p.accessor = "Value";
+                p.required = true;
+                simpleKind(ct->getSimpleType(), r->pkg, p.vk, p.en);
+                if (!r->base) r->props.push_back(std::move(p));
+                break;
             }
-            break;
-        }
-        default: break;
+            case XSComplexTypeDefinition::CONTENTTYPE_MIXED: {
+                std::vector<Flat> items;
+                if (part) flatten(part, items);
+                generalList(r, items, "content", true);
+                break;
+            }
+            case XSComplexTypeDefinition::CONTENTTYPE_ELEMENT: {
+                std::vector<Flat> items;
+                flatten(part, items);
+                std::set<std::pair<std::string, std::string>> names;
+                bool dup = false;
+                for (const Flat& f : items)
+                    if (f.elem && !names.insert({utf8(f.elem->getNamespace()), utf8(f.elem->getName())}).second)
+                        dup = true;
+                if (dup) {
+                    generalList(r, items, "content", false, true);
+                } else {
+                    if (part->getTermType() == XSParticle::TERM_MODELGROUP &&
+                        part->getModelGroupTerm()->getCompositor() == XSModelGroup::COMPOSITOR_ALL)
+                        r->all = true;
+                    walk(r, part, false, false);
+                    if (baseElems) {
+                        std::size_t dropped = 0;
+                        std::vector<Prop> own;
+                        for (Prop& p : r->props) {
+                            if (dropped < baseElems) {
+                                ++dropped;
+                                continue;
+                            }
+                            own.push_back(std::move(p));
+                        }
+                        r->props = std::move(own);
+                    }
+                }
+                break;
+            }
+            default:
+                break;
         }
         XSAttributeUseList* attrs = ct->getAttributeUses();
         for (XMLSize_t i = 0; attrs && i < attrs->size(); ++i) {
@@ -864,12 +960,12 @@ const std::set<std::string> kReserved = {
     "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
     "class", "compl", "concept", "const", "consteval", "constexpr", "constinit", "const_cast", "continue", "co_await",
     "co_return", "co_yield", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
-    "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
-    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
-    "protected", "public", "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof",
-    "static", "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
-    "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-    "wchar_t", "while", "xor", "xor_eq", "kClass",
+    "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable",
+    "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected",
+    "public", "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static",
+    "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try",
+    "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while",
+    "xor", "xor_eq", "kClass",
     // macros of the C library that upper-case names could meet
     "NULL", "EOF", "TRUE", "FALSE", "EDOM", "ERANGE", "EILSEQ", "BUFSIZ", "DOMAIN", "OVERFLOW", "UNDERFLOW"};
 
@@ -884,31 +980,48 @@ public:
 
     std::string valueType(VK vk, const Record* rec, const Enum* en) const {
         switch (vk) {
-        case VK::Text: case VK::NormalizedText: case VK::CollapsedText: case VK::Year: case VK::Time: case VK::Untyped:
-            return "std::string";
-        case VK::Enum: return qualified(en);
-        case VK::Date: return "::mirt::values::LocalDate";
-        case VK::DateTime: return "::mirt::values::OffsetDateTime";
-        case VK::Decimal: return "::mirt::values::Decimal";
-        case VK::Int32: return "std::int32_t";
-        case VK::BigInteger: return "::mirt::xml::BigInteger";
-        case VK::Boolean: return "bool";
-        case VK::Bytes: return "::mirt::xml::Bytes";
-        case VK::Record: return qualified(rec);
+            case VK::Text:
+            case VK::NormalizedText:
+            case VK::CollapsedText:
+            case VK::Year:
+            case VK::Time:
+            case VK::Untyped:
+                return "std::string";
+            case VK::Enum:
+                return qualified(en);
+            case VK::Date:
+                return "::mirt::values::LocalDate";
+            case VK::DateTime:
+                return "::mirt::values::OffsetDateTime";
+            case VK::Decimal:
+                return "::mirt::values::Decimal";
+            case VK::Int32:
+                return "std::int32_t";
+            case VK::BigInteger:
+                return "::mirt::xml::BigInteger";
+            case VK::Boolean:
+                return "bool";
+            case VK::Bytes:
+                return "::mirt::xml::Bytes";
+            case VK::Record:
+                return qualified(rec);
         }
         return "";
     }
 
     std::string fieldType(const Prop& p) const {
         switch (p.kind) {
-        case PK::GeneralList: return "std::vector<::mirt::xml::ElementValue>";
-        case PK::Any: return p.list ? "std::vector<::mirt::xml::ElementValue>" : "std::optional<::mirt::xml::ElementValue>";
-        case PK::RecordChoiceList: {
-            std::string s = "std::vector<std::variant<";
-            for (std::size_t i = 0; i < p.alts.size(); ++i) s += (i ? ", " : "") + qualified(p.alts[i].rec);
-            return s + ">>";
-        }
-        default: break;
+            case PK::GeneralList:
+                return "std::vector<::mirt::xml::ElementValue>";
+            case PK::Any:
+                return p.list ? "std::vector<::mirt::xml::ElementValue>" : "std::optional<::mirt::xml::ElementValue>";
+            case PK::RecordChoiceList: {
+                std::string s = "std::vector<std::variant<";
+                for (std::size_t i = 0; i < p.alts.size(); ++i) s += (i ? ", " : "") + qualified(p.alts[i].rec);
+                return s + ">>";
+            }
+            default:
+                break;
         }
         std::string v = valueType(p.vk, p.rec, p.en);
         if (p.list) return "std::vector<" + v + ">";
@@ -1013,7 +1126,8 @@ public:
         h << "struct ObjectFactory {\n";
         std::vector<const Record*> all;
         for (const Record* r : ordered(pkg)) collect(r, all);
-        for (const Record* r : all) h << "    static " << qualified(r) << " create" << r->joined() << "() { return {}; }\n";
+        for (const Record* r : all)
+            h << "    static " << qualified(r) << " create" << r->joined() << "() { return {}; }\n";
         for (const auto& d : pkg.decls) {
             h << "    static const ::mirt::xml::ElementDecl " << d->member << ";\n";
             h << "    static ::mirt::xml::ElementValue " << d->creator << "(std::optional<"
@@ -1052,9 +1166,10 @@ public:
             for (std::size_t i = 0; i < e->values.size(); ++i) c << (i ? ", " : "") << lit(e->values[i]);
             c << "};\nconstexpr std::string_view kNames_" << e->cls << "[] = {";
             for (std::size_t i = 0; i < e->names.size(); ++i) c << (i ? ", " : "") << lit(e->names[i]);
-            c << "};\n}  // namespace\nconstinit const ::mirt::xml::EnumInfo kEnum_" << e->cls << " = {" << lit(pkg.name + "." + e->cls)
-              << ", kValues_" << e->cls << ", kNames_" << e->cls << ", " << e->values.size()
-              << ", [](std::uint16_t i) { return std::any(static_cast<" << qualified(e) << ">(i)); },\n    "
+            c << "};\n}  // namespace\nconstinit const ::mirt::xml::EnumInfo kEnum_" << e->cls << " = {"
+              << lit(pkg.name + "." + e->cls) << ", kValues_" << e->cls << ", kNames_" << e->cls << ", "
+              << e->values.size() << ", [](std::uint16_t i) { return std::any(static_cast<" << qualified(e)
+              << ">(i)); },\n    "
               << "[](const std::any& a) { auto* v = std::any_cast<" << qualified(e)
               << ">(&a); return v ? static_cast<int>(*v) : -1; }};\n\n";
         }
@@ -1065,9 +1180,10 @@ public:
         auto declRef = [&](const Decl* d) { return "&::" + d->pkg->cppNs() + "::ObjectFactory::" + d->member; };
         for (const auto& d : pkg.decls) {
             c << "constinit const ::mirt::xml::ElementDecl ObjectFactory::" << d->member << " = {" << lit(d->ns) << ", "
-              << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local) << ", ::mirt::xml::ValueKind::"
-              << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec) << ", " << enumInfo(d->en)
-              << ", " << lit(d->constraint) << ", " << (d->blankTakesConstraint ? "true" : "false") << "};\n";
+              << lit(d->local) << ", " << lit16(d->ns) << ", " << lit16(d->local)
+              << ", ::mirt::xml::ValueKind::" << vkName(d->vk) << ", " << recInfo(d->scope) << ", " << recInfo(d->rec)
+              << ", " << enumInfo(d->en) << ", " << lit(d->constraint) << ", "
+              << (d->blankTakesConstraint ? "true" : "false") << "};\n";
             c << "::mirt::xml::ElementValue ObjectFactory::" << d->creator << "(std::optional<"
               << valueType(d->vk, d->rec, d->en) << "> value) {\n    ::mirt::xml::ElementValue v;\n    v.decl = &"
               << d->member << ";\n    if (value) v.value = std::move(*value);\n    return v;\n}\n";
@@ -1108,12 +1224,13 @@ public:
                 for (std::size_t i = 0; i < r->props.size(); ++i) {
                     const Prop& p = r->props[i];
                     std::string ft = fieldType(p);
-                    c << "    {" << lit(p.name) << ", PropertyKind::" << pkName(p.kind) << ", ValueKind::" << vkName(p.vk)
-                      << ", " << (p.required ? "true" : "false") << ", " << (p.list ? "true" : "false") << ", "
-                      << (p.plain() ? "true" : "false") << ", " << lit(p.ns) << ", " << lit(p.local) << ", "
-                      << lit16(p.ns) << ", " << lit16(p.local) << ",\n     [](void* r) -> void* { return &static_cast<"
-                      << T << "*>(r)->" << member(p.name) << "; }, " << recInfo(p.kind == PK::Element ? p.rec : nullptr)
-                      << ", " << enumInfo(p.en) << ",\n     ";
+                    c << "    {" << lit(p.name) << ", PropertyKind::" << pkName(p.kind)
+                      << ", ValueKind::" << vkName(p.vk) << ", " << (p.required ? "true" : "false") << ", "
+                      << (p.list ? "true" : "false") << ", " << (p.plain() ? "true" : "false") << ", " << lit(p.ns)
+                      << ", " << lit(p.local) << ", " << lit16(p.ns) << ", " << lit16(p.local)
+                      << ",\n     [](void* r) -> void* { return &static_cast<" << T << "*>(r)->" << member(p.name)
+                      << "; }, " << recInfo(p.kind == PK::Element ? p.rec : nullptr) << ", " << enumInfo(p.en)
+                      << ",\n     ";
                     if (p.kind == PK::Element && p.vk == VK::Record) {
                         if (p.list)
                             c << "[](void* f) -> void* { return &static_cast<" << ft << "*>(f)->emplace_back(); }";
@@ -1129,8 +1246,8 @@ public:
                     if (p.vk == VK::Enum && p.kind != PK::GeneralList) {
                         std::string E = qualified(p.en);
                         if (p.list)
-                            c << "[](void* f, std::uint16_t i) { static_cast<" << ft << "*>(f)->push_back(static_cast<" << E
-                              << ">(i)); }";
+                            c << "[](void* f, std::uint16_t i) { static_cast<" << ft << "*>(f)->push_back(static_cast<"
+                              << E << ">(i)); }";
                         else
                             c << "[](void* f, std::uint16_t i) { *static_cast<" << ft << "*>(f) = static_cast<" << E
                               << ">(i); }";
@@ -1140,17 +1257,20 @@ public:
                     c << ", " << (p.kind == PK::RecordChoiceList ? "kAlt_" + id + "_" + std::to_string(i) : "nullptr")
                       << ", " << p.alts.size() << ", "
                       << (!p.admits.empty() ? "kAdmits_" + id + "_" + std::to_string(i) : "nullptr") << ", "
-                      << p.admits.size() << ", " << (p.mixed ? "true" : "false") << ", " << (p.wildcard ? "true" : "false")
-                      << ",\n     [](std::string& o, const void* r) { return ::mirt::xml::appendField(o, static_cast<const " << T
-                      << "*>(r)->" << member(p.name) << "); }, " << (p.isId ? "true" : "false") << ", "
+                      << p.admits.size() << ", " << (p.mixed ? "true" : "false") << ", "
+                      << (p.wildcard ? "true" : "false")
+                      << ",\n     [](std::string& o, const void* r) { return ::mirt::xml::appendField(o, "
+                         "static_cast<const "
+                      << T << "*>(r)->" << member(p.name) << "); }, " << (p.isId ? "true" : "false") << ", "
                       << lit(p.kind == PK::Attribute ? std::string() : p.constraint) << ", "
                       << (p.blankTakesConstraint ? "true" : "false") << "},\n";
                 }
                 c << "};\n";
             }
             c << "}  // namespace\n";
-            c << "constinit const ::mirt::xml::ClassInfo " << r->path("::") << "::kClass = {" << lit(pkg.name + "." + r->path("."))
-              << ", " << lit(pkg.name + "." + r->path("$")) << ", " << lit(r->typeNs) << ", " << lit(r->typeName) << ", " << lit(r->rootNs) << ", " << lit(r->rootLocal)
+            c << "constinit const ::mirt::xml::ClassInfo " << r->path("::") << "::kClass = {"
+              << lit(pkg.name + "." + r->path(".")) << ", " << lit(pkg.name + "." + r->path("$")) << ", "
+              << lit(r->typeNs) << ", " << lit(r->typeName) << ", " << lit(r->rootNs) << ", " << lit(r->rootLocal)
               << ", " << recInfo(r->base) << ", ";
             if (r->base)
                 c << "[](void* r) -> void* { return static_cast<" << qualified(r->base) << "*>(static_cast<" << T
@@ -1178,7 +1298,8 @@ public:
         m << "# Generated by tools/xsdbind from " << pkg.resource << "\n";
         m << "# package " << pkg.name << " namespace " << unbase(pkg.ns) << "\n";
         m << "# class lines: class <class> [type=] [root=] [base=] [derived=] [all] creator=\n";
-        m << "# property lines: <class> <property> <kind> <value kind> <element> <namespace> <occurs> <getter>[/<setter>]\n";
+        m << "# property lines: <class> <property> <kind> <value kind> <element> <namespace> <occurs> "
+             "<getter>[/<setter>]\n";
         m << "# enum lines: enum <class> type= count=, then <constant> <value>; factory lines: <creator> {ns}element"
              " <value kind> <scope> <name constant>\n";
         std::vector<const Record*> all;
@@ -1200,7 +1321,8 @@ public:
                 std::string type;
                 if (p.kind == PK::RecordChoiceList) {
                     for (std::size_t i = 0; i < p.alts.size(); ++i)
-                        type += (i ? "|" : "") + p.alts[i].local + ":" + p.alts[i].rec->pkg->name + "." + p.alts[i].rec->path(".");
+                        type += (i ? "|" : "") + p.alts[i].local + ":" + p.alts[i].rec->pkg->name + "." +
+                                p.alts[i].rec->path(".");
                 } else if (p.kind == PK::GeneralList) {
                     type = p.mixed ? "mixed:" : "";
                     for (std::size_t i = 0; i < p.admits.size(); ++i)
@@ -1217,9 +1339,13 @@ public:
                 bool isBool = p.vk == VK::Boolean && p.kind != PK::GeneralList;
                 std::string acc = (isBool ? "is" : "get") + p.accessor;
                 if (!p.list) acc += "/set" + p.accessor;
-                std::string occ = p.list ? "list" : p.plain() ? "required(plain)" : p.required ? "required" : "optional";
-                m << "  " << r->path(".") << "\t" << p.name << "\t" << pkName(p.kind) << "\t" << type << "\t" << (p.local.empty() ? "-" : p.local)
-                  << "\t" << (p.ns.empty() ? "-" : unbase(p.ns)) << "\t" << occ << "\t" << acc;
+                std::string occ = p.list       ? "list"
+                                  : p.plain()  ? "required(plain)"
+                                  : p.required ? "required"
+                                               : "optional";
+                m << "  " << r->path(".") << "\t" << p.name << "\t" << pkName(p.kind) << "\t" << type << "\t"
+                  << (p.local.empty() ? "-" : p.local) << "\t" << (p.ns.empty() ? "-" : unbase(p.ns)) << "\t" << occ
+                  << "\t" << acc;
                 if (!p.constraintKind.empty()) m << "\t" << p.constraintKind << "=" << p.constraint;
                 m << "\n";
             }
@@ -1227,7 +1353,8 @@ public:
         std::vector<const Enum*> enums(pkg.enums.begin(), pkg.enums.end());
         std::sort(enums.begin(), enums.end(), [](auto* a, auto* b) { return a->cls < b->cls; });
         for (const Enum* e : enums) {
-            m << "enum " << e->cls << " type={" << unbase(pkg.ns) << "}" << e->xmlName << " count=" << e->values.size() << "\n";
+            m << "enum " << e->cls << " type={" << unbase(pkg.ns) << "}" << e->xmlName << " count=" << e->values.size()
+              << "\n";
             for (std::size_t i = 0; i < e->values.size(); ++i) m << "  " << e->names[i] << "\t" << e->values[i] << "\n";
         }
         m << "factory ObjectFactory\n";
@@ -1333,7 +1460,8 @@ int main(int argc, char** argv) {
                 fileOf[p.get()] = f;
             }
             auto pool = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
-            std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, pool.get()));
+            std::unique_ptr<SAX2XMLReader> reader(
+                XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, pool.get()));
             reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
             reader->setFeature(XMLUni::fgXercesSchema, true);
             reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);

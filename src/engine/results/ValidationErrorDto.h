@@ -5,15 +5,15 @@
 namespace mirt::engine::results {
 
 // One error found by a check.
-#define MIRT_VALIDATION_ERROR_DTO_FIELDS(F)          \
-    F(std::optional<std::int64_t>, id)               \
+#define MIRT_VALIDATION_ERROR_DTO_FIELDS(F)            \
+    F(std::optional<std::int64_t>, id)                 \
     F(std::optional<std::int64_t>, validationResultId) \
-    F(std::optional<std::int64_t>, lineNumber)       \
-    F(std::optional<std::string>, path)              \
-    F(std::optional<std::string>, expectedValue)     \
-    F(std::optional<std::string>, objectName)        \
-    F(std::optional<std::string>, objectValue)       \
-    F(std::optional<std::int64_t>, personId)         \
+    F(std::optional<std::int64_t>, lineNumber)         \
+    F(std::optional<std::string>, path)                \
+    F(std::optional<std::string>, expectedValue)       \
+    F(std::optional<std::string>, objectName)          \
+    F(std::optional<std::string>, objectValue)         \
+    F(std::optional<std::int64_t>, personId)           \
     F(std::optional<std::int32_t>, position)
 
 struct ValidationErrorDto {

@@ -6,10 +6,10 @@
 namespace mirt::engine::results {
 
 // One check block.
-#define MIRT_VALIDATION_GROUP_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)      \
-    F(std::optional<std::int64_t>, uppId)   \
-    F(std::optional<std::string>, name)     \
+#define MIRT_VALIDATION_GROUP_DTO_FIELDS(F)  \
+    F(std::optional<std::int64_t>, id)       \
+    F(std::optional<std::int64_t>, uppId)    \
+    F(std::optional<std::string>, name)      \
     F(std::optional<std::int64_t>, parentId) \
     F(std::optional<std::vector<ValidationResultDto>>, validationResults)
 
@@ -25,10 +25,22 @@ struct ValidationGroupDto {
 // own list (empty when nothing was collected) that later calls do not change.
 class ValidationGroupDto::Builder {
 public:
-    Builder& id(std::optional<std::int64_t> v) { id_ = v; return *this; }
-    Builder& uppId(std::optional<std::int64_t> v) { uppId_ = v; return *this; }
-    Builder& name(std::optional<std::string> v) { name_ = std::move(v); return *this; }
-    Builder& parentId(std::optional<std::int64_t> v) { parentId_ = v; return *this; }
+    Builder& id(std::optional<std::int64_t> v) {
+        id_ = v;
+        return *this;
+    }
+    Builder& uppId(std::optional<std::int64_t> v) {
+        uppId_ = v;
+        return *this;
+    }
+    Builder& name(std::optional<std::string> v) {
+        name_ = std::move(v);
+        return *this;
+    }
+    Builder& parentId(std::optional<std::int64_t> v) {
+        parentId_ = v;
+        return *this;
+    }
     Builder& validationResults(const std::vector<ValidationResultDto>& results);
     Builder& validationResults(std::vector<ValidationResultDto>&& results);
     // An absent collection fails with std::invalid_argument

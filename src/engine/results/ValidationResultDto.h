@@ -6,14 +6,14 @@
 namespace mirt::engine::results {
 
 // One check with the errors it found.
-#define MIRT_VALIDATION_RESULT_DTO_FIELDS(F)                      \
-    F(std::optional<std::int64_t>, id)                            \
-    F(std::optional<std::int64_t>, uppId)                         \
-    F(std::optional<std::int64_t>, personValidationResultId)      \
-    F(std::optional<std::int64_t>, validationGroupId)             \
-    F(std::optional<std::string>, validationCode)                 \
-    F(std::optional<std::string>, description)                    \
-    F(std::optional<std::int32_t>, resultCode)                    \
+#define MIRT_VALIDATION_RESULT_DTO_FIELDS(F)                            \
+    F(std::optional<std::int64_t>, id)                                  \
+    F(std::optional<std::int64_t>, uppId)                               \
+    F(std::optional<std::int64_t>, personValidationResultId)            \
+    F(std::optional<std::int64_t>, validationGroupId)                   \
+    F(std::optional<std::string>, validationCode)                       \
+    F(std::optional<std::string>, description)                          \
+    F(std::optional<std::int32_t>, resultCode)                          \
     F(std::optional<std::vector<ValidationErrorDto>>, validationErrors) \
     F(std::optional<std::int32_t>, errorCount)
 

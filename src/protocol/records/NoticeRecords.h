@@ -63,10 +63,10 @@ struct InsurerAddressXmlT {
 // "Страхователь"
 template <class Form>
 struct InsurerXmlT {
-    std::optional<std::string> name{};                          // "Наименование"
-    std::optional<std::string> regNumber{};                     // "РегНомер"
-    std::optional<std::string> inn{};                           // "ИНН"
-    std::optional<std::string> kpp{};                           // "КПП"
+    std::optional<std::string> name{};                         // "Наименование"
+    std::optional<std::string> regNumber{};                    // "РегНомер"
+    std::optional<std::string> inn{};                          // "ИНН"
+    std::optional<std::string> kpp{};                          // "КПП"
     std::optional<InsurerAddressXmlT<Form>> insurerAddress{};  // "Адрес"
 
     bool operator==(const InsurerXmlT&) const = default;
@@ -108,7 +108,7 @@ template <class Form>
 struct UuonPuXmlT {
     std::optional<TerritorialOrganKdlXmlT<Form>> territorialOrganKdl{};  // the form's territorial office
     std::optional<InsurerXmlT<Form>> insurer{};                          // "Страхователь"
-    std::optional<values::LocalDate> documentCreate{};             // "ДатаФормирования"
+    std::optional<values::LocalDate> documentCreate{};                   // "ДатаФормирования"
     std::optional<typename NoticeTraits<Form>::Uppo> uppo{};             // "УППО"
 
     bool operator==(const UuonPuXmlT&) const = default;

@@ -75,7 +75,7 @@ struct ValidationResultXmlT {
 // "БлокПроверок"
 template <class Form>
 struct BlockValidationXmlT {
-    std::optional<std::string> name{};  // attribute "Название"
+    std::optional<std::string> name{};                                                 // attribute "Название"
     std::optional<std::vector<ValidationResultXmlT<Form>>> validationResultXmlList{};  // "Проверка" each
 
     bool operator==(const BlockValidationXmlT&) const = default;
@@ -151,10 +151,10 @@ struct ValidationDocumentXmlT {
 // "ПроверочныйМодуль"
 template <class Form>
 struct ValidationModuleXmlT {
-    std::optional<std::string> name{};                              // attribute "Наименование"
-    std::optional<records::OffsetDateTime> validationStart{};       // attribute "ДатаВремяНачала"
-    std::optional<records::OffsetDateTime> validationEnd{};         // attribute "ДатаВремяОкончания"
-    std::optional<ValidationFileXmlT<Form>> validationFileXml{};    // "ПроверкаФайлов"
+    std::optional<std::string> name{};                            // attribute "Наименование"
+    std::optional<records::OffsetDateTime> validationStart{};     // attribute "ДатаВремяНачала"
+    std::optional<records::OffsetDateTime> validationEnd{};       // attribute "ДатаВремяОкончания"
+    std::optional<ValidationFileXmlT<Form>> validationFileXml{};  // "ПроверкаФайлов"
 
     bool operator==(const ValidationModuleXmlT&) const = default;
 
@@ -187,16 +187,16 @@ struct UppXmlT {
 // "СлужебнаяИнформация"
 template <class Form>
 struct ServiceInformationUppXmlT {
-    std::optional<std::string> guid{};                              // "АФ:GUID"
-    std::optional<std::string> originalDocumentUuid{};              // "АФ:ВОтветНа"
-    std::optional<records::OffsetDateTime> documentCreationDate{};  // "АФ:ДатаВремя"
+    std::optional<std::string> guid{};                                      // "АФ:GUID"
+    std::optional<std::string> originalDocumentUuid{};                      // "АФ:ВОтветНа"
+    std::optional<records::OffsetDateTime> documentCreationDate{};          // "АФ:ДатаВремя"
     std::optional<typename FormTraits<Form>::Organization> organization{};  // "Контрагент"
-    std::optional<std::string> reportingYear{};                     // "ОтчетныйГод"
-    std::optional<std::int32_t> reportingMonth{};                   // "ОтчетныйМесяц"
-    std::optional<std::string> reportingPeriodType{};               // "ОтчетныйПериод"
-    std::optional<std::int32_t> correctNumber{};                    // "НомерКорректировки"
-    std::optional<std::int32_t> insuredPersonCount{};               // "КоличествоЗЛ"
-    std::optional<std::string> validationResult{};                  // "РезультатПроверки"
+    std::optional<std::string> reportingYear{};                             // "ОтчетныйГод"
+    std::optional<std::int32_t> reportingMonth{};                           // "ОтчетныйМесяц"
+    std::optional<std::string> reportingPeriodType{};                       // "ОтчетныйПериод"
+    std::optional<std::int32_t> correctNumber{};                            // "НомерКорректировки"
+    std::optional<std::int32_t> insuredPersonCount{};                       // "КоличествоЗЛ"
+    std::optional<std::string> validationResult{};                          // "РезультатПроверки"
 
     bool operator==(const ServiceInformationUppXmlT&) const = default;
 
@@ -219,7 +219,7 @@ struct ServiceInformationUppXmlT {
 // Root "ЭДКДЛ" / "ЭДЗМТ".
 template <class Form>
 struct UppDocumentXmlT {
-    std::optional<UppXmlT<Form>> uppXml{};                                       // "УПП"
+    std::optional<UppXmlT<Form>> uppXml{};                                      // "УПП"
     std::optional<ServiceInformationUppXmlT<Form>> serviceInformationUppXml{};  // "СлужебнаяИнформация"
 
     // The file name under "ПроверяемыйДокумент"; throws when a link on the way is missing.

@@ -22,7 +22,9 @@ namespace text {
 std::int32_t hashText(std::string_view utf8);
 
 template <class T>
-concept Record = requires(const T& r) { r.hashCode(); };
+concept Record = requires(const T& r) {
+    r.hashCode();
+};
 
 template <class T>
 std::int32_t hashValue(const std::vector<T>& list);
@@ -38,9 +40,13 @@ inline std::int32_t hashValue(std::int32_t v) { return v; }
 inline std::int32_t hashValue(const values::OffsetDateTime& v) { return values::hashOf(v); }
 inline std::int32_t hashValue(const values::LocalDate& v) { return values::hashOf(v); }
 template <Record T>
-std::int32_t hashValue(const T& v) { return v.hashCode(); }
+std::int32_t hashValue(const T& v) {
+    return v.hashCode();
+}
 template <class T>
-std::int32_t hashValue(const std::optional<T>& v) { return v ? hashValue(*v) : 43; }
+std::int32_t hashValue(const std::optional<T>& v) {
+    return v ? hashValue(*v) : 43;
+}
 
 // Identity of a shared record that has no value equality (a protocol root): the pointer.
 inline std::int32_t identityHash(const void* p) {
@@ -49,15 +55,21 @@ inline std::int32_t identityHash(const void* p) {
 }
 // A null pointer is an absent field.
 template <class T>
-std::int32_t hashValue(const std::shared_ptr<T>& v) { return v ? identityHash(v.get()) : 43; }
+std::int32_t hashValue(const std::shared_ptr<T>& v) {
+    return v ? identityHash(v.get()) : 43;
+}
 // "Name@hex" of the identity hash.
 void appendIdentity(std::string& out, std::string_view name, const void* p);
 
 // An absent list item counts 0.
 template <class T>
-std::int32_t itemHash(const T& v) { return hashValue(v); }
+std::int32_t itemHash(const T& v) {
+    return hashValue(v);
+}
 template <class T>
-std::int32_t itemHash(const std::optional<T>& v) { return v ? hashValue(*v) : 0; }
+std::int32_t itemHash(const std::optional<T>& v) {
+    return v ? hashValue(*v) : 0;
+}
 template <class T>
 std::int32_t hashValue(const std::vector<T>& list) {
     std::uint32_t h = 1;
@@ -96,14 +108,12 @@ void appendRecord(std::string& out, const R& record, std::string_view name) {
 #define MIRT_PROTOCOL_RECORD(Name) MIRT_PROTOCOL_RECORD_NAMED(#Name)
 
 // The same, with the simple class name given as a constant expression (a form's name).
-#define MIRT_PROTOCOL_RECORD_NAMED(nameExpr)                                                  \
-    static constexpr std::string_view recordName = nameExpr;                                  \
-    std::int32_t hashCode() const { return ::mirt::protocol::records::text::hashOf(*this); } \
-    void appendTo(std::string& out) const {                                                   \
-        ::mirt::protocol::records::text::appendRecord(out, *this, recordName); \
-    }                                                                                         \
-    std::string toString() const {                                                            \
-        std::string s;                                                                        \
-        appendTo(s);                                                                          \
-        return s;                                                                             \
+#define MIRT_PROTOCOL_RECORD_NAMED(nameExpr)                                                                         \
+    static constexpr std::string_view recordName = nameExpr;                                                         \
+    std::int32_t hashCode() const { return ::mirt::protocol::records::text::hashOf(*this); }                         \
+    void appendTo(std::string& out) const { ::mirt::protocol::records::text::appendRecord(out, *this, recordName); } \
+    std::string toString() const {                                                                                   \
+        std::string s;                                                                                               \
+        appendTo(s);                                                                                                 \
+        return s;                                                                                                    \
     }

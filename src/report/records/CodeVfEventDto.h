@@ -6,8 +6,8 @@ namespace mirt::report::records {
 
 // One code of the function performed ("КодВФ") of an event.
 #define MIRT_CODE_VF_EVENT_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)     \
-    F(std::optional<std::string>, codeVf) 
+    F(std::optional<std::int64_t>, id)   \
+    F(std::optional<std::string>, codeVf)
 
 struct CodeVfEventDto {
     MIRT_CODE_VF_EVENT_DTO_FIELDS(MIRT_RECORD_MEMBER)

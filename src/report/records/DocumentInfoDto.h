@@ -6,12 +6,12 @@
 namespace mirt::report::records {
 
 // One basis document ("Основание") of an event.
-#define MIRT_DOCUMENT_INFO_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)               \
-    F(std::optional<std::string>, series)            \
-    F(std::optional<std::string>, number)            \
-    F(std::optional<mirt::values::LocalDate>, date)  \
-    F(std::optional<std::string>, name)             
+#define MIRT_DOCUMENT_INFO_DTO_FIELDS(F)            \
+    F(std::optional<std::int64_t>, id)              \
+    F(std::optional<std::string>, series)           \
+    F(std::optional<std::string>, number)           \
+    F(std::optional<mirt::values::LocalDate>, date) \
+    F(std::optional<std::string>, name)
 
 struct DocumentInfoDto {
     MIRT_DOCUMENT_INFO_DTO_FIELDS(MIRT_RECORD_MEMBER)

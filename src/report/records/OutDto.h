@@ -5,11 +5,11 @@
 namespace mirt::report::records {
 
 // One working-conditions entry ("ОУТ") of an early-pension basis.
-#define MIRT_OUT_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)          \
-    F(std::optional<std::string>, outCode)      \
-    F(std::optional<std::string>, outPosition)  \
-    F(std::optional<std::string>, codeVlBase)  
+#define MIRT_OUT_DTO_FIELDS(F)                 \
+    F(std::optional<std::int64_t>, id)         \
+    F(std::optional<std::string>, outCode)     \
+    F(std::optional<std::string>, outPosition) \
+    F(std::optional<std::string>, codeVlBase)
 
 struct OutDto {
     MIRT_OUT_DTO_FIELDS(MIRT_RECORD_MEMBER)

@@ -7,15 +7,15 @@
 namespace mirt::report::records {
 
 // The employment block ("СЗВ-ТД") of one person.
-#define MIRT_SZV_TD_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)                                  \
-    F(std::optional<mirt::values::LocalDate>, submissionDate)           \
-    F(std::optional<bool>, statusTd)                                    \
-    F(std::optional<mirt::values::LocalDate>, submissionProvisionDate)  \
-    F(std::optional<bool>, statusProvision)                             \
-    F(std::optional<std::vector<WorkActivityDto>>, workActivityList)    \
-    F(std::optional<bool>, submissionExist)                             \
-    F(std::optional<bool>, submissionValid)                            
+#define MIRT_SZV_TD_DTO_FIELDS(F)                                      \
+    F(std::optional<std::int64_t>, id)                                 \
+    F(std::optional<mirt::values::LocalDate>, submissionDate)          \
+    F(std::optional<bool>, statusTd)                                   \
+    F(std::optional<mirt::values::LocalDate>, submissionProvisionDate) \
+    F(std::optional<bool>, statusProvision)                            \
+    F(std::optional<std::vector<WorkActivityDto>>, workActivityList)   \
+    F(std::optional<bool>, submissionExist)                            \
+    F(std::optional<bool>, submissionValid)
 
 struct SzvTdDto {
     MIRT_SZV_TD_DTO_FIELDS(MIRT_RECORD_MEMBER)

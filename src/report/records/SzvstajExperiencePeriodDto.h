@@ -7,11 +7,11 @@
 namespace mirt::report::records {
 
 // One service period ("СтажевыйПериод").
-#define MIRT_SZVSTAJ_EXPERIENCE_PERIOD_DTO_FIELDS(F) \
-    F(std::optional<std::int64_t>, id)                                        \
-    F(std::optional<mirt::values::LocalDate>, experienceTimePeriodDateAt)     \
-    F(std::optional<mirt::values::LocalDate>, experienceTimePeriodDateTo)     \
-    F(std::optional<std::vector<SzvstajExperienceInfoDto>>, experienceInfos) 
+#define MIRT_SZVSTAJ_EXPERIENCE_PERIOD_DTO_FIELDS(F)                      \
+    F(std::optional<std::int64_t>, id)                                    \
+    F(std::optional<mirt::values::LocalDate>, experienceTimePeriodDateAt) \
+    F(std::optional<mirt::values::LocalDate>, experienceTimePeriodDateTo) \
+    F(std::optional<std::vector<SzvstajExperienceInfoDto>>, experienceInfos)
 
 struct SzvstajExperiencePeriodDto {
     MIRT_SZVSTAJ_EXPERIENCE_PERIOD_DTO_FIELDS(MIRT_RECORD_MEMBER)

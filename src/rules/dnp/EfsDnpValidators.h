@@ -63,7 +63,8 @@ private:
 class Efs_dnp_1_6_Validator final : public framework::StaticValidator {
 public:
     using Clock = std::function<values::LocalDate()>;
-    Efs_dnp_1_6_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Clock today = {})
+    Efs_dnp_1_6_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                          Clock today = {})
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}

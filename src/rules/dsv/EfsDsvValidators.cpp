@@ -7,8 +7,8 @@
 
 namespace mirt::rules::dsv {
 
-using values::Decimal;
 using model::Ref;
+using values::Decimal;
 
 namespace {
 
@@ -30,9 +30,10 @@ framework::ValidationResults finding(const framework::ValidationObject& vo, cons
 
 // A block total against the exact sum of one amount of its persons; a person without that
 // amount makes the sum zero.
-framework::ValidationResults totalEqualsSum(const framework::ValidationObject& vo, const framework::ValidationInfo& info,
-                                 std::optional<Decimal> model::DsvEfs::*total,
-                                 std::optional<Decimal> model::ZlDsv::*amount) {
+framework::ValidationResults totalEqualsSum(const framework::ValidationObject& vo,
+                                            const framework::ValidationInfo& info,
+                                            std::optional<Decimal> model::DsvEfs::*total,
+                                            std::optional<Decimal> model::ZlDsv::*amount) {
     const auto* block = blockOf<model::DsvEfs>(vo);
     if (!block) return {};
     const auto* persons = personsOf(*block);
@@ -51,8 +52,9 @@ framework::ValidationResults totalEqualsSum(const framework::ValidationObject& v
 
 bool positive(const std::optional<Decimal>& amount) { return amount && amount->signum() > 0; }
 
-framework::ValidationResults dateWithinBounds(const framework::ValidationObject& vo, const framework::ValidationInfo& info, LocalDate limit,
-                                   const std::optional<LocalDate>& fillingDate) {
+framework::ValidationResults dateWithinBounds(const framework::ValidationObject& vo,
+                                              const framework::ValidationInfo& info, LocalDate limit,
+                                              const std::optional<LocalDate>& fillingDate) {
     const auto* date = vo.get<LocalDate>();
     if (!date) return {};
     if (*date < limit || (fillingDate && *date > *fillingDate)) return finding(vo, info);

@@ -17,8 +17,8 @@ bool blank(const std::string* text) { return !text || framework::UtilsValidator:
 framework::ValidationResults Efs_Ensi_1_1_Validator::validate() {
     const auto* code = validationObject_.get<std::string>();
     if (code && listed(dictionaryOkvedCodeCache_, *code)) return {};
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, nullptr,
-                                                                  framework::SectionInvalidCause::ALL_ZL_IN_REPORT);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        validationObject_, info_, std::nullopt, nullptr, framework::SectionInvalidCause::ALL_ZL_IN_REPORT);
 }
 
 framework::ValidationResults Efs_Ensi_1_2_Validator::validate() {
@@ -26,7 +26,8 @@ framework::ValidationResults Efs_Ensi_1_2_Validator::validate() {
     const auto& insurer = efs1_->employerForWhom ? efs1_->employerForWhom : efs1_->employer;
     const std::string* code = insurer && insurer->okogu ? &*insurer->okogu : nullptr;
     if (!blank(code) && listed(dictionaryOkoguCodeCache_, *code)) return {};
-    return framework::UtilsValidator::createValidationResultSection(getErrorList(), info_, framework::SectionInvalidCause::All_GOS_IN_REPORT);
+    return framework::UtilsValidator::createValidationResultSection(getErrorList(), info_,
+                                                                    framework::SectionInvalidCause::All_GOS_IN_REPORT);
 }
 
 // Persons in position order, the blocks of a person by block id, each block's objects in document order.
@@ -50,8 +51,8 @@ framework::ValidationResults Efs_Ensi_1_3_Validator::validate() {
     const auto* code = validationObject_.get<std::string>();
     if (!blank(code) && (*code == STATELESS || listed(dictionaryOksmCodeCache_, *code)))
         return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExInnSection(validationObject_, info_, std::nullopt, person_,
-                                                                     std::nullopt, framework::SectionInvalidCause::ZL);
+    return framework::UtilsValidator::getValidationResultWithPersonExInnSection(
+        validationObject_, info_, std::nullopt, person_, std::nullopt, framework::SectionInvalidCause::ZL);
 }
 
 framework::ValidationResults Efs_Ensi_1_4_Validator::validate() {
@@ -59,19 +60,21 @@ framework::ValidationResults Efs_Ensi_1_4_Validator::validate() {
     if (!event || !*event) return {};
     const auto& code = (*event)->codeVFByOKZ;
     if (!code || framework::UtilsValidator::isBlank(*code)) return {};
-    if (listed(dictionaryOkzCodeBeOkzCache_, *code)) return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::TD, workActivityId_);
+    if (listed(dictionaryOkzCodeBeOkzCache_, *code))
+        return framework::UtilsValidator::getCorrectValidationResult(info_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        validationObject_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
 }
 
 framework::ValidationResults Efs_Ensi_1_5_Validator::validate() {
     const auto* entry = validationObject_.get<model::Ref<model::UzzpEfs>>();
     if (!entry || !*entry) return {};
     const auto& code = (*entry)->positionCode;
-    if (code && !framework::UtilsValidator::isBlank(*code) && listed(dictionaryProfemstatemunicinsShortNameCache_, *code))
+    if (code && !framework::UtilsValidator::isBlank(*code) &&
+        listed(dictionaryProfemstatemunicinsShortNameCache_, *code))
         return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::GOS, szpgosId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        validationObject_, info_, std::nullopt, person_, framework::SectionInvalidCause::GOS, szpgosId_);
 }
 
 }  // namespace mirt::rules::ensi

@@ -35,8 +35,7 @@ private:
 class Efs_Ensi_1_2_Validator final : public framework::StaticValidator {
 public:
     Efs_Ensi_1_2_Validator(framework::ValidationInfo info, model::Ref<model::Efs1> efs1,
-                           model::PositionPersonDataMap metadataPositionSnilsMap,
-                           CodeSetPtr dictionaryOkoguCodeCache)
+                           model::PositionPersonDataMap metadataPositionSnilsMap, CodeSetPtr dictionaryOkoguCodeCache)
         : framework::StaticValidator(std::move(info)),
           efs1_(std::move(efs1)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),

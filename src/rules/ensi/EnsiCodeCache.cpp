@@ -2,7 +2,6 @@
 
 namespace mirt::rules::ensi {
 
-
 namespace {
 
 template <class Record, class Field>
@@ -28,10 +27,14 @@ EnsiCodeLists EnsiCodeCache::current() const {
         return slot.codes;
     };
     EnsiCodeLists lists;
-    lists.okved = refresh.template operator()<dictionaries::DictionaryOKVED>(slots_[0], &dictionaries::DictionaryOKVED::code);
-    lists.okogu = refresh.template operator()<dictionaries::DictionaryOKOGU>(slots_[1], &dictionaries::DictionaryOKOGU::code);
-    lists.oksm = refresh.template operator()<dictionaries::DictionaryOKSM>(slots_[2], &dictionaries::DictionaryOKSM::code);
-    lists.okz = refresh.template operator()<dictionaries::DictionaryOKZ>(slots_[3], &dictionaries::DictionaryOKZ::codeOKZ);
+    lists.okved =
+        refresh.template operator()<dictionaries::DictionaryOKVED>(slots_[0], &dictionaries::DictionaryOKVED::code);
+    lists.okogu =
+        refresh.template operator()<dictionaries::DictionaryOKOGU>(slots_[1], &dictionaries::DictionaryOKOGU::code);
+    lists.oksm =
+        refresh.template operator()<dictionaries::DictionaryOKSM>(slots_[2], &dictionaries::DictionaryOKSM::code);
+    lists.okz =
+        refresh.template operator()<dictionaries::DictionaryOKZ>(slots_[3], &dictionaries::DictionaryOKZ::codeOKZ);
     lists.profemstatemunicins = refresh.template operator()<dictionaries::DictionaryProfemstatemunicins>(
         slots_[4], &dictionaries::DictionaryProfemstatemunicins::shortname);
     return lists;

@@ -16,9 +16,12 @@ const log::Logger& utilsLog() {
 
 // Slow-rule line at information level.
 void warningLog(std::int64_t ms, std::string_view name) {
-    if (ms >= 10000) utilsLog().info("Проверка больше 10 секунд {} {}", name, ms);
-    else if (ms >= 5000) utilsLog().info("Проверка больше 5 секунд {} {}", name, ms);
-    else if (ms >= 2000) utilsLog().info("Проверка больше 2 секунд {} {}", name, ms);
+    if (ms >= 10000)
+        utilsLog().info("Проверка больше 10 секунд {} {}", name, ms);
+    else if (ms >= 5000)
+        utilsLog().info("Проверка больше 5 секунд {} {}", name, ms);
+    else if (ms >= 2000)
+        utilsLog().info("Проверка больше 2 секунд {} {}", name, ms);
 }
 
 // Read once per rule; a slow rule takes seconds, so the system's tick is fine enough.
@@ -73,8 +76,7 @@ BatchValidatorsData Efs1Document::initAndvalidateBatchPersonsListValidators(
     return data;
 }
 
-AdditionalDataRequests Efs1Document::preparePersonsValidators(
-    const std::vector<ValidatorPtr>& list) const {
+AdditionalDataRequests Efs1Document::preparePersonsValidators(const std::vector<ValidatorPtr>& list) const {
     AdditionalDataRequests out;
     // Without outside data only static rules are asked, and they need nothing.
     if (!integrationValidationEnabled()) return out;
@@ -85,8 +87,7 @@ AdditionalDataRequests Efs1Document::preparePersonsValidators(
     return out;
 }
 
-std::int64_t Efs1Document::runValidator(Validator& validator,
-                                        const AdditionalDataResponses& responses,
+std::int64_t Efs1Document::runValidator(Validator& validator, const AdditionalDataResponses& responses,
                                         std::vector<ValidationResultPtr>& target, std::int64_t startMs) {
     auto results = validator.validate(responses);
     for (auto& r : results)
@@ -98,8 +99,8 @@ std::int64_t Efs1Document::runValidator(Validator& validator,
     return endMs;
 }
 
-std::vector<ValidationResultPtr> Efs1Document::validateByList(
-    const AdditionalDataResponses& responses, const std::vector<ValidatorPtr>& list) const {
+std::vector<ValidationResultPtr> Efs1Document::validateByList(const AdditionalDataResponses& responses,
+                                                              const std::vector<ValidatorPtr>& list) const {
     std::vector<ValidationResultPtr> results;
     const ResultReuse::Scope reuse;
     std::int64_t t = nowMs();

@@ -89,11 +89,10 @@ public:
     const AdditionalDataRequests& prepareValidation();
     BatchValidatorsData initAndvalidateBatchPersonsListValidators(const std::vector<PersonInfoEfsPtr>& persons);
     // The requests of a batch list; only static rules' requests when outside data is off.
-    AdditionalDataRequests preparePersonsValidators(
-        const std::vector<ValidatorPtr>& list) const;
+    AdditionalDataRequests preparePersonsValidators(const std::vector<ValidatorPtr>& list) const;
     // Runs a batch list; returns the results that hold errors. Safe from several workers.
-    std::vector<ValidationResultPtr> validateByList(
-        const AdditionalDataResponses& responses, const std::vector<ValidatorPtr>& list) const;
+    std::vector<ValidationResultPtr> validateByList(const AdditionalDataResponses& responses,
+                                                    const std::vector<ValidatorPtr>& list) const;
     void initRemainingValidatorsForAllPersons();
     // Runs the report list, appending its results with errors after the batches'.
     void validate(const AdditionalDataResponses& responses);
@@ -109,8 +108,7 @@ public:
 private:
     // Runs one rule that started at startMs (the end of the rule before it: one clock reading
     // per rule) and returns its end.
-    static std::int64_t runValidator(Validator& validator,
-                                     const AdditionalDataResponses& responses,
+    static std::int64_t runValidator(Validator& validator, const AdditionalDataResponses& responses,
                                      std::vector<ValidationResultPtr>& target, std::int64_t startMs);
 
     Efs1DocumentFields fields_;

@@ -14,8 +14,10 @@ const std::string& InfoText::value() const {
 std::int32_t InfoText::hashCode() const { return has_value() ? values::hashValue(**this) : 43; }
 
 void PrintTo(const InfoText& text, std::ostream* os) {
-    if (text) *os << '"' << *text << '"';
-    else *os << "nullopt";
+    if (text)
+        *os << '"' << *text << '"';
+    else
+        *os << "nullopt";
 }
 
 }  // namespace mirt::rules::framework

@@ -36,9 +36,7 @@ public:
     const std::string* operator->() const { return &text_->str(); }
     // std::bad_optional_access when absent.
     const std::string& value() const;
-    std::string value_or(std::string_view fallback) const {
-        return has_value() ? text_->str() : std::string(fallback);
-    }
+    std::string value_or(std::string_view fallback) const { return has_value() ? text_->str() : std::string(fallback); }
     // The text, empty when absent.
     std::string_view view() const { return has_value() ? text_->view() : std::string_view{}; }
     std::optional<std::string> get() const { return has_value() ? std::optional<std::string>(**this) : std::nullopt; }
@@ -52,9 +50,7 @@ public:
     friend bool operator==(const InfoText& a, std::nullopt_t) { return !a.has_value(); }
     friend bool operator==(const InfoText& a, std::string_view b) { return a.has_value() && a.text_->view() == b; }
     friend bool operator==(const InfoText& a, const std::string& b) { return a == std::string_view(b); }
-    friend bool operator==(const InfoText& a, const char* b) {
-        return b ? a == std::string_view(b) : !a.has_value();
-    }
+    friend bool operator==(const InfoText& a, const char* b) { return b ? a == std::string_view(b) : !a.has_value(); }
     friend bool operator==(const InfoText& a, const std::optional<std::string>& b) {
         return b ? a == std::string_view(*b) : !a.has_value();
     }

@@ -10,7 +10,36 @@ namespace utf16 {
 
 // Unicode general categories, numbered as Java's Character.getType.
 enum class Category : std::uint8_t {
-    Cn, Lu, Ll, Lt, Lm, Lo, Mn, Me, Mc, Nd, Nl, No, Zs, Zl, Zp, Cc, Cf, Co, Cs, Pd, Ps, Pe, Pc, Po, Sm, Sc, Sk, So, Pi, Pf
+    Cn,
+    Lu,
+    Ll,
+    Lt,
+    Lm,
+    Lo,
+    Mn,
+    Me,
+    Mc,
+    Nd,
+    Nl,
+    No,
+    Zs,
+    Zl,
+    Zp,
+    Cc,
+    Cf,
+    Co,
+    Cs,
+    Pd,
+    Ps,
+    Pe,
+    Pc,
+    Po,
+    Sm,
+    Sc,
+    Sk,
+    So,
+    Pi,
+    Pf
 };
 
 Category category(char16_t c);

@@ -31,8 +31,7 @@ ValidationError plainError(const ValidationObject& vo, const ValidationInfo& inf
 }
 
 // Copies of the errors naming the person; with a cause, section errors keep their objects and take it.
-ValidationErrors copiesForPerson(const ValidationErrors& errors,
-                                 const model::PersonInfoEfs& person,
+ValidationErrors copiesForPerson(const ValidationErrors& errors, const model::PersonInfoEfs& person,
                                  std::optional<SectionInvalidCause> cause) {
     ValidationErrors copies;
     copies.reserve(errors.size());
@@ -74,7 +73,8 @@ ValidationResults getCorrectValidationResultWithPerson(const ValidationInfo& inf
     return one(info, {});
 }
 
-ValidationResults getValidationResults(const ValidationObject& vo, const ValidationInfo& info, const OptText& expected) {
+ValidationResults getValidationResults(const ValidationObject& vo, const ValidationInfo& info,
+                                       const OptText& expected) {
     return one(info, {plainError(vo, info, expected, nullptr)});
 }
 
@@ -196,7 +196,8 @@ std::string convertSnils(const std::string& snils) {
             continue;
         }
         const char16_t c = text[next++];
-        if (utf16::digitValue(c) < 0) throw std::invalid_argument("Недопустимый символ СНИЛС для маски ###-###-### ##: " + snils);
+        if (utf16::digitValue(c) < 0)
+            throw std::invalid_argument("Недопустимый символ СНИЛС для маски ###-###-### ##: " + snils);
         out += values::utf16ToUtf8(std::u16string(1, c), values::LoneSurrogate::Keep);
     }
     return out;

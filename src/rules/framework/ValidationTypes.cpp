@@ -6,14 +6,22 @@ namespace mirt::rules::framework {
 
 std::string_view toString(SectionInvalidCause cause) {
     switch (cause) {
-        case SectionInvalidCause::ZL: return "ZL";
-        case SectionInvalidCause::TD: return "TD";
-        case SectionInvalidCause::STAJ: return "STAJ";
-        case SectionInvalidCause::GOS: return "GOS";
-        case SectionInvalidCause::TD_STATEMENT: return "TD_STATEMENT";
-        case SectionInvalidCause::ALL_TD_IN_ZL: return "ALL_TD_IN_ZL";
-        case SectionInvalidCause::All_GOS_IN_REPORT: return "All_GOS_IN_REPORT";
-        case SectionInvalidCause::ALL_ZL_IN_REPORT: return "ALL_ZL_IN_REPORT";
+        case SectionInvalidCause::ZL:
+            return "ZL";
+        case SectionInvalidCause::TD:
+            return "TD";
+        case SectionInvalidCause::STAJ:
+            return "STAJ";
+        case SectionInvalidCause::GOS:
+            return "GOS";
+        case SectionInvalidCause::TD_STATEMENT:
+            return "TD_STATEMENT";
+        case SectionInvalidCause::ALL_TD_IN_ZL:
+            return "ALL_TD_IN_ZL";
+        case SectionInvalidCause::All_GOS_IN_REPORT:
+            return "All_GOS_IN_REPORT";
+        case SectionInvalidCause::ALL_ZL_IN_REPORT:
+            return "ALL_ZL_IN_REPORT";
     }
     return "";
 }

@@ -116,9 +116,7 @@ ValidationResults RequestValidator::validate(const AdditionalDataResponses& resp
     return validate();
 }
 
-std::string RequestValidator::getNextRequestId() {
-    return id() + ":" + std::to_string(requestCount_++);
-}
+std::string RequestValidator::getNextRequestId() { return id() + ":" + std::to_string(requestCount_++); }
 
 void RequestValidator::requestData(std::shared_ptr<const model::AdditionalDataRequest> request, Handler handler) {
     handlers_.insert_or_assign(ValidationRequestId{request->id, request->requestClass()}, std::move(handler));

@@ -16,7 +16,8 @@ using values::Decimal;
 // Decimal or both int32.
 class CompareTwoValuesValidator final : public framework::StaticValidator {
 public:
-    CompareTwoValuesValidator(framework::ValidationInfo info, framework::ValidationObject validationObject, std::any value2)
+    CompareTwoValuesValidator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              std::any value2)
         : framework::StaticValidator(std::move(info)),
           value2_(std::move(value2)),
           validationObject_(std::move(validationObject)) {}

@@ -7,7 +7,8 @@ namespace mirt::rules::generic {
 // "ВСЗЛ.ОП.1.1": the check number of the person's SNILS.
 class SnilsValidator final : public framework::StaticValidator {
 public:
-    SnilsValidator(framework::ValidationInfo info, framework::ValidationObject snils, framework::Person person, bool extended)
+    SnilsValidator(framework::ValidationInfo info, framework::ValidationObject snils, framework::Person person,
+                   bool extended)
         : framework::StaticValidator(std::move(info)),
           extended_(extended),
           snils_(std::move(snils)),

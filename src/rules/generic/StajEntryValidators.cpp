@@ -10,8 +10,9 @@ namespace {
 using PeriodRef = model::Ref<model::Efs1ExperiencePeriod>;
 
 template <class Basis, class Pick>
-framework::ValidationResults repeatedBasis(const framework::ValidationObject& value, Pick pick, const std::function<framework::ValidationResults()>& ok,
-                                const std::function<framework::ValidationResults()>& fail) {
+framework::ValidationResults repeatedBasis(const framework::ValidationObject& value, Pick pick,
+                                           const std::function<framework::ValidationResults()>& ok,
+                                           const std::function<framework::ValidationResults()>& fail) {
     const auto* period = value.get<PeriodRef>();
     if (!period || !*period || !(*period)->experienceInfoList || (*period)->experienceInfoList->empty()) return {};
     std::size_t n = 0;
@@ -34,8 +35,8 @@ const model::PeriodInHours* hoursOf(const framework::ValidationObject& vo) {
 }  // namespace
 
 framework::ValidationResults StajBlockValidator::error() const {
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::STAJ, stajId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, person_, framework::SectionInvalidCause::STAJ, stajId_);
 }
 
 framework::ValidationResults BasisTuTypeValidator::validate() {
@@ -44,7 +45,8 @@ framework::ValidationResults BasisTuTypeValidator::validate() {
         [](const model::Efs1ExperienceInfo& e) {
             return e.tu ? e.tu->basisTuType : std::optional<model::BasisTuType>{};
         },
-        [&] { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }, [&] { return error(); });
+        [&] { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); },
+        [&] { return error(); });
 }
 
 framework::ValidationResults VlForDnpTypeValidator::validate() {
@@ -53,7 +55,8 @@ framework::ValidationResults VlForDnpTypeValidator::validate() {
         [](const model::Efs1ExperienceInfo& e) {
             return e.vForDnp ? e.vForDnp->vlForDnpType : std::optional<model::VlForDnpType>{};
         },
-        [&] { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }, [&] { return error(); });
+        [&] { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); },
+        [&] { return error(); });
 }
 
 framework::ValidationResults CoefficientGroundValidator::validate() {
@@ -93,13 +96,15 @@ framework::ValidationResults PeriodInHoursValidator::validate() {
     const auto* h = hoursOf(value_);
     if (h && ((h->hours && *h->hours != 0) || (h->minutes && *h->minutes != 0)))
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-    if (extended_) return framework::UtilsValidator::getValidationResultWithPersonEx(value_, info_, std::nullopt, person_);
+    if (extended_)
+        return framework::UtilsValidator::getValidationResultWithPersonEx(value_, info_, std::nullopt, person_);
     return framework::UtilsValidator::getValidationResultWithPerson(value_, info_, std::nullopt, person_);
 }
 
 framework::ValidationResults HoursLess8760Validator::validate() {
     const auto* h = hoursOf(value_);
-    if (!h || !h->hours || *h->hours <= HOURS_LIMIT) return framework::UtilsValidator::getCorrectValidationResult(info_);
+    if (!h || !h->hours || *h->hours <= HOURS_LIMIT)
+        return framework::UtilsValidator::getCorrectValidationResult(info_);
     if (extended_) return error();
     return framework::UtilsValidator::getValidationResultWithPerson(value_, info_, std::nullopt, person_);
 }
@@ -115,8 +120,8 @@ framework::ValidationResults VlForDnpPeriodInHoursAndNotBidShareValidator::valid
     if (!dnpType_ || dnpType_->code() != "27-15") return {};
     const auto& block = **value_.get<model::Ref<model::VlForDnp>>();
     if (bidShare_ || block.periodInHours)
-        return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::STAJ, stajId_);
+        return framework::UtilsValidator::getValidationResultWithPersonExSection(
+            value_, info_, std::nullopt, person_, framework::SectionInvalidCause::STAJ, stajId_);
     return framework::UtilsValidator::getCorrectValidationResult(info_);
 }
 

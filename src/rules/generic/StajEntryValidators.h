@@ -13,7 +13,8 @@ using StajId = std::optional<std::int64_t>;
 // Common fields of the entry-block rules.
 class StajBlockValidator : public framework::StaticValidator {
 public:
-    StajBlockValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person, StajId stajId)
+    StajBlockValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
+                       StajId stajId)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
@@ -43,10 +44,9 @@ public:
 // "ВСЗЛ.ТУ.1.3": no coefficient with the bases СЕЛО, Ч31, Ч33 to Ч36.
 class CoefficientGroundValidator final : public StajBlockValidator {
 public:
-    CoefficientGroundValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
-                               StajId stajId, std::optional<model::BasisTuType> basisTuType)
-        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
-          basisTuType_(basisTuType) {}
+    CoefficientGroundValidator(framework::ValidationInfo info, framework::ValidationObject value,
+                               framework::Person person, StajId stajId, std::optional<model::BasisTuType> basisTuType)
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId), basisTuType_(basisTuType) {}
     framework::ValidationResults validate() override;
 
 private:
@@ -59,8 +59,7 @@ public:
     NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator(framework::ValidationInfo info, framework::ValidationObject value,
                                                     framework::Person person, StajId stajId,
                                                     std::optional<model::VlForDnpType> dnpType)
-        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
-          dnpType_(dnpType) {}
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId), dnpType_(dnpType) {}
     framework::ValidationResults validate() override;
 
 private:
@@ -84,7 +83,8 @@ public:
 // "ВСЗЛ.ВЧ.1.1": hours or minutes not zero.
 class PeriodInHoursValidator final : public framework::StaticValidator {
 public:
-    PeriodInHoursValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person, bool extended)
+    PeriodInHoursValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
+                           bool extended)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
@@ -101,10 +101,9 @@ private:
 class HoursLess8760Validator final : public StajBlockValidator {
 public:
     static constexpr std::int32_t HOURS_LIMIT = 8760;
-    HoursLess8760Validator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person, bool extended,
-                           StajId stajId)
-        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
-          extended_(extended) {}
+    HoursLess8760Validator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
+                           bool extended, StajId stajId)
+        : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId), extended_(extended) {}
     framework::ValidationResults validate() override;
 
 private:
@@ -116,8 +115,7 @@ class PeriodInHoursValidatorWithOutAndGroundIsType final : public StajBlockValid
 public:
     PeriodInHoursValidatorWithOutAndGroundIsType(framework::ValidationInfo info, framework::ValidationObject value,
                                                  framework::Person person, bool extended, StajId stajId,
-                                                 std::optional<model::GroundIsType> type,
-                                                 model::Ref<model::Out> out)
+                                                 std::optional<model::GroundIsType> type, model::Ref<model::Out> out)
         : StajBlockValidator(std::move(info), std::move(value), std::move(person), stajId),
           extended_(extended),
           type_(type),
@@ -135,8 +133,7 @@ class VlForDnpPeriodInHoursAndNotBidShareValidator final : public framework::Bas
 public:
     VlForDnpPeriodInHoursAndNotBidShareValidator(framework::ValidationInfo info, framework::ValidationObject value,
                                                  framework::Person person, StajId stajId)
-        : framework::BasicValidatorVlForDnp(std::move(info), std::move(value), std::move(person)),
-          stajId_(stajId) {}
+        : framework::BasicValidatorVlForDnp(std::move(info), std::move(value), std::move(person)), stajId_(stajId) {}
 
 protected:
     framework::ValidationResults validateForVlForDnp() override;

@@ -7,10 +7,10 @@ namespace mirt::rules::generic {
 
 namespace {
 
-using model::OutType;
 using model::AdditionalIsType;
 using model::BasisTuType;
 using model::GroundIsType;
+using model::OutType;
 using model::VlForDnpType;
 
 const model::Efs1ExperienceInfo* entryOf(const framework::ValidationObject& vo) {
@@ -18,9 +18,7 @@ const model::Efs1ExperienceInfo* entryOf(const framework::ValidationObject& vo) 
     return e ? e->get() : nullptr;
 }
 
-std::optional<OutType> outCode(const model::Efs1ExperienceInfo& e) {
-    return e.out ? e.out->outType : std::nullopt;
-}
+std::optional<OutType> outCode(const model::Efs1ExperienceInfo& e) { return e.out ? e.out->outType : std::nullopt; }
 
 std::optional<GroundIsType> isGround(const model::Efs1ExperienceInfo& e) {
     return e.is ? e.is->groundIsType : std::nullopt;
@@ -53,8 +51,8 @@ VszlStag13ValidationData::VszlStag13ValidationData(const std::vector<PeriodRef>&
 
 bool VszlStag13ValidationData::isCorrectAdditionalIsType() const {
     for (const auto& t : additionalIsTypes_)
-        if (t && (*t == AdditionalIsType::DOGOVOR || *t == AdditionalIsType::NEOPLAVT ||
-                  *t == AdditionalIsType::NEOPLDOG))
+        if (t &&
+            (*t == AdditionalIsType::DOGOVOR || *t == AdditionalIsType::NEOPLAVT || *t == AdditionalIsType::NEOPLDOG))
             return true;
     return false;
 }
@@ -67,7 +65,8 @@ framework::ValidationResults DateAtVszlStag13Validator::validate() {
         if (!at || !d.dateTo() || !(*at < *d.dateTo())) continue;
         std::string expected = "У ЗЛ Период.По предыдущего блока = " + values::toIsoString(*d.dateTo()) +
                                ", Период. С последующего блока = " + values::toIsoString(*at);
-        errors.push_back(framework::UtilsValidator::getValidationErrorEx(d.dateAt(), info_, expected, person_, std::nullopt));
+        errors.push_back(
+            framework::UtilsValidator::getValidationErrorEx(d.dateAt(), info_, expected, person_, std::nullopt));
     }
     return framework::UtilsValidator::createValidationResultWithPerson(std::move(errors), info_, person_);
 }
@@ -88,11 +87,12 @@ framework::ValidationResults VszlStagOutCodeValidator::validate() {
     for (std::size_t i = 1; i < working.size(); ++i) {
         const auto code = outCode(*entryOf(*working[i]));
         if (!code || !isCorrectOut(*code))
-            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(*working[i], info_, std::nullopt, person_,
-                                                                         std::nullopt, stajId_,
-                                                                         framework::SectionInvalidCause::STAJ));
+            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
+                *working[i], info_, std::nullopt, person_, std::nullopt, stajId_,
+                framework::SectionInvalidCause::STAJ));
     }
-    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info_, framework::SectionInvalidCause::STAJ);
+    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info_,
+                                                                    framework::SectionInvalidCause::STAJ);
 }
 
 bool VszlStag15Validator::checkCondition() const {
@@ -119,8 +119,8 @@ bool VszlStag17Validator::checkCondition() const {
 }
 
 bool VszlStag17Validator::isCorrectOut(const OutType& t) const {
-    return t == OutType::CODE_27_1 || t == OutType::CODE_27_2 || t == OutType::CODE_27_6 ||
-           t == OutType::CODE_27_7 || t == OutType::CODE_27_9;
+    return t == OutType::CODE_27_1 || t == OutType::CODE_27_2 || t == OutType::CODE_27_6 || t == OutType::CODE_27_7 ||
+           t == OutType::CODE_27_9;
 }
 
 // ---- ВСЗЛ.СТАЖ.1.19
@@ -128,13 +128,13 @@ bool VszlStag17Validator::isCorrectOut(const OutType& t) const {
 framework::ValidationResults VszlStag19Validator::validate() {
     if (value_.size() < 2) return {};
     const auto* head = entryOf(value_.front());
-    if (!head || !head->vForDnp || !head->vForDnp->vlForDnpType || !inVlTable(*head->vForDnp->vlForDnpType))
-        return {};
+    if (!head || !head->vForDnp || !head->vForDnp->vlForDnpType || !inVlTable(*head->vForDnp->vlForDnpType)) return {};
     framework::ValidationErrors errors;
     for (std::size_t i = 1; i < value_.size(); ++i) {
         const auto* e = entryOf(value_[i]);
         if (e && e->vForDnp && e->vForDnp->vlForDnpType && !inVlTable(*e->vForDnp->vlForDnpType))
-            errors.push_back(framework::UtilsValidator::getValidationErrorEx(value_[i], info_, std::nullopt, person_, std::nullopt));
+            errors.push_back(
+                framework::UtilsValidator::getValidationErrorEx(value_[i], info_, std::nullopt, person_, std::nullopt));
     }
     return framework::UtilsValidator::createValidationResult(std::move(errors), info_);
 }
@@ -177,8 +177,7 @@ framework::ValidationResults ExperienceInfoPeriodCalendarUnder12Validator::valid
     for (const auto& vo : value_) count += checkCondition(vo) ? 1 : 0;
     if (!timePeriod_.dateAt || !timePeriod_.dateTo)
         throw std::invalid_argument("ExperienceInfoPeriodCalendarUnder12Validator: период без дат");
-    const std::int64_t length =
-        values::epochDay(*timePeriod_.dateTo) - values::epochDay(*timePeriod_.dateAt) + 1;
+    const std::int64_t length = values::epochDay(*timePeriod_.dateTo) - values::epochDay(*timePeriod_.dateAt) + 1;
     if (length > std::numeric_limits<std::int32_t>::max() || length < std::numeric_limits<std::int32_t>::min())
         throw std::overflow_error("integer overflow");
     const std::int32_t months = getMonths();
@@ -192,11 +191,11 @@ framework::ValidationResults ExperienceInfoPeriodCalendarUnder12Validator::valid
         if (!e || !e->tu) continue;
         const bool fails = !e->is || !e->is->periodCalendarUnder12 || total > length;
         if (fails)
-            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(vo, info_, expected, person_, std::nullopt,
-                                                                         stajId_, framework::SectionInvalidCause::STAJ));
+            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
+                vo, info_, expected, person_, std::nullopt, stajId_, framework::SectionInvalidCause::STAJ));
     }
     return framework::UtilsValidator::createValidationResultWithPersonSection(std::move(errors), info_, person_,
-                                                                   framework::SectionInvalidCause::STAJ);
+                                                                              framework::SectionInvalidCause::STAJ);
 }
 
 // ---- ВСЗЛ.СТАЖ.1.23
@@ -208,12 +207,12 @@ framework::ValidationResults VszlStag23Validator::validate() {
         if (!p || !*p || !(*p)->timePeriod) continue;
         const auto& tp = *(*p)->timePeriod;
         if (tp.dateAt && tp.dateTo && *tp.dateAt > *tp.dateTo)
-            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(vo, info_, std::nullopt, person_,
-                                                                         std::nullopt, stajId_,
-                                                                         framework::SectionInvalidCause::STAJ));
+            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
+                vo, info_, std::nullopt, person_, std::nullopt, stajId_, framework::SectionInvalidCause::STAJ));
     }
     if (errors.empty()) return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info_, framework::SectionInvalidCause::STAJ);
+    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info_,
+                                                                    framework::SectionInvalidCause::STAJ);
 }
 
 // ---- ВСЗЛ.ВК.1.1
@@ -233,7 +232,8 @@ framework::ValidationResults Vszl_vk_1_1_efs_Validator::validate() {
                 errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
                     vo, info_, "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0, ВсеДни = 0", person,
                     std::nullopt, framework::ObjectIds{stajId}, framework::SectionInvalidCause::STAJ));
-        auto r = framework::UtilsValidator::createValidationResultSection(std::move(errors), info_, framework::SectionInvalidCause::STAJ);
+        auto r = framework::UtilsValidator::createValidationResultSection(std::move(errors), info_,
+                                                                          framework::SectionInvalidCause::STAJ);
         results.push_back(r.front());
     }
     return results;
@@ -249,8 +249,9 @@ framework::ValidationResults NotEmptyCalendarWhenUIK104Validator::validate() {
         const auto& b = **block;
         if ((b.allDays && *b.allDays != 0) || (b.allMonths && *b.allMonths != 0))
             return framework::UtilsValidator::getCorrectValidationResult(info_);
-        expected = "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = " +
-                   std::to_string(b.allMonths.value_or(0)) + ",  ВсеДни = " + std::to_string(b.allDays.value_or(0));
+        expected =
+            "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = " + std::to_string(b.allMonths.value_or(0)) +
+            ",  ВсеДни = " + std::to_string(b.allDays.value_or(0));
     } else {
         expected = "Отсутствует или пустой блок \"ЛьготныйСтаж.ИС.ВыработкаКалендарная\"";
     }

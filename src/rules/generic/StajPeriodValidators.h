@@ -49,8 +49,8 @@ private:
 // Shape of 1.15, 1.16 and 1.17: the first entry decides, later entries need a code of the table.
 class VszlStagOutCodeValidator : public framework::StaticValidator {
 public:
-    VszlStagOutCodeValidator(framework::ValidationInfo info, framework::Person person, std::vector<framework::ValidationObject> value,
-                             framework::ObjectIds stajId)
+    VszlStagOutCodeValidator(framework::ValidationInfo info, framework::Person person,
+                             std::vector<framework::ValidationObject> value, framework::ObjectIds stajId)
         : framework::StaticValidator(std::move(info)),
           person_(std::move(person)),
           value_(std::move(value)),
@@ -100,7 +100,8 @@ private:
 // "ВСЗЛ.СТАЖ.1.19": first entry ВЛ ground in the table, later ВЛ grounds too.
 class VszlStag19Validator final : public framework::StaticValidator {
 public:
-    VszlStag19Validator(framework::ValidationInfo info, framework::Person person, std::vector<framework::ValidationObject> value)
+    VszlStag19Validator(framework::ValidationInfo info, framework::Person person,
+                        std::vector<framework::ValidationObject> value)
         : framework::StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)) {}
     framework::ValidationResults validate() override;
 
@@ -113,8 +114,9 @@ private:
 class ExperienceInfoPeriodCalendarUnder12Validator final : public framework::StaticValidator {
 public:
     ExperienceInfoPeriodCalendarUnder12Validator(framework::ValidationInfo info,
-                                                 std::vector<framework::ValidationObject> value, model::TimePeriod timePeriod,
-                                                 framework::Person person, framework::ObjectIds stajId)
+                                                 std::vector<framework::ValidationObject> value,
+                                                 model::TimePeriod timePeriod, framework::Person person,
+                                                 framework::ObjectIds stajId)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           timePeriod_(std::move(timePeriod)),
@@ -137,8 +139,8 @@ private:
 // "ВСЗЛ.СТАЖ.1.23": a period's start is not after its end.
 class VszlStag23Validator final : public framework::StaticValidator {
 public:
-    VszlStag23Validator(framework::ValidationInfo info, framework::Person person, std::vector<framework::ValidationObject> value,
-                        framework::ObjectIds stajId)
+    VszlStag23Validator(framework::ValidationInfo info, framework::Person person,
+                        std::vector<framework::ValidationObject> value, framework::ObjectIds stajId)
         : framework::StaticValidator(std::move(info)),
           person_(std::move(person)),
           stajId_(std::move(stajId)),
@@ -154,8 +156,8 @@ private:
 // "ВСЗЛ.ВК.1.1": calendar blocks of 0 months and 0 days, unless the report uses УИК104.
 class Vszl_vk_1_1_efs_Validator final : public framework::StaticValidator {
 public:
-    Vszl_vk_1_1_efs_Validator(framework::ValidationInfo info,
-                              model::PositionPersonDataMap metadataPositionSnilsMap, bool existUik104)
+    Vszl_vk_1_1_efs_Validator(framework::ValidationInfo info, model::PositionPersonDataMap metadataPositionSnilsMap,
+                              bool existUik104)
         : framework::StaticValidator(std::move(info)),
           metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)),
           existUik104_(existUik104) {}
@@ -169,8 +171,8 @@ private:
 // "ВСЗЛ.ВК.1.2": an ИС block of ground УИК104 has a non-zero calendar output.
 class NotEmptyCalendarWhenUIK104Validator final : public framework::StaticValidator {
 public:
-    NotEmptyCalendarWhenUIK104Validator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
-                                        std::optional<model::GroundIsType> type)
+    NotEmptyCalendarWhenUIK104Validator(framework::ValidationInfo info, framework::ValidationObject value,
+                                        framework::Person person, std::optional<model::GroundIsType> type)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),

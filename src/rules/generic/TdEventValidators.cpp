@@ -19,11 +19,15 @@ const AddedEvent& eventOf(const framework::ValidationObject& vo, const framework
 // Reported when the kind's required element is missing.
 bool predicateHolds(const AddedEvent& e, InformationTdType kind) {
     switch (kind) {
-        case InformationTdType::RENAMING: return !e.additionalInformationOfEvent;
-        case InformationTdType::DISMISSAL: return !e.reasonDismissal;
+        case InformationTdType::RENAMING:
+            return !e.additionalInformationOfEvent;
+        case InformationTdType::DISMISSAL:
+            return !e.reasonDismissal;
         case InformationTdType::START_GPH:
-        case InformationTdType::END_GPH: return false;
-        default: return !e.position && !e.additionalInformationOfEvent;
+        case InformationTdType::END_GPH:
+            return false;
+        default:
+            return !e.position && !e.additionalInformationOfEvent;
     }
 }
 
@@ -40,14 +44,15 @@ framework::ValidationResults TypeEventValidator::validate() {
         event.informationTdType->description() != expectedType_->description())
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     if (predicateHolds(event, *event.informationTdType))
-        return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::TD, workActivityId_);
+        return framework::UtilsValidator::getValidationResultWithPersonExSection(
+            value_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
     return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 
 framework::ValidationResults EventDateNameNotBeforeValidator::validate() {
     const AddedEvent& event = eventOf(value_, *this);
-    if (!event.informationTdType) return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    if (!event.informationTdType)
+        return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     const InformationTdType kind = *event.informationTdType;
     switch (kind) {
         case InformationTdType::RENAMING:
@@ -55,16 +60,18 @@ framework::ValidationResults EventDateNameNotBeforeValidator::validate() {
         case InformationTdType::DISMISSAL:
         case InformationTdType::PROHIBITION_HOLD_OFFICE:
         case InformationTdType::START_GPH:
-        case InformationTdType::END_GPH: return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-        default: break;
+        case InformationTdType::END_GPH:
+            return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+        default:
+            break;
     }
     bool expected = false;
     if (expectedTypes_)
         for (const auto& t : *expectedTypes_) expected = expected || t.description() == kind.description();
     if (!expected || !event.eventDate || !(*event.eventDate < YEAR_VALIDATE))
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::TD, workActivityId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
 }
 
 std::optional<LocalDate> DateAfterBirthDateValidator::getDateFromSpecialDate() const {
@@ -75,11 +82,13 @@ std::optional<LocalDate> DateAfterBirthDateValidator::getDateFromSpecialDate() c
 framework::ValidationResults DateAfterBirthDateValidator::validate() {
     const LocalDate* tested = dateOf(value_);
     std::optional<LocalDate> birth;
-    if (specialDate_ && specialDate_->fullBirthDate) birth = specialDate_->fullBirthDate;
-    else birth = getDateFromSpecialDate();
+    if (specialDate_ && specialDate_->fullBirthDate)
+        birth = specialDate_->fullBirthDate;
+    else
+        birth = getDateFromSpecialDate();
     if (tested && birth && *tested < *birth)
-        return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::TD, workActivityId_);
+        return framework::UtilsValidator::getValidationResultWithPersonExSection(
+            value_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
     return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 
@@ -96,8 +105,8 @@ framework::ValidationResults DateAfterNowValidator::validate() {
 framework::ValidationResults FirstDateBeforeSecondDateValidator::validate() {
     const LocalDate* first = dateOf(firstDate_);
     if (first && secondDate_ && *first > *secondDate_)
-        return framework::UtilsValidator::getValidationResultWithPersonExSection(firstDate_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::TD, workActivityId_);
+        return framework::UtilsValidator::getValidationResultWithPersonExSection(
+            firstDate_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
     return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 

@@ -37,8 +37,8 @@ private:
 class EventDateNameNotBeforeValidator final : public framework::StaticValidator {
 public:
     EventDateNameNotBeforeValidator(framework::ValidationInfo info, framework::ValidationObject value,
-                                    std::optional<std::vector<InformationTdType>> expectedTypes, framework::Person person,
-                                    std::optional<std::int64_t> workActivityId)
+                                    std::optional<std::vector<InformationTdType>> expectedTypes,
+                                    framework::Person person, std::optional<std::int64_t> workActivityId)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           expectedTypes_(std::move(expectedTypes)),

@@ -61,8 +61,10 @@ bool AllowedSymbolValidator::isValid(const std::optional<std::string>& text) {
         if (isLetter(c)) {
             hasLetter = true;
             const char16_t l = lower(c);
-            if (!firstLetter) firstLetter = l;
-            else if (l != *firstLetter) sameLetterOnly = false;
+            if (!firstLetter)
+                firstLetter = l;
+            else if (l != *firstLetter)
+                sameLetterOnly = false;
         } else {
             sameLetterOnly = false;
         }
@@ -77,7 +79,7 @@ framework::ValidationResults FirstAndLastNameValidator::validate() {
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     if (extended_)
         return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::ZL);
+                                                                                 framework::SectionInvalidCause::ZL);
     return framework::UtilsValidator::getValidationResultWithPerson(value_, info_, std::nullopt, person_);
 }
 
@@ -86,8 +88,8 @@ framework::ValidationResults NumberConsistsZeroValidator::validate() {
     // An absent ИНН (the employer's INN element missing) is not zeros: nothing to report.
     if (!text || text->empty() || text->find_first_not_of('0') != std::string::npos)
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-    return framework::UtilsValidator::getValidationResultWithPersonExInnSection(value_, info_, std::nullopt, person_, *text,
-                                                                     framework::SectionInvalidCause::ZL);
+    return framework::UtilsValidator::getValidationResultWithPersonExInnSection(
+        value_, info_, std::nullopt, person_, *text, framework::SectionInvalidCause::ZL);
 }
 
 void WhitespacesValidator::loadToElements(std::initializer_list<const std::optional<std::string>*> texts) {
@@ -110,8 +112,8 @@ framework::ValidationResults WhitespacesValidator::validate() {
     initValidate(**event);
     for (const auto& text : elementList_)
         if (spacesOnly(text))
-            return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                          framework::SectionInvalidCause::TD, workActivityId_);
+            return framework::UtilsValidator::getValidationResultWithPersonExSection(
+                value_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD, workActivityId_);
     return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
 }
 

@@ -13,7 +13,8 @@ namespace mirt::rules::generic {
 // Base of the rules that test texts for permitted characters.
 class AllowedSymbolValidator : public framework::StaticValidator {
 public:
-    AllowedSymbolValidator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person)
+    AllowedSymbolValidator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           framework::Person person)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
@@ -30,7 +31,8 @@ protected:
 // "ВСЗЛ.ФИО.1.1": last name or first name given and not blank.
 class FirstAndLastNameValidator final : public framework::StaticValidator {
 public:
-    FirstAndLastNameValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person, bool extended)
+    FirstAndLastNameValidator(framework::ValidationInfo info, framework::ValidationObject value,
+                              framework::Person person, bool extended)
         : framework::StaticValidator(std::move(info)),
           value_(std::move(value)),
           person_(std::move(person)),
@@ -46,7 +48,8 @@ private:
 // "ВС.ЕФС-СЗВ-ТД.1.14": the ИНН is not zeros only.
 class NumberConsistsZeroValidator final : public framework::StaticValidator {
 public:
-    NumberConsistsZeroValidator(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person)
+    NumberConsistsZeroValidator(framework::ValidationInfo info, framework::ValidationObject value,
+                                framework::Person person)
         : framework::StaticValidator(std::move(info)), value_(std::move(value)), person_(std::move(person)) {}
     framework::ValidationResults validate() override;
 

@@ -23,8 +23,8 @@ framework::ValidationResults Vszl_Fio_1_1_Validator::validate() {
     const auto* head = value_.get<model::Ref<HeadInfo>>();
     if (head && *head && (!blank((*head)->headSurname) || !blank((*head)->headName)))
         return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, nullptr,
-                                                                  framework::SectionInvalidCause::ALL_ZL_IN_REPORT);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, nullptr, framework::SectionInvalidCause::ALL_ZL_IN_REPORT);
 }
 
 framework::ValidationResults Efs1_1_9_Validator::validate() {
@@ -34,8 +34,8 @@ framework::ValidationResults Efs1_1_9_Validator::validate() {
     if ((person.szvStajList && !person.szvStajList->empty()) || (person.szpGosList && !person.szpGosList->empty()) ||
         person.szvTd)
         return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, *found,
-                                                                  framework::SectionInvalidCause::ZL);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        validationObject_, info_, std::nullopt, *found, framework::SectionInvalidCause::ZL);
 }
 
 }  // namespace mirt::rules::header

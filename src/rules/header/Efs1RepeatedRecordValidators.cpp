@@ -16,14 +16,16 @@ const SzvStajEfs* recordOf(const framework::ValidationObject& vo) {
 }
 
 framework::ValidationError recordError(const framework::ValidationObject& vo, const framework::ValidationInfo& info,
-                            const framework::UtilsValidator::Person& person, const SzvStajEfs& record) {
+                                       const framework::UtilsValidator::Person& person, const SzvStajEfs& record) {
     return framework::UtilsValidator::getValidationErrorExSection(vo, info, std::nullopt, person, std::nullopt,
-                                                       framework::ObjectIds{record.id}, framework::SectionInvalidCause::STAJ);
+                                                                  framework::ObjectIds{record.id},
+                                                                  framework::SectionInvalidCause::STAJ);
 }
 
 framework::ValidationResults resultOf(framework::ValidationErrors errors, const framework::ValidationInfo& info) {
     if (errors.empty()) return {};
-    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info, framework::SectionInvalidCause::STAJ);
+    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info,
+                                                                    framework::SectionInvalidCause::STAJ);
 }
 
 // Different types for one period: corrected periods when both records carry one, reporting periods otherwise.

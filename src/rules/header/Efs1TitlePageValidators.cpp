@@ -11,8 +11,9 @@ namespace {
 using Code = std::optional<std::string> InsurerEfs::*;
 
 // A missing count or employer counts as no public-service pay: nothing to demand.
-framework::ValidationResults classifierCodeStated(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const Ref<Efs1>& efs1,
-                                       Code code) {
+framework::ValidationResults classifierCodeStated(const framework::ValidationObject& vo,
+                                                  const framework::ValidationInfo& info, const Ref<Efs1>& efs1,
+                                                  Code code) {
     if (!efs1 || efs1->quantityPersonSzpgos.value_or(0) < 1 || !efs1->employer) return {};
     if ((*efs1->employer).*code) return framework::UtilsValidator::getCorrectValidationResult(info);
     return framework::UtilsValidator::getValidationResults(vo, info, std::nullopt);

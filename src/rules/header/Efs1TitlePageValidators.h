@@ -13,10 +13,10 @@
 
 namespace mirt::rules::header {
 
-using values::LocalDate;
-using model::Ref;
 using model::Efs1;
 using model::InsurerEfs;
+using model::Ref;
+using values::LocalDate;
 
 // "ВС.ЕФС-1.1.1": a report with public-service pay states the employer's ОКФС.
 class Efs1_1_1_Validator final : public framework::StaticValidator {

@@ -66,8 +66,8 @@ framework::ValidationResults Efs1_1_5_Validator::processErrorList(const std::vec
             person->snils = data->snils;
             person->fio = data->fio;
             const framework::ValidationObject object{std::any{}, view, false};
-            auto one = framework::UtilsValidator::getValidationResultWithPersonExSection(object, info_, std::nullopt, person,
-                                                                              framework::SectionInvalidCause::ZL);
+            auto one = framework::UtilsValidator::getValidationResultWithPersonExSection(
+                object, info_, std::nullopt, person, framework::SectionInvalidCause::ZL);
             results.insert(results.end(), one.begin(), one.end());
         }
         log().info("Запрос закончили");

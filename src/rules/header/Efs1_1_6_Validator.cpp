@@ -35,15 +35,17 @@ bool otherType(const std::map<MonthKey, TypeCounts>& groups, const std::optional
     return total - same > (slot == 3 ? 1 : 0);
 }
 
-framework::ValidationError errorOf(const framework::ValidationObject& vo, const model::SZPGos& block, const framework::ValidationInfo& info,
-                        const Person& person) {
+framework::ValidationError errorOf(const framework::ValidationObject& vo, const model::SZPGos& block,
+                                   const framework::ValidationInfo& info, const Person& person) {
     return framework::UtilsValidator::getValidationErrorExSection(vo, info, std::nullopt, person, std::nullopt,
-                                                       framework::ObjectIds{block.id}, framework::SectionInvalidCause::GOS);
+                                                                  framework::ObjectIds{block.id},
+                                                                  framework::SectionInvalidCause::GOS);
 }
 
 framework::ValidationResults resultOf(framework::ValidationErrors errors, const framework::ValidationInfo& info) {
     if (errors.empty()) return {};
-    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info, framework::SectionInvalidCause::GOS);
+    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info,
+                                                                    framework::SectionInvalidCause::GOS);
 }
 
 }  // namespace

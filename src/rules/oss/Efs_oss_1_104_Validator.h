@@ -9,7 +9,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.104": "ВсегоСНачала" (the object) is not negative.
 class Efs_oss_1_104_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_104_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, oblbase::OptText periodCode)
+    Efs_oss_1_104_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            oblbase::OptText periodCode)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}

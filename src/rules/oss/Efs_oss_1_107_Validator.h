@@ -9,8 +9,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.107": later, "ВсегоСНачала" (the object) is the three months plus "НаКонец".
 class Efs_oss_1_107_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_107_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, oblbase::OptText periodCode,
-                            oblbase::Ref<model::AmountForPeriods> amountForPeriods)
+    Efs_oss_1_107_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            oblbase::OptText periodCode, oblbase::Ref<model::AmountForPeriods> amountForPeriods)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

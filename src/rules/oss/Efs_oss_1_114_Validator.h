@@ -7,7 +7,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.114": "ОбщЧисл" (the object) is not below "ПрошЧисл".
 class Efs_oss_1_114_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_114_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptInt medNumber)
+    Efs_oss_1_114_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            OptInt medNumber)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           medNumber_(medNumber) {}

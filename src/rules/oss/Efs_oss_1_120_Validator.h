@@ -7,7 +7,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.120": the last quarter of the period of "Период" (the object) has begun.
 class Efs_oss_1_120_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_120_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Today today = {})
+    Efs_oss_1_120_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            Today today = {})
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           today_(std::move(today)) {}

@@ -21,13 +21,11 @@ void Efs_oss_1_121_Validator::sendRequests() {
     request->ossPeriodCode = period.code;
     request->correctionNumber = efs1.oss->correctionNumber;
     request->efsId = efs1.documentId;
-    requestData(std::move(request), [this](const ::mirt::model::AdditionalDataResponse& response) {
-        periodResponseHandler(response);
-    });
+    requestData(std::move(request),
+                [this](const ::mirt::model::AdditionalDataResponse& response) { periodResponseHandler(response); });
 }
 
-void Efs_oss_1_121_Validator::periodResponseHandler(
-    const ::mirt::model::AdditionalDataResponse& response) {
+void Efs_oss_1_121_Validator::periodResponseHandler(const ::mirt::model::AdditionalDataResponse& response) {
     if (const auto* answer = dynamic_cast<const ::mirt::model::EfsOssPeriodResponse*>(&response))
         if (answer->exist) exist_ = answer->exist;
 }

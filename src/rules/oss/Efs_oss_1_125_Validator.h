@@ -15,7 +15,8 @@ public:
         {oblbase::Oss::VS_EFS_OSS_1_126, "Efs_oss_1_126_Validator"},
     }};
 
-    Efs_oss_1_125_Validator(framework::ValidationInfo info, const framework::NamedRow& row, framework::ValidationObject validationObject, oblbase::OptText number,
+    Efs_oss_1_125_Validator(framework::ValidationInfo info, const framework::NamedRow& row,
+                            framework::ValidationObject validationObject, oblbase::OptText number,
                             oblbase::OptText numberForWhom)
         : TableRule(std::move(info), row),
           validationObject_(std::move(validationObject)),

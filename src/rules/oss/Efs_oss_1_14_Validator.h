@@ -9,8 +9,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.14": later, "НаКонец" of "СуммаВыплИн" (the object) is that of "СуммаНеПодлОбл" plus that of "БазаИсч".
 class Efs_oss_1_14_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_14_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, oblbase::OptText periodCode,
-                           oblbase::Ref<model::Rssv> rssv)
+    Efs_oss_1_14_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           oblbase::OptText periodCode, oblbase::Ref<model::Rssv> rssv)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

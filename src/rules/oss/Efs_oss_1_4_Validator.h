@@ -7,7 +7,8 @@ namespace mirt::rules::oss {
 // "ВС.ЕФС-ОСС.1.4": positive payments ask for a non-zero "РабПоОбСоцСтрах" (the object).
 class Efs_oss_1_4_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_4_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, oblbase::Ref<model::Rssv> rssv)
+    Efs_oss_1_4_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                          oblbase::Ref<model::Rssv> rssv)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           rssv_(std::move(rssv)) {}

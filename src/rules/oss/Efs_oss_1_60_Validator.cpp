@@ -4,7 +4,8 @@ namespace mirt::rules::oss {
 
 const oblbase::Decimal Efs_oss_1_60_Validator::ONE_HUNDRED = oblbase::Decimal::of(100);
 
-oblbase::Decimal Efs_oss_1_60_Validator::getResult(const oblbase::Decimal& discount, const oblbase::Decimal& surcharge, const oblbase::Decimal& tariff) {
+oblbase::Decimal Efs_oss_1_60_Validator::getResult(const oblbase::Decimal& discount, const oblbase::Decimal& surcharge,
+                                                   const oblbase::Decimal& tariff) {
     const oblbase::Decimal d = discount.divide(ONE_HUNDRED, 3, oblbase::RoundingMode::HALF_UP);
     oblbase::Decimal s = oblbase::Decimal::of(1) - d;
     const oblbase::Decimal p = surcharge.divide(ONE_HUNDRED, 3, oblbase::RoundingMode::HALF_UP);

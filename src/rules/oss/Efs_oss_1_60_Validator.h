@@ -17,7 +17,8 @@ public:
 
     // tariff × (1 − discount/100 + surcharge/100); each share and the product to three places,
     // halves away from zero.
-    static oblbase::Decimal getResult(const oblbase::Decimal& discount, const oblbase::Decimal& surcharge, const oblbase::Decimal& tariff);
+    static oblbase::Decimal getResult(const oblbase::Decimal& discount, const oblbase::Decimal& surcharge,
+                                      const oblbase::Decimal& tariff);
     static const oblbase::Decimal ONE_HUNDRED;
 
 private:

@@ -15,8 +15,8 @@ public:
         {oblbase::Oss::VS_EFS_OSS_1_8, "Efs_oss_1_8_Validator"},
     }};
 
-    Efs_oss_1_6_Validator(framework::ValidationInfo info, const framework::NamedRow& row, framework::ValidationObject validationObject,
-                          OptInt rabPoObSocStrax)
+    Efs_oss_1_6_Validator(framework::ValidationInfo info, const framework::NamedRow& row,
+                          framework::ValidationObject validationObject, OptInt rabPoObSocStrax)
         : TableRule(std::move(info), row),
           validationObject_(std::move(validationObject)),
           rabPoObSocStrax_(rabPoObSocStrax) {}

@@ -11,12 +11,15 @@ namespace {
 
 bool lgotaOf(const model::Rssv& rssv) { return rssv.lgota.value_or(false); }
 
-oblbase::OptDecimal columnOr0(const oblbase::Ref<model::AmountForPeriods>& block, oblbase::OptDecimal model::AmountForPeriods::*amount) {
+oblbase::OptDecimal columnOr0(const oblbase::Ref<model::AmountForPeriods>& block,
+                              oblbase::OptDecimal model::AmountForPeriods::*amount) {
     if (!block) return oblbase::Decimal{};
     return (*block).*amount;
 }
 
-bool withinOne(const oblbase::Decimal& a, const oblbase::Decimal& b) { return (a - b).abs() <= oblbase::Decimal::of(1); }
+bool withinOne(const oblbase::Decimal& a, const oblbase::Decimal& b) {
+    return (a - b).abs() <= oblbase::Decimal::of(1);
+}
 
 }  // namespace
 
@@ -37,7 +40,8 @@ framework::ValidationResults Efs_oss_Absent_OblBase_Lgota_False_Validator::valid
     if (!v) return {};
     const oblbase::Decimal c = getBigDecimal(*rssv_);
     const oblbase::Decimal r = v->setScale(0, oblbase::RoundingMode::HALF_UP);
-    if (r.compareTo(c.setScale(0, oblbase::RoundingMode::CEILING)) == 0 || r.compareTo(c.setScale(0, oblbase::RoundingMode::FLOOR)) == 0)
+    if (r.compareTo(c.setScale(0, oblbase::RoundingMode::CEILING)) == 0 ||
+        r.compareTo(c.setScale(0, oblbase::RoundingMode::FLOOR)) == 0)
         return passed(info_);
     return oblbase::judged(withinOne(*v, c), validationObject_, info_);
 }

@@ -26,7 +26,8 @@ public:
     }};
 
     Efs_oss_Absent_OblBase_Lgota_False_Validator(framework::ValidationInfo info, const AmountColumn& column,
-                                                 framework::ValidationObject validationObject, oblbase::Ref<model::Rssv> rssv,
+                                                 framework::ValidationObject validationObject,
+                                                 oblbase::Ref<model::Rssv> rssv,
                                                  oblbase::Ref<model::IschStraxVznos> ischStraxVznos)
         : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
@@ -60,7 +61,8 @@ public:
     }};
 
     Efs_oss_Absent_OblBase_Lgota_True_Validator(framework::ValidationInfo info, const AmountColumn& column,
-                                                framework::ValidationObject validationObject, oblbase::Ref<model::Rssv> rssv,
+                                                framework::ValidationObject validationObject,
+                                                oblbase::Ref<model::Rssv> rssv,
                                                 oblbase::Ref<model::IschStraxVznos> ischStraxVznos)
         : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),

@@ -14,7 +14,8 @@ framework::ValidationResults Efs_oss_BazaIsch_OblBaza_Month_Validator::validate(
         if (!column->vsego) return failed(validationObject_, info_);
         return oblbase::judged(*value >= *column->vsego, validationObject_, info_);
     }
-    return oblbase::judged(value->compareTo(column->summaInv.value_or(oblbase::Decimal{})) == 0, validationObject_, info_);
+    return oblbase::judged(value->compareTo(column->summaInv.value_or(oblbase::Decimal{})) == 0, validationObject_,
+                           info_);
 }
 
 }  // namespace mirt::rules::oss

@@ -41,7 +41,8 @@ public:
     static inline const std::set<std::int32_t> CORRECT_TYPES{1, 2, 3};
 
     Efs_oss_BazaIsch_OblBaza_Month_Validator(framework::ValidationInfo info, const OblBaseColumn& column,
-                                             framework::ValidationObject validationObject, oblbase::Ref<model::OblBase> oblBase)
+                                             framework::ValidationObject validationObject,
+                                             oblbase::Ref<model::OblBase> oblBase)
         : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
           oblBase_(std::move(oblBase)) {}

@@ -31,7 +31,8 @@ public:
          [](const model::OblBase& b) { return b.basicVedList.has_value() && lineCount(b.skeList) == 0; }},
     }};
 
-    Efs_oss_OblBase_Type_Validator(framework::ValidationInfo info, const LinesOfType& row, framework::ValidationObject validationObject)
+    Efs_oss_OblBase_Type_Validator(framework::ValidationInfo info, const LinesOfType& row,
+                                   framework::ValidationObject validationObject)
         : TableRule(std::move(info), row), validationObject_(std::move(validationObject)) {}
     framework::ValidationResults validate() override;
 

@@ -15,8 +15,10 @@ std::vector<oblbase::Decimal> monthTerms(const model::Rssv* rssv, oblbase::OptDe
 
 }  // namespace
 
-Efs_oss_Payment_Month_Validator::Efs_oss_Payment_Month_Validator(framework::ValidationInfo info, const AmountColumn& month,
-                                                                 framework::ValidationObject vo, const model::Rssv* rssv)
+Efs_oss_Payment_Month_Validator::Efs_oss_Payment_Month_Validator(framework::ValidationInfo info,
+                                                                 const AmountColumn& month,
+                                                                 framework::ValidationObject vo,
+                                                                 const model::Rssv* rssv)
     : TableRule(std::move(info), month, std::move(vo), monthTerms(rssv, month.amount)) {}
 
 }  // namespace mirt::rules::oss

@@ -12,7 +12,8 @@
 
 namespace mirt::rules::oss {
 
-class Efs_oss_Payment_Month_Validator final : public framework::TableRule<AmountColumn, generic::CompareValueAndSumValidator> {
+class Efs_oss_Payment_Month_Validator final
+    : public framework::TableRule<AmountColumn, generic::CompareValueAndSumValidator> {
     using A = model::AmountForPeriods;
 
 public:
@@ -22,8 +23,8 @@ public:
         {oblbase::Oss::VS_EFS_OSS_1_17, "Efs_oss_1_17_Validator", &A::thirdMonth},
     }};
 
-    Efs_oss_Payment_Month_Validator(framework::ValidationInfo info, const AmountColumn& month, framework::ValidationObject vo,
-                                    const model::Rssv* rssv);
+    Efs_oss_Payment_Month_Validator(framework::ValidationInfo info, const AmountColumn& month,
+                                    framework::ValidationObject vo, const model::Rssv* rssv);
 };
 static_assert(framework::rowsAreConsistent(Efs_oss_Payment_Month_Validator::rows, "Efs_oss_"));
 

@@ -9,7 +9,8 @@ namespace mirt::rules::oss {
 class Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator final : public framework::StaticValidator {
 public:
     Efs_oss_SummaInv_Equal_BazaIsch_Months_Validator(framework::ValidationInfo info,
-                                                     framework::ValidationObject validationObject, oblbase::OptDecimal secondAmount)
+                                                     framework::ValidationObject validationObject,
+                                                     oblbase::OptDecimal secondAmount)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           secondAmount_(std::move(secondAmount)) {}

@@ -43,10 +43,13 @@ struct AmountColumn {
 };
 
 // One error on the element of the validation object, without an expected value.
-inline framework::ValidationResults failed(const framework::ValidationObject& vo, const framework::ValidationInfo& info) {
+inline framework::ValidationResults failed(const framework::ValidationObject& vo,
+                                           const framework::ValidationInfo& info) {
     return framework::UtilsValidator::getValidationResults(vo, info, std::nullopt);
 }
-inline framework::ValidationResults passed(const framework::ValidationInfo& info) { return framework::UtilsValidator::getCorrectValidationResult(info); }
+inline framework::ValidationResults passed(const framework::ValidationInfo& info) {
+    return framework::UtilsValidator::getCorrectValidationResult(info);
+}
 
 // Exact text equality with one of the codes.
 inline bool oneOf(const oblbase::OptText& code, std::span<const std::string_view> codes) {
@@ -77,7 +80,8 @@ inline std::int32_t orZero(const OptInt& n) { return n.value_or(0); }
 bool hasHarmfulClass(const oblbase::Ref<model::ClassesValuations>& classes);
 
 // The amount of the object equal to the sum; no result when either is absent.
-inline framework::ValidationResults equalsSum(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const oblbase::OptDecimal& sum) {
+inline framework::ValidationResults equalsSum(const framework::ValidationObject& vo,
+                                              const framework::ValidationInfo& info, const oblbase::OptDecimal& sum) {
     const auto* amount = oblbase::decimalOf(vo);
     if (!amount || !sum) return {};
     return oblbase::judged(amount->compareTo(*sum) == 0, vo, info);

@@ -11,8 +11,7 @@ namespace mirt::rules::request {
 namespace {
 
 const log::Logger& insurerLog() {
-    static const log::Logger log{
-        "mirt.validation.core.validators.validator.request.InsurerInfoExistRequestValidator"};
+    static const log::Logger log{"mirt.validation.core.validators.validator.request.InsurerInfoExistRequestValidator"};
     return log;
 }
 
@@ -46,7 +45,9 @@ framework::ValidationResults KppCardRequestValidator::validate() {
     return framework::UtilsValidator::getValidationResults(value_, info_, std::nullopt);
 }
 
-framework::ValidationResults UnregistrationDateValidator::validate() { return framework::UtilsValidator::getCorrectValidationResult(info_); }
+framework::ValidationResults UnregistrationDateValidator::validate() {
+    return framework::UtilsValidator::getCorrectValidationResult(info_);
+}
 
 InsurerInfoExistRequestValidator::InsurerInfoExistRequestValidator(
     framework::ValidationInfo info, framework::ValidationObject validationObject,
@@ -62,14 +63,15 @@ InsurerInfoExistRequestValidator::InsurerInfoExistRequestValidator(
     isNotEqualRegNum_ = !number || std::find(regNumbers.begin(), regNumbers.end(), *number) == regNumbers.end();
 }
 
-std::shared_ptr<const model::InsurerInfoExistsRequest>
-InsurerInfoExistRequestValidator::toInsurerInfoExistsRequest(const std::string& regNumber,
-                                                             std::optional<std::int64_t> documentId) const {
+std::shared_ptr<const model::InsurerInfoExistsRequest> InsurerInfoExistRequestValidator::toInsurerInfoExistsRequest(
+    const std::string& regNumber, std::optional<std::int64_t> documentId) const {
     model::InsurerInfoExistsRequestBuilder builder;
     builder.documentId = documentId;
     builder.tlkDocId = documentId;
-    if (regNumber.size() == 10) builder.singleRegNumber = regNumber;
-    else builder.zmtRegNumber = regNumber;
+    if (regNumber.size() == 10)
+        builder.singleRegNumber = regNumber;
+    else
+        builder.zmtRegNumber = regNumber;
     return builder.build();
 }
 
@@ -90,8 +92,8 @@ framework::ValidationResults InsurerInfoExistRequestValidator::validate() {
                       validationObject_.toString());
     if (!isRenaming_ || !isNotEqualRegNum_) return {};
     insurerLog().info("найдена ошибка ВС.Б-ЕФС-СЗВ-ТД.1.1 {} ", validationObject_.toString());
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, personInfo_,
-                                                                  framework::SectionInvalidCause::TD, szvtdId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        validationObject_, info_, std::nullopt, personInfo_, framework::SectionInvalidCause::TD, szvtdId_);
 }
 
 }  // namespace mirt::rules::request

@@ -20,8 +20,7 @@ using SharedBuilder = std::shared_ptr<const Builder>;
 class QvRequestValidator : public framework::RequestValidator {
 public:
     QvRequestValidator(framework::ValidationInfo info, framework::ValidationObject value, Builder builder)
-        : QvRequestValidator(std::move(info), std::move(value),
-                             std::make_shared<const Builder>(std::move(builder))) {}
+        : QvRequestValidator(std::move(info), std::move(value), std::make_shared<const Builder>(std::move(builder))) {}
     QvRequestValidator(framework::ValidationInfo info, framework::ValidationObject value, SharedBuilder builder)
         : framework::RequestValidator(std::move(info)),
           value_(std::move(value)),
@@ -67,13 +66,15 @@ private:
 class UnregistrationDateValidator final : public QvRequestValidator {
 public:
     UnregistrationDateValidator(framework::ValidationInfo info, framework::ValidationObject value, Builder builder,
-                                framework::Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
+                                framework::Person personInfo = nullptr,
+                                std::optional<std::int64_t> objectId = std::nullopt,
                                 std::optional<framework::SectionInvalidCause> errorType = std::nullopt)
         : UnregistrationDateValidator(std::move(info), std::move(value),
                                       std::make_shared<const Builder>(std::move(builder)), std::move(personInfo),
                                       objectId, errorType) {}
-    UnregistrationDateValidator(framework::ValidationInfo info, framework::ValidationObject value, SharedBuilder builder,
-                                framework::Person personInfo = nullptr, std::optional<std::int64_t> objectId = std::nullopt,
+    UnregistrationDateValidator(framework::ValidationInfo info, framework::ValidationObject value,
+                                SharedBuilder builder, framework::Person personInfo = nullptr,
+                                std::optional<std::int64_t> objectId = std::nullopt,
                                 std::optional<framework::SectionInvalidCause> errorType = std::nullopt)
         : QvRequestValidator(std::move(info), std::move(value), std::move(builder)),
           personInfo_(std::move(personInfo)),

@@ -35,14 +35,14 @@ framework::ValidationResults Efs_lstaj_1_1_Validator::validate() {
     const auto& e = **ref;
     if (e.is || e.tu || e.out || e.vForDnp || e.additionalIsType || e.sout)
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::STAJ, stajId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, person_, framework::SectionInvalidCause::STAJ, stajId_);
 }
 
 framework::ValidationResults LstajBlockRule::sectionErrorIf(bool failed) const {
     if (!failed) return pass();
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::STAJ, stajId_);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, person_, framework::SectionInvalidCause::STAJ, stajId_);
 }
 
 framework::ValidationResults Efs_lstaj_1_3_Validator::validateForExperienceInfo() {
@@ -54,8 +54,8 @@ framework::ValidationResults Efs_lstaj_1_3_Validator::validateForExperienceInfo(
 framework::ValidationResults Efs_lstaj_1_4_Validator::validateForExperienceInfo() {
     const auto* is = is_.get();
     if (!is || !codeIs(is->groundIsType, "ВОДОЛАЗ")) return {};
-    if (codeIn(additionalIsType_, {"ДЕКРЕТ", "ДОГОВОР", "ДЛОТПУСК", "ВРНЕТРУД", "ВАХТА", "МЕСЯЦ", "МЕДНЕТРУД",
-                                   "НЕОПЛДОГ", "НЕОПЛАВТ"}))
+    if (codeIn(additionalIsType_,
+               {"ДЕКРЕТ", "ДОГОВОР", "ДЛОТПУСК", "ВРНЕТРУД", "ВАХТА", "МЕСЯЦ", "МЕДНЕТРУД", "НЕОПЛДОГ", "НЕОПЛАВТ"}))
         return {};
     return sectionErrorIf(!(out_ && is->periodInHours && !is->periodCalendarUnder12));
 }
@@ -87,9 +87,9 @@ framework::ValidationResults Efs_lstaj_1_33_Validator::validateForExperienceInfo
     const auto* is = is_.get();
     if (!is || !is->periodCalendarUnder12 || is->periodInHours) return {};
     const auto tuBasis = tu_ ? tu_->basisTuType : std::nullopt;
-    const bool rightTu = tuBasis && (*tuBasis == BasisTuType::RKS || *tuBasis == BasisTuType::MKS ||
-                                     *tuBasis == BasisTuType::RKSR || *tuBasis == BasisTuType::MKSR ||
-                                     *tuBasis == BasisTuType::MKS_RKSR);
+    const bool rightTu =
+        tuBasis && (*tuBasis == BasisTuType::RKS || *tuBasis == BasisTuType::MKS || *tuBasis == BasisTuType::RKSR ||
+                    *tuBasis == BasisTuType::MKSR || *tuBasis == BasisTuType::MKS_RKSR);
     const bool ok = (tu_ && !tu_->coefficient) || out_ || is->groundIsType == GroundIsType::UIK104 || rightTu;
     return sectionErrorIf(!ok);
 }

@@ -11,8 +11,11 @@ namespace mirt::rules::staj {
 // "ВСЗЛ.ЛСТАЖ.1.1": a ЛьготныйСтаж block is not empty.
 class Efs_lstaj_1_1_Validator final : public framework::StaticValidator {
 public:
-    Efs_lstaj_1_1_Validator(framework::ValidationInfo info, framework::ValidationObject value, StajId stajId, framework::Person person)
-        : framework::StaticValidator(std::move(info)), value_(std::move(value)), stajId_(stajId),
+    Efs_lstaj_1_1_Validator(framework::ValidationInfo info, framework::ValidationObject value, StajId stajId,
+                            framework::Person person)
+        : framework::StaticValidator(std::move(info)),
+          value_(std::move(value)),
+          stajId_(stajId),
           person_(std::move(person)) {}
     framework::ValidationResults validate() override;
 
@@ -25,24 +28,27 @@ private:
 // A block rule over the copied parts of the block, with the record it invalidates.
 class LstajBlockRule : public framework::BasicValidatorExperienceInfo {
 public:
-    LstajBlockRule(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person, StajId stajId)
+    LstajBlockRule(framework::ValidationInfo info, framework::ValidationObject value, framework::Person person,
+                   StajId stajId)
         : framework::BasicValidatorExperienceInfo(std::move(info), std::move(value), std::move(person)),
           stajId_(stajId) {}
 
 protected:
-    framework::ValidationResults pass() const { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }
+    framework::ValidationResults pass() const {
+        return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    }
     framework::ValidationResults sectionErrorIf(bool failed) const;
 
     StajId stajId_;
 };
 
-#define MIRT_LSTAJ_RULE(Name)                                                                 \
-    class Name final : public LstajBlockRule {                                                \
-    public:                                                                                   \
-        using LstajBlockRule::LstajBlockRule;                                                 \
-                                                                                              \
-    protected:                                                                                \
-        framework::ValidationResults validateForExperienceInfo() override;                               \
+#define MIRT_LSTAJ_RULE(Name)                                              \
+    class Name final : public LstajBlockRule {                             \
+    public:                                                                \
+        using LstajBlockRule::LstajBlockRule;                              \
+                                                                           \
+    protected:                                                             \
+        framework::ValidationResults validateForExperienceInfo() override; \
     }
 
 // "ВСЗЛ.ЛСТАЖ.1.3": ИС ПОЛЕ needs ОУТ 27-6.
@@ -68,7 +74,9 @@ class Efs_lstaj_1_9_Validator final : public framework::StaticValidator {
 public:
     Efs_lstaj_1_9_Validator(framework::ValidationInfo info, framework::Person person, framework::ValidationObject value,
                             const framework::ValidationTypeInfo& validationEnum)
-        : framework::StaticValidator(std::move(info)), person_(std::move(person)), value_(std::move(value)),
+        : framework::StaticValidator(std::move(info)),
+          person_(std::move(person)),
+          value_(std::move(value)),
           validationEnum_(&validationEnum) {}
     // std::invalid_argument for a mode other than ВСЗЛ.ЛСТАЖ.1.9 and 1.10.
     framework::ValidationResults validate() override;

@@ -25,7 +25,8 @@ std::optional<int> yearOf(const std::optional<std::string>& text);
 // A rule over one validation object of a person's service record.
 class StajRule : public framework::StaticValidator {
 public:
-    StajRule(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person, StajId stajId)
+    StajRule(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
+             StajId stajId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
@@ -38,15 +39,18 @@ protected:
         const auto* ref = validationObject_.get<model::Ref<T>>();
         return ref ? ref->get() : nullptr;
     }
-    framework::ValidationResults pass() const { return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_); }
+    framework::ValidationResults pass() const {
+        return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    }
     // The record is invalidated (cause STAJ, the record id as its object).
     framework::ValidationResults sectionError() const {
-        return framework::UtilsValidator::getValidationResultWithPersonExSection(validationObject_, info_, std::nullopt, person_,
-                                                                      framework::SectionInvalidCause::STAJ, stajId_);
+        return framework::UtilsValidator::getValidationResultWithPersonExSection(
+            validationObject_, info_, std::nullopt, person_, framework::SectionInvalidCause::STAJ, stajId_);
     }
     // A finding without a section.
     framework::ValidationResults plainError() const {
-        return framework::UtilsValidator::getValidationResultWithPersonEx(validationObject_, info_, std::nullopt, person_);
+        return framework::UtilsValidator::getValidationResultWithPersonEx(validationObject_, info_, std::nullopt,
+                                                                          person_);
     }
     framework::ValidationResults sectionErrorIf(bool failed) const { return failed ? sectionError() : pass(); }
 
@@ -56,11 +60,11 @@ protected:
 };
 
 // Declares a service-record rule that needs nothing beyond the common fields.
-#define MIRT_STAJ_RULE(Name)                                                                  \
-    class Name final : public StajRule {                                                      \
-    public:                                                                                   \
-        using StajRule::StajRule;                                                             \
-        framework::ValidationResults validate() override;                                                \
+#define MIRT_STAJ_RULE(Name)                              \
+    class Name final : public StajRule {                  \
+    public:                                               \
+        using StajRule::StajRule;                         \
+        framework::ValidationResults validate() override; \
     }
 
 }  // namespace mirt::rules::staj

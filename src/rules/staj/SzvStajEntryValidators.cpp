@@ -8,10 +8,10 @@ namespace mirt::rules::staj {
 namespace {
 
 using Entry = model::Efs1ExperienceInfo;
-using model::OutType;
 using model::AdditionalIsType;
 using model::BasisTuType;
 using model::GroundIsType;
+using model::OutType;
 using model::VlForDnpType;
 
 template <class T>
@@ -24,9 +24,7 @@ bool is(const std::optional<T>& code, typename T::Value value) {
     return code && *code == value;
 }
 
-std::optional<GroundIsType> groundOf(const Entry& entry) {
-    return entry.is ? entry.is->groundIsType : std::nullopt;
-}
+std::optional<GroundIsType> groundOf(const Entry& entry) { return entry.is ? entry.is->groundIsType : std::nullopt; }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -44,14 +42,14 @@ std::optional<std::string> lowerPosition(const model::Out& out) {
 }
 
 const std::initializer_list<AdditionalIsType::Value> kPaidLeaveCodes = {
-    AdditionalIsType::NEOPL,   AdditionalIsType::OBSCHEST, AdditionalIsType::SDKROV, AdditionalIsType::OTSTRAN,
-    AdditionalIsType::PROSTOY, AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI, AdditionalIsType::CHAES,
-    AdditionalIsType::DOPVYH,  AdditionalIsType::DETIPRL,  AdditionalIsType::KVALIFOC, AdditionalIsType::DISPR};
+    AdditionalIsType::NEOPL,   AdditionalIsType::OBSCHEST,  AdditionalIsType::SDKROV,   AdditionalIsType::OTSTRAN,
+    AdditionalIsType::PROSTOY, AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI,   AdditionalIsType::CHAES,
+    AdditionalIsType::DOPVYH,  AdditionalIsType::DETIPRL,   AdditionalIsType::KVALIFOC, AdditionalIsType::DISPR};
 
 const std::initializer_list<AdditionalIsType::Value> kPaidLeaveAndChildCodes = {
-    AdditionalIsType::NEOPL,   AdditionalIsType::OBSCHEST, AdditionalIsType::SDKROV,   AdditionalIsType::OTSTRAN,
-    AdditionalIsType::PROSTOY, AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI,  AdditionalIsType::CHAES,
-    AdditionalIsType::DOPVYH,  AdditionalIsType::DETIPRL,  AdditionalIsType::KVALIFOC, AdditionalIsType::DISPR,
+    AdditionalIsType::NEOPL,   AdditionalIsType::OBSCHEST,  AdditionalIsType::SDKROV,   AdditionalIsType::OTSTRAN,
+    AdditionalIsType::PROSTOY, AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI,   AdditionalIsType::CHAES,
+    AdditionalIsType::DOPVYH,  AdditionalIsType::DETIPRL,   AdditionalIsType::KVALIFOC, AdditionalIsType::DISPR,
     AdditionalIsType::DETI};
 
 const std::initializer_list<BasisTuType::Value> kNorthAndCh3 = {
@@ -59,9 +57,9 @@ const std::initializer_list<BasisTuType::Value> kNorthAndCh3 = {
     BasisTuType::CH31, BasisTuType::CH33, BasisTuType::CH34, BasisTuType::CH35,     BasisTuType::CH36};
 
 const std::initializer_list<BasisTuType::Value> kContractTu = {
-    BasisTuType::RKS,  BasisTuType::MKS,  BasisTuType::RKSR, BasisTuType::MKS_RKSR, BasisTuType::MKSR,
-    BasisTuType::CH31, BasisTuType::CH33, BasisTuType::CH34, BasisTuType::CH35,     BasisTuType::CH36,
-    BasisTuType::SELO, BasisTuType::OKU};
+    BasisTuType::RKS,  BasisTuType::MKS,  BasisTuType::RKSR, BasisTuType::MKS_RKSR,
+    BasisTuType::MKSR, BasisTuType::CH31, BasisTuType::CH33, BasisTuType::CH34,
+    BasisTuType::CH35, BasisTuType::CH36, BasisTuType::SELO, BasisTuType::OKU};
 
 const std::initializer_list<VlForDnpType::Value> kFlight = {VlForDnpType::SAMOLET, VlForDnpType::SPECAV,
                                                             VlForDnpType::ITSISP,  VlForDnpType::LETISP,
@@ -84,8 +82,8 @@ framework::ValidationResults Efs_szvStaj_1_6_Validator::validate() {
     const auto* code = validationObject_.get<AdditionalIsType>();
     if (!code || *code != AdditionalIsType::DLOTPUSK) return {};
     const auto* e = experienceInfo_.get();
-    const bool complete = e && e->vForDnp && e->vForDnp->vlForDnpType && e->out && e->out->listPosition &&
-                          e->out->outType;
+    const bool complete =
+        e && e->vForDnp && e->vForDnp->vlForDnpType && e->out && e->out->listPosition && e->out->outType;
     return complete ? pass() : plainError();
 }
 
@@ -99,11 +97,10 @@ framework::ValidationResults Efs_szvStaj_1_7_Validator::validate() {
 
 framework::ValidationResults Efs_szvStaj_1_8_Validator::validate() {
     const auto* e = valueAs<Entry>();
-    if (!e || !in(e->additionalIsType,
-                  {AdditionalIsType::DETIPRL, AdditionalIsType::NEOPL, AdditionalIsType::OBSCHEST,
-                   AdditionalIsType::SDKROV, AdditionalIsType::OTSTRAN, AdditionalIsType::PROSTOY,
-                   AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI, AdditionalIsType::CHAES,
-                   AdditionalIsType::DOPVYH}))
+    if (!e || !in(e->additionalIsType, {AdditionalIsType::DETIPRL, AdditionalIsType::NEOPL, AdditionalIsType::OBSCHEST,
+                                        AdditionalIsType::SDKROV, AdditionalIsType::OTSTRAN, AdditionalIsType::PROSTOY,
+                                        AdditionalIsType::UCHOTPUSK, AdditionalIsType::DLDETI, AdditionalIsType::CHAES,
+                                        AdditionalIsType::DOPVYH}))
         return {};
     return sectionErrorIf(e->tu && e->tu->basisTuType);
 }
@@ -124,8 +121,8 @@ framework::ValidationResults Efs_szvStaj_1_11_Validator::validate() {
 framework::ValidationResults Efs_szvStaj_1_13_Validator::validate() {
     const auto* calendar = valueAs<model::PeriodCalendarUnder12>();
     if (!calendar) return {};
-    const bool nonZero = (calendar->allDays && *calendar->allDays != 0) ||
-                         (calendar->allMonths && *calendar->allMonths != 0);
+    const bool nonZero =
+        (calendar->allDays && *calendar->allDays != 0) || (calendar->allMonths && *calendar->allMonths != 0);
     const auto* e = experienceInfo_.get();
     const bool accompanied = e && (e->tu || e->out || is(groundOf(*e), GroundIsType::UIK104));
     return sectionErrorIf(!(nonZero && accompanied));
@@ -135,15 +132,14 @@ framework::ValidationResults Efs_szvStaj_1_14_Validator::validate() {
     if (!vlForDnp_ || !vlForDnp_->vlForDnpType) return {};
     return sectionErrorIf(!in(vlForDnp_->vlForDnpType,
                               {VlForDnpType::CODE_27_PD, VlForDnpType::CODE_27_PDRK, VlForDnpType::SAMOLET,
-                               VlForDnpType::SPECAV, VlForDnpType::ITSISP, VlForDnpType::LETISP,
-                               VlForDnpType::INSPEKT, VlForDnpType::ITSMAV, VlForDnpType::REAKTIVN,
-                               VlForDnpType::NORMSP}));
+                               VlForDnpType::SPECAV, VlForDnpType::ITSISP, VlForDnpType::LETISP, VlForDnpType::INSPEKT,
+                               VlForDnpType::ITSMAV, VlForDnpType::REAKTIVN, VlForDnpType::NORMSP}));
 }
 
 framework::ValidationResults Efs_szvStaj_1_15_Validator::validate() {
-    if (!vlForDnp_ || !in(vlForDnp_->vlForDnpType, {VlForDnpType::CODE_27_SM, VlForDnpType::CODE_27_SMHR,
-                                                    VlForDnpType::CODE_27_GD, VlForDnpType::CODE_27_GDHR,
-                                                    VlForDnpType::CODE_27_PD}))
+    if (!vlForDnp_ ||
+        !in(vlForDnp_->vlForDnpType, {VlForDnpType::CODE_27_SM, VlForDnpType::CODE_27_SMHR, VlForDnpType::CODE_27_GD,
+                                      VlForDnpType::CODE_27_GDHR, VlForDnpType::CODE_27_PD}))
         return {};
     const auto* share = validationObject_.get<values::Decimal>();
     if (!share) return {};
@@ -153,8 +149,7 @@ framework::ValidationResults Efs_szvStaj_1_15_Validator::validate() {
 framework::ValidationResults Efs_szvStaj_1_16_Validator::validate() {
     const bool ok = vlForDnp_ && in(vlForDnp_->vlForDnpType,
                                     {VlForDnpType::CODE_27_SM, VlForDnpType::CODE_27_SMHR, VlForDnpType::CODE_27_GD,
-                                     VlForDnpType::CODE_27_GDHR, VlForDnpType::CODE_27_PD,
-                                     VlForDnpType::CODE_27_PDRK});
+                                     VlForDnpType::CODE_27_GDHR, VlForDnpType::CODE_27_PD, VlForDnpType::CODE_27_PDRK});
     return ok ? pass() : plainError();
 }
 
@@ -215,8 +210,8 @@ bool Efs_szvStaj_1_22_Validator::firstCheck() const {
 bool Efs_szvStaj_1_22_Validator::secondCheck() const {
     return listPosition_ &&
            (*listPosition_ == "1010100б" ||
-            startsWithAny(*listPosition_, {"1010100г", "1010100д", "1010300а", "1010300б", "10104000", "1010600а",
-                                           "1010600б"})) &&
+            startsWithAny(*listPosition_,
+                          {"1010100г", "1010100д", "1010300а", "1010300б", "10104000", "1010600а", "1010600б"})) &&
            is(vlType_, VlForDnpType::CODE_27_11GR);
 }
 
@@ -292,8 +287,8 @@ framework::ValidationResults Efs_szvStaj_1_23_Validator::validate() {
     const bool a = is(code, OutType::CODE_27_1) && p &&
                    (startsWith(*p, "1200200а") || (startsWith(*p, "12100000") && *p != "12100000-11465"));
     const bool b = is(code, OutType::CODE_27_2) && p && startsWithAny(*p, {"230", "2200", "224", "232"});
-    const bool c = in(code, {OutType::CODE_27_9, OutType::CODE_27_6, OutType::CODE_27_7, OutType::CODE_27_OS,
-                             OutType::CODE_27_8});
+    const bool c =
+        in(code, {OutType::CODE_27_9, OutType::CODE_27_6, OutType::CODE_27_7, OutType::CODE_27_OS, OutType::CODE_27_8});
     return sectionErrorIf(!(a || b || c));
 }
 
@@ -311,9 +306,9 @@ framework::ValidationResults Efs_szvStaj_1_25_Validator::validate() {
     if (!is || e->out->outType != OutType::CODE_27_1 || e->out->listPosition != "12100000-11465" ||
         is->groundIsType != GroundIsType::VODOLAZ || is->periodInHours)
         return {};
-    return sectionErrorIf(!in(e->additionalIsType,
-                              {AdditionalIsType::DEKRET, AdditionalIsType::DLOTPUSK, AdditionalIsType::VRNETRUD,
-                               AdditionalIsType::VAHTA, AdditionalIsType::MESYAC, AdditionalIsType::MEDNETRUD}));
+    return sectionErrorIf(
+        !in(e->additionalIsType, {AdditionalIsType::DEKRET, AdditionalIsType::DLOTPUSK, AdditionalIsType::VRNETRUD,
+                                  AdditionalIsType::VAHTA, AdditionalIsType::MESYAC, AdditionalIsType::MEDNETRUD}));
 }
 
 framework::ValidationResults Efs_szvStaj_1_26_Validator::validate() {
@@ -374,8 +369,8 @@ framework::ValidationResults Efs_szvStaj_1_39_Validator::validate() {
 
 framework::ValidationResults Efs_szvStaj_1_40_Validator::validate() {
     const auto* e = valueAs<Entry>();
-    if (!e || !in(e->additionalIsType,
-                  {AdditionalIsType::DOGOVOR, AdditionalIsType::NEOPLDOG, AdditionalIsType::NEOPLAVT}))
+    if (!e ||
+        !in(e->additionalIsType, {AdditionalIsType::DOGOVOR, AdditionalIsType::NEOPLDOG, AdditionalIsType::NEOPLAVT}))
         return {};
     if (e->is || e->out || e->vForDnp) return plainError();
     const bool ok = !e->tu || !e->tu->basisTuType || in(e->tu->basisTuType, kContractTu);

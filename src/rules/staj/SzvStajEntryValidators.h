@@ -43,11 +43,11 @@ protected:
     std::optional<model::VlForDnpType> vlForDnpType_;
 };
 
-#define MIRT_STAJ_CONTEXT_RULE(Name, Base)                                                    \
-    class Name final : public Base {                                                          \
-    public:                                                                                   \
-        using Base::Base;                                                                     \
-        framework::ValidationResults validate() override;                                                \
+#define MIRT_STAJ_CONTEXT_RULE(Name, Base)                \
+    class Name final : public Base {                      \
+    public:                                               \
+        using Base::Base;                                 \
+        framework::ValidationResults validate() override; \
     }
 
 // "ВС.ЕФС-СЗВ-СТАЖ.1.5": a ТУ Основание of the northern set needs its Коэффициент (value: the ТУ).

@@ -7,8 +7,8 @@ namespace mirt::rules::staj {
 namespace {
 
 using Period = model::Efs1ExperiencePeriod;
-using model::OutType;
 using model::BasisTuType;
+using model::OutType;
 
 // The lines of a period with two or more of them, else null.
 const std::vector<model::Ref<model::Efs1ExperienceInfo>>* linesOf(const Period* period) {
@@ -32,8 +32,8 @@ framework::ValidationResults Efs_szvStaj_1_34_Validator::validate() {
     if (code == OutType::CODE_27_2 && first->out->listPosition == "23307000-17541" && first->tu &&
         first->tu->basisTuType) {
         const BasisTuType tu = *first->tu->basisTuType;
-        if (tu == BasisTuType::CH31 || tu == BasisTuType::CH33 || tu == BasisTuType::CH34 ||
-            tu == BasisTuType::CH35 || tu == BasisTuType::CH36 || tu == BasisTuType::SELO)
+        if (tu == BasisTuType::CH31 || tu == BasisTuType::CH33 || tu == BasisTuType::CH34 || tu == BasisTuType::CH35 ||
+            tu == BasisTuType::CH36 || tu == BasisTuType::SELO)
             return {};
     }
     const bool allOk = std::all_of(lines->begin() + 1, lines->end(), [](const auto& line) {

@@ -35,8 +35,8 @@ public:
          {T::CODE_27_SM, T::CODE_27_GD, T::CODE_27_SMHR, T::CODE_27_GDHR}},
     }};
 
-    StajLeadingVlRule(framework::ValidationInfo info, const LeadingVlTypes& row, framework::ValidationObject validationObject, framework::Person person,
-                      StajId stajId)
+    StajLeadingVlRule(framework::ValidationInfo info, const LeadingVlTypes& row,
+                      framework::ValidationObject validationObject, framework::Person person, StajId stajId)
         : TableRule(std::move(info), row, std::move(validationObject), std::move(person), stajId) {}
     framework::ValidationResults validate() override;
 

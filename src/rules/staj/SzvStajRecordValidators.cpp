@@ -8,9 +8,7 @@ using Record = model::SzvStajEfs;
 using PeriodRef = model::Ref<model::Efs1ExperiencePeriod>;
 using model::AdditionalIsType;
 
-bool hasPeriods(const Record& record) {
-    return record.experiencePeriodList && !record.experiencePeriodList->empty();
-}
+bool hasPeriods(const Record& record) { return record.experiencePeriodList && !record.experiencePeriodList->empty(); }
 
 std::optional<framework::ObjectIds> idSet(const StajId& id) {
     if (!id) return std::nullopt;
@@ -35,8 +33,10 @@ bool excludes(AdditionalIsType code) {
         case AdditionalIsType::ZGD:
         case AdditionalIsType::ZGGS:
         case AdditionalIsType::ZMS:
-        case AdditionalIsType::ZMD: return true;
-        default: return false;
+        case AdditionalIsType::ZMD:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -57,8 +57,8 @@ framework::ValidationResults Efs_szvStaj_1_2_Validator::validate() {
 Efs_szvStaj_1_3_Validator::Efs_szvStaj_1_3_Validator(framework::ValidationInfo info,
                                                      std::vector<framework::ValidationObject> validationObjects,
                                                      std::optional<std::int32_t> currentType,
-                                                     const std::optional<std::string>& reportPeriod, framework::Person person,
-                                                     StajId stajId, LocalDate (*clock)())
+                                                     const std::optional<std::string>& reportPeriod,
+                                                     framework::Person person, StajId stajId, LocalDate (*clock)())
     : framework::StaticValidator(std::move(info)),
       validationObjects_(std::move(validationObjects)),
       currentType_(currentType),
@@ -79,13 +79,13 @@ framework::ValidationResults Efs_szvStaj_1_3_Validator::validate() {
         const bool early = currentPeriod_ && period.dateAt && *period.dateAt < *currentPeriod_;
         const bool late = period.dateTo && *period.dateTo > now;
         if (early || late)
-            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(object, info_, std::nullopt, person_,
-                                                                         std::nullopt, idSet(stajId_),
-                                                                         framework::SectionInvalidCause::STAJ));
+            errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
+                object, info_, std::nullopt, person_, std::nullopt, idSet(stajId_),
+                framework::SectionInvalidCause::STAJ));
     }
     if (errors.empty()) return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     return framework::UtilsValidator::createValidationResultWithPersonSection(std::move(errors), info_, person_,
-                                                                   framework::SectionInvalidCause::STAJ);
+                                                                              framework::SectionInvalidCause::STAJ);
 }
 
 void Efs_szvStaj_1_4_Validator::getCurrentPeriod(std::optional<std::int32_t> stajType,
@@ -168,8 +168,7 @@ framework::ValidationResults Efs_szvStaj_1_38_Validator::validate() {
     return sectionErrorIf(sumTotalDaysOfWork(periods) > getDifferenceBetweenLastAndFirstDay(periods));
 }
 
-bool Efs_szvStaj_1_43_Validator::hasValidExperiencePeriods(
-    const model::RefList<model::Efs1ExperiencePeriod>& periods) {
+bool Efs_szvStaj_1_43_Validator::hasValidExperiencePeriods(const model::RefList<model::Efs1ExperiencePeriod>& periods) {
     if (!periods) return false;
     for (const auto& period : *periods) {
         if (!period || !period->experienceInfoList) continue;

@@ -18,7 +18,8 @@ MIRT_STAJ_RULE(Efs_szvStaj_1_2_Validator);
 class Efs_szvStaj_1_3_Validator final : public framework::StaticValidator {
 public:
     static constexpr std::int32_t RIGHT_TYPE = 2;
-    Efs_szvStaj_1_3_Validator(framework::ValidationInfo info, std::vector<framework::ValidationObject> validationObjects,
+    Efs_szvStaj_1_3_Validator(framework::ValidationInfo info,
+                              std::vector<framework::ValidationObject> validationObjects,
                               std::optional<std::int32_t> currentType, const std::optional<std::string>& reportPeriod,
                               framework::Person person, StajId stajId, LocalDate (*clock)() = today);
     framework::ValidationResults validate() override;
@@ -66,8 +67,7 @@ class Efs_szvStaj_1_43_Validator final : public StajRule {
 public:
     Efs_szvStaj_1_43_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
                                model::Ref<model::DnpEfs> dnp, framework::Person person, StajId stajId)
-        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
-          dnp_(std::move(dnp)) {}
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId), dnp_(std::move(dnp)) {}
     static bool hasValidExperiencePeriods(const model::RefList<model::Efs1ExperiencePeriod>& periods);
     framework::ValidationResults validate() override;
 
@@ -98,10 +98,9 @@ MIRT_STAJ_RULE(Efs_szvStaj_1_46_Validator);
 // Both read the clock when they run; the clock is a parameter for tests.
 class Efs_szvStaj_1_48_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_48_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                               StajId stajId, LocalDate (*clock)() = today)
-        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
-          clock_(clock) {}
+    Efs_szvStaj_1_48_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                               framework::Person person, StajId stajId, LocalDate (*clock)() = today)
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId), clock_(clock) {}
     framework::ValidationResults validate() override;
 
 private:
@@ -110,10 +109,9 @@ private:
 
 class Efs_szvStaj_1_49_Validator final : public StajRule {
 public:
-    Efs_szvStaj_1_49_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                               StajId stajId, LocalDate (*clock)() = today)
-        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId),
-          clock_(clock) {}
+    Efs_szvStaj_1_49_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                               framework::Person person, StajId stajId, LocalDate (*clock)() = today)
+        : StajRule(std::move(info), std::move(validationObject), std::move(person), stajId), clock_(clock) {}
     framework::ValidationResults validate() override;
 
 private:

@@ -53,8 +53,8 @@ private:
 // "0" and 0 otherwise ("ВС.ЕФС-СЗПГос.1.13").
 class Efs_szpGos_1_13_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_13_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId, SouzCodeValuesPtr codeValues)
+    Efs_szpGos_1_13_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId, SouzCodeValuesPtr codeValues)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -25,21 +25,23 @@ bool passes(const model::Ref<model::InsurerEfs>& insurer) {
 }
 
 // One error per block object, each naming its own block.
-framework::ValidationErrors blockErrors(const std::vector<framework::ValidationObject>& objects, const framework::ValidationInfo& info,
-                             const Person& person) {
+framework::ValidationErrors blockErrors(const std::vector<framework::ValidationObject>& objects,
+                                        const framework::ValidationInfo& info, const Person& person) {
     framework::ValidationErrors errors;
     for (const auto& vo : objects) {
         const auto* block = modelOf<model::SZPGos>(vo);
         errors.push_back(framework::UtilsValidator::getValidationErrorExSection(
             vo, info, std::nullopt, person, std::nullopt,
-            block ? std::optional<framework::ObjectIds>(framework::ObjectIds{block->id}) : std::nullopt, framework::SectionInvalidCause::All_GOS_IN_REPORT));
+            block ? std::optional<framework::ObjectIds>(framework::ObjectIds{block->id}) : std::nullopt,
+            framework::SectionInvalidCause::All_GOS_IN_REPORT));
     }
     return errors;
 }
 
 framework::ValidationResults resultOf(framework::ValidationErrors errors, const framework::ValidationInfo& info) {
     if (errors.empty()) return {};
-    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info, framework::SectionInvalidCause::All_GOS_IN_REPORT);
+    return framework::UtilsValidator::createValidationResultSection(std::move(errors), info,
+                                                                    framework::SectionInvalidCause::All_GOS_IN_REPORT);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ std::span<const std::string_view> okvedCodes();
 // Tests "СтраховательЗаКоторого" when there is one, else "Страхователь".
 class Efs_szpGos_1_22_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_22_Validator(framework::ValidationInfo info, std::vector<framework::ValidationObject> validationObjects,
-                              model::Ref<model::Efs1> efs1, Person person)
+    Efs_szpGos_1_22_Validator(framework::ValidationInfo info,
+                              std::vector<framework::ValidationObject> validationObjects, model::Ref<model::Efs1> efs1,
+                              Person person)
         : framework::StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),
           efs1_(std::move(efs1)),
@@ -38,7 +39,8 @@ private:
 // Tests both insurers, and only when the report counts persons with public-service pay.
 class Efs_szpGos_1_22_2022_09_22_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_22_2022_09_22_Validator(framework::ValidationInfo info, std::vector<framework::ValidationObject> validationObjects,
+    Efs_szpGos_1_22_2022_09_22_Validator(framework::ValidationInfo info,
+                                         std::vector<framework::ValidationObject> validationObjects,
                                          model::Ref<model::Efs1> efs1, Person person)
         : framework::StaticValidator(std::move(info)),
           validationObjects_(std::move(validationObjects)),

@@ -37,8 +37,8 @@ bool Efs_szpGos_1_8_Validator::equalQualification(const model::Ref<model::Qualif
                                                   const model::Ref<model::QualificationEfs>& b) {
     if (a == b) return true;
     if (!a || !b) return false;
-    return a->kuCode == b->kuCode && a->qualificationLevel == b->qualificationLevel && sameAmount(a->shatEd, b->shatEd) &&
-           sameAmount(a->sizeFCH, b->sizeFCH);
+    return a->kuCode == b->kuCode && a->qualificationLevel == b->qualificationLevel &&
+           sameAmount(a->shatEd, b->shatEd) && sameAmount(a->sizeFCH, b->sizeFCH);
 }
 
 bool Efs_szpGos_1_8_Validator::duplicates(const model::UzzpEfs& a, const model::UzzpEfs& b) {
@@ -61,7 +61,8 @@ framework::ValidationResults Efs_szpGos_1_8_Validator::validate() {
     if (!block || !block->uzzpList || block->uzzpList->size() < 2) return {};
     const auto filtered = getFilterUzzpList(*block->uzzpList);
     if (filtered.size() < 2) return {};
-    if (containsUniqueUzzpEntries(filtered)) return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    if (containsUniqueUzzpEntries(filtered))
+        return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     return gosSection(validationObject_, info_, person_, szpgosId_);
 }
 

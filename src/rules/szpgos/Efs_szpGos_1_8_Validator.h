@@ -11,8 +11,8 @@ class Efs_szpGos_1_8_Validator final : public framework::StaticValidator {
 public:
     using Entries = std::vector<model::Ref<model::UzzpEfs>>;
 
-    Efs_szpGos_1_8_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                             SzpGosId szpgosId)
+    Efs_szpGos_1_8_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -8,7 +8,8 @@ namespace {
 
 using model::SpecialWorkingHoursTypeEfs;
 
-framework::ValidationResults plainError(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const Person& person) {
+framework::ValidationResults plainError(const framework::ValidationObject& vo, const framework::ValidationInfo& info,
+                                        const Person& person) {
     return framework::UtilsValidator::getValidationResultWithPersonEx(vo, info, std::nullopt, person);
 }
 
@@ -33,8 +34,8 @@ framework::ValidationResults Efs_szpGos_1_14_Validator::validate() {
     if (!line || !line->specialWorkingHoursType) return {};
     const auto code = *line->specialWorkingHoursType;
     if (code == SpecialWorkingHoursTypeEfs::NONE) return {};
-    const auto range = std::find_if(TYPE_CONDITIONS.begin(), TYPE_CONDITIONS.end(),
-                                    [&](const Range& r) { return r.code == code; });
+    const auto range =
+        std::find_if(TYPE_CONDITIONS.begin(), TYPE_CONDITIONS.end(), [&](const Range& r) { return r.code == code; });
     const auto& count = line->specialHoursCount;
     if (range != TYPE_CONDITIONS.end() && count && count->signum() >= 0 && *count <= Decimal::of(range->max))
         return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
@@ -77,8 +78,7 @@ const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::sixthList(
 
 Efs_szpGos_1_15_Validator::CodeList Efs_szpGos_1_15_Validator::getCombinedList() {
     CodeList out;
-    for (const CodeList* list :
-         {&firstList(), &secondList(), &thirdList(), &fourthdList(), &fifthList(), &sixthList()})
+    for (const CodeList* list : {&firstList(), &secondList(), &thirdList(), &fourthdList(), &fifthList(), &sixthList()})
         out.insert(out.end(), list->begin(), list->end());
     return out;
 }
@@ -86,13 +86,14 @@ Efs_szpGos_1_15_Validator::CodeList Efs_szpGos_1_15_Validator::getCombinedList()
 framework::ValidationResults Efs_szpGos_1_15_Validator::validate() {
     const auto* line = modelOf<model::PersonSalaryInfoEfs>(validationObject_);
     if (!line || !line->paymentCode) return {};
-    const std::array<const CodeList*, 6> lists{&firstList(), &secondList(), &thirdList(),
-                                               &fourthdList(), &fifthList(), &sixthList()};
+    const std::array<const CodeList*, 6> lists{&firstList(),   &secondList(), &thirdList(),
+                                               &fourthdList(), &fifthList(),  &sixthList()};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         if (!holds(*lists[i], *line->paymentCode)) continue;
         // The schema gives every pay line its amount; without one nothing is judged.
         if (!line->paymentAmount) return {};
-        if (*line->paymentAmount <= Decimal::of(MAXIMUMS[i])) return framework::UtilsValidator::getCorrectValidationResult(info_);
+        if (*line->paymentAmount <= Decimal::of(MAXIMUMS[i]))
+            return framework::UtilsValidator::getCorrectValidationResult(info_);
         return plainError(validationObject_, info_, person_);
     }
     return {};

@@ -19,7 +19,8 @@ public:
     };
     static const std::array<Range, 7> TYPE_CONDITIONS;
 
-    Efs_szpGos_1_14_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person)
+    Efs_szpGos_1_14_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}
@@ -43,7 +44,8 @@ public:
     static const CodeList& sixthList();
     static constexpr std::array<std::int64_t, 6> MAXIMUMS{1000000, 200000, 500000, 10000000, 2000000, 100000};
 
-    Efs_szpGos_1_15_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person)
+    Efs_szpGos_1_15_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)) {}

@@ -12,10 +12,14 @@ using values::RoundingMode;
 // The codes that system 1, 2 or 3 allows as its one main payment.
 bool fitsSystem(std::int32_t system, const std::string& code) {
     switch (system) {
-        case 1: return code == "ОВ-01" || code == "ОВ-02";
-        case 2: return code == "ОВ-04";
-        case 3: return code == "ОВ-03";
-        default: return false;
+        case 1:
+            return code == "ОВ-01" || code == "ОВ-02";
+        case 2:
+            return code == "ОВ-04";
+        case 3:
+            return code == "ОВ-03";
+        default:
+            return false;
     }
 }
 
@@ -43,8 +47,8 @@ framework::ValidationResults Efs_szpGos_1_12_Validator::validate() {
     const auto* q = modelOf<model::QualificationEfs>(validationObject_);
     if (!q || !q->personSalaryInfoList || q->personSalaryInfoList->empty()) return {};
     const auto& lines = *q->personSalaryInfoList;
-    const auto found = std::find_if(lines.begin(), lines.end(),
-                                    [](const auto& line) { return line && line->paymentCode == "ОВ-04"; });
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [](const auto& line) { return line && line->paymentCode == "ОВ-04"; });
     if (found == lines.end()) return {};
     const auto& amount = (*found)->paymentAmount;
     // The schema gives every one of these; without one the amount cannot be judged.

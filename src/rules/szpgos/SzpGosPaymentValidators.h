@@ -11,8 +11,8 @@ namespace mirt::rules::szpgos {
 // The main-payment codes fit "СистемаОплаты" ("ВС.ЕФС-СЗПГос.1.11").
 class Efs_szpGos_1_11_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_11_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId)
+    Efs_szpGos_1_11_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

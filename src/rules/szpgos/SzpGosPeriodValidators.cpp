@@ -36,7 +36,8 @@ framework::ValidationResults Efs_szpGos_1_3_Validator::validate() {
     if (!szpGos_) return {};
     const model::SZPGos& block = *szpGos_;
     const model::ReportPeriodEfs* reference = nullptr;
-    if (block.szpGosType == SZPGosTypeEfs::SOURCE) reference = block.reportPeriod.get();
+    if (block.szpGosType == SZPGosTypeEfs::SOURCE)
+        reference = block.reportPeriod.get();
     else if (block.szpGosType == SZPGosTypeEfs::CORRECTION || block.szpGosType == SZPGosTypeEfs::CANCEL)
         reference = block.cancelPeriod.get();
     const auto month = reference ? monthOf(*reference) : std::nullopt;
@@ -69,8 +70,8 @@ std::optional<int> Efs_szpGos_1_9_Validator::getCountDaysInMonth(const model::SZ
     const auto& period = block.cancelPeriod ? block.cancelPeriod : block.reportPeriod;
     const auto month = period ? monthOf(*period) : std::nullopt;
     if (!month) return std::nullopt;
-    return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day_last(month->year() / month->month() /
-                                                                                   std::chrono::last).day()));
+    return static_cast<int>(static_cast<unsigned>(
+        std::chrono::year_month_day_last(month->year() / month->month() / std::chrono::last).day()));
 }
 
 bool Efs_szpGos_1_9_Validator::checkTimePeriods(const std::vector<TimePeriod>& sorted) {
@@ -81,8 +82,7 @@ bool Efs_szpGos_1_9_Validator::checkTimePeriods(const std::vector<TimePeriod>& s
 
 bool Efs_szpGos_1_9_Validator::checkDaysAmounts(const std::vector<TimePeriod>& sorted, int days) {
     std::int64_t sum = 0;
-    for (const auto& p : sorted)
-        sum += (std::chrono::sys_days(*p.dateTo) - std::chrono::sys_days(*p.dateAt)).count();
+    for (const auto& p : sorted) sum += (std::chrono::sys_days(*p.dateTo) - std::chrono::sys_days(*p.dateAt)).count();
     return sum <= days;
 }
 
@@ -104,8 +104,10 @@ void Efs_szpGos_1_10_Validator::getPeriodLists(const std::vector<model::Ref<mode
     for (const auto& entry : uzzpList) {
         const auto* p = fullPeriod(entry);
         if (!p) continue;
-        if (kindOf(*entry) == ContractTypeEfs::PART_TIME_EXTERNAL_JOB) periodsExternal_->push_back(*p);
-        else periodsMain_->push_back(*p);
+        if (kindOf(*entry) == ContractTypeEfs::PART_TIME_EXTERNAL_JOB)
+            periodsExternal_->push_back(*p);
+        else
+            periodsMain_->push_back(*p);
     }
 }
 
@@ -115,10 +117,12 @@ void Efs_szpGos_1_10_Validator::getPeriodLists(const std::vector<model::Ref<mode
 // are sorted once by start with the running latest end, and each external one is looked up.
 bool Efs_szpGos_1_10_Validator::checkTimePeriods() const {
     std::vector<TimePeriod> mains = *periodsMain_;
-    std::sort(mains.begin(), mains.end(), [](const TimePeriod& a, const TimePeriod& b) { return *a.dateAt < *b.dateAt; });
+    std::sort(mains.begin(), mains.end(),
+              [](const TimePeriod& a, const TimePeriod& b) { return *a.dateAt < *b.dateAt; });
     std::vector<LocalDate> latestEnd;
     latestEnd.reserve(mains.size());
-    for (const auto& m : mains) latestEnd.push_back(latestEnd.empty() ? *m.dateTo : std::max(latestEnd.back(), *m.dateTo));
+    for (const auto& m : mains)
+        latestEnd.push_back(latestEnd.empty() ? *m.dateTo : std::max(latestEnd.back(), *m.dateTo));
     for (const auto& e : *periodsExternal_) {
         const LocalDate early = std::min(*e.dateAt, *e.dateTo), late = std::max(*e.dateAt, *e.dateTo);
         const auto startedBy = std::upper_bound(mains.begin(), mains.end(), late,

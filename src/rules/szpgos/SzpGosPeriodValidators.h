@@ -36,8 +36,8 @@ private:
 // Main-job periods do not overlap and their lengths fit the month ("ВС.ЕФС-СЗПГос.1.9").
 class Efs_szpGos_1_9_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_9_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                             SzpGosId szpgosId)
+    Efs_szpGos_1_9_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
@@ -60,8 +60,8 @@ private:
 // No external part-time period overlaps a main or internal one ("ВС.ЕФС-СЗПГос.1.10").
 class Efs_szpGos_1_10_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_10_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId)
+    Efs_szpGos_1_10_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -55,7 +55,8 @@ framework::ValidationResults Efs_szpGos_1_18_Validator::validate() {
 framework::ValidationResults Efs_szpGos_1_19_Validator::validate() {
     const auto* q = qualificationOf(validationObject_);
     if (!q || !q->sizeFCH) return {};
-    if (*q->sizeFCH < Decimal::of(1000000)) return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
+    if (*q->sizeFCH < Decimal::of(1000000))
+        return framework::UtilsValidator::getCorrectValidationResultWithPerson(info_, person_);
     return framework::UtilsValidator::getValidationResultWithPersonEx(validationObject_, info_, std::nullopt, person_);
 }
 

@@ -11,8 +11,8 @@ namespace mirt::rules::szpgos {
 // "РабВремяНорма", "РабВремяФакт" and every "КоличСпецЧ" are at least 0 ("ВС.ЕФС-СЗПГос.1.16").
 class Efs_szpGos_1_16_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_16_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId)
+    Efs_szpGos_1_16_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),
@@ -33,8 +33,8 @@ private:
 // "РабВремяФакт" at most 496 and "РабВремяНорма" at most 372 ("ВС.ЕФС-СЗПГос.1.17").
 class Efs_szpGos_1_17_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_17_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId)
+    Efs_szpGos_1_17_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -27,10 +27,11 @@ const T* modelOf(const framework::ValidationObject& vo) {
 }
 
 // One error on the object that invalidates the block szpgosId.
-inline framework::ValidationResults gosSection(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const Person& person,
-                                    const SzpGosId& szpgosId) {
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(vo, info, std::nullopt, person,
-                                                                  framework::SectionInvalidCause::GOS, szpgosId);
+inline framework::ValidationResults gosSection(const framework::ValidationObject& vo,
+                                               const framework::ValidationInfo& info, const Person& person,
+                                               const SzpGosId& szpgosId) {
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        vo, info, std::nullopt, person, framework::SectionInvalidCause::GOS, szpgosId);
 }
 
 // The year of "Год" read as a decimal number; nothing for a text that is not one.
@@ -51,36 +52,36 @@ inline std::optional<std::chrono::year_month> monthOf(const model::ReportPeriodE
 }
 
 // Fields of the rules over one element of a block: the object, the person, the block id.
-#define MIRT_SZPGOS_ELEMENT_RULE(Cls)                                                                      \
-    class Cls final : public framework::StaticValidator {                                                            \
-    public:                                                                                               \
-        Cls(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,        \
-            SzpGosId szpgosId)                                                                            \
-            : framework::StaticValidator(std::move(info)),                                            \
-              validationObject_(std::move(validationObject)),                                             \
-              person_(std::move(person)),                                                                 \
-              szpgosId_(szpgosId) {}                                                                      \
-        framework::ValidationResults validate() override;                                                            \
-                                                                                                          \
-    private:                                                                                              \
-        framework::ValidationObject validationObject_;                                                               \
-        Person person_;                                                                                   \
-        SzpGosId szpgosId_;                                                                               \
+#define MIRT_SZPGOS_ELEMENT_RULE(Cls)                                                                    \
+    class Cls final : public framework::StaticValidator {                                                \
+    public:                                                                                              \
+        Cls(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person, \
+            SzpGosId szpgosId)                                                                           \
+            : framework::StaticValidator(std::move(info)),                                               \
+              validationObject_(std::move(validationObject)),                                            \
+              person_(std::move(person)),                                                                \
+              szpgosId_(szpgosId) {}                                                                     \
+        framework::ValidationResults validate() override;                                                \
+                                                                                                         \
+    private:                                                                                             \
+        framework::ValidationObject validationObject_;                                                   \
+        Person person_;                                                                                  \
+        SzpGosId szpgosId_;                                                                              \
     };
 
 // Fields of the rules whose error does not invalidate the block: the object and the person.
-#define MIRT_SZPGOS_PERSON_RULE(Cls)                                                                       \
-    class Cls final : public framework::StaticValidator {                                                            \
-    public:                                                                                               \
-        Cls(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person)       \
-            : framework::StaticValidator(std::move(info)),                                            \
-              validationObject_(std::move(validationObject)),                                             \
-              person_(std::move(person)) {}                                                               \
-        framework::ValidationResults validate() override;                                                            \
-                                                                                                          \
-    private:                                                                                              \
-        framework::ValidationObject validationObject_;                                                               \
-        Person person_;                                                                                   \
+#define MIRT_SZPGOS_PERSON_RULE(Cls)                                                                     \
+    class Cls final : public framework::StaticValidator {                                                \
+    public:                                                                                              \
+        Cls(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person) \
+            : framework::StaticValidator(std::move(info)),                                               \
+              validationObject_(std::move(validationObject)),                                            \
+              person_(std::move(person)) {}                                                              \
+        framework::ValidationResults validate() override;                                                \
+                                                                                                         \
+    private:                                                                                             \
+        framework::ValidationObject validationObject_;                                                   \
+        Person person_;                                                                                  \
     };
 
 }  // namespace mirt::rules::szpgos

@@ -14,8 +14,9 @@ bool typeIn(const model::SZPGos& block, SZPGosTypeEfs a, SZPGosTypeEfs b) {
 }
 
 // The value of a "СоУЗ" of one of the codes lies in 0..max; other codes give nothing.
-framework::ValidationResults souzValue(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const Person& person,
-                            const SzpGosId& id, std::initializer_list<SouzTypeEfs::Value> codes, int max) {
+framework::ValidationResults souzValue(const framework::ValidationObject& vo, const framework::ValidationInfo& info,
+                                       const Person& person, const SzpGosId& id,
+                                       std::initializer_list<SouzTypeEfs::Value> codes, int max) {
     const auto* souz = modelOf<model::SouzEfs>(vo);
     if (!souz || !souz->souzEfsType) return {};
     bool tested = false;

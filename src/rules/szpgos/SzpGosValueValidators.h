@@ -25,8 +25,8 @@ MIRT_SZPGOS_ELEMENT_RULE(Efs_szpGos_1_7_Validator)
 // "ОтчетныйПериод" is not later than the month of "ДатаЗаполнения" ("ВС.ЕФС-СЗПГос.1.24").
 class Efs_szpGos_1_24_Validator final : public framework::StaticValidator {
 public:
-    Efs_szpGos_1_24_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, Person person,
-                              SzpGosId szpgosId, std::optional<LocalDate> fillingDate)
+    Efs_szpGos_1_24_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                              Person person, SzpGosId szpgosId, std::optional<LocalDate> fillingDate)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

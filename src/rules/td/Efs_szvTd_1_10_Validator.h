@@ -20,7 +20,8 @@ public:
         UuidValidationData(const framework::ValidationObject& uuid, const model::PersonData& person,
                            WorkActivityId workActivityId);
         // The occurrences of one person share one reduced person.
-        UuidValidationData(const framework::ValidationObject& uuid, framework::Person personInfo, WorkActivityId workActivityId)
+        UuidValidationData(const framework::ValidationObject& uuid, framework::Person personInfo,
+                           WorkActivityId workActivityId)
             : uuid(uuid), personInfo(std::move(personInfo)), workActivityId(workActivityId) {}
 
         static framework::Person reducedPerson(const model::PersonData& person);
@@ -56,10 +57,8 @@ public:
         std::vector<std::size_t> next_;  // the next occurrence of the same key, or kEnd
     };
 
-    Efs_szvTd_1_10_Validator(framework::ValidationInfo info,
-                             model::PositionPersonDataMap metadataPositionSnilsMap)
-        : framework::StaticValidator(std::move(info)),
-          metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)) {}
+    Efs_szvTd_1_10_Validator(framework::ValidationInfo info, model::PositionPersonDataMap metadataPositionSnilsMap)
+        : framework::StaticValidator(std::move(info)), metadataPositionSnilsMap_(std::move(metadataPositionSnilsMap)) {}
     framework::ValidationResults validate() override;
 
     // Views the rule's data: valid while the rule lives.

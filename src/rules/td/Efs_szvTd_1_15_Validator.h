@@ -8,8 +8,8 @@ namespace mirt::rules::td {
 // older formats only the person's ИНН.
 class Efs_szvTd_1_15_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_15_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             std::optional<std::string> inn)
+    Efs_szvTd_1_15_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, std::optional<std::string> inn)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

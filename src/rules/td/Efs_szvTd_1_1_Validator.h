@@ -8,8 +8,8 @@ namespace mirt::rules::td {
 // ВидПР, СтруктурноеПодразделение, ЯвляетсяСовместителем, ДатаС and ДатаПо.
 class Efs_szvTd_1_1_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_1_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                            WorkActivityId workActivityId)
+    Efs_szvTd_1_1_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           person_(std::move(person)),
           workActivityId_(workActivityId),

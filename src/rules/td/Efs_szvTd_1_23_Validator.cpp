@@ -15,8 +15,8 @@ framework::ValidationResults Efs_szvTd_1_23_Validator::validate() {
     }
     if (!submitted) return {};
     if (!undated) return framework::UtilsValidator::getCorrectValidationResult(info_);
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(value_, info_, std::nullopt, person_,
-                                                                  framework::SectionInvalidCause::TD_STATEMENT);
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        value_, info_, std::nullopt, person_, framework::SectionInvalidCause::TD_STATEMENT);
 }
 
 }  // namespace mirt::rules::td

@@ -9,8 +9,8 @@ namespace mirt::rules::td {
 // "ВС.ЕФС-СЗВ-ТД.1.24": contract-kind КодВФ codes only on the events of civil-law contracts and renamings.
 class Efs_szvTd_1_24_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_24_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             WorkActivityId workActivityId)
+    Efs_szvTd_1_24_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -9,8 +9,8 @@ framework::ValidationResults Efs_szvTd_1_25_Validator::validate() {
     std::optional<framework::ObjectIds> ids;
     if (workActivityId_) ids = framework::ObjectIds{*workActivityId_};
     return framework::UtilsValidator::createValidationResultSection(
-        {framework::UtilsValidator::getValidationErrorExSection(validationObject_, info_, std::nullopt, person_, std::nullopt, ids,
-                                                     framework::SectionInvalidCause::TD)},
+        {framework::UtilsValidator::getValidationErrorExSection(validationObject_, info_, std::nullopt, person_,
+                                                                std::nullopt, ids, framework::SectionInvalidCause::TD)},
         info_, framework::SectionInvalidCause::TD);
 }
 

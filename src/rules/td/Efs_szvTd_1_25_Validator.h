@@ -7,8 +7,8 @@ namespace mirt::rules::td {
 // "ВС.ЕФС-СЗВ-ТД.1.25": a renaming names both РегНомер1 and РегНомер2.
 class Efs_szvTd_1_25_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_25_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             WorkActivityId workActivityId)
+    Efs_szvTd_1_25_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -18,8 +18,8 @@ framework::ValidationResults Efs_szvTd_1_26_Validator::validate() {
     std::vector<const std::string*> numbers;
     for (const auto* n : {&event->regNumber1, &event->regNumber2})
         if (*n) numbers.push_back(&**n);
-    if (numbers.empty() || (efs1_ && (namesInsurer(numbers, efs1_->employer) ||
-                                      namesInsurer(numbers, efs1_->employerForWhom))))
+    if (numbers.empty() ||
+        (efs1_ && (namesInsurer(numbers, efs1_->employer) || namesInsurer(numbers, efs1_->employerForWhom))))
         return framework::UtilsValidator::getCorrectValidationResult(info_);
     return eventError(validationObject_, info_, person_, workActivityId_);
 }

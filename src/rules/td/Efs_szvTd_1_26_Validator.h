@@ -9,8 +9,8 @@ namespace mirt::rules::td {
 // employer for whom the report is made.
 class Efs_szvTd_1_26_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_26_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             model::Ref<model::Efs1> efs1, WorkActivityId workActivityId)
+    Efs_szvTd_1_26_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, model::Ref<model::Efs1> efs1, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -9,8 +9,8 @@ namespace mirt::rules::td {
 // "ВС.ЕФС-СЗВ-ТД.1.27": several КодВФ codes in one event only as the pair НЕПД and НЕПН.
 class Efs_szvTd_1_27_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_27_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             WorkActivityId workActivityId)
+    Efs_szvTd_1_27_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

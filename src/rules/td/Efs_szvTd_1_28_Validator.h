@@ -9,8 +9,8 @@ namespace mirt::rules::td {
 // characters only.
 class Efs_szvTd_1_28_Validator final : public generic::AllowedSymbolValidator {
 public:
-    Efs_szvTd_1_28_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             WorkActivityId workActivityId)
+    Efs_szvTd_1_28_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, WorkActivityId workActivityId)
         : generic::AllowedSymbolValidator(std::move(info), std::move(validationObject), std::move(person)),
           workActivityId_(workActivityId) {}
     framework::ValidationResults validate() override;

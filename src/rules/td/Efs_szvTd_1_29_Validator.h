@@ -7,8 +7,8 @@ namespace mirt::rules::td {
 // "ВС.ЕФС-СЗВ-ТД.1.29": no КодВФ code repeats within one event.
 class Efs_szvTd_1_29_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_29_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                             WorkActivityId workActivityId)
+    Efs_szvTd_1_29_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                             framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

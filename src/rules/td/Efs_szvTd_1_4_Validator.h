@@ -9,8 +9,8 @@ namespace mirt::rules::td {
 // "ВС.ЕФС-СЗВ-ТД.1.4": the end of a civil-law contract carries no ОснованиеУвольнения.
 class Efs_szvTd_1_4_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_4_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                            WorkActivityId workActivityId)
+    Efs_szvTd_1_4_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

@@ -8,8 +8,8 @@ namespace mirt::rules::td {
 // Статья, Часть, Пункт, Подпункт.
 class Efs_szvTd_1_6_Validator final : public framework::StaticValidator {
 public:
-    Efs_szvTd_1_6_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, framework::Person person,
-                            WorkActivityId workActivityId)
+    Efs_szvTd_1_6_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            framework::Person person, WorkActivityId workActivityId)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           person_(std::move(person)),

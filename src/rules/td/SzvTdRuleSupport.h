@@ -35,10 +35,11 @@ bool isCodeOf(const Codes& codes, std::string_view code) {
 }
 
 // One error on the event for the person, invalidating the block (cause TD, the block id as object id).
-inline framework::ValidationResults eventError(const framework::ValidationObject& vo, const framework::ValidationInfo& info, const framework::Person& person,
-                                    const WorkActivityId& workActivityId) {
-    return framework::UtilsValidator::getValidationResultWithPersonExSection(vo, info, std::nullopt, person,
-                                                                  framework::SectionInvalidCause::TD, workActivityId);
+inline framework::ValidationResults eventError(const framework::ValidationObject& vo,
+                                               const framework::ValidationInfo& info, const framework::Person& person,
+                                               const WorkActivityId& workActivityId) {
+    return framework::UtilsValidator::getValidationResultWithPersonExSection(
+        vo, info, std::nullopt, person, framework::SectionInvalidCause::TD, workActivityId);
 }
 
 }  // namespace mirt::rules::td

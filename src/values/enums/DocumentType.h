@@ -10,16 +10,36 @@ namespace mirt::values::enums {
 // The kinds of mirt::values::DocumentType in the same order, plus F4FSS; value() is
 // the position (EFS1 = 11, the type under which element metadata is stored).
 enum class DocumentType : std::uint8_t {
-    SZVM, SZVSTAJ, SZVTD, SZVISH, SZVKORR, SVED_UPL, RASCH_OPS, ODV1, UNDEFINED, UPP,
-    UUONPU, EFS1, SZI_FSS, RASCH_OPS_AFTE_4_0_8, DSV3, SZVDSO, SZVK, F4FSS,
+    SZVM,
+    SZVSTAJ,
+    SZVTD,
+    SZVISH,
+    SZVKORR,
+    SVED_UPL,
+    RASCH_OPS,
+    ODV1,
+    UNDEFINED,
+    UPP,
+    UUONPU,
+    EFS1,
+    SZI_FSS,
+    RASCH_OPS_AFTE_4_0_8,
+    DSV3,
+    SZVDSO,
+    SZVK,
+    F4FSS,
 };
 
 inline constexpr std::array<DocumentType, 18> allDocumentTypes = {
-    DocumentType::SZVM, DocumentType::SZVSTAJ, DocumentType::SZVTD, DocumentType::SZVISH,
-    DocumentType::SZVKORR, DocumentType::SVED_UPL, DocumentType::RASCH_OPS, DocumentType::ODV1,
-    DocumentType::UNDEFINED, DocumentType::UPP, DocumentType::UUONPU, DocumentType::EFS1,
-    DocumentType::SZI_FSS, DocumentType::RASCH_OPS_AFTE_4_0_8, DocumentType::DSV3,
-    DocumentType::SZVDSO, DocumentType::SZVK, DocumentType::F4FSS,
+    DocumentType::SZVM,      DocumentType::SZVSTAJ,
+    DocumentType::SZVTD,     DocumentType::SZVISH,
+    DocumentType::SZVKORR,   DocumentType::SVED_UPL,
+    DocumentType::RASCH_OPS, DocumentType::ODV1,
+    DocumentType::UNDEFINED, DocumentType::UPP,
+    DocumentType::UUONPU,    DocumentType::EFS1,
+    DocumentType::SZI_FSS,   DocumentType::RASCH_OPS_AFTE_4_0_8,
+    DocumentType::DSV3,      DocumentType::SZVDSO,
+    DocumentType::SZVK,      DocumentType::F4FSS,
 };
 
 inline constexpr int ordinal(DocumentType t) { return static_cast<int>(t); }

@@ -14,13 +14,13 @@
 #define MIRT_ENUM_NAME(c) #c,
 #define MIRT_ENUM_COUNT(c) +1
 
-#define MIRT_PLAIN_ENUM(Enum, VALUES)                                                        \
-    enum class Enum : std::uint8_t { VALUES(MIRT_ENUM_CONSTANT) };                           \
-    namespace Enum##_detail {                                                                \
-    using EnumType = Enum;                                                                   \
-    inline constexpr std::array<Enum, 0 VALUES(MIRT_ENUM_COUNT)> all = {VALUES(MIRT_ENUM_QUALIFIED)}; \
-    inline constexpr std::array<std::string_view, 0 VALUES(MIRT_ENUM_COUNT)> names = {VALUES(MIRT_ENUM_NAME)}; \
-    }                                                                                        \
-    inline constexpr auto all##Enum##s = Enum##_detail::all;                                 \
-    inline constexpr int ordinal(Enum e) { return static_cast<int>(e); }                     \
+#define MIRT_PLAIN_ENUM(Enum, VALUES)                                                                              \
+    enum class Enum : std::uint8_t { VALUES(MIRT_ENUM_CONSTANT) };                                                 \
+    namespace Enum##_detail {                                                                                      \
+        using EnumType = Enum;                                                                                     \
+        inline constexpr std::array<Enum, 0 VALUES(MIRT_ENUM_COUNT)> all = {VALUES(MIRT_ENUM_QUALIFIED)};          \
+        inline constexpr std::array<std::string_view, 0 VALUES(MIRT_ENUM_COUNT)> names = {VALUES(MIRT_ENUM_NAME)}; \
+    }                                                                                                              \
+    inline constexpr auto all##Enum##s = Enum##_detail::all;                                                       \
+    inline constexpr int ordinal(Enum e) { return static_cast<int>(e); }                                           \
     inline constexpr std::string_view name(Enum e) { return Enum##_detail::names[ordinal(e)]; }

@@ -45,11 +45,13 @@ std::string_view getSzvstajEfs1Code(FormType t) { return rows[ordinal(t)].szvsta
 std::string_view getSzpgosEfs1Code(FormType t) { return rows[ordinal(t)].szpgos; }
 
 FormType getSzvstajEfs1FormTypeByStringValue(std::optional<std::string_view> code) {
-    return lookup(code, [](const Row& r) { return r.szvstaj; }, " для СЗВ-СТАЖ в ЕФС-1");
+    return lookup(
+        code, [](const Row& r) { return r.szvstaj; }, " для СЗВ-СТАЖ в ЕФС-1");
 }
 
 FormType getSzpgosEfs1FormTypeByStringValue(std::optional<std::string_view> code) {
-    return lookup(code, [](const Row& r) { return r.szpgos; }, " для СЗПГос в ЕФС-1");
+    return lookup(
+        code, [](const Row& r) { return r.szpgos; }, " для СЗПГос в ЕФС-1");
 }
 
 }  // namespace mirt::values::enums

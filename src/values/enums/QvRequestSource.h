@@ -1,5 +1,8 @@
 #pragma once
 
+// The code lists are laid out by hand.
+// clang-format off
+
 #include "values/enums/EnumNames.h"
 
 namespace mirt::values::enums {
@@ -12,3 +15,4 @@ namespace mirt::values::enums {
 MIRT_PLAIN_ENUM(QvRequestSource, MIRT_QV_REQUEST_SOURCE_VALUES)
 
 }  // namespace mirt::values::enums
+// clang-format on

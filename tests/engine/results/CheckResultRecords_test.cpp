@@ -14,7 +14,13 @@ ValidationResultDto check(std::optional<std::string> code, std::optional<int> re
 }
 
 TEST(ValidationResultDto, CompareTo) {
-    struct Row { const char* name; ValidationResultDto a; ValidationResultDto b; int ab; int ba; };
+    struct Row {
+        const char* name;
+        ValidationResultDto a;
+        ValidationResultDto b;
+        int ab;
+        int ba;
+    };
     const Row rows[] = {
         {"higher result first", check("АФ.КСФ.1.1", 50), check("АФ.СХ.1.1", 10), -1, 1},
         {"equal result codes give +1 both ways", check("A", 30), check("B", 30), 1, 1},
@@ -75,7 +81,11 @@ TEST(ValidationGroupDto, NullCollectionFailsAndLeavesBuilder) {
 }
 
 TEST(CheckResultRecords, TextFormsOfEmptyRecords) {
-    struct Row { const char* name; std::string text; const char* expected; };
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* expected;
+    };
     const Row rows[] = {
         {"block", ValidationGroupDto{}.toString(),
          "ValidationGroupDto(id=null, uppId=null, name=null, parentId=null, validationResults=null)"},
@@ -96,14 +106,18 @@ TEST(CheckResultRecords, TextFormsOfEmptyRecords) {
 }
 
 TEST(CheckResultRecords, NestedTextAndHashOrder) {
-    ValidationResultDto c{.uppId = 7, .validationCode = "АФ.СХ.1.1", .resultCode = 50,
-                          .validationErrors = std::vector{ValidationErrorDto{.lineNumber = 1, .path = "/", .objectValue = "XSD", .position = 1}},
+    ValidationResultDto c{.uppId = 7,
+                          .validationCode = "АФ.СХ.1.1",
+                          .resultCode = 50,
+                          .validationErrors = std::vector{ValidationErrorDto{
+                              .lineNumber = 1, .path = "/", .objectValue = "XSD", .position = 1}},
                           .errorCount = 1};
-    EXPECT_EQ(c.toString(),
-              "ValidationResultDto(id=null, uppId=7, personValidationResultId=null, validationGroupId=null, "
-              "validationCode=АФ.СХ.1.1, description=null, resultCode=50, validationErrors=[ValidationErrorDto(id=null, "
-              "validationResultId=null, lineNumber=1, path=/, expectedValue=null, objectName=null, objectValue=XSD, "
-              "personId=null, position=1)], errorCount=1)");
+    EXPECT_EQ(
+        c.toString(),
+        "ValidationResultDto(id=null, uppId=7, personValidationResultId=null, validationGroupId=null, "
+        "validationCode=АФ.СХ.1.1, description=null, resultCode=50, validationErrors=[ValidationErrorDto(id=null, "
+        "validationResultId=null, lineNumber=1, path=/, expectedValue=null, objectName=null, objectValue=XSD, "
+        "personId=null, position=1)], errorCount=1)");
     // Integer fields first: id, validationResultId, lineNumber, personId, position.
     ValidationErrorDto e{.lineNumber = 5, .position = 2};
     // 32-bit arithmetic that wraps around, done unsigned

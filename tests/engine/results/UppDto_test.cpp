@@ -5,12 +5,12 @@
 
 namespace {
 
-using mirt::values::LocalDateTime;
-using mirt::values::LocalTime;
-using mirt::values::OffsetDateTime;
-using mirt::values::makeDate;
 using mirt::engine::results::UppDto;
 using mirt::engine::results::ValidationDocumentResponseDto;
+using mirt::values::LocalDateTime;
+using mirt::values::LocalTime;
+using mirt::values::makeDate;
+using mirt::values::OffsetDateTime;
 
 TEST(UppDto, EmptyTextFormListsAllFields) {
     EXPECT_EQ(UppDto{}.toString(),
@@ -20,7 +20,8 @@ TEST(UppDto, EmptyTextFormListsAllFields) {
               "validationModule=null, documentChannel=null, documentChannelCode=null, doubtful=null, undue=null, "
               "supplyOrder=null, sendDate=null, processId=null, reportType=null, archiveCardEntityId=null, "
               "ozmtId=null, isAvailableForPrintingUpp=null, isAvailableForPrintingUuonPu=null, operatorName=null)");
-    EXPECT_TRUE(ValidationDocumentResponseDto{}.toString().starts_with("ValidationDocumentResponseDto(id=null, processId=null"));
+    EXPECT_TRUE(ValidationDocumentResponseDto{}.toString().starts_with(
+        "ValidationDocumentResponseDto(id=null, processId=null"));
 }
 
 TEST(UppDto, EqualityDistinctions) {
@@ -44,8 +45,9 @@ TEST(UppDto, EqualityDistinctions) {
 }
 
 TEST(UppDto, DateTimeTextForm) {
-    UppDto u{.validationStart = OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{13, 5, 0, 0}}, 3 * 3600},
-             .validationEnd = OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{13, 5, 7, 120'000'000}}, 0}};
+    UppDto u{
+        .validationStart = OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{13, 5, 0, 0}}, 3 * 3600},
+        .validationEnd = OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{13, 5, 7, 120'000'000}}, 0}};
     auto text = u.toString();
     EXPECT_NE(text.find("validationStart=2026-01-15T13:05+03:00"), std::string::npos) << text;
     EXPECT_NE(text.find("validationEnd=2026-01-15T13:05:07.120Z"), std::string::npos) << text;

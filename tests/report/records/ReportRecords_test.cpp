@@ -8,13 +8,13 @@
 
 namespace {
 
+using mirt::report::records::Efs1Dto;
+using mirt::report::records::PersonDto;
 using mirt::values::Decimal;
 using mirt::values::LocalDateTime;
 using mirt::values::LocalTime;
-using mirt::values::OffsetDateTime;
 using mirt::values::makeDate;
-using mirt::report::records::Efs1Dto;
-using mirt::report::records::PersonDto;
+using mirt::values::OffsetDateTime;
 
 std::size_t count(const std::string& text, std::string_view what) {
     std::size_t n = 0;
@@ -23,24 +23,34 @@ std::size_t count(const std::string& text, std::string_view what) {
 }
 
 TEST(ReportRecords, TextFormsOfNewRecords) {
-    struct Row { const char* name; std::string text; const char* begins; const char* ends; std::size_t nulls; };
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* begins;
+        const char* ends;
+        std::size_t nulls;
+    };
     const Row rows[] = {
         {"header", Efs1Dto{}.toString(), "Efs1Dto(id=null, tlkStatus=null, documentUuid=null",
          ", qvOssInsuranceIdForWhom=null, qvOssRegistrationDateForWhom=null)", 105},
-        {"extended header shows the header only", mirt::report::records::Efs1WithOssInfoDto{}.toString(), "Efs1Dto(id=null",
-         "qvOssRegistrationDateForWhom=null)", 105},
+        {"extended header shows the header only", mirt::report::records::Efs1WithOssInfoDto{}.toString(),
+         "Efs1Dto(id=null", "qvOssRegistrationDateForWhom=null)", 105},
         {"contributions", mirt::report::records::OssDto{}.toString(), "OssDto(id=null, correctionNumber=null, ",
          ", valuationsClass4=null)", 55},
         {"person defaults", PersonDto{}.toString(), "PersonDto(id=null, personSurname=null, ",
          "isGosExists=false, isStajExists=false, isTdExists=false, isExperienceInfoExist=null, isGosValid=true, "
          "isStajValid=true, isTdValid=true, numberTdValidSections=null, numberStajValidSections=null, "
-         "numberSzpgosValidSections=null, isValid=true)", 18},
-        {"counts", mirt::report::records::SavePersonCountRequestDto{}.toString(), "SavePersonCountRequestDto(efs1Id=null, personCount=null",
-         "numberSzpgosSections=null)", 8},
+         "numberSzpgosValidSections=null, isValid=true)",
+         18},
+        {"counts", mirt::report::records::SavePersonCountRequestDto{}.toString(),
+         "SavePersonCountRequestDto(efs1Id=null, personCount=null", "numberSzpgosSections=null)", 8},
         {"sum group order", mirt::report::records::GrSumVedDto{}.toString(), "GrSumVedDto(id=null",
-         "baseSecondMonthSumInvalid=null, baseThirdMonthSumInvalid=null, baseThirdMonthTotal=null, calculatedTotalFromBegin=null, "
-         "calculatedAtBegin=null, calculatedTotalThreeMonths=null, calculatedFirstMonth=null, calculatedSecondMonth=null, "
-         "calculatedThirdMonth=null)", 17},
+         "baseSecondMonthSumInvalid=null, baseThirdMonthSumInvalid=null, baseThirdMonthTotal=null, "
+         "calculatedTotalFromBegin=null, "
+         "calculatedAtBegin=null, calculatedTotalThreeMonths=null, calculatedFirstMonth=null, "
+         "calculatedSecondMonth=null, "
+         "calculatedThirdMonth=null)",
+         17},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -62,25 +72,30 @@ TEST(ReportRecords, FixedHashes) {
 }
 
 TEST(ReportRecords, FilledTextForms) {
-    mirt::report::records::DsvDto dsv{.id = 4, .paymentOrderDate = makeDate(2026, 2, 3), .amountDsvTotal = Decimal::parse("1500.00"),
-                         .dsvRegistry = std::vector{mirt::report::records::DsvRegistryDto{.dsvPersonSnils = "11223344595"}},
-                         .isValid = true};
-    EXPECT_EQ(dsv.toString(),
-              "DsvDto(id=4, paymentOrderNumber=null, paymentOrderDate=2026-02-03, paymentOrderExecutionDate=null, "
-              "paymentPeriod=null, registryNumber=null, amountDsvTotal=1500.00, totalAmountEmployerContributions=null, "
-              "totalAmountPaymentOrder=null, numberZlDsv=null, dsvRegistry=[DsvRegistryDto(id=null, dsvPersonSurname=null, "
-              "dsvPersonName=null, dsvPersonMiddlename=null, dsvPersonSnils=11223344595, amountEmployeDSV=null, "
-              "amountEmployerPayments=null)], position=null, isValid=true)");
-    Efs1Dto header{.applicationDate = OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{10, 0, 0, 0}}, 3 * 3600}};
+    mirt::report::records::DsvDto dsv{
+        .id = 4,
+        .paymentOrderDate = makeDate(2026, 2, 3),
+        .amountDsvTotal = Decimal::parse("1500.00"),
+        .dsvRegistry = std::vector{mirt::report::records::DsvRegistryDto{.dsvPersonSnils = "11223344595"}},
+        .isValid = true};
+    EXPECT_EQ(
+        dsv.toString(),
+        "DsvDto(id=4, paymentOrderNumber=null, paymentOrderDate=2026-02-03, paymentOrderExecutionDate=null, "
+        "paymentPeriod=null, registryNumber=null, amountDsvTotal=1500.00, totalAmountEmployerContributions=null, "
+        "totalAmountPaymentOrder=null, numberZlDsv=null, dsvRegistry=[DsvRegistryDto(id=null, dsvPersonSurname=null, "
+        "dsvPersonName=null, dsvPersonMiddlename=null, dsvPersonSnils=11223344595, amountEmployeDSV=null, "
+        "amountEmployerPayments=null)], position=null, isValid=true)");
+    Efs1Dto header{.applicationDate =
+                       OffsetDateTime{LocalDateTime{makeDate(2026, 1, 15), LocalTime{10, 0, 0, 0}}, 3 * 3600}};
     EXPECT_NE(header.toString().find("applicationDate=2026-01-15T10:00+03:00"), std::string::npos);
 }
 
 TEST(ReportRecords, EqualityDistinctions) {
+    using mirt::report::records::BasisDnpDto;
+    using mirt::report::records::OutDto;
     using mirt::report::records::SalaryInformationDto;
     using mirt::report::records::SzpGosDto;
     using mirt::report::records::UzIZpDto;
-    using mirt::report::records::BasisDnpDto;
-    using mirt::report::records::OutDto;
 
     SalaryInformationDto pay{.payoutCode = "1", .payoutAmount = Decimal::parse("100.5")};
     SalaryInformationDto pay2{.payoutCode = "1", .payoutAmount = Decimal::parse("100.50")};
@@ -97,7 +112,8 @@ TEST(ReportRecords, EqualityDistinctions) {
     EXPECT_NE(absent, empty);
 
     PersonDto deep;
-    deep.szpgoses = std::vector{SzpGosDto{.uzIZpList = std::vector{UzIZpDto{.salaryInformationList = std::vector{pay}}}}};
+    deep.szpgoses =
+        std::vector{SzpGosDto{.uzIZpList = std::vector{UzIZpDto{.salaryInformationList = std::vector{pay}}}}};
     PersonDto deep2 = deep;
     EXPECT_EQ(deep, deep2);
     EXPECT_EQ(deep.hashCode(), deep2.hashCode());

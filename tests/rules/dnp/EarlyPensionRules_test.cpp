@@ -12,9 +12,9 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::dnp;
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::values::makeDate;
 
 Ref<mirt::model::DnpEfs> block(std::int32_t type, std::optional<std::string> corrected, bool bases, bool totals) {
     mirt::model::DnpEfs b;
@@ -64,9 +64,12 @@ TEST(EarlyPensionBlock, InitialBlockNeedsAMatchingServiceRecord) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto results = Efs_dnp_1_5_Validator(info(), vo(block(row.type, "2023", true, true), 50), row.isValid).validate();
+        const auto results =
+            Efs_dnp_1_5_Validator(info(), vo(block(row.type, "2023", true, true), 50), row.isValid).validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 50); }
+        if (row.errors) {
+            EXPECT_EQ(lineOf(results.front()->errors->front()), 50);
+        }
     }
 }
 

@@ -31,7 +31,10 @@ TEST(ActivityCode, ExactCodeOfTheClassifier) {
         const char* name;
         std::string code;
         int errors;
-    } rows[] = {{"listed", "86.10", -1}, {"leading space", " 86.10", 1}, {"trailing space", "86.10 ", 1}, {"unknown", "99.99", 1}};
+    } rows[] = {{"listed", "86.10", -1},
+                {"leading space", " 86.10", 1},
+                {"trailing space", "86.10 ", 1},
+                {"unknown", "99.99", 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto results = Efs_Ensi_1_1_Validator(info(), vo(row.code, 11), okved).validate();
@@ -136,7 +139,8 @@ TEST(StateAuthorityCode, WrongCodeReportedOnEveryPublicServiceBlock) {
         mirt::model::Efs1 r;
         r.quantityPersonSzpgos = szpgos;
         r.employer = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okogu = std::move(employer)});
-        if (withForWhom) r.employerForWhom = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okogu = std::move(forWhom)});
+        if (withForWhom)
+            r.employerForWhom = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okogu = std::move(forWhom)});
         return make<mirt::model::Efs1>(r);
     };
     using Lines = std::vector<std::int64_t>;

@@ -17,7 +17,9 @@ public:
         if (static_) return {};
         return {std::make_shared<Request>()};
     }
-    std::vector<ValidationResultPtr> validate(const mirt::rules::framework::AdditionalDataResponses&) override { return results_; }
+    std::vector<ValidationResultPtr> validate(const mirt::rules::framework::AdditionalDataResponses&) override {
+        return results_;
+    }
     bool isStatic() const override { return static_; }
     std::string className() const override { return "Rule"; }
 
@@ -49,9 +51,10 @@ TEST(Efs1Document, PrepareDropsRequestRulesWhenOutsideDataIsOff) {
 TEST(Efs1Document, OnlyResultsWithErrorsAreKeptInOrder) {
     mirt::rules::framework::Efs1Document d({});
     auto kept = withErrors(1);
-    std::vector<mirt::rules::framework::ValidatorPtr> list{std::make_shared<Rule>(false, std::vector{kept, withErrors(0), withErrors(-1)})};
+    std::vector<mirt::rules::framework::ValidatorPtr> list{
+        std::make_shared<Rule>(false, std::vector{kept, withErrors(0), withErrors(-1)})};
     EXPECT_EQ(d.preparePersonsValidators(list).size(), 0u);  // the request rule's requests are not gathered offline
-    auto results = d.validateByList({}, list);  // but the rule still runs
+    auto results = d.validateByList({}, list);               // but the rule still runs
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], kept);
     EXPECT_TRUE(d.validateByList({}, {}).empty());

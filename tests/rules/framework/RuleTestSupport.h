@@ -50,9 +50,9 @@ Rule tableRule(Args&&... args) {
     return Rule(info(), mirt::rules::framework::rowOf(Rule::rows, Code), std::forward<Args>(args)...);
 }
 
-inline PersonPtr person(std::optional<std::string> snils = "11223344595",
-                        std::optional<std::string> last = "Иванов", std::optional<std::string> first = "Иван",
-                        std::optional<std::string> middle = std::nullopt, std::int64_t id = 7) {
+inline PersonPtr person(std::optional<std::string> snils = "11223344595", std::optional<std::string> last = "Иванов",
+                        std::optional<std::string> first = "Иван", std::optional<std::string> middle = std::nullopt,
+                        std::int64_t id = 7) {
     auto p = std::make_shared<mirt::model::PersonInfoEfs>();
     p->personId = id;
     p->snils = std::move(snils);
@@ -66,6 +66,8 @@ inline int errorCount(const ValidationResults& results) {
     return results.front()->errors ? static_cast<int>(results.front()->errors->size()) : 0;
 }
 
-inline std::int64_t lineOf(const mirt::rules::framework::ValidationError& e) { return *e.validationObject.meta->getLine(); }
+inline std::int64_t lineOf(const mirt::rules::framework::ValidationError& e) {
+    return *e.validationObject.meta->getLine();
+}
 
 }  // namespace rule_test

@@ -30,9 +30,9 @@
 namespace {
 
 using namespace rule_test;
+using mirt::rules::EfsSzvTdValidationFactory;
 using mirt::rules::framework::BasicValidator;
 using mirt::rules::framework::OptionalValidator;
-using mirt::rules::EfsSzvTdValidationFactory;
 using namespace mirt::rules::generic;
 using namespace mirt::rules::td;
 using Td = mirt::rules::framework::EfsSzvTdValidationInfos;
@@ -64,10 +64,7 @@ TEST(SzvTdFactory, RulesCarryTheirRowAndOneCounter) {
         {"1.6", "Efs_szvTd_1_6_Validator", 30,
          [&] { return f.rule<Efs_szvTd_1_6_Validator, Td::EFS_SZV_TD_1_6>(o, p, id); }},
         {"1.10", "Efs_szvTd_1_10_Validator", 30,
-         [&] {
-             return f.rule<Efs_szvTd_1_10_Validator, Td::EFS_SZV_TD_1_10>(
-                 mirt::model::PositionPersonDataMap{});
-         }},
+         [&] { return f.rule<Efs_szvTd_1_10_Validator, Td::EFS_SZV_TD_1_10>(mirt::model::PositionPersonDataMap{}); }},
         {"1.11", "Efs_szvTd_1_11_Validator", 30,
          [&] { return f.rule<Efs_szvTd_1_11_Validator, Td::EFS_SZV_TD_1_11>(o, p, id); }},
         {"1.12", "Efs_szvTd_1_12_Validator", 30,

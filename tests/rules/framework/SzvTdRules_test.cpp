@@ -27,14 +27,14 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::td;
-using mirt::values::LocalDate;
-using mirt::values::makeDate;
+using mirt::model::GroundsDismissal;
 using mirt::model::make;
 using mirt::model::Ref;
-using mirt::model::GroundsDismissal;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
 using mirt::rules::framework::ValidatorPtr;
+using mirt::values::LocalDate;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using T = InformationTdType;
 
@@ -43,7 +43,8 @@ constexpr std::int64_t kBlock = 42;
 constexpr std::int64_t kEventLine = 8;
 
 // An added event of the kind and date; `edit` fills in the rest.
-Ref<AddedEvent> event(T kind, const std::function<void(AddedEvent&)>& edit = {}, LocalDate date = makeDate(2024, 3, 1)) {
+Ref<AddedEvent> event(T kind, const std::function<void(AddedEvent&)>& edit = {},
+                      LocalDate date = makeDate(2024, 3, 1)) {
     AddedEvent e;
     e.informationTdType = kind;
     e.eventDate = date;
@@ -91,7 +92,8 @@ TEST(SzvTdEventRules, KindsElementsCodesAndDates) {
     };
     const std::vector<EventCase> cases = {
         // 1.1: a contract start carries none of seven elements; presence is enough
-        {"1.1 contract start with ДатаС", r1_1, event(T::START_GPH, [](auto& e) { e.dateAt = makeDate(2024, 1, 1); }), 1},
+        {"1.1 contract start with ДатаС", r1_1, event(T::START_GPH, [](auto& e) { e.dateAt = makeDate(2024, 1, 1); }),
+         1},
         {"1.1 contract start with ЯвляетсяСовместителем", r1_1,
          event(T::START_GPH, [](auto& e) { e.isPartTimeOfEmployee = false; }), 1},
         {"1.1 contract start with an empty Сведения", r1_1,
@@ -117,9 +119,11 @@ TEST(SzvTdEventRules, KindsElementsCodesAndDates) {
         {"1.3 renaming", r1_3, event(T::RENAMING), kNone},
         {"1.3 prohibition", r1_3, event(T::PROHIBITION_HOLD_OFFICE), kNone},
         // 1.4: a contract end carries no dismissal grounds
-        {"1.4 contract end with grounds", r1_4, event(T::END_GPH, [](auto& e) { e.groundsDismissal = grounds("иное"); }), 1},
+        {"1.4 contract end with grounds", r1_4,
+         event(T::END_GPH, [](auto& e) { e.groundsDismissal = grounds("иное"); }), 1},
         {"1.4 contract end without grounds", r1_4, event(T::END_GPH), 0},
-        {"1.4 dismissal with grounds", r1_4, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("п3"); }), kNone},
+        {"1.4 dismissal with grounds", r1_4, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("п3"); }),
+         kNone},
         // 1.5: five kinds need Должность or Сведения
         {"1.5 reception with a position", r1_5, event(T::RECEPTION, [](auto& e) { e.position = "Инженер"; }), 0},
         {"1.5 transfer with Сведения only", r1_5,
@@ -134,16 +138,21 @@ TEST(SzvTdEventRules, KindsElementsCodesAndDates) {
         // 1.6: the reason "ИНОЕ" or "иное" needs its document and an article, part, point or subpoint
         {"1.6 no grounds", r1_6, event(T::DISMISSAL), kNone},
         {"1.6 ИНОЕ with the document and Абзац only", r1_6,
-         event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("ИНОЕ", "ТК РФ", [](auto& g) { g.paragraph = "2"; }); }),
+         event(T::DISMISSAL,
+               [](auto& e) { e.groundsDismissal = grounds("ИНОЕ", "ТК РФ", [](auto& g) { g.paragraph = "2"; }); }),
          1},
         {"1.6 ИНОЕ with the document and Статья", r1_6,
-         event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("ИНОЕ", "ТК РФ", [](auto& g) { g.section = "77"; }); }),
+         event(T::DISMISSAL,
+               [](auto& e) { e.groundsDismissal = grounds("ИНОЕ", "ТК РФ", [](auto& g) { g.section = "77"; }); }),
          0},
         {"1.6 иное without the document", r1_6,
-         event(T::END_GPH, [](auto& e) { e.groundsDismissal = grounds("иное", std::nullopt, [](auto& g) { g.part = "1"; }); }),
+         event(T::END_GPH,
+               [](auto& e) { e.groundsDismissal = grounds("иное", std::nullopt, [](auto& g) { g.part = "1"; }); }),
          1},
-        {"1.6 Иное is outside", r1_6, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("Иное"); }), kNone},
-        {"1.6 another reason", r1_6, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("п3ч1с77тк"); }), kNone},
+        {"1.6 Иное is outside", r1_6, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("Иное"); }),
+         kNone},
+        {"1.6 another reason", r1_6, event(T::DISMISSAL, [](auto& e) { e.groundsDismissal = grounds("п3ч1с77тк"); }),
+         kNone},
         // 1.11: a dismissal carries its reason code
         {"1.11 dismissal without grounds", r1_11, event(T::DISMISSAL), 1},
         {"1.11 dismissal with grounds and code", r1_11,
@@ -160,10 +169,12 @@ TEST(SzvTdEventRules, KindsElementsCodesAndDates) {
         // 1.25: a renaming names both registration numbers
         {"1.25 renaming with РегНомер1 only", r1_25, event(T::RENAMING, [](auto& e) { e.regNumber1 = "1"; }), 1},
         {"1.25 renaming with РегНомер2 only", r1_25, event(T::RENAMING, [](auto& e) { e.regNumber2 = "2"; }), 1},
-        {"1.25 renaming with both", r1_25, event(T::RENAMING, [](auto& e) {
-             e.regNumber1 = "1";
-             e.regNumber2 = "2";
-         }),
+        {"1.25 renaming with both", r1_25,
+         event(T::RENAMING,
+               [](auto& e) {
+                   e.regNumber1 = "1";
+                   e.regNumber2 = "2";
+               }),
          0},
         {"1.25 transfer without numbers", r1_25, event(T::TRANSFER), kNone},
         // 1.27: several codes only as НЕПД with НЕПН
@@ -246,7 +257,8 @@ TEST(SzvTdEventRules, RegistrationNumberOfTheInsurer) {
          root("087-000-000001", std::nullopt), 1},
         {"the second number is the employer's", numbers("087-999-999999", "087-000-000001"),
          root("087-000-000001", std::nullopt), 0},
-        {"numbers compared as exact texts", numbers("087000000001", std::nullopt), root("087-000-000001", std::nullopt), 1},
+        {"numbers compared as exact texts", numbers("087000000001", std::nullopt), root("087-000-000001", std::nullopt),
+         1},
         {"employer without a number", numbers("087-000-000001", std::nullopt), root(std::nullopt, std::nullopt), 1},
     };
     for (const auto& c : cases) {
@@ -265,8 +277,8 @@ TEST(SzvTdEventRules, PositionAndDepartmentCharacters) {
         const char* text;
         int errors;
     } cases[] = {
-        {"Инженер-программист", 0}, {"Отдел № 5", 0}, {"А1", 0},  {"ааА", 1},          {"а", 1},
-        {"123", 1},                 {"--", 1},        {"", 1},    {"Отдел\tкадров", 1}, {"Ωмега", 1},
+        {"Инженер-программист", 0}, {"Отдел № 5", 0}, {"А1", 0}, {"ааА", 1}, {"а", 1}, {"123", 1}, {"--", 1}, {"", 1},
+        {"Отдел\tкадров", 1},       {"Ωмега", 1},
     };
     for (const auto& c : cases) {
         Efs_szvTd_1_28_Validator rule{info(), vo(std::string(c.text), 17, true), person(), kBlock};

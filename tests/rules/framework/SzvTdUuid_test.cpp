@@ -6,8 +6,8 @@
 namespace {
 
 using namespace rule_test;
-using mirt::model::make;
 using mirt::model::Efs1PersonData;
+using mirt::model::make;
 using mirt::model::PositionPersonDataMap;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
@@ -81,7 +81,9 @@ TEST(SzvTdUuid, RepeatsOverTheWholeReport) {
           {30, "UUID = " + b + " не уникальный", second, 800}}},
         {"letter case, braces and blanks count",
          {{1, personData("11223344595", "Петров",
-                         {{700, a, 10}, {701, "1B2C3D4E-5F60-4172-8394-A5B6C7D8E9F0", 20}, {702, "{1b2c3d4e-5f60-4172-8394-a5b6c7d8e9f0}", 30},
+                         {{700, a, 10},
+                          {701, "1B2C3D4E-5F60-4172-8394-A5B6C7D8E9F0", 20},
+                          {702, "{1b2c3d4e-5f60-4172-8394-a5b6c7d8e9f0}", 30},
                           {703, " 1b2c3d4e-5f60-4172-8394-a5b6c7d8e9f0", 40}})}},
          {}},
         {"absent texts are one key of their own",
@@ -89,7 +91,8 @@ TEST(SzvTdUuid, RepeatsOverTheWholeReport) {
           {2, personData("11223344596", "Сидоров", {{800, std::nullopt, 30}})}},
          {{10, "UUID = null не уникальный", first, 700}, {30, "UUID = null не уникальный", second, 800}}},
         {"persons without events and empty entries add nothing",
-         {{1, personData("11223344595", "Петров", {})}, {2, nullptr},
+         {{1, personData("11223344595", "Петров", {})},
+          {2, nullptr},
           {3, personData("11223344596", "Сидоров", {{800, a, 30}})}},
          {}},
         // UUIDs in the order of their first occurrence, each with its occurrences in gathering order
@@ -105,9 +108,8 @@ TEST(SzvTdUuid, RepeatsOverTheWholeReport) {
 }
 
 TEST(SzvTdUuid, IndexHoldsEveryOccurrenceWithAReducedPerson) {
-    const PositionPersonDataMap persons{
-        {1, personData("11223344595", "Петров", {{700, "x", 10}, {701, "y", 20}})},
-        {2, personData("11223344596", "Сидоров", {{800, "x", 30}})}};
+    const PositionPersonDataMap persons{{1, personData("11223344595", "Петров", {{700, "x", 10}, {701, "y", 20}})},
+                                        {2, personData("11223344596", "Сидоров", {{800, "x", 30}})}};
     Efs_szvTd_1_10_Validator rule{info(), persons};
     const auto index = rule.buildUuidIndex();
     ASSERT_EQ(index.entries().size(), 2u);

@@ -13,7 +13,9 @@ using namespace rule_test;
 using mirt::rules::framework::SectionInvalidCause;
 
 TEST(UtilsValidator, CorrectResultsHoldTheRuleAndAnEmptyList) {
-    for (const auto& r : {mirt::rules::framework::UtilsValidator::getCorrectValidationResult(info()), mirt::rules::framework::UtilsValidator::getCorrectValidationResultWithPerson(info(), person())}) {
+    for (const auto& r :
+         {mirt::rules::framework::UtilsValidator::getCorrectValidationResult(info()),
+          mirt::rules::framework::UtilsValidator::getCorrectValidationResultWithPerson(info(), person())}) {
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0]->info.verificationCode, "КОД.1.1");
         ASSERT_TRUE(r[0]->errors);
@@ -26,10 +28,12 @@ TEST(UtilsValidator, CorrectResultsHoldTheRuleAndAnEmptyList) {
 // then with none of its earlier fields.
 TEST(UtilsValidator, ResultsGivenBackAreMadeAgainOnlyWhenFree) {
     const mirt::rules::framework::ResultReuse::Scope reuse;
-    auto passed = mirt::rules::framework::UtilsValidator::getCorrectValidationResultWithPerson(info("ПРОШЛА.1"), person());
+    auto passed =
+        mirt::rules::framework::UtilsValidator::getCorrectValidationResultWithPerson(info("ПРОШЛА.1"), person());
     passed[0]->snils = "112-233-445 95";
     passed[0]->errorType = SectionInvalidCause::STAJ;
-    auto failed = mirt::rules::framework::UtilsValidator::getValidationResults(vo(std::string("x"), 12), info("ОШИБКА.1", 40), std::nullopt);
+    auto failed = mirt::rules::framework::UtilsValidator::getValidationResults(vo(std::string("x"), 12),
+                                                                               info("ОШИБКА.1", 40), std::nullopt);
     auto kept = mirt::rules::framework::UtilsValidator::getCorrectValidationResult(info("ДЕРЖИТСЯ.1"));
     const auto held = kept[0];
     const auto* free = passed[0].get();
@@ -76,7 +80,8 @@ TEST(UtilsValidator, ResultsAreKeptOnlyWithinAReuseScope) {
 }
 
 TEST(UtilsValidator, PlainErrorCarriesTheResultCodeAndNothingElse) {
-    const auto r = mirt::rules::framework::UtilsValidator::getValidationResults(vo(std::string("x"), 12), info("К", 40), std::nullopt);
+    const auto r = mirt::rules::framework::UtilsValidator::getValidationResults(vo(std::string("x"), 12), info("К", 40),
+                                                                                std::nullopt);
     const auto& e = r.at(0)->errors->at(0);
     EXPECT_EQ(e.resultCode, 40);
     EXPECT_FALSE(e.expectedValue || e.personId || e.objectName || e.objectValue || e.isSection());
@@ -100,7 +105,8 @@ TEST(UtilsValidator, PersonDetails) {
         {"blank name", person("11223344595", " ", std::nullopt, "\t"), std::nullopt, "СНИЛС, ФИО", "112-233-445 95, "},
     };
     for (const auto& row : rows) {
-        const auto e = mirt::rules::framework::UtilsValidator::getValidationErrorEx(vo(1), info(), std::nullopt, row.person, row.inn);
+        const auto e = mirt::rules::framework::UtilsValidator::getValidationErrorEx(vo(1), info(), std::nullopt,
+                                                                                    row.person, row.inn);
         EXPECT_EQ(e.objectName, row.names) << row.name;
         EXPECT_EQ(e.objectValue, row.values) << row.name;
         EXPECT_EQ(e.personId.has_value(), row.person != nullptr) << row.name;
@@ -111,22 +117,26 @@ TEST(UtilsValidator, SnilsDisplayForm) {
     struct Row {
         std::string in, out;
     };
-    const Row rows[] = {{"11223344595", "112-233-445 95"}, {"112-233-445 95", "112-233-445 95"},
-                        {"112233445", "112-233-445   "}, {"112233445951", "112-233-445 95"}};
-    for (const auto& row : rows) EXPECT_EQ(mirt::rules::framework::UtilsValidator::convertSnils(row.in), row.out) << row.in;
+    const Row rows[] = {{"11223344595", "112-233-445 95"},
+                        {"112-233-445 95", "112-233-445 95"},
+                        {"112233445", "112-233-445   "},
+                        {"112233445951", "112-233-445 95"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(mirt::rules::framework::UtilsValidator::convertSnils(row.in), row.out) << row.in;
     EXPECT_THROW(mirt::rules::framework::UtilsValidator::convertSnils("112-233-445-95"), std::invalid_argument);
 }
 
 TEST(UtilsValidator, SectionBuilders) {
-    const auto noId = mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSection(vo(1), info(), std::nullopt, person(),
-                                                                SectionInvalidCause::TD, std::nullopt);
+    const auto noId = mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSection(
+        vo(1), info(), std::nullopt, person(), SectionInvalidCause::TD, std::nullopt);
     EXPECT_FALSE(noId[0]->errors->at(0).objectIds);
-    const auto withId = mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSection(vo(1), info(), std::nullopt, person(),
-                                                                  SectionInvalidCause::TD, std::int64_t{5});
+    const auto withId = mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSection(
+        vo(1), info(), std::nullopt, person(), SectionInvalidCause::TD, std::int64_t{5});
     EXPECT_EQ(withId[0]->errors->at(0).objectIds, (mirt::rules::framework::ObjectIds{5}));
     EXPECT_EQ(withId[0]->errorType, SectionInvalidCause::TD);
 
-    const auto head = mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSectionByHead(vo(1), info());
+    const auto head =
+        mirt::rules::framework::UtilsValidator::getValidationResultWithPersonExSectionByHead(vo(1), info());
     EXPECT_EQ(head[0]->errorType, SectionInvalidCause::ALL_ZL_IN_REPORT);
     EXPECT_EQ(head[0]->errors->at(0).errorType, SectionInvalidCause::ALL_ZL_IN_REPORT);
     EXPECT_FALSE(head[0]->errors->at(0).personId);
@@ -136,13 +146,16 @@ TEST(UtilsValidator, SectionBuilders) {
 TEST(UtilsValidator, CopiesWithThePersonKeepPlainErrorsPlain) {
     mirt::rules::framework::ValidationErrors errors{
         mirt::rules::framework::UtilsValidator::getValidationResults(vo(1), info(), std::nullopt)[0]->errors->at(0),
-        mirt::rules::framework::UtilsValidator::getValidationErrorExSection(vo(2), info(), std::nullopt, nullptr, std::nullopt,
-                                       mirt::rules::framework::ObjectIds{3}, SectionInvalidCause::TD)};
-    const auto none = mirt::rules::framework::UtilsValidator::createValidationResultWithPersonSection(errors, info(), nullptr, SectionInvalidCause::STAJ);
+        mirt::rules::framework::UtilsValidator::getValidationErrorExSection(
+            vo(2), info(), std::nullopt, nullptr, std::nullopt, mirt::rules::framework::ObjectIds{3},
+            SectionInvalidCause::TD)};
+    const auto none = mirt::rules::framework::UtilsValidator::createValidationResultWithPersonSection(
+        errors, info(), nullptr, SectionInvalidCause::STAJ);
     EXPECT_FALSE(none[0]->isSection());
     EXPECT_FALSE(none[0]->errors->at(0).personId);
 
-    const auto copied = mirt::rules::framework::UtilsValidator::createValidationResultWithPersonSection(errors, info(), person(), SectionInvalidCause::STAJ);
+    const auto copied = mirt::rules::framework::UtilsValidator::createValidationResultWithPersonSection(
+        errors, info(), person(), SectionInvalidCause::STAJ);
     EXPECT_EQ(copied[0]->errorType, SectionInvalidCause::STAJ);
     EXPECT_FALSE(copied[0]->errors->at(0).isSection());
     EXPECT_EQ(copied[0]->errors->at(0).personId, 7);

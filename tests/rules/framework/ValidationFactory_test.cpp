@@ -24,14 +24,14 @@
 namespace {
 
 using namespace rule_test;
+using mirt::dictionaries::DictionaryVerificationCodes;
 using mirt::log::Level;
 using mirt::log::ScopedLogCapture;
-using mirt::dictionaries::DictionaryVerificationCodes;
+using mirt::rules::CommonDBValidationFactory;
+using mirt::rules::CommonDocValidationFactory;
 using mirt::rules::framework::BasicValidator;
 using mirt::rules::framework::CataloguePtr;
 using mirt::rules::framework::makeCatalogue;
-using mirt::rules::CommonDBValidationFactory;
-using mirt::rules::CommonDocValidationFactory;
 using namespace mirt::rules::generic;
 using namespace mirt::rules::request;
 using DB = mirt::rules::framework::CommonDBValidationInfos;
@@ -82,8 +82,8 @@ TEST(ValidationFactory, FailedPreconditionMakesNothingAfterTheLookup) {
     EXPECT_EQ(doc.validatorCount(), 0);
     EXPECT_EQ(capture.messages(Level::WARN),
               std::vector<std::string>{"Не найдено записи в справочнике по коду проверки ВСЗЛ.ВЧ.1.1"});
-    const auto next = doc.rule<FirstAndLastNameValidator, Doc::FI>(
-        vo(mirt::model::make<mirt::model::Fio>()), person(), true);
+    const auto next =
+        doc.rule<FirstAndLastNameValidator, Doc::FI>(vo(mirt::model::make<mirt::model::Fio>()), person(), true);
     EXPECT_EQ(idOf(next), "ВСЗЛ.ФИО.1.1.0");
 }
 
@@ -106,7 +106,8 @@ TEST(ValidationFactory, CatalogueRowsMakeTheDescription) {
     EXPECT_EQ(capture.messages(Level::WARN).size(), 1u);
 
     CommonDocValidationFactory broken{makeCatalogue({row("ВСЗЛ.ОП.1.1", "3O")})};
-    EXPECT_THROW(broken.getValidationInfo(mirt::rules::framework::CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM), std::invalid_argument);
+    EXPECT_THROW(broken.getValidationInfo(mirt::rules::framework::CommonDocValidationInfos::SNILS_LAST_CONTROL_NUM),
+                 std::invalid_argument);
 }
 
 // A rule without a catalogue row still reports: its errors carry result code 0, its result no block.

@@ -11,11 +11,11 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::generic;
-using mirt::values::Decimal;
-using mirt::model::make;
 using mirt::model::AmountForPeriods;
+using mirt::model::make;
 using mirt::model::Rssv;
 using mirt::rules::oss::Efs_oss_Payment_Month_Validator;
+using mirt::values::Decimal;
 using Oss = mirt::rules::framework::EfsOssValidationInfos;
 
 TEST(CompareTwoValues, BoundAndKind) {
@@ -47,7 +47,9 @@ TEST(CompareTwoValues, BoundAndKind) {
 TEST(CompareValueAndSum, MonthAmounts) {
     auto rssv = [](std::optional<std::string> nonRefundable, std::optional<std::string> base) {
         Rssv r;
-        if (nonRefundable) r.nonRefundableAmounts = make<AmountForPeriods>(AmountForPeriods{.firstMonth = Decimal::parse(*nonRefundable)});
+        if (nonRefundable)
+            r.nonRefundableAmounts =
+                make<AmountForPeriods>(AmountForPeriods{.firstMonth = Decimal::parse(*nonRefundable)});
         if (base) r.baseCalculus = make<AmountForPeriods>(AmountForPeriods{.firstMonth = Decimal::parse(*base)});
         return r;
     };

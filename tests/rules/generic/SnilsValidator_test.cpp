@@ -36,12 +36,14 @@ TEST(SnilsCheckNumber, Table) {
         {"digits 1 to 9 reject 65", "12345678965", false},
         {"a sum of 95", "11223344595", true},
     };
-    for (const auto& row : rows) EXPECT_EQ(mirt::rules::framework::SnilsValidatorSupport::checkSnilsCRC(row.snils), row.valid) << row.name;
+    for (const auto& row : rows)
+        EXPECT_EQ(mirt::rules::framework::SnilsValidatorSupport::checkSnilsCRC(row.snils), row.valid) << row.name;
     EXPECT_EQ(mirt::rules::framework::SnilsValidatorSupport::getSnilsCRC("123456789", 0, 9), 64);
 }
 
 TEST(SnilsCheckNumber, TextThatIsNotDigitsFails) {
-    for (const char* bad : {"12345", "123-456-789 64", "123456789"}) EXPECT_THROW(mirt::rules::framework::SnilsValidatorSupport::checkSnilsCRC(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"12345", "123-456-789 64", "123456789"})
+        EXPECT_THROW(mirt::rules::framework::SnilsValidatorSupport::checkSnilsCRC(bad), std::invalid_argument) << bad;
 }
 
 // "\d" of the schema lets digits of other scripts through: the rule reports such a SNILS.
@@ -69,8 +71,7 @@ TEST(SnilsValidator, ReportsOneSectionErrorWithThePersonDetails) {
     SnilsValidator ok{info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344595"), 5, true), person(), true};
     EXPECT_EQ(errorCount(ok.validate()), 0);
 
-    SnilsValidator bad{info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344596"), 5, true),
-                       person("11223344596"), true};
+    SnilsValidator bad{info("ВСЗЛ.ОП.1.1", 30), vo(std::string("11223344596"), 5, true), person("11223344596"), true};
     const auto r = bad.validate();
     ASSERT_EQ(errorCount(r), 1);
     EXPECT_EQ(r[0]->errorType, SectionInvalidCause::ZL);

@@ -11,12 +11,12 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::generic;
-using mirt::values::makeDate;
-using mirt::model::make;
 using mirt::model::AddedEvent;
+using mirt::model::make;
 using mirt::model::SpecialDate;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
+using mirt::values::makeDate;
 using T = InformationTdType;
 
 std::shared_ptr<const AddedEvent> event(T kind, std::optional<std::string> position, std::optional<std::string> info,
@@ -92,34 +92,50 @@ TEST(DateRules, BirthTodayAndFillingDate) {
     auto now = [today] { return today; };
     const Row rows[] = {
         {"event on the birth date",
-         [&] { return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 10)), birth, person(), 1}.validate(); }, 0},
+         [&] {
+             return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 10)), birth, person(), 1}.validate();
+         },
+         0},
         {"event the day before birth",
-         [&] { return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 9)), birth, person(), 1}.validate(); }, 1},
+         [&] {
+             return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 5, 9)), birth, person(), 1}.validate();
+         },
+         1},
         {"special date year only: 1 July",
          [&] {
              auto year = make<SpecialDate>(SpecialDate{.year = 1990});
              return DateAfterBirthDateValidator{info(), vo(makeDate(1990, 6, 30)), year, person(), 1}.validate();
          },
          1},
-        {"today passes", [&] { return DateAfterNowValidator{info(), vo(today), person(), now}.validate(); }, 0},
+        {"today passes",
+         [&] {
+             return DateAfterNowValidator{info(), vo(today), person(), now}.validate();
+         },
+         0},
         {"tomorrow fails",
-         [&] { return DateAfterNowValidator{info(), vo(makeDate(2025, 3, 2)), person(), now}.validate(); }, 1},
+         [&] {
+             return DateAfterNowValidator{info(), vo(makeDate(2025, 3, 2)), person(), now}.validate();
+         },
+         1},
         {"equal to filling date",
          [&] {
-             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 1)), makeDate(2024, 1, 1),
-                                                       person(), std::nullopt}.validate();
+             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 1)), makeDate(2024, 1, 1), person(),
+                                                       std::nullopt}
+                 .validate();
          },
          0},
         {"day after filling date",
          [&] {
-             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
-                                                       person(), std::nullopt}.validate();
+             return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1), person(),
+                                                       std::nullopt}
+                 .validate();
          },
          1},
         {"year decides first",
          [&] {
              return FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2023, 12, 31)), makeDate(2024, 1, 1),
-                                                       person(), std::nullopt}.validate();
+                                                       person(), std::nullopt}
+                 .validate();
          },
          0},
     };
@@ -130,10 +146,12 @@ TEST(DateRules, BirthTodayAndFillingDate) {
     EXPECT_FALSE(plain[0]->isSection());
     EXPECT_EQ(plain[0]->errors->at(0).objectName, "СНИЛС, ФИО");
     const auto r18 = FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
-                                                        person(), std::nullopt}.validate();
+                                                        person(), std::nullopt}
+                         .validate();
     EXPECT_FALSE(r18[0]->errors->at(0).objectIds);
-    const auto r113 = FirstDateBeforeSecondDateValidator{info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1),
-                                                         person(), std::int64_t{3}}.validate();
+    const auto r113 = FirstDateBeforeSecondDateValidator{
+        info(), vo(makeDate(2024, 1, 2)), makeDate(2024, 1, 1), person(),
+        std::int64_t{3}}.validate();
     EXPECT_EQ(r113[0]->errors->at(0).objectIds, ObjectIds{3});
 }
 

@@ -11,11 +11,11 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::generic;
-using mirt::model::Fio;
-using mirt::model::make;
 using mirt::model::AddedEvent;
 using mirt::model::Basis;
+using mirt::model::Fio;
 using mirt::model::GroundsDismissal;
+using mirt::model::make;
 using mirt::rules::framework::SectionInvalidCause;
 
 TEST(AllowedSymbol, IsValid) {
@@ -69,8 +69,7 @@ TEST(FirstAndLastName, Table) {
         {"middle name alone", std::nullopt, std::nullopt, "Иванович", 1},
     };
     for (const auto& row : rows) {
-        FirstAndLastNameValidator rule{info(), vo(make<Fio>(row.last, row.first, row.middle), 9),
-                                       person(), true};
+        FirstAndLastNameValidator rule{info(), vo(make<Fio>(row.last, row.first, row.middle), 9), person(), true};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors) {
@@ -92,9 +91,12 @@ TEST(NumberConsistsZero, Table) {
         int errors;
     };
     const Row rows[] = {
-        {"single zero", "0", 1},         {"twelve zeros", "000000000000", 1},
-        {"empty", "", 0},                {"one digit not zero", "000000000010", 0},
-        {"zeros split by space", "0 0", 0}, {"absent", std::nullopt, 0},
+        {"single zero", "0", 1},
+        {"twelve zeros", "000000000000", 1},
+        {"empty", "", 0},
+        {"one digit not zero", "000000000010", 0},
+        {"zeros split by space", "0 0", 0},
+        {"absent", std::nullopt, 0},
     };
     for (const auto& row : rows) {
         NumberConsistsZeroValidator rule{info(), row.inn ? vo(*row.inn, 4, true) : absent(4), person()};
@@ -125,14 +127,12 @@ TEST(Whitespaces, Table) {
         {"empty text", event([](AddedEvent& e) { e.position = ""; }), 0},
         {"tabs only", event([](AddedEvent& e) { e.reasonDismissal = "\t\t"; }), 0},
         {"no-break space only", event([](AddedEvent& e) { e.additionalInformationOfEvent = "\u00A0"; }), 0},
-        {"series of spaces in second basis",
-         event([](AddedEvent& e) {
+        {"series of spaces in second basis", event([](AddedEvent& e) {
              e.basises->push_back(make<Basis>(Basis{.name = "Приказ"}));
              e.basises->push_back(make<Basis>(Basis{.series = "   "}));
          }),
          1},
-        {"two space-only texts give one error",
-         event([](AddedEvent& e) {
+        {"two space-only texts give one error", event([](AddedEvent& e) {
              e.position = " ";
              e.groundsDismissal = make<GroundsDismissal>(GroundsDismissal{.part = "  "});
          }),

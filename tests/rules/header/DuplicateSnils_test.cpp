@@ -9,12 +9,12 @@
 namespace {
 
 using namespace rule_test;
+using mirt::model::Efs1MetaImpl;
 using mirt::model::Efs1PersonData;
 using mirt::model::PositionPersonDataMap;
-using mirt::model::Efs1MetaImpl;
+using mirt::report::XmlElementMetadataDto;
 using mirt::rules::framework::SectionInvalidCause;
 using mirt::rules::header::Efs1_1_5_Validator;
-using mirt::report::XmlElementMetadataDto;
 
 // A report whose person at position p has its "ZL" element on line 1000 + p.
 struct Persons {

@@ -12,11 +12,11 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::header;
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
+using mirt::values::makeDate;
 
 Ref<mirt::model::Efs1> report(std::optional<std::int32_t> szpgos, mirt::model::InsurerEfs employer) {
     mirt::model::Efs1 r;
@@ -48,7 +48,9 @@ TEST(Efs1ClassifierCodes, DemandedOnlyWithPublicServicePay) {
                                              Efs1_1_3_Validator(info(), object, efs1).validate()};
         for (const auto& r : results) {
             EXPECT_EQ(errorCount(r), row.errors);
-            if (row.errors == 1) { EXPECT_EQ(lineOf(r.front()->errors->front()), 12); }
+            if (row.errors == 1) {
+                EXPECT_EQ(lineOf(r.front()->errors->front()), 12);
+            }
         }
     }
 }
@@ -70,7 +72,9 @@ TEST(Efs1FillingDate, FromTheFirstOf2023ToTomorrowInMoscow) {
         Efs1_1_4_Validator rule(info("ВС.ЕФС-1.1.4", 50), vo(row.date, 5), [&] { return today; });
         const auto results = rule.validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) { EXPECT_EQ(results.front()->errors->front().resultCode, 50); }
+        if (row.errors) {
+            EXPECT_EQ(results.front()->errors->front().resultCode, 50);
+        }
     }
 }
 
@@ -100,14 +104,18 @@ TEST(Efs1SomethingFilled, AnyCountSectionOrBlock) {
         mirt::model::Efs1 report;
         int errors;
     } rows[] = {
-        {"nothing at all", empty, 1},          {"zero counts, empty section 1", zero, 1},
-        {"employment events", td, 0},          {"service records", staj, 0},
-        {"payment records", payments, 0},      {"early-pension block", early, 0},
+        {"nothing at all", empty, 1},
+        {"zero counts, empty section 1", zero, 1},
+        {"employment events", td, 0},
+        {"service records", staj, 0},
+        {"payment records", payments, 0},
+        {"early-pension block", early, 0},
         {"contributions section only", contributions, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(errorCount(Efs1_1_7_Validator(info(), vo(make<mirt::model::Efs1>(row.report), 2)).validate()), row.errors);
+        EXPECT_EQ(errorCount(Efs1_1_7_Validator(info(), vo(make<mirt::model::Efs1>(row.report), 2)).validate()),
+                  row.errors);
     }
 }
 

@@ -51,11 +51,11 @@ namespace {
 using namespace rule_test;
 using namespace mirt::rules::oss;
 using namespace mirt::rules::oss::oblbase;
-using mirt::values::Decimal;
 using mirt::model::anyOf;
 using mirt::model::make;
 using mirt::model::Ref;
 using mirt::rules::generic::CompareTwoValuesValidator;
+using mirt::values::Decimal;
 using Oss = mirt::rules::framework::EfsOssValidationInfos;
 
 Decimal d(const char* text) { return Decimal::parse(text); }
@@ -65,8 +65,10 @@ std::optional<Decimal> od(const char* text) {
 }
 
 // An amount block: ВсегоСНачала, НаКонец, the three months.
-Ref<mirt::model::AmountForPeriods> block(const char* total, const char* atEnd, const char* m1, const char* m2, const char* m3) {
-    return make<mirt::model::AmountForPeriods>(mirt::model::AmountForPeriods{od(total), od(atEnd), od(atEnd), od(m1), od(m2), od(m3)});
+Ref<mirt::model::AmountForPeriods> block(const char* total, const char* atEnd, const char* m1, const char* m2,
+                                         const char* m3) {
+    return make<mirt::model::AmountForPeriods>(
+        mirt::model::AmountForPeriods{od(total), od(atEnd), od(atEnd), od(m1), od(m2), od(m3)});
 }
 
 // ---- 17.102: the lines of each taxable-base type; the tariffs without one
@@ -108,9 +110,9 @@ TEST(OssStructureRules, LinesOfEachType) {
 TEST(OssStructureRules, TariffsWithoutTaxableBase) {
     auto rssv = [](bool withBase, const char* insurance, const char* discount, const char* premium, const char* rate) {
         mirt::model::Rssv r{.insuranceTariff = od(insurance),
-                  .discountTariff = od(discount),
-                  .premiumTariff = od(premium),
-                  .finalInsuranceRate = od(rate)};
+                            .discountTariff = od(discount),
+                            .premiumTariff = od(premium),
+                            .finalInsuranceRate = od(rate)};
         if (withBase) r.oblBase = make<mirt::model::OblBase>();
         return vo(make<mirt::model::Rssv>(r));
     };
@@ -177,9 +179,10 @@ TEST(OssHeadCountRules, CountsAgainstAmounts) {
 
 // ---- 17.112: medical examinations and the workplace assessment
 
-Ref<mirt::model::ClassesValuations> classes(std::int32_t c1, std::int32_t c2, std::array<std::int32_t, 4> c3, std::int32_t c4) {
-    return make<mirt::model::ClassesValuations>(
-        mirt::model::ClassesValuations{c1, c2, make<mirt::model::ClassValuations3>(mirt::model::ClassValuations3{c3[0], c3[1], c3[2], c3[3]}), c4});
+Ref<mirt::model::ClassesValuations> classes(std::int32_t c1, std::int32_t c2, std::array<std::int32_t, 4> c3,
+                                            std::int32_t c4) {
+    return make<mirt::model::ClassesValuations>(mirt::model::ClassesValuations{
+        c1, c2, make<mirt::model::ClassValuations3>(mirt::model::ClassValuations3{c3[0], c3[1], c3[2], c3[3]}), c4});
 }
 
 TEST(OssRpoRules, ExaminationsAndAssessment) {
@@ -219,22 +222,25 @@ TEST(OssRpoRules, ExaminationsAndAssessment) {
          1},
         {"1.117 all zero",
          [] {
-             return Efs_oss_1_117_Validator{info(), vo(I{0}),
-                                            make<mirt::model::Valuations>(mirt::model::Valuations{0, classes(0, 0, {0, 0, 0, 0}, 0)})}
+             return Efs_oss_1_117_Validator{
+                 info(), vo(I{0}),
+                 make<mirt::model::Valuations>(mirt::model::Valuations{0, classes(0, 0, {0, 0, 0, 0}, 0)})}
                  .validate();
          },
          0},
         {"1.117 seven over the classes",
          [] {
-             return Efs_oss_1_117_Validator{info(), vo(I{7}),
-                                            make<mirt::model::Valuations>(mirt::model::Valuations{7, classes(2, 1, {1, 0, 0, 2}, 1)})}
+             return Efs_oss_1_117_Validator{
+                 info(), vo(I{7}),
+                 make<mirt::model::Valuations>(mirt::model::Valuations{7, classes(2, 1, {1, 0, 0, 2}, 1)})}
                  .validate();
          },
          0},
         {"1.117 eight over the same classes",
          [] {
-             return Efs_oss_1_117_Validator{info(), vo(I{8}),
-                                            make<mirt::model::Valuations>(mirt::model::Valuations{8, classes(2, 1, {1, 0, 0, 2}, 1)})}
+             return Efs_oss_1_117_Validator{
+                 info(), vo(I{8}),
+                 make<mirt::model::Valuations>(mirt::model::Valuations{8, classes(2, 1, {1, 0, 0, 2}, 1)})}
                  .validate();
          },
          1},
@@ -308,8 +314,7 @@ TEST(OssRpoRules, WorkplacesNotFewerThanAssessed) {
         {"no assessed count", vo(I{9}), std::nullopt, -1},
     };
     for (const auto& row : rows) {
-        mirt::rules::EfsOssValidationFactory f{
-            mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows())};
+        mirt::rules::EfsOssValidationFactory f{mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows())};
         const auto rule = f.rule<CompareTwoValuesValidator, Oss::VS_EFS_OSS_1_116>(row.jobs, anyOf(row.assessed));
         EXPECT_EQ(errorCount(rule->validate({})), row.errors) << row.name;
     }
@@ -358,9 +363,9 @@ TEST(OssPeriodRules, CorrectionNumberRequestAndAnswer) {
         r.documentId = 77;
         r.employer = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.regNum = std::string("087-000-000001")});
         if (forWhom) r.employerForWhom = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.regNum = forWhom});
-        r.oss = make<mirt::model::OssEfs>(
-            mirt::model::OssEfs{.periodOss = make<mirt::model::PeriodOss>(mirt::model::PeriodOss{std::string("06"), std::string("2025")}),
-                      .correctionNumber = std::string("001")});
+        r.oss = make<mirt::model::OssEfs>(mirt::model::OssEfs{
+            .periodOss = make<mirt::model::PeriodOss>(mirt::model::PeriodOss{std::string("06"), std::string("2025")}),
+            .correctionNumber = std::string("001")});
         return make<mirt::model::Efs1>(r);
     };
     const struct {
@@ -426,11 +431,9 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
         const auto total = vo(*row.amounts->totalFromBegin, 5);
         const auto atEnd = vo(*row.amounts->toBeginning, 6);
         const auto period = make<mirt::model::PeriodOss>(mirt::model::PeriodOss{code, std::string("2025")});
-        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{info(), total, code}.validate()), row.nonNegative)
-            << row.name;
+        EXPECT_EQ(errorCount(Efs_oss_1_104_Validator{info(), total, code}.validate()), row.nonNegative) << row.name;
         EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{info(), atEnd, code}.validate()), row.atEndZero) << row.name;
-        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{info(), total, code, row.amounts}.validate()),
-                  row.firstQuarter)
+        EXPECT_EQ(errorCount(Efs_oss_1_106_Validator{info(), total, code, row.amounts}.validate()), row.firstQuarter)
             << row.name;
         EXPECT_EQ(errorCount(Efs_oss_1_107_Validator{info(), total, code, row.amounts}.validate()), row.later)
             << row.name;
@@ -491,7 +494,8 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
     }
     // an absent НаКонец is no result of 1.105; 1.13 is its twin over СуммаВыплИн
     EXPECT_EQ(errorCount(Efs_oss_1_105_Validator{info(), absent(), OptText("03")}.validate()), -1);
-    const auto firstQuarter = make<mirt::model::PeriodOss>(mirt::model::PeriodOss{std::string("03"), std::string("2025")});
+    const auto firstQuarter =
+        make<mirt::model::PeriodOss>(mirt::model::PeriodOss{std::string("03"), std::string("2025")});
     EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{info(), vo(d("5")), firstQuarter}.validate()), 1);
     EXPECT_EQ(errorCount(Efs_oss_1_13_Validator{info(), vo(d("0.00")), firstQuarter}.validate()), 0);
     const auto year = make<mirt::model::PeriodOss>(mirt::model::PeriodOss{std::string("12"), std::string("2025")});
@@ -501,8 +505,10 @@ TEST(OssPeriodColumnRules, EveryPeriodCode) {
 // ---- 17.122 and 17.131: payments, non-taxable amounts and the base
 
 TEST(OssPaymentColumnRules, PaymentsAreNonTaxablePlusBase) {
-    auto rssv = [](Ref<mirt::model::AmountForPeriods> paid, Ref<mirt::model::AmountForPeriods> free, Ref<mirt::model::AmountForPeriods> base) {
-        return make<mirt::model::Rssv>(mirt::model::Rssv{.paymentAmountOther = paid, .nonRefundableAmounts = free, .baseCalculus = base});
+    auto rssv = [](Ref<mirt::model::AmountForPeriods> paid, Ref<mirt::model::AmountForPeriods> free,
+                   Ref<mirt::model::AmountForPeriods> base) {
+        return make<mirt::model::Rssv>(
+            mirt::model::Rssv{.paymentAmountOther = paid, .nonRefundableAmounts = free, .baseCalculus = base});
     };
     const auto paid = block("1000.00", "50", "100", "200", "300");
     const auto free = block("200", "10", "0", "50", "100");
@@ -576,10 +582,11 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
         return make<mirt::model::OssAmount>(mirt::model::OssAmount{od(total), od(disabled)});
     };
     auto oblBase = [&](std::int32_t type) {
-        mirt::model::BazaOss baza{column("1000.00", "100"), column("10", nullptr), column("20", "0"), column("30", "1200.5"),
-                        column("40", nullptr)};
-        return make<mirt::model::OblBase>(
-            mirt::model::OblBase{.oblBaseType = type, .vsego = make<mirt::model::GrSumVed>(mirt::model::GrSumVed{make<mirt::model::BazaOss>(baza), nullptr})});
+        mirt::model::BazaOss baza{column("1000.00", "100"), column("10", nullptr), column("20", "0"),
+                                  column("30", "1200.5"), column("40", nullptr)};
+        return make<mirt::model::OblBase>(mirt::model::OblBase{
+            .oblBaseType = type,
+            .vsego = make<mirt::model::GrSumVed>(mirt::model::GrSumVed{make<mirt::model::BazaOss>(baza), nullptr})});
     };
     const auto base = oblBase(1);
     const struct {
@@ -682,11 +689,12 @@ TEST(OssBoundRules, BaseAgainstTaxableBaseAndBlocks) {
 TEST(OssRecordRules, SumsOverRecordsAndOneRecord) {
     auto record = [](const char* rab, const char* inv) {
         auto pay = make<mirt::model::Viplata>(mirt::model::Viplata{od(rab), od(inv)});
-        return make<mirt::model::ZapisOss>(
-            mirt::model::ZapisOss{pay, pay, make<mirt::model::Viplata>(mirt::model::Viplata{od("1"), std::nullopt}), pay, nullptr});
+        return make<mirt::model::ZapisOss>(mirt::model::ZapisOss{
+            pay, pay, make<mirt::model::Viplata>(mirt::model::Viplata{od("1"), std::nullopt}), pay, nullptr});
     };
-    const auto three = make<mirt::model::IschStraxVznos>(mirt::model::IschStraxVznos{
-        std::vector<Ref<mirt::model::ZapisOss>>{record("400", "1"), record("350.50", nullptr), record("249.50", "2.5")}});
+    const auto three =
+        make<mirt::model::IschStraxVznos>(mirt::model::IschStraxVznos{std::vector<Ref<mirt::model::ZapisOss>>{
+            record("400", "1"), record("350.50", nullptr), record("249.50", "2.5")}});
     const struct {
         const char* name;
         std::function<ValidationResults()> run;
@@ -821,7 +829,8 @@ TEST(OssTariffRules, ResultingTariffRoundsEachShare) {
         const Decimal off = d(row.computed) + Decimal::of(1, 3);
         EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{info(), vo(off), rssv}.validate()), 1) << row.name;
     }
-    const auto noPremium = make<mirt::model::Rssv>(mirt::model::Rssv{.insuranceTariff = d("0.20"), .discountTariff = d("0")});
+    const auto noPremium =
+        make<mirt::model::Rssv>(mirt::model::Rssv{.insuranceTariff = d("0.20"), .discountTariff = d("0")});
     EXPECT_EQ(errorCount(Efs_oss_1_60_Validator{info(), vo(d("0.200")), noPremium}.validate()), 1);
 }
 
@@ -865,7 +874,8 @@ TEST(OssTariffRules, NoTariffOfTheCalculationBesideATaxableBase) {
 
 TEST(OssCalculatedRules, WithoutTaxableBase) {
     auto rssv = [](bool lgota, const char* rate, const char* base, const char* disabled) {
-        mirt::model::Rssv r{.finalInsuranceRate = od(rate), .baseCalculus = block(base, base, base, base, base), .lgota = lgota};
+        mirt::model::Rssv r{
+            .finalInsuranceRate = od(rate), .baseCalculus = block(base, base, base, base, base), .lgota = lgota};
         if (disabled) r.amountDisable = block(disabled, disabled, disabled, disabled, disabled);
         return make<mirt::model::Rssv>(r);
     };
@@ -933,9 +943,10 @@ TEST(OssCalculatedRules, WithoutTaxableBase) {
 
 TEST(OssCalculatedRules, AgainstTheTotalOfTheTaxableBase) {
     auto rssv = [](std::int32_t type, bool lgota) {
-        auto calculated = make<mirt::model::Calculated>(mirt::model::Calculated{d("300"), d("100"), d("200"), d("50"), d("60"), d("90")});
-        auto base = make<mirt::model::OblBase>(
-            mirt::model::OblBase{.oblBaseType = type, .vsego = make<mirt::model::GrSumVed>(mirt::model::GrSumVed{nullptr, calculated})});
+        auto calculated = make<mirt::model::Calculated>(
+            mirt::model::Calculated{d("300"), d("100"), d("200"), d("50"), d("60"), d("90")});
+        auto base = make<mirt::model::OblBase>(mirt::model::OblBase{
+            .oblBaseType = type, .vsego = make<mirt::model::GrSumVed>(mirt::model::GrSumVed{nullptr, calculated})});
         return make<mirt::model::Rssv>(mirt::model::Rssv{.oblBase = base, .lgota = lgota});
     };
     const auto records = make<mirt::model::IschStraxVznos>();

@@ -12,10 +12,10 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::dsv;
-using mirt::values::Decimal;
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
+using mirt::values::Decimal;
+using mirt::values::makeDate;
 
 std::optional<Decimal> amount(const char* text) {
     if (!text) return std::nullopt;
@@ -32,13 +32,13 @@ Ref<mirt::model::DsvEfs> block(const char* workerTotal, const char* employerTota
     mirt::model::RegistryDsv registry;
     registry.zlDsvList.emplace();
     for (const auto& p : persons)
-        registry.zlDsvList->push_back(make<mirt::model::ZlDsv>(mirt::model::ZlDsv{
-            .snils = p.snils ? std::optional<std::string>(p.snils) : std::nullopt,
-            .sumWorkerZl = amount(p.worker),
-            .sumEmployerZl = amount(p.employer)}));
+        registry.zlDsvList->push_back(make<mirt::model::ZlDsv>(
+            mirt::model::ZlDsv{.snils = p.snils ? std::optional<std::string>(p.snils) : std::nullopt,
+                               .sumWorkerZl = amount(p.worker),
+                               .sumEmployerZl = amount(p.employer)}));
     return make<mirt::model::DsvEfs>(mirt::model::DsvEfs{.totalDsvWorker = amount(workerTotal),
-                                             .totalDsvEmployer = amount(employerTotal),
-                                             .registryDsv = make<mirt::model::RegistryDsv>(registry)});
+                                                         .totalDsvEmployer = amount(employerTotal),
+                                                         .registryDsv = make<mirt::model::RegistryDsv>(registry)});
 }
 
 TEST(PaymentRecordTotals, AmountsAndTheirTotals) {
@@ -47,12 +47,14 @@ TEST(PaymentRecordTotals, AmountsAndTheirTotals) {
         Ref<mirt::model::DsvEfs> block;
         int kinds, worker, employer;  // errors of 1.1, 1.2, 1.3 (-1: not applied)
     } rows[] = {
-        {"worker total equals the sum by value", block("100.00", nullptr, {{"1", "60.5", nullptr}, {"2", "39.50", nullptr}}),
-         0, 0, -1},
-        {"worker total one kopeck off", block("100.01", nullptr, {{"1", "60.5", nullptr}, {"2", "39.50", nullptr}}), 0, 1, -1},
-        {"worker total with an employer amount", block("10", nullptr, {{"1", "10", nullptr}, {"2", nullptr, "5"}}), 1, 1, -1},
-        {"a person without worker amount: the total must be zero", block("0.00", nullptr, {{"1", "10", nullptr}, {"2", nullptr, nullptr}}),
-         0, 0, -1},
+        {"worker total equals the sum by value",
+         block("100.00", nullptr, {{"1", "60.5", nullptr}, {"2", "39.50", nullptr}}), 0, 0, -1},
+        {"worker total one kopeck off", block("100.01", nullptr, {{"1", "60.5", nullptr}, {"2", "39.50", nullptr}}), 0,
+         1, -1},
+        {"worker total with an employer amount", block("10", nullptr, {{"1", "10", nullptr}, {"2", nullptr, "5"}}), 1,
+         1, -1},
+        {"a person without worker amount: the total must be zero",
+         block("0.00", nullptr, {{"1", "10", nullptr}, {"2", nullptr, nullptr}}), 0, 0, -1},
         {"employer total with a worker amount (whose person lacks the employer amount)",
          block(nullptr, "7", {{"1", nullptr, "7"}, {"2", "1", nullptr}}), 1, -1, 1},
         {"employer total off", block(nullptr, "7", {{"1", nullptr, "3"}, {"2", nullptr, "3"}}), 0, -1, 1},
@@ -97,11 +99,13 @@ TEST(PaymentRecordRegistry, PersonsUniqueByNumberAndWithAnAmountAboveZero) {
     for (const auto& row : persons) {
         SCOPED_TRACE(row.name);
         const auto p = make<mirt::model::ZlDsv>(mirt::model::ZlDsv{.snils = std::string(row.person.snils),
-                                                       .sumWorkerZl = amount(row.person.worker),
-                                                       .sumEmployerZl = amount(row.person.employer)});
+                                                                   .sumWorkerZl = amount(row.person.worker),
+                                                                   .sumEmployerZl = amount(row.person.employer)});
         const auto results = Efs_szvDsv_1_5_Validator(info(), vo(p, 41)).validate();
         EXPECT_EQ(errorCount(results), row.errors);
-        if (row.errors) { EXPECT_EQ(lineOf(results.front()->errors->front()), 41); }
+        if (row.errors) {
+            EXPECT_EQ(lineOf(results.front()->errors->front()), 41);
+        }
     }
 }
 
@@ -131,7 +135,8 @@ TEST(PaymentOrders, NoOrderRepeatsAcrossBlocks) {
     auto order = [](std::optional<std::string> number, LocalDate executed) {
         mirt::model::DsvEfs b;
         b.paymentOrderDsv = make<mirt::model::PaymentOrder>(mirt::model::PaymentOrder{
-            .requisite = make<mirt::model::Requisite>(mirt::model::Requisite{.number = std::move(number)}), .executionDate = executed});
+            .requisite = make<mirt::model::Requisite>(mirt::model::Requisite{.number = std::move(number)}),
+            .executionDate = executed});
         return make<mirt::model::DsvEfs>(b);
     };
     auto section = [](std::vector<Ref<mirt::model::DsvEfs>> blocks) {
@@ -145,7 +150,8 @@ TEST(PaymentOrders, NoOrderRepeatsAcrossBlocks) {
     } rows[] = {
         {"same number and execution date", section({order("125", oct16), order("125", oct16)}), 1},
         {"same number, other execution date", section({order("125", oct16), order("125", oct17)}), 0},
-        {"number and date run together differently", section({order("1", makeDate(2025, 1, 11)), order("11", makeDate(2025, 1, 1))}), 0},
+        {"number and date run together differently",
+         section({order("1", makeDate(2025, 1, 11)), order("11", makeDate(2025, 1, 1))}), 0},
         {"one block", section({order("125", oct16)}), -1},
         {"no blocks", make<mirt::model::SzvEfs>(), -1},
     };

@@ -33,7 +33,8 @@ struct Probe : RequestValidator {
 
 TEST(RequestValidator, IdsAndHandlers) {
     // Named as a factory names its rules: code, ".", number.
-    mirt::rules::framework::ValidationFactory factory{mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows())};
+    mirt::rules::framework::ValidationFactory factory{
+        mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows())};
     const auto made = factory.rule<Probe, mirt::rules::framework::CommonDBValidationInfos::INN_DOC>();
     Probe& p = static_cast<Probe&>(*made);
     EXPECT_EQ(p.getNextRequestId(), "ВС.Б-СТРАХОВАТЕЛЬ.1.2.0:0");
@@ -70,7 +71,9 @@ TEST(StaticValidator, NoRequestsAndOwnResult) {
     mirt::rules::framework::CreateErrorValidator rule{info(), vo(1), nullptr};
     EXPECT_TRUE(rule.prepareValidation().empty());
     mirt::rules::framework::Validator& asRule = rule;
-    EXPECT_EQ(errorCount(asRule.validate(AdditionalDataResponses{std::make_shared<mirt::model::AdditionalDataResponse>()})), 1);
+    EXPECT_EQ(
+        errorCount(asRule.validate(AdditionalDataResponses{std::make_shared<mirt::model::AdditionalDataResponse>()})),
+        1);
     mirt::rules::framework::CreateErrorValidator withPerson{info(), vo(1), person()};
     const auto r = withPerson.validate();
     EXPECT_EQ(r[0]->errorType, SectionInvalidCause::ZL);
@@ -86,14 +89,31 @@ TEST(RegisterRules, WithoutRegisterData) {
     };
     const std::vector<std::string> own{"087-000-000001", "087-000-000002"};
     const Row rows[] = {
-        {"1.1 not registered", std::make_shared<RegNumZmtRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
+        {"1.1 not registered", std::make_shared<RegNumZmtRequestValidator>(info(), vo(std::string("1")), std::nullopt),
+         1},
         {"1.2 reports", std::make_shared<InnCardRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
         {"1.3 reports", std::make_shared<KppCardRequestValidator>(info(), vo(std::string("1")), std::nullopt), 1},
-        {"1.5 passes", std::make_shared<UnregistrationDateValidator>(info(), vo(1), std::nullopt, person(), 3, SectionInvalidCause::TD), 0},
-        {"renaming, own number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-000-000002")), mirt::model::InformationTdType::RENAMING, own, person(), 1, 5), -1},
-        {"renaming, other number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-999-000001")), mirt::model::InformationTdType::RENAMING, own, person(), 1, 5), 1},
-        {"reception, other number", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-999-000001")), mirt::model::InformationTdType::RECEPTION, own, person(), 1, 5), -1},
-        {"renaming, empty list", std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-000-000001")), mirt::model::InformationTdType::RENAMING, std::vector<std::string>{}, person(), 1, 5), 1},
+        {"1.5 passes",
+         std::make_shared<UnregistrationDateValidator>(info(), vo(1), std::nullopt, person(), 3,
+                                                       SectionInvalidCause::TD),
+         0},
+        {"renaming, own number",
+         std::make_shared<InsurerInfoExistRequestValidator>(
+             info(), vo(std::string("087-000-000002")), mirt::model::InformationTdType::RENAMING, own, person(), 1, 5),
+         -1},
+        {"renaming, other number",
+         std::make_shared<InsurerInfoExistRequestValidator>(
+             info(), vo(std::string("087-999-000001")), mirt::model::InformationTdType::RENAMING, own, person(), 1, 5),
+         1},
+        {"reception, other number",
+         std::make_shared<InsurerInfoExistRequestValidator>(
+             info(), vo(std::string("087-999-000001")), mirt::model::InformationTdType::RECEPTION, own, person(), 1, 5),
+         -1},
+        {"renaming, empty list",
+         std::make_shared<InsurerInfoExistRequestValidator>(info(), vo(std::string("087-000-000001")),
+                                                            mirt::model::InformationTdType::RENAMING,
+                                                            std::vector<std::string>{}, person(), 1, 5),
+         1},
     };
     mirt::log::ScopedLogCapture capture;
     for (const auto& row : rows) {
@@ -107,8 +127,8 @@ TEST(RegisterRules, WithoutRegisterData) {
 
 TEST(RegisterRules, InsurerRequestNumberForm) {
     using namespace mirt::rules::request;
-    InsurerInfoExistRequestValidator rule{info(), vo(std::string("0870000001")), mirt::model::InformationTdType::RENAMING,
-                                          {}, person(), 1, 5};
+    InsurerInfoExistRequestValidator rule{
+        info(), vo(std::string("0870000001")), mirt::model::InformationTdType::RENAMING, {}, person(), 1, 5};
     EXPECT_EQ(rule.toInsurerInfoExistsRequest("0870000001", 9)->toString(),
               "InsurerInfoExistsRequest(tlkDocId=9, singleRegNumber=0870000001, zmtRegNumber=null, inn=null)");
     EXPECT_EQ(rule.toInsurerInfoExistsRequest("087-000-000001", 9)->zmtRegNumber, "087-000-000001");

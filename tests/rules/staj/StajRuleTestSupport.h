@@ -7,17 +7,17 @@
 namespace staj_test {
 
 using namespace rule_test;
-using mirt::values::Decimal;
-using mirt::values::LocalDate;
-using mirt::values::makeDate;
+using mirt::model::Efs1ExperienceInfo;
+using mirt::model::Efs1ExperiencePeriod;
 using mirt::model::make;
 using mirt::model::Out;
 using mirt::model::OutType;
 using mirt::model::Ref;
-using mirt::model::TimePeriod;
-using mirt::model::Efs1ExperienceInfo;
-using mirt::model::Efs1ExperiencePeriod;
 using mirt::model::SzvStajEfs;
+using mirt::model::TimePeriod;
+using mirt::values::Decimal;
+using mirt::values::LocalDate;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
@@ -45,9 +45,9 @@ inline Ref<Efs1ExperienceInfo> line(const L& l) {
         x.is = make<Is>(is);
     }
     if (!l.tu.empty() || l.coefficient)
-        x.tu = make<Tu>(Tu{.basisTuType = l.tu.empty() || l.tu == "-" ? std::nullopt
-                                                                       : BasisTuType::getBasisTuTypeByString(l.tu),
-                           .coefficient = l.coefficient ? std::optional(Decimal::parse(*l.coefficient)) : std::nullopt});
+        x.tu = make<Tu>(
+            Tu{.basisTuType = l.tu.empty() || l.tu == "-" ? std::nullopt : BasisTuType::getBasisTuTypeByString(l.tu),
+               .coefficient = l.coefficient ? std::optional(Decimal::parse(*l.coefficient)) : std::nullopt});
     if (!l.add.empty()) x.additionalIsType = AdditionalIsType::getByCode(l.add);
     if (!l.vl.empty() || l.share || l.vlHours || l.vlMinutes || l.vlMonths || l.vlDays || l.emptyVl) {
         VlForDnp vl;

@@ -11,15 +11,15 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::generic;
-using mirt::values::Decimal;
-using mirt::values::makeDate;
+using mirt::model::Efs1ExperienceInfo;
+using mirt::model::Efs1ExperiencePeriod;
 using mirt::model::make;
 using mirt::model::Out;
 using mirt::model::OutType;
 using mirt::model::Ref;
 using mirt::model::TimePeriod;
-using mirt::model::Efs1ExperienceInfo;
-using mirt::model::Efs1ExperiencePeriod;
+using mirt::values::Decimal;
+using mirt::values::makeDate;
 using namespace mirt::model;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
@@ -32,15 +32,20 @@ struct E {
 
 Ref<Efs1ExperienceInfo> entry(const E& e) {
     Efs1ExperienceInfo x;
-    if (!e.out.empty()) x.out = make<Out>(Out{.outType = e.out == "-" ? std::nullopt : OutType::getOutTypeByString(e.out)});
+    if (!e.out.empty())
+        x.out = make<Out>(Out{.outType = e.out == "-" ? std::nullopt : OutType::getOutTypeByString(e.out)});
     if (!e.ground.empty() || e.months || e.days) {
         Is is;
         if (!e.ground.empty() && e.ground != "-") is.groundIsType = GroundIsType::getByString(e.ground);
-        if (e.months || e.days) is.periodCalendarUnder12 = make<PeriodCalendarUnder12>(PeriodCalendarUnder12{e.months, e.days});
+        if (e.months || e.days)
+            is.periodCalendarUnder12 = make<PeriodCalendarUnder12>(PeriodCalendarUnder12{e.months, e.days});
         x.is = make<Is>(is);
     }
-    if (!e.tu.empty()) x.tu = make<Tu>(Tu{.basisTuType = e.tu == "-" ? std::nullopt : BasisTuType::getBasisTuTypeByString(e.tu)});
-    if (!e.vl.empty()) x.vForDnp = make<VlForDnp>(VlForDnp{.vlForDnpType = e.vl == "-" ? std::nullopt : VlForDnpType::getByStringCode(e.vl)});
+    if (!e.tu.empty())
+        x.tu = make<Tu>(Tu{.basisTuType = e.tu == "-" ? std::nullopt : BasisTuType::getBasisTuTypeByString(e.tu)});
+    if (!e.vl.empty())
+        x.vForDnp =
+            make<VlForDnp>(VlForDnp{.vlForDnpType = e.vl == "-" ? std::nullopt : VlForDnpType::getByStringCode(e.vl)});
     if (!e.add.empty()) x.additionalIsType = AdditionalIsType::getByCode(e.add);
     return make<Efs1ExperienceInfo>(x);
 }
@@ -69,7 +74,10 @@ TEST(CodeTableRules, FifteenToNineteen) {
         {"1.16 first with ОУТ code: not applied", '6', {{.out = "27-1", .ground = "УИК104"}, {.out = "27-4"}}, -1},
         {"1.16 applies", '6', {{.ground = "УИК104"}, {.out = "27-9"}}, 1},
         {"1.17 accepts 27-6 and 27-9", '7', {{.ground = "СЕЗОН"}, {.out = "27-6"}, {.out = "27-9"}}, 0},
-        {"1.17 first entry's own code not judged", '7', {{.out = "-", .ground = "СЕЗОН", .tu = "СЕЛО"}, {.out = "27-7"}}, 0},
+        {"1.17 first entry's own code not judged",
+         '7',
+         {{.out = "-", .ground = "СЕЗОН", .tu = "СЕЛО"}, {.out = "27-7"}},
+         0},
         {"1.19 later without ВЛ passes", '9', {{.vl = "РЕАКТИВН"}, {.out = "27-1"}, {.vl = "НОРМСП"}}, 0},
         {"1.19 later ground outside the table", '9', {{.vl = "РЕАКТИВН"}, {.vl = "27-15"}}, 1},
         {"1.19 first outside the table: not applied", '9', {{.vl = "27-15"}, {.vl = "27-15"}}, -1},
@@ -78,10 +86,18 @@ TEST(CodeTableRules, FifteenToNineteen) {
         auto list = entries(row.list);
         ValidationResults r;
         switch (row.rule) {
-            case '5': r = VszlStag15Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
-            case '6': r = VszlStag16Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
-            case '7': r = VszlStag17Validator{info(), person(), list, ObjectIds{9}}.validate(); break;
-            default: r = VszlStag19Validator{info(), person(), list}.validate(); break;
+            case '5':
+                r = VszlStag15Validator{info(), person(), list, ObjectIds{9}}.validate();
+                break;
+            case '6':
+                r = VszlStag16Validator{info(), person(), list, ObjectIds{9}}.validate();
+                break;
+            case '7':
+                r = VszlStag17Validator{info(), person(), list, ObjectIds{9}}.validate();
+                break;
+            default:
+                r = VszlStag19Validator{info(), person(), list}.validate();
+                break;
         }
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors > 0 && row.rule != '9') {
@@ -112,9 +128,15 @@ TEST(DateAtVszlStag13, NeighbouringPeriods) {
     const auto d = [](int y, unsigned m, unsigned day) { return makeDate(y, m, day); };
     const Row rows[] = {
         {"no code, overlap ignored", {period(d(2023, 1, 1), d(2023, 5, 31)), period(d(2023, 1, 1), d(2023, 6, 30))}, 0},
-        {"code in earlier only", {period(d(2023, 1, 1), d(2023, 5, 31), {{.add = "ДОГОВОР"}}), period(d(2023, 5, 20), d(2023, 6, 30))}, 1},
-        {"code in later only", {period(d(2023, 1, 1), d(2023, 5, 31)), period(d(2023, 5, 30), d(2023, 6, 30), {{.add = "НЕОПЛДОГ"}})}, 1},
-        {"start equals end", {period(d(2023, 1, 1), d(2023, 5, 31)), period(d(2023, 5, 31), d(2023, 6, 30), {{.add = "НЕОПЛДОГ"}})}, 0},
+        {"code in earlier only",
+         {period(d(2023, 1, 1), d(2023, 5, 31), {{.add = "ДОГОВОР"}}), period(d(2023, 5, 20), d(2023, 6, 30))},
+         1},
+        {"code in later only",
+         {period(d(2023, 1, 1), d(2023, 5, 31)), period(d(2023, 5, 30), d(2023, 6, 30), {{.add = "НЕОПЛДОГ"}})},
+         1},
+        {"start equals end",
+         {period(d(2023, 1, 1), d(2023, 5, 31)), period(d(2023, 5, 31), d(2023, 6, 30), {{.add = "НЕОПЛДОГ"}})},
+         0},
         {"three periods, two pairs",
          {period(d(2023, 1, 1), d(2023, 5, 31), {{.add = "НЕОПЛАВТ"}}), period(d(2023, 5, 1), d(2023, 6, 30)),
           period(d(2023, 6, 1), d(2023, 7, 31), {{.add = "ДОГОВОР"}})},
@@ -122,7 +144,8 @@ TEST(DateAtVszlStag13, NeighbouringPeriods) {
     };
     for (const auto& row : rows) {
         std::vector<VszlStag13ValidationData> data;
-        for (std::size_t i = 1; i < row.periods.size(); ++i) data.emplace_back(row.periods, i, meta(static_cast<std::int64_t>(i)));
+        for (std::size_t i = 1; i < row.periods.size(); ++i)
+            data.emplace_back(row.periods, i, meta(static_cast<std::int64_t>(i)));
         const auto r = DateAtVszlStag13Validator{info(), person(), std::move(data)}.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
     }
@@ -149,15 +172,27 @@ TEST(CalendarUnder12, PeriodLengthAndTuEntries) {
     const Row rows[] = {
         {"ТУ without calendar: nothing", jan, {{.tu = "РКС"}, {.tu = "МКС"}}, -1},
         {"one month fits 29 days", jan, {{.ground = "-", .tu = "РКС", .months = 1, .days = 0}}, 0},
-        {"one month over 28 days", {makeDate(2025, 2, 1), makeDate(2025, 2, 28)}, {{.ground = "-", .tu = "РКС", .months = 1, .days = 0}}, 1},
-        {"ТУ entry without ИС fails", {makeDate(2025, 1, 1), makeDate(2025, 12, 31)},
-         {{.ground = "-", .tu = "РКС", .months = 2, .days = 0}, {.tu = "МКС"}}, 1},
-        {"calendar without ТУ not counted", jan, {{.ground = "-", .months = 12}, {.ground = "-", .tu = "РКС", .days = 29}}, 0},
+        {"one month over 28 days",
+         {makeDate(2025, 2, 1), makeDate(2025, 2, 28)},
+         {{.ground = "-", .tu = "РКС", .months = 1, .days = 0}},
+         1},
+        {"ТУ entry without ИС fails",
+         {makeDate(2025, 1, 1), makeDate(2025, 12, 31)},
+         {{.ground = "-", .tu = "РКС", .months = 2, .days = 0}, {.tu = "МКС"}},
+         1},
+        {"calendar without ТУ not counted",
+         jan,
+         {{.ground = "-", .months = 12}, {.ground = "-", .tu = "РКС", .days = 29}},
+         0},
         {"one-day period", {makeDate(2025, 1, 1), makeDate(2025, 1, 1)}, {{.ground = "-", .tu = "РКС", .days = 1}}, 0},
-        {"end before start", {makeDate(2025, 1, 2), makeDate(2025, 1, 1)}, {{.ground = "-", .tu = "РКС", .days = 1}}, 1},
+        {"end before start",
+         {makeDate(2025, 1, 2), makeDate(2025, 1, 1)},
+         {{.ground = "-", .tu = "РКС", .days = 1}},
+         1},
     };
     for (const auto& row : rows) {
-        ExperienceInfoPeriodCalendarUnder12Validator rule{info(), entries(row.list), row.period, person(), ObjectIds{4}};
+        ExperienceInfoPeriodCalendarUnder12Validator rule{info(), entries(row.list), row.period, person(),
+                                                          ObjectIds{4}};
         ASSERT_EQ(errorCount(rule.validate()), row.errors) << row.name;
     }
     ExperienceInfoPeriodCalendarUnder12Validator rule{
@@ -174,13 +209,22 @@ TEST(CalendarRules, Vk11Vk12AndStaj123) {
     auto cal = [](std::optional<int> m, std::optional<int> d) {
         return vo(make<PeriodCalendarUnder12>(PeriodCalendarUnder12{m, d}), 6);
     };
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 5), person(), GroundIsType::UIK104}.validate()), 0);
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), GroundIsType::SEZON}.validate()), -1);
-    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), std::nullopt}.validate()), -1);
-    const auto zero = NotEmptyCalendarWhenUIK104Validator{info(), cal(0, std::nullopt), person(), GroundIsType::UIK104}.validate();
-    EXPECT_EQ(zero[0]->errors->at(0).expectedValue, "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0,  ВсеДни = 0");
-    const auto missing = NotEmptyCalendarWhenUIK104Validator{info(), absent(6), person(), GroundIsType::UIK104}.validate();
-    EXPECT_EQ(missing[0]->errors->at(0).expectedValue, "Отсутствует или пустой блок \"ЛьготныйСтаж.ИС.ВыработкаКалендарная\"");
+    EXPECT_EQ(
+        errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 5), person(), GroundIsType::UIK104}.validate()),
+        0);
+    EXPECT_EQ(
+        errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), GroundIsType::SEZON}.validate()),
+        -1);
+    EXPECT_EQ(errorCount(NotEmptyCalendarWhenUIK104Validator{info(), cal(0, 0), person(), std::nullopt}.validate()),
+              -1);
+    const auto zero =
+        NotEmptyCalendarWhenUIK104Validator{info(), cal(0, std::nullopt), person(), GroundIsType::UIK104}.validate();
+    EXPECT_EQ(zero[0]->errors->at(0).expectedValue,
+              "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0,  ВсеДни = 0");
+    const auto missing =
+        NotEmptyCalendarWhenUIK104Validator{info(), absent(6), person(), GroundIsType::UIK104}.validate();
+    EXPECT_EQ(missing[0]->errors->at(0).expectedValue,
+              "Отсутствует или пустой блок \"ЛьготныйСтаж.ИС.ВыработкаКалендарная\"");
 
     // ВСЗЛ.ВК.1.1
     mirt::model::PositionPersonDataMap map;
@@ -195,7 +239,8 @@ TEST(CalendarRules, Vk11Vk12AndStaj123) {
     ASSERT_EQ(r[0]->errors->size(), 2u);
     EXPECT_EQ(r[0]->errors->at(1).objectIds, ObjectIds{10});
     EXPECT_EQ(r[0]->errors->at(0).personId, 3);
-    EXPECT_EQ(r[0]->errors->at(0).expectedValue, "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0, ВсеДни = 0");
+    EXPECT_EQ(r[0]->errors->at(0).expectedValue,
+              "Должно быть: ВсеМесяцы > 0 или ВсеДни > 0; у ЗЛ ВсеМесяцы = 0, ВсеДни = 0");
     EXPECT_TRUE((Vszl_vk_1_1_efs_Validator{info(), map, true}.validate().empty()));
 
     // ВСЗЛ.СТАЖ.1.23
@@ -223,24 +268,115 @@ TEST(EntryBlockRules, Table) {
         int errors;
     };
     const Row rows[] = {
-        {"1.11 РКС СЕЛО РКС", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "СЕЛО"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
-        {"1.11 РКС thrice: one error", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "РКС"}, {.tu = "РКС"}}), person(), id}.validate(); }, 1},
-        {"1.11 absent bases do not count", [&] { return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "-"}, {.out = "27-1"}, {.tu = "МКС"}}), person(), id}.validate(); }, 0},
-        {"1.11 empty period: nothing", [&] { return BasisTuTypeValidator{info(), periodOf({}), person(), id}.validate(); }, -1},
-        {"1.13 two 27-15", [&] { return VlForDnpTypeValidator{info(), periodOf({{.vl = "27-15"}, {.vl = "27-15"}}), person(), id}.validate(); }, 1},
-        {"1.13 equal ТУ, different ВЛ", [&] { return VlForDnpTypeValidator{info(), periodOf({{.tu = "РКС", .vl = "27-15"}, {.tu = "РКС", .vl = "ИТС"}}), person(), id}.validate(); }, 0},
-        {"ТУ.1.3 СЕЛО with coefficient", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::SELO}.validate(); }, 1},
-        {"ТУ.1.3 РКС with coefficient", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::RKS}.validate(); }, -1},
-        {"ТУ.1.3 no basis", [&] { return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, std::nullopt}.validate(); }, -1},
-        {"ВЛ.1.2 27-15 zeros", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 0), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 1},
-        {"ВЛ.1.2 27-15 five days", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 5), person(), id, VlForDnpType::CODE_27_15}.validate(); }, 0},
-        {"ВЛ.1.2 ИТС three months", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, std::nullopt), person(), id, VlForDnpType::ITS}.validate(); }, 0},
-        {"ВЛ.1.2 27-ГД", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id, VlForDnpType::CODE_27_GD}.validate(); }, 1},
-        {"ВЛ.1.2 no basis", [&] { return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id, std::nullopt}.validate(); }, 1},
-        {"ВЛ.1.1 empty block", [&] { return Efs_Vszl_Vl_1_1_Validator{info(), vl({}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.1 rate share only", [&] { return Efs_Vszl_Vl_1_1_Validator{info(), vl({.bidShare = Decimal::parse("0.5")}), person(), id}.validate(); }, 0},
-        {"ОУТ.1.1 list position only", [&] { return OutNotEmptyValidator{info(), vo(make<Out>(Out{.listPosition = "1"})), person(), id}.validate(); }, 0},
-        {"ОУТ.1.1 empty", [&] { return OutNotEmptyValidator{info(), vo(make<Out>(Out{})), person(), id}.validate(); }, 1},
+        {"1.11 РКС СЕЛО РКС",
+         [&] {
+             return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "СЕЛО"}, {.tu = "РКС"}}), person(), id}
+                 .validate();
+         },
+         1},
+        {"1.11 РКС thrice: one error",
+         [&] {
+             return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "РКС"}, {.tu = "РКС"}}), person(), id}
+                 .validate();
+         },
+         1},
+        {"1.11 absent bases do not count",
+         [&] {
+             return BasisTuTypeValidator{info(), periodOf({{.tu = "РКС"}, {.tu = "-"}, {.out = "27-1"}, {.tu = "МКС"}}),
+                                         person(), id}
+                 .validate();
+         },
+         0},
+        {"1.11 empty period: nothing",
+         [&] {
+             return BasisTuTypeValidator{info(), periodOf({}), person(), id}.validate();
+         },
+         -1},
+        {"1.13 two 27-15",
+         [&] {
+             return VlForDnpTypeValidator{info(), periodOf({{.vl = "27-15"}, {.vl = "27-15"}}), person(), id}
+                 .validate();
+         },
+         1},
+        {"1.13 equal ТУ, different ВЛ",
+         [&] {
+             return VlForDnpTypeValidator{info(), periodOf({{.tu = "РКС", .vl = "27-15"}, {.tu = "РКС", .vl = "ИТС"}}),
+                                          person(), id}
+                 .validate();
+         },
+         0},
+        {"ТУ.1.3 СЕЛО with coefficient",
+         [&] {
+             return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::SELO}
+                 .validate();
+         },
+         1},
+        {"ТУ.1.3 РКС with coefficient",
+         [&] {
+             return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, BasisTuType::RKS}
+                 .validate();
+         },
+         -1},
+        {"ТУ.1.3 no basis",
+         [&] {
+             return CoefficientGroundValidator{info(), vo(Decimal::parse("1.5")), person(), id, std::nullopt}
+                 .validate();
+         },
+         -1},
+        {"ВЛ.1.2 27-15 zeros",
+         [&] {
+             return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 0), person(), id,
+                                                                    VlForDnpType::CODE_27_15}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.2 27-15 five days",
+         [&] {
+             return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(0, 5), person(), id,
+                                                                    VlForDnpType::CODE_27_15}
+                 .validate();
+         },
+         0},
+        {"ВЛ.1.2 ИТС three months",
+         [&] {
+             return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, std::nullopt), person(), id,
+                                                                    VlForDnpType::ITS}
+                 .validate();
+         },
+         0},
+        {"ВЛ.1.2 27-ГД",
+         [&] {
+             return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id,
+                                                                    VlForDnpType::CODE_27_GD}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.2 no basis",
+         [&] {
+             return NotZeroMonthOrDaysWhenDnpTypeIsCorrectValidator{info(), calendar(3, 3), person(), id, std::nullopt}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.1 empty block",
+         [&] {
+             return Efs_Vszl_Vl_1_1_Validator{info(), vl({}), person(), id}.validate();
+         },
+         1},
+        {"ВЛ.1.1 rate share only",
+         [&] {
+             return Efs_Vszl_Vl_1_1_Validator{info(), vl({.bidShare = Decimal::parse("0.5")}), person(), id}.validate();
+         },
+         0},
+        {"ОУТ.1.1 list position only",
+         [&] {
+             return OutNotEmptyValidator{info(), vo(make<Out>(Out{.listPosition = "1"})), person(), id}.validate();
+         },
+         0},
+        {"ОУТ.1.1 empty",
+         [&] {
+             return OutNotEmptyValidator{info(), vo(make<Out>(Out{})), person(), id}.validate();
+         },
+         1},
     };
     for (const auto& row : rows) {
         const auto r = row.run();
@@ -268,22 +404,108 @@ TEST(HoursRules, Table) {
     };
     auto vl = [](VlForDnp v) { return vo(make<VlForDnp>(v), 31); };
     const Row rows[] = {
-        {"8760 hours pass", [&] { return HoursLess8760Validator{info(), hours(8760, std::nullopt), person(), true, id}.validate(); }, 0},
-        {"8761 hours fail", [&] { return HoursLess8760Validator{info(), hours(8761, std::nullopt), person(), true, id}.validate(); }, 1},
-        {"minutes only pass", [&] { return HoursLess8760Validator{info(), hours(std::nullopt, 30), person(), true, id}.validate(); }, 0},
-        {"9000 hours 59 minutes: one", [&] { return HoursLess8760Validator{info(), hours(9000, 59), person(), true, id}.validate(); }, 1},
-        {"0 and 0 fail", [&] { return PeriodInHoursValidator{info(), hours(0, 0), person(), true}.validate(); }, 1},
-        {"absent and 0 fail", [&] { return PeriodInHoursValidator{info(), hours(std::nullopt, 0), person(), true}.validate(); }, 1},
-        {"0 and 15 pass", [&] { return PeriodInHoursValidator{info(), hours(0, 15), person(), true}.validate(); }, 0},
-        {"-1 and 0 pass", [&] { return PeriodInHoursValidator{info(), hours(-1, 0), person(), true}.validate(); }, 0},
-        {"diver with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, diver, out}.validate(); }, 0},
-        {"diver without ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, diver, nullptr}.validate(); }, 1},
-        {"season with ОУТ", [&] { return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, GroundIsType::SEZON, out}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with hours", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with both: one", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1"), .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}), person(), id}.validate(); }, 1},
-        {"ВЛ.1.16 27-15 with neither", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15}), person(), id}.validate(); }, 0},
-        {"ВЛ.1.16 ИТС with share", [&] { return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::ITS, .bidShare = Decimal::parse("1")}), person(), id}.validate(); }, -1},
+        {"8760 hours pass",
+         [&] {
+             return HoursLess8760Validator{info(), hours(8760, std::nullopt), person(), true, id}.validate();
+         },
+         0},
+        {"8761 hours fail",
+         [&] {
+             return HoursLess8760Validator{info(), hours(8761, std::nullopt), person(), true, id}.validate();
+         },
+         1},
+        {"minutes only pass",
+         [&] {
+             return HoursLess8760Validator{info(), hours(std::nullopt, 30), person(), true, id}.validate();
+         },
+         0},
+        {"9000 hours 59 minutes: one",
+         [&] {
+             return HoursLess8760Validator{info(), hours(9000, 59), person(), true, id}.validate();
+         },
+         1},
+        {"0 and 0 fail",
+         [&] {
+             return PeriodInHoursValidator{info(), hours(0, 0), person(), true}.validate();
+         },
+         1},
+        {"absent and 0 fail",
+         [&] {
+             return PeriodInHoursValidator{info(), hours(std::nullopt, 0), person(), true}.validate();
+         },
+         1},
+        {"0 and 15 pass",
+         [&] {
+             return PeriodInHoursValidator{info(), hours(0, 15), person(), true}.validate();
+         },
+         0},
+        {"-1 and 0 pass",
+         [&] {
+             return PeriodInHoursValidator{info(), hours(-1, 0), person(), true}.validate();
+         },
+         0},
+        {"diver with ОУТ",
+         [&] {
+             return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true, id, diver, out}
+                 .validate();
+         },
+         0},
+        {"diver without ОУТ",
+         [&] {
+             return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0), person(), true,
+                                                                 id,     diver,       nullptr}
+                 .validate();
+         },
+         1},
+        {"season with ОУТ",
+         [&] {
+             return PeriodInHoursValidatorWithOutAndGroundIsType{info(), hours(5, 0),         person(), true,
+                                                                 id,     GroundIsType::SEZON, out}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.16 27-15 with share",
+         [&] {
+             return VlForDnpPeriodInHoursAndNotBidShareValidator{
+                 info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15, .bidShare = Decimal::parse("1")}), person(), id}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.16 27-15 with hours",
+         [&] {
+             return VlForDnpPeriodInHoursAndNotBidShareValidator{
+                 info(),
+                 vl({.vlForDnpType = VlForDnpType::CODE_27_15,
+                     .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}),
+                 person(), id}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.16 27-15 with both: one",
+         [&] {
+             return VlForDnpPeriodInHoursAndNotBidShareValidator{
+                 info(),
+                 vl({.vlForDnpType = VlForDnpType::CODE_27_15,
+                     .bidShare = Decimal::parse("1"),
+                     .periodInHours = make<PeriodInHours>(PeriodInHours{1, 0})}),
+                 person(), id}
+                 .validate();
+         },
+         1},
+        {"ВЛ.1.16 27-15 with neither",
+         [&] {
+             return VlForDnpPeriodInHoursAndNotBidShareValidator{info(), vl({.vlForDnpType = VlForDnpType::CODE_27_15}),
+                                                                 person(), id}
+                 .validate();
+         },
+         0},
+        {"ВЛ.1.16 ИТС with share",
+         [&] {
+             return VlForDnpPeriodInHoursAndNotBidShareValidator{
+                 info(), vl({.vlForDnpType = VlForDnpType::ITS, .bidShare = Decimal::parse("1")}), person(), id}
+                 .validate();
+         },
+         -1},
     };
     for (const auto& row : rows) EXPECT_EQ(errorCount(row.run()), row.errors) << row.name;
 

@@ -69,8 +69,8 @@ TEST(SzvStajRecordRules, TypeAgainstCorrectedYearPresenceAndCurrentYear) {
         {"1.49", 5, "2030", std::nullopt, true, -1},
     };
     for (const auto& row : rows) {
-        const std::string name = std::string(row.rule) + " Тип " + (row.type ? std::to_string(*row.type) : "-") +
-                                 " " + row.year + " / " + row.corrected.value_or("-");
+        const std::string name = std::string(row.rule) + " Тип " + (row.type ? std::to_string(*row.type) : "-") + " " +
+                                 row.year + " / " + row.corrected.value_or("-");
         std::vector<Ref<Efs1ExperiencePeriod>> periods;
         if (row.periods) periods.push_back(period(d(2024, 1, 1), d(2024, 3, 31)));
         const auto r = runRecordRule(row.rule, record(row.type, row.year, periods, row.corrected));
@@ -82,9 +82,7 @@ TEST(SzvStajRecordRules, TypeAgainstCorrectedYearPresenceAndCurrentYear) {
 }
 
 TEST(SzvStajRecordRules, PensionRecordPeriodsBetweenTheYearStartAndToday) {
-    const auto t = [](LocalDate at, LocalDate to) {
-        return vo(make<TimePeriod>(TimePeriod{at, to}), 0);
-    };
+    const auto t = [](LocalDate at, LocalDate to) { return vo(make<TimePeriod>(TimePeriod{at, to}), 0); };
     const struct {
         const char* name;
         int type;
@@ -100,9 +98,9 @@ TEST(SzvStajRecordRules, PensionRecordPeriodsBetweenTheYearStartAndToday) {
         {"no periods", 2, {}, {}, -1},
     };
     for (const auto& row : rows) {
-        const auto r = Efs_szvStaj_1_3_Validator(info(), row.periods, row.type, std::string("2024"), person(), 55,
-                                                 midJune2025)
-                           .validate();
+        const auto r =
+            Efs_szvStaj_1_3_Validator(info(), row.periods, row.type, std::string("2024"), person(), 55, midJune2025)
+                .validate();
         ASSERT_EQ(outcome(r), row.expected) << row.name;
         if (row.expected > 0) {
             EXPECT_EQ(r[0]->errorType, SectionInvalidCause::STAJ) << row.name;
@@ -112,8 +110,8 @@ TEST(SzvStajRecordRules, PensionRecordPeriodsBetweenTheYearStartAndToday) {
     std::vector<ValidationObject> three{vo(make<TimePeriod>(TimePeriod{d(2023, 5, 1), d(2024, 2, 1)}), 21),
                                         vo(make<TimePeriod>(TimePeriod{d(2024, 3, 1), d(2024, 4, 1)}), 22),
                                         vo(make<TimePeriod>(TimePeriod{d(2025, 3, 1), d(2025, 7, 1)}), 23)};
-    const auto r = Efs_szvStaj_1_3_Validator(info(), three, 2, std::string("2024"), person(), 55, midJune2025)
-                       .validate();
+    const auto r =
+        Efs_szvStaj_1_3_Validator(info(), three, 2, std::string("2024"), person(), 55, midJune2025).validate();
     ASSERT_EQ(outcome(r), 2);
     EXPECT_EQ(lineOf(r[0]->errors->at(0)), 21);
     EXPECT_EQ(lineOf(r[0]->errors->at(1)), 23);
@@ -129,17 +127,32 @@ TEST(SzvStajRecordRules, PeriodsInsideTheYearChosenByTheType) {
         std::vector<Ref<Efs1ExperiencePeriod>> periods;
         int expected;
     } rows[] = {
-        {"initial, inside the year", 1, "2025", std::nullopt,
-         {period(d(2025, 1, 1), d(2025, 12, 31))}, 0},
-        {"initial, second period runs into the next year", 1, "2025", std::nullopt,
-         {period(d(2025, 2, 1), d(2025, 3, 31)), period(d(2025, 11, 1), d(2026, 1, 15))}, 1},
-        {"pension record starting the year before", 2, "2024", std::nullopt,
-         {period(d(2023, 12, 31), d(2024, 1, 31))}, 1},
+        {"initial, inside the year", 1, "2025", std::nullopt, {period(d(2025, 1, 1), d(2025, 12, 31))}, 0},
+        {"initial, second period runs into the next year",
+         1,
+         "2025",
+         std::nullopt,
+         {period(d(2025, 2, 1), d(2025, 3, 31)), period(d(2025, 11, 1), d(2026, 1, 15))},
+         1},
+        {"pension record starting the year before",
+         2,
+         "2024",
+         std::nullopt,
+         {period(d(2023, 12, 31), d(2024, 1, 31))},
+         1},
         {"corrective record in its corrected year", 3, "2024", "2023", {period(d(2023, 1, 1), d(2023, 12, 31))}, 0},
-        {"corrective record without a corrected year", 3, "2024", std::nullopt,
-         {period(d(2023, 1, 1), d(2023, 12, 31))}, -1},
-        {"cancelling record without a corrected year", 4, "2024", std::nullopt,
-         {period(d(2024, 1, 1), d(2024, 2, 1))}, -1},
+        {"corrective record without a corrected year",
+         3,
+         "2024",
+         std::nullopt,
+         {period(d(2023, 1, 1), d(2023, 12, 31))},
+         -1},
+        {"cancelling record without a corrected year",
+         4,
+         "2024",
+         std::nullopt,
+         {period(d(2024, 1, 1), d(2024, 2, 1))},
+         -1},
         {"contribution-payment record", 5, "2024", std::nullopt, {period(d(2025, 1, 1), d(2025, 2, 1))}, 1},
         {"no periods", 1, "2025", std::nullopt, {}, -1},
     };
@@ -163,31 +176,49 @@ TEST(SzvStajRecordRules, PeriodSequenceAndSummedDays) {
         {"every period excluded by ДОГОВОР", {period(d(2024, 1, 1), d(2024, 2, 1), {{.add = "ДОГОВОР"}})}, -1, -1},
         {"one period", {period(d(2024, 1, 1), d(2024, 12, 31))}, -1, 0},
         {"halves of the leap year 2024: 181 + 183 = 364 of 365",
-         {period(d(2024, 1, 1), d(2024, 6, 30)), period(d(2024, 7, 1), d(2024, 12, 31))}, 0, 0},
+         {period(d(2024, 1, 1), d(2024, 6, 30)), period(d(2024, 7, 1), d(2024, 12, 31))},
+         0,
+         0},
         {"shared boundary day: 9 + 10 = 19 of 19",
-         {period(d(2024, 1, 1), d(2024, 1, 10)), period(d(2024, 1, 10), d(2024, 1, 20))}, 0, 0},
+         {period(d(2024, 1, 1), d(2024, 1, 10)), period(d(2024, 1, 10), d(2024, 1, 20))},
+         0,
+         0},
         {"overlap of a month: 90 + 91 = 181 of 151",
-         {period(d(2024, 1, 1), d(2024, 3, 31)), period(d(2024, 3, 1), d(2024, 5, 31))}, 1, 1},
+         {period(d(2024, 1, 1), d(2024, 3, 31)), period(d(2024, 3, 1), d(2024, 5, 31))},
+         1,
+         1},
         {"one day twice", {period(d(2024, 1, 5), d(2024, 1, 5)), period(d(2024, 1, 5), d(2024, 1, 5))}, 0, 0},
-        {"reverse order: span -1", {period(d(2024, 7, 1), d(2024, 12, 31)), period(d(2024, 1, 1), d(2024, 6, 30))}, 1,
+        {"reverse order: span -1",
+         {period(d(2024, 7, 1), d(2024, 12, 31)), period(d(2024, 1, 1), d(2024, 6, 30))},
+         1,
          1},
         {"February of a leap year and March: 28 + 30 = 58 of 59",
-         {period(d(2024, 2, 1), d(2024, 2, 29)), period(d(2024, 3, 1), d(2024, 3, 31))}, 0, 0},
+         {period(d(2024, 2, 1), d(2024, 2, 29)), period(d(2024, 3, 1), d(2024, 3, 31))},
+         0,
+         0},
         {"February 2023 runs into 1 March, March starts on it",
-         {period(d(2023, 2, 1), d(2023, 3, 1)), period(d(2023, 3, 1), d(2023, 3, 31))}, 0, 0},
+         {period(d(2023, 2, 1), d(2023, 3, 1)), period(d(2023, 3, 1), d(2023, 3, 31))},
+         0,
+         0},
         {"excluded middle period: the outer ones are compared",
          {period(d(2024, 1, 1), d(2024, 3, 31)), period(d(2024, 2, 1), d(2024, 2, 28), {{.add = "ДОГОВОР"}}),
           period(d(2024, 3, 15), d(2024, 4, 30))},
-         1, 1},
+         1,
+         1},
         {"excluded middle period between clean neighbours",
          {period(d(2024, 1, 1), d(2024, 1, 31)), period(d(2024, 1, 10), d(2024, 12, 31), {{.add = "ЗГД"}}),
           period(d(2024, 2, 1), d(2024, 2, 28))},
-         0, 0},
+         0,
+         0},
         {"a ЗМД line beside a plain one removes its period",
-         {period(d(2024, 1, 1), d(2024, 6, 30), {{.add = "ЗМД"}, {.tu = "МКС"}}), period(d(2024, 1, 1), d(2024, 6, 30))},
-         -1, 0},
-        {"ДЕТИ keeps its period", {period(d(2024, 1, 1), d(2024, 6, 30), {{.add = "ДЕТИ"}}), period(d(2024, 1, 1), d(2024, 6, 30))},
-         1, 1},
+         {period(d(2024, 1, 1), d(2024, 6, 30), {{.add = "ЗМД"}, {.tu = "МКС"}}),
+          period(d(2024, 1, 1), d(2024, 6, 30))},
+         -1,
+         0},
+        {"ДЕТИ keeps its period",
+         {period(d(2024, 1, 1), d(2024, 6, 30), {{.add = "ДЕТИ"}}), period(d(2024, 1, 1), d(2024, 6, 30))},
+         1,
+         1},
     };
     for (const auto& row : rows) {
         const auto r = record(1, "2024", row.periods);
@@ -201,10 +232,11 @@ TEST(SzvStajRecordRules, PeriodSequenceAndSummedDays) {
         }
     }
     using P = std::vector<Ref<Efs1ExperiencePeriod>>;
-    EXPECT_EQ(Efs_szvStaj_1_38_Validator::getDifferenceBetweenLastAndFirstDay(P{period(d(2023, 1, 1), d(2023, 12, 31))}),
-              364);
-    EXPECT_EQ(Efs_szvStaj_1_38_Validator::sumTotalDaysOfWork(P{period(d(2024, 1, 1), d(2024, 12, 31)),
-                                                               period(d(2024, 2, 28), d(2024, 3, 1))}),
+    EXPECT_EQ(
+        Efs_szvStaj_1_38_Validator::getDifferenceBetweenLastAndFirstDay(P{period(d(2023, 1, 1), d(2023, 12, 31))}),
+        364);
+    EXPECT_EQ(Efs_szvStaj_1_38_Validator::sumTotalDaysOfWork(
+                  P{period(d(2024, 1, 1), d(2024, 12, 31)), period(d(2024, 2, 28), d(2024, 3, 1))}),
               365 + 2);
 }
 
@@ -226,12 +258,13 @@ TEST(SzvStajRecordRules, EarlyPensionBlockFillingDateAndReportYear) {
         {"ДНП Тип 3", withVl("2025"), dnp(3, "2025"), 1},
         {"no ДНП block", withVl("2025"), nullptr, 1},
         {"ДНП of another year", withVl("2025"), dnp(1, "2024"), 1},
-        {"ОУТ makes it apply too", record(1, "2025", {period(d(2025, 1, 1), d(2025, 3, 1), {{.out = "27-1"}})}), nullptr, 1},
+        {"ОУТ makes it apply too", record(1, "2025", {period(d(2025, 1, 1), d(2025, 3, 1), {{.out = "27-1"}})}),
+         nullptr, 1},
         {"only ТУ, ИС and ДопСведенияИС",
          record(1, "2025", {period(d(2025, 1, 1), d(2025, 3, 1), {{.ground = "СЕЗОН", .tu = "МКС", .add = "ДЕТИ"}})}),
          nullptr, -1},
-        {"corrective record with ОУТ", record(3, "2025", {period(d(2025, 1, 1), d(2025, 3, 1), {{.out = "27-1"}})}, "2024"),
-         nullptr, -1},
+        {"corrective record with ОУТ",
+         record(3, "2025", {period(d(2025, 1, 1), d(2025, 3, 1), {{.out = "27-1"}})}, "2024"), nullptr, -1},
         {"initial record without periods", record(1, "2025"), nullptr, -1},
     };
     for (const auto& row : rows) {
@@ -251,7 +284,8 @@ TEST(SzvStajRecordRules, EarlyPensionBlockFillingDateAndReportYear) {
         int expected;
     } filling[] = {
         {"ends on the filling date", record(1, "2025", {period(d(2025, 1, 1), d(2025, 1, 15))}), 0},
-        {"ends the day after", record(1, "2025", {period(d(2025, 1, 1), d(2025, 1, 2)), period(d(2025, 1, 3), d(2025, 1, 16))}), 1},
+        {"ends the day after",
+         record(1, "2025", {period(d(2025, 1, 1), d(2025, 1, 2)), period(d(2025, 1, 3), d(2025, 1, 16))}), 1},
         {"no periods", record(1, "2025"), -1},
     };
     for (const auto& row : filling) {

@@ -12,12 +12,12 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::rules::szpgos;
-using mirt::values::makeDate;
 using mirt::model::make;
 using mirt::model::Ref;
 using mirt::model::TimePeriod;
 using mirt::rules::framework::ObjectIds;
 using mirt::rules::framework::SectionInvalidCause;
+using mirt::values::makeDate;
 using Type = mirt::model::SZPGosTypeEfs;
 using Kind = mirt::model::ContractTypeEfs;
 using Souz = mirt::model::SouzTypeEfs;
@@ -30,14 +30,16 @@ Ref<mirt::model::ReportPeriodEfs> month(int m, const char* y) {
 Ref<mirt::model::UzzpEfs> entry(LocalDate at, LocalDate to, Kind kind = Kind::MAIN_JOB) {
     mirt::model::UzzpEfs e;
     e.uzzpPeriod = make<TimePeriod>(TimePeriod{at, to});
-    e.contract = make<mirt::model::ContractEfs>(mirt::model::ContractEfs{kind, mirt::model::ContractTermTypeEfs::EMPLOYMENT_CONTRACT});
-    e.souzList = std::vector<Ref<mirt::model::SouzEfs>>{make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::CODE_0, 0})};
+    e.contract = make<mirt::model::ContractEfs>(
+        mirt::model::ContractEfs{kind, mirt::model::ContractTermTypeEfs::EMPLOYMENT_CONTRACT});
+    e.souzList =
+        std::vector<Ref<mirt::model::SouzEfs>>{make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::CODE_0, 0})};
     return make<mirt::model::UzzpEfs>(e);
 }
 
 Ref<mirt::model::SZPGos> block(std::optional<Type> type, Ref<mirt::model::ReportPeriodEfs> report,
-                         Ref<mirt::model::ReportPeriodEfs> cancel = nullptr, std::vector<Ref<mirt::model::UzzpEfs>> entries = {},
-                         std::int64_t id = 40) {
+                               Ref<mirt::model::ReportPeriodEfs> cancel = nullptr,
+                               std::vector<Ref<mirt::model::UzzpEfs>> entries = {}, std::int64_t id = 40) {
     mirt::model::SZPGos b;
     b.id = id;
     b.szpGosType = type;
@@ -106,8 +108,8 @@ TEST(SzpGosReportPeriod, NotLaterThanTheFillingMonth) {
         {"same month of the year before", makeDate(2023, 3, 20), 1},
     };
     for (const auto& row : rows) {
-        Efs_szpGos_1_24_Validator rule{info(), vo(block(Type::SOURCE, month(3, "2024")), 5), person(),
-                                       std::int64_t{40}, row.filled};
+        Efs_szpGos_1_24_Validator rule{info(), vo(block(Type::SOURCE, month(3, "2024")), 5), person(), std::int64_t{40},
+                                       row.filled};
         const auto r = rule.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors == 1) expectGosError(r, 5, row.name);
@@ -163,8 +165,8 @@ TEST(SzpGosSouzValues, EachCodeItsRange) {
         EXPECT_EQ(run(Efs_szpGos_1_6_Validator{info(), souz, person(), std::int64_t{40}}), row.r6) << row.name;
         EXPECT_EQ(run(Efs_szpGos_1_7_Validator{info(), souz, person(), std::int64_t{40}}), row.r7) << row.name;
     }
-    Efs_szpGos_1_6_Validator rule{info(), vo(make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::PS, 3}), 12), person(),
-                                  std::int64_t{40}};
+    Efs_szpGos_1_6_Validator rule{info(), vo(make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::PS, 3}), 12),
+                                  person(), std::int64_t{40}};
     expectGosError(rule.validate(), 12, "1.6 on its СоУЗ");
 }
 
@@ -183,14 +185,18 @@ TEST(SzpGosEntriesInMonth, ReferenceMonthByType) {
         {"source, March entry", block(Type::SOURCE, month(3, "2024")), {march}, {}},
         {"source, entry from February", block(Type::SOURCE, month(3, "2024")), {fromFebruary}, {21}},
         {"source, year differs", block(Type::SOURCE, month(3, "2024")), {march2023}, {21}},
-        {"correction takes КоррОтмПериод", block(Type::CORRECTION, month(5, "2024"), month(3, "2024")), {march, may}, {22}},
+        {"correction takes КоррОтмПериод",
+         block(Type::CORRECTION, month(5, "2024"), month(3, "2024")),
+         {march, may},
+         {22}},
         {"cancel without КоррОтмПериод tests nothing", block(Type::CANCEL, month(5, "2024")), {may}, {}},
         {"source ignores its КоррОтмПериод", block(Type::SOURCE, month(5, "2024"), month(3, "2024")), {march}, {21}},
         {"first and third outside", block(Type::SOURCE, month(3, "2024")), {may, march, fromFebruary}, {21, 23}},
     };
     for (const auto& row : rows) {
         std::vector<ValidationObject> objects;
-        for (std::size_t i = 0; i < row.entries.size(); ++i) objects.push_back(vo(row.entries[i], 21 + std::int64_t(i)));
+        for (std::size_t i = 0; i < row.entries.size(); ++i)
+            objects.push_back(vo(row.entries[i], 21 + std::int64_t(i)));
         Efs_szpGos_1_3_Validator rule{info(), objects, row.block, person(), std::int64_t{40}};
         const auto r = rule.validate();
         if (row.errorLines.empty()) {
@@ -211,24 +217,48 @@ TEST(SzpGosMainJobPeriods, OverlapAndDaysOfTheMonth) {
         int errors;
     };
     const Row rows[] = {
-        {"two halves of April", month(4, "2024"), nullptr,
-         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15)), entry(makeDate(2024, 4, 16), makeDate(2024, 4, 30))}, 0},
-        {"sharing one day", month(4, "2024"), nullptr,
-         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15)), entry(makeDate(2024, 4, 15), makeDate(2024, 4, 30))}, 1},
-        {"given in reverse order", month(4, "2024"), nullptr,
-         {entry(makeDate(2024, 4, 16), makeDate(2024, 4, 30)), entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15))}, 0},
-        {"57 days in February 2023", month(2, "2023"), nullptr,
-         {entry(makeDate(2023, 1, 1), makeDate(2023, 1, 31)), entry(makeDate(2023, 2, 1), makeDate(2023, 2, 28))}, 1},
-        {"29 days fit April's 30", month(4, "2024"), nullptr,
-         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 1))}, 0},
-        {"31 days exceed April's 30", month(4, "2024"), nullptr,
-         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 3))}, 1},
-        {"the corrected month counts", month(4, "2024"), month(2, "2024"),
-         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 29)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 2))}, 0},
-        {"one main job and part-time jobs", month(4, "2024"), nullptr,
+        {"two halves of April",
+         month(4, "2024"),
+         nullptr,
+         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15)), entry(makeDate(2024, 4, 16), makeDate(2024, 4, 30))},
+         0},
+        {"sharing one day",
+         month(4, "2024"),
+         nullptr,
+         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15)), entry(makeDate(2024, 4, 15), makeDate(2024, 4, 30))},
+         1},
+        {"given in reverse order",
+         month(4, "2024"),
+         nullptr,
+         {entry(makeDate(2024, 4, 16), makeDate(2024, 4, 30)), entry(makeDate(2024, 4, 1), makeDate(2024, 4, 15))},
+         0},
+        {"57 days in February 2023",
+         month(2, "2023"),
+         nullptr,
+         {entry(makeDate(2023, 1, 1), makeDate(2023, 1, 31)), entry(makeDate(2023, 2, 1), makeDate(2023, 2, 28))},
+         1},
+        {"29 days fit April's 30",
+         month(4, "2024"),
+         nullptr,
+         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 1))},
+         0},
+        {"31 days exceed April's 30",
+         month(4, "2024"),
+         nullptr,
+         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 3))},
+         1},
+        {"the corrected month counts",
+         month(4, "2024"),
+         month(2, "2024"),
+         {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 29)), entry(makeDate(2024, 5, 1), makeDate(2024, 5, 2))},
+         0},
+        {"one main job and part-time jobs",
+         month(4, "2024"),
+         nullptr,
          {entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30)),
           entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30), Kind::PART_TIME_INTERNAL_JOB),
-          entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30), Kind::PART_TIME_EXTERNAL_JOB)}, -1},
+          entry(makeDate(2024, 4, 1), makeDate(2024, 4, 30), Kind::PART_TIME_EXTERNAL_JOB)},
+         -1},
     };
     for (const auto& row : rows) {
         const auto r = runBlock<Efs_szpGos_1_9_Validator>(block(Type::SOURCE, row.report, row.cancel, row.entries));
@@ -255,28 +285,40 @@ TEST(SzpGosExternalPeriods, ApartFromMainAndInternalOnes) {
     };
     const auto ext = Kind::PART_TIME_EXTERNAL_JOB;
     const Row rows[] = {
-        {"external the day after", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15)),
-                                    entry(makeDate(2024, 3, 16), makeDate(2024, 3, 31), ext)}, 0},
-        {"external sharing a day", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15)),
-                                    entry(makeDate(2024, 3, 15), makeDate(2024, 3, 31), ext)}, 1},
-        {"external inside main", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31)),
-                                  entry(makeDate(2024, 3, 10), makeDate(2024, 3, 12), ext)}, 1},
-        {"main inside external", {entry(makeDate(2024, 3, 10), makeDate(2024, 3, 12), Kind::PART_TIME_INTERNAL_JOB),
-                                  entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext)}, 1},
-        {"external before main", {entry(makeDate(2024, 3, 16), makeDate(2024, 3, 31)),
-                                  entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15), ext)}, 0},
-        {"external given backwards across a main one", {entry(makeDate(2024, 3, 6), makeDate(2024, 3, 8)),
-                                                        entry(makeDate(2024, 3, 10), makeDate(2024, 3, 5), ext)}, 1},
-        {"main given backwards before the external", {entry(makeDate(2024, 3, 8), makeDate(2024, 3, 6)),
-                                                      entry(makeDate(2024, 3, 7), makeDate(2024, 3, 7), ext)}, 0},
-        {"second of three mains meets it", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 2)),
-                                            entry(makeDate(2024, 3, 20), makeDate(2024, 3, 31)),
-                                            entry(makeDate(2024, 3, 3), makeDate(2024, 3, 12)),
-                                            entry(makeDate(2024, 3, 12), makeDate(2024, 3, 15), ext)}, 1},
-        {"kinds 1 and 2 overlapping", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31)),
-                                       entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), Kind::PART_TIME_INTERNAL_JOB)}, -1},
-        {"external only", {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext),
-                           entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext)}, -1},
+        {"external the day after",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15)), entry(makeDate(2024, 3, 16), makeDate(2024, 3, 31), ext)},
+         0},
+        {"external sharing a day",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15)), entry(makeDate(2024, 3, 15), makeDate(2024, 3, 31), ext)},
+         1},
+        {"external inside main",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31)), entry(makeDate(2024, 3, 10), makeDate(2024, 3, 12), ext)},
+         1},
+        {"main inside external",
+         {entry(makeDate(2024, 3, 10), makeDate(2024, 3, 12), Kind::PART_TIME_INTERNAL_JOB),
+          entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext)},
+         1},
+        {"external before main",
+         {entry(makeDate(2024, 3, 16), makeDate(2024, 3, 31)), entry(makeDate(2024, 3, 1), makeDate(2024, 3, 15), ext)},
+         0},
+        {"external given backwards across a main one",
+         {entry(makeDate(2024, 3, 6), makeDate(2024, 3, 8)), entry(makeDate(2024, 3, 10), makeDate(2024, 3, 5), ext)},
+         1},
+        {"main given backwards before the external",
+         {entry(makeDate(2024, 3, 8), makeDate(2024, 3, 6)), entry(makeDate(2024, 3, 7), makeDate(2024, 3, 7), ext)},
+         0},
+        {"second of three mains meets it",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 2)), entry(makeDate(2024, 3, 20), makeDate(2024, 3, 31)),
+          entry(makeDate(2024, 3, 3), makeDate(2024, 3, 12)), entry(makeDate(2024, 3, 12), makeDate(2024, 3, 15), ext)},
+         1},
+        {"kinds 1 and 2 overlapping",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31)),
+          entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), Kind::PART_TIME_INTERNAL_JOB)},
+         -1},
+        {"external only",
+         {entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext),
+          entry(makeDate(2024, 3, 1), makeDate(2024, 3, 31), ext)},
+         -1},
     };
     for (const auto& row : rows) {
         const auto r = runBlock<Efs_szpGos_1_10_Validator>(block(Type::SOURCE, month(3, "2024"), nullptr, row.entries));
@@ -286,14 +328,16 @@ TEST(SzpGosExternalPeriods, ApartFromMainAndInternalOnes) {
 }
 
 // An entry equal in every compared element to the base one, then changed by `change`.
-Ref<mirt::model::UzzpEfs> fullEntry(const std::function<void(mirt::model::UzzpEfs&, mirt::model::QualificationEfs&)>& change = {}) {
+Ref<mirt::model::UzzpEfs> fullEntry(
+    const std::function<void(mirt::model::UzzpEfs&, mirt::model::QualificationEfs&)>& change = {}) {
     mirt::model::UzzpEfs e;
-    e.structuralUnit = make<mirt::model::StructuralUnitEfs>(mirt::model::StructuralUnitEfs{std::string("Отдел"), std::nullopt});
+    e.structuralUnit =
+        make<mirt::model::StructuralUnitEfs>(mirt::model::StructuralUnitEfs{std::string("Отдел"), std::nullopt});
     e.uzzpPeriod = make<TimePeriod>(TimePeriod{makeDate(2024, 3, 1), makeDate(2024, 3, 31)});
     e.positionCode = "В0101";
     e.kppType = mirt::model::KppTypeEfs::CODE_211;
     e.souzList = std::vector<Ref<mirt::model::SouzEfs>>{make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::VMP, 1}),
-                                                  make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::PS, 2})};
+                                                        make<mirt::model::SouzEfs>(mirt::model::SouzEfs{Souz::PS, 2})};
     e.contract = make<mirt::model::ContractEfs>(
         mirt::model::ContractEfs{Kind::MAIN_JOB, mirt::model::ContractTermTypeEfs::EMPLOYMENT_CONTRACT});
     e.rabNeVklRaschChisl = false;
@@ -319,19 +363,32 @@ TEST(SzpGosDuplicateEntries, TheContractCombination) {
         {"one entry", {fullEntry()}, -1},
         {"two equal entries", {fullEntry(), fullEntry()}, 1},
         {"three equal entries", {fullEntry(), fullEntry(), fullEntry()}, 1},
-        {"differ in КодККП", {fullEntry(), fullEntry([](auto& e, auto&) { e.kppType = mirt::model::KppTypeEfs::CODE_241; })}, 1},
+        {"differ in КодККП",
+         {fullEntry(), fullEntry([](auto& e, auto&) { e.kppType = mirt::model::KppTypeEfs::CODE_241; })},
+         1},
         {"differ in Вредность and СистемаОплаты",
-         {fullEntry(), fullEntry([](auto&, auto& q) { q.harmfulness = "3.1"; q.paymentSystem = 2; })}, 1},
-        {"ШтатЕд 1.0 and 1.000", {fullEntry(), fullEntry([](auto&, auto& q) { q.shatEd = Decimal::parse("1.000"); })}, 1},
+         {fullEntry(), fullEntry([](auto&, auto& q) {
+              q.harmfulness = "3.1";
+              q.paymentSystem = 2;
+          })},
+         1},
+        {"ШтатЕд 1.0 and 1.000",
+         {fullEntry(), fullEntry([](auto&, auto& q) { q.shatEd = Decimal::parse("1.000"); })},
+         1},
         {"СоУЗ in another order",
-         {fullEntry(), fullEntry([](auto& e, auto&) { std::swap((*e.souzList)[0], (*e.souzList)[1]); })}, 0},
+         {fullEntry(), fullEntry([](auto& e, auto&) { std::swap((*e.souzList)[0], (*e.souzList)[1]); })},
+         0},
         {"РабНеВклРасчЧисл in one only",
-         {fullEntry(), fullEntry([](auto& e, auto&) { e.rabNeVklRaschChisl.reset(); })}, 0},
-        {"other period end", {fullEntry(), fullEntry([](auto& e, auto&) {
-                                  e.uzzpPeriod = make<TimePeriod>(TimePeriod{makeDate(2024, 3, 1), makeDate(2024, 3, 30)});
-                              })}, 0},
-        {"no ШтатЕд in both", {fullEntry([](auto&, auto& q) { q.shatEd.reset(); }),
-                               fullEntry([](auto&, auto& q) { q.shatEd.reset(); })}, 0},
+         {fullEntry(), fullEntry([](auto& e, auto&) { e.rabNeVklRaschChisl.reset(); })},
+         0},
+        {"other period end",
+         {fullEntry(), fullEntry([](auto& e, auto&) {
+              e.uzzpPeriod = make<TimePeriod>(TimePeriod{makeDate(2024, 3, 1), makeDate(2024, 3, 30)});
+          })},
+         0},
+        {"no ШтатЕд in both",
+         {fullEntry([](auto&, auto& q) { q.shatEd.reset(); }), fullEntry([](auto&, auto& q) { q.shatEd.reset(); })},
+         0},
         {"one without СоУЗ is left out", {fullEntry(), fullEntry([](auto& e, auto&) { e.souzList->clear(); })}, -1},
     };
     for (const auto& row : rows) {

@@ -24,7 +24,8 @@ struct Pay {
     const char* amount;
 };
 
-Ref<mirt::model::QualificationEfs> qualification(std::vector<Pay> pay, const std::function<void(mirt::model::QualificationEfs&)>& set = {}) {
+Ref<mirt::model::QualificationEfs> qualification(std::vector<Pay> pay,
+                                                 const std::function<void(mirt::model::QualificationEfs&)>& set = {}) {
     mirt::model::QualificationEfs q;
     q.paymentSystem = 1;
     q.shatEd = Decimal::parse("1.000");
@@ -32,8 +33,9 @@ Ref<mirt::model::QualificationEfs> qualification(std::vector<Pay> pay, const std
     q.workTimeStandard = Decimal::parse("176.00");
     q.workTimeActual = Decimal::parse("160.00");
     q.totalPaymentAmount = Decimal::parse("0");
-    q.specialWorkingHoursList = std::vector<Ref<mirt::model::SpecialWorkingHoursEfs>>{
-        make<mirt::model::SpecialWorkingHoursEfs>(mirt::model::SpecialWorkingHoursEfs{Hours::NONE, Decimal::parse("0")})};
+    q.specialWorkingHoursList =
+        std::vector<Ref<mirt::model::SpecialWorkingHoursEfs>>{make<mirt::model::SpecialWorkingHoursEfs>(
+            mirt::model::SpecialWorkingHoursEfs{Hours::NONE, Decimal::parse("0")})};
     q.personSalaryInfoList.emplace();
     for (const auto& p : pay)
         q.personSalaryInfoList->push_back(make<mirt::model::PersonSalaryInfoEfs>(
@@ -140,21 +142,31 @@ TEST(SzpGosSpecialHours, CountWithinTheRangeOfItsCode) {
         int errors;
     };
     const Row rows[] = {
-        {"СРПР 44", Hours::SRPR, "44.00", 0},  {"СРПР 44.5", Hours::SRPR, "44.5", 1},
-        {"СРПР 45", Hours::SRPR, "45", 1},     {"СРДР 22", Hours::SRDR, "22", 0},
-        {"СРДР 23", Hours::SRDR, "23", 1},     {"ВПДН 120", Hours::VPDN, "120", 0},
-        {"ВПДН 121", Hours::VPDN, "121", 1},   {"ВПДС 120", Hours::VPDS, "120", 0},
-        {"ВПДС 121", Hours::VPDS, "121", 1},   {"КЧНВ 150", Hours::KCHNV, "150", 0},
-        {"КЧНВ 151", Hours::KCHNV, "151", 1},  {"КЧДД 255", Hours::KCHDD, "255", 0},
-        {"КЧДД 256", Hours::KCHDD, "256", 1},  {"КЧДЧ 496", Hours::KCHDC, "496", 0},
-        {"КЧДЧ 496.01", Hours::KCHDC, "496.01", 1}, {"СРПР -1", Hours::SRPR, "-1", 1},
-        {"СРПР 0", Hours::SRPR, "0", 0},       {"code 0 with 999", Hours::NONE, "999", -1},
+        {"СРПР 44", Hours::SRPR, "44.00", 0},
+        {"СРПР 44.5", Hours::SRPR, "44.5", 1},
+        {"СРПР 45", Hours::SRPR, "45", 1},
+        {"СРДР 22", Hours::SRDR, "22", 0},
+        {"СРДР 23", Hours::SRDR, "23", 1},
+        {"ВПДН 120", Hours::VPDN, "120", 0},
+        {"ВПДН 121", Hours::VPDN, "121", 1},
+        {"ВПДС 120", Hours::VPDS, "120", 0},
+        {"ВПДС 121", Hours::VPDS, "121", 1},
+        {"КЧНВ 150", Hours::KCHNV, "150", 0},
+        {"КЧНВ 151", Hours::KCHNV, "151", 1},
+        {"КЧДД 255", Hours::KCHDD, "255", 0},
+        {"КЧДД 256", Hours::KCHDD, "256", 1},
+        {"КЧДЧ 496", Hours::KCHDC, "496", 0},
+        {"КЧДЧ 496.01", Hours::KCHDC, "496.01", 1},
+        {"СРПР -1", Hours::SRPR, "-1", 1},
+        {"СРПР 0", Hours::SRPR, "0", 0},
+        {"code 0 with 999", Hours::NONE, "999", -1},
     };
     for (const auto& row : rows) {
-        Efs_szpGos_1_14_Validator rule{
-            info(),
-            vo(make<mirt::model::SpecialWorkingHoursEfs>(mirt::model::SpecialWorkingHoursEfs{row.code, Decimal::parse(row.count)}), 33),
-            person()};
+        Efs_szpGos_1_14_Validator rule{info(),
+                                       vo(make<mirt::model::SpecialWorkingHoursEfs>(
+                                              mirt::model::SpecialWorkingHoursEfs{row.code, Decimal::parse(row.count)}),
+                                          33),
+                                       person()};
         const auto r = rule.validate();
         EXPECT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors == 1) expectPlain(r, 33, row.name);
@@ -168,13 +180,20 @@ TEST(SzpGosPayLineLimits, AmountWithinTheMaximumOfItsList) {
         int errors;
     };
     const Row rows[] = {
-        {"ОВ-01 at the maximum", {"ОВ-01", "1000000.00"}, 0}, {"ОВ-01 above", {"ОВ-01", "1000000.01"}, 1},
-        {"КВ-01 at the maximum", {"КВ-01", "200000"}, 0},     {"СВ-15 above", {"СВ-15", "200000.01"}, 1},
-        {"КВ-08 at the maximum", {"КВ-08", "500000"}, 0},     {"КВ-05 above", {"КВ-05", "500000.01"}, 1},
-        {"СВ-18 at the maximum", {"СВ-18", "10000000"}, 0},   {"ПВ-03 above", {"ПВ-03", "10000000.01"}, 1},
-        {"СЗ-02 at the maximum", {"СЗ-02", "2000000"}, 0},    {"СЗ-04 above", {"СЗ-04", "2000000.01"}, 1},
-        {"ИВ-01 at the maximum", {"ИВ-01", "100000.00"}, 0},  {"ИВ-01 above", {"ИВ-01", "100000.01"}, 1},
-        {"negative amount", {"ОВ-01", "-5"}, 0},               {"unlisted code", {"ЗЗ-99", "99999999"}, -1},
+        {"ОВ-01 at the maximum", {"ОВ-01", "1000000.00"}, 0},
+        {"ОВ-01 above", {"ОВ-01", "1000000.01"}, 1},
+        {"КВ-01 at the maximum", {"КВ-01", "200000"}, 0},
+        {"СВ-15 above", {"СВ-15", "200000.01"}, 1},
+        {"КВ-08 at the maximum", {"КВ-08", "500000"}, 0},
+        {"КВ-05 above", {"КВ-05", "500000.01"}, 1},
+        {"СВ-18 at the maximum", {"СВ-18", "10000000"}, 0},
+        {"ПВ-03 above", {"ПВ-03", "10000000.01"}, 1},
+        {"СЗ-02 at the maximum", {"СЗ-02", "2000000"}, 0},
+        {"СЗ-04 above", {"СЗ-04", "2000000.01"}, 1},
+        {"ИВ-01 at the maximum", {"ИВ-01", "100000.00"}, 0},
+        {"ИВ-01 above", {"ИВ-01", "100000.01"}, 1},
+        {"negative amount", {"ОВ-01", "-5"}, 0},
+        {"unlisted code", {"ЗЗ-99", "99999999"}, -1},
     };
     for (const auto& row : rows) {
         Efs_szpGos_1_15_Validator rule{info(),
@@ -209,7 +228,9 @@ TEST(SzpGosQualificationNumbers, SignsBoundsAndTotal) {
         };
     };
     auto fch = [](const char* v) { return [=](mirt::model::QualificationEfs& q) { q.sizeFCH = Decimal::parse(v); }; };
-    auto total = [](const char* v) { return [=](mirt::model::QualificationEfs& q) { q.totalPaymentAmount = Decimal::parse(v); }; };
+    auto total = [](const char* v) {
+        return [=](mirt::model::QualificationEfs& q) { q.totalPaymentAmount = Decimal::parse(v); };
+    };
     const Row rows[] = {
         {"zero everything", times("0", "0"), {}, 0, 0, 0, 0, 0},
         {"special hours -0.01", hours("-0.01"), {}, 1, 0, 0, 0, 0},
@@ -225,11 +246,25 @@ TEST(SzpGosQualificationNumbers, SignsBoundsAndTotal) {
         {"total 300.30", total("300.30"), {{"ОВ-01", "100.10"}, {"КВ-06", "200.20"}}, 0, 0, 0, 0, 0},
         {"total 300.3", total("300.3"), {{"ОВ-01", "100.10"}, {"КВ-06", "200.20"}}, 0, 0, 0, 0, 0},
         {"total 300.31", total("300.31"), {{"ОВ-01", "100.10"}, {"КВ-06", "200.20"}}, 0, 0, 0, 0, 1},
-        {"total of many small amounts", total("0.3"), {{"ОВ-01", "0.1"}, {"КВ-06", "0.1"}, {"СВ-01", "0.1"}}, 0, 0, 0, 0, 0},
-        {"negative РазмерФЧ and total", [](auto& q) {
+        {"total of many small amounts",
+         total("0.3"),
+         {{"ОВ-01", "0.1"}, {"КВ-06", "0.1"}, {"СВ-01", "0.1"}},
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"negative РазмерФЧ and total",
+         [](auto& q) {
              q.sizeFCH = Decimal::parse("-1");
              q.totalPaymentAmount = Decimal::parse("-1");
-         }, {}, 0, 0, 1, 0, 1},
+         },
+         {},
+         0,
+         0,
+         1,
+         0,
+         1},
     };
     for (const auto& row : rows) {
         const auto q = qualification(row.pay, row.set);

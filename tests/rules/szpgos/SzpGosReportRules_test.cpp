@@ -43,7 +43,8 @@ Ref<mirt::model::UzzpEfs> withSouz(std::vector<mirt::model::SouzEfs> souz) {
 Ref<mirt::model::SZPGos> medicalBlock(std::optional<std::string> oid, std::vector<Ref<mirt::model::UzzpEfs>> entries) {
     mirt::model::SZPGos b;
     b.id = 40;
-    b.organization = make<mirt::model::OrganizationSZPGos>(mirt::model::OrganizationSZPGos{std::nullopt, std::nullopt, oid});
+    b.organization =
+        make<mirt::model::OrganizationSZPGos>(mirt::model::OrganizationSZPGos{std::nullopt, std::nullopt, oid});
     b.uzzpList = std::move(entries);
     return make<mirt::model::SZPGos>(b);
 }
@@ -65,14 +66,17 @@ TEST(SzpGosMedicalConditions, CodesFromTheDictionariesOnlyWithAnOid) {
         {"no OID, all zero", std::nullopt, {withSouz({{Souz::CODE_0, 0}}), withSouz({{Souz::CODE_0, 0}})}, 0},
         {"no OID, code 0 value 1", std::nullopt, {withSouz({{Souz::CODE_0, 1}})}, 1},
         {"no OID, ФАП 0", std::nullopt, {withSouz({{Souz::FAP, 0}})}, 1},
-        {"three failing in two entries", std::nullopt, {withSouz({{Souz::FAP, 0}, {Souz::VMP, 1}}), withSouz({{Souz::PS, 1}})}, 1},
+        {"three failing in two entries",
+         std::nullopt,
+         {withSouz({{Souz::FAP, 0}, {Souz::VMP, 1}}), withSouz({{Souz::PS, 1}})},
+         1},
         {"entries without СоУЗ", oid, {withSouz({}), withSouz({})}, -1},
         {"no entries", oid, {}, -1},
     };
     const auto codes = std::make_shared<const SouzCodeValues>(shipped());
     for (const auto& row : rows) {
-        Efs_szpGos_1_13_Validator rule{info(), vo(medicalBlock(row.oid, row.entries), 5), person(),
-                                       std::int64_t{40}, codes};
+        Efs_szpGos_1_13_Validator rule{info(), vo(medicalBlock(row.oid, row.entries), 5), person(), std::int64_t{40},
+                                       codes};
         const auto r = rule.validate();
         ASSERT_EQ(errorCount(r), row.errors) << row.name;
         if (row.errors == 1) {
@@ -107,20 +111,22 @@ TEST(SzpGosMedicalConditions, RecordsOfAnUnknownKindAddNothing) {
         r.codeOfConditions = value;
         return r;
     };
-    const auto built = SouzCodeValues::build(shortNames, {record("1", "0"), record("1", "4"), record("9", "7"),
-                                                          record("8", "0")});
+    const auto built =
+        SouzCodeValues::build(shortNames, {record("1", "0"), record("1", "4"), record("9", "7"), record("8", "0")});
     EXPECT_EQ(built.codeValueMap(), (SouzCodeValues::Map{{"ВМП", {"0", "4"}}, {"0", {"0"}}}));
     EXPECT_EQ(built.allowed("УОМП"), nullptr);
 }
 
 // --- ВС.ЕФС-СЗПГос.1.22
 
-Ref<mirt::model::Efs1> report(const char* version, std::optional<std::string> employer, std::optional<std::string> forWhom,
-                        std::optional<std::int32_t> countSzpgos = 1, bool withForWhom = true) {
+Ref<mirt::model::Efs1> report(const char* version, std::optional<std::string> employer,
+                              std::optional<std::string> forWhom, std::optional<std::int32_t> countSzpgos = 1,
+                              bool withForWhom = true) {
     mirt::model::Efs1 r;
     r.formatVersion = version;
     r.employer = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okved = std::move(employer)});
-    if (withForWhom && forWhom) r.employerForWhom = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okved = std::move(forWhom)});
+    if (withForWhom && forWhom)
+        r.employerForWhom = make<mirt::model::InsurerEfs>(mirt::model::InsurerEfs{.okved = std::move(forWhom)});
     r.quantityPersonSzpgos = countSzpgos;
     return make<mirt::model::Efs1>(r);
 }
@@ -194,7 +200,8 @@ std::vector<ValidationObject> blocks(const std::vector<Block>& list) {
         g.szpGosType = b.type;
         g.reportPeriod = make<mirt::model::ReportPeriodEfs>(mirt::model::ReportPeriodEfs{b.month, std::string(b.year)});
         if (b.cancelMonth)
-            g.cancelPeriod = make<mirt::model::ReportPeriodEfs>(mirt::model::ReportPeriodEfs{b.cancelMonth, std::string(b.cancelYear)});
+            g.cancelPeriod = make<mirt::model::ReportPeriodEfs>(
+                mirt::model::ReportPeriodEfs{b.cancelMonth, std::string(b.cancelYear)});
         out.push_back(vo(make<mirt::model::SZPGos>(g), 60 + n));
     }
     return out;
@@ -224,12 +231,18 @@ TEST(ConflictingPublicPayBlocks, SameMonthDifferentTypes) {
         {"March source and correction", {{Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2024"}}, {101, 102}},
         {"March and April", {{Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 4, "2024"}}, {}},
         {"same type twice", {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}}, {}},
-        {"two sources and a correction", {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2024"}},
+        {"two sources and a correction",
+         {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2024"}},
          {101, 102, 103}},
-        {"both corrected, other months", {{Type::CORRECTION, 5, "2024", 2, "2024"}, {Type::CANCEL, 5, "2024", 3, "2024"}}, {}},
-        {"both corrected, same month", {{Type::CORRECTION, 5, "2024", 2, "2024"}, {Type::CANCEL, 6, "2024", 2, "2024"}},
+        {"both corrected, other months",
+         {{Type::CORRECTION, 5, "2024", 2, "2024"}, {Type::CANCEL, 5, "2024", 3, "2024"}},
+         {}},
+        {"both corrected, same month",
+         {{Type::CORRECTION, 5, "2024", 2, "2024"}, {Type::CANCEL, 6, "2024", 2, "2024"}},
          {101, 102}},
-        {"one corrected: reporting months", {{Type::CANCEL, 5, "2024", 2, "2024"}, {Type::SOURCE, 5, "2024"}}, {101, 102}},
+        {"one corrected: reporting months",
+         {{Type::CANCEL, 5, "2024", 2, "2024"}, {Type::SOURCE, 5, "2024"}},
+         {101, 102}},
         {"one corrected, other reporting month", {{Type::CANCEL, 5, "2024", 5, "2023"}, {Type::SOURCE, 6, "2024"}}, {}},
         {"block without type", {{std::nullopt, 3, "2024"}, {std::nullopt, 3, "2024"}}, {101, 102}},
         {"other year", {{Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2023"}}, {}},
@@ -249,11 +262,14 @@ TEST(RepeatedPublicPayBlocks, SameMonthSameType) {
     const Row rows[] = {
         {"single block", {{Type::SOURCE, 3, "2024"}}, {}},
         {"two March sources", {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}}, {101, 102}},
-        {"three March sources", {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}},
+        {"three March sources",
+         {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2024"}},
          {101, 102, 103}},
         {"March 2024 and March 2023", {{Type::SOURCE, 3, "2024"}, {Type::SOURCE, 3, "2023"}}, {}},
         {"source and correction", {{Type::SOURCE, 3, "2024"}, {Type::CORRECTION, 3, "2024"}}, {}},
-        {"own corrected month is the key", {{Type::CANCEL, 4, "2024", 3, "2024"}, {Type::CANCEL, 3, "2024"}}, {101, 102}},
+        {"own corrected month is the key",
+         {{Type::CANCEL, 4, "2024", 3, "2024"}, {Type::CANCEL, 3, "2024"}},
+         {101, 102}},
         {"January and November differ", {{Type::SOURCE, 1, "2024"}, {Type::SOURCE, 11, "2024"}}, {}},
         {"groups in order of appearance",
          {{Type::SOURCE, 4, "2024"}, {Type::SOURCE, 3, "2024"}, {Type::SOURCE, 4, "2024"}, {Type::SOURCE, 3, "2024"}},

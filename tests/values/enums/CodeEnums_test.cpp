@@ -35,7 +35,12 @@ TEST(DocumentType, TablesAgreeAndEnumsValueIsPosition) {
 
 TEST(DocumentType, IrregularRows) {
     using mirt::values::DocumentType;
-    struct Row { DocumentType type; const char* name; const char* display; std::optional<int> nsi; };
+    struct Row {
+        DocumentType type;
+        const char* name;
+        const char* display;
+        std::optional<int> nsi;
+    };
     const Row rows[] = {
         {DocumentType::SZVSTAJ, "SZVSTAJ", "СЗВ-СТАЖ", 925},
         {DocumentType::SZVTD, "SZVTD", "СЗВ-ТД", 924},
@@ -56,16 +61,17 @@ TEST(DocumentType, IrregularRows) {
 }
 
 TEST(FormType, SectionLookups) {
-    struct Row { const char* name; bool szvstaj; const char* code; FormType expected; };
+    struct Row {
+        const char* name;
+        bool szvstaj;
+        const char* code;
+        FormType expected;
+    };
     const Row rows[] = {
-        {"staj 1 is ISH", true, "1", FormType::ISH},
-        {"staj 4 is OTM", true, "4", FormType::OTM},
-        {"staj 3 is COR", true, "3", FormType::COR},
-        {"staj 2 is PENS", true, "2", FormType::PENS},
-        {"staj 5 is OSS", true, "5", FormType::OSS},
-        {"gos 1 is ISH", false, "1", FormType::ISH},
-        {"gos 3 is OTM", false, "3", FormType::OTM},
-        {"gos 2 is COR", false, "2", FormType::COR},
+        {"staj 1 is ISH", true, "1", FormType::ISH}, {"staj 4 is OTM", true, "4", FormType::OTM},
+        {"staj 3 is COR", true, "3", FormType::COR}, {"staj 2 is PENS", true, "2", FormType::PENS},
+        {"staj 5 is OSS", true, "5", FormType::OSS}, {"gos 1 is ISH", false, "1", FormType::ISH},
+        {"gos 3 is OTM", false, "3", FormType::OTM}, {"gos 2 is COR", false, "2", FormType::COR},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -78,7 +84,12 @@ TEST(FormType, SectionLookups) {
 }
 
 TEST(FormType, LookupFailures) {
-    struct Row { const char* name; bool szvstaj; std::optional<std::string_view> code; const char* message; };
+    struct Row {
+        const char* name;
+        bool szvstaj;
+        std::optional<std::string_view> code;
+        const char* message;
+    };
     const Row rows[] = {
         {"gos 5", false, "5", "Не найден тип формы/сведений=5 для СЗПГос в ЕФС-1"},
         {"staj 6", true, "6", "Не найден тип формы/сведений=6 для СЗВ-СТАЖ в ЕФС-1"},
@@ -109,8 +120,8 @@ TEST(PlainEnums, OrderNamesAndValues) {
 }
 
 TEST(PeriodDto, EqualityHashAndText) {
-    using mirt::values::PeriodDto;
     using mirt::values::makeDate;
+    using mirt::values::PeriodDto;
     PeriodDto a{.key = "BASE", .start = makeDate(2023, 1, 1), .end = makeDate(2023, 3, 31)};
     PeriodDto b = a;
     EXPECT_EQ(a, b);

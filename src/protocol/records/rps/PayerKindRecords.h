@@ -31,11 +31,11 @@ struct FioXml {
 
 // "УдЛичнФЛ"
 struct IdentityDocumentInformationXml {
-    std::optional<values::LocalDate> issueDateDocument{};  // attribute "ДатаДок"
-    std::optional<std::string> codeAuthorityIssuedDocument{};    // attribute "КодВыдДок"
-    std::optional<std::string> nameAuthorityIssuedDocument{};    // attribute "ВыдДок"
-    std::optional<std::string> seriesNumberDocument{};           // attribute "СерНомДок"
-    std::optional<std::string> typeDocument{};                   // attribute "ВидДок"
+    std::optional<values::LocalDate> issueDateDocument{};      // attribute "ДатаДок"
+    std::optional<std::string> codeAuthorityIssuedDocument{};  // attribute "КодВыдДок"
+    std::optional<std::string> nameAuthorityIssuedDocument{};  // attribute "ВыдДок"
+    std::optional<std::string> seriesNumberDocument{};         // attribute "СерНомДок"
+    std::optional<std::string> typeDocument{};                 // attribute "ВидДок"
 
     bool operator==(const IdentityDocumentInformationXml&) const = default;
 

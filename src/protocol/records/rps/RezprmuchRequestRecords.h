@@ -40,10 +40,10 @@ struct RejectionReasonXml {
 
 // "СвРезПрием"
 struct ReceptionResultInformationXml {
-    std::optional<std::string> resultReception{};  // attribute "РезПрием"
-    std::optional<std::string> reportPeriod{};     // attribute "Период"
-    std::optional<std::string> reportYear{};       // attribute "ОтчетГод"
-    std::optional<std::string> calculationId{};    // attribute "ИдРасчет"
+    std::optional<std::string> resultReception{};                             // attribute "РезПрием"
+    std::optional<std::string> reportPeriod{};                                // attribute "Период"
+    std::optional<std::string> reportYear{};                                  // attribute "ОтчетГод"
+    std::optional<std::string> calculationId{};                               // attribute "ИдРасчет"
     std::optional<std::vector<RejectionReasonXml>> rejectionReasonXmlList{};  // "ПричОтказ" each, no wrapper
 
     bool operator==(const ReceptionResultInformationXml&) const = default;
@@ -66,8 +66,8 @@ struct PayerInformationXml {
     std::optional<IndividualEntrepreneurInfoXml> individualEntrepreneurInfoXml{};          // "СведИП"
     std::optional<AusnIndividualEntrepreneurInfoXml> ausnIndividualEntrepreneurInfoXml{};  // "СведИПАУСН"
     std::optional<PhisicalPersonInfoXml> phisicalPersonInfoXml{};                          // "СведФЛ"
-    std::optional<std::string> regNum{};                                                   // attribute "РегНомСтрах"
-    std::optional<std::string> fid{};                                                      // attribute "ФИД"
+    std::optional<std::string> regNum{};  // attribute "РегНомСтрах"
+    std::optional<std::string> fid{};     // attribute "ФИД"
 
     bool operator==(const PayerInformationXml&) const = default;
 
@@ -101,8 +101,8 @@ struct ReceptionResultXml {
 
 // Root "rezprmuchRequest"; like the protocol roots, no hash or text form of its own.
 struct RezprmuchRequestXml {
-    std::optional<std::string> requestId{};                                // attribute "ИдЗапрос"
-    std::optional<std::string> infoType{};                                 // attribute "ТипИнф"
+    std::optional<std::string> requestId{};                                   // attribute "ИдЗапрос"
+    std::optional<std::string> infoType{};                                    // attribute "ТипИнф"
     std::optional<std::vector<ReceptionResultXml>> receptionResultXmlList{};  // "РезПриемСвед" each, no wrapper
 
     bool operator==(const RezprmuchRequestXml&) const = default;

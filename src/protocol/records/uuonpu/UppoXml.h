@@ -9,8 +9,10 @@ namespace mirt::protocol::records {
 
 // A protocol root held by a notice shows by its identity.
 inline void appendValue(std::string& out, const std::shared_ptr<const EdKdlUppXml>& root) {
-    if (root) text::appendIdentity(out, "EdKdlUppXml", root.get());
-    else out += "null";
+    if (root)
+        text::appendIdentity(out, "EdKdlUppXml", root.get());
+    else
+        out += "null";
 }
 
 }  // namespace mirt::protocol::records

@@ -9,7 +9,8 @@ class Efs_oss_1_110_Validator final : public framework::StaticValidator {
 public:
     static const CodeList CORRECT_TYPES;
 
-    Efs_oss_1_110_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode)
+    Efs_oss_1_110_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            OptText periodCode)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)) {}

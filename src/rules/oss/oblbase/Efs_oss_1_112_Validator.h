@@ -8,8 +8,8 @@ namespace mirt::rules::oss::oblbase {
 // three months.
 class Efs_oss_1_112_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_112_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode,
-                            Ref<model::Calculated> calculated)
+    Efs_oss_1_112_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            OptText periodCode, Ref<model::Calculated> calculated)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

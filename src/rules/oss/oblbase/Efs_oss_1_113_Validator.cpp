@@ -8,8 +8,7 @@ framework::ValidationResults Efs_oss_1_113_Validator::validate() {
     if (!contains(RIGHT_CODES, periodCode_)) return {};
     if (!calculated_) return {};
     const auto& c = *calculated_;
-    return declaredAgainst(validationObject_, sumOf({&c.firstMonth, &c.secondMonth, &c.thirdMonth, &c.naKonec}),
-                           info_);
+    return declaredAgainst(validationObject_, sumOf({&c.firstMonth, &c.secondMonth, &c.thirdMonth, &c.naKonec}), info_);
 }
 
 }  // namespace mirt::rules::oss::oblbase

@@ -10,8 +10,8 @@ class Efs_oss_1_113_Validator final : public framework::StaticValidator {
 public:
     static const CodeList RIGHT_CODES;
 
-    Efs_oss_1_113_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode,
-                            Ref<model::Calculated> calculated)
+    Efs_oss_1_113_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                            OptText periodCode, Ref<model::Calculated> calculated)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

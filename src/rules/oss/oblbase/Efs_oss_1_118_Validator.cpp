@@ -34,9 +34,9 @@ framework::ValidationResults Efs_oss_1_118_Validator::validate() {
     const auto totals = calculatedOf(oblBase.vsego);
     if (!totals) return {};
     const std::pair<const OptDecimal*, OptDecimal> pairs[] = {
-        {&totals->snachalaTotal, fromBeginSum()},     {&totals->naKonec, atEndSum()},
+        {&totals->snachalaTotal, fromBeginSum()},         {&totals->naKonec, atEndSum()},
         {&totals->threeMonthTotal, totalThreeMonthSum()}, {&totals->firstMonth, firstMonthSum()},
-        {&totals->secondMonth, secondMonthSum()},     {&totals->thirdMonth, thirdMonthSum()}};
+        {&totals->secondMonth, secondMonthSum()},         {&totals->thirdMonth, thirdMonthSum()}};
     for (const auto& [total, sum] : pairs) {
         if (!*total || !sum) return {};
         if (!sameValue(**total, *sum))

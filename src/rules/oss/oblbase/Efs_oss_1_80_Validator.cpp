@@ -18,8 +18,10 @@ OptDecimal columnSum(const std::vector<Ref<Line>>& lines, Selector selector, Mem
         const auto baza = line ? bazaOf(line->grSumVed) : nullptr;
         const OptDecimal* amount = baza ? field((*baza).*selector, member) : nullptr;
         if (!amount) return std::nullopt;
-        if (*amount) sum = sum + **amount;
-        else if (!optional) return std::nullopt;
+        if (*amount)
+            sum = sum + **amount;
+        else if (!optional)
+            return std::nullopt;
     }
     return sum;
 }

@@ -10,9 +10,9 @@ framework::ValidationResults Efs_oss_1_85_Validator::validate() {
     if (!bazaOss_) return {};
     const auto& b = *bazaOss_;
     const auto vsego = &model::OssAmount::vsego;
-    return declaredAgainst(
-        validationObject_,
-        sumOf({field(b.firstMonth, vsego), field(b.secondMonth, vsego), field(b.thirdMonth, vsego)}), info_);
+    return declaredAgainst(validationObject_,
+                           sumOf({field(b.firstMonth, vsego), field(b.secondMonth, vsego), field(b.thirdMonth, vsego)}),
+                           info_);
 }
 
 }  // namespace mirt::rules::oss::oblbase

@@ -10,8 +10,8 @@ class Efs_oss_1_85_Validator final : public framework::StaticValidator {
 public:
     static const TypeList CORRECT_VALUES;
 
-    Efs_oss_1_85_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode,
-                           Ref<model::BazaOss> bazaOss, OptType oblBaseType)
+    Efs_oss_1_85_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptText periodCode, Ref<model::BazaOss> bazaOss, OptType oblBaseType)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

@@ -12,8 +12,8 @@ framework::ValidationResults Efs_oss_1_86_Validator::validate() {
     const auto& b = *bazaOss_;
     const auto vsego = &model::OssAmount::vsego;
     return declaredAgainst(validationObject_,
-                           sumOf({field(b.firstMonth, vsego), field(b.secondMonth, vsego),
-                                  field(b.thirdMonth, vsego), field(b.naKonec, vsego)}),
+                           sumOf({field(b.firstMonth, vsego), field(b.secondMonth, vsego), field(b.thirdMonth, vsego),
+                                  field(b.naKonec, vsego)}),
                            info_);
 }
 

@@ -11,8 +11,8 @@ public:
     static const TypeList CORRECT_VALUES;
     static const CodeList CORRECT_CODES;
 
-    Efs_oss_1_86_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode,
-                           Ref<model::BazaOss> bazaOss, OptType oblBaseType)
+    Efs_oss_1_86_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptText periodCode, Ref<model::BazaOss> bazaOss, OptType oblBaseType)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

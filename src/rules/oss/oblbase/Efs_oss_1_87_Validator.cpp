@@ -6,9 +6,7 @@ const Decimal Efs_oss_1_87_Validator::COEFFICIENT = Decimal::parse("0.01");
 
 namespace {
 
-Decimal percentOrZero(const OptDecimal& value) {
-    return value ? value->setScale(3, RoundingMode::HALF_UP) : Decimal{};
-}
+Decimal percentOrZero(const OptDecimal& value) { return value ? value->setScale(3, RoundingMode::HALF_UP) : Decimal{}; }
 
 }  // namespace
 

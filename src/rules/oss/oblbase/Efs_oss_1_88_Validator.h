@@ -8,8 +8,8 @@ namespace mirt::rules::oss::oblbase {
 // the contribution of its "База"/"СНачала" at its "ТарифУчСкидНадб".
 class Efs_oss_1_88_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_88_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptType oblBaseType,
-                           Ref<model::BasicVed> basicVed)
+    Efs_oss_1_88_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptType oblBaseType, Ref<model::BasicVed> basicVed)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           CORRECT_OBLBASE_TYPE_(typeList()),

@@ -9,8 +9,8 @@ namespace mirt::rules::oss::oblbase {
 class Efs_oss_1_89_Validator final : public framework::StaticValidator {
 public:
     Efs_oss_1_89_Validator(framework::ValidationInfo info, framework::ValidationObject validationObjectSnachalaTotal,
-                           framework::ValidationObject validationObjectThreeMonthTotal, OptText periodCode, OptType oblBaseType,
-                           Ref<model::Calculated> calculated)
+                           framework::ValidationObject validationObjectThreeMonthTotal, OptText periodCode,
+                           OptType oblBaseType, Ref<model::Calculated> calculated)
         : framework::StaticValidator(std::move(info)),
           validationObjectSnachalaTotal_(std::move(validationObjectSnachalaTotal)),
           validationObjectThreeMonthTotal_(std::move(validationObjectThreeMonthTotal)),

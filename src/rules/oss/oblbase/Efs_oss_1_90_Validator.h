@@ -10,8 +10,8 @@ class Efs_oss_1_90_Validator final : public framework::StaticValidator {
 public:
     static const CodeList CORRECT_PERIODS;
 
-    Efs_oss_1_90_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptText periodCode,
-                           OptType oblBaseType, Ref<model::BasicVed> basicVed)
+    Efs_oss_1_90_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptText periodCode, OptType oblBaseType, Ref<model::BasicVed> basicVed)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),

@@ -8,8 +8,8 @@ namespace mirt::rules::oss::oblbase {
 // three months.
 class Efs_oss_1_91_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_91_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptType oblBaseType,
-                           Ref<model::BasicVed> basicVed)
+    Efs_oss_1_91_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptType oblBaseType, Ref<model::BasicVed> basicVed)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),

@@ -12,8 +12,8 @@ framework::ValidationResults Efs_oss_1_96_Validator::validate() {
     if (!b) return {};
     const auto vsego = &model::OssAmount::vsego;
     return declaredAgainst(validationObject_,
-                           sumOf({field(b->naKonec, vsego), field(b->firstMonth, vsego),
-                                  field(b->secondMonth, vsego), field(b->thirdMonth, vsego)}),
+                           sumOf({field(b->naKonec, vsego), field(b->firstMonth, vsego), field(b->secondMonth, vsego),
+                                  field(b->thirdMonth, vsego)}),
                            info_);
 }
 

@@ -14,8 +14,9 @@ framework::ValidationResults Efs_oss_1_97_Validator::validate() {
         return framework::UtilsValidator::getCorrectValidationResult(info_);
     std::string expected = "Проверяемая сумма равна: ";
     expected += declared->toPlainString();
-    expected += "\nСумма элементов ‘ЕФС:Всего’ блоков ‘ЕФС:ПервыйМесяц’, ‘ЕФС:ВторойМесяц’, ‘ЕФС:ТретийМесяц’ "
-                "блока ‘ЕФС:Исчислено’ блока ‘СКЕ’ блока ‘ОблБаза’ блока ‘РССВ’ равна: ";
+    expected +=
+        "\nСумма элементов ‘ЕФС:Всего’ блоков ‘ЕФС:ПервыйМесяц’, ‘ЕФС:ВторойМесяц’, ‘ЕФС:ТретийМесяц’ "
+        "блока ‘ЕФС:Исчислено’ блока ‘СКЕ’ блока ‘ОблБаза’ блока ‘РССВ’ равна: ";
     expected += months->toPlainString();
     expected += "\nЭлемент ‘ЕФС:ВсегоЗаТриМес’ блока ‘ЕФС:Исчислено’ блока ‘СКЕ’ блока ‘ОблБаза’ блока ‘РССВ’ равен: ";
     expected += c.threeMonthTotal->toPlainString();

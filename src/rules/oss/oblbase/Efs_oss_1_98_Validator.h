@@ -11,8 +11,8 @@ public:
     static const TypeList CORRECT_TYPES;
     static const CodeList CORRECT_CODES;
 
-    Efs_oss_1_98_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptType oblBaseType,
-                           OptText periodCode, Ref<model::Ske> ske)
+    Efs_oss_1_98_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptType oblBaseType, OptText periodCode, Ref<model::Ske> ske)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           periodCode_(std::move(periodCode)),

@@ -12,8 +12,9 @@ framework::ValidationResults Efs_oss_1_99_Validator::validate() {
     if (sameValue(*declared, *months)) return framework::UtilsValidator::getCorrectValidationResult(info_);
     std::string expected = "Проверяемая сумма равна: ";
     expected += declared->toPlainString();
-    expected += "\nСумма элементов ‘ЕФС:ПервыйМесяц’, ‘ЕФС:ВторойМесяц’, ‘ЕФС:ТретийМесяц’ блока ‘ЕФС:Исчислено’ "
-                "блока ‘СКЕ’ блока ‘ОблБаза’ блока ‘РССВ’ равна: ";
+    expected +=
+        "\nСумма элементов ‘ЕФС:ПервыйМесяц’, ‘ЕФС:ВторойМесяц’, ‘ЕФС:ТретийМесяц’ блока ‘ЕФС:Исчислено’ "
+        "блока ‘СКЕ’ блока ‘ОблБаза’ блока ‘РССВ’ равна: ";
     expected += months->toPlainString();
     return framework::UtilsValidator::getValidationResults(validationObject_, info_, expected);
 }

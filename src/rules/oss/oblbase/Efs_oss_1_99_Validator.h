@@ -8,8 +8,8 @@ namespace mirt::rules::oss::oblbase {
 // three months; a failure states both amounts.
 class Efs_oss_1_99_Validator final : public framework::StaticValidator {
 public:
-    Efs_oss_1_99_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject, OptType oblBaseType,
-                           Ref<model::Ske> ske)
+    Efs_oss_1_99_Validator(framework::ValidationInfo info, framework::ValidationObject validationObject,
+                           OptType oblBaseType, Ref<model::Ske> ske)
         : framework::StaticValidator(std::move(info)),
           validationObject_(std::move(validationObject)),
           oblBaseType_(oblBaseType),

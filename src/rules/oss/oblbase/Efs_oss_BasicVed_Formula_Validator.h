@@ -20,8 +20,8 @@ public:
         {Oss::VS_EFS_OSS_1_94, "Efs_oss_1_94_Validator", &B::thirdMonth},
     }};
 
-    Efs_oss_BasicVed_Formula_Validator(framework::ValidationInfo info, const BaseColumn& column, framework::ValidationObject validationObject,
-                                       Ref<model::BasicVed> basicVed)
+    Efs_oss_BasicVed_Formula_Validator(framework::ValidationInfo info, const BaseColumn& column,
+                                       framework::ValidationObject validationObject, Ref<model::BasicVed> basicVed)
         : TableRule(std::move(info), column),
           validationObject_(std::move(validationObject)),
           basicVed_(std::move(basicVed)) {}

@@ -20,8 +20,8 @@ public:
         {Oss::VS_EFS_OSS_1_103, "Efs_oss_1_103_Validator", &B::thirdMonth},
     }};
 
-    Efs_oss_Ske_Formula_Validator(framework::ValidationInfo info, const BaseColumn& column, framework::ValidationObject validationObject,
-                                  Ref<model::Ske> ske)
+    Efs_oss_Ske_Formula_Validator(framework::ValidationInfo info, const BaseColumn& column,
+                                  framework::ValidationObject validationObject, Ref<model::Ske> ske)
         : TableRule(std::move(info), column), validationObject_(std::move(validationObject)), ske_(std::move(ske)) {}
     framework::ValidationResults validate() override;
 

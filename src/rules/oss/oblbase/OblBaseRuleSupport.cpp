@@ -25,9 +25,7 @@ OptDecimal sumOf(std::initializer_list<const OptDecimal*> terms) {
 
 Ref<model::BazaOss> bazaOf(const Ref<model::GrSumVed>& group) { return group ? group->baza : nullptr; }
 
-Ref<model::Calculated> calculatedOf(const Ref<model::GrSumVed>& group) {
-    return group ? group->calculated : nullptr;
-}
+Ref<model::Calculated> calculatedOf(const Ref<model::GrSumVed>& group) { return group ? group->calculated : nullptr; }
 
 Decimal contributionByFormula(const model::OssAmount& column, const Decimal& tariff) {
     static const Decimal hundred = Decimal::of(100);

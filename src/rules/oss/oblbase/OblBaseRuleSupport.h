@@ -18,9 +18,9 @@
 
 namespace mirt::rules::oss::oblbase {
 
+using model::Ref;
 using values::Decimal;
 using values::RoundingMode;
-using model::Ref;
 using OptDecimal = std::optional<Decimal>;
 using OptText = std::optional<std::string>;
 using OptType = std::optional<std::int32_t>;
@@ -65,13 +65,15 @@ Decimal contributionByFormula(const model::OssAmount& column, const Decimal& tar
 bool matchesInWholeRoubles(const Decimal& declared, const Decimal& formula);
 
 // One result, passed or with one error on the object and no expected value.
-inline framework::ValidationResults judged(bool passed, const framework::ValidationObject& vo, const framework::ValidationInfo& info) {
+inline framework::ValidationResults judged(bool passed, const framework::ValidationObject& vo,
+                                           const framework::ValidationInfo& info) {
     if (passed) return framework::UtilsValidator::getCorrectValidationResult(info);
     return framework::UtilsValidator::getValidationResults(vo, info, std::nullopt);
 }
 
 // The declared amount of the object against a sum: no result when either is absent.
-inline framework::ValidationResults declaredAgainst(const framework::ValidationObject& vo, const OptDecimal& sum, const framework::ValidationInfo& info) {
+inline framework::ValidationResults declaredAgainst(const framework::ValidationObject& vo, const OptDecimal& sum,
+                                                    const framework::ValidationInfo& info) {
     const Decimal* declared = decimalOf(vo);
     if (!declared || !sum) return {};
     return judged(sameValue(*declared, *sum), vo, info);

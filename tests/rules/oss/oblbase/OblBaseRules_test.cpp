@@ -37,11 +37,11 @@ namespace {
 
 using namespace rule_test;
 using namespace mirt::model;
-using mirt::values::Decimal;
 using mirt::model::make;
 using mirt::model::Ref;
-using mirt::rules::framework::OptionalValidator;
 using mirt::rules::EfsOssValidationFactory;
+using mirt::rules::framework::OptionalValidator;
+using mirt::values::Decimal;
 using namespace mirt::rules::oss;
 using namespace mirt::rules::oss::oblbase;
 using Oss = mirt::rules::framework::EfsOssValidationInfos;
@@ -146,23 +146,23 @@ TEST(OblBaseTotalsOverLines, BaseColumnsOfTheTotalAgainstTheLines_1_80) {
         {"equal in all columns, no disabled part", baza(col("1500"), col("0"), col("20"), col("2"), col("2")),
          col("10"), col("10.00"), col("0"), true, 1, 0},
         {"disabled part absent in the total, lines of 10 and -10",
-         baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10", "10.00"), col("10", "-10.00"),
-         col("0"), true, 2, 0},
+         baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10", "10.00"), col("10", "-10.00"), col("0"),
+         true, 2, 0},
         {"disabled part absent in the total's НаКонец, 5.00 in a line",
          baza(col("1500"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"), col("0", "5.00"), true, 3,
          1},
         {"two columns differ: one error", baza(col("1499"), col("0"), col("20"), col("2"), col("3")), col("10"),
          col("10"), col("0"), true, 1, 1},
-        {"no СКЕ lines: no result even when the totals differ",
-         baza(col("1"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"), col("0"), false, 1, -1},
-        {"type outside 1 to 3", baza(col("1"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"),
-         col("0"), true, 4, -1},
+        {"no СКЕ lines: no result even when the totals differ", baza(col("1"), col("0"), col("20"), col("2"), col("2")),
+         col("10"), col("10"), col("0"), false, 1, -1},
+        {"type outside 1 to 3", baza(col("1"), col("0"), col("20"), col("2"), col("2")), col("10"), col("10"), col("0"),
+         true, 4, -1},
     };
     for (const auto& row : rows) {
         Factory fac;
         auto [v, s] = lines(row.vedFirst, row.skeFirst, row.vedNaKonec);
-        const auto block = oblBase(row.type, {v}, row.withSke ? std::optional(std::vector{s}) : std::nullopt,
-                                   group(row.total));
+        const auto block =
+            oblBase(row.type, {v}, row.withSke ? std::optional(std::vector{s}) : std::nullopt, group(row.total));
         expectErrors(fac.f.rule<Efs_oss_1_80_Validator, Oss::VS_EFS_OSS_1_80>(vo(block, 77)), row.errors, row.name, 77);
     }
 }
@@ -195,11 +195,11 @@ TEST(OblBaseTotalsOverLines, CalculatedAmountsOfTheTotalAgainstTheLines_1_118) {
 TEST(OblBasePeriodTotals, SNachalaOfTheTotalAgainstItsColumns_1_81_to_1_84) {
     // СНачала "Всего" 400 / "СуммаИнв" 30.00; НаКонец 100.00 / 0; months 100.00 each, disabled 10.00, 20.00, none
     auto total = [](Text naKonec) {
-        return group(baza(col("400", "30.00"), col(naKonec), col("100.00", "10.00"), col("100.00", "20.00"),
-                          col("100.00")));
+        return group(
+            baza(col("400", "30.00"), col(naKonec), col("100.00", "10.00"), col("100.00", "20.00"), col("100.00")));
     };
-    const auto quarter = group(baza(col("300", "30.00"), col("0"), col("100.00", "10.00"), col("100.00", "20.00"),
-                                    col("100.00")));
+    const auto quarter =
+        group(baza(col("300", "30.00"), col("0"), col("100.00", "10.00"), col("100.00", "20.00"), col("100.00")));
     struct Row {
         const char* name;
         int rule;
@@ -612,8 +612,8 @@ TEST(OblBaseRules, AbsentInputsGiveNoResult) {
                                      calc(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
                                "0.200", nullptr);
     const auto emptyUnit = ske(group(nullptr, nullptr));
-    const auto emptyBlock = oblBase(1, {emptyLine, nullptr}, std::vector<Ref<Ske>>{emptyUnit, nullptr},
-                                    group(nullptr, nullptr));
+    const auto emptyBlock =
+        oblBase(1, {emptyLine, nullptr}, std::vector<Ref<Ske>>{emptyUnit, nullptr}, group(nullptr, nullptr));
     const auto p = period("03");
     const struct {
         const char* name;
