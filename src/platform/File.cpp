@@ -135,6 +135,13 @@ FileKind fileKind(const fs::path& path) {
     return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::OTHER : FileKind::REGULAR;
 }
 
+namespace {
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {.device = info.dwVolumeSerialNumber,
+            .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+}  // namespace
+
 std::optional<FileIdentity> fileIdentity(const fs::path& path) {
     HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -143,8 +150,7 @@ std::optional<FileIdentity> fileIdentity(const fs::path& path) {
     const bool ok = ::GetFileInformationByHandle(h, &info);
     ::CloseHandle(h);
     if (!ok) return std::nullopt;
-    return FileIdentity{.device = info.dwVolumeSerialNumber,
-                        .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return identityOf(info);
 }
 
 std::optional<std::uint64_t> openFileSize(std::FILE* file) {
@@ -157,8 +163,7 @@ std::optional<FileState> openFileState(std::FILE* file) {
     const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
     BY_HANDLE_FILE_INFORMATION info;
     if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
-    return FileState{.identity = {.device = info.dwVolumeSerialNumber,
-                                  .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
+    return FileState{.identity = identityOf(info),
                      .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
                      .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                                                             info.ftLastWriteTime.dwLowDateTime)};
@@ -232,11 +237,16 @@ FileKind fileKind(const fs::path& path) {
     return FileKind::OTHER;
 }
 
+namespace {
+FileIdentity identityOf(const struct stat& st) {
+    return {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
+}
+}  // namespace
+
 std::optional<FileIdentity> fileIdentity(const fs::path& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{.device = static_cast<std::uint64_t>(st.st_dev),
-                        .index = static_cast<std::uint64_t>(st.st_ino)};
+    return identityOf(st);
 }
 
 std::optional<std::uint64_t> openFileSize(std::FILE* file) {
@@ -248,10 +258,9 @@ std::optional<std::uint64_t> openFileSize(std::FILE* file) {
 std::optional<FileState> openFileState(std::FILE* file) {
     struct stat st;
     if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
-    return FileState{
-        .identity = {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)},
-        .size = static_cast<std::uint64_t>(st.st_size),
-        .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return FileState{.identity = identityOf(st),
+                     .size = static_cast<std::uint64_t>(st.st_size),
+                     .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
