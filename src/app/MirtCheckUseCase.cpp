@@ -205,9 +205,7 @@ std::string MirtCheckUseCase::generateParseError(ReadingFailureKind failure, Rep
 
 void MirtCheckUseCase::minimalReport(Report& into) {
     const auto now = collaborators_.clock();
-    const std::int64_t id = collaborators_.reportIds.nextReport();
     report::records::Efs1Dto header;
-    header.id = id;
     header.documentUuid = processId_;
     header.currentDocumentUuid = processId_;
     header.processId = processId_;
@@ -216,10 +214,7 @@ void MirtCheckUseCase::minimalReport(Report& into) {
     header.registrationDate = now;
     header.personsCount = 0;
     header.isAf2Format = false;
-    into.efs1Id = id;
-    into.dnpId = id;
-    into.processId = processId_;
-    into.efs1Dto = std::move(header);
+    into.setHeader(std::move(header), collaborators_.reportIds.nextReport());
 }
 
 void MirtCheckUseCase::write(std::string_view protocol) {

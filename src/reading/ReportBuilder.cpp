@@ -13,12 +13,7 @@ namespace mirt::reading {
 using values::valueText;
 
 void ReportBuilder::create(report::records::Efs1Dto header) {
-    const std::int64_t id = ids_.nextReport();
-    report_.efs1Id = id;
-    report_.dnpId = id;
-    header.id = id;
-    report_.processId = header.processId;
-    report_.efs1Dto = std::move(header);
+    report_.setHeader(std::move(header), ids_.nextReport());
     log_.info("EFS-1 создан в памяти: processId={}, efs1Id={}, dnpId={}", valueText(report_.processId),
               valueText(report_.efs1Id), valueText(report_.dnpId));
 }

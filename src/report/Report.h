@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirt::report {
@@ -36,6 +37,16 @@ struct Report {
     std::shared_ptr<::mirt::report::ElementPositions> metaDataList;
     // over all of metaDataList; the views of validation look the elements up through it
     std::shared_ptr<const ::mirt::report::ElementPositionIndex> metaDataIndex;
+
+    // The report's header, taking the report's id `id` (the early-pension bases' id with it) and
+    // the header's process id.
+    void setHeader(records::Efs1Dto header, std::int64_t id) {
+        efs1Id = id;
+        dnpId = id;
+        header.id = id;
+        processId = header.processId;
+        efs1Dto = std::move(header);
+    }
 };
 
 }  // namespace mirt::report
