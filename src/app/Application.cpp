@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "log/Logger.h"
+#include "platform/File.h"
 #include "app/Banner.h"
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
@@ -55,9 +56,9 @@ std::string Application::loggingConfigName(const MirtSettings& settings, bool de
     return debugLogs ? std::string(log::LoggingConfiguration::kDebugName) : settings.loggingConfig;
 }
 
-std::string Application::logDirectory(const Environment& environment) {
+std::filesystem::path Application::logDirectory(const Environment& environment) {
     const auto dir = environment("MIRT_LOG_DIR");
-    return dir && !dir->empty() ? *dir : std::string("logs");
+    return platform::pathFromText(dir && !dir->empty() ? *dir : std::string("logs"));
 }
 
 void Application::ensureLogging(bool debugLogs, const Environment& environment,

@@ -58,7 +58,7 @@ public:
     // Name of the logging configuration the start selects.
     static std::string loggingConfigName(const MirtSettings& settings, bool debugLogs);
     // The log folder: MIRT_LOG_DIR, or "logs" when it is unset or empty.
-    static std::string logDirectory(const Environment& environment);
+    static std::filesystem::path logDirectory(const Environment& environment);
     // Installs the selected logging, lines to `console`, when a start failed before it was set up.
     static void ensureLogging(bool debugLogs, const Environment& environment,
                               std::unique_ptr<log::ConsoleLineWriter> console);

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 namespace mirt::app {
 
@@ -301,8 +302,15 @@ int CheckCommand::validateInputOptions() {
     if (o.inputDirectory && o.output)
         return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
     std::error_code ec;
-    if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec))
+    if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec)) {
+        // a folder that cannot be looked at (its path too long, say) is not a missing one
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+            kLog.error(std::system_error(ec), "Ошибка чтения папки с входными XML-файлами: {}",
+                       absoluteText(*o.inputDirectory));
+            return 2;
+        }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
+    }
     if (o.outputDirectory && fs::exists(*o.outputDirectory, ec) && !fs::is_directory(*o.outputDirectory, ec))
         return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
     return 0;

@@ -172,7 +172,8 @@ std::string MirtCheckUseCase::generate(Report& report, ValidationGroups validati
 }
 
 CheckResult MirtCheckUseCase::handleParseError(const ReadingFailure& failure, Report& read) {
-    // the reason reaches the log file; the console shows the line alone
+    // the console line carries the failure's reasons after the message; the log file's line the
+    // failure's chain below it, root cause first
     kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
               processId_, shownInputFileName(), stageDurationMs());
     write(generateParseError(failure.kind(), read));

@@ -15,10 +15,7 @@ inline std::string pathText(const std::filesystem::path& p) { return platform::u
 // control characters escaped.
 inline std::string shownText(const std::filesystem::path& p) { return platform::shownPath(p); }
 
-// A path from UTF-8 text.
-inline std::filesystem::path pathFromText(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
+using platform::pathFromText;
 
 // The absolute form (not normalised) as a log line shows it (shownText).
 inline std::string absoluteText(const std::filesystem::path& p) {

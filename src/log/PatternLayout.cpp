@@ -125,19 +125,21 @@ std::string describeCauseChain(const std::exception& cause, std::string_view lin
 
 namespace {
 
-void appendReason(std::string& out, std::string_view reason) {
-    if (reason.empty() || out.find(reason) != std::string::npos) return;
+// A reason is left out where an outer one already quotes it, or the text it follows (the message
+// of a log line) does.
+void appendReason(std::string& out, std::string_view reason, std::string_view after) {
+    if (reason.empty() || out.find(reason) != std::string::npos || after.find(reason) != std::string_view::npos) return;
     if (!out.empty()) out += ": ";
     out += reason;
 }
 
-void collectReasons(const std::exception& e, std::string& out) {
-    appendReason(out, escapeControlCharacters(e.what()));
-    appendReason(out, escapeControlCharacters(ioReason(e)));
+void collectReasons(const std::exception& e, std::string& out, std::string_view after) {
+    appendReason(out, escapeControlCharacters(e.what()), after);
+    appendReason(out, escapeControlCharacters(ioReason(e)), after);
     try {
         rethrowCause(e);
     } catch (const std::exception& inner) {
-        collectReasons(inner, out);
+        collectReasons(inner, out, after);
     } catch (...) {
     }
 }
@@ -146,7 +148,15 @@ void collectReasons(const std::exception& e, std::string& out) {
 
 std::string describeReasons(const std::exception& failure) {
     std::string out;
-    collectReasons(failure, out);
+    collectReasons(failure, out, {});
+    return out;
+}
+
+std::string messageWithReasons(std::string_view message, const std::exception& failure) {
+    std::string reasons;
+    collectReasons(failure, reasons, message);
+    std::string out(message);
+    if (!reasons.empty()) out.append(": ").append(reasons);
     return out;
 }
 
@@ -237,7 +247,7 @@ std::string PatternLayout::format(const LogEvent& event) const {
                 break;
             case Kind::MESSAGE:
                 if (reasonsAfterMessage_ && event.cause)
-                    appendPadded(out, std::string(event.message) + ": " + describeReasons(*event.cause), t.width);
+                    appendPadded(out, messageWithReasons(event.message, *event.cause), t.width);
                 else
                     appendPadded(out, event.message, t.width);
                 break;

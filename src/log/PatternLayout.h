@@ -49,4 +49,9 @@ std::string describeCauseChain(const std::exception& cause, std::string_view lin
 // the levels are nested failures and those a failure holds (mirt::values::HeldCause).
 std::string describeReasons(const std::exception& failure);
 
+// A log line's message followed by ": " and the reasons of the failure attached to it
+// (describeReasons), but for those the message already quotes: a message that ends with its
+// failure's text does not show it twice.
+std::string messageWithReasons(std::string_view message, const std::exception& failure);
+
 }  // namespace mirt::log

@@ -107,6 +107,8 @@ std::FILE* openFile(const fs::path& path, const char* mode) {
 #endif
 }
 
+fs::path pathFromText(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
 std::string utf8Path(const fs::path& path) {
 #ifdef _WIN32
     const std::wstring& units = path.native();

@@ -13,6 +13,11 @@ namespace mirt::platform {
 // std::fopen for a path of any characters (on Windows through the UTF-16 name).
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
+// A path from UTF-8 text: a command-line argument, an environment variable, a typed line, a
+// setting. Every path made from text is made here: on Windows a path built from a std::string
+// reads it in the ANSI code page.
+std::filesystem::path pathFromText(std::string_view text);
+
 // A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code
 // page on Windows and fails on characters outside it): bytes of a name that are no UTF-8, or
 // unpaired surrogates on Windows, become U+FFFD.

@@ -1,6 +1,6 @@
 // Each road on which a check or the start fails: the console line that reports the failure and
 // the log file both say why (the parser's line and column for a report that is not well-formed or
-// fails its schema).
+// fails its schema), and no console line shows a reason twice.
 
 #include "log/Windows1251.h"
 #include "gen-report/ReportGenerator.h"
@@ -10,6 +10,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -53,12 +60,54 @@ std::string longReportFault() {
     return "Ошибка разбора документа в строке " + std::to_string(line) + ", столбце ";
 }
 
+// Whether a line shows a text twice, once as the end of its message and again as the reason
+// after it ("…: X: X").
+bool showsATextTwice(std::string_view line) {
+    std::vector<std::size_t> separators;
+    for (auto at = line.find(": "); at != std::string_view::npos; at = line.find(": ", at + 1))
+        separators.push_back(at);
+    separators.push_back(line.size());
+    for (std::size_t i = 0; i + 1 < separators.size(); ++i)
+        for (std::size_t j = i + 1; j < separators.size(); ++j) {
+            const std::string_view left = line.substr(0, separators[i]);
+            const std::string_view right = line.substr(separators[i] + 2, separators[j] - separators[i] - 2);
+            if (right.size() >= 4 && left.ends_with(right)) return true;
+        }
+    return false;
+}
+
+#ifndef _WIN32
+// A folder below `dir` whose path from there is longer than any path the system takes at once.
+std::string folderOfTooLongAPath(const fs::path& dir) {
+    const std::string part(200, 'd');
+    std::string path = ".";
+    int at = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 26 && at >= 0; ++i) {
+        ::mkdirat(at, part.c_str(), 0755);
+        const int next = ::openat(at, part.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(at);
+        at = next;
+        path += "/" + part;
+    }
+    if (at >= 0) ::close(at);
+    return path;
+}
+#endif
+
+// A typed path that the file system cannot take, and how the log shows it.
+#ifdef _WIN32
+constexpr std::string_view kNoPath = "\"C:\\reports\\a.xml\"", kNoPathShown = kNoPath;
+#else
+constexpr std::string_view kNoPath{"a\0.xml", 6}, kNoPathShown = "a\\u0000.xml";
+#endif
+
 struct FailureRoad {
     const char* name;
     std::function<std::vector<std::string>(const fs::path& dir)> prepare;  // the arguments
     std::vector<std::string> env;
     std::vector<std::string> consoleHas;  // all on one console line
     std::vector<std::string> logHas;      // somewhere in the log file
+    std::string input = {};               // standard input
 };
 
 TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
@@ -131,13 +180,28 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {},
          {longReportFault(), "entity"},
          {longReportFault()}},
+        {"a typed path that no file system takes",
+         [](const fs::path&) { return std::vector<std::string>{"--interactive"}; },
+         {},
+         {"Ошибка интерактивного режима: Некорректный путь к файлу: " + std::string(kNoPathShown)},
+         {"Некорректный путь к файлу: " + std::string(kNoPathShown)},
+         std::string(kNoPath) + "\nexit\n"},
+#ifndef _WIN32
+        {"an existing folder of too long a path",
+         [](const fs::path& dir) {
+             return std::vector<std::string>{"--indir", folderOfTooLongAPath(dir)};
+         },
+         {},
+         {"Ошибка чтения папки с входными XML-файлами: ", "File name too long"},
+         {"Ошибка чтения папки с входными XML-файлами: ", "File name too long"}},
+#endif
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         TempDir dir("reasons");
         auto env = road.env;
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
-        const auto r = runChecker(dir.path(), road.prepare(dir.path()), env);
+        const auto r = runChecker(dir.path(), road.prepare(dir.path()), env, road.input);
         const std::string log = fromCp1251(slurp(dir / "logs" / "mirt-checker.log"));
         const auto& first = road.consoleHas.front();
         const auto at = r.out.find(first);
@@ -146,6 +210,11 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
         for (const auto& text : road.consoleHas)
             EXPECT_NE(line.find(text), std::string::npos) << "console line: " << line;
         for (const auto& text : road.logHas) EXPECT_NE(log.find(text), std::string::npos) << "log file lacks: " << text;
+        for (std::size_t from = 0, to; from < r.out.size(); from = to + 1) {
+            to = std::min(r.out.find('\n', from), r.out.size());
+            const std::string_view shown = std::string_view(r.out).substr(from, to - from);
+            EXPECT_FALSE(showsATextTwice(shown)) << "console line: " << shown;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "log/PatternLayout.h"
 #include "app/LoggingBootstrap.h"
 #include "app/TestEnvironment.h"
+#include "platform/File.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,18 @@ TEST(Startup, LogFolderDefaultsToLogsBelowTheWorkingFolder) {
     TempDir dir("startup");
     EXPECT_EQ(runChecker(dir.path(), {"-V"}).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "logs" / "mirt-checker.log"));
+}
+
+TEST(Startup, LogFolderNamedInCyrillic) {
+    TempDir dir("startup");
+    const std::filesystem::path logs = dir / u8"Бухгалтер" / u8"журнал";
+    const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + mirt::platform::utf8Path(logs)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = mirt::testing::fromCp1251(slurp(logs / "mirt-checker.log"));
+    EXPECT_NE(log.find("mirt.cli.MirtCheckerApplication - Запуск приложения"), std::string::npos)
+        << "the run's lines are in the folder named: " << r.out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no folder of another name beside it";
 }
 
 TEST(Startup, SettingThatDoesNotConvertFailsTheStart) {

@@ -167,3 +167,58 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reason that the message already quotes, at its end or inside it, is not shown again; the
+// others follow it in their order.
+TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    const auto nested = [](const char* outer, const char* inner) {
+        try {
+            throw std::runtime_error(inner);
+        } catch (...) {
+            try {
+                std::throw_with_nested(std::runtime_error(outer));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        std::string message;
+        std::exception_ptr failure;
+        std::string console;
+    };
+    const Case cases[] = {
+        {"the message ends with the reason", "Ошибка интерактивного режима: Некорректный путь: \"D:\\a.xml\"",
+         std::make_exception_ptr(std::invalid_argument("Некорректный путь: \"D:\\a.xml\"")),
+         "Ошибка интерактивного режима: Некорректный путь: \"D:\\a.xml\""},
+        {"the message is the reason", "диск полон", std::make_exception_ptr(std::runtime_error("диск полон")),
+         "диск полон"},
+        {"the message ends with the outer reason only", "Ошибка: Документ не прочитан",
+         nested("Документ не прочитан", "нет места"), "Ошибка: Документ не прочитан: нет места"},
+        {"the message ends with the inner reason", "Ошибка: нет места", nested("Документ не прочитан", "нет места"),
+         "Ошибка: нет места: Документ не прочитан"},
+        {"the reason stands inside the message", "Ошибка (нет места) при записи",
+         std::make_exception_ptr(std::runtime_error("нет места")), "Ошибка (нет места) при записи"},
+        {"an input-output reason the message ends with", "Ошибка: Failed to read input file: a.xml: файл не найден",
+         std::make_exception_ptr(mirt::platform::IoException("Failed to read input file: a.xml", "файл не найден")),
+         "Ошибка: Failed to read input file: a.xml: файл не найден"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            std::rethrow_exception(c.failure);
+        } catch (const std::exception& e) {
+            const mirt::log::LogEvent event{
+                localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x", c.message, &e, "main"};
+            EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
+                      "05:06:07 ERROR - " + c.console + nl);
+        }
+    }
+}
+
+}  // namespace
