@@ -125,12 +125,21 @@ std::string describeCauseChain(const std::exception& cause, std::string_view lin
 
 namespace {
 
+// Appends ": " and `reason`, but for the part of the separator that `out` already ends with (a
+// message such as "Данный формат неизвестен или не поддерживается: " ends with it).
+void join(std::string& out, std::string_view reason) {
+    if (out.ends_with(':'))
+        out += ' ';
+    else if (!out.empty() && !out.ends_with(": "))
+        out += ": ";
+    out += reason;
+}
+
 // A reason is left out where an outer one already quotes it, or the text it follows (the message
 // of a log line) does.
 void appendReason(std::string& out, std::string_view reason, std::string_view after) {
     if (reason.empty() || out.find(reason) != std::string::npos || after.find(reason) != std::string_view::npos) return;
-    if (!out.empty()) out += ": ";
-    out += reason;
+    join(out, reason);
 }
 
 void collectReasons(const std::exception& e, std::string& out, std::string_view after) {
@@ -156,7 +165,7 @@ std::string messageWithReasons(std::string_view message, const std::exception& f
     std::string reasons;
     collectReasons(failure, reasons, message);
     std::string out(message);
-    if (!reasons.empty()) out.append(": ").append(reasons);
+    if (!reasons.empty()) join(out, reasons);
     return out;
 }
 

@@ -180,6 +180,14 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {},
          {longReportFault(), "entity"},
          {longReportFault()}},
+        {"not well-formed before the format is known",
+         [](const fs::path& dir) {
+             writeFile(dir / "u.xml", "<?xml version=\"1.0\"?>\n<a>\n<b></a>");
+             return std::vector<std::string>{"-i", "u.xml"};
+         },
+         {},
+         {"Данный формат неизвестен или не поддерживается: Ошибка разбора документа в строке 3"},
+         {"Ошибка разбора документа в строке 3"}},
         {"a typed path that no file system takes",
          [](const fs::path&) { return std::vector<std::string>{"--interactive"}; },
          {},
@@ -214,6 +222,7 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
             to = std::min(r.out.find('\n', from), r.out.size());
             const std::string_view shown = std::string_view(r.out).substr(from, to - from);
             EXPECT_FALSE(showsATextTwice(shown)) << "console line: " << shown;
+            EXPECT_EQ(shown.find(": : "), std::string_view::npos) << "console line: " << shown;
         }
     }
 }
