@@ -53,9 +53,11 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkA
         const fs::path target = fs::absolute(path);
         const fs::path parent = target.parent_path();
         if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
-        std::error_code ec;
-        if (link == LinkAtOutput::REPLACE && fs::is_symlink(fs::symlink_status(target, ec))) {
-            // the rename puts the file in the link's place; whatever the link named stays as it was
+        if (link == LinkAtOutput::REPLACE) {
+            // the rename puts the file in the place of a link, a pipe or a socket without opening it;
+            // whatever a link named stays as it was
+            if (platform::entryKind(target) == FileKind::DIRECTORY)
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
             platform::writeFileAtomically(target, bytes);
             return;
         }

@@ -13,12 +13,14 @@ public:
 };
 
 // What a write does with a symbolic link at the output path: FOLLOW writes the file the link
-// names (the link stays), REPLACE puts the protocol file in the link's place.
+// names (the link stays) and a device or a pipe there in place, as for a path the user named;
+// REPLACE, for a path the program made, puts the protocol file in the place of whatever is there
+// (a link, a pipe, a socket, a device) without opening it.
 enum class LinkAtOutput { FOLLOW, REPLACE };
 
 // Writes a protocol file: missing folders are created, the bytes go to a temporary file in
 // the target folder which is then renamed over the target, so a failed write never leaves a
-// truncated protocol. A device or a pipe is written to directly.
+// truncated protocol. A device or a pipe is written to directly (LinkAtOutput::FOLLOW).
 class FileOutputWriter final {
 public:
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
