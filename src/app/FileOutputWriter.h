@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,10 +21,17 @@ enum class LinkAtOutput { FOLLOW, REPLACE };
 
 // Writes a protocol file: missing folders are created, the bytes go to a temporary file in
 // the target folder which is then renamed over the target, so a failed write never leaves a
-// truncated protocol. A device or a pipe is written to directly (LinkAtOutput::FOLLOW).
+// truncated protocol. A device or a pipe is written to directly (LinkAtOutput::FOLLOW). The
+// first write into a folder removes the temporary files that interrupted writes left there. One
+// writer serves a run, from one thread at a time.
 class FileOutputWriter final {
 public:
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
+
+private:
+    void writeAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+    std::set<std::filesystem::path> clearedFolders_;
 };
 
 }  // namespace mirt::app

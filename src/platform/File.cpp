@@ -282,7 +282,6 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     // a device name stays a device in every folder: nothing can be renamed over it
     if (isReservedDeviceName(target))
         throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
-    removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
     const fs::path temporary = temporaryName(target);
     HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -426,7 +425,6 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    removeStaleTemporaries(folder, std::chrono::seconds(60));
     const fs::path temporary = temporaryName(target);
     int fd = -1;
     bool named = false;

@@ -76,8 +76,7 @@ bool truncateOpenFile(std::FILE* file);
 // a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
 // target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
 // has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" and
-// locked (or held open without delete sharing) while written. Before writing, temporary files that
-// an interrupted write left in the folder are removed. Throws std::system_error.
+// locked (or held open without delete sharing) while written. Throws std::system_error.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.

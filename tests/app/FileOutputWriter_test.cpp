@@ -104,6 +104,30 @@ TEST(FileOutputWriter, ReplacingALinkLeavesWhatItNamesAsItWas) {
     EXPECT_EQ(entriesIn(dir / "real"), 2u);
 }
 
+// A run clears the leftovers of interrupted writes from a folder at its first write there only:
+// listing a folder of many files at every write would make a folder run quadratic.
+TEST(FileOutputWriter, ARunClearsAFoldersLeftoversAtItsFirstWriteThere) {
+    TempDir dir("writer");
+    const auto plantLeftover = [&](const fs::path& folder) {
+        const fs::path leftover = folder / ".УПП_old.xml.999999-1.mirt-tmp";
+        mirt::testing::writeFile(leftover, "partial");
+        fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        return leftover;
+    };
+    mirt::app::FileOutputWriter run;
+    const fs::path first = plantLeftover(dir / "first");
+    run.write(dir / "first/УПП_a.xml", "a");
+    EXPECT_FALSE(fs::exists(first)) << "the first write into the folder clears it";
+    const fs::path again = plantLeftover(dir / "first");
+    run.write(dir / "first/УПП_b.xml", "b");
+    EXPECT_TRUE(fs::exists(again)) << "later writes of the run do not list the folder again";
+    const fs::path second = plantLeftover(dir / "second");
+    run.write(dir / "second/УПП_a.xml", "a");
+    EXPECT_FALSE(fs::exists(second)) << "another folder is cleared at the run's first write there";
+    mirt::app::FileOutputWriter().write(dir / "first/УПП_c.xml", "c");
+    EXPECT_FALSE(fs::exists(again)) << "the next run clears it";
+}
+
 #ifndef _WIN32
 
 // A link stays a link and its file gets the protocol; a device or a pipe is written to and stays
