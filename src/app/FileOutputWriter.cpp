@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -48,15 +49,24 @@ std::string writeFailureReason(const std::error_code& code) {
 
 }  // namespace
 
+void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view bytes) {
+    // once per folder: listing a folder of many files at every write would cost the run its square
+    if (clearedFolders_.insert(target.parent_path().lexically_normal()).second)
+        platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
+    platform::writeFileAtomically(target, bytes);
+}
+
 void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
     try {
         const fs::path target = fs::absolute(path);
         const fs::path parent = target.parent_path();
         if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
-        std::error_code ec;
-        if (link == LinkAtOutput::REPLACE && fs::is_symlink(fs::symlink_status(target, ec))) {
-            // the rename puts the file in the link's place; whatever the link named stays as it was
-            platform::writeFileAtomically(target, bytes);
+        if (link == LinkAtOutput::REPLACE) {
+            // the rename puts the file in the place of a link, a pipe or a socket without opening it;
+            // whatever a link named stays as it was
+            if (platform::entryKind(target) == FileKind::DIRECTORY)
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
+            writeAtomically(target, bytes);
             return;
         }
         switch (platform::fileKind(target)) {
@@ -67,7 +77,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkA
                 platform::writeFileDirectly(target, bytes);
                 return;
             default:
-                platform::writeFileAtomically(followLinks(target), bytes);
+                writeAtomically(followLinks(target), bytes);
         }
     } catch (const std::system_error& e) {
         failWith(path, writeFailureReason(e.code()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,15 +14,24 @@ public:
 };
 
 // What a write does with a symbolic link at the output path: FOLLOW writes the file the link
-// names (the link stays), REPLACE puts the protocol file in the link's place.
+// names (the link stays) and a device or a pipe there in place, as for a path the user named;
+// REPLACE, for a path the program made, puts the protocol file in the place of whatever is there
+// (a link, a pipe, a socket, a device) without opening it.
 enum class LinkAtOutput { FOLLOW, REPLACE };
 
 // Writes a protocol file: missing folders are created, the bytes go to a temporary file in
 // the target folder which is then renamed over the target, so a failed write never leaves a
-// truncated protocol. A device or a pipe is written to directly.
+// truncated protocol. A device or a pipe is written to directly (LinkAtOutput::FOLLOW). The
+// first write into a folder removes the temporary files that interrupted writes left there. One
+// writer serves a run, from one thread at a time.
 class FileOutputWriter final {
 public:
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
+
+private:
+    void writeAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+    std::set<std::filesystem::path> clearedFolders_;
 };
 
 }  // namespace mirt::app

@@ -7,6 +7,9 @@ namespace mirt::log {
 
 namespace {
 
+constexpr std::string_view kSetupLogger = "mirt.cli.logging.LoggingSetup";
+constexpr std::string_view kConsoleOnly = "Журнал не будет записан в файл, вывод только в консоль: ";
+
 // A console line is valid UTF-8 whatever a message took in (a file name that is no UTF-8, say):
 // broken sequences become U+FFFD. The file's encoder turns them into "?" itself.
 std::string validUtf8(std::string line) {
@@ -37,14 +40,36 @@ void ConfiguredBackend::append(const LogEvent& event) {
             // a console line that cannot be written is lost; the next one is tried again
         }
     }
-    if (file_) {
-        const std::string line = utf8ToWindows1251(fileLayout_.format(event));
+    std::string failure;
+    {
         std::lock_guard lock(fileMutex_);
+        if (!file_) return;
         try {
-            file_->write(line);
+            file_->write(utf8ToWindows1251(fileLayout_.format(event)));
+        } catch (const LogWriteError& e) {
+            // a full disk, say: said once, and the lines that follow go to the console only
+            failure = e.what();
+            file_.reset();
         } catch (...) {
         }
     }
+    if (!failure.empty() && console_ && isEnabled(kSetupLogger, Level::WARN)) {
+        const std::string message = std::string(kConsoleOnly) + failure;
+        try {
+            console_->write(validUtf8(consoleLayout_.format(LogEvent{.time = std::chrono::system_clock::now(),
+                                                                     .level = Level::WARN,
+                                                                     .loggerName = kSetupLogger,
+                                                                     .message = message,
+                                                                     .cause = nullptr,
+                                                                     .threadName = threadName()})));
+        } catch (...) {
+        }
+    }
+}
+
+bool ConfiguredBackend::hasFile() const {
+    std::lock_guard lock(fileMutex_);
+    return file_ != nullptr;
 }
 
 std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
@@ -60,9 +85,7 @@ std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
     }
     auto backend = std::make_shared<ConfiguredBackend>(configuration, std::move(setup.console), std::move(file));
     installBackend(backend);
-    if (!failure.empty())
-        Logger("mirt.cli.logging.LoggingSetup")
-            .warn("Журнал не будет записан в файл, вывод только в консоль: {}", failure);
+    if (!failure.empty()) Logger(std::string(kSetupLogger)).warn("{}{}", kConsoleOnly, failure);
     return backend;
 }
 

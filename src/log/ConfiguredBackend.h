@@ -14,6 +14,8 @@ namespace mirt::log {
 
 // The backend of a logging configuration: level gating by logger name, the console line
 // (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
+// A file line that cannot be written (a full disk) drops the file sink with one warning on the
+// console; the lines that follow go to the console only.
 class ConfiguredBackend final : public LogBackend {
 public:
     ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
@@ -23,14 +25,14 @@ public:
     void append(const LogEvent& event) override;
 
     const LoggingConfiguration& configuration() const { return configuration_; }
-    bool hasFile() const { return file_ != nullptr; }
+    bool hasFile() const;
 
 private:
     const LoggingConfiguration& configuration_;
     PatternLayout consoleLayout_;
     PatternLayout fileLayout_;
     std::unique_ptr<ConsoleLineWriter> console_;
-    std::mutex fileMutex_;
+    mutable std::mutex fileMutex_;
     std::unique_ptr<RollingFileSink> file_;
 };
 
@@ -42,7 +44,8 @@ struct LoggingSetup {
 };
 
 // Builds the backend of the named configuration and installs it. A log folder or file that
-// cannot be opened leaves the console only, with one warning. Throws std::invalid_argument
+// cannot be opened, or a log file or lock file that is no regular file, leaves the console only,
+// with one warning. Throws std::invalid_argument
 // for an unknown configuration name.
 std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup);
 

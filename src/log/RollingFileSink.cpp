@@ -7,10 +7,17 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace mirt::log {
 
@@ -71,6 +78,20 @@ fs::path createdFolder(const fs::path& directory) {
     return directory;
 }
 
+// Why the sink cannot use a file of its folder that is there but is a link, a pipe or a device:
+// it is never opened, followed or waited on. Empty for a regular file, a folder or no file.
+std::string notRegular(const char* what, const fs::path& file) {
+    const auto kind = platform::entryKind(file);
+    if (kind != platform::FileKind::LINK && kind != platform::FileKind::OTHER) return {};
+    return std::string(what) + " " + platform::utf8Path(file) +
+           " не является обычным файлом (символическая ссылка, канал или устройство)";
+}
+
+std::string writeFailure(int error) {
+    if (error == ENOSPC) return "на диске нет места";
+    return std::generic_category().message(error);
+}
+
 class Held {
 public:
     explicit Held(platform::FileLock& lock) : lock_(lock) { lock_.lock(); }
@@ -87,6 +108,9 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
       clock_(std::move(clock)),
       lock_(createdFolder(policy_.directory) / (policy_.baseName + ".log.lock")),
       nextSizeCheck_(policy_.maxFileSize) {
+    if (!lock_.valid())
+        if (const std::string reason = notRegular("файл блокировки журнала", lockPath()); !reason.empty())
+            throw std::runtime_error(reason);
     std::error_code ec;
     periodDay_ = localDay(clock_());
     const fs::path live = livePath();
@@ -94,8 +118,12 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
         const auto written = fs::last_write_time(live, ec);
         if (!ec) periodDay_ = std::min(periodDay_, localDay(std::chrono::file_clock::to_sys(written)));
     }
-    openLive("ab");
-    if (!file_) throw std::runtime_error("не удалось открыть файл журнала " + platform::utf8Path(live));
+    openLive();
+    if (!file_) {
+        const std::string reason = notRegular("файл журнала", live);
+        throw std::runtime_error(reason.empty() ? "не удалось открыть файл журнала " + platform::utf8Path(live)
+                                                : reason);
+    }
     lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
 
@@ -107,11 +135,14 @@ fs::path RollingFileSink::livePath() const { return policy_.directory / (policy_
 
 fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / "archive"; }
 
-void RollingFileSink::openLive(const char* mode) { file_ = platform::openFile(livePath(), mode); }
+fs::path RollingFileSink::lockPath() const { return policy_.directory / (policy_.baseName + ".log.lock"); }
+
+// never through a link, never waiting on a pipe: only a regular file is written, rolled and emptied
+void RollingFileSink::openLive() { file_ = platform::openRegularFile(livePath(), "ab", platform::AtLink::REFUSE); }
 
 void RollingFileSink::write(std::string_view bytes) {
     const Held held(lock_);
-    if (!file_) openLive("ab");
+    if (!file_) openLive();
     if (!file_) return;
     const auto today = localDay(clock_());
     std::uint64_t size = platform::openFileSize(file_).value_or(lastEnd_);
@@ -125,10 +156,15 @@ void RollingFileSink::write(std::string_view bytes) {
     } else if (size >= nextSizeCheck_) {
         roll(size);
     }
-    if (!file_) openLive("ab");
+    if (!file_) openLive();
     if (!file_) return;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file_);
-    std::fflush(file_);
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (std::fflush(file_) != 0 || !written) {
+        const int error = errno;
+        std::clearerr(file_);
+        throw LogWriteError("не удалось записать файл журнала " + platform::utf8Path(livePath()) + ": " +
+                            writeFailure(error));
+    }
     lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
 
@@ -144,13 +180,24 @@ int RollingFileSink::nextIndex(const std::string& date) const {
 }
 
 bool RollingFileSink::compressLiveFile(const fs::path& target) {
-    std::FILE* in = platform::openFile(livePath(), "rb");
+    // the file this process appends to, read again by its name: not a link or another file put in its place
+    std::FILE* in = platform::openRegularFile(livePath(), "rb", platform::AtLink::REFUSE);
     if (!in) return false;
+    const auto read = platform::openFileState(in), live = platform::openFileState(file_);
+    if (!read || !live || read->identity != live->identity) {
+        std::fclose(in);
+        return false;
+    }
+    // readable by no one the live file is not readable by
+    const int fd = platform::createFileLike(target, file_);
+    gzFile out = fd < 0 ? nullptr : gzdopen(fd, "wb");
+    if (fd >= 0 && !out) {
 #ifdef _WIN32
-    gzFile out = gzopen_w(target.c_str(), "wb");
+        ::_close(fd);
 #else
-    gzFile out = gzopen(target.c_str(), "wb");
+        ::close(fd);
 #endif
+    }
     bool ok = out != nullptr;
     std::vector<char> buffer(1 << 16);
     while (ok) {
@@ -171,10 +218,15 @@ void RollingFileSink::roll(std::uint64_t size) {
     const std::string date = datePart(periodDay_);
     std::error_code ec;
     fs::create_directories(archiveDirectory(), ec);
+    // the log folder's own folder, never one that a link put in its place names
+    bool ok = !ec && platform::entryKind(archiveDirectory()) == platform::FileKind::DIRECTORY;
     const fs::path target =
         archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
     const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
-    bool ok = !ec && compressLiveFile(temporary);
+    if (ok) {
+        fs::remove(temporary, ec);  // left by a process of the same number, or planted: the archive is made anew
+        ok = compressLiveFile(temporary);
+    }
     if (ok) {
         fs::rename(temporary, target, ec);
         ok = !ec;

@@ -8,10 +8,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace mirt::log {
+
+// A line the live file did not take (a full disk).
+class LogWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct RollingPolicy {
     std::filesystem::path directory;  // holds the live file and archive/
@@ -31,18 +38,24 @@ struct RollingPolicy {
 // appends to the end of the live file, and takes the size from the file itself; a roll copies the
 // live file into its archive and then empties it in place, so that no process writes into a file
 // that is gone.
+//
+// Only a regular file is written, rolled and emptied: the live file and the lock file are opened
+// without following a link and without waiting on a pipe, a link at archive/ is not followed, and
+// an archive is readable by no one the live file is not readable by.
 class RollingFileSink {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // Creates the folder and opens the live file for appending; throws std::runtime_error
-    // with the reason when that fails.
+    // with the reason when that fails or when the live file or the lock file is there but is no
+    // regular file.
     RollingFileSink(RollingPolicy policy, Clock clock);
     ~RollingFileSink();
     RollingFileSink(const RollingFileSink&) = delete;
     RollingFileSink& operator=(const RollingFileSink&) = delete;
 
-    // Appends bytes as they are (already encoded), rolling first when due, then flushes.
+    // Appends bytes as they are (already encoded), rolling first when due, then flushes; throws
+    // LogWriteError with the reason when they cannot be written (a full disk).
     void write(std::string_view bytes);
 
     std::filesystem::path livePath() const;
@@ -53,7 +66,8 @@ private:
     bool compressLiveFile(const std::filesystem::path& target);
     void cleanUp();
     int nextIndex(const std::string& datePart) const;
-    void openLive(const char* mode);
+    void openLive();
+    std::filesystem::path lockPath() const;
 
     RollingPolicy policy_;
     Clock clock_;

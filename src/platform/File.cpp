@@ -17,7 +17,9 @@
 #endif
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -127,14 +129,104 @@ bool isAtomicWriteTemporary(std::string_view fileName) {
 
 #ifdef _WIN32
 
+namespace {
+
+// A reserved device name, or a path in the device namespace ("\\.\pipe\x", "\\.\COM1").
+bool isDevicePath(const fs::path& path) {
+    const std::wstring& text = path.native();
+    return isReservedDeviceName(path) || text.starts_with(L"\\\\.\\") || text.starts_with(L"\\\\?\\GLOBALROOT");
+}
+
+// Whether a handle opened with FILE_FLAG_OPEN_REPARSE_POINT is a link (a symbolic link, a
+// junction): other reparse points, such as the files of a cloud folder, are the files themselves.
+bool isLinkHandle(HANDLE h) {
+    FILE_ATTRIBUTE_TAG_INFO tag;
+    return ::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag) &&
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+// A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a device is never opened,
+// and what is no file on a disk (or a link, with AtLink::REFUSE) is closed again at once.
+HANDLE openRegular(const fs::path& path, DWORD access, DWORD disposition, AtLink link) {
+    if (isDevicePath(path)) return INVALID_HANDLE_VALUE;
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE h =
+        ::CreateFileW(path.c_str(), access, share, nullptr, disposition,
+                      FILE_ATTRIBUTE_NORMAL | (link == AtLink::REFUSE ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+    if (h != INVALID_HANDLE_VALUE && link == AtLink::REFUSE) {
+        FILE_ATTRIBUTE_TAG_INFO tag;
+        if (::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag) &&
+            (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            ::CloseHandle(h);
+            // a link is refused; another reparse point (a file of a cloud folder) is opened through its filter
+            h = IsReparseTagNameSurrogate(tag.ReparseTag)
+                    ? INVALID_HANDLE_VALUE
+                    : ::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+        }
+    }
+    if (h == INVALID_HANDLE_VALUE) return h;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ::CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
+}  // namespace
+
 FileKind fileKind(const fs::path& path) {
-    const std::wstring text = path.wstring();
-    if (isReservedDeviceName(path) || text.starts_with(L"\\\\.\\") || text.starts_with(L"\\\\?\\GLOBALROOT"))
-        return FileKind::OTHER;
-    const DWORD attributes = ::GetFileAttributesW(text.c_str());
+    if (isDevicePath(path)) return FileKind::OTHER;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::MISSING;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::DIRECTORY;
     return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::OTHER : FileKind::REGULAR;
+}
+
+FileKind entryKind(const fs::path& path) {
+    // a path in the device namespace ("\\.\C:\x") is looked at as the file it names
+    if (isReservedDeviceName(path)) return FileKind::OTHER;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::MISSING;
+    const FileKind kind = attributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::DIRECTORY
+                          : attributes & FILE_ATTRIBUTE_DEVICE  ? FileKind::OTHER
+                                                                : FileKind::REGULAR;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return kind;
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return kind;
+    const bool link = isLinkHandle(h);
+    ::CloseHandle(h);
+    return link ? FileKind::LINK : kind;
+}
+
+std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link) {
+    const std::string_view m(mode);
+    if (m != "rb" && m != "ab") {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const bool append = m == "ab";
+    HANDLE h = openRegular(path, append ? GENERIC_WRITE : GENERIC_READ, append ? OPEN_ALWAYS : OPEN_EXISTING, link);
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = EACCES;
+        return nullptr;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_BINARY | (append ? _O_APPEND : _O_RDONLY));
+    if (fd < 0) {
+        ::CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, mode);
+    if (!file) ::_close(fd);
+    return file;
+}
+
+int createFileLike(const fs::path& path, std::FILE*) {
+    if (isDevicePath(path)) return -1;
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
 namespace {
@@ -189,7 +281,9 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
 }
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
-    removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
+    // a device name stays a device in every folder: nothing can be renamed over it
+    if (isReservedDeviceName(target))
+        throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
     const fs::path temporary = temporaryName(target);
     HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -207,9 +301,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
 }
 
 FileLock::FileLock(const fs::path& lockFile)
-    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+    : handle_(reinterpret_cast<std::intptr_t>(
+          openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))) {}
 
 FileLock::~FileLock() {
     if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -231,12 +324,58 @@ void FileLock::unlock() {
 
 #else
 
-FileKind fileKind(const fs::path& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return FileKind::MISSING;
+namespace {
+FileKind kindOf(const struct stat& st) {
     if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
     if (S_ISDIR(st.st_mode)) return FileKind::DIRECTORY;
+    if (S_ISLNK(st.st_mode)) return FileKind::LINK;
     return FileKind::OTHER;
+}
+
+// A descriptor of the regular file at the path, or -1: the open never waits on a pipe without a
+// writer or reader (O_NONBLOCK), and what is no regular file is closed again at once.
+int openRegular(const fs::path& path, int flags, AtLink link) {
+    if (link == AtLink::REFUSE) flags |= O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+}  // namespace
+
+FileKind fileKind(const fs::path& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? kindOf(st) : FileKind::MISSING;
+}
+
+FileKind entryKind(const fs::path& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : FileKind::MISSING;
+}
+
+std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link) {
+    const std::string_view m(mode);
+    if (m != "rb" && m != "ab") {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = openRegular(path, m == "rb" ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT, link);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
+
+int createFileLike(const fs::path& path, std::FILE* like) {
+    struct stat st;
+    const mode_t mode = ::fstat(::fileno(like), &st) == 0 ? st.st_mode & 0666 : 0600;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 namespace {
@@ -277,7 +416,7 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& file = it->path();
         if (!isAtomicWriteTemporary(file.filename().native()) || !oldEnough(file, minimumAge)) continue;
-        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = openRegular(file, O_RDONLY, AtLink::REFUSE);
         if (fd < 0) continue;
         // a live writer holds the lock until its file is renamed into place
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) ++removed;
@@ -288,7 +427,6 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    removeStaleTemporaries(folder, std::chrono::seconds(60));
     const fs::path temporary = temporaryName(target);
     int fd = -1;
     bool named = false;
@@ -318,7 +456,7 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     ::close(fd);
 }
 
-FileLock::FileLock(const fs::path& lockFile) : handle_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+FileLock::FileLock(const fs::path& lockFile) : handle_(openRegular(lockFile, O_RDWR | O_CREAT, AtLink::REFUSE)) {}
 
 FileLock::~FileLock() {
     if (valid()) ::close(static_cast<int>(handle_));

@@ -30,8 +30,26 @@ std::string shownPath(const std::filesystem::path& path);
 
 // What a path names, links followed: OTHER is a device, a pipe, a socket (on Windows also the
 // reserved device names such as "NUL" or "CON"). MISSING also when the path cannot be examined.
-enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };
+// LINK only from entryKind.
+enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER, LINK };
 FileKind fileKind(const std::filesystem::path& path);
+
+// What the path itself is, a symbolic link at its end not followed: LINK for a link (on Windows
+// also a junction), else as fileKind.
+FileKind entryKind(const std::filesystem::path& path);
+
+// Whether an open follows a symbolic link at the end of the path.
+enum class AtLink { FOLLOW, REFUSE };
+
+// Opens a regular file to read ("rb") or to append to ("ab", created when missing) without ever
+// waiting on what it finds: a pipe, a socket, a device or a folder at the path (and a link, with
+// AtLink::REFUSE) is not kept open and gives nullptr, as a failed open does.
+std::FILE* openRegularFile(const std::filesystem::path& path, const char* mode, AtLink link);
+
+// Creates the file `path` for writing, where nothing is yet (nothing there is followed or
+// replaced), with the permissions of the open file `like` at most; answers its descriptor (as
+// open() and _wopen() do), or -1.
+int createFileLike(const std::filesystem::path& path, std::FILE* like);
 
 // The file a path names, links followed: two paths of one file have equal identities.
 struct FileIdentity {
@@ -59,12 +77,11 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 // Cuts an open file to nothing; the handle stays usable.
 bool truncateOpenFile(std::FILE* file);
 
-// Replaces `target` (a regular file or no file) by a file of `bytes` so that it is never seen
-// half written: the bytes go to a temporary file in the target's folder, are flushed to disk and
-// renamed over the target. On Linux the temporary file has no name until it is complete; else it
-// is named ".<target name>.<process>-<n>.mirt-tmp" and locked (or held open without delete
-// sharing) while written. Before writing, temporary files that an interrupted write left in the
-// folder are removed. Throws std::system_error.
+// Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
+// a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
+// target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
+// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" and
+// locked (or held open without delete sharing) while written. Throws std::system_error.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.
@@ -74,12 +91,14 @@ void writeFileDirectly(const std::filesystem::path& target, std::string_view byt
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);
 
-// Removes the temporary files of writeFileAtomically in the folder whose writer is gone (no
-// longer locked or open) and that were last written at least `minimumAge` ago; answers how many.
+// Removes the temporary files of writeFileAtomically in the folder (regular files only, links not
+// followed) whose writer is gone (no longer locked or open) and that were last written at least
+// `minimumAge` ago; answers how many.
 std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
 
 // An exclusive lock between processes, held on a lock file (created when missing). A file that
-// cannot be opened gives a lock that does nothing.
+// cannot be opened gives a lock that does nothing, and so does what is no regular file (a link,
+// a pipe, a device), which is never waited on.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& lockFile);

@@ -63,7 +63,9 @@ public:
 }  // namespace
 
 std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(platform::openFile(file, "rb"), std::fclose);
+    // a pipe or a device found there is neither waited on nor read
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
+        platform::openRegularFile(file, "rb", platform::AtLink::FOLLOW), std::fclose);
     if (!open) return std::nullopt;
     try {
         xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);

@@ -15,7 +15,8 @@ struct RootElement {
 
 // Reads a file up to the start tag of its root element, with the safety settings of every report
 // parse, and answers that element; what follows the start tag is not read. Absent when the file
-// cannot be read or is no well-formed XML up to there. Xerces must be running.
+// cannot be read, is no regular file (a pipe, a device: never waited on) or is no well-formed XML
+// up to there. Xerces must be running.
 std::optional<RootElement> readRootElement(const std::filesystem::path& file);
 
 }  // namespace mirt::xml

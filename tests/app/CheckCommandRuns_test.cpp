@@ -1,7 +1,11 @@
 #include "app/CheckHarness.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -176,6 +180,39 @@ TEST(CheckCommandRuns, ALinkAtAProtocolPathIsFollowedOnlyWhereTheUserNamedIt) {
         }
     }
 }
+
+#ifndef _WIN32
+// A pipe planted where the program puts a protocol is replaced by the protocol, never opened: a
+// pipe that nobody reads would stop the run, and every later run there, for ever.
+TEST(CheckCommandRuns, APipeAtAProtocolPathTheProgramMakesIsReplacedNotWaitedOn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // "{dir}" stands for the folder of the case
+        const char* pipe;               // where the pipe is planted, below the folder
+    };
+    const Case cases[] = {
+        {"beside the input", {"-i", "{dir}/in/report.xml"}, "in/УПП_report.xml"},
+        {"in a folder given with --out", {"-i", "{dir}/in/report.xml", "-o", "{dir}/out/"}, "out/УПП_report.xml"},
+        {"beside the inputs of a folder run", {"--indir", "{dir}/in"}, "in/УПП_report.xml"},
+        {"in the --outdir folder", {"--indir", "{dir}/in", "--outdir", "{dir}/out"}, "out/УПП_report.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("pipe");
+        writeFile(dir / "in/report.xml", "<r/>");
+        fs::create_directories(dir / "out");
+        const fs::path pipe = dir / pathFromText(c.pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        std::vector<std::string> args;
+        for (std::string a : c.args) args.push_back(a.starts_with("{dir}") ? a.replace(0, 5, dir.path().string()) : a);
+        const auto exitCode = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20),
+                                                            [&] { return CheckHarness().run(args).exitCode; });
+        EXPECT_EQ(exitCode, 0) << "the run waited or failed";
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(pipe))) << "a pipe still: reading it would wait";
+        EXPECT_EQ(slurp(pipe), "<УПП>report.xml</УПП>\n");
+    }
+}
+#endif
 
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");

@@ -1,6 +1,7 @@
 #include "app/FileOutputWriter.h"
 
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include "platform/File.h"
 
@@ -11,7 +12,9 @@
 #ifndef _WIN32
 #include <csignal>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -101,6 +104,30 @@ TEST(FileOutputWriter, ReplacingALinkLeavesWhatItNamesAsItWas) {
     EXPECT_EQ(entriesIn(dir / "real"), 2u);
 }
 
+// A run clears the leftovers of interrupted writes from a folder at its first write there only:
+// listing a folder of many files at every write would make a folder run quadratic.
+TEST(FileOutputWriter, ARunClearsAFoldersLeftoversAtItsFirstWriteThere) {
+    TempDir dir("writer");
+    const auto plantLeftover = [&](const fs::path& folder) {
+        const fs::path leftover = folder / ".УПП_old.xml.999999-1.mirt-tmp";
+        mirt::testing::writeFile(leftover, "partial");
+        fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        return leftover;
+    };
+    mirt::app::FileOutputWriter run;
+    const fs::path first = plantLeftover(dir / "first");
+    run.write(dir / "first/УПП_a.xml", "a");
+    EXPECT_FALSE(fs::exists(first)) << "the first write into the folder clears it";
+    const fs::path again = plantLeftover(dir / "first");
+    run.write(dir / "first/УПП_b.xml", "b");
+    EXPECT_TRUE(fs::exists(again)) << "later writes of the run do not list the folder again";
+    const fs::path second = plantLeftover(dir / "second");
+    run.write(dir / "second/УПП_a.xml", "a");
+    EXPECT_FALSE(fs::exists(second)) << "another folder is cleared at the run's first write there";
+    mirt::app::FileOutputWriter().write(dir / "first/УПП_c.xml", "c");
+    EXPECT_FALSE(fs::exists(again)) << "the next run clears it";
+}
+
 #ifndef _WIN32
 
 // A link stays a link and its file gets the protocol; a device or a pipe is written to and stays
@@ -141,6 +168,41 @@ TEST(FileOutputWriter, FollowsLinksAndWritesDevicesInPlace) {
     EXPECT_EQ(received, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(entriesIn(dir.path()), 5u) << "no temporary left";
+}
+
+// A pipe or a socket planted where the program puts a protocol is replaced by the protocol file
+// without being opened: the open of a pipe that nobody reads would wait for ever.
+TEST(FileOutputWriter, APipeOrSocketAtAPathTheProgramMadeIsReplacedUnopened) {
+    const struct {
+        const char* name;
+        bool (*plant)(const fs::path&);
+    } cases[] = {
+        {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"a socket",
+         [](const fs::path& p) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             p.native().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound = ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+             ::close(s);
+             return bound;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("writer");
+        const fs::path target = dir / "УПП_x.xml";
+        ASSERT_TRUE(c.plant(target));
+        const auto written = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+            mirt::app::FileOutputWriter().write(target, "protocol", mirt::app::LinkAtOutput::REPLACE);
+            return 0;
+        });
+        EXPECT_EQ(written, 0) << "the write waited or failed";
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << "not replaced: reading it would wait";
+        EXPECT_EQ(slurp(target), "protocol");
+        EXPECT_EQ(entriesIn(dir.path()), 1u) << "no temporary left";
+    }
 }
 
 // Killed in the middle of a protocol write, a run leaves at most a temporary file of a known

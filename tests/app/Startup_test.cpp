@@ -3,8 +3,12 @@
 #include "app/TestEnvironment.h"
 #include "platform/File.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -121,5 +125,34 @@ TEST(Startup, UncreatableLogFolderLeavesTheConsoleWithOneWarning) {
     EXPECT_EQ(warnings, 1u) << r.out;
     EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT\n"));
 }
+
+#ifndef _WIN32
+// A link or a pipe planted at the log file is neither followed nor waited on: the run says so
+// once and goes on with the console; the file the link names stays as it was.
+TEST(Startup, ALinkOrPipeAtTheLogFileLeavesTheConsoleWithOneWarning) {
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        TempDir dir("startup");
+        std::filesystem::create_directories(dir / "logs");
+        std::string lines;
+        for (int i = 0; i < 1000; ++i) lines += "line " + std::to_string(i) + " of the user's own\n";
+        mirt::testing::writeFile(dir / "kept", lines);
+        if (pipe)
+            ASSERT_EQ(::mkfifo((dir / "logs" / "mirt-checker.log").c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(dir / "kept", dir / "logs" / "mirt-checker.log");
+        const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
+                                  static_cast<int>(mirt::testing::timeBound(30)));
+        EXPECT_EQ(r.exitCode, 0) << "137: the run waited";
+        const std::string warning = "WARN  - Журнал не будет записан в файл, вывод только в консоль: файл журнала " +
+                                    (dir / "logs" / "mirt-checker.log").string() + " не является обычным файлом";
+        std::size_t warnings = 0;
+        for (std::size_t p = r.out.find(warning); p != std::string::npos; p = r.out.find(warning, p + 1)) ++warnings;
+        EXPECT_EQ(warnings, 1u) << r.out;
+        EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT\n"));
+        EXPECT_EQ(slurp(dir / "kept"), lines);
+    }
+}
+#endif
 
 }  // namespace

@@ -3,8 +3,15 @@
 
 #include "support/CapturingLineWriter.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -43,5 +50,43 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
         }
     }
 }
+
+#ifndef _WIN32
+// A log file that takes no more lines (a full disk; here a file size the process may not pass,
+// whose writes fail as those of a full disk do) is said once on the console, and the lines that
+// follow go to the console only.
+TEST(ConfiguredBackend, ALogFileThatTakesNoMoreLinesIsSaidOnceOnTheConsole) {
+    mirt::testing::TempDir dir("backend");
+    constexpr rlim_t kFull = 8192;
+    mirt::testing::writeFile(dir / "mirt-checker.log", std::string(kFull, '.'));
+    const auto ended = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kFull;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        std::string console;
+        auto backend = installLogging({.configurationName = "logging/default",
+                                       .logDirectory = dir.path(),
+                                       .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
+                                       .clock = nullptr});
+        for (const char* line : {"первая", "вторая", "третья"}) Logger("mirt.app.MirtCheckUseCase").warn("{}", line);
+        const bool dropped = !backend->hasFile();
+        installBackend(nullptr);
+        std::ofstream(dir / "console.txt", std::ios::binary) << console;
+        return dropped ? 0 : 1;
+    });
+    ASSERT_EQ(ended, 0) << "1: the file sink was kept";
+    const std::string console = mirt::testing::slurp(dir / "console.txt");
+    const std::string warning =
+        "WARN  - Журнал не будет записан в файл, вывод только в консоль: не удалось записать файл журнала " +
+        (dir / "mirt-checker.log").string() + ": ";
+    std::size_t warnings = 0;
+    for (std::size_t p = console.find(warning); p != std::string::npos; p = console.find(warning, p + 1)) ++warnings;
+    EXPECT_EQ(warnings, 1u) << console;
+    for (const char* line : {"первая", "вторая", "третья"}) EXPECT_NE(console.find(line), std::string::npos) << line;
+    EXPECT_EQ(std::filesystem::file_size(dir / "mirt-checker.log"), kFull) << "no part of a line";
+}
+#endif
 
 }  // namespace

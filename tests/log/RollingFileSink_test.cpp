@@ -1,6 +1,7 @@
 #include "log/RollingFileSink.h"
 
 #include "support/Files.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -184,6 +186,114 @@ TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
     for (std::string line; std::getline(lines, line);) ++seen[line];
     EXPECT_EQ(seen.size(), std::size_t{kProcesses * kLines});
     for (const auto& [line, count] : seen) EXPECT_EQ(count, 1) << line;
+}
+#endif
+
+#ifndef _WIN32
+// What another user plants at the log file or at its lock file (a link to a file of the user's
+// elsewhere, a pipe) is neither followed nor waited on: the sink is not made, and the planted
+// link's file stays as it was, or is not created.
+TEST_F(RollingFileSinkTest, ALinkOrPipeAtTheLogFileOrItsLockIsNeitherFollowedNorWaitedOn) {
+    const struct {
+        const char* name;
+        const char* file;  // in the log folder
+        bool pipe;         // else a link to "elsewhere/kept", or to "elsewhere/new" with `missing`
+        bool missing;
+    } cases[] = {
+        {"a link at the log file", "mirt-checker.log", false, false},
+        {"a link at the log file to a file not yet there", "mirt-checker.log", false, true},
+        {"a pipe at the log file", "mirt-checker.log", true, false},
+        {"a link at the lock file", "mirt-checker.log.lock", false, false},
+        {"a link at the lock file to a file not yet there", "mirt-checker.log.lock", false, true},
+        {"a pipe at the lock file", "mirt-checker.log.lock", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        const fs::path elsewhere = dir.string() + "-elsewhere";
+        fs::remove_all(elsewhere);
+        mirt::testing::writeFile(elsewhere / "kept", "a line of the user's own\n");
+        fs::permissions(elsewhere / "kept", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_directories(dir);
+        if (c.pipe)
+            ASSERT_EQ(::mkfifo((dir / c.file).c_str(), 0600), 0);
+        else
+            fs::create_symlink(elsewhere / (c.missing ? "new" : "kept"), dir / c.file);
+        const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+            try {
+                open()->write("a line of the log\n");
+            } catch (const std::runtime_error& e) {
+                return std::string(e.what()).ends_with(
+                           "не является обычным файлом (символическая ссылка, канал или "
+                           "устройство)")
+                           ? 0
+                           : 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(refused, 0) << "0: refused with the reason, 1: written, 2: another reason, none: waited";
+        EXPECT_EQ(mirt::testing::slurp(elsewhere / "kept"), "a line of the user's own\n");
+        EXPECT_EQ(fs::status(elsewhere / "kept").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(elsewhere / "new"));
+        fs::remove_all(elsewhere);
+    }
+}
+
+// A roll writes its archive into the log folder's own archive/ only: a link planted there, or
+// at the archive's temporary name, is not followed, and the live file stays whole.
+TEST_F(RollingFileSinkTest, ArchivesAreNeverWrittenThroughAPlantedLink) {
+    const std::string temporary = "mirt-checker.2026-03-20.0.log.gz.tmp-" + std::to_string(::getpid());
+    for (const bool atFolder : {true, false}) {
+        SCOPED_TRACE(atFolder ? "a link at archive/" : "a link at the archive's temporary name");
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+        const fs::path elsewhere = dir.string() + "-elsewhere";
+        fs::remove_all(elsewhere);
+        mirt::testing::writeFile(elsewhere / "kept", "a file of the user's own\n");
+        fs::create_directories(dir);
+        if (atFolder) {
+            fs::create_directory_symlink(elsewhere, dir / "archive");
+        } else {
+            fs::create_directories(dir / "archive");
+            fs::create_symlink(elsewhere / "kept", dir / "archive" / temporary);
+        }
+        auto sink = open();
+        sink->write("first day\n");
+        now = localNoon(2026, 3, 21);
+        sink->write("second day\n");
+        EXPECT_EQ(mirt::testing::slurp(elsewhere / "kept"), "a file of the user's own\n");
+        std::set<std::string> there;
+        for (const auto& e : fs::directory_iterator(elsewhere)) there.insert(e.path().filename().string());
+        EXPECT_EQ(there, std::set<std::string>{"kept"});
+        if (atFolder) {
+            EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "first day\nsecond day\n") << "not rolled";
+        } else {
+            EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+            EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
+        }
+        fs::remove_all(elsewhere);
+    }
+}
+
+// An archive holds the live file's lines: no one may read it who may not read the live file.
+TEST_F(RollingFileSinkTest, AnArchiveIsNoMoreReadableThanTheLiveFile) {
+    const ::mode_t mask = ::umask(022);
+    for (const auto live : {fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+        mirt::testing::writeFile(dir / "mirt-checker.log", "");
+        fs::permissions(dir / "mirt-checker.log", live);
+        auto sink = open();
+        sink->write("first day\n");
+        now = localNoon(2026, 3, 21);
+        sink->write("second day\n");
+        ASSERT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+        EXPECT_EQ(fs::status(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz").permissions() & fs::perms::all,
+                  live);
+    }
+    ::umask(mask);
 }
 #endif
 

@@ -32,9 +32,11 @@ inline std::string shellQuote(const std::string& s) {
 }
 
 // Runs the checker binary in `workDir` with a clean set of its own environment variables plus
-// `env` ("NAME=value"), feeding `input` to standard input.
+// `env` ("NAME=value"), feeding `input` to standard input. With `timeLimitSeconds`, a run that has
+// not ended by then is killed (exit code 137; on Linux only).
 inline ProcessResult runChecker(const std::filesystem::path& workDir, const std::vector<std::string>& args,
-                                const std::vector<std::string>& env = {}, const std::string& input = "") {
+                                const std::vector<std::string>& env = {}, const std::string& input = "",
+                                [[maybe_unused]] int timeLimitSeconds = 0) {
     std::filesystem::create_directories(workDir);
     const auto in = workDir / ".stdin", out = workDir / ".stdout", err = workDir / ".stderr";
     std::ofstream(in, std::ios::binary) << input;
@@ -61,6 +63,7 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
         " && env -u MIRT_DEBUG_LOGS -u MIRT_LOG_DIR -u ZL_LIMIT -u METADATA_LIMIT -u ZL_THREAD_COUNT"
         " -u METADATA_THREAD_COUNT -u STAJ_EXPERIENCE_LIMIT -u TLK_MDM_CACHE_TTL -u TLK_MDM_CACHE_UPDATED";
     for (const auto& e : env) cmd += " " + shellQuote(e);
+    if (timeLimitSeconds > 0) cmd += " timeout -s KILL " + std::to_string(timeLimitSeconds);
     cmd += " " + shellQuote(MIRT_CHECKER_BINARY);
     for (const auto& a : args) cmd += " " + shellQuote(a);
     cmd += " < " + shellQuote(in.string()) + " > " + shellQuote(out.string()) + " 2> " + shellQuote(err.string());

@@ -3,6 +3,14 @@
 // How long a test lets work take that must not grow faster than its input.
 
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define MIRT_TEST_SANITIZED 1
@@ -34,5 +42,33 @@ double secondsOf(Work&& work) {
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+#ifndef _WIN32
+// The exit code of `work` run in a child process, or nothing when it had not ended after `seconds`
+// (the child is then killed): work that could wait for ever (on a pipe, say) cannot hang the suite.
+// An exception out of `work` ends the child with 99.
+inline std::optional<int> exitCodeWithin(double seconds, const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        int code = 99;
+        try {
+            code = work();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int status = 0;;) {
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+#endif
 
 }  // namespace mirt::testing

@@ -1,9 +1,13 @@
 #include "xml/RootElement.h"
 
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -37,5 +41,17 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
     }
     EXPECT_EQ(readRootElement(dir / "missing.xml"), std::nullopt);
 }
+
+#ifndef _WIN32
+// A pipe is no file to read a root from: it is neither waited on (nobody writes it) nor read.
+TEST(RootElement, APipeIsNeitherWaitedOnNorRead) {
+    xml_test::ensureXerces();
+    mirt::testing::TempDir dir("root");
+    const auto pipe = dir / "УПП_a.xml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(
+        mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] { return readRootElement(pipe) ? 1 : 0; }), 0);
+}
+#endif
 
 }  // namespace
