@@ -17,6 +17,7 @@
 #endif
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <fcntl.h>
@@ -136,6 +137,68 @@ FileKind fileKind(const fs::path& path) {
 }
 
 namespace {
+// errno of a failed CreateFileW, as the C runtime's own opens give it
+int errnoOfOpen(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_NOT_ENOUGH_MEMORY:
+            return ENOMEM;
+        default:
+            return EINVAL;
+    }
+}
+}  // namespace
+
+std::FILE* openRegularFile(const fs::path& path, FileKind& kind) {
+    // a device name, a pipe's path or a folder is not opened at all
+    kind = fileKind(path);
+    if (kind == FileKind::DIRECTORY || kind == FileKind::OTHER) return nullptr;
+    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int error = errnoOfOpen(::GetLastError());
+        // a folder fails to open as if access were denied
+        kind = fileKind(path);
+        if (kind != FileKind::DIRECTORY && kind != FileKind::OTHER) kind = FileKind::MISSING;
+        errno = error;
+        return nullptr;
+    }
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        kind = FileKind::OTHER;
+        return nullptr;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        const int error = errno;
+        ::CloseHandle(h);
+        kind = FileKind::MISSING;
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        ::_close(fd);
+        errno = error;
+    }
+    kind = file ? FileKind::REGULAR : FileKind::MISSING;
+    return file;
+}
+
+namespace {
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
     return {.device = info.dwVolumeSerialNumber,
             .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
@@ -235,6 +298,36 @@ FileKind fileKind(const fs::path& path) {
     if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
     if (S_ISDIR(st.st_mode)) return FileKind::DIRECTORY;
     return FileKind::OTHER;
+}
+
+std::FILE* openRegularFile(const fs::path& path, FileKind& kind) {
+    // a pipe opens at once without a writer, and a device is refused before anything reads it
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        // a socket fails to open
+        kind = fileKind(path);
+        if (kind != FileKind::DIRECTORY && kind != FileKind::OTHER) kind = FileKind::MISSING;
+        errno = error;
+        return nullptr;
+    }
+    kind = S_ISREG(st.st_mode) ? FileKind::REGULAR : S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+    if (kind != FileKind::REGULAR) {
+        ::close(fd);
+        return nullptr;
+    }
+    // a regular file reads the same either way; blocking reads are the file stream's own
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        kind = FileKind::MISSING;
+        errno = error;
+    }
+    return file;
 }
 
 namespace {

@@ -28,6 +28,13 @@ std::string shownPath(const std::filesystem::path& path);
 enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };
 FileKind fileKind(const std::filesystem::path& path);
 
+// Opens what a path names for reading ("rb") if it is a regular file, never waiting to: a pipe or
+// a device is refused without being waited on (on Windows without being opened). The file stays
+// the one opened whatever the path names later, and others may still read, write, rename and
+// remove it while it is open (on Windows too). Null when it is not opened: `kind` then tells what
+// the path names, MISSING when it could not be opened (errno says why).
+std::FILE* openRegularFile(const std::filesystem::path& path, FileKind& kind);
+
 // The file a path names, links followed: two paths of one file have equal identities.
 struct FileIdentity {
     std::uint64_t device = 0;
