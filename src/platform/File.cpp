@@ -50,6 +50,12 @@ fs::path temporaryName(const fs::path& target) {
     return target.parent_path() / name;
 }
 
+// What a path that was not opened names, for the reason of the failure.
+FileKind kindNotOpened(const fs::path& path) {
+    const FileKind named = fileKind(path);
+    return named == FileKind::DIRECTORY || named == FileKind::OTHER ? named : FileKind::MISSING;
+}
+
 bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
     std::error_code ec;
     const auto written = fs::last_write_time(file, ec);
@@ -202,7 +208,32 @@ FileKind entryKind(const fs::path& path) {
     return link ? FileKind::LINK : kind;
 }
 
-std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link) {
+namespace {
+// errno of a failed CreateFileW, as the C runtime's own opens give it
+int errnoOfOpen(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_NOT_ENOUGH_MEMORY:
+            return ENOMEM;
+        default:
+            return EINVAL;
+    }
+}
+}  // namespace
+
+std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, FileKind* kind) {
     const std::string_view m(mode);
     if (m != "rb" && m != "ab") {
         errno = EINVAL;
@@ -211,7 +242,10 @@ std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link) 
     const bool append = m == "ab";
     HANDLE h = openRegular(path, append ? GENERIC_WRITE : GENERIC_READ, append ? OPEN_ALWAYS : OPEN_EXISTING, link);
     if (h == INVALID_HANDLE_VALUE) {
-        errno = EACCES;
+        const int error = errnoOfOpen(::GetLastError());
+        // a folder fails to open as if access were denied: what the path names tells why
+        if (kind) *kind = kindNotOpened(path);
+        errno = error;
         return nullptr;
     }
     const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_BINARY | (append ? _O_APPEND : _O_RDONLY));
@@ -333,17 +367,27 @@ FileKind kindOf(const struct stat& st) {
 }
 
 // A descriptor of the regular file at the path, or -1: the open never waits on a pipe without a
-// writer or reader (O_NONBLOCK), and what is no regular file is closed again at once.
-int openRegular(const fs::path& path, int flags, AtLink link) {
+// writer or reader (O_NONBLOCK), and what is no regular file is closed again at once, `kind`
+// (when given) telling what it is.
+int openRegular(const fs::path& path, int flags, AtLink link, FileKind* kind = nullptr) {
     if (link == AtLink::REFUSE) flags |= O_NOFOLLOW;
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        // a socket fails to open: what the path names tells why
+        if (kind) *kind = kindNotOpened(path);
+        errno = error;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
+        if (kind) *kind = kindOf(st);
         errno = EINVAL;
         return -1;
     }
+    // a regular file reads the same either way; blocking reads are the file stream's own
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
@@ -359,13 +403,13 @@ FileKind entryKind(const fs::path& path) {
     return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : FileKind::MISSING;
 }
 
-std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link) {
+std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, FileKind* kind) {
     const std::string_view m(mode);
     if (m != "rb" && m != "ab") {
         errno = EINVAL;
         return nullptr;
     }
-    const int fd = openRegular(path, m == "rb" ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT, link);
+    const int fd = openRegular(path, m == "rb" ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT, link, kind);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, mode);
     if (!file) ::close(fd);

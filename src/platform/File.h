@@ -43,8 +43,11 @@ enum class AtLink { FOLLOW, REFUSE };
 
 // Opens a regular file to read ("rb") or to append to ("ab", created when missing) without ever
 // waiting on what it finds: a pipe, a socket, a device or a folder at the path (and a link, with
-// AtLink::REFUSE) is not kept open and gives nullptr, as a failed open does.
-std::FILE* openRegularFile(const std::filesystem::path& path, const char* mode, AtLink link);
+// AtLink::REFUSE) is not kept open and gives nullptr, as a failed open does. The file stays the one
+// opened whatever the path names later, and others may still read, write, rename and remove it
+// while it is open (on Windows too). Where nothing is opened, `kind` (when given) tells what the
+// path names: DIRECTORY, OTHER, or MISSING when it could not be opened (errno says why).
+std::FILE* openRegularFile(const std::filesystem::path& path, const char* mode, AtLink link, FileKind* kind = nullptr);
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most; answers its descriptor (as

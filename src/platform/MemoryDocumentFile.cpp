@@ -7,16 +7,24 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 #endif
 
 namespace mirt::platform {
 
 struct MemoryDocumentFile::GivenBack {
     Reread reread;
+    Changed changed;
     std::mutex mutex;
     // the bytes whose memory went, whole pages: [from, to)
     std::size_t from = 0, to = 0;
     bool takenBack = false;
+#ifdef __linux__
+    // of the bytes [from, to) as they were when they went
+    XXH3_state_t digest;
+#endif
 };
 
 MemoryDocumentFile::MemoryDocumentFile() = default;
@@ -36,9 +44,10 @@ MemoryDocumentFile MemoryDocumentFile::withRoom(std::size_t size) {
     return file;
 }
 
-void MemoryDocumentFile::setReread(Reread reread) {
+void MemoryDocumentFile::setReread(Reread reread, Changed changed) {
     givenBack_ = std::make_unique<GivenBack>();
     givenBack_->reread = std::move(reread);
+    givenBack_->changed = std::move(changed);
 }
 
 void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
@@ -54,7 +63,15 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     const std::uintptr_t end = (start + std::min(offset, size_)) / page * page;
     const std::uintptr_t from = g.to > g.from ? start + g.to : first;
     if (end <= from) return;
+    // the digest goes on over these bytes only once they have gone
+    XXH3_state_t digest;
+    if (g.to == g.from)
+        XXH3_64bits_reset(&digest);
+    else
+        XXH3_copyState(&digest, &g.digest);
+    XXH3_64bits_update(&digest, reinterpret_cast<const void*>(from), end - from);
     if (madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED) != 0) return;
+    XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;
 #else
@@ -67,7 +84,12 @@ void MemoryDocumentFile::takeBack() const {
     GivenBack& g = *givenBack_;
     const std::lock_guard lock(g.mutex);
     g.takenBack = true;
-    if (g.to > g.from) g.reread(g.from, std::span<char>(data_.get() + g.from, g.to - g.from));
+    if (g.to > g.from) {
+        g.reread(g.from, std::span<char>(data_.get() + g.from, g.to - g.from));
+#ifdef __linux__
+        if (XXH3_64bits(data_.get() + g.from, g.to - g.from) != XXH3_64bits_digest(&g.digest)) g.changed();
+#endif
+    }
     g.from = g.to = 0;
 }
 

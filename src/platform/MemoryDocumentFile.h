@@ -34,8 +34,18 @@ public:
 
     // Fills `into` with the bytes at `offset` again, as the file had them; throws when it cannot.
     using Reread = std::function<void(std::size_t offset, std::span<char> into)>;
-    // From now on the memory of bytes may be given back, `reread` having them again.
-    void setReread(Reread reread);
+    // Throws the failure of bytes had again that are not the ones given back.
+    using Changed = std::function<void()>;
+    // From now on the memory of bytes may be given back, `reread` having them again; what it reads
+    // is held to a digest of the bytes given back, `changed` failing when they differ.
+    void setReread(Reread reread, Changed changed);
+
+    // Whether giveBackBefore gives anything back on this system: elsewhere no reread is ever called.
+#ifdef __linux__
+    static constexpr bool givesMemoryBack = true;
+#else
+    static constexpr bool givesMemoryBack = false;
+#endif
 
     // Whole pages of memory only, and on Linux only; without a reread nothing is given back.
     // Any thread; once taken back, nothing is given back any more.

@@ -117,18 +117,22 @@ platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::pa
 platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path) {
     const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
-    // before the open: on Windows a folder fails to open as if access were denied, and a pipe
-    // without a writer would wait forever, a device such as /dev/zero never end
-    switch (platform::fileKind(file_path)) {
-        case platform::FileKind::DIRECTORY:
-            throw platform::IoException(message, openFailureReason(EISDIR));
-        case platform::FileKind::OTHER:
-            throw platform::IoException(message, "это не обычный файл (устройство или канал)");
-        default:
-            break;
+    // opened without waiting, refused unless a regular file: a pipe without a writer would wait
+    // forever, a device such as /dev/zero never end
+    platform::FileKind kind = platform::FileKind::MISSING;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+        platform::openRegularFile(file_path, "rb", platform::AtLink::FOLLOW, &kind), &std::fclose);
+    if (!in) {
+        const int error = errno;
+        switch (kind) {
+            case platform::FileKind::DIRECTORY:
+                throw platform::IoException(message, openFailureReason(EISDIR));
+            case platform::FileKind::OTHER:
+                throw platform::IoException(message, "это не обычный файл (устройство или канал)");
+            default:
+                throw platform::IoException(message, openFailureReason(error));
+        }
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::openFile(file_path, "rb"), &std::fclose);
-    if (!in) throw platform::IoException(message, openFailureReason(errno));
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());
     platform::MemoryDocumentFile file;
@@ -159,17 +163,22 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
                                         std::to_string(bad));
     // bytes of another size than the file had are not known to be the file's at any one time
     if (state && state->size != bytes.size()) state.reset();
-    // the memory of bytes the parses have read may go; any of them wanted again are read again,
-    // from the same file in the same state only: other bytes were neither parsed nor checked
-    file.setReread([file_path, message, state](std::size_t offset, std::span<char> into) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(platform::openFile(file_path, "rb"), &std::fclose);
-        if (!again) throw platform::IoException(message, openFailureReason(errno));
-        if (!state || platform::openFileState(again.get()) != state)
-            throw platform::IoException(message, "файл изменён во время проверки");
-        if (!platform::seekOpenFile(again.get(), offset) ||
-            std::fread(into.data(), 1, into.size(), again.get()) != into.size())
-            throw platform::IoException(message, "ошибка чтения файла");
-    });
+    // the memory of bytes the parses have read may go where it comes back (MemoryDocumentFile):
+    // any of them wanted again are read again from the file held open since, whatever its path
+    // names by then, in the same state only and as they were: other bytes were neither parsed nor
+    // checked. Elsewhere the file is closed at once.
+    if (platform::MemoryDocumentFile::givesMemoryBack) {
+        const std::shared_ptr<std::FILE> held(in.release(), &std::fclose);
+        file.setReread(
+            [held, message, state](std::size_t offset, std::span<char> into) {
+                if (!state || platform::openFileState(held.get()) != state)
+                    throw platform::IoException(message, "файл изменён во время проверки");
+                if (!platform::seekOpenFile(held.get(), offset) ||
+                    std::fread(into.data(), 1, into.size(), held.get()) != into.size())
+                    throw platform::IoException(message, "ошибка чтения файла");
+            },
+            [message] { throw platform::IoException(message, "файл изменён во время проверки"); });
+    }
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/IoException.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -138,7 +142,7 @@ TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
 
 // A loaded document gives the memory of the bytes before an offset back (on Linux, where they
 // then read as zeros) and takes them back read again from the file; once taken back, it gives
-// nothing back any more. Read again from a file that has gone, it fails as a read does.
+// nothing back any more. Read again after its file has gone, it has the bytes it was read with.
 TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
     std::string bytes;
     for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
@@ -164,23 +168,42 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
     const auto gone = loader.loadFile(path);
     gone.giveBackBefore(bytes.size());
     std::filesystem::remove(path);
-#ifdef __linux__
-    EXPECT_THROW(gone.takeBack(), mirt::platform::IoException);
-#else
     gone.takeBack();
-#endif
+    EXPECT_EQ(gone.bytes(), bytes);
 }
 
 #ifdef __linux__
-// Bytes given back are read again only from the file they were read from, in the state it had
-// then: bytes of a file rewritten or replaced meanwhile were never parsed nor checked, so taking
+// takeBack, within a time bound: a read again that waits on a pipe fails the test, and a writer
+// opening the pipe lets it go. The failure ("message / reason"), empty when the bytes were had
+// again.
+std::string takeBackWithin(const mirt::platform::MemoryDocumentFile& document, const std::filesystem::path& path) {
+    auto taken = std::async(std::launch::async, [&document] {
+        try {
+            document.takeBack();
+            return std::string();
+        } catch (const mirt::platform::IoException& e) {
+            return std::string(e.what()) + " / " + e.cause();
+        }
+    });
+    if (taken.wait_for(std::chrono::duration<double>(mirt::testing::timeBound(5.0))) != std::future_status::ready) {
+        ADD_FAILURE() << "read again waits on " << path;
+        if (const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
+    }
+    return taken.get();
+}
+
+// Bytes given back are read again only from the file they were read from, held open since, in the
+// state it had then: whatever the path names by then (the file moved or removed, another file or
+// a pipe in its place), the bytes are those the check read; the file written over where it is
+// (whatever its times are set back to) has bytes that were never parsed nor checked, so taking
 // them back fails with the reason, and the check with it.
 TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
     namespace fs = std::filesystem;
     std::string bytes;
     for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+    // one byte other, in the middle: among those given back whatever the buffer's alignment
     std::string sameSize = bytes;
-    sameSize.replace(sameSize.find('0'), 1, "9");
+    sameSize.replace(sameSize.find('0', sameSize.size() / 2), 1, "9");
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> change;  // of the file once its bytes are given back
@@ -197,34 +220,44 @@ TEST_F(InputDocumentLoaderTest, BytesAreReadAgainOnlyFromTheFileAsItWasRead) {
              fs::last_write_time(file, written + std::chrono::seconds(1));
          },
          "файл изменён во время проверки"},
-        {"replaced by another file of the same bytes and time",
+        {"rewritten with the same size, its time set back",
+         [&](const fs::path& file) {
+             const auto written = fs::last_write_time(file);
+             mirt::testing::writeFile(file, sameSize);
+             fs::last_write_time(file, written);
+         },
+         "файл изменён во время проверки"},
+        {"replaced by another file of the same size and time",
          [&](const fs::path& file) {
              const fs::path other = file.string() + ".new";
-             mirt::testing::writeFile(other, bytes);
+             mirt::testing::writeFile(other, sameSize);
              fs::last_write_time(other, fs::last_write_time(file));
              fs::rename(other, file);
          },
-         "файл изменён во время проверки"},
-        {"removed", [](const fs::path& file) { fs::remove(file); }, "файл не найден"},
+         nullptr},
+        {"renamed", [](const fs::path& file) { fs::rename(file, file.string() + ".moved"); }, nullptr},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, nullptr},
+        {"a pipe put in its place",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         nullptr},
     };
     const InputFileLoader loader;
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path path = write("again.xml", bytes);
+        const fs::path path = write("again-" + std::to_string(n++) + ".xml", bytes);
         const auto document = loader.loadFile(path);
         document.giveBackBefore(bytes.size());
         c.change(path);
+        const std::string failure = takeBackWithin(document, path);
         if (!c.failure) {
-            document.takeBack();
-            EXPECT_EQ(document.bytes(), bytes);
-            continue;
-        }
-        try {
-            document.takeBack();
-            ADD_FAILURE() << "read again";
-        } catch (const mirt::platform::IoException& e) {
-            EXPECT_EQ(std::string(e.what()), "Failed to read input file: " + path.string());
-            EXPECT_EQ(e.cause(), c.failure);
+            EXPECT_EQ(failure, "");
+            EXPECT_TRUE(document.bytes() == bytes);
+        } else {
+            EXPECT_EQ(failure, "Failed to read input file: " + path.string() + " / " + c.failure);
         }
     }
 }
