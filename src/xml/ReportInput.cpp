@@ -1,8 +1,10 @@
 #include "xml/ReportInput.h"
 
 #include "values/Utf16.h"
+#include "xml/XmlInputSafety.h"
 
 #include <simdjson.h>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -27,16 +29,16 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-// The encoding the XML declaration at the start of `text` names: empty when it names none;
-// nothing when it is not plainly formed (the parser then reads the bytes and judges the
-// declaration itself).
-std::optional<std::string_view> declaredEncoding(std::string_view text) {
-    std::optional<std::string_view> encoding;
+// The value the XML declaration at the start of `text` gives the pseudo-attribute `which`
+// ("encoding", "version"): empty when it gives none; nothing when it is not plainly formed (the
+// parser then reads the bytes and judges the declaration itself).
+std::optional<std::string_view> declared(std::string_view text, std::string_view which) {
+    std::optional<std::string_view> value;
     std::size_t i = 5;  // past "<?xml"
     for (;;) {
         const std::size_t before = i;
         while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (text.substr(i, 2) == "?>") return encoding.value_or(std::string_view());
+        if (text.substr(i, 2) == "?>") return value.value_or(std::string_view());
         if (i == before) return std::nullopt;  // pseudo-attributes are parted by white space
         const std::size_t nameStart = i;
         while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') ++i;
@@ -49,9 +51,9 @@ std::optional<std::string_view> declaredEncoding(std::string_view text) {
         const char quote = text[i++];
         const std::size_t end = text.find(quote, i);
         if (end == std::string_view::npos) return std::nullopt;
-        if (name == "encoding") {
-            if (encoding) return std::nullopt;
-            encoding = text.substr(i, end - i);
+        if (name == which) {
+            if (value) return std::nullopt;
+            value = text.substr(i, end - i);
         }
         i = end + 1;
     }
@@ -67,6 +69,14 @@ std::optional<std::string_view> declarationOf(std::string_view text) {
     if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5]))
         return text.substr(0, std::min<std::size_t>(text.size(), 4096));
     return std::nullopt;
+}
+
+std::optional<std::string_view> declaredEncoding(std::string_view text) { return declared(text, "encoding"); }
+
+// Whether the text declares XML 1.1, whose line ends the parser counts otherwise.
+bool declaresXml11(std::string_view text) {
+    const auto declaration = declarationOf(text);
+    return declaration && declared(*declaration, "version") == std::optional<std::string_view>("1.1");
 }
 
 // Whether text without a declaration is too short to tell its encoding or opens with the zero
@@ -134,14 +144,16 @@ std::shared_ptr<ReadProgress::Shared> progressOf(std::string_view document) {
     return nullptr;
 }
 
-// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time, telling the document's read
-// progress, where there is one, how far it has got now and then.
+// Hands out a document's UTF-8 as UTF-16LE, a buffer at a time, with its edits, telling the
+// document's read progress, where there is one, how far it has got now and then.
 class Utf16Stream final : public xercesc::BinInputStream {
 public:
     // `document`: the whole document, of which `utf8` is the part from where the text begins.
-    Utf16Stream(std::string_view utf8, std::string_view document, std::shared_ptr<ReadProgress::Shared> progress)
-        : rest_(utf8), document_(document), progress_(std::move(progress)) {
+    Utf16Stream(std::string_view utf8, std::string_view document, std::shared_ptr<ReadProgress::Shared> progress,
+                std::shared_ptr<const InputEdits> edits)
+        : text_(utf8), rest_(utf8), document_(document), progress_(std::move(progress)), edits_(std::move(edits)) {
         if (progress_) parse_ = progress_->join();
+        if (edits_) next_ = edits_->edits().data(), end_ = next_ + edits_->edits().size();
     }
 
     XMLFilePos curPos() const override { return produced_; }
@@ -149,19 +161,39 @@ public:
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
         auto* out = reinterpret_cast<std::byte*>(toFill);
         std::size_t written = 0;
-        // what is left of a character that did not fit the last call
-        while (pendingAt_ < pendingSize_ && written < maxToRead) out[written++] = pending_[pendingAt_++];
-        if (written < maxToRead && !rest_.empty()) {
+        for (;;) {
+            // what is left of a character, or of the break between two pieces, that did not fit
+            while (pendingAt_ < pendingSize_ && written < maxToRead) out[written++] = pending_[pendingAt_++];
+            if (written == maxToRead) break;
+            const auto at = static_cast<std::size_t>(rest_.data() - text_.data());
+            if (next_ != end_ && next_->from == at) {
+                if (next_->split) {
+                    pendingSize_ = 0;
+                    for (const char16_t unit : InputEdits::kPieceBreak) {
+                        pending_[pendingSize_++] = static_cast<std::byte>(unit & 0xFF);
+                        pending_[pendingSize_++] = static_cast<std::byte>(unit >> 8);
+                    }
+                    pendingAt_ = 0;
+                } else {
+                    rest_.remove_prefix(next_->to - at);
+                }
+                ++next_;
+                continue;
+            }
+            const std::string_view piece = next_ != end_ ? rest_.substr(0, next_->from - at) : rest_;
+            if (piece.empty()) break;
             std::size_t consumed = 0;
-            written += values::validUtf8ToUtf16le(rest_, out + written, maxToRead - written, consumed);
+            written += values::validUtf8ToUtf16le(piece, out + written, maxToRead - written, consumed);
             rest_.remove_prefix(consumed);
-            if (written < maxToRead && !rest_.empty() && consumed == 0) {
+            if (consumed == piece.size()) continue;
+            if (written < maxToRead && consumed == 0) {
                 // the next character is wider than the room left: convert it aside
-                pendingSize_ = values::validUtf8ToUtf16le(rest_, pending_, sizeof pending_, consumed);
+                pendingSize_ = values::validUtf8ToUtf16le(piece, pending_, sizeof pending_, consumed);
                 rest_.remove_prefix(consumed);
                 pendingAt_ = 0;
                 while (pendingAt_ < pendingSize_ && written < maxToRead) out[written++] = pending_[pendingAt_++];
             }
+            break;
         }
         produced_ += written;
         if (progress_) {
@@ -179,13 +211,17 @@ public:
 private:
     static constexpr std::size_t kTellStep = std::size_t{1} << 20;
 
+    std::string_view text_;
     std::string_view rest_;
     std::string_view document_;
     std::shared_ptr<ReadProgress::Shared> progress_;
+    std::shared_ptr<const InputEdits> edits_;
+    const InputEdits::Edit* next_ = nullptr;  // the next edit not made
+    const InputEdits::Edit* end_ = nullptr;
     std::size_t parse_ = 0;
     std::size_t told_ = 0;
     XMLFilePos produced_ = 0;
-    std::byte pending_[4] = {};
+    std::byte pending_[2 * InputEdits::kPieceBreak.size()] = {};
     std::size_t pendingSize_ = 0, pendingAt_ = 0;
 };
 
@@ -235,10 +271,36 @@ ReadProgress::~ReadProgress() {
     shared_->end();
 }
 
+InputEdits::InputEdits(std::string_view text) : edits_(longTextEdits(text, declaresXml11(text))) {}
+
+const InputEdits::Edit* InputEdits::before(XMLFileLoc line, XMLFileLoc column) const {
+    const auto after = std::partition_point(edits_.begin(), edits_.end(), [&](const Edit& e) {
+        return e.line < line || (e.line == line && e.column <= column);
+    });
+    return after == edits_.begin() ? nullptr : &*(after - 1);
+}
+
+std::pair<XMLFileLoc, XMLFileLoc> InputEdits::inDocument(XMLFileLoc line, XMLFileLoc column) const {
+    const Edit* e = before(line, column);
+    if (!e) return {line, column};
+    if (line != e->line) return {line - e->line + e->documentLine, column};
+    const XMLFileLoc end = e->column + (e->split ? kPieceBreak.size() : 0);
+    if (column <= end) return {e->documentLine, e->documentColumn};
+    return {e->documentLine, e->documentColumn + (column - end)};
+}
+
+bool InputEdits::withinPieceBreak(XMLFileLoc line, XMLFileLoc column) const {
+    const Edit* e = before(line, column);
+    return e && e->split && line == e->line && column > e->column && column <= e->column + kPieceBreak.size();
+}
+
 ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* systemId)
     : document_(document), asUtf16_(readsAsValidUtf8(document)) {
     setSystemId(systemId);
-    if (asUtf16_) setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
+    if (!asUtf16_) return;
+    setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
+    auto edits = std::make_shared<const InputEdits>(withoutBom(document));
+    if (!edits->empty()) edits_ = std::move(edits);
 }
 
 xercesc::BinInputStream* ReportInputSource::makeStream() const {
@@ -246,9 +308,70 @@ xercesc::BinInputStream* ReportInputSource::makeStream() const {
         return new (getMemoryManager())
             xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(document_.data()), document_.size(),
                                        xercesc::BinMemInputStream::BufOpt_Reference, getMemoryManager());
-    std::string_view text = document_;
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    return new (getMemoryManager()) Utf16Stream(text, document_, progressOf(document_));
+    return new (getMemoryManager()) Utf16Stream(withoutBom(document_), document_, progressOf(document_), edits_);
+}
+
+void DocumentPositions::setDocumentLocator(const xercesc::Locator* locator) {
+    locator_ = locator;
+    if (content_) content_->setDocumentLocator(this);
+}
+void DocumentPositions::startDocument() {
+    if (content_) content_->startDocument();
+}
+void DocumentPositions::endDocument() {
+    if (content_) content_->endDocument();
+}
+void DocumentPositions::startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname,
+                                     const xercesc::Attributes& attrs) {
+    if (content_) content_->startElement(uri, local, qname, attrs);
+}
+void DocumentPositions::endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname) {
+    if (content_) content_->endElement(uri, local, qname);
+}
+void DocumentPositions::characters(const XMLCh* chars, XMLSize_t length) {
+    if (content_) content_->characters(chars, length);
+}
+void DocumentPositions::ignorableWhitespace(const XMLCh* chars, XMLSize_t length) {
+    if (content_) content_->ignorableWhitespace(chars, length);
+}
+void DocumentPositions::processingInstruction(const XMLCh* target, const XMLCh* data) {
+    if (content_) content_->processingInstruction(target, data);
+}
+void DocumentPositions::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+    if (content_) content_->startPrefixMapping(prefix, uri);
+}
+void DocumentPositions::endPrefixMapping(const XMLCh* prefix) {
+    if (content_) content_->endPrefixMapping(prefix);
+}
+void DocumentPositions::skippedEntity(const XMLCh* name) {
+    if (content_) content_->skippedEntity(name);
+}
+void DocumentPositions::warning(const xercesc::SAXParseException& e) {
+    if (errors_ && !edits_.withinPieceBreak(e.getLineNumber(), e.getColumnNumber())) errors_->warning(inDocument(e));
+}
+void DocumentPositions::error(const xercesc::SAXParseException& e) {
+    if (errors_ && !edits_.withinPieceBreak(e.getLineNumber(), e.getColumnNumber())) errors_->error(inDocument(e));
+}
+void DocumentPositions::fatalError(const xercesc::SAXParseException& e) {
+    if (!errors_) throw inDocument(e);
+    errors_->fatalError(inDocument(e));
+}
+void DocumentPositions::resetErrors() {
+    if (errors_) errors_->resetErrors();
+}
+
+const XMLCh* DocumentPositions::getPublicId() const { return locator_ ? locator_->getPublicId() : nullptr; }
+const XMLCh* DocumentPositions::getSystemId() const { return locator_ ? locator_->getSystemId() : nullptr; }
+XMLFileLoc DocumentPositions::getLineNumber() const {
+    return locator_ ? edits_.inDocument(locator_->getLineNumber(), locator_->getColumnNumber()).first : 0;
+}
+XMLFileLoc DocumentPositions::getColumnNumber() const {
+    return locator_ ? edits_.inDocument(locator_->getLineNumber(), locator_->getColumnNumber()).second : 0;
+}
+
+xercesc::SAXParseException DocumentPositions::inDocument(const xercesc::SAXParseException& e) const {
+    const auto [line, column] = edits_.inDocument(e.getLineNumber(), e.getColumnNumber());
+    return xercesc::SAXParseException(e.getMessage(), e.getPublicId(), e.getSystemId(), line, column);
 }
 
 }  // namespace mirt::xml

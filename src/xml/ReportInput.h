@@ -1,12 +1,16 @@
 #pragma once
 
 #include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mirt::xml {
 
@@ -38,10 +42,54 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+// Where the text a parse reads differs from the document's. Xerces-C holds a comment whole
+// before it hands it on, and a CDATA section whole before it hands on its text, each in a buffer
+// it doubles as it grows: the body of a comment of at least kLong bytes is left out (no handler
+// reads comments), and a CDATA section of at least kLong bytes is ended and begun again every
+// kLong bytes ("]]><![CDATA[" read in between), which hands the handlers the same text in pieces.
+// What the parse tells of where it is (the line and column of its locator and of its errors) is
+// taken back to the document's; an error told within text read in between is the pieces' own (a
+// CDATA section where no text may stand is an error once for every section).
+class InputEdits {
+public:
+    static constexpr std::size_t kLong = std::size_t{1} << 20;
+    // what the parse reads between two pieces of a section
+    static constexpr std::u16string_view kPieceBreak = u"]]><![CDATA[";
+
+    struct Edit {
+        std::size_t from, to;  // the document's bytes [from, to) the parse passes over
+        bool split;            // the parse reads "]]><![CDATA[" at `from` (`to` is `from`)
+        // the parser's line and column before the edit; the document's after it
+        XMLFileLoc line, column, documentLine, documentColumn;
+    };
+
+    // The edits of a document that reads as valid UTF-8 (ReportInputSource), from its bytes
+    // past its byte order mark: the comments and CDATA sections are found as the parser reads
+    // them (inside no tag, processing instruction or document type declaration). A document with
+    // no "<!" before a stretch of kLong bytes costs a look for its '!' and no more.
+    explicit InputEdits(std::string_view text);
+
+    bool empty() const { return edits_.empty(); }
+    const std::vector<Edit>& edits() const { return edits_; }
+
+    // The document's line and column where the parse tells `line` and `column`.
+    std::pair<XMLFileLoc, XMLFileLoc> inDocument(XMLFileLoc line, XMLFileLoc column) const;
+    // Whether the parse tells a place inside text read between the pieces of a section.
+    bool withinPieceBreak(XMLFileLoc line, XMLFileLoc column) const;
+
+private:
+    // The last edit at or before the parser's place, or null. The parser is at an edit's place
+    // only once it has read all before it, and none of the edit (or at the document's end).
+    const Edit* before(XMLFileLoc line, XMLFileLoc column) const;
+
+    std::vector<Edit> edits_;
+};
+
 // A parser's input over a document in memory, read in place (the document outlives the parse).
 // A document that reads as valid UTF-8 reaches the parser already as UTF-16, converted here a
 // buffer at a time, the encoding forced: the parser sees the same characters it would decode
-// itself, at less cost. Any other document reaches it as its bytes, decoded by the parser.
+// itself, at less cost, and long comments and CDATA sections edited (InputEdits). Any other
+// document reaches it as its bytes, decoded by the parser.
 class ReportInputSource final : public xercesc::InputSource {
 public:
     ReportInputSource(std::string_view document, const XMLCh* systemId);
@@ -51,9 +99,55 @@ public:
     // Whether the parser gets the document converted (it reads as valid UTF-8).
     bool readsAsUtf16() const { return asUtf16_; }
 
+    // How the text the parser gets differs from the document's; null where it does not. A parse
+    // of the source tells its handlers the document's positions only through DocumentPositions.
+    const InputEdits* edits() const { return edits_.get(); }
+
 private:
     std::string_view document_;
     bool asUtf16_;
+    std::shared_ptr<const InputEdits> edits_;
+};
+
+// Passes every content and error event of a parse of an edited source on to the handlers given,
+// with the line and column of the locator and of the errors those of the document; an error
+// inside text read between the pieces of a CDATA section is the pieces' own and goes nowhere.
+class DocumentPositions final : public xercesc::DefaultHandler, private xercesc::Locator {
+public:
+    DocumentPositions(const InputEdits& edits, xercesc::ContentHandler* content, xercesc::ErrorHandler* errors)
+        : edits_(edits), content_(content), errors_(errors) {}
+
+    void setDocumentLocator(const xercesc::Locator* locator) override;
+    void startDocument() override;
+    void endDocument() override;
+    void startElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname,
+                      const xercesc::Attributes& attrs) override;
+    void endElement(const XMLCh* uri, const XMLCh* local, const XMLCh* qname) override;
+    void characters(const XMLCh* chars, XMLSize_t length) override;
+    void ignorableWhitespace(const XMLCh* chars, XMLSize_t length) override;
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override;
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+    void endPrefixMapping(const XMLCh* prefix) override;
+    void skippedEntity(const XMLCh* name) override;
+    void warning(const xercesc::SAXParseException& e) override;
+    void error(const xercesc::SAXParseException& e) override;
+    void fatalError(const xercesc::SAXParseException& e) override;
+    void resetErrors() override;
+
+private:
+    // the locator the content handler is given
+    const XMLCh* getPublicId() const override;
+    const XMLCh* getSystemId() const override;
+    XMLFileLoc getLineNumber() const override;
+    XMLFileLoc getColumnNumber() const override;
+
+    // `e` at the document's line and column
+    xercesc::SAXParseException inDocument(const xercesc::SAXParseException& e) const;
+
+    const InputEdits& edits_;
+    xercesc::ContentHandler* content_;
+    xercesc::ErrorHandler* errors_;
+    const xercesc::Locator* locator_ = nullptr;
 };
 
 }  // namespace mirt::xml

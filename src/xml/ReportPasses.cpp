@@ -8,6 +8,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -255,8 +256,10 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
     applyInputSafety(reader);
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
+    std::optional<DocumentPositions> positions;
+    xercesc::DefaultHandler& told = source.edits() ? positions.emplace(*source.edits(), &handler, &handler) : handler;
+    reader.setContentHandler(&told);
+    reader.setErrorHandler(&told);
     reader.parse(source);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xml/ReportInput.h"
+
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -7,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
@@ -33,6 +36,13 @@ inline constexpr std::size_t kMaxElementAttributes = 100;
 // up.
 inline constexpr std::size_t kMaxNamespaceDeclarations = 100;
 
+// The bytes of one attribute value, as the document spells it between its quotes. Xerces-C holds
+// a value several times over before any handler sees it (as read, in its list of attributes, as
+// normalised), in UTF-16 and in buffers it doubles as they grow; a value past this bound would
+// cost many times the file. No attribute of the six formats carries more than a namespace name,
+// a URI, an identifier or a MIME type, a few dozen characters.
+inline constexpr std::size_t kMaxAttributeValueBytes = 65536;
+
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
@@ -53,14 +63,25 @@ void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 // second. A report, with a handful of '=', costs about one pass of memchr.
 bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::size_t declarations);
 
-// What the parse of the document would refuse it for, found in its bytes before a parser spends
-// memory on them: more than kMaxElementAttributes attributes on one element, or more than
-// kMaxNamespaceDeclarations namespace declarations in scope at once. The tags are read as the
-// parser reads them (comments, processing instructions, CDATA sections and the document type
-// declaration passed over, quoted values skipped; a start tag opens an element, an empty-element
-// tag does not, an end tag closes one); nothing when the document stays within both bounds, or
-// when its bytes do not spell its markup in ASCII (its parse still refuses it).
+// Whether some attribute value of the document may be longer than `bytes` (false: none is): the
+// text after each '=' and its opening quote is looked through for the closing quote. A report,
+// with a handful of '=', costs about one pass of memchr.
+bool mayHoldLongAttributeValue(std::string_view document, std::size_t bytes);
+
+// What the document is refused for, found in its bytes before a parser spends memory on them:
+// more than kMaxElementAttributes attributes on one element, more than kMaxNamespaceDeclarations
+// namespace declarations in scope at once (both as the parse would refuse it), or an attribute
+// value of more than kMaxAttributeValueBytes bytes (one without its closing quote runs to the
+// document's end). The tags are read as the parser reads them (comments, processing
+// instructions, CDATA sections and the document type declaration passed over, quoted values
+// skipped; a start tag opens an element, an empty-element tag does not, an end tag closes one);
+// nothing when the document stays within the bounds, or when its bytes do not spell its markup
+// in ASCII (its parse still refuses it for the first two).
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
+
+// The edits of InputEdits in a text the parse reads as UTF-16 (past a byte order mark), the
+// parser's lines counted as XML 1.1 counts them where `xml11` (NEL and LINE SEPARATOR end lines).
+std::vector<InputEdits::Edit> longTextEdits(std::string_view text, bool xml11);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

@@ -1,7 +1,9 @@
 // The peak memory of a whole check grows with the report by at most three times the bytes it
 // grows by: many persons, or one very long text (the employer's name, which also goes into the
-// protocol). Two runs of the checker each, a small report and the larger one, so that what every
-// run needs whatever the report (the program, its schemas and dictionaries) drops out.
+// protocol; the same name as a CDATA section), a very long comment or attribute value. Two runs
+// of the checker each, a small report and the larger one, so that what every run needs whatever
+// the report (the program, its schemas and dictionaries) drops out; on one core, where one parse
+// reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
@@ -10,38 +12,77 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)  // where the test runs
 namespace gr = tools::genreport;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-std::string report(std::size_t persons, std::size_t nameBytes) {
+// Where the long text of a report goes.
+enum class LongText { None, Name, NameInCdata, Comment, AttributeValue };
+
+// A generated report with a text of at least `bytes` made of `word` put where `shape` says.
+std::string report(std::size_t persons, LongText shape = LongText::None, std::size_t bytes = 0,
+                   std::string_view word = "") {
     gr::Options options;
     options.persons = persons;
     options.nsBase = MIRT_NS_BASE;
     std::string text = gr::generate(options);
-    if (nameBytes == 0) return text;
+    if (shape == LongText::None) return text;
     const std::string open = "<ВС:Наименование>", close = "</ВС:Наименование>";
-    const auto from = text.find(open) + open.size();
+    const auto at = text.find(open), from = at + open.size(), to = text.find(close, from);
     std::string name;
-    for (const std::string word = "ООО Работодатель "; name.size() < nameBytes;) name += word;
-    text.replace(from, text.find(close, from) - from, name);
+    while (name.size() < bytes) name += word;
+    switch (shape) {
+        case LongText::Name:
+            text.replace(from, to - from, name);
+            break;
+        case LongText::NameInCdata:
+            text.replace(from, to - from, "<![CDATA[" + name + "]]>");
+            break;
+        case LongText::Comment:
+            text.insert(to, "<!--" + name + "-->");
+            break;
+        case LongText::AttributeValue:
+            text.insert(from - 1, " длинный=\"" + name + "\"");
+            break;
+        case LongText::None:
+            break;
+    }
     return text;
 }
 
-// The checker's peak resident memory, in bytes, checking `input` (its output and logs in `dir`).
-long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir) {
+// Writes the report into `path` from a child process. A child spawned from this process starts
+// its peak from this one's (it runs in this one's memory until it becomes the checker): this
+// one never holds a large report, so that its peak stays small.
+void writeReportApart(const std::filesystem::path& path, std::size_t persons, LongText shape = LongText::None,
+                      std::size_t bytes = 0, std::string_view word = "") {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        writeFile(path, report(persons, shape, bytes, word));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The checker's peak resident memory, in bytes, checking `input` (its output and logs in `dir`),
+// on the first core this thread may run on where `oneCore`.
+long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir, bool oneCore) {
     std::vector<std::string> args = {MIRT_CHECKER_BINARY, "-i", input.string(), "-o", (dir / "p.xml").string()};
     std::vector<std::string> env = {"MIRT_LOG_DIR=" + (dir / "logs").string()};
     std::vector<char*> argv, envp;
@@ -53,8 +94,19 @@ long long peakOf(const std::filesystem::path& input, const std::filesystem::path
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // the child runs where the thread that spawns it may
+    cpu_set_t all, one;
+    sched_getaffinity(0, sizeof all, &all);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    if (oneCore) sched_setaffinity(0, sizeof one, &one);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    if (oneCore) sched_setaffinity(0, sizeof all, &all);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -72,26 +124,37 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
 #else
     struct Case {
         const char* name;
-        std::size_t persons, nameBytes;
+        std::size_t persons;
+        LongText shape;
+        std::size_t bytes;
+        std::string_view word;
     };
+    constexpr std::size_t long32 = std::size_t{32} << 20;
+    // ASCII, which the parser holds as UTF-16, in twice its bytes
+    constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ";
     const Case cases[] = {
-        {"many persons", 10'000, 0},
-        {"a long employer name", 20, std::size_t{32} << 20},
+        {"many persons", 10'000, LongText::None, 0, ""},
+        {"a long employer name", 20, LongText::Name, long32, cyrillic},
+        {"a long employer name in a CDATA section", 20, LongText::NameInCdata, long32, cyrillic},
+        {"a long comment", 20, LongText::Comment, long32, ascii},
+        {"a long attribute value", 20, LongText::AttributeValue, long32, ascii},
     };
     TempDir dir("memory");
-    const std::string small = report(20, 0);
-    writeFile(dir / "small.xml", small);
-    const long long smallPeak = peakOf(dir / "small.xml", dir.path());
-    ASSERT_GT(smallPeak, 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string large = report(c.persons, c.nameBytes);
-        writeFile(dir / "large.xml", large);
-        const long long peak = peakOf(dir / "large.xml", dir.path());
-        ASSERT_GT(peak, 0);
-        const auto grown = static_cast<long long>(large.size() - small.size());
-        EXPECT_LE(peak - smallPeak, 3 * grown)
-            << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
+    writeReportApart(dir / "small.xml", 20);
+    const auto smallSize = static_cast<long long>(std::filesystem::file_size(dir / "small.xml"));
+    for (const bool oneCore : {true, false}) {
+        SCOPED_TRACE(oneCore ? "one core" : "all cores");
+        const long long smallPeak = peakOf(dir / "small.xml", dir.path(), oneCore);
+        ASSERT_GT(smallPeak, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            writeReportApart(dir / "large.xml", c.persons, c.shape, c.bytes, c.word);
+            const long long peak = peakOf(dir / "large.xml", dir.path(), oneCore);
+            ASSERT_GT(peak, 0);
+            const auto grown = static_cast<long long>(std::filesystem::file_size(dir / "large.xml")) - smallSize;
+            EXPECT_LE(peak - smallPeak, 3 * grown)
+                << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
+        }
     }
 #endif
 }

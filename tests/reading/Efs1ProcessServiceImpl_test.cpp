@@ -207,7 +207,8 @@ std::string utf16le(const std::string& utf8) {
 // parsers take is refused from its bytes before any work on it begins, as the recognition parse
 // refuses it; one in an encoding whose bytes do not spell its markup in ASCII is refused by that
 // parse, once the work its root start tag names has begun. A declaration repeated on elements
-// side by side is in scope once.
+// side by side is in scope once. An attribute value longer than the bound is refused from the
+// bytes too, before any parse holds it.
 TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBeforeAnyParse) {
     auto attribute = [](std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; };
     auto declaration = [](std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:p\""; };
@@ -239,6 +240,11 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
              "</ЕФС-1></ЭДКДЛ>",
          "",
          {true, true}},
+        {"an attribute value of 64 KiB", report(" a=\"" + std::string(65536, 'x') + "\""), "", {true, true}},
+        {"an attribute value of 64 KiB and one byte",
+         report("", " a='" + std::string(65537, 'x') + "'"),
+         "Превышена допустимая длина значения атрибута: 65536 байт",
+         {false, false}},
         {"101 attributes in UTF-16",
          utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))),
          attributes,

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,6 +271,146 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
         xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
                                          false);
         EXPECT_EQ(outline(converted), outline(bytes)) << document.substr(0, 200);
+    }
+}
+
+// What a non-validating parse reports, with the place its locator tells at each event: the
+// elements, text (joined, however the parser cuts it), instructions and the first fatal error.
+class PlacedOutline final : public xercesc::DefaultHandler {
+public:
+    explicit PlacedOutline(bool withText) : withText_(withText) {}
+    std::string text;
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
+    void startElement(const XMLCh*, const XMLCh* local, const XMLCh*, const xercesc::Attributes&) override {
+        place();
+        text += '<';
+        text += mirt::xml::toUtf8(local);
+        text += '>';
+    }
+    void endElement(const XMLCh*, const XMLCh* local, const XMLCh*) override {
+        place();
+        text += "</";
+        text += mirt::xml::toUtf8(local);
+        text += '>';
+    }
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        if (withText_) text += mirt::xml::toUtf8(chars, length);
+    }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        place();
+        text += "<?" + mirt::xml::toUtf8(target) + " " + mirt::xml::toUtf8(data) + "?>";
+    }
+    void fatalError(const xercesc::SAXParseException& e) override {
+        text += " error at " + std::to_string(e.getLineNumber()) + ":" + std::to_string(e.getColumnNumber()) + " " +
+                mirt::xml::toUtf8(e.getMessage());
+        throw e;
+    }
+
+private:
+    void place() {
+        text += '@' + std::to_string(locator_->getLineNumber()) + ':' + std::to_string(locator_->getColumnNumber());
+    }
+    bool withText_;
+    const xercesc::Locator* locator_ = nullptr;
+};
+
+// The outline of a parse of `source`, told through DocumentPositions where the source is edited;
+// with the well-formedness scanner where `wellFormedness`, as parseReport reads a report.
+std::string placedOutline(const xercesc::InputSource& source, const mirt::xml::InputEdits* edits, bool withText,
+                          bool wellFormedness = false) {
+    xml_test::ensureXerces();
+    xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    if (wellFormedness)
+        reader.setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+    PlacedOutline handler(withText);
+    std::optional<mirt::xml::DocumentPositions> positions;
+    xercesc::DefaultHandler& told =
+        edits ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*edits, &handler, &handler)) : handler;
+    reader.setContentHandler(&told);
+    reader.setErrorHandler(&told);
+    try {
+        reader.parse(source);
+    } catch (const xercesc::SAXParseException&) {
+    }
+    return handler.text;
+}
+
+// A comment or a CDATA section of a megabyte or more is read otherwise than the document has it
+// (the comment's body passed over, the section in pieces), and the parse tells the same as from
+// the bytes: the same text, instructions and errors, and every place, on the line of the long
+// text and on the lines after it, whatever line ends the text holds and wherever it ends (its end,
+// a character or a "--" the parse fails at, the document's end). What only looks like a comment
+// or a section (in an instruction, a value or a document type declaration) stays as it is. Of a
+// section the parse fails in, the pieces before the failure are handed on, where the bytes hand
+// on nothing; the parse fails all the same, at the same place.
+TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
+    xml_test::ensureXerces();
+    const std::size_t mega = mirt::xml::InputEdits::kLong;
+    auto text = [](std::size_t bytes, std::string_view line) {
+        std::string t;
+        while (t.size() < bytes) t += line;
+        return t;
+    };
+    const std::string wide = text(mega + 5, "Работодатель \xF0\x9F\x98\x80 ");  // two units for the emoji
+    const std::string lines = text(2 * mega + 7, "строка\r\nещё\rи ещё\n");
+    const std::string ascii = text(3 * mega + 1, "Rabotodatel & <Co> ");
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    struct Case {
+        const char* name;
+        std::string document;
+        bool edited;
+        bool failsInSection = false;
+    };
+    const Case cases[] = {
+        {"a comment before elements on its line and the next",
+         declared + "<a><!--" + wide + "--><b>x</b><?pi d?>\n<c/></b></a>", true},
+        {"a comment of many lines", declared + "<a>\n<!--" + lines + "--><b/>\n  <c>x</c></a>\n<d/>", true},
+        {"a comment before the root", declared + "<!--" + lines + "-->\r\n<a><b/>&amp;</a>", true},
+        {"two comments on one line", declared + "<a><!--" + wide + "--><b/><!--" + ascii + "--><c/></a><d/>", true},
+        {"a comment within a text", declared + "<a>Раб<!--" + wide + "-->отник</a>", true},
+        {"a comment failing at a '--'", declared + "<a><!--" + wide + "--x--><b/></a>", true},
+        {"a comment failing at a control character", declared + "<a><!--" + wide + "\x01--><b/></a>", true},
+        {"a comment without end", declared + "<a><!--" + lines, true},
+        {"a section before elements on its line and the next",
+         declared + "<a><b><![CDATA[" + ascii + "]]></b><c/>\n<d>" + wide + "</d></a>", true},
+        {"a section of many lines", declared + "<a><b><![CDATA[" + lines + "]]>\n</b><c/>\n</a>\n<d/>", true},
+        {"sections side by side", declared + "<a><b><![CDATA[" + ascii + "]]>x<![CDATA[" + wide + "]]></b><c/></a>",
+         true},
+        {"a section failing at a control character",
+         declared + "<a><b><![CDATA[" + ascii + "\x02" + ascii + "]]></b></a>", true, true},
+        {"a section without end", declared + "<a><b><![CDATA[" + lines, true, true},
+        {"a section before the root", declared + "<![CDATA[" + ascii + "]]><a/>", true},
+        {"XML 1.1 line ends",
+         "<?xml version=\"1.1\"?>\n<a><!--" + text(mega, "x\xC2\x85y\xE2\x80\xA8z\r\xC2\x85") +
+             "--><b/>\xC2\x85<![CDATA[" + text(mega + 3, "\r\xC2\x85\xE2\x80\xA8") + "]]><c/>\xE2\x80\xA8<d/></a>",
+         true},
+        {"a short comment and section", declared + "<a><!--" + text(1000, "x") + "--><![CDATA[y]]><b/></a>", false},
+        {"a comment in an instruction", declared + "<a><?pi <!--" + wide + "-->?><b/></a>", false},
+        {"a section in an instruction", declared + "<a><?pi <![CDATA[" + wide + "]]>?><b/></a>", false},
+        {"a comment in a value", declared + "<a b=\"<!--" + wide + "-->\"><c/></a>", false},
+        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(readsAsValidUtf8(c.document));
+        const mirt::xml::ReportInputSource converted(c.document, u"report");
+        EXPECT_EQ(converted.edits() != nullptr, c.edited);
+        xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(c.document.data()), c.document.size(),
+                                         u"report", false);
+        const std::string expected = placedOutline(bytes, nullptr, !c.failsInSection);
+        const std::string told = placedOutline(converted, converted.edits(), !c.failsInSection);
+        // not EXPECT_EQ: the texts are megabytes long
+        EXPECT_TRUE(told == expected) << told.substr(0, 200) << "\nagainst\n" << expected.substr(0, 200);
+        // and as a report is parsed, with the scanner it gets
+        if (c.document.starts_with("<!DOCTYPE")) continue;
+        PlacedOutline reportHandler(!c.failsInSection);
+        try {
+            mirt::xml::parseReport(c.document, reportHandler);
+        } catch (const xercesc::SAXParseException&) {
+        }
+        EXPECT_TRUE(reportHandler.text == placedOutline(bytes, nullptr, !c.failsInSection, true))
+            << reportHandler.text.substr(0, 200);
     }
 }
 

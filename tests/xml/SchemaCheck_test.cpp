@@ -3,10 +3,13 @@
 #include "reading/SchemaCheckStep.h"
 #include "app/ResourceAccessXmlValidationService.h"
 #include "xml/XercesTestRuntime.h"
+#include "xml/ReportInput.h"
 #include "xml/XmlInputSafety.h"
 #include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -208,6 +211,79 @@ TEST_F(SchemaCheck, CountsEveryProblemAndKeepsTheLoggedOnes) {
         if (count > kLoggedParserErrors)
             expected.push_back("Показаны первые 50 ошибок схемы из " + std::to_string(count) + ": processId=p");
         EXPECT_EQ(lines, expected);
+    }
+}
+
+// A reading fed by the check's parse: where its locator says each element begins.
+class ElementPlaces final : public xercesc::DefaultHandler {
+public:
+    std::string places;
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes&) override {
+        places += std::to_string(locator_->getLineNumber()) + ":" + std::to_string(locator_->getColumnNumber()) + " ";
+    }
+
+private:
+    const xercesc::Locator* locator_ = nullptr;
+};
+
+// What the check of a document finds: every kept problem with its place and element, and their
+// count; or why it could not read the document; and, feeding a reading, where it read the elements.
+std::string problemsOf(const ResourceAccessXmlValidationService& service, const std::string& document,
+                       bool fedReading) {
+    std::string found;
+    ElementPlaces reading;
+    try {
+        fedReading ? service.validate(document, reading) : service.validate(document);
+    } catch (const XmlDocumentValidationException& e) {
+        for (const XmlValidationError& error : e.errors())
+            found += std::to_string(error.lineNumber.value_or(0)) + ":" +
+                     std::to_string(error.columnNumber.value_or(0)) + " " + error.elementPath.value_or("") + " " +
+                     error.message.value_or("").substr(0, 100) + "\n";
+        found += "count " + std::to_string(e.errorCount());
+    } catch (const mirt::xml::XmlDocumentUnmarshalException& e) {
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const std::exception& cause) {
+            found = std::string("unreadable: ") + cause.what();
+        }
+    }
+    return found + "\nelements at " + reading.places;
+}
+
+// The check of a document with comments and CDATA sections of a megabyte or more, which its parse
+// reads otherwise than the document has them, finds the same problems at the same places as the
+// check of the same document decoded by the parser itself (declared US-ASCII, which the check
+// does not convert): on the line of the long text and on the lines after it, a section where no
+// text may stand counted once, a comment without end where the document ends; alone and feeding
+// a reading, which is told the same places of the elements.
+TEST_F(SchemaCheck, LongCommentsAndSectionsKeepEveryProblemWhereTheDocumentHasIt) {
+    std::string longText;
+    while (longText.size() <= mirt::xml::InputEdits::kLong * 2) longText += "Rabotodatel & Co <x>\r\n ";
+    const std::string cdata = "<![CDATA[" + longText + "]]>", comment = "<!--" + longText + "-->";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"a comment before problems", "<kind>A</kind>" + comment + "<reg>12</reg><n>11</n>\n<code>1</code>"},
+        {"a comment within a value", "<kind>A</kind>\n<reg>1" + comment + "2</reg>\n<n>1" + comment + "1</n>"},
+        {"a section where no text may stand",
+         "<kind>A</kind>" + cdata + "<reg>12</reg>" + cdata + "\n<n>11</n>\n<n>1</n>"},
+        {"a section in a value", "<kind>" + cdata + "</kind><reg>123</reg>\n<n>" + cdata + "</n>"},
+        {"a comment without end", "<kind>A</kind><reg>12</reg>\n" + comment.substr(0, comment.size() - 3)},
+        {"a malformed tag after a section", "<kind>A</kind>" + cdata + "<reg>12</reg><n 1/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string converted = doc(c.body, "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+        const std::string decoded = doc(c.body, "", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n");
+        ASSERT_NE(mirt::xml::ReportInputSource(converted, u"d").edits(), nullptr);
+        ASSERT_EQ(mirt::xml::ReportInputSource(decoded, u"d").edits(), nullptr);
+        for (const bool fedReading : {false, true}) {
+            const std::string expected = problemsOf(*service_, decoded, fedReading);
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(problemsOf(*service_, converted, fedReading), expected) << fedReading;
+        }
     }
 }
 

@@ -151,6 +151,41 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
     }
 }
 
+// An attribute value longer than the bound is refused from the bytes, before any parse holds it:
+// a value or a namespace declaration's, quoted either way, white space around its '=', or one
+// that runs to the document's end; a value of the bound's length is read, and so is a quoted
+// stretch as long that is no value (text, a comment, a CDATA section, an instruction, a quote
+// after no '='), whatever the document holds before it.
+TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string refused = "Превышена допустимая длина значения атрибута: 65536 байт";
+    const std::string bound(mirt::xml::kMaxAttributeValueBytes, 'x'), over = bound + "ж";
+    const std::string quotes = many(1000, [](std::size_t) { return "<b c='1' d=\"2\">'\"</b>"; });
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string fromTheBytes;
+    };
+    const Case cases[] = {
+        {"a value as long as the bound", declared + "<a b=\"" + bound + "\"/>", ""},
+        {"a value one character over it", declared + "<a><b c=\"" + over + "\"/></a>", refused},
+        {"in single quotes, '=' between spaces", declared + "<a b  =\n '" + over + "'/>", refused},
+        {"a namespace declaration", declared + "<a xmlns:p=\"urn:" + bound + "\"/>", refused},
+        {"after many short values and quotes in text", declared + "<a>" + quotes + "<b c='" + over + "'/></a>",
+         refused},
+        {"a value without end", declared + "<a b=\"" + over, refused},
+        {"quoted text", declared + "<a>\"" + over + "\"</a>", ""},
+        {"quoted text after '='", declared + "<a>=\"" + bound + "\" =\"" + over + "\"</a>", ""},
+        {"a comment, a section and an instruction",
+         declared + "<a><!-- b=\"" + over + "\" --><![CDATA[ c='" + over + "' ]]><?pi d=\"" + over + "\"?></a>", ""},
+        {"a quote after no '='", declared + "<a b=\"1\" \"" + over + "\"/>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mirt::xml::tagBoundsRefusal(c.document).value_or(""), c.fromTheBytes);
+    }
+}
+
 // Very many attributes or namespace declarations are refused, or let through, from the bytes in a
 // time linear in them.
 TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
