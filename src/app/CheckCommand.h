@@ -34,7 +34,7 @@ struct ParsedArguments {
 class CheckCommand {
 public:
     static constexpr std::string_view kName = "mirt-checker";
-    static constexpr std::string_view kVersion = "mirt-checker 0.1.2-SNAPSHOT";
+    static constexpr std::string_view kVersion = "mirt-checker " MIRT_VERSION;  // MIRT_VERSION: from CMakeLists.txt
     static constexpr std::string_view kDescription = "MIRT: offline EFS-1 validation and UPP generation.";
 
     // `input` is the line source of the interactive mode.
