@@ -106,7 +106,7 @@ private:
 RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
     : policy_(std::move(policy)),
       clock_(std::move(clock)),
-      lock_(createdFolder(policy_.directory) / (policy_.baseName + ".log.lock")),
+      lock_((createdFolder(policy_.directory), lockPath())),  // the folder first
       nextSizeCheck_(policy_.maxFileSize) {
     if (!lock_.valid())
         if (const std::string reason = notRegular("файл блокировки журнала", lockPath()); !reason.empty())

@@ -346,10 +346,6 @@ std::optional<std::string> tagBoundsRefusal(std::string_view document) {
     return exactTagBoundsRefusal(document);
 }
 
-}  // namespace mirt::xml
-
-namespace mirt::xml {
-
 namespace {
 
 using Edit = InputEdits::Edit;
