@@ -337,8 +337,8 @@ int CheckCommand::validateInputOptions() {
     if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec)) {
         // a folder that cannot be looked at (its path too long, say) is not a missing one
         if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-            kLog.error(std::system_error(ec), "Ошибка чтения папки с входными XML-файлами: {}",
-                       absoluteText(*o.inputDirectory));
+            kLog.error(std::runtime_error(platform::failureReason(ec, platform::FileUse::LIST)),
+                       "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(*o.inputDirectory));
             return 2;
         }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
@@ -397,6 +397,10 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         files = listXmlFiles(inputDirectory);
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const fs::filesystem_error& e) {
+        kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
+                   "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
+        return 2;
     } catch (const std::exception& e) {
         kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
         return 2;
