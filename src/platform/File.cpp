@@ -165,10 +165,10 @@ bool isLinkHandle(HANDLE h) {
            (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag);
 }
 
-// A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a device is never opened,
-// and what is no file on a disk (or a link, with AtLink::REFUSE) is closed again at once.
+// A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a folder or a device is never
+// opened, and what turns out to be no file on a disk once open (or a link, with AtLink::REFUSE) is
+// closed again at once.
 HANDLE openRegular(const fs::path& path, DWORD access, DWORD disposition, AtLink link) {
-    // a folder or a device is not opened at all
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (isDevicePath(path) ||
         (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))) {
