@@ -202,6 +202,13 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"}},
+        {"an input file of too long a path",
+         [](const fs::path& dir) {
+             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
+         },
+         {},
+         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
+         {"a.xml: слишком длинный путь"}},
         {"a folder that is a loop of links",
          [](const fs::path& dir) {
              fs::create_directory_symlink("b", dir / "a");
