@@ -5,6 +5,8 @@
 # Each program is position-independent, has read-only relocations (GNU_RELRO) bound at start
 # (BIND_NOW) and calls the stack protector's failure handler; each static library of the
 # program's own code has objects that call it (the Xerces-C archive alone would bring the symbol).
+# No static library is compiled with control-flow protection (an IBT/SHSTK marking) that no
+# program carries: the linker drops it where any object lacks it, and its markers then only cost.
 #
 # Windows (PE, read with objdump):
 #   cmake -DOBJDUMP=<objdump> -DBINARIES=<program.exe>;... -DVERSION=<text> -DVERSION_NUMBERS=<a.b.c.d>
@@ -29,7 +31,12 @@ function(utf16_hex out text)
 endfunction()
 
 if(READELF)
+  set(_marked_programs FALSE)
   foreach(_file IN LISTS BINARIES)
+    run_tool(_notes "${READELF}" -nW "${_file}")
+    if(_notes MATCHES "x86 feature:[^\n]*(IBT|SHSTK)")
+      set(_marked_programs TRUE)
+    endif()
     get_filename_component(_name "${_file}" NAME)
     run_tool(_header "${READELF}" -hW "${_file}")
     if(NOT _header MATCHES "Type: +DYN")
@@ -53,6 +60,10 @@ if(READELF)
     run_tool(_symbols "${READELF}" -sW "${_file}")
     if(NOT _symbols MATCHES "UND __stack_chk_fail")
       list(APPEND _gaps "${_name}: compiled without the stack protector (no call of __stack_chk_fail)")
+    endif()
+    run_tool(_notes "${READELF}" -nW "${_file}")
+    if(NOT _marked_programs AND _notes MATCHES "x86 feature:[^\n]*(IBT|SHSTK)")
+      list(APPEND _gaps "${_name}: compiled with control-flow protection that the programs do not carry")
     endif()
   endforeach()
 elseif(OBJDUMP)

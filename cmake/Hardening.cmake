@@ -1,10 +1,12 @@
-# The hardening Debian gives its own packages (dpkg-buildflags, hardening=+all), for every program
-# of the including project: included by the top-level project and by tools/host before their
-# targets, it sets the directory's compile and link options, each only where the compiler or the
-# linker takes it.
-#   Linux: stack protector (strong), stack-clash and control-flow protection, format strings that
-#     are not literals an error, _FORTIFY_SOURCE=2 where the code is optimised (it needs that),
-#     position-independent executables, full RELRO (read-only relocations, BIND_NOW).
+# The hardening of Debian 12's dpkg-buildflags with hardening=+all, and stack-clash protection
+# beside it, for every program of the including project: included by the top-level project and by
+# tools/host before their targets, it sets the directory's compile and link options, each only
+# where the compiler or the linker takes it.
+#   Linux: stack protector (strong), stack-clash protection, format strings that are not literals
+#     an error, _FORTIFY_SOURCE=2 where the code is optimised (it needs that), position-independent
+#     executables, full RELRO (read-only relocations, BIND_NOW). No control-flow protection
+#     (-fcf-protection): the C start files and the Xerces-C archive carry no IBT/SHSTK marking, so
+#     the linker drops it from the program, and its endbr64 markers would only cost.
 #   Windows (MinGW-w64): ASLR with high-entropy addresses, DEP.
 # Sanitizer builds (MIRT_SANITIZE) and the fuzz build (fuzz/run) go without it.
 include(CheckCXXCompilerFlag)
@@ -27,7 +29,7 @@ if(MIRT_HARDENING AND NOT MIRT_SANITIZE)
   if(WIN32)
     mirt_add_link_options_taken(--dynamicbase --nxcompat --high-entropy-va)
   else()
-    foreach(_flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+    foreach(_flag -fstack-protector-strong -fstack-clash-protection)
       string(MAKE_C_IDENTIFIER "MIRT_CXX_HAS${_flag}" _has)
       check_cxx_compiler_flag(${_flag} ${_has})
       if(${_has})

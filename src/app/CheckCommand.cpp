@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <functional>
+#include <limits>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -129,6 +131,36 @@ fs::path protocolName(const fs::path& input) {
 }
 
 struct EndOfInput {};
+
+// The longest path the system opens, in bytes of UTF-8.
+#ifdef _WIN32
+constexpr std::size_t kLongestPath = 32767 * 3;  // UTF-16 units of an extended-length path, at most three bytes each
+#else
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+#endif
+// How much of a refused line its message shows.
+constexpr std::size_t kShownStart = 64;
+
+// The next typed line; one longer than any path is refused as it is read, without being kept:
+// what lies beyond the bound is read to the end of the line and dropped.
+std::string readTypedLine(std::istream& input) {
+    std::string line(kLongestPath + 1, '\0');
+    // stores up to one byte more than the bound: a line of that many bytes is too long
+    input.getline(line.data(), static_cast<std::streamsize>(line.size() + 1));
+    const auto stored = static_cast<std::size_t>(input.gcount()) - (input.good() ? 1 : 0);
+    if (input.fail() && !input.eof()) {
+        input.clear();
+        input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    } else if (input.fail()) {
+        throw EndOfInput{};
+    }
+    line.resize(std::min(stored, line.size()));
+    if (line.size() <= kLongestPath) return line;
+    std::size_t shown = kShownStart;
+    while (shown > 0 && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80) --shown;
+    throw std::invalid_argument("Путь к файлу длиннее " + std::to_string(kLongestPath) +
+                                " байт: " + values::escapeControlCharacters(line.substr(0, shown)) + "...");
+}
 
 // The protocol file of one report, and whether the user named it (rather than the program
 // making it next to the input or in an output folder).
@@ -329,8 +361,8 @@ int CheckCommand::validateInputOptions() {
     if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec)) {
         // a folder that cannot be looked at (its path too long, say) is not a missing one
         if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-            kLog.error(std::system_error(ec), "Ошибка чтения папки с входными XML-файлами: {}",
-                       absoluteText(*o.inputDirectory));
+            kLog.error(std::runtime_error(platform::failureReason(ec, platform::FileUse::LIST)),
+                       "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(*o.inputDirectory));
             return 2;
         }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
@@ -389,6 +421,10 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         files = listXmlFiles(inputDirectory);
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const fs::filesystem_error& e) {
+        kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
+                   "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
+        return 2;
     } catch (const std::exception& e) {
         kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
         return 2;
@@ -455,9 +491,7 @@ int CheckCommand::runInteractive() {
 std::optional<fs::path> CheckCommand::readInputPath() {
     while (true) {
         kLog.info("Входной файл>");
-        std::string line;
-        if (!std::getline(input_, line)) throw EndOfInput{};
-        line = trim(line);
+        const std::string line = trim(readTypedLine(input_));
         if (values::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
         if (line.empty()) {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
@@ -477,9 +511,7 @@ std::optional<fs::path> CheckCommand::readInputPath() {
 
 std::optional<std::string> CheckCommand::readOptionalPath(std::string_view prompt) {
     kLog.info("{}", prompt);
-    std::string line;
-    if (!std::getline(input_, line)) throw EndOfInput{};
-    line = trim(line);
+    const std::string line = trim(readTypedLine(input_));
     if (line.empty()) return std::nullopt;
     return line;
 }

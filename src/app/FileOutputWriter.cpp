@@ -11,6 +11,7 @@ namespace mirt::app {
 
 namespace fs = std::filesystem;
 using platform::FileKind;
+using platform::TargetKind;
 
 namespace {
 
@@ -24,19 +25,6 @@ fs::path followLinks(fs::path path) {
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
     throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), platform::utf8Path(path));
-}
-
-// Why a write failed, in the language of the check's messages; the system's own text otherwise.
-std::string writeFailureReason(const std::error_code& code) {
-    const std::error_condition c = code.default_error_condition();
-    if (c == std::errc::is_a_directory) return "это папка, а не файл";
-    if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted) return "нет прав на запись";
-    if (c == std::errc::no_space_on_device) return "на диске нет места";
-    if (c == std::errc::read_only_file_system) return "диск доступен только для чтения";
-    if (c == std::errc::not_a_directory) return "часть пути — файл, а не папка";
-    if (c == std::errc::no_such_file_or_directory) return "путь не найден";
-    if (c == std::errc::too_many_symbolic_link_levels) return "слишком длинная цепочка символических ссылок";
-    return code.message();
 }
 
 [[noreturn]] void failWith(const fs::path& path, const std::string& reason) {
@@ -70,17 +58,18 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkA
             return;
         }
         switch (platform::fileKind(target)) {
-            case FileKind::DIRECTORY:
+            case TargetKind::DIRECTORY:
                 throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
-            case FileKind::OTHER:
+            case TargetKind::OTHER:
                 // a device or a pipe is written to, never replaced by a file
                 platform::writeFileDirectly(target, bytes);
                 return;
-            default:
+            case TargetKind::MISSING:
+            case TargetKind::REGULAR:
                 writeAtomically(followLinks(target), bytes);
         }
     } catch (const std::system_error& e) {
-        failWith(path, writeFailureReason(e.code()));
+        failWith(path, platform::failureReason(e.code(), platform::FileUse::WRITE));
     } catch (const std::exception&) {
         std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
     }

@@ -135,35 +135,47 @@ void join(std::string& out, std::string_view reason) {
     out += reason;
 }
 
-// A reason is left out where an outer one already quotes it, or the text it follows (the message
-// of a log line) does.
-void appendReason(std::string& out, std::string_view reason, std::string_view after) {
-    if (reason.empty() || out.find(reason) != std::string::npos || after.find(reason) != std::string_view::npos) return;
-    join(out, reason);
-}
-
-void collectReasons(const std::exception& e, std::string& out, std::string_view after) {
-    appendReason(out, escapeControlCharacters(e.what()), after);
-    appendReason(out, escapeControlCharacters(ioReason(e)), after);
+// The reasons of a failure, outermost first: each level's message and its input-output reason.
+void collectReasons(const std::exception& e, std::vector<std::string>& out) {
+    for (std::string reason : {escapeControlCharacters(e.what()), escapeControlCharacters(ioReason(e))})
+        if (!reason.empty()) out.push_back(std::move(reason));
     try {
         rethrowCause(e);
     } catch (const std::exception& inner) {
-        collectReasons(inner, out, after);
+        collectReasons(inner, out);
     } catch (...) {
     }
 }
 
-}  // namespace
+// Whether `text` ends with the reasons from `first` on, one or more of them as they are joined, as
+// the whole text or after ": ".
+bool endsWithReasons(std::string_view text, const std::vector<std::string>& reasons, std::size_t first) {
+    std::string quoted;
+    for (std::size_t k = first; k < reasons.size(); ++k) {
+        join(quoted, reasons[k]);
+        if (text == quoted || (text.ends_with(quoted) && text.substr(0, text.size() - quoted.size()).ends_with(": ")))
+            return true;
+    }
+    return false;
+}
 
-std::string describeReasons(const std::exception& failure) {
+// The reasons joined, but for those that an outer one, or the text they follow (the message of a
+// log line), ends with.
+std::string joinedReasons(const std::exception& failure, std::string_view after) {
+    std::vector<std::string> reasons;
+    collectReasons(failure, reasons);
     std::string out;
-    collectReasons(failure, out, {});
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        if (!endsWithReasons(out, reasons, i) && !endsWithReasons(after, reasons, i)) join(out, reasons[i]);
     return out;
 }
 
+}  // namespace
+
+std::string describeReasons(const std::exception& failure) { return joinedReasons(failure, {}); }
+
 std::string messageWithReasons(std::string_view message, const std::exception& failure) {
-    std::string reasons;
-    collectReasons(failure, reasons, message);
+    const std::string reasons = joinedReasons(failure, message);
     std::string out(message);
     if (!reasons.empty()) join(out, reasons);
     return out;

@@ -138,7 +138,9 @@ fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / 
 fs::path RollingFileSink::lockPath() const { return policy_.directory / (policy_.baseName + ".log.lock"); }
 
 // never through a link, never waiting on a pipe: only a regular file is written, rolled and emptied
-void RollingFileSink::openLive() { file_ = platform::openRegularFile(livePath(), "ab", platform::AtLink::REFUSE); }
+void RollingFileSink::openLive() {
+    file_ = platform::openRegularFile(livePath(), platform::OpenMode::APPEND, platform::AtLink::REFUSE);
+}
 
 void RollingFileSink::write(std::string_view bytes) {
     const Held held(lock_);
@@ -181,7 +183,7 @@ int RollingFileSink::nextIndex(const std::string& date) const {
 
 bool RollingFileSink::compressLiveFile(const fs::path& target) {
     // the file this process appends to, read again by its name: not a link or another file put in its place
-    std::FILE* in = platform::openRegularFile(livePath(), "rb", platform::AtLink::REFUSE);
+    std::FILE* in = platform::openRegularFile(livePath(), platform::OpenMode::READ, platform::AtLink::REFUSE);
     if (!in) return false;
     const auto read = platform::openFileState(in), live = platform::openFileState(file_);
     if (!read || !live || read->identity != live->identity) {

@@ -51,9 +51,23 @@ fs::path temporaryName(const fs::path& target) {
 }
 
 // What a path that was not opened names, for the reason of the failure.
-FileKind kindNotOpened(const fs::path& path) {
-    const FileKind named = fileKind(path);
-    return named == FileKind::DIRECTORY || named == FileKind::OTHER ? named : FileKind::MISSING;
+TargetKind kindNotOpened(const fs::path& path) {
+    const TargetKind named = fileKind(path);
+    return named == TargetKind::DIRECTORY || named == TargetKind::OTHER ? named : TargetKind::MISSING;
+}
+
+FileKind asEntry(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::REGULAR:
+            return FileKind::REGULAR;
+        case TargetKind::DIRECTORY:
+            return FileKind::DIRECTORY;
+        case TargetKind::OTHER:
+            return FileKind::OTHER;
+        case TargetKind::MISSING:
+            break;
+    }
+    return FileKind::MISSING;
 }
 
 bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
@@ -151,10 +165,16 @@ bool isLinkHandle(HANDLE h) {
            (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag);
 }
 
-// A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a device is never opened,
-// and what is no file on a disk (or a link, with AtLink::REFUSE) is closed again at once.
+// A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a folder or a device is never
+// opened, and what turns out to be no file on a disk once open (or a link, with AtLink::REFUSE) is
+// closed again at once.
 HANDLE openRegular(const fs::path& path, DWORD access, DWORD disposition, AtLink link) {
-    if (isDevicePath(path)) return INVALID_HANDLE_VALUE;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (isDevicePath(path) ||
+        (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))) {
+        ::SetLastError(ERROR_INVALID_FUNCTION);
+        return INVALID_HANDLE_VALUE;
+    }
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     HANDLE h =
         ::CreateFileW(path.c_str(), access, share, nullptr, disposition,
@@ -183,23 +203,25 @@ HANDLE openRegular(const fs::path& path, DWORD access, DWORD disposition, AtLink
 
 }  // namespace
 
-FileKind fileKind(const fs::path& path) {
-    if (isDevicePath(path)) return FileKind::OTHER;
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::MISSING;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::DIRECTORY;
-    return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::OTHER : FileKind::REGULAR;
+namespace {
+TargetKind kindOf(DWORD attributes) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) return TargetKind::MISSING;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TargetKind::DIRECTORY;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? TargetKind::OTHER : TargetKind::REGULAR;
+}
+}  // namespace
+
+TargetKind fileKind(const fs::path& path) {
+    if (isDevicePath(path)) return TargetKind::OTHER;
+    return kindOf(::GetFileAttributesW(path.c_str()));
 }
 
 FileKind entryKind(const fs::path& path) {
     // a path in the device namespace ("\\.\C:\x") is looked at as the file it names
     if (isReservedDeviceName(path)) return FileKind::OTHER;
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::MISSING;
-    const FileKind kind = attributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::DIRECTORY
-                          : attributes & FILE_ATTRIBUTE_DEVICE  ? FileKind::OTHER
-                                                                : FileKind::REGULAR;
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return kind;
+    const FileKind kind = asEntry(kindOf(attributes));
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return kind;
     HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return kind;
@@ -233,13 +255,8 @@ int errnoOfOpen(DWORD error) {
 }
 }  // namespace
 
-std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, FileKind* kind) {
-    const std::string_view m(mode);
-    if (m != "rb" && m != "ab") {
-        errno = EINVAL;
-        return nullptr;
-    }
-    const bool append = m == "ab";
+std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, TargetKind* kind) {
+    const bool append = mode == OpenMode::APPEND;
     HANDLE h = openRegular(path, append ? GENERIC_WRITE : GENERIC_READ, append ? OPEN_ALWAYS : OPEN_EXISTING, link);
     if (h == INVALID_HANDLE_VALUE) {
         const int error = errnoOfOpen(::GetLastError());
@@ -253,7 +270,7 @@ std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, 
         ::CloseHandle(h);
         return nullptr;
     }
-    std::FILE* file = ::_fdopen(fd, mode);
+    std::FILE* file = ::_fdopen(fd, append ? "ab" : "rb");
     if (!file) ::_close(fd);
     return file;
 }
@@ -359,20 +376,27 @@ void FileLock::unlock() {
 #else
 
 namespace {
-FileKind kindOf(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
-    if (S_ISDIR(st.st_mode)) return FileKind::DIRECTORY;
-    if (S_ISLNK(st.st_mode)) return FileKind::LINK;
-    return FileKind::OTHER;
+TargetKind kindOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return TargetKind::REGULAR;
+    return S_ISDIR(st.st_mode) ? TargetKind::DIRECTORY : TargetKind::OTHER;
 }
 
-// A descriptor of the regular file at the path, or -1: the open never waits on a pipe without a
-// writer or reader (O_NONBLOCK), and what is no regular file is closed again at once, `kind`
-// (when given) telling what it is.
-int openRegular(const fs::path& path, int flags, AtLink link, FileKind* kind = nullptr) {
-    if (link == AtLink::REFUSE) flags |= O_NOFOLLOW;
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+// A descriptor of the regular file at the path, or -1, `kind` (when given) telling what the path
+// names. What is plainly no regular file is not opened at all: opening a device can act on it (a
+// tape rewinds, a terminal becomes the controlling one). What is put there between the look and
+// the open is not waited on (a pipe without a writer or reader: O_NONBLOCK), made the controlling
+// terminal (O_NOCTTY) or kept open.
+int openRegular(const fs::path& path, int flags, AtLink link, TargetKind* kind = nullptr) {
     struct stat st;
+    // a link refused is left to the open, which fails on it (ELOOP)
+    if ((link == AtLink::REFUSE ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) == 0 &&
+        !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        if (kind) *kind = kindOf(st);
+        errno = EINVAL;
+        return -1;
+    }
+    if (link == AtLink::REFUSE) flags |= O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0 || ::fstat(fd, &st) != 0) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
@@ -381,6 +405,7 @@ int openRegular(const fs::path& path, int flags, AtLink link, FileKind* kind = n
         errno = error;
         return -1;
     }
+    // what was swapped in since the look
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         if (kind) *kind = kindOf(st);
@@ -393,25 +418,22 @@ int openRegular(const fs::path& path, int flags, AtLink link, FileKind* kind = n
 }
 }  // namespace
 
-FileKind fileKind(const fs::path& path) {
+TargetKind fileKind(const fs::path& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? kindOf(st) : FileKind::MISSING;
+    return ::stat(path.c_str(), &st) == 0 ? kindOf(st) : TargetKind::MISSING;
 }
 
 FileKind entryKind(const fs::path& path) {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : FileKind::MISSING;
+    if (::lstat(path.c_str(), &st) != 0) return FileKind::MISSING;
+    return S_ISLNK(st.st_mode) ? FileKind::LINK : asEntry(kindOf(st));
 }
 
-std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, FileKind* kind) {
-    const std::string_view m(mode);
-    if (m != "rb" && m != "ab") {
-        errno = EINVAL;
-        return nullptr;
-    }
-    const int fd = openRegular(path, m == "rb" ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT, link, kind);
+std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, TargetKind* kind) {
+    const bool append = mode == OpenMode::APPEND;
+    const int fd = openRegular(path, append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY, link, kind);
     if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, mode);
+    std::FILE* file = ::fdopen(fd, append ? "ab" : "rb");
     if (!file) ::close(fd);
     return file;
 }
@@ -519,6 +541,40 @@ void FileLock::unlock() {
 }
 
 #endif
+
+std::string failureReason(TargetKind kind, FileUse use) {
+    switch (kind) {
+        case TargetKind::DIRECTORY:
+            return "это папка, а не файл";
+        case TargetKind::OTHER:
+            return "это не обычный файл (устройство или канал)";
+        case TargetKind::MISSING:
+        case TargetKind::REGULAR:
+            break;
+    }
+    return failureReason(std::make_error_code(std::errc::no_such_file_or_directory), use);
+}
+
+std::string failureReason(const std::error_code& error, FileUse use) {
+    const std::error_condition c = error.default_error_condition();
+    if (c == std::errc::no_such_file_or_directory)
+        return use == FileUse::READ ? "файл не найден" : use == FileUse::WRITE ? "путь не найден" : "папка не найдена";
+    if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)
+        return use == FileUse::READ    ? "нет прав на чтение файла"
+               : use == FileUse::WRITE ? "нет прав на запись"
+                                       : "нет прав на чтение папки";
+    if (c == std::errc::is_a_directory) return "это папка, а не файл";
+    if (c == std::errc::not_a_directory) return "часть пути — файл, а не папка";
+    if (c == std::errc::too_many_symbolic_link_levels) return "слишком длинная цепочка символических ссылок";
+    if (c == std::errc::filename_too_long) return "слишком длинный путь";
+    if (c == std::errc::no_space_on_device) return "на диске нет места";
+    if (c == std::errc::read_only_file_system) return "диск доступен только для чтения";
+    if (c == std::errc::io_error) return "ошибка ввода-вывода";
+    if (c == std::errc::too_many_files_open || c == std::errc::too_many_files_open_in_system)
+        return "открыто слишком много файлов";
+    if (c == std::errc::not_enough_memory) return "недостаточно памяти";
+    return error.message();
+}
 
 void writeFileDirectly(const fs::path& target, std::string_view bytes) {
     std::FILE* f = openFile(target, "wb");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace mirt::platform {
 
@@ -30,24 +31,37 @@ std::string shownPath(const std::filesystem::path& path);
 
 // What a path names, links followed: OTHER is a device, a pipe, a socket (on Windows also the
 // reserved device names such as "NUL" or "CON"). MISSING also when the path cannot be examined.
-// LINK only from entryKind.
-enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER, LINK };
-FileKind fileKind(const std::filesystem::path& path);
+enum class TargetKind { MISSING, REGULAR, DIRECTORY, OTHER };
+TargetKind fileKind(const std::filesystem::path& path);
 
 // What the path itself is, a symbolic link at its end not followed: LINK for a link (on Windows
-// also a junction), else as fileKind.
+// also a junction), else what fileKind answers.
+enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER, LINK };
 FileKind entryKind(const std::filesystem::path& path);
 
 // Whether an open follows a symbolic link at the end of the path.
 enum class AtLink { FOLLOW, REFUSE };
 
-// Opens a regular file to read ("rb") or to append to ("ab", created when missing) without ever
-// waiting on what it finds: a pipe, a socket, a device or a folder at the path (and a link, with
-// AtLink::REFUSE) is not kept open and gives nullptr, as a failed open does. The file stays the one
-// opened whatever the path names later, and others may still read, write, rename and remove it
-// while it is open (on Windows too). Where nothing is opened, `kind` (when given) tells what the
-// path names: DIRECTORY, OTHER, or MISSING when it could not be opened (errno says why).
-std::FILE* openRegularFile(const std::filesystem::path& path, const char* mode, AtLink link, FileKind* kind = nullptr);
+// How a regular file is opened: to read, or to append to (created when missing).
+enum class OpenMode { READ, APPEND };
+
+// Opens a regular file without ever waiting on what it finds: what is plainly no regular file (a
+// folder, a pipe, a socket, a device; a link, with AtLink::REFUSE) is not opened at all, and what
+// turns out to be none once open is not kept open; both give nullptr, as a failed open does. The
+// file stays the one opened whatever the path names later, and others may still read, write,
+// rename and remove it while it is open (on Windows too). Where nothing is opened, `kind` (when
+// given) tells what the path names: DIRECTORY, OTHER, or MISSING when it could not be opened
+// (errno says why).
+std::FILE* openRegularFile(const std::filesystem::path& path, OpenMode mode, AtLink link, TargetKind* kind = nullptr);
+
+// How a path failed to serve as a file.
+enum class FileUse { READ, WRITE, LIST };
+
+// Why a file could not be read (READ), written (WRITE) or a folder listed (LIST), in the language
+// of the program's messages: a path that names a folder or a device where a file should be (see
+// openRegularFile's `kind`), or the error the system gave (its own text for one not listed here).
+std::string failureReason(TargetKind kind, FileUse use);
+std::string failureReason(const std::error_code& error, FileUse use);
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most; answers its descriptor (as

@@ -71,25 +71,6 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
     return std::string_view::npos;
 }
 
-namespace {
-
-// The reason of a failed open, in the language of the check's messages.
-std::string openFailureReason(int error) {
-    switch (error) {
-        case ENOENT:
-            return "файл не найден";
-        case EACCES:
-        case EPERM:
-            return "нет прав на чтение файла";
-        case EISDIR:
-            return "это папка, а не файл";
-        default:
-            return std::strerror(error);
-    }
-}
-
-}  // namespace
-
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     try {
@@ -119,19 +100,14 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     const std::string message = "Failed to read input file: " + shown;
     // opened without waiting, refused unless a regular file: a pipe without a writer would wait
     // forever, a device such as /dev/zero never end
-    platform::FileKind kind = platform::FileKind::MISSING;
+    platform::TargetKind kind = platform::TargetKind::MISSING;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
-        platform::openRegularFile(file_path, "rb", platform::AtLink::FOLLOW, &kind), &std::fclose);
+        platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind), &std::fclose);
     if (!in) {
-        const int error = errno;
-        switch (kind) {
-            case platform::FileKind::DIRECTORY:
-                throw platform::IoException(message, openFailureReason(EISDIR));
-            case platform::FileKind::OTHER:
-                throw platform::IoException(message, "это не обычный файл (устройство или канал)");
-            default:
-                throw platform::IoException(message, openFailureReason(error));
-        }
+        const std::error_code error(errno, std::generic_category());
+        throw platform::IoException(message, kind == platform::TargetKind::MISSING
+                                                 ? platform::failureReason(error, platform::FileUse::READ)
+                                                 : platform::failureReason(kind, platform::FileUse::READ));
     }
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());

@@ -65,7 +65,7 @@ public:
 std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
     // a pipe or a device found there is neither waited on nor read
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
-        platform::openRegularFile(file, "rb", platform::AtLink::FOLLOW), std::fclose);
+        platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW), std::fclose);
     if (!open) return std::nullopt;
     try {
         xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);

@@ -338,12 +338,35 @@ TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {
     EXPECT_THROW(CheckCommand::listXmlFiles(dir / "missing"), fs::filesystem_error);
 }
 
+// The longest path the system opens, in bytes of UTF-8 (on Windows 32,767 UTF-16 units).
+#ifdef _WIN32
+constexpr std::size_t kLongestPath = 32767 * 3;
+#else
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+#endif
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// How the prompt refuses a line longer than any path: its first bytes, up to a whole character.
+std::string refusedLine(std::string_view start) {
+    return "Ошибка интерактивного режима: Путь к файлу длиннее " + std::to_string(kLongestPath) +
+           " байт: " + std::string(start) + "...";
+}
+
 TEST(CheckCommandInteractive, Scripts) {
     TempDir dir("interactive");
     writeFile(dir / "x.xml", "<x/>");
     writeFile(dir / "bad.xml", "<x/>");
     const std::string x = (dir / "x.xml").string(), bad = (dir / "bad.xml").string();
     const std::string missing = (dir / "missing.xml").string();
+    // a missing file's path of exactly the longest length, and one byte more
+    std::string longest = (dir / "").string();
+    longest += std::string(kLongestPath - longest.size(), 'p');
+    const std::string tooLong = longest + "p";
     struct Case {
         const char* name;
         std::string input;
@@ -396,6 +419,51 @@ TEST(CheckCommandInteractive, Scripts) {
           {Level::INFO, "Введите путь к выходному файлу или папке."},
           {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
          {}},
+        {"a line as long as a path can be is a path",
+         longest + "\nexit\n",
+         {{Level::INFO, "Входной файл>"},
+          {Level::WARN, "Файл не найден: " + longest},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Работа приложения завершена."}},
+         {}},
+        {"a line longer than any path is refused and the prompt goes on",
+         tooLong + std::string(200'000, 'q') + "\n" + x + "\n\nexit\n",
+         {{Level::INFO, "Входной файл>"},
+          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Введите путь к выходному файлу или папке."},
+          {Level::INFO, "Запуск offline-обработки EFS-1: " + x},
+          {Level::INFO, "Обработка завершена успешно. УПП сохранен в файл: " + pathText(dir / u8"УПП_x.xml")},
+          {Level::INFO, "Приложение готово к следующему файлу."},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Работа приложения завершена."}},
+         {"УПП_x.xml"}},
+        {"an output answer longer than any path skips the file",
+         x + "\n" + tooLong + "\nexit\n",
+         {{Level::INFO, "Входной файл>"},
+          {Level::INFO, "Введите путь к выходному файлу или папке."},
+          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Работа приложения завершена."}},
+         {}},
+        {"a refused line is shown up to a whole character, its control characters escaped",
+         "\x01" + repeated("я", kLongestPath) + "\nexit\n",
+         {{Level::INFO, "Входной файл>"},
+          {Level::ERROR, refusedLine("\\u0001" + repeated("я", 31))},
+          {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Работа приложения завершена."}},
+         {}},
+        {"a line longer than any path at the end of input",
+         tooLong,
+         {{Level::INFO, "Входной файл>"},
+          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
+          {Level::INFO, "Входной файл>"},
+          {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
+         {}},
         {"end of input at once",
          "",
          {{Level::INFO, "Входной файл>"}, {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
@@ -423,6 +491,24 @@ TEST(CheckCommandInteractive, Scripts) {
             EXPECT_FALSE(fs::exists(dir / u8"УПП_x.xml"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A line of 50 MB typed at the prompt is neither kept nor shown: the console and the log get its
+// start only, and the prompt answers the next line.
+TEST(CheckCommandInteractive, ALineLongerThanAnyPathIsNeitherKeptNorEchoed) {
+    TempDir dir("long-line");
+    const auto r = mirt::testing::runChecker(dir.path(), {"--interactive"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                             std::string(50'000'000, 'a') + "\nexit\n",
+                                             static_cast<int>(mirt::testing::timeBound(30)));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("Путь к файлу длиннее"), std::string::npos) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("Работа приложения завершена."), std::string::npos);
+    EXPECT_LT(r.out.size(), 100'000u);
+    EXPECT_LT(fs::file_size(dir / "logs" / "mirt-checker.log"), 100'000u);
 }
 
 }  // namespace

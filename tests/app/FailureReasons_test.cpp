@@ -223,8 +223,24 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              return std::vector<std::string>{"--indir", folderOfTooLongAPath(dir)};
          },
          {},
-         {"Ошибка чтения папки с входными XML-файлами: ", "File name too long"},
-         {"Ошибка чтения папки с входными XML-файлами: ", "File name too long"}},
+         {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"},
+         {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"}},
+        {"an input file of too long a path",
+         [](const fs::path& dir) {
+             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
+         },
+         {},
+         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
+         {"a.xml: слишком длинный путь"}},
+        {"a folder that is a loop of links",
+         [](const fs::path& dir) {
+             fs::create_directory_symlink("b", dir / "a");
+             fs::create_directory_symlink("a", dir / "b");
+             return std::vector<std::string>{"--indir", "a"};
+         },
+         {},
+         {"Ошибка чтения папки с входными XML-файлами: ", "a: слишком длинная цепочка символических ссылок"},
+         {"слишком длинная цепочка символических ссылок"}},
 #endif
     };
     for (const auto& road : roads) {

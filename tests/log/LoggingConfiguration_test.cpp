@@ -170,8 +170,9 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
 
 namespace {
 
-// A reason that the message already quotes, at its end or inside it, is not shown again; the
-// others follow it in their order.
+// A reason that the message already quotes at its end (after ": ") is not shown again; the
+// others, also one whose text stands elsewhere in the message (a file's name), follow it in their
+// order.
 TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
     const std::string nl(mirt::log::PatternLayout::lineSeparator());
     const auto& def = LoggingConfiguration::defaultConfiguration();
@@ -203,7 +204,17 @@ TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
         {"the message ends with the inner reason", "Ошибка: нет места", nested("Документ не прочитан", "нет места"),
          "Ошибка: нет места: Документ не прочитан"},
         {"the reason stands inside the message", "Ошибка (нет места) при записи",
-         std::make_exception_ptr(std::runtime_error("нет места")), "Ошибка (нет места) при записи"},
+         std::make_exception_ptr(std::runtime_error("нет места")), "Ошибка (нет места) при записи: нет места"},
+        {"the reason stands in a file's name", "Ошибка записи: /data/нет места.xml",
+         std::make_exception_ptr(std::runtime_error("нет места")), "Ошибка записи: /data/нет места.xml: нет места"},
+        {"the message ends with a file's name that ends with the reason", "Ошибка записи: /data/нет места",
+         std::make_exception_ptr(std::runtime_error("места")), "Ошибка записи: /data/нет места: места"},
+        {"an input-output reason in the file's name of its failure", "Ошибка",
+         std::make_exception_ptr(
+             mirt::platform::IoException("Failed to read input file: /data/файл не найден.xml", "файл не найден")),
+         "Ошибка: Failed to read input file: /data/файл не найден.xml: файл не найден"},
+        {"an outer reason that ends with the inner one", "Ошибка",
+         nested("Документ не прочитан: нет места", "нет места"), "Ошибка: Документ не прочитан: нет места"},
         {"a failure whose text ends with the separator", "Ошибка",
          nested("Данный формат неизвестен или не поддерживается: ", "Ошибка разбора документа"),
          "Ошибка: Данный формат неизвестен или не поддерживается: Ошибка разбора документа"},
