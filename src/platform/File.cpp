@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cwctype>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -297,6 +298,13 @@ std::optional<FileState> openFileState(std::FILE* file) {
                                                             info.ftLastWriteTime.dwLowDateTime)};
 }
 
+std::optional<std::uint64_t> openFileLinks(std::FILE* file) {
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
+    return info.nNumberOfLinks;
+}
+
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
     return ::_fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
 }
@@ -336,7 +344,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
 
 FileLock::FileLock(const fs::path& lockFile)
     : handle_(reinterpret_cast<std::intptr_t>(
-          openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))) {}
+          openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))),
+      error_(valid() ? 0 : errnoOfOpen(::GetLastError())) {}
 
 FileLock::~FileLock() {
     if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -344,10 +353,16 @@ FileLock::~FileLock() {
 
 bool FileLock::valid() const { return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE; }
 
-void FileLock::lock() {
-    if (!valid()) return;
+std::optional<std::uint64_t> FileLock::links() const {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!valid() || !::GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle_), &info)) return std::nullopt;
+    return info.nNumberOfLinks;
+}
+
+bool FileLock::tryLock() {
     OVERLAPPED whole{};
-    ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole);
+    return ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &whole);
 }
 
 void FileLock::unlock() {
@@ -448,6 +463,12 @@ std::optional<FileState> openFileState(std::FILE* file) {
                      .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
+std::optional<std::uint64_t> openFileLinks(std::FILE* file) {
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
     return ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
@@ -500,7 +521,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     ::close(fd);
 }
 
-FileLock::FileLock(const fs::path& lockFile) : handle_(openRegular(lockFile, O_RDWR | O_CREAT, AtLink::REFUSE)) {}
+FileLock::FileLock(const fs::path& lockFile)
+    : handle_(openRegular(lockFile, O_RDWR | O_CREAT, AtLink::REFUSE)), error_(handle_ < 0 ? errno : 0) {}
 
 FileLock::~FileLock() {
     if (valid()) ::close(static_cast<int>(handle_));
@@ -508,10 +530,16 @@ FileLock::~FileLock() {
 
 bool FileLock::valid() const { return handle_ >= 0; }
 
-void FileLock::lock() {
-    if (!valid()) return;
-    while (::flock(static_cast<int>(handle_), LOCK_EX) != 0 && errno == EINTR) {
-    }
+std::optional<std::uint64_t> FileLock::links() const {
+    struct stat st;
+    if (!valid() || ::fstat(static_cast<int>(handle_), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
+bool FileLock::tryLock() {
+    while (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) return false;
+    return true;
 }
 
 void FileLock::unlock() {
@@ -519,6 +547,21 @@ void FileLock::unlock() {
 }
 
 #endif
+
+int FileLock::error() const { return error_; }
+
+bool FileLock::lock(std::chrono::milliseconds wait) {
+    if (!valid()) return false;
+    // polled, not waited on in the system: a holder that never lets go (stopped, or someone
+    // else's) costs `wait` and no more
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (auto pause = std::chrono::microseconds(50);; pause = std::min(pause * 2, std::chrono::microseconds(10'000))) {
+        if (tryLock()) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    }
+}
 
 void writeFileDirectly(const fs::path& target, std::string_view bytes) {
     std::FILE* f = openFile(target, "wb");
