@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <cwctype>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -18,6 +20,7 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -259,9 +262,39 @@ std::FILE* openRegularFile(const fs::path& path, const char* mode, AtLink link, 
     return file;
 }
 
-int createFileLike(const fs::path& path, std::FILE*) {
+int createFileLike(const fs::path& path, std::FILE* like) {
     if (isDevicePath(path)) return -1;
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    // the access list of `like`, as its own entries, and no other: a protected list takes none of
+    // the folder's inheritable entries
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR held = nullptr;
+    const DWORD read = ::GetSecurityInfo(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(like))), SE_FILE_OBJECT,
+                                         DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &held);
+    // a file system that keeps no access lists (FAT) gives every file the same
+    if (read == ERROR_NOT_SUPPORTED || read == ERROR_INVALID_FUNCTION)
+        return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (read != ERROR_SUCCESS) return -1;
+    std::vector<unsigned char> own(dacl ? dacl->AclSize : 0);
+    if (dacl) {
+        std::memcpy(own.data(), dacl, own.size());
+        const auto list = reinterpret_cast<PACL>(own.data());
+        void* entry = nullptr;
+        for (DWORD i = 0; i < list->AceCount && ::GetAce(list, i, &entry); ++i)
+            static_cast<ACE_HEADER*>(entry)->AceFlags &= ~INHERITED_ACE;
+    }
+    ::LocalFree(held);
+    SECURITY_DESCRIPTOR descriptor;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
+    HANDLE h = INVALID_HANDLE_VALUE;
+    if (::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+        ::SetSecurityDescriptorDacl(&descriptor, TRUE, dacl ? reinterpret_cast<PACL>(own.data()) : nullptr, FALSE) &&
+        ::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+        h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) ::CloseHandle(h);
+    return fd;
 }
 
 namespace {

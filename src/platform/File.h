@@ -50,8 +50,10 @@ enum class AtLink { FOLLOW, REFUSE };
 std::FILE* openRegularFile(const std::filesystem::path& path, const char* mode, AtLink link, FileKind* kind = nullptr);
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
-// replaced), with the permissions of the open file `like` at most; answers its descriptor (as
-// open() and _wopen() do), or -1.
+// replaced), with the permissions of the open file `like` at most (on Windows its access list,
+// none of the folder's inheritable entries added; on a file system that keeps no access lists,
+// such as FAT, what every file there has); answers its descriptor (as open() and _wopen() do), or
+// -1.
 int createFileLike(const std::filesystem::path& path, std::FILE* like);
 
 // The file a path names, links followed: two paths of one file have equal identities.

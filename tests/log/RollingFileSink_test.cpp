@@ -7,13 +7,22 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <aclapi.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -372,6 +381,83 @@ TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
                                      "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-"}));
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
 }
+
+#ifdef _WIN32
+// An archive holds the live file's lines: it gets the live file's access list (here its owner's
+// only), not what its folder would give a new file (here: everyone may read it).
+TEST_F(RollingFileSinkTest, AnArchiveGetsTheAccessListOfTheLiveFileNotThatOfItsFolder) {
+    HANDLE token = nullptr;
+    ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token));
+    std::vector<unsigned char> userBuffer(512);
+    DWORD size = 0;
+    ASSERT_TRUE(
+        ::GetTokenInformation(token, TokenUser, userBuffer.data(), static_cast<DWORD>(userBuffer.size()), &size));
+    ::CloseHandle(token);
+    const PSID user = reinterpret_cast<TOKEN_USER*>(userBuffer.data())->User.Sid;
+    std::vector<unsigned char> everyoneBuffer(SECURITY_MAX_SID_SIZE);
+    DWORD everyoneSize = static_cast<DWORD>(everyoneBuffer.size());
+    ASSERT_TRUE(::CreateWellKnownSid(WinWorldSid, nullptr, everyoneBuffer.data(), &everyoneSize));
+    const PSID everyone = everyoneBuffer.data();
+    const auto entry = [](PSID sid, DWORD rights, DWORD inheritance) {
+        EXPLICIT_ACCESS_W access{};
+        access.grfAccessPermissions = rights;
+        access.grfAccessMode = SET_ACCESS;
+        access.grfInheritance = inheritance;
+        access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        access.Trustee.ptstrName = static_cast<LPWSTR>(sid);
+        return access;
+    };
+    const auto protect = [](const fs::path& file, std::vector<EXPLICIT_ACCESS_W> entries) {
+        PACL list = nullptr;
+        bool ok =
+            ::SetEntriesInAclW(static_cast<ULONG>(entries.size()), entries.data(), nullptr, &list) == ERROR_SUCCESS &&
+            ::SetNamedSecurityInfoW(const_cast<LPWSTR>(file.c_str()), SE_FILE_OBJECT,
+                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                    list, nullptr) == ERROR_SUCCESS;
+        ::LocalFree(list);
+        return ok;
+    };
+    // who an allowed entry of the file's access list names
+    const auto allowed = [](const fs::path& file) {
+        std::vector<std::vector<unsigned char>> sids;
+        PACL list = nullptr;
+        PSECURITY_DESCRIPTOR held = nullptr;
+        if (::GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                                    nullptr, &held) != ERROR_SUCCESS)
+            return sids;
+        void* ace = nullptr;
+        for (DWORD i = 0; list && i < list->AceCount && ::GetAce(list, i, &ace); ++i)
+            if (static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE) {
+                const PSID sid = &static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+                const auto* bytes = static_cast<const unsigned char*>(sid);
+                sids.emplace_back(bytes, bytes + ::GetLengthSid(sid));
+            }
+        ::LocalFree(held);
+        return sids;
+    };
+    const auto names = [](const std::vector<std::vector<unsigned char>>& sids, PSID sid) {
+        return std::any_of(sids.begin(), sids.end(),
+                           [&](const auto& s) { return ::EqualSid(const_cast<unsigned char*>(s.data()), sid); });
+    };
+
+    mirt::testing::writeFile(dir / "mirt-checker.log", "");
+    fs::create_directories(dir / "archive");
+    ASSERT_TRUE(protect(dir / "mirt-checker.log", {entry(user, GENERIC_ALL, NO_INHERITANCE)}));
+    ASSERT_TRUE(protect(dir / "archive", {entry(user, GENERIC_ALL, SUB_CONTAINERS_AND_OBJECTS_INHERIT),
+                                          entry(everyone, GENERIC_READ, SUB_CONTAINERS_AND_OBJECTS_INHERIT)}));
+    if (names(allowed(dir / "mirt-checker.log"), everyone) || !names(allowed(dir / "archive"), everyone))
+        GTEST_SKIP() << "access lists set here do not read back (Wine keeps none of its own)";
+    auto sink = open();
+    sink->write("first day\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("second day\n");
+    ASSERT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+    const auto archive = allowed(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz");
+    EXPECT_FALSE(names(archive, everyone)) << "the folder's entry for everyone";
+    EXPECT_TRUE(names(archive, user));
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
+}
+#endif
 
 TEST_F(RollingFileSinkTest, UncreatableFolderThrows) {
     std::ofstream(fs::temp_directory_path() / "mirt-roll-blocker") << "x";
