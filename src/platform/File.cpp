@@ -588,7 +588,7 @@ bool FileLock::lock(std::chrono::milliseconds wait) {
     // polled, not waited on in the system: a holder that never lets go (stopped, or someone
     // else's) costs `wait` and no more
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (auto pause = std::chrono::microseconds(50);; pause = std::min(pause * 2, std::chrono::microseconds(10'000))) {
+    for (auto pause = std::chrono::microseconds(50);; pause = std::min(pause * 2, std::chrono::microseconds(2000))) {
         if (tryLock()) return true;
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) return false;
