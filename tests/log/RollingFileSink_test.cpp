@@ -264,7 +264,7 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
                 break;
         }
         const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(15), [&] {
-            // root opens any file: the run is another user's
+            // root opens a file whatever its permissions: here the sink runs as another user
             if (c.planted == Planted::UNOPENABLE && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
                 return 3;
             try {
