@@ -91,6 +91,29 @@ bool isValidPathText(std::string_view text) {
     return true;
 }
 
+// A quotation mark in an option value on Windows comes from a folder typed as "a b\": the
+// command line is split so that \" is a quotation mark in the value, not the closing one. One at the end of a
+// folder's value stands for the "\" the user typed; anywhere else, or in the input file's value,
+// the value is refused with the form that works.
+std::optional<std::string> mendQuotedFolder([[maybe_unused]] OptionKind kind, [[maybe_unused]] std::string_view name,
+                                            [[maybe_unused]] std::string& value) {
+#ifdef _WIN32
+    const std::size_t quote = value.find('"');
+    if (quote == std::string::npos) return std::nullopt;
+    if (kind != OptionKind::INPUT && quote + 1 == value.size()) {
+        value.back() = '\\';
+        return std::nullopt;
+    }
+    const bool folder = kind != OptionKind::INPUT;
+    return "Некорректный путь в параметре '" + std::string(name) + "': '" + values::escapeControlCharacters(value) +
+           "'. Windows читает \\\" как кавычку в пути; пишите " +
+           (folder ? "\\ после закрывающей кавычки: \"" : "без \\ перед закрывающей кавычкой: \"") +
+           values::escapeControlCharacters(value.substr(0, quote)) + (folder ? "\"\\" : "\"");
+#else
+    return std::nullopt;
+#endif
+}
+
 std::string trim(std::string_view s) { return std::string(values::trimControl(s)); }
 
 std::string rtrim(std::string s) {
@@ -198,6 +221,7 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
                 return fail("Не указано значение параметра '" + name + "' (" + std::string(option->label) + ")");
             value = std::string();
         }
+        if (auto refused = mendQuotedFolder(option->kind, name, *value)) return fail(std::move(*refused));
         const bool isPath = option->kind != OptionKind::OUTPUT;
         if (isPath && !isValidPathText(*value))
             return fail("Некорректный путь в параметре '" + name + "': '" + *value + "'");

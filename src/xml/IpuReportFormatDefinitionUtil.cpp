@@ -1,6 +1,7 @@
 #include "xml/IpuReportFormatDefinitionUtil.h"
 
 #include "xml/XmlVersionFoundException.h"
+#include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
@@ -15,6 +16,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -194,6 +196,28 @@ private:
 
 namespace {
 
+bool isEncodingName(std::string_view name) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto rest = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'; };
+    return !name.empty() && letter(name.front()) && std::all_of(name.begin() + 1, name.end(), rest);
+}
+
+bool namesUtf8(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper == "UTF-8" || upper == "UTF8";
+}
+
+// What the reason of a failed parse adds where the report declares another encoding than UTF-8:
+// the parser read it in that encoding, and only UTF-8 reports are read.
+std::string encodingNote(std::string_view document) {
+    const auto encoding = ::mirt::xml::declaredEncodingOf(document);
+    if (!encoding || !isEncodingName(*encoding) || namesUtf8(*encoding)) return {};
+    return " (в объявлении XML указана кодировка " + std::string(*encoding) +
+           ", а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\")";
+}
+
 std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
     try {
@@ -215,13 +239,14 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
         // the version is known: the pass ends here
     } catch (const xercesc::SAXParseException& e) {
         throw std::runtime_error("Ошибка разбора документа в строке " + std::to_string(e.getLineNumber()) +
-                                 ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
+                                 ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()) +
+                                 encodingNote(document));
     } catch (const xercesc::SAXException& e) {
-        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()) + encodingNote(document));
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::runtime_error("Ошибка разбора документа: не хватает памяти");
     } catch (const xercesc::XMLException& e) {
-        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()) + encodingNote(document));
     }
     return handler.documentCode();
 }

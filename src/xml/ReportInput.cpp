@@ -253,6 +253,14 @@ bool spellsMarkupInAscii(std::string_view document) {
     return !opensWide(text);
 }
 
+std::optional<std::string_view> declaredEncodingOf(std::string_view document) {
+    const auto declaration = declarationOf(withoutBom(document));
+    if (!declaration) return std::nullopt;
+    const auto encoding = declaredEncoding(*declaration);
+    if (!encoding || encoding->empty()) return std::nullopt;
+    return encoding;
+}
+
 ReadProgress::ReadProgress(std::string_view document, std::size_t parses, std::function<void(std::size_t)> passed)
     : shared_(std::make_shared<Shared>()) {
     shared_->data = document.data();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,6 +25,11 @@ bool readsAsValidUtf8(std::string_view document);
 // or not), or one that declares US-ASCII or an encoding of the ISO-8859, Windows-125x or KOI8
 // families. A document that is not plainly declared or may be in a wider encoding is not.
 bool spellsMarkupInAscii(std::string_view document);
+
+// The encoding the XML declaration that opens a document names (past a UTF-8 byte order mark), as
+// written; nothing when the document has no declaration, its declaration names no encoding or is
+// not plainly formed.
+std::optional<std::string_view> declaredEncodingOf(std::string_view document);
 
 // While it lives, the parses of `document` that take it as UTF-16 (ReportInputSource, below) tell
 // it how far they have read; `parses` of them are counted on. Once all of those have read past a

@@ -201,6 +201,59 @@ TEST_F(DocumentFormatRecognition, ReferencesOfALargeReportDoNotCountAgainstTheBo
               DocumentFormat::FORMAT_2026_01_01);
 }
 
+// A report in UTF-8 whose declaration names another encoding is decoded in that one: the reason
+// its parse fails with says which encoding it declares and that reports are read in UTF-8; with
+// UTF-8 declared or no encoding declared the reason is the parser's alone.
+TEST_F(DocumentFormatRecognition, ReasonNamesADeclaredEncodingOtherThanUtf8) {
+    auto declared = [](const std::string& pseudoAttributes) {
+        return "<?xml version=\"1.0\"" + pseudoAttributes + "?>\n";
+    };
+    auto note = [](const std::string& encoding) {
+        return " (в объявлении XML указана кодировка " + encoding +
+               ", а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\")";
+    };
+    const std::string valid = report("ЭДКДЛ", "2026-01-01");
+    const std::string broken = report("ЭДКДЛ", "2026-01-01", "<ЕФС-1></ЕФС>");
+    const std::string misread = "Ошибка разбора документа в строке 2, столбце 3: attribute name expected";
+    const std::string unclosed = "Ошибка разбора документа в строке 2, столбце 62: expected end of tag 'ЕФС-1'";
+    const struct {
+        const char* name;
+        std::string document;
+        std::string reason;
+    } cases[] = {
+        {"windows-1251 declared over UTF-8 bytes", declared(" encoding=\"windows-1251\"") + valid,
+         misread + note("windows-1251")},
+        {"KOI8-R declared, standalone too", declared(" encoding='KOI8-R' standalone='yes'") + valid,
+         misread + note("KOI8-R")},
+        {"windows-1251 declared after a UTF-8 byte order mark",
+         "\xEF\xBB\xBF" + declared(" encoding=\"windows-1251\"") + valid, misread + note("windows-1251")},
+        {"an encoding the parser does not know", declared(" encoding=\"x-unknown\"") + valid,
+         "Ошибка разбора документа в строке 1, столбце 43: unable to create converter for 'X-UNKNOWN' encoding" +
+             note("x-unknown")},
+        {"windows-1251 declared over a broken report", declared(" encoding=\"windows-1251\"") + broken,
+         misread + note("windows-1251")},
+        {"UTF-8 declared", declared(" encoding=\"UTF-8\"") + broken, unclosed},
+        {"utf8 declared", declared(" encoding=\"utf8\"") + broken, unclosed},
+        {"no encoding declared", declared("") + broken, unclosed},
+        {"no declaration", broken, "Ошибка разбора документа в строке 1, столбце 62: expected end of tag 'ЕФС-1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(c.document);
+            ADD_FAILURE() << "recognised";
+        } catch (const XmlDocumentException& e) {
+            EXPECT_STREQ(e.what(), kUnknown);
+            try {
+                std::rethrow_if_nested(e);
+                ADD_FAILURE() << "no reason";
+            } catch (const std::runtime_error& reason) {
+                EXPECT_EQ(reason.what(), c.reason);
+            }
+        }
+    }
+}
+
 TEST_F(DocumentFormatRecognition, DateAloneWhenTheRootIsNotChecked) {
     using mirt::xml::IpuReportFormatDefinitionUtil;
     EXPECT_EQ(IpuReportFormatDefinitionUtil::getDocumentFormat(report("ЭДЗМТ", "2024-01-01"), false), "2024-01-01");
