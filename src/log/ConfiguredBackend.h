@@ -14,8 +14,9 @@ namespace mirt::log {
 
 // The backend of a logging configuration: level gating by logger name, the console line
 // (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
-// A file line that cannot be written (a full disk) drops the file sink with one warning on the
-// console; the lines that follow go to the console only.
+// A file line that cannot be written (a full disk, a lock another process holds too long, a live
+// file that gained another name) drops the file sink with one warning on the console; the lines
+// that follow go to the console only.
 class ConfiguredBackend final : public LogBackend {
 public:
     ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
@@ -43,10 +44,10 @@ struct LoggingSetup {
     RollingFileSink::Clock clock;                // system clock when empty
 };
 
-// Builds the backend of the named configuration and installs it. A log folder or file that
-// cannot be opened, or a log file or lock file that is no regular file, leaves the console only,
-// with one warning. Throws std::invalid_argument
-// for an unknown configuration name.
+// Builds the backend of the named configuration and installs it. A log folder, log file or lock
+// file that cannot be opened, or a log file or lock file that is no regular file or has another
+// name, leaves the console only, with one warning. Throws std::invalid_argument for an unknown
+// configuration name.
 std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup);
 
 }  // namespace mirt::log

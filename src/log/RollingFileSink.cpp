@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -65,6 +66,17 @@ bool parseArchiveName(const std::string& name, const std::string& base, Archive&
     return true;
 }
 
+// "<archive name>.tmp-<process>": an archive being written, under the lock.
+bool isArchiveTemporary(const std::string& name, const std::string& base) {
+    const auto tail = name.rfind(".tmp-");
+    if (tail == std::string::npos || tail + 5 == name.size() ||
+        !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(tail + 5), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    Archive a;
+    return parseArchiveName(name.substr(0, tail), base, a);
+}
+
 }  // namespace
 
 namespace {
@@ -87,15 +99,47 @@ std::string notRegular(const char* what, const fs::path& file) {
            " не является обычным файлом (символическая ссылка, канал или устройство)";
 }
 
+constexpr const char* kLockFile = "файл блокировки журнала";
+constexpr const char* kLiveFile = "файл журнала";
+
+// Why the sink cannot use a file that has a name besides its own (a hard link planted there, or a
+// snapshot's that shares it): its lines would go there too, and a roll would empty it. Empty for
+// one name.
+std::string otherNamesOf(const char* what, const fs::path& file, std::optional<std::uint64_t> links) {
+    if (!links || *links <= 1) return {};
+    return std::string(what) + " " + platform::utf8Path(file) + " имеет другие имена (жёсткие ссылки)";
+}
+
 std::string writeFailure(int error) {
     if (error == ENOSPC) return "на диске нет места";
+    if (error == EACCES || error == EPERM) return "нет доступа";
     return std::generic_category().message(error);
 }
 
+// Why a lock file was not opened: a lock that does nothing would let processes roll over each
+// other's lines.
+std::string lockNotOpened(const fs::path& file, int error) {
+    if (std::string reason = notRegular(kLockFile, file); !reason.empty()) return reason;
+    if (platform::entryKind(file) == platform::FileKind::DIRECTORY)
+        return std::string(kLockFile) + " " + platform::utf8Path(file) + " является папкой";
+    return std::string("не удалось открыть ") + kLockFile + " " + platform::utf8Path(file) + ": " + writeFailure(error);
+}
+
+std::string waitText(std::chrono::milliseconds wait) {
+    return wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " с" : std::to_string(wait.count()) + " мс";
+}
+
+// The lock for one write, had within `wait` or not at all.
 class Held {
 public:
-    explicit Held(platform::FileLock& lock) : lock_(lock) { lock_.lock(); }
+    Held(platform::FileLock& lock, std::chrono::milliseconds wait, const fs::path& file) : lock_(lock) {
+        if (!lock_.lock(wait))
+            throw LogWriteError(std::string(kLockFile) + " " + platform::utf8Path(file) +
+                                " занят другим процессом дольше " + waitText(wait));
+    }
     ~Held() { lock_.unlock(); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
 
 private:
     platform::FileLock& lock_;
@@ -108,9 +152,9 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
       clock_(std::move(clock)),
       lock_((createdFolder(policy_.directory), lockPath())),  // the folder first
       nextSizeCheck_(policy_.maxFileSize) {
-    if (!lock_.valid())
-        if (const std::string reason = notRegular("файл блокировки журнала", lockPath()); !reason.empty())
-            throw std::runtime_error(reason);
+    if (!lock_.valid()) throw std::runtime_error(lockNotOpened(lockPath(), lock_.error()));
+    if (const std::string reason = otherNamesOf(kLockFile, lockPath(), lock_.links()); !reason.empty())
+        throw std::runtime_error(reason);
     std::error_code ec;
     periodDay_ = localDay(clock_());
     const fs::path live = livePath();
@@ -120,9 +164,14 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
     }
     openLive();
     if (!file_) {
-        const std::string reason = notRegular("файл журнала", live);
+        const std::string reason = notRegular(kLiveFile, live);
         throw std::runtime_error(reason.empty() ? "не удалось открыть файл журнала " + platform::utf8Path(live)
                                                 : reason);
+    }
+    if (const std::string reason = otherNames(); !reason.empty()) {
+        std::fclose(file_);
+        file_ = nullptr;
+        throw std::runtime_error(reason);
     }
     lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
@@ -137,15 +186,20 @@ fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / 
 
 fs::path RollingFileSink::lockPath() const { return policy_.directory / (policy_.baseName + ".log.lock"); }
 
+std::string RollingFileSink::otherNames() const {
+    return otherNamesOf(kLiveFile, livePath(), platform::openFileLinks(file_));
+}
+
 // never through a link, never waiting on a pipe: only a regular file is written, rolled and emptied
 void RollingFileSink::openLive() {
     file_ = platform::openRegularFile(livePath(), platform::OpenMode::APPEND, platform::AtLink::REFUSE);
 }
 
 void RollingFileSink::write(std::string_view bytes) {
-    const Held held(lock_);
+    const Held held(lock_, policy_.lockWait, lockPath());
     if (!file_) openLive();
     if (!file_) return;
+    if (const std::string reason = otherNames(); !reason.empty()) throw LogWriteError(reason);
     const auto today = localDay(clock_());
     std::uint64_t size = platform::openFileSize(file_).value_or(lastEnd_);
     // emptied by another process's roll: this process's lines went into that archive, and the
@@ -226,13 +280,19 @@ void RollingFileSink::roll(std::uint64_t size) {
         archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
     const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
     if (ok) {
-        fs::remove(temporary, ec);  // left by a process of the same number, or planted: the archive is made anew
+        removeInterruptedRolls();
         ok = compressLiveFile(temporary);
     }
     if (ok) {
         fs::rename(temporary, target, ec);
         ok = !ec;
     }
+    // a name gained while the file was copied (a snapshot): the file is left as it is
+    if (ok)
+        if (const std::string reason = otherNames(); !reason.empty()) {
+            fs::remove(target, ec);
+            throw LogWriteError(reason);
+        }
     // emptied in place: other processes keep appending to the same file
     if (ok && !platform::truncateOpenFile(file_)) {
         fs::remove(target, ec);
@@ -248,6 +308,17 @@ void RollingFileSink::roll(std::uint64_t size) {
     lastEnd_ = 0;
     nextSizeCheck_ = policy_.maxFileSize;
     cleanUp();
+}
+
+// Every roll holds the lock and removes or renames its temporary before it lets go, so one found
+// now is an interrupted roll's (its process killed), whatever process has its number today; one
+// planted there goes too.
+void RollingFileSink::removeInterruptedRolls() {
+    std::error_code ec;
+    std::vector<fs::path> left;
+    for (fs::directory_iterator it(archiveDirectory(), ec), end; !ec && it != end; it.increment(ec))
+        if (isArchiveTemporary(platform::utf8Path(it->path().filename()), policy_.baseName)) left.push_back(it->path());
+    for (const auto& file : left) fs::remove(file, ec);
 }
 
 void RollingFileSink::cleanUp() {

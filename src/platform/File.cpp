@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <cwctype>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -17,6 +20,7 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -275,9 +279,39 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
     return file;
 }
 
-int createFileLike(const fs::path& path, std::FILE*) {
+int createFileLike(const fs::path& path, std::FILE* like) {
     if (isDevicePath(path)) return -1;
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    // the access list of `like`, as its own entries, and no other: a protected list takes none of
+    // the folder's inheritable entries
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR held = nullptr;
+    const DWORD read = ::GetSecurityInfo(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(like))), SE_FILE_OBJECT,
+                                         DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &held);
+    // a file system that keeps no access lists (FAT) gives every file the same
+    if (read == ERROR_NOT_SUPPORTED || read == ERROR_INVALID_FUNCTION)
+        return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (read != ERROR_SUCCESS) return -1;
+    std::vector<unsigned char> own(dacl ? dacl->AclSize : 0);
+    if (dacl) {
+        std::memcpy(own.data(), dacl, own.size());
+        const auto list = reinterpret_cast<PACL>(own.data());
+        void* entry = nullptr;
+        for (DWORD i = 0; i < list->AceCount && ::GetAce(list, i, &entry); ++i)
+            static_cast<ACE_HEADER*>(entry)->AceFlags &= ~INHERITED_ACE;
+    }
+    ::LocalFree(held);
+    SECURITY_DESCRIPTOR descriptor;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
+    HANDLE h = INVALID_HANDLE_VALUE;
+    if (::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+        ::SetSecurityDescriptorDacl(&descriptor, TRUE, dacl ? reinterpret_cast<PACL>(own.data()) : nullptr, FALSE) &&
+        ::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+        h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) ::CloseHandle(h);
+    return fd;
 }
 
 namespace {
@@ -312,6 +346,13 @@ std::optional<FileState> openFileState(std::FILE* file) {
                      .size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
                      .lastWrite = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                                                             info.ftLastWriteTime.dwLowDateTime)};
+}
+
+std::optional<std::uint64_t> openFileLinks(std::FILE* file) {
+    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (h == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h, &info)) return std::nullopt;
+    return info.nNumberOfLinks;
 }
 
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
@@ -353,7 +394,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
 
 FileLock::FileLock(const fs::path& lockFile)
     : handle_(reinterpret_cast<std::intptr_t>(
-          openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))) {}
+          openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))),
+      error_(valid() ? 0 : errnoOfOpen(::GetLastError())) {}
 
 FileLock::~FileLock() {
     if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -361,10 +403,16 @@ FileLock::~FileLock() {
 
 bool FileLock::valid() const { return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE; }
 
-void FileLock::lock() {
-    if (!valid()) return;
+std::optional<std::uint64_t> FileLock::links() const {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!valid() || !::GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle_), &info)) return std::nullopt;
+    return info.nNumberOfLinks;
+}
+
+bool FileLock::tryLock() {
     OVERLAPPED whole{};
-    ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole);
+    return ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &whole);
 }
 
 void FileLock::unlock() {
@@ -470,6 +518,12 @@ std::optional<FileState> openFileState(std::FILE* file) {
                      .lastWrite = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
+std::optional<std::uint64_t> openFileLinks(std::FILE* file) {
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
 bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
     return ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
@@ -522,7 +576,8 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     ::close(fd);
 }
 
-FileLock::FileLock(const fs::path& lockFile) : handle_(openRegular(lockFile, O_RDWR | O_CREAT, AtLink::REFUSE)) {}
+FileLock::FileLock(const fs::path& lockFile)
+    : handle_(openRegular(lockFile, O_RDWR | O_CREAT, AtLink::REFUSE)), error_(handle_ < 0 ? errno : 0) {}
 
 FileLock::~FileLock() {
     if (valid()) ::close(static_cast<int>(handle_));
@@ -530,10 +585,16 @@ FileLock::~FileLock() {
 
 bool FileLock::valid() const { return handle_ >= 0; }
 
-void FileLock::lock() {
-    if (!valid()) return;
-    while (::flock(static_cast<int>(handle_), LOCK_EX) != 0 && errno == EINTR) {
-    }
+std::optional<std::uint64_t> FileLock::links() const {
+    struct stat st;
+    if (!valid() || ::fstat(static_cast<int>(handle_), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
+bool FileLock::tryLock() {
+    while (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) return false;
+    return true;
 }
 
 void FileLock::unlock() {
@@ -574,6 +635,21 @@ std::string failureReason(const std::error_code& error, FileUse use) {
         return "открыто слишком много файлов";
     if (c == std::errc::not_enough_memory) return "недостаточно памяти";
     return error.message();
+}
+
+int FileLock::error() const { return error_; }
+
+bool FileLock::lock(std::chrono::milliseconds wait) {
+    if (!valid()) return false;
+    // polled, not waited on in the system: a holder that never lets go (stopped, or someone
+    // else's) costs `wait` and no more
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (auto pause = std::chrono::microseconds(50);; pause = std::min(pause * 2, std::chrono::microseconds(2000))) {
+        if (tryLock()) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    }
 }
 
 void writeFileDirectly(const fs::path& target, std::string_view bytes) {

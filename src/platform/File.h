@@ -64,8 +64,10 @@ std::string failureReason(TargetKind kind, FileUse use);
 std::string failureReason(const std::error_code& error, FileUse use);
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
-// replaced), with the permissions of the open file `like` at most; answers its descriptor (as
-// open() and _wopen() do), or -1.
+// replaced), with the permissions of the open file `like` at most (on Windows its access list,
+// none of the folder's inheritable entries added; on a file system that keeps no access lists,
+// such as FAT, what every file there has); answers its descriptor (as open() and _wopen() do), or
+// -1.
 int createFileLike(const std::filesystem::path& path, std::FILE* like);
 
 // The file a path names, links followed: two paths of one file have equal identities.
@@ -88,6 +90,9 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 std::optional<FileState> openFileState(std::FILE* file);
+
+// How many names an open file has (hard links), as the file system has it now.
+std::optional<std::uint64_t> openFileLinks(std::FILE* file);
 
 // Moves an open file to the byte at `offset` (files of any size).
 bool seekOpenFile(std::FILE* file, std::uint64_t offset);
@@ -113,9 +118,9 @@ bool isAtomicWriteTemporary(std::string_view fileName);
 // `minimumAge` ago; answers how many.
 std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
 
-// An exclusive lock between processes, held on a lock file (created when missing). A file that
-// cannot be opened gives a lock that does nothing, and so does what is no regular file (a link,
-// a pipe, a device), which is never waited on.
+// An exclusive lock between processes, held on a lock file (created when missing). Only a
+// regular file is opened: a link, a pipe or a device is never waited on, and where nothing is
+// opened valid() is false and error() holds the errno of the open.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& lockFile);
@@ -124,11 +129,19 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool valid() const;
-    void lock();  // blocks until held
+    int error() const;
+    // How many names the lock file has (hard links), as the file system has it now.
+    std::optional<std::uint64_t> links() const;
+    // Takes the lock, waiting at most `wait` for another holder to let it go; false when it is not
+    // held then (or the lock is not valid).
+    bool lock(std::chrono::milliseconds wait);
     void unlock();
 
 private:
+    bool tryLock();
+
     std::intptr_t handle_;
+    int error_ = 0;
 };
 
 }  // namespace mirt::platform

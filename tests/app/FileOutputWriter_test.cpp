@@ -236,7 +236,7 @@ TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
     const fs::path live = dir / ".УПП_live.xml.1-1.mirt-tmp";
     mirt::testing::writeFile(live, "busy");
     mirt::platform::FileLock writing(live);
-    writing.lock();
+    ASSERT_TRUE(writing.lock(std::chrono::seconds(1)));
     EXPECT_GE(mirt::platform::removeStaleTemporaries(dir.path(), std::chrono::seconds(0)), 1u);
     writing.unlock();
     std::vector<std::string> left;

@@ -6,6 +6,8 @@
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -127,30 +129,68 @@ TEST(Startup, UncreatableLogFolderLeavesTheConsoleWithOneWarning) {
 }
 
 #ifndef _WIN32
-// A link or a pipe planted at the log file is neither followed nor waited on: the run says so
-// once and goes on with the console; the file the link names stays as it was.
-TEST(Startup, ALinkOrPipeAtTheLogFileLeavesTheConsoleWithOneWarning) {
-    for (const bool pipe : {false, true}) {
-        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+// What is planted at the log file or its lock (a link, a pipe, a hard link to a file elsewhere, a
+// folder) or a lock another process holds is neither written, followed nor waited on: the run
+// says so once and goes on with the console; the file the link names stays as it was.
+TEST(Startup, WhatIsPlantedAtTheLogFileOrItsLockLeavesTheConsoleWithOneWarning) {
+    enum class Planted { LINK, PIPE, HARD_LINK, HARD_LINKED_LOCK, LOCK_FOLDER, HELD_LOCK };
+    const struct {
+        const char* name;
+        Planted planted;
+        const char* reason;  // after "файл журнала <path>" or "файл блокировки журнала <path>"
+    } cases[] = {
+        {"a link", Planted::LINK, " не является обычным файлом"},
+        {"a pipe", Planted::PIPE, " не является обычным файлом"},
+        {"a hard link", Planted::HARD_LINK, " имеет другие имена (жёсткие ссылки)"},
+        {"a hard link at the lock", Planted::HARD_LINKED_LOCK, " имеет другие имена (жёсткие ссылки)"},
+        {"a folder at the lock", Planted::LOCK_FOLDER, " является папкой"},
+        {"a lock another process holds", Planted::HELD_LOCK, " занят другим процессом дольше 5 с"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir dir("startup");
+        const auto live = dir / "logs" / "mirt-checker.log", lock = dir / "logs" / "mirt-checker.log.lock";
         std::filesystem::create_directories(dir / "logs");
         std::string lines;
         for (int i = 0; i < 1000; ++i) lines += "line " + std::to_string(i) + " of the user's own\n";
         mirt::testing::writeFile(dir / "kept", lines);
-        if (pipe)
-            ASSERT_EQ(::mkfifo((dir / "logs" / "mirt-checker.log").c_str(), 0600), 0);
-        else
-            std::filesystem::create_symlink(dir / "kept", dir / "logs" / "mirt-checker.log");
+        std::optional<mirt::platform::FileLock> holder;
+        switch (c.planted) {
+            case Planted::LINK:
+                std::filesystem::create_symlink(dir / "kept", live);
+                break;
+            case Planted::PIPE:
+                ASSERT_EQ(::mkfifo(live.c_str(), 0600), 0);
+                break;
+            case Planted::HARD_LINK:
+                std::filesystem::create_hard_link(dir / "kept", live);
+                break;
+            case Planted::HARD_LINKED_LOCK:
+                std::filesystem::create_hard_link(dir / "kept", lock);
+                break;
+            case Planted::LOCK_FOLDER:
+                std::filesystem::create_directory(lock);
+                break;
+            case Planted::HELD_LOCK:
+                holder.emplace(lock);
+                ASSERT_TRUE(holder->lock(std::chrono::seconds(1)));
+                break;
+        }
         const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
                                   static_cast<int>(mirt::testing::timeBound(30)));
         EXPECT_EQ(r.exitCode, 0) << "137: the run waited";
-        const std::string warning = "WARN  - Журнал не будет записан в файл, вывод только в консоль: файл журнала " +
-                                    (dir / "logs" / "mirt-checker.log").string() + " не является обычным файлом";
+        const bool atLock = c.planted >= Planted::HARD_LINKED_LOCK;
+        const std::string warning = "WARN  - Журнал не будет записан в файл, вывод только в консоль: " +
+                                    std::string(atLock ? "файл блокировки журнала " : "файл журнала ") +
+                                    (atLock ? lock : live).string() + c.reason;
         std::size_t warnings = 0;
         for (std::size_t p = r.out.find(warning); p != std::string::npos; p = r.out.find(warning, p + 1)) ++warnings;
         EXPECT_EQ(warnings, 1u) << r.out;
         EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT\n"));
         EXPECT_EQ(slurp(dir / "kept"), lines);
+        if (c.planted >= Planted::LOCK_FOLDER) {
+            EXPECT_EQ(slurp(live), "") << "no line in the log file";
+        }
     }
 }
 #endif

@@ -1,4 +1,5 @@
 #include "log/RollingFileSink.h"
+#include "platform/File.h"
 
 #include "support/Files.h"
 #include "support/TimeBound.h"
@@ -6,12 +7,22 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <aclapi.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,21 +202,32 @@ TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
 
 #ifndef _WIN32
 // What another user plants at the log file or at its lock file (a link to a file of the user's
-// elsewhere, a pipe) is neither followed nor waited on: the sink is not made, and the planted
-// link's file stays as it was, or is not created.
-TEST_F(RollingFileSinkTest, ALinkOrPipeAtTheLogFileOrItsLockIsNeitherFollowedNorWaitedOn) {
+// elsewhere, a hard link to it, a pipe, a folder, a lock file no one may open, a lock held and
+// never let go) is neither written, followed nor waited on: no line is written, the sink says why,
+// and the planted link's file stays as it was, or is not created.
+TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFollowedNorWaitedOn) {
+    enum class Planted { LINK, LINK_TO_NOTHING, PIPE, HARD_LINK, FOLDER, UNOPENABLE, HELD };
+    const std::string notRegular = "не является обычным файлом (символическая ссылка, канал или устройство)";
+    const std::string otherNames = "имеет другие имена (жёсткие ссылки)";
     const struct {
         const char* name;
-        const char* file;  // in the log folder
-        bool pipe;         // else a link to "elsewhere/kept", or to "elsewhere/new" with `missing`
-        bool missing;
+        const char* file;    // in the log folder
+        Planted planted;     // a link or a hard link to "elsewhere/kept", a link to "elsewhere/new"
+        std::string reason;  // how the reason ends
     } cases[] = {
-        {"a link at the log file", "mirt-checker.log", false, false},
-        {"a link at the log file to a file not yet there", "mirt-checker.log", false, true},
-        {"a pipe at the log file", "mirt-checker.log", true, false},
-        {"a link at the lock file", "mirt-checker.log.lock", false, false},
-        {"a link at the lock file to a file not yet there", "mirt-checker.log.lock", false, true},
-        {"a pipe at the lock file", "mirt-checker.log.lock", true, false},
+        {"a link at the log file", "mirt-checker.log", Planted::LINK, notRegular},
+        {"a link at the log file to a file not yet there", "mirt-checker.log", Planted::LINK_TO_NOTHING, notRegular},
+        {"a pipe at the log file", "mirt-checker.log", Planted::PIPE, notRegular},
+        {"a link at the lock file", "mirt-checker.log.lock", Planted::LINK, notRegular},
+        {"a link at the lock file to a file not yet there", "mirt-checker.log.lock", Planted::LINK_TO_NOTHING,
+         notRegular},
+        {"a pipe at the lock file", "mirt-checker.log.lock", Planted::PIPE, notRegular},
+        {"a hard link at the log file", "mirt-checker.log", Planted::HARD_LINK, otherNames},
+        {"a hard link at the lock file", "mirt-checker.log.lock", Planted::HARD_LINK, otherNames},
+        {"a folder at the lock file", "mirt-checker.log.lock", Planted::FOLDER, "является папкой"},
+        {"a lock file that cannot be opened", "mirt-checker.log.lock", Planted::UNOPENABLE, ": нет доступа"},
+        {"a lock file another process holds", "mirt-checker.log.lock", Planted::HELD,
+         "занят другим процессом дольше 5 с"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,19 +237,40 @@ TEST_F(RollingFileSinkTest, ALinkOrPipeAtTheLogFileOrItsLockIsNeitherFollowedNor
         mirt::testing::writeFile(elsewhere / "kept", "a line of the user's own\n");
         fs::permissions(elsewhere / "kept", fs::perms::owner_read | fs::perms::owner_write);
         fs::create_directories(dir);
-        if (c.pipe)
-            ASSERT_EQ(::mkfifo((dir / c.file).c_str(), 0600), 0);
-        else
-            fs::create_symlink(elsewhere / (c.missing ? "new" : "kept"), dir / c.file);
-        const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+        const fs::path planted = dir / c.file;
+        std::optional<mirt::platform::FileLock> holder;
+        switch (c.planted) {
+            case Planted::LINK:
+            case Planted::LINK_TO_NOTHING:
+                fs::create_symlink(elsewhere / (c.planted == Planted::LINK ? "kept" : "new"), planted);
+                break;
+            case Planted::PIPE:
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+                break;
+            case Planted::HARD_LINK:
+                fs::create_hard_link(elsewhere / "kept", planted);
+                break;
+            case Planted::FOLDER:
+                fs::create_directory(planted);
+                break;
+            case Planted::UNOPENABLE:
+                mirt::testing::writeFile(planted, "");
+                fs::permissions(planted, fs::perms::none);
+                fs::permissions(dir, fs::perms::all);  // the log folder stays writable for the one who runs
+                break;
+            case Planted::HELD:
+                holder.emplace(planted);
+                ASSERT_TRUE(holder->lock(std::chrono::seconds(1)));
+                break;
+        }
+        const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(15), [&] {
+            // root opens a file whatever its permissions: here the sink runs as another user
+            if (c.planted == Planted::UNOPENABLE && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return 3;
             try {
                 open()->write("a line of the log\n");
             } catch (const std::runtime_error& e) {
-                return std::string(e.what()).ends_with(
-                           "не является обычным файлом (символическая ссылка, канал или "
-                           "устройство)")
-                           ? 0
-                           : 2;
+                return std::string(e.what()).ends_with(c.reason) ? 0 : 2;
             }
             return 1;
         });
@@ -236,6 +279,9 @@ TEST_F(RollingFileSinkTest, ALinkOrPipeAtTheLogFileOrItsLockIsNeitherFollowedNor
         EXPECT_EQ(fs::status(elsewhere / "kept").permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_FALSE(fs::exists(elsewhere / "new"));
+        if (fs::is_regular_file(fs::symlink_status(dir / "mirt-checker.log"))) {
+            EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log").find("a line of the log"), std::string::npos);
+        }
         fs::remove_all(elsewhere);
     }
 }
@@ -294,6 +340,122 @@ TEST_F(RollingFileSinkTest, AnArchiveIsNoMoreReadableThanTheLiveFile) {
                   live);
     }
     ::umask(mask);
+}
+#endif
+
+// A live file that gains a name while the sink writes it (a snapshot by "cp -al" or "rsync
+// --link-dest" shares it) takes no more lines and is not rolled: the snapshot keeps what it had.
+TEST_F(RollingFileSinkTest, ALiveFileThatGainsAnotherNameIsNeitherWrittenNorRolled) {
+    for (const bool nextDay : {false, true}) {
+        SCOPED_TRACE(nextDay ? "the next line rolls" : "the next line is of the same day");
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+        const fs::path snapshot = dir.string() + "-snapshot";
+        fs::remove_all(snapshot);
+        auto sink = open();
+        sink->write("first day\n");
+        fs::create_directories(snapshot);
+        fs::create_hard_link(dir / "mirt-checker.log", snapshot / "mirt-checker.log");
+        if (nextDay) now = localNoon(2026, 3, 21);
+        EXPECT_THROW(sink->write("second line\n"), mirt::log::LogWriteError);
+        EXPECT_EQ(mirt::testing::slurp(snapshot / "mirt-checker.log"), "first day\n");
+        EXPECT_TRUE(archives().empty());
+        sink.reset();
+        fs::remove_all(snapshot);
+    }
+}
+
+// A roll that was killed leaves its temporary archive, under a number some process may have again
+// (or no process has): the next roll removes every one, and keeps archives and other logs' files.
+TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
+    for (const char* name : {"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-19.1.log.gz.tmp-1",
+                             "mirt-checker.2026-03-20.0.log.gz.tmp-4194305", "other.2026-03-19.0.log.gz.tmp-1",
+                             "mirt-checker.2026-03-19.2.log.gz.tmp-"})
+        touchArchive(name, 100);
+    auto sink = open();
+    sink->write("first day\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("second day\n");
+    EXPECT_EQ(archives(),
+              (std::set<std::string>{"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-20.0.log.gz",
+                                     "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-"}));
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
+}
+
+#ifdef _WIN32
+// An archive holds the live file's lines: it gets the live file's access list (here its owner's
+// only), not what its folder would give a new file (here: everyone may read it).
+TEST_F(RollingFileSinkTest, AnArchiveGetsTheAccessListOfTheLiveFileNotThatOfItsFolder) {
+    HANDLE token = nullptr;
+    ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token));
+    std::vector<unsigned char> userBuffer(512);
+    DWORD size = 0;
+    ASSERT_TRUE(
+        ::GetTokenInformation(token, TokenUser, userBuffer.data(), static_cast<DWORD>(userBuffer.size()), &size));
+    ::CloseHandle(token);
+    const PSID user = reinterpret_cast<TOKEN_USER*>(userBuffer.data())->User.Sid;
+    std::vector<unsigned char> everyoneBuffer(SECURITY_MAX_SID_SIZE);
+    DWORD everyoneSize = static_cast<DWORD>(everyoneBuffer.size());
+    ASSERT_TRUE(::CreateWellKnownSid(WinWorldSid, nullptr, everyoneBuffer.data(), &everyoneSize));
+    const PSID everyone = everyoneBuffer.data();
+    const auto entry = [](PSID sid, DWORD rights, DWORD inheritance) {
+        EXPLICIT_ACCESS_W access{};
+        access.grfAccessPermissions = rights;
+        access.grfAccessMode = SET_ACCESS;
+        access.grfInheritance = inheritance;
+        access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        access.Trustee.ptstrName = static_cast<LPWSTR>(sid);
+        return access;
+    };
+    const auto protect = [](const fs::path& file, std::vector<EXPLICIT_ACCESS_W> entries) {
+        PACL list = nullptr;
+        bool ok =
+            ::SetEntriesInAclW(static_cast<ULONG>(entries.size()), entries.data(), nullptr, &list) == ERROR_SUCCESS &&
+            ::SetNamedSecurityInfoW(const_cast<LPWSTR>(file.c_str()), SE_FILE_OBJECT,
+                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                    list, nullptr) == ERROR_SUCCESS;
+        ::LocalFree(list);
+        return ok;
+    };
+    // who an allowed entry of the file's access list names
+    const auto allowed = [](const fs::path& file) {
+        std::vector<std::vector<unsigned char>> sids;
+        PACL list = nullptr;
+        PSECURITY_DESCRIPTOR held = nullptr;
+        if (::GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                                    nullptr, &held) != ERROR_SUCCESS)
+            return sids;
+        void* ace = nullptr;
+        for (DWORD i = 0; list && i < list->AceCount && ::GetAce(list, i, &ace); ++i)
+            if (static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE) {
+                const PSID sid = &static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+                const auto* bytes = static_cast<const unsigned char*>(sid);
+                sids.emplace_back(bytes, bytes + ::GetLengthSid(sid));
+            }
+        ::LocalFree(held);
+        return sids;
+    };
+    const auto names = [](const std::vector<std::vector<unsigned char>>& sids, PSID sid) {
+        return std::any_of(sids.begin(), sids.end(),
+                           [&](const auto& s) { return ::EqualSid(const_cast<unsigned char*>(s.data()), sid); });
+    };
+
+    mirt::testing::writeFile(dir / "mirt-checker.log", "");
+    fs::create_directories(dir / "archive");
+    ASSERT_TRUE(protect(dir / "mirt-checker.log", {entry(user, GENERIC_ALL, NO_INHERITANCE)}));
+    ASSERT_TRUE(protect(dir / "archive", {entry(user, GENERIC_ALL, SUB_CONTAINERS_AND_OBJECTS_INHERIT),
+                                          entry(everyone, GENERIC_READ, SUB_CONTAINERS_AND_OBJECTS_INHERIT)}));
+    if (names(allowed(dir / "mirt-checker.log"), everyone) || !names(allowed(dir / "archive"), everyone))
+        GTEST_SKIP() << "access lists set here do not read back (Wine keeps none of its own)";
+    auto sink = open();
+    sink->write("first day\n");
+    now = localNoon(2026, 3, 21);
+    sink->write("second day\n");
+    ASSERT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+    const auto archive = allowed(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz");
+    EXPECT_FALSE(names(archive, everyone)) << "the folder's entry for everyone";
+    EXPECT_TRUE(names(archive, user));
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
 }
 #endif
 
