@@ -86,7 +86,7 @@ fs::path createdFolder(const fs::path& directory) {
     fs::create_directories(directory, ec);
     if (ec || !fs::is_directory(directory))
         throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(directory) +
-                                 (ec ? ": " + ec.message() : std::string()));
+                                 (ec ? ": " + platform::failureReason(ec, platform::FileUse::WRITE) : std::string()));
     return directory;
 }
 
@@ -111,9 +111,7 @@ std::string otherNamesOf(const char* what, const fs::path& file, std::optional<s
 }
 
 std::string writeFailure(int error) {
-    if (error == ENOSPC) return "на диске нет места";
-    if (error == EACCES || error == EPERM) return "нет доступа";
-    return std::generic_category().message(error);
+    return platform::failureReason(std::error_code(error, std::generic_category()), platform::FileUse::WRITE);
 }
 
 // Why a lock file was not opened: a lock that does nothing would let processes roll over each

@@ -225,7 +225,7 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
         {"a hard link at the log file", "mirt-checker.log", Planted::HARD_LINK, otherNames},
         {"a hard link at the lock file", "mirt-checker.log.lock", Planted::HARD_LINK, otherNames},
         {"a folder at the lock file", "mirt-checker.log.lock", Planted::FOLDER, "является папкой"},
-        {"a lock file that cannot be opened", "mirt-checker.log.lock", Planted::UNOPENABLE, ": нет доступа"},
+        {"a lock file that cannot be opened", "mirt-checker.log.lock", Planted::UNOPENABLE, ": нет прав на запись"},
         {"a lock file another process holds", "mirt-checker.log.lock", Planted::HELD,
          "занят другим процессом дольше 5 с"},
     };
