@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// How a document's bytes spell its markup, as the readers of its bytes before a parse find it.
+namespace mirt::xml {
+
+inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Past the first `close` at or after `from`, or npos.
+std::size_t past(std::string_view document, std::size_t from, std::string_view close);
+
+// Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
+// quoted literals, and the comments and processing instructions of its internal subset, passed
+// over.
+std::size_t pastDocumentType(std::string_view document, std::size_t from);
+
+// The XML declaration that opens the text, or nothing when it has none.
+std::optional<std::string_view> declarationOf(std::string_view text);
+
+// The value the XML declaration at the start of `text` gives the pseudo-attribute `which`
+// ("encoding", "version"): empty when it gives none; nothing when it is not plainly formed (the
+// parser then reads the bytes and judges the declaration itself).
+std::optional<std::string_view> declared(std::string_view text, std::string_view which);
+
+// Whether the text declares XML 1.1, whose line ends the parser counts otherwise.
+bool declaresXml11(std::string_view text);
+
+}  // namespace mirt::xml
