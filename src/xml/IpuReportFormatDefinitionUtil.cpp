@@ -1,11 +1,11 @@
 #include "xml/IpuReportFormatDefinitionUtil.h"
 
 #include "xml/XmlVersionFoundException.h"
+#include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <stdexcept>
@@ -205,10 +206,14 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }
     XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
-    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
+    // the input every parse of a report reads, its positions the document's
+    const ReportInputSource source(document, u"document");
+    std::optional<DocumentPositions> positions;
+    xercesc::DefaultHandler& told =
+        source.edits() ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*source.edits(), &handler, &handler))
+                       : handler;
+    parser->setContentHandler(&told);
+    parser->setErrorHandler(&told);
     try {
         parser->parse(source);
     } catch (const XmlVersionFoundException&) {

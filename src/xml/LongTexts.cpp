@@ -14,37 +14,67 @@ namespace {
 
 using Edit = InputEdits::Edit;
 
-// Whether the text may hold a comment or a CDATA section of InputEdits::kLong bytes or more: a
-// look at every "<!", a comment's or section's text passed over to its end.
+// Whether the text may hold a comment or a CDATA section of InputEdits::kLong bytes or more (the
+// comments of a document type's internal subset included), its markup read as the parser reads
+// it: a look at every "<!" and "<?", the text of a comment, section, processing instruction or
+// document type declaration passed over to its end. A "<!" or "<?" within a tag is read as
+// markup too: the parse ends at the '<'.
 bool mayHoldLongText(std::string_view text) {
     constexpr auto npos = std::string_view::npos;
-    for (std::size_t at = text.find('!'); at != npos && at + 1 < text.size(); at = text.find('!', at + 1)) {
-        if (at == 0 || text[at - 1] != '<') continue;
-        std::string_view close;
-        std::size_t from = at + 1;
-        if (text.compare(from, 2, "--") == 0)
-            close = "-->", from += 2;
-        else if (text.compare(from, 7, "[CDATA[") == 0)
-            close = "]]>", from += 7;
-        else
-            continue;
+    // the next '!' and '?' at or after where each was last looked for: each is looked for once
+    // past what was passed over, so that the whole look costs a pass of memchr for each
+    std::size_t nextBang = 0, nextQuestion = 0;
+    auto next = [&](char c, std::size_t& cursor, std::size_t from) {
+        if (cursor != npos && cursor < from) cursor = text.find(c, from);
+        return cursor;
+    };
+    // whether the text from `from` to `close` (or to the text's end) is long
+    auto longTo = [&](std::size_t from, std::string_view close) {
         const std::size_t end = text.find(close, from);
-        if ((end == npos ? text.size() : end) - from >= InputEdits::kLong) return true;
+        return (end == npos ? text.size() : end) - from >= InputEdits::kLong;
+    };
+    std::vector<std::size_t> comments;
+    for (std::size_t from = 1; from < text.size();) {
+        const std::size_t at = std::min(next('!', nextBang, from), next('?', nextQuestion, from));
+        if (at == npos) return false;
+        if (text[at - 1] != '<') {
+            from = at + 1;
+            continue;
+        }
+        std::size_t end = npos;
+        if (text[at] == '?') {
+            end = past(text, at + 1, "?>");
+        } else if (text.compare(at + 1, 2, "--") == 0) {
+            if (longTo(at + 3, "-->")) return true;
+            end = past(text, at + 3, "-->");
+        } else if (text.compare(at + 1, 7, "[CDATA[") == 0) {
+            if (longTo(at + 8, "]]>")) return true;
+            end = past(text, at + 8, "]]>");
+        } else {
+            comments.clear();
+            end = pastDocumentType(text, at + 1, &comments);
+            for (const std::size_t body : comments)
+                if (longTo(body, "-->")) return true;
+        }
         if (end == npos) return false;
-        at = end + close.size() - 1;
+        from = end;
     }
     return false;
 }
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The UTF-16 units of valid UTF-8 text: one for each character, two for one beyond U+FFFF.
-XMLFileLoc unitsOf(std::string_view text) {
+// The columns the parser moves over valid UTF-8 text within a line: one for each UTF-16 unit
+// (two for a character beyond U+FFFF), none for NEL and LINE SEPARATOR, which an XML 1.0 parse
+// reads without a column (an XML 1.1 parse ends a line at them).
+XMLFileLoc columnsOf(std::string_view text) {
     XMLFileLoc units = 0;
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         units += ((b & 0xC0) != 0x80) + (b >= 0xF0);
     }
+    for (const std::string_view unseen : {"\xC2\x85", "\xE2\x80\xA8"})
+        for (std::size_t at = text.find(unseen); at != std::string_view::npos; at = text.find(unseen, at + 1)) --units;
     return units;
 }
 
@@ -93,7 +123,7 @@ Move moveOver(std::string_view text, bool xml11) {
             lineStart = std::max(lineStart, static_cast<std::size_t>(p - begin) + 1);
         }
     }
-    move.units = unitsOf(text.substr(lineStart));
+    move.units = columnsOf(text.substr(lineStart));
     return move;
 }
 
@@ -142,7 +172,9 @@ public:
                 section(at + 9, end == npos ? text_.size() : end);
                 at = end == npos ? npos : end + 3;
             } else if (rest.starts_with("<!")) {
-                at = pastDocumentType(text_, at + 2);
+                std::vector<std::size_t> comments;
+                at = pastDocumentType(text_, at + 2, &comments);
+                for (const std::size_t from : comments) comment(from);
             } else {
                 at = pastTag(at + 1);
             }
@@ -171,7 +203,7 @@ private:
     // not the LF or NEL of a CR before it.
     void section(std::size_t from, std::size_t end) {
         for (std::size_t at = from + InputEdits::kLong; at < end; at += InputEdits::kLong) {
-            while (at < end && (isContinuation(text_[at]) || text_[at - 1] == '\r')) ++at;
+            while (at < end && (isContinuation(text_[at]) || endsLineWithCrBefore(at))) ++at;
             if (at >= end) break;
             keepTo(at);
             edits_.push_back({.from = at,
@@ -183,6 +215,11 @@ private:
                               .documentColumn = document_.column});
             parser_.column += InputEdits::kPieceBreak.size();
         }
+    }
+
+    // Whether the character at `at` ends one line with the CR before it.
+    bool endsLineWithCrBefore(std::size_t at) const {
+        return text_[at - 1] == '\r' && (text_[at] == '\n' || (xml11_ && text_.compare(at, 2, "\xC2\x85") == 0));
     }
 
     // Both places past the text read as the document has it, up to `to`.

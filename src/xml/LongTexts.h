@@ -32,8 +32,9 @@ public:
 
     // The edits of a document that reads as valid UTF-8 (ReportInputSource), from its bytes
     // past its byte order mark: the comments and CDATA sections are found as the parser reads
-    // them (inside no tag, processing instruction or document type declaration). A document with
-    // no "<!" before a stretch of kLong bytes costs a look for its '!' and no more.
+    // them (inside no tag, processing instruction or literal; the comments of a document type's
+    // internal subset too). A document with no "<!" or "<?" before a stretch of kLong bytes costs
+    // a look for its '!' and '?' and no more.
     explicit InputEdits(std::string_view text);
 
     bool empty() const { return edits_.empty(); }

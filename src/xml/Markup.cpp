@@ -9,7 +9,7 @@ std::size_t past(std::string_view document, std::size_t from, std::string_view c
     return at == std::string_view::npos ? at : at + close.size();
 }
 
-std::size_t pastDocumentType(std::string_view document, std::size_t from) {
+std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments) {
     bool inSubset = false;
     std::size_t i = from;
     // to the last byte of the first `close` after `start`: false when there is none
@@ -24,9 +24,10 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from) {
         bool closed = true;
         if (c == '"' || c == '\'')
             closed = skipTo(std::string_view(&document[i], 1), i + 1);
-        else if (inSubset && document.substr(i, 4) == "<!--")
+        else if (inSubset && document.substr(i, 4) == "<!--") {
+            if (comments) comments->push_back(i + 4);
             closed = skipTo("-->", i + 4);
-        else if (inSubset && document.substr(i, 2) == "<?")
+        } else if (inSubset && document.substr(i, 2) == "<?")
             closed = skipTo("?>", i + 2);
         else if (c == '[')
             inSubset = true;

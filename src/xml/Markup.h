@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // How a document's bytes spell its markup, as the readers of its bytes before a parse find it.
 namespace mirt::xml {
@@ -14,8 +15,8 @@ std::size_t past(std::string_view document, std::size_t from, std::string_view c
 
 // Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
 // quoted literals, and the comments and processing instructions of its internal subset, passed
-// over.
-std::size_t pastDocumentType(std::string_view document, std::size_t from);
+// over. Where the body of each of those comments begins is added to `comments`, where given.
+std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments = nullptr);
 
 // The XML declaration that opens the text, or nothing when it has none.
 std::optional<std::string_view> declarationOf(std::string_view text);

@@ -235,3 +235,35 @@ TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
 }
 
 }  // namespace
+
+// The recognition reads a long comment or CDATA section as every parse of a report does (passed
+// over, in pieces) and tells a failure after it at the document's line and column: those of the
+// same report with a short text of the same lines.
+TEST_F(DocumentFormatRecognition, AFailureAfterALongTextIsToldAtItsPlace) {
+    using mirt::xml::IpuReportFormatDefinitionUtil;
+    const std::string open = "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\">";
+    const struct {
+        const char* name;
+        std::string before, after;  // around the text
+    } cases[] = {
+        {"a comment before the root", std::string(kDeclaration) + "<!--", "-->" + open + "<ЕФС-1></broken>"},
+        {"a comment in the root", kDeclaration + open + "<!--", "--><ЕФС-1></broken>"},
+        {"a section in the root", kDeclaration + open + "<ЕФС-1><![CDATA[", "]]></broken>"},
+        {"a root cut off after a comment", kDeclaration + open + "\n<!--", "-->\n<ЕФС-1>"},
+    };
+    auto failure = [](const std::string& document) {
+        try {
+            IpuReportFormatDefinitionUtil::getDocumentFormat(document, true);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("recognised");
+    };
+    const std::string longLine(std::size_t{3} << 20, 'x');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string told = failure(c.before + longLine + "\r\nстрока" + c.after);
+        EXPECT_EQ(told, failure(c.before + "\r\nстрока" + c.after));
+        EXPECT_NE(told.find("Ошибка разбора документа в строке"), std::string::npos) << told;
+    }
+}

@@ -385,11 +385,29 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
          "<?xml version=\"1.1\"?>\n<a><!--" + text(mega, "x\xC2\x85y\xE2\x80\xA8z\r\xC2\x85") +
              "--><b/>\xC2\x85<![CDATA[" + text(mega + 3, "\r\xC2\x85\xE2\x80\xA8") + "]]><c/>\xE2\x80\xA8<d/></a>",
          true},
+        {"XML 1.0 NEL and LINE SEPARATOR on a comment's last line",
+         declared + "<a>\n<!--" + text(mega, "x\xC2\x85y\xE2\x80\xA8z\n") +
+             "w\xC2\x85v\xE2\x80\xA8u--><b/><c>\xC2\x85</c></a>",
+         true},
+        {"a section of carriage returns",
+         declared + "<a><b><![CDATA[" + std::string(2 * mega + 3, '\r') + "]]></b><c/></a>", true},
+        {"a comment after an instruction holding a section's opener",
+         declared + "<a><?pi <![CDATA[?><!--]]>" + wide + "--><b/></a>", true},
+        {"a section after an instruction holding a comment's opener",
+         declared + "<a><?pi <!--?><b><![CDATA[-->" + wide + "]]></b><c/></a>", true},
+        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
+        {"comments in a document type after literals and instructions",
+         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--\"><?pi <!-- ?>\n<!--" + lines + "-->\n<!ELEMENT a ANY><!--" + wide +
+             "-->]>\n<a><b/></a>",
+         true},
+        {"a comment in a document type failing at a '--'",
+         "<!DOCTYPE a [<!--" + wide + "--x--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
         {"a short comment and section", declared + "<a><!--" + text(1000, "x") + "--><![CDATA[y]]><b/></a>", false},
         {"a comment in an instruction", declared + "<a><?pi <!--" + wide + "-->?><b/></a>", false},
         {"a section in an instruction", declared + "<a><?pi <![CDATA[" + wide + "]]>?><b/></a>", false},
         {"a comment in a value", declared + "<a b=\"<!--" + wide + "-->\"><c/></a>", false},
-        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", false},
+        {"a comment in a document type's literal",
+         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--" + wide + "-->\"><!ELEMENT a ANY>]>\n<a><b/></a>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
