@@ -64,17 +64,23 @@ bool mayHoldLongText(std::string_view text) {
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// How the parser reads a stretch of text: as an element's text (its fast road, which gives NEL
+// and LINE SEPARATOR of an XML 1.0 document a column) or as the text of a comment, a CDATA
+// section or markup (a character at a time, which gives them none).
+enum class Read { AsContent, AsMarkup };
+
 // The columns the parser moves over valid UTF-8 text within a line: one for each UTF-16 unit
-// (two for a character beyond U+FFFF), none for NEL and LINE SEPARATOR, which an XML 1.0 parse
-// reads without a column (an XML 1.1 parse ends a line at them).
-XMLFileLoc columnsOf(std::string_view text) {
+// (two for a character beyond U+FFFF), but for NEL and LINE SEPARATOR read as markup.
+XMLFileLoc columnsOf(std::string_view text, Read read) {
     XMLFileLoc units = 0;
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         units += ((b & 0xC0) != 0x80) + (b >= 0xF0);
     }
-    for (const std::string_view unseen : {"\xC2\x85", "\xE2\x80\xA8"})
-        for (std::size_t at = text.find(unseen); at != std::string_view::npos; at = text.find(unseen, at + 1)) --units;
+    if (read == Read::AsMarkup)
+        for (const std::string_view unseen : {"\xC2\x85", "\xE2\x80\xA8"})
+            for (std::size_t at = text.find(unseen); at != std::string_view::npos; at = text.find(unseen, at + 1))
+                --units;
     return units;
 }
 
@@ -85,7 +91,7 @@ struct Move {
     XMLFileLoc lines = 0, units = 0;
 };
 
-Move moveOver(std::string_view text, bool xml11) {
+Move moveOver(std::string_view text, bool xml11, Read read) {
     Move move;
     std::size_t lineStart = 0;
     if (xml11) {
@@ -123,7 +129,7 @@ Move moveOver(std::string_view text, bool xml11) {
             lineStart = std::max(lineStart, static_cast<std::size_t>(p - begin) + 1);
         }
     }
-    move.units = columnsOf(text.substr(lineStart));
+    move.units = columnsOf(text.substr(lineStart), read);
     return move;
 }
 
@@ -192,7 +198,7 @@ private:
         if (end - from < InputEdits::kLong) return;
         keepTo(from);
         Edit edit{.from = from, .to = end, .split = false, .line = parser_.line, .column = parser_.column};
-        document_.go(moveOver(text_.substr(from, end - from), xml11_));
+        document_.go(moveOver(text_.substr(from, end - from), xml11_, Read::AsMarkup));
         edit.documentLine = document_.line;
         edit.documentColumn = document_.column;
         edits_.push_back(edit);
@@ -205,7 +211,8 @@ private:
         for (std::size_t at = from + InputEdits::kLong; at < end; at += InputEdits::kLong) {
             while (at < end && (isContinuation(text_[at]) || endsLineWithCrBefore(at))) ++at;
             if (at >= end) break;
-            keepTo(at);
+            if (kept_ < from) keepTo(from);
+            keepTo(at, Read::AsMarkup);
             edits_.push_back({.from = at,
                               .to = at,
                               .split = true,
@@ -222,9 +229,11 @@ private:
         return text_[at - 1] == '\r' && (text_[at] == '\n' || (xml11_ && text_.compare(at, 2, "\xC2\x85") == 0));
     }
 
-    // Both places past the text read as the document has it, up to `to`.
-    void keepTo(std::size_t to) {
-        const Move move = moveOver(text_.substr(kept_, to - kept_), xml11_);
+    // Both places past the text read as the document has it, up to `to`. Read as an element's
+    // text, as most of a report is; what is read otherwise gives a place off by a column for
+    // each NEL or LINE SEPARATOR in it on the line, which no report holds in its markup.
+    void keepTo(std::size_t to, Read read = Read::AsContent) {
+        const Move move = moveOver(text_.substr(kept_, to - kept_), xml11_, read);
         parser_.go(move);
         document_.go(move);
         kept_ = to;

@@ -432,6 +432,56 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
     }
 }
 
+// A long CDATA section is cut a megabyte in, past the character or line end that stands there:
+// whatever falls on the boundary, the parse hands on the same text and tells the same places as
+// from the bytes, on the line of the cut and after it, up to an error after the section.
+TEST(ReportInput, ASectionIsCutWhereItsTextStaysWhole) {
+    xml_test::ensureXerces();
+    const std::size_t mega = mirt::xml::InputEdits::kLong;
+    const struct {
+        const char* name;
+        std::string around;  // text whose byte at `at` is the section's byte at the boundary
+        std::size_t at;
+        int lines = 0;  // the line ends of `around`
+        bool xml11 = false;
+    } cases[] = {
+        {"the second byte of a two-byte character", "ж", 1},
+        {"the second byte of a three-byte character", "€", 1},
+        {"the third byte of a three-byte character", "€", 2},
+        {"the second byte of a four-byte character", "\xF0\x9F\x98\x80", 1},
+        {"the third byte of a four-byte character", "\xF0\x9F\x98\x80", 2},
+        {"the fourth byte of a four-byte character", "\xF0\x9F\x98\x80", 3},
+        {"the LF of a CR LF", "\r\n", 1, 1},
+        {"the CR of a CR LF", "\r\n", 0, 1},
+        {"a CR after a CR", "\r\r\n", 1, 2},
+        {"the NEL of a CR NEL in XML 1.1", "\r\xC2\x85", 1, 1, true},
+        {"a NEL after a CR in XML 1.0", "\r\xC2\x85", 1, 1},
+        {"the second ']' of \"]]\"", "]]", 1},
+        {"past \"]]\"", "]]", 2},
+        {"the second ']' of \"]]]\"", "]]]", 1},
+        {"the third ']' of \"]]]\"", "]]]", 2},
+        {"past \"]]]\"", "]]]", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string head = c.xml11 ? "<?xml version=\"1.1\"?>\n" : "<?xml version=\"1.0\"?>\n";
+        const std::string document = head + "<a>\n<b>x<![CDATA[" + std::string(mega - c.at, 'y') + c.around +
+                                     "z]]><c/>\xC2\x85\xE2\x80\xA8<d/></b><e></a>";
+        const mirt::xml::ReportInputSource converted(document, u"report");
+        ASSERT_NE(converted.edits(), nullptr);
+        xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
+                                         false);
+        const std::string expected = placedOutline(bytes, nullptr, true);
+        const std::string told = placedOutline(converted, converted.edits(), true);
+        ASSERT_NE(expected.find("<c>@" + std::to_string(3 + c.lines) + ":"), std::string::npos)
+            << expected.substr(expected.size() - 200);
+        ASSERT_NE(expected.find(" error at "), std::string::npos);
+        // not EXPECT_EQ: the texts are a megabyte long
+        EXPECT_TRUE(told == expected) << told.substr(told.size() - 200) << "\nagainst\n"
+                                      << expected.substr(expected.size() - 200);
+    }
+}
+
 // The offsets a read progress is told as parses of a document of some megabytes read it: none
 // before every parse counted on has begun; then, as they read on, offsets before which all of
 // them have read, growing, up to the document's end.
