@@ -1,6 +1,7 @@
 #include "xml/IpuReportFormatDefinitionUtil.h"
 
 #include "xml/XmlVersionFoundException.h"
+#include "xml/Markup.h"
 #include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesText.h"
@@ -248,7 +249,9 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::codeOf(const ::mirt::x
 
 std::optional<std::string> IpuReportFormatDefinitionUtil::getRootFormat(std::string_view document) noexcept {
     try {
-        return recognise(document, true, true);
+        // what the parse reads of the report: its input is converted and looked through no further
+        const std::size_t end = spellsMarkupInAscii(document) ? pastFirstStartTag(document) : std::string_view::npos;
+        return recognise(document.substr(0, end), true, true);
     } catch (...) {
         return std::nullopt;
     }

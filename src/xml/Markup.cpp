@@ -40,6 +40,29 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from, std::v
     return std::string_view::npos;
 }
 
+std::size_t pastFirstStartTag(std::string_view document) {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
+        const std::string_view rest = document.substr(at);
+        if (rest.starts_with("<!--"))
+            at = past(document, at + 4, "-->");
+        else if (rest.starts_with("<?"))
+            at = past(document, at + 2, "?>");
+        else if (rest.starts_with("<!"))
+            at = pastDocumentType(document, at + 2);
+        else
+            for (std::size_t i = at + 1; i < document.size(); ++i) {
+                const char c = document[i];
+                if (c == '>') return i + 1;
+                if (c != '"' && c != '\'') continue;
+                i = document.find(c, i + 1);
+                if (i == npos) return npos;
+            }
+        if (at == npos) return npos;
+    }
+    return npos;
+}
+
 std::optional<std::string_view> declarationOf(std::string_view text) {
     if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5]))
         return text.substr(0, std::min<std::size_t>(text.size(), 4096));

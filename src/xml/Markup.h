@@ -18,6 +18,11 @@ std::size_t past(std::string_view document, std::size_t from, std::string_view c
 // over. Where the body of each of those comments begins is added to `comments`, where given.
 std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments = nullptr);
 
+// Past the '>' of the first start tag of a document that spells its markup in ASCII, or npos: the
+// comments, processing instructions and document type declaration before it, and its quoted
+// values, passed over.
+std::size_t pastFirstStartTag(std::string_view document);
+
 // The XML declaration that opens the text, or nothing when it has none.
 std::optional<std::string_view> declarationOf(std::string_view text);
 

@@ -224,6 +224,11 @@ TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
         {"broken end tag deep inside",
          report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
         {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
+        {"after a long comment, an instruction and a document type holding '>'",
+         kDeclaration + ("<!--" + std::string(std::size_t{3} << 20, '>') + "-->") +
+             "<?pi a>b?><!DOCTYPE ЭДКДЛ [<!NOTATION n SYSTEM \"a>b\"><!-- > -->]>" + report("ЭДКДЛ", "2026-01-01"),
+         "ЭДКДЛ/2026-01-01"},
+        {"a '>' in a value of the root", "<ЭДКДЛ a=\">\" xmlns=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
         {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
         {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},
         {"empty file", "", std::nullopt},
