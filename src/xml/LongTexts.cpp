@@ -182,7 +182,7 @@ public:
                 at = pastDocumentType(text_, at + 2, &comments);
                 for (const std::size_t from : comments) comment(from);
             } else {
-                at = pastTag(at + 1);
+                at = pastTag(text_, at + 1);
             }
         }
         return std::move(edits_);
@@ -237,20 +237,6 @@ private:
         parser_.go(move);
         document_.go(move);
         kept_ = to;
-    }
-
-    // Past the tag whose name begins at `from`: its quoted values passed over.
-    std::size_t pastTag(std::size_t from) const {
-        for (std::size_t i = from; i < text_.size(); ++i) {
-            const char c = text_[i];
-            if (c == '>') return i + 1;
-            if (c == '<') return i;
-            if (c == '"' || c == '\'') {
-                i = text_.find(c, i + 1);
-                if (i == std::string_view::npos) return i;
-            }
-        }
-        return std::string_view::npos;
     }
 
     std::string_view text_;

@@ -40,6 +40,18 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from, std::v
     return std::string_view::npos;
 }
 
+std::size_t pastTag(std::string_view document, std::size_t from) {
+    for (std::size_t i = from; i < document.size(); ++i) {
+        const char c = document[i];
+        if (c == '>') return i + 1;
+        if (c == '<') return i;
+        if (c != '"' && c != '\'') continue;
+        i = document.find(c, i + 1);
+        if (i == std::string_view::npos) break;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t pastFirstStartTag(std::string_view document) {
     constexpr auto npos = std::string_view::npos;
     for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
@@ -51,13 +63,7 @@ std::size_t pastFirstStartTag(std::string_view document) {
         else if (rest.starts_with("<!"))
             at = pastDocumentType(document, at + 2);
         else
-            for (std::size_t i = at + 1; i < document.size(); ++i) {
-                const char c = document[i];
-                if (c == '>') return i + 1;
-                if (c != '"' && c != '\'') continue;
-                i = document.find(c, i + 1);
-                if (i == npos) return npos;
-            }
+            return pastTag(document, at + 1);
         if (at == npos) return npos;
     }
     return npos;

@@ -18,9 +18,12 @@ std::size_t past(std::string_view document, std::size_t from, std::string_view c
 // over. Where the body of each of those comments begins is added to `comments`, where given.
 std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments = nullptr);
 
-// Past the '>' of the first start tag of a document that spells its markup in ASCII, or npos: the
-// comments, processing instructions and document type declaration before it, and its quoted
-// values, passed over.
+// Past the tag whose name begins at `from`: past its '>', or at a '<' that ends it sooner (the
+// parse ends there), its quoted values passed over; npos at the document's end.
+std::size_t pastTag(std::string_view document, std::size_t from);
+
+// Past the first start tag of a document that spells its markup in ASCII (pastTag), or npos: the
+// comments, processing instructions and document type declaration before it passed over.
 std::size_t pastFirstStartTag(std::string_view document);
 
 // The XML declaration that opens the text, or nothing when it has none.

@@ -2,6 +2,7 @@
 #include "values/XmlDocumentException.h"
 #include "log/Logger.h"
 #include "reading/Efs1ProcessServiceImpl.h"
+#include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/ReportPasses.h"
 #include "xml/XmlInputSafety.h"
@@ -272,3 +273,26 @@ TEST_F(DocumentFormatRecognition, AFailureAfterALongTextIsToldAtItsPlace) {
         EXPECT_NE(told.find("Ошибка разбора документа в строке"), std::string::npos) << told;
     }
 }
+
+#ifndef _WIN32
+// A report cut off before its first start tag ends gives no code, at once, wherever it ends.
+TEST_F(DocumentFormatRecognition, ARootStartTagCutOffGivesNoCode) {
+    const std::string start = "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"";
+    const std::string documents[] = {
+        start,
+        start + " a=\"x",
+        "<",
+        kDeclaration + std::string("<!--x"),
+        "<?x",
+        "<!DOCTYPE ЭДКДЛ [",
+        start + " <ЕФС-1/>",
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        EXPECT_EQ(mirt::testing::exitCodeWithin(
+                      mirt::testing::timeBound(10),
+                      [&] { return mirt::xml::IpuReportFormatDefinitionUtil::getRootFormat(document) ? 1 : 0; }),
+                  0);
+    }
+}
+#endif
