@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -20,6 +19,7 @@
 
 #include "values/Utf16.h"
 #include "values/NameKey.h"
+#include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesRuntime.h"
 #include "xml/XmlInputSafety.h"
@@ -703,10 +703,13 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     xml::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&handler);
-    MemBufInputSource src(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"report", false);
-    src.setCopyBufToStream(false);  // read in place: the text outlives the parse
+    // the input every parse of a report reads, its positions the document's
+    const xml::ReportInputSource src(xml, u"report");
+    std::optional<xml::DocumentPositions> positions;
+    DefaultHandler& told =
+        src.edits() ? static_cast<DefaultHandler&>(positions.emplace(*src.edits(), &handler, &handler)) : handler;
+    reader->setContentHandler(&told);
+    reader->setErrorHandler(&told);
     try {
         reader->parse(src);
     } catch (const SAXException& e) {

@@ -1,12 +1,12 @@
 #include "xml/IpuReportFormatDefinitionUtil.h"
 
 #include "xml/XmlVersionFoundException.h"
+#include "xml/Markup.h"
 #include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <stdexcept>
@@ -229,10 +230,14 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }
     XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
-    source.setCopyBufToStream(false);  // read in place: the document outlives the parse
+    // the input every parse of a report reads, its positions the document's
+    const ReportInputSource source(document, u"document");
+    std::optional<DocumentPositions> positions;
+    xercesc::DefaultHandler& told =
+        source.edits() ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*source.edits(), &handler, &handler))
+                       : handler;
+    parser->setContentHandler(&told);
+    parser->setErrorHandler(&told);
     try {
         parser->parse(source);
     } catch (const XmlVersionFoundException&) {
@@ -268,7 +273,9 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::codeOf(const ::mirt::x
 
 std::optional<std::string> IpuReportFormatDefinitionUtil::getRootFormat(std::string_view document) noexcept {
     try {
-        return recognise(document, true, true);
+        // what the parse reads of the report: its input is converted and looked through no further
+        const std::size_t end = spellsMarkupInAscii(document) ? pastFirstStartTag(document) : std::string_view::npos;
+        return recognise(document.substr(0, end), true, true);
     } catch (...) {
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "xml/ReportInput.h"
 
 #include "values/Utf16.h"
-#include "xml/XmlInputSafety.h"
+#include "xml/Markup.h"
 
 #include <simdjson.h>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -29,55 +27,12 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-// The value the XML declaration at the start of `text` gives the pseudo-attribute `which`
-// ("encoding", "version"): empty when it gives none; nothing when it is not plainly formed (the
-// parser then reads the bytes and judges the declaration itself).
-std::optional<std::string_view> declared(std::string_view text, std::string_view which) {
-    std::optional<std::string_view> value;
-    std::size_t i = 5;  // past "<?xml"
-    for (;;) {
-        const std::size_t before = i;
-        while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (text.substr(i, 2) == "?>") return value.value_or(std::string_view());
-        if (i == before) return std::nullopt;  // pseudo-attributes are parted by white space
-        const std::size_t nameStart = i;
-        while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') ++i;
-        const std::string_view name = text.substr(nameStart, i - nameStart);
-        while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (name.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
-        ++i;
-        while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
-        const char quote = text[i++];
-        const std::size_t end = text.find(quote, i);
-        if (end == std::string_view::npos) return std::nullopt;
-        if (name == which) {
-            if (value) return std::nullopt;
-            value = text.substr(i, end - i);
-        }
-        i = end + 1;
-    }
-}
-
 // A document past its UTF-8 byte order mark.
 std::string_view withoutBom(std::string_view document) {
     return document.substr(0, kUtf8Bom.size()) == kUtf8Bom ? document.substr(kUtf8Bom.size()) : document;
 }
 
-// The XML declaration that opens the text, or nothing when it has none.
-std::optional<std::string_view> declarationOf(std::string_view text) {
-    if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5]))
-        return text.substr(0, std::min<std::size_t>(text.size(), 4096));
-    return std::nullopt;
-}
-
 std::optional<std::string_view> declaredEncoding(std::string_view text) { return declared(text, "encoding"); }
-
-// Whether the text declares XML 1.1, whose line ends the parser counts otherwise.
-bool declaresXml11(std::string_view text) {
-    const auto declaration = declarationOf(text);
-    return declaration && declared(*declaration, "version") == std::optional<std::string_view>("1.1");
-}
 
 // Whether text without a declaration is too short to tell its encoding or opens with the zero
 // bytes of a wider one.
@@ -277,29 +232,6 @@ ReadProgress::~ReadProgress() {
         std::erase(progresses(), shared_);
     }
     shared_->end();
-}
-
-InputEdits::InputEdits(std::string_view text) : edits_(longTextEdits(text, declaresXml11(text))) {}
-
-const InputEdits::Edit* InputEdits::before(XMLFileLoc line, XMLFileLoc column) const {
-    const auto after = std::partition_point(edits_.begin(), edits_.end(), [&](const Edit& e) {
-        return e.line < line || (e.line == line && e.column <= column);
-    });
-    return after == edits_.begin() ? nullptr : &*(after - 1);
-}
-
-std::pair<XMLFileLoc, XMLFileLoc> InputEdits::inDocument(XMLFileLoc line, XMLFileLoc column) const {
-    const Edit* e = before(line, column);
-    if (!e) return {line, column};
-    if (line != e->line) return {line - e->line + e->documentLine, column};
-    const XMLFileLoc end = e->column + (e->split ? kPieceBreak.size() : 0);
-    if (column <= end) return {e->documentLine, e->documentColumn};
-    return {e->documentLine, e->documentColumn + (column - end)};
-}
-
-bool InputEdits::withinPieceBreak(XMLFileLoc line, XMLFileLoc column) const {
-    const Edit* e = before(line, column);
-    return e && e->split && line == e->line && column > e->column && column <= e->column + kPieceBreak.size();
 }
 
 ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* systemId)

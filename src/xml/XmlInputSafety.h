@@ -1,7 +1,5 @@
 #pragma once
 
-#include "xml/ReportInput.h"
-
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -78,10 +76,6 @@ bool mayHoldLongAttributeValue(std::string_view document, std::size_t bytes);
 // nothing when the document stays within the bounds, or when its bytes do not spell its markup
 // in ASCII (its parse still refuses it for the first two).
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
-
-// The edits of InputEdits in a text the parse reads as UTF-16 (past a byte order mark), the
-// parser's lines counted as XML 1.1 counts them where `xml11` (NEL and LINE SEPARATOR end lines).
-std::vector<InputEdits::Edit> longTextEdits(std::string_view text, bool xml11);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

@@ -1,6 +1,9 @@
 // The peak memory of a whole check grows with the report by at most three times the bytes it
 // grows by: many persons, or one very long text (the employer's name, which also goes into the
-// protocol; the same name as a CDATA section), a very long comment or attribute value. Two runs
+// protocol; the same name as a CDATA section, also one of line ends or after an instruction that
+// holds a comment's opener), a very long comment (also before the root, in the document type, after
+// an instruction that holds a section's opener, in a report cut short or of no known format, all
+// of which the recognition of the format reads too) or attribute value. Two runs
 // of the checker each, a small report and the larger one, so that what every run needs whatever
 // the report (the program, its schemas and dictionaries) drops out; on one core, where one parse
 // reads the report, and on all, where two do.
@@ -32,7 +35,20 @@ using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
 // Where the long text of a report goes.
-enum class LongText { None, Name, NameInCdata, Comment, AttributeValue };
+enum class LongText {
+    None,
+    Name,
+    NameInCdata,
+    Comment,
+    AttributeValue,
+    // a comment and a CDATA section after an instruction that holds the opener of the other kind
+    CommentAfterInstruction,
+    NameInCdataAfterInstruction,
+    CommentBeforeRoot,
+    CommentInRootCutOff,  // the report ends before the root's end tag
+    CommentInUnknownFormat,
+    CommentInDocumentType,
+};
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
 std::string report(std::size_t persons, LongText shape = LongText::None, std::size_t bytes = 0,
@@ -58,6 +74,28 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             break;
         case LongText::AttributeValue:
             text.insert(from - 1, " длинный=\"" + name + "\"");
+            break;
+        case LongText::CommentAfterInstruction:
+            text.insert(to, "<?x <![CDATA[?><!--]]>" + name + "-->");
+            break;
+        case LongText::NameInCdataAfterInstruction:
+            text.replace(from, to - from, "<?x <!--?><![CDATA[-->" + name + "]]>");
+            break;
+        case LongText::CommentBeforeRoot:
+            text.insert(text.find("?>") + 2, "\n<!--" + name + "-->");
+            break;
+        case LongText::CommentInRootCutOff:
+            text.insert(to, "<!--" + name + "-->");
+            text.resize(text.rfind("</"));
+            break;
+        case LongText::CommentInUnknownFormat: {
+            text.insert(to, "<!--" + name + "-->");
+            const std::string known = "/ЕФС-1/2026-01-01\"";
+            text.replace(text.find(known), known.size(), "/ЕФС-1/2025-01-01\"");
+            break;
+        }
+        case LongText::CommentInDocumentType:
+            text.insert(text.find("?>") + 2, "\n<!DOCTYPE ЭДКДЛ [<!--" + name + "-->]>");
             break;
         case LongText::None:
             break;
@@ -128,6 +166,8 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         LongText shape;
         std::size_t bytes;
         std::string_view word;
+        double times = 3;     // the peak's bound, in the bytes the report grows by
+        long long slack = 0;  // and bytes beyond them
     };
     constexpr std::size_t long32 = std::size_t{32} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
@@ -138,6 +178,19 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"a long employer name in a CDATA section", 20, LongText::NameInCdata, long32, cyrillic},
         {"a long comment", 20, LongText::Comment, long32, ascii},
         {"a long attribute value", 20, LongText::AttributeValue, long32, ascii},
+        // a comment is not held at all: its report peaks at not much more than its bytes (before, at
+        // 2.6 to 4.1 times)
+        {"a long comment after an instruction holding a section's opener", 20, LongText::CommentAfterInstruction,
+         long32, ascii, 1.5},
+        {"a long employer name in a CDATA section after an instruction holding a comment's opener", 20,
+         LongText::NameInCdataAfterInstruction, long32, cyrillic},
+        // ASCII, which the schema check holds as UTF-16: within the bound's own 100 MB
+        {"an employer name in a CDATA section of carriage returns", 20, LongText::NameInCdata, 2 * long32, "\r", 3,
+         100'000'000},
+        {"a long comment before the root", 20, LongText::CommentBeforeRoot, long32, ascii, 1.5},
+        {"a long comment in a root whose end tag is cut off", 20, LongText::CommentInRootCutOff, long32, ascii, 1.5},
+        {"a long comment in a report of no known format", 20, LongText::CommentInUnknownFormat, long32, ascii, 1.5},
+        {"a long comment in the document type", 20, LongText::CommentInDocumentType, long32, ascii, 1.5},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
@@ -152,7 +205,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
             const long long peak = peakOf(dir / "large.xml", dir.path(), oneCore);
             ASSERT_GT(peak, 0);
             const auto grown = static_cast<long long>(std::filesystem::file_size(dir / "large.xml")) - smallSize;
-            EXPECT_LE(peak - smallPeak, 3 * grown)
+            EXPECT_LE(peak - smallPeak, static_cast<long long>(c.times * static_cast<double>(grown)) + c.slack)
                 << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
         }
     }

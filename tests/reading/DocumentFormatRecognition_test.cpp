@@ -2,6 +2,7 @@
 #include "values/XmlDocumentException.h"
 #include "log/Logger.h"
 #include "reading/Efs1ProcessServiceImpl.h"
+#include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/ReportPasses.h"
 #include "xml/XmlInputSafety.h"
@@ -277,6 +278,11 @@ TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
         {"broken end tag deep inside",
          report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
         {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
+        {"after a long comment, an instruction and a document type holding '>'",
+         kDeclaration + ("<!--" + std::string(std::size_t{3} << 20, '>') + "-->") +
+             "<?pi a>b?><!DOCTYPE ЭДКДЛ [<!NOTATION n SYSTEM \"a>b\"><!-- > -->]>" + report("ЭДКДЛ", "2026-01-01"),
+         "ЭДКДЛ/2026-01-01"},
+        {"a '>' in a value of the root", "<ЭДКДЛ a=\">\" xmlns=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
         {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
         {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},
         {"empty file", "", std::nullopt},
@@ -288,3 +294,58 @@ TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
 }
 
 }  // namespace
+
+// The recognition reads a long comment or CDATA section as every parse of a report does (passed
+// over, in pieces) and tells a failure after it at the document's line and column: those of the
+// same report with a short text of the same lines.
+TEST_F(DocumentFormatRecognition, AFailureAfterALongTextIsToldAtItsPlace) {
+    using mirt::xml::IpuReportFormatDefinitionUtil;
+    const std::string open = "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\">";
+    const struct {
+        const char* name;
+        std::string before, after;  // around the text
+    } cases[] = {
+        {"a comment before the root", std::string(kDeclaration) + "<!--", "-->" + open + "<ЕФС-1></broken>"},
+        {"a comment in the root", kDeclaration + open + "<!--", "--><ЕФС-1></broken>"},
+        {"a section in the root", kDeclaration + open + "<ЕФС-1><![CDATA[", "]]></broken>"},
+        {"a root cut off after a comment", kDeclaration + open + "\n<!--", "-->\n<ЕФС-1>"},
+    };
+    auto failure = [](const std::string& document) {
+        try {
+            IpuReportFormatDefinitionUtil::getDocumentFormat(document, true);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("recognised");
+    };
+    const std::string longLine(std::size_t{3} << 20, 'x');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string told = failure(c.before + longLine + "\r\nстрока" + c.after);
+        EXPECT_EQ(told, failure(c.before + "\r\nстрока" + c.after));
+        EXPECT_NE(told.find("Ошибка разбора документа в строке"), std::string::npos) << told;
+    }
+}
+
+#ifndef _WIN32
+// A report cut off before its first start tag ends gives no code, at once, wherever it ends.
+TEST_F(DocumentFormatRecognition, ARootStartTagCutOffGivesNoCode) {
+    const std::string start = "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"";
+    const std::string documents[] = {
+        start,
+        start + " a=\"x",
+        "<",
+        kDeclaration + std::string("<!--x"),
+        "<?x",
+        "<!DOCTYPE ЭДКДЛ [",
+        start + " <ЕФС-1/>",
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        EXPECT_EQ(mirt::testing::exitCodeWithin(
+                      mirt::testing::timeBound(10),
+                      [&] { return mirt::xml::IpuReportFormatDefinitionUtil::getRootFormat(document) ? 1 : 0; }),
+                  0);
+    }
+}
+#endif

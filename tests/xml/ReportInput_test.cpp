@@ -385,11 +385,29 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
          "<?xml version=\"1.1\"?>\n<a><!--" + text(mega, "x\xC2\x85y\xE2\x80\xA8z\r\xC2\x85") +
              "--><b/>\xC2\x85<![CDATA[" + text(mega + 3, "\r\xC2\x85\xE2\x80\xA8") + "]]><c/>\xE2\x80\xA8<d/></a>",
          true},
+        {"XML 1.0 NEL and LINE SEPARATOR on a comment's last line",
+         declared + "<a>\n<!--" + text(mega, "x\xC2\x85y\xE2\x80\xA8z\n") +
+             "w\xC2\x85v\xE2\x80\xA8u--><b/><c>\xC2\x85</c></a>",
+         true},
+        {"a section of carriage returns",
+         declared + "<a><b><![CDATA[" + std::string(2 * mega + 3, '\r') + "]]></b><c/></a>", true},
+        {"a comment after an instruction holding a section's opener",
+         declared + "<a><?pi <![CDATA[?><!--]]>" + wide + "--><b/></a>", true},
+        {"a section after an instruction holding a comment's opener",
+         declared + "<a><?pi <!--?><b><![CDATA[-->" + wide + "]]></b><c/></a>", true},
+        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
+        {"comments in a document type after literals and instructions",
+         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--\"><?pi <!-- ?>\n<!--" + lines + "-->\n<!ELEMENT a ANY><!--" + wide +
+             "-->]>\n<a><b/></a>",
+         true},
+        {"a comment in a document type failing at a '--'",
+         "<!DOCTYPE a [<!--" + wide + "--x--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
         {"a short comment and section", declared + "<a><!--" + text(1000, "x") + "--><![CDATA[y]]><b/></a>", false},
         {"a comment in an instruction", declared + "<a><?pi <!--" + wide + "-->?><b/></a>", false},
         {"a section in an instruction", declared + "<a><?pi <![CDATA[" + wide + "]]>?><b/></a>", false},
         {"a comment in a value", declared + "<a b=\"<!--" + wide + "-->\"><c/></a>", false},
-        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", false},
+        {"a comment in a document type's literal",
+         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--" + wide + "-->\"><!ELEMENT a ANY>]>\n<a><b/></a>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,6 +429,56 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
         }
         EXPECT_TRUE(reportHandler.text == placedOutline(bytes, nullptr, !c.failsInSection, true))
             << reportHandler.text.substr(0, 200);
+    }
+}
+
+// A long CDATA section is cut a megabyte in, past the character or line end that stands there:
+// whatever falls on the boundary, the parse hands on the same text and tells the same places as
+// from the bytes, on the line of the cut and after it, up to an error after the section.
+TEST(ReportInput, ASectionIsCutWhereItsTextStaysWhole) {
+    xml_test::ensureXerces();
+    const std::size_t mega = mirt::xml::InputEdits::kLong;
+    const struct {
+        const char* name;
+        std::string around;  // text whose byte at `at` is the section's byte at the boundary
+        std::size_t at;
+        int lines = 0;  // the line ends of `around`
+        bool xml11 = false;
+    } cases[] = {
+        {"the second byte of a two-byte character", "ж", 1},
+        {"the second byte of a three-byte character", "€", 1},
+        {"the third byte of a three-byte character", "€", 2},
+        {"the second byte of a four-byte character", "\xF0\x9F\x98\x80", 1},
+        {"the third byte of a four-byte character", "\xF0\x9F\x98\x80", 2},
+        {"the fourth byte of a four-byte character", "\xF0\x9F\x98\x80", 3},
+        {"the LF of a CR LF", "\r\n", 1, 1},
+        {"the CR of a CR LF", "\r\n", 0, 1},
+        {"a CR after a CR", "\r\r\n", 1, 2},
+        {"the NEL of a CR NEL in XML 1.1", "\r\xC2\x85", 1, 1, true},
+        {"a NEL after a CR in XML 1.0", "\r\xC2\x85", 1, 1},
+        {"the second ']' of \"]]\"", "]]", 1},
+        {"past \"]]\"", "]]", 2},
+        {"the second ']' of \"]]]\"", "]]]", 1},
+        {"the third ']' of \"]]]\"", "]]]", 2},
+        {"past \"]]]\"", "]]]", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string head = c.xml11 ? "<?xml version=\"1.1\"?>\n" : "<?xml version=\"1.0\"?>\n";
+        const std::string document = head + "<a>\n<b>x<![CDATA[" + std::string(mega - c.at, 'y') + c.around +
+                                     "z]]><c/>\xC2\x85\xE2\x80\xA8<d/></b><e></a>";
+        const mirt::xml::ReportInputSource converted(document, u"report");
+        ASSERT_NE(converted.edits(), nullptr);
+        xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
+                                         false);
+        const std::string expected = placedOutline(bytes, nullptr, true);
+        const std::string told = placedOutline(converted, converted.edits(), true);
+        ASSERT_NE(expected.find("<c>@" + std::to_string(3 + c.lines) + ":"), std::string::npos)
+            << expected.substr(expected.size() - 200);
+        ASSERT_NE(expected.find(" error at "), std::string::npos);
+        // not EXPECT_EQ: the texts are a megabyte long
+        EXPECT_TRUE(told == expected) << told.substr(told.size() - 200) << "\nagainst\n"
+                                      << expected.substr(expected.size() - 200);
     }
 }
 
