@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -12,10 +13,17 @@ inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c 
 // Past the first `close` at or after `from`, or npos.
 std::size_t past(std::string_view document, std::size_t from, std::string_view close);
 
+// The stretches of a document type declaration read as a whole.
+enum class DocumentTypePart { Literal, Comment, Instruction };
+
+// Told of each such stretch, [from, to) between its quotes, its "<!--" and "-->" or its "<?" and
+// "?>" (to the document's end where it has no end), in the order they stand.
+using DocumentTypeParts = std::function<void(DocumentTypePart, std::size_t from, std::size_t to)>;
+
 // Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
 // quoted literals, and the comments and processing instructions of its internal subset, passed
-// over.
-std::size_t pastDocumentType(std::string_view document, std::size_t from);
+// over (and told to `parts`).
+std::size_t pastDocumentType(std::string_view document, std::size_t from, const DocumentTypeParts& parts = {});
 
 // The XML declaration that opens the text, or nothing when it has none.
 std::optional<std::string_view> declarationOf(std::string_view text);

@@ -93,6 +93,10 @@ std::string tooManyNamespaceNames() {
     return "Превышено допустимое число различных пространств имён: " + std::to_string(kMaxNamespaceNames);
 }
 
+std::string tooManyNamespacePrefixes() {
+    return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
+}
+
 // Whether a name may hold the byte: an ASCII letter or digit, '.', '-', '_', ':' or a byte of a
 // character beyond ASCII (in UTF-8 or in a single-byte encoding).
 bool isNameByte(char c) {
@@ -217,6 +221,35 @@ std::optional<std::string> instructionRefusal(std::string_view document, std::si
     return std::nullopt;
 }
 
+// What the names of [from, to), the text of a document type declaration, are refused for: one
+// past the bound.
+std::optional<std::string> namesRefusal(std::string_view document, std::size_t from, std::size_t to) {
+    const std::string_view text = document.substr(0, to);
+    for (std::size_t at = from; at < to; ++at) {
+        if (!isNameByte(text[at])) continue;
+        const std::size_t end = pastName(text, at);
+        if (end - at > kMaxNameBytes) return tooLongName();
+        at = end;
+    }
+    return std::nullopt;
+}
+
+// What the document type declaration whose "<!" ends before `from` is refused for: a literal, a
+// name or a processing instruction past the bounds. `end` is set past it, or to npos.
+std::optional<std::string> documentTypeRefusal(std::string_view document, std::size_t from, std::size_t& end) {
+    std::optional<std::string> refusal;
+    std::size_t text = from;  // where the declarations' own text goes on
+    end = pastDocumentType(document, from, [&](DocumentTypePart part, std::size_t begin, std::size_t to) {
+        if (!refusal) refusal = namesRefusal(document, text, begin);
+        if (!refusal && part == DocumentTypePart::Literal && to - begin > kMaxDocumentTypeLiteralBytes)
+            refusal = tooLongLiteral();
+        if (!refusal && part == DocumentTypePart::Instruction) refusal = instructionRefusal(document, begin);
+        text = to;
+    });
+    if (!refusal) refusal = namesRefusal(document, text, end == std::string_view::npos ? document.size() : end);
+    return refusal;
+}
+
 // The exact count behind tagBoundsRefusal: every tag of the document read to its end.
 std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     constexpr auto npos = std::string_view::npos;
@@ -227,8 +260,8 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     };
     std::vector<Declaring> declaring;
     std::size_t depth = 0, inScope = 0;
-    // the namespace names declared, as spelt between their quotes
-    std::unordered_set<std::string_view> names;
+    // the namespace names declared, as spelt between their quotes, and the names that declare them
+    std::unordered_set<std::string_view> names, prefixes;
     for (std::size_t text = 0, at = document.find('<');; text = at, at = document.find('<', at)) {
         if (auto refusal = referencesRefusal(document, text, at == npos ? document.size() : at)) return refusal;
         if (at == npos) break;
@@ -240,9 +273,9 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
             at = past(document, at + 2, "?>");
         } else if (rest.starts_with("<![CDATA["))
             at = past(document, at + 9, "]]>");
-        else if (rest.starts_with("<!"))
-            at = pastDocumentType(document, at + 2);
-        else if (rest.starts_with("</")) {
+        else if (rest.starts_with("<!")) {
+            if (auto refusal = documentTypeRefusal(document, at + 2, at)) return refusal;
+        } else if (rest.starts_with("</")) {
             if (pastName(document, at + 2) - (at + 2) > kMaxNameBytes) return tooLongName();
             if (depth > 0) --depth;
             if (!declaring.empty() && declaring.back().depth > depth) {
@@ -280,8 +313,13 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
                     name = i + 1;
                 } else if (c == '=') {
                     if (++attributes > kMaxElementAttributes) return tooManyAttributes();
-                    declares = declaresNamespace(nameAtEnd(document.substr(name, i - name)));
-                    if (declares) ++declared;
+                    const std::string_view attribute = nameAtEnd(document.substr(name, i - name));
+                    declares = declaresNamespace(attribute);
+                    if (declares) {
+                        ++declared;
+                        if (prefixes.insert(attribute).second && prefixes.size() > kMaxNamespacePrefixes)
+                            return tooManyNamespacePrefixes();
+                    }
                     name = i + 1;
                     valueNext = true;
                     continue;
@@ -408,7 +446,8 @@ bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes) {
 
 std::optional<std::string> tagBoundsRefusal(std::string_view document) {
     // more distinct namespace names than declarations in the document make mayExceedTagBounds look
-    static_assert(kMaxNamespaceNames >= kMaxNamespaceDeclarations);
+    static_assert(kMaxNamespaceNames >= kMaxNamespaceDeclarations &&
+                  kMaxNamespacePrefixes >= kMaxNamespaceDeclarations);
     if (!spellsMarkupInAscii(document)) return std::nullopt;
     if (!mayExceedTagBounds(document, kMaxElementAttributes, kMaxNamespaceDeclarations) &&
         !mayHoldLongAttributeValue(document, kMaxAttributeValueBytes) && !mayHoldLongName(document, kMaxNameBytes) &&

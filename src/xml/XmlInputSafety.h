@@ -50,18 +50,23 @@ inline constexpr std::size_t kMaxAttributeValueBytes = 65536;
 inline constexpr std::size_t kMaxNameBytes = 65536;
 
 // The bytes of a processing instruction after its target, which Xerces-C holds whole in UTF-16
-// before any handler sees it. A report's instructions, if any, name a form and its version.
-inline constexpr std::size_t kMaxInstructionBytes = 65536;
+// before any handler sees it, at some five times its bytes: this costs a few megabytes at most.
+// A report's instructions, if any, name a form and its version in a few dozen bytes.
+inline constexpr std::size_t kMaxInstructionBytes = 1048576;
 
 // The bytes of one quoted literal of the document type declaration (a system or public
 // identifier, an entity's or a default attribute value), which Xerces-C holds whole. A report
 // has no document type declaration at all.
 inline constexpr std::size_t kMaxDocumentTypeLiteralBytes = 65536;
 
-// Distinct namespace names (URIs) one document declares, as it spells them: Xerces-C keeps each
-// until the end of the parse. A report declares a dozen or two, the same on every element that
-// declares them again.
-inline constexpr std::size_t kMaxNamespaceNames = 1000;
+// Distinct namespace names (URIs) one document declares, as it spells them, and distinct
+// prefixes it declares them for (the default namespace one of them): Xerces-C keeps each until
+// the end of the parse, at some 150 to 230 bytes beside its own, so that short ones declared on
+// elements side by side cost five to eleven times the file. Within these bounds that stays below
+// some 25 MB. A report declares a dozen or two, the same again on every element that declares
+// them again.
+inline constexpr std::size_t kMaxNamespaceNames = 100000;
+inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
 
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
@@ -107,7 +112,8 @@ bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes);
 // instruction's target or the document type declaration, a processing instruction of more than
 // kMaxInstructionBytes bytes after its target, a quoted literal of the document type declaration
 // of more than kMaxDocumentTypeLiteralBytes bytes (both run to the document's end without their
-// end) or more than kMaxNamespaceNames distinct namespace names. The tags are read as the parser
+// end), more than kMaxNamespaceNames distinct namespace names or more than kMaxNamespacePrefixes
+// distinct prefixes declared. The tags are read as the parser
 // reads them (comments and CDATA sections passed over, processing instructions and the document
 // type declaration read to their end, quoted values skipped; a start tag opens an element, an
 // empty-element tag does not, an end tag closes one), and the text between them for its
