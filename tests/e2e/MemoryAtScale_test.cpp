@@ -1,9 +1,12 @@
 // The peak memory of a whole check grows with the report by at most three times the bytes it
 // grows by: many persons, or one very long text (the employer's name, which also goes into the
-// protocol; the same name as a CDATA section), a very long comment or attribute value. Two runs
-// of the checker each, a small report and the larger one, so that what every run needs whatever
-// the report (the program, its schemas and dictionaries) drops out; on one core, where one parse
-// reads the report, and on all, where two do.
+// protocol; the same name as a CDATA section), a very long comment or attribute value, and what
+// is refused from the bytes before any parse holds it (a very long name of an element, an
+// attribute, a namespace prefix or an entity in a reference, a processing instruction's long
+// target or text, a long literal of the document type declaration, very many distinct namespace
+// names or prefixes). Two runs of the checker each, a small report and the larger one, so that
+// what every run needs whatever the report (the program, its schemas and dictionaries) drops out;
+// on one core, where one parse reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
@@ -32,7 +35,22 @@ using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
 // Where the long text of a report goes.
-enum class LongText { None, Name, NameInCdata, Comment, AttributeValue };
+enum class LongText {
+    None,
+    Name,
+    NameInCdata,
+    Comment,
+    AttributeValue,
+    ElementName,
+    AttributeName,
+    Prefix,
+    Reference,
+    InstructionTarget,
+    InstructionText,
+    DocumentTypeLiteral,
+    NamespaceNames,
+    NamespacePrefixes,
+};
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
 std::string report(std::size_t persons, LongText shape = LongText::None, std::size_t bytes = 0,
@@ -44,8 +62,16 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
     if (shape == LongText::None) return text;
     const std::string open = "<ВС:Наименование>", close = "</ВС:Наименование>";
     const auto at = text.find(open), from = at + open.size(), to = text.find(close, from);
+    const auto prolog = text.find("?>") + 2;  // past the XML declaration
     std::string name;
-    while (name.size() < bytes) name += word;
+    while (!word.empty() && name.size() < bytes) name += word;
+    // elements side by side, each declaring a namespace name or a prefix of its own
+    auto declaring = [&](const char* before, const char* after) {
+        std::string elements;
+        for (std::size_t i = 0; elements.size() < bytes; ++i)
+            elements += "<b xmlns:p" + std::string(before) + std::to_string(i) + after + "/>";
+        return elements;
+    };
     switch (shape) {
         case LongText::Name:
             text.replace(from, to - from, name);
@@ -58,6 +84,33 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             break;
         case LongText::AttributeValue:
             text.insert(from - 1, " длинный=\"" + name + "\"");
+            break;
+        case LongText::ElementName:
+            text.insert(from, "<" + name + "/>");
+            break;
+        case LongText::AttributeName:
+            text.insert(from - 1, " " + name + "=\"x\"");
+            break;
+        case LongText::Prefix:
+            text.insert(from - 1, " xmlns:" + name + "=\"urn:x\"");
+            break;
+        case LongText::Reference:
+            text.insert(from, "&" + name + ";");
+            break;
+        case LongText::InstructionTarget:
+            text.insert(prolog, "<?" + name + " x?>");
+            break;
+        case LongText::InstructionText:
+            text.insert(prolog, "<?x " + name + "?>");
+            break;
+        case LongText::DocumentTypeLiteral:
+            text.insert(prolog, "<!DOCTYPE ЭДКДЛ SYSTEM \"" + name + "\">");
+            break;
+        case LongText::NamespaceNames:
+            text.insert(from, declaring("=\"urn:", "\""));
+            break;
+        case LongText::NamespacePrefixes:
+            text.insert(from, declaring("", "=\"urn:x\""));
             break;
         case LongText::None:
             break;
@@ -129,15 +182,25 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         std::size_t bytes;
         std::string_view word;
     };
-    constexpr std::size_t long32 = std::size_t{32} << 20;
+    // a buffer that doubles as it grows holds the most just past a power of two
+    constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
-    constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ";
+    constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
         {"many persons", 10'000, LongText::None, 0, ""},
         {"a long employer name", 20, LongText::Name, long32, cyrillic},
         {"a long employer name in a CDATA section", 20, LongText::NameInCdata, long32, cyrillic},
         {"a long comment", 20, LongText::Comment, long32, ascii},
         {"a long attribute value", 20, LongText::AttributeValue, long32, ascii},
+        {"a long element name", 20, LongText::ElementName, long32, word},
+        {"a long attribute name", 20, LongText::AttributeName, long32, word},
+        {"a long namespace prefix", 20, LongText::Prefix, long32, word},
+        {"a long entity name in a reference", 20, LongText::Reference, long33, word},
+        {"a long processing instruction target", 20, LongText::InstructionTarget, long33, word},
+        {"a long processing instruction text", 20, LongText::InstructionText, long33, ascii},
+        {"a long document type literal", 20, LongText::DocumentTypeLiteral, long32, ascii},
+        {"many distinct namespace names", 20, LongText::NamespaceNames, long32, ""},
+        {"many distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
