@@ -93,6 +93,11 @@ std::string tooManyNamespaceNames() {
     return "Превышено допустимое число различных пространств имён: " + std::to_string(kMaxNamespaceNames);
 }
 
+std::string tooMuchNamespaceText() {
+    return "Превышен допустимый объём различных пространств имён и префиксов: " + std::to_string(kMaxNamespaceBytes) +
+           " байт";
+}
+
 std::string tooManyNamespacePrefixes() {
     return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
 }
@@ -262,6 +267,7 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     std::size_t depth = 0, inScope = 0;
     // the namespace names declared, as spelt between their quotes, and the names that declare them
     std::unordered_set<std::string_view> names, prefixes;
+    std::size_t namesBytes = 0;  // of both
     for (std::size_t text = 0, at = document.find('<');; text = at, at = document.find('<', at)) {
         if (auto refusal = referencesRefusal(document, text, at == npos ? document.size() : at)) return refusal;
         if (at == npos) break;
@@ -307,8 +313,10 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
                     const std::string_view value =
                         document.substr(open + 1, (i == npos ? document.size() : i) - open - 1);
                     if (valueNext && value.size() > kMaxAttributeValueBytes) return tooLongValue();
-                    if (valueNext && declares && names.insert(value).second && names.size() > kMaxNamespaceNames)
-                        return tooManyNamespaceNames();
+                    if (valueNext && declares && names.insert(value).second) {
+                        if (names.size() > kMaxNamespaceNames) return tooManyNamespaceNames();
+                        if ((namesBytes += value.size()) > kMaxNamespaceBytes) return tooMuchNamespaceText();
+                    }
                     if (i == npos) break;
                     name = i + 1;
                 } else if (c == '=') {
@@ -317,8 +325,10 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
                     declares = declaresNamespace(attribute);
                     if (declares) {
                         ++declared;
-                        if (prefixes.insert(attribute).second && prefixes.size() > kMaxNamespacePrefixes)
-                            return tooManyNamespacePrefixes();
+                        if (prefixes.insert(attribute).second) {
+                            if (prefixes.size() > kMaxNamespacePrefixes) return tooManyNamespacePrefixes();
+                            if ((namesBytes += attribute.size()) > kMaxNamespaceBytes) return tooMuchNamespaceText();
+                        }
                     }
                     name = i + 1;
                     valueNext = true;
@@ -445,11 +455,13 @@ bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes) {
 }
 
 std::optional<std::string> tagBoundsRefusal(std::string_view document) {
-    // more distinct namespace names than declarations in the document make mayExceedTagBounds look
-    static_assert(kMaxNamespaceNames >= kMaxNamespaceDeclarations &&
-                  kMaxNamespacePrefixes >= kMaxNamespaceDeclarations);
+    // more declarations in the document than these make mayExceedTagBounds look: as many of the
+    // longest names and values stay within kMaxNamespaceBytes
+    constexpr std::size_t declarations =
+        std::min(kMaxNamespaceDeclarations, kMaxNamespaceBytes / (kMaxNameBytes + kMaxAttributeValueBytes));
+    static_assert(kMaxNamespaceNames >= declarations && kMaxNamespacePrefixes >= declarations);
     if (!spellsMarkupInAscii(document)) return std::nullopt;
-    if (!mayExceedTagBounds(document, kMaxElementAttributes, kMaxNamespaceDeclarations) &&
+    if (!mayExceedTagBounds(document, kMaxElementAttributes, declarations) &&
         !mayHoldLongAttributeValue(document, kMaxAttributeValueBytes) && !mayHoldLongName(document, kMaxNameBytes) &&
         !mayHoldLongDeclaration(document, kMaxInstructionBytes))
         return std::nullopt;

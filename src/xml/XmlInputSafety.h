@@ -60,13 +60,14 @@ inline constexpr std::size_t kMaxInstructionBytes = 1048576;
 inline constexpr std::size_t kMaxDocumentTypeLiteralBytes = 65536;
 
 // Distinct namespace names (URIs) one document declares, as it spells them, and distinct
-// prefixes it declares them for (the default namespace one of them): Xerces-C keeps each until
-// the end of the parse, at some 150 to 230 bytes beside its own, so that short ones declared on
-// elements side by side cost five to eleven times the file. Within these bounds that stays below
-// some 25 MB. A report declares a dozen or two, the same again on every element that declares
-// them again.
+// prefixes it declares them for (the default namespace one of them), and their bytes together:
+// Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and
+// at up to five times its bytes, so that such declarations on elements side by side cost four to
+// eleven times the file. Within these bounds that stays below some 70 MB. A report declares a
+// dozen or two of a few dozen bytes, the same again on every element that declares them again.
 inline constexpr std::size_t kMaxNamespaceNames = 100000;
 inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
+inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
 
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
@@ -112,8 +113,8 @@ bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes);
 // instruction's target or the document type declaration, a processing instruction of more than
 // kMaxInstructionBytes bytes after its target, a quoted literal of the document type declaration
 // of more than kMaxDocumentTypeLiteralBytes bytes (both run to the document's end without their
-// end), more than kMaxNamespaceNames distinct namespace names or more than kMaxNamespacePrefixes
-// distinct prefixes declared. The tags are read as the parser
+// end), more than kMaxNamespaceNames distinct namespace names, more than kMaxNamespacePrefixes
+// distinct prefixes declared or more than kMaxNamespaceBytes bytes of both. The tags are read as the parser
 // reads them (comments and CDATA sections passed over, processing instructions and the document
 // type declaration read to their end, quoted values skipped; a start tag opens an element, an
 // empty-element tag does not, an end tag closes one), and the text between them for its

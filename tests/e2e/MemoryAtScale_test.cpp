@@ -65,11 +65,12 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
     const auto prolog = text.find("?>") + 2;  // past the XML declaration
     std::string name;
     while (!word.empty() && name.size() < bytes) name += word;
-    // elements side by side, each declaring a namespace name or a prefix of its own
+    // elements side by side, each declaring a namespace name or a prefix of its own (some 400
+    // bytes of the word long)
     auto declaring = [&](const char* before, const char* after) {
         std::string elements;
         for (std::size_t i = 0; elements.size() < bytes; ++i)
-            elements += "<b xmlns:p" + std::string(before) + std::to_string(i) + after + "/>";
+            elements += "<b xmlns:p" + std::string(before) + name.substr(0, 400) + std::to_string(i) + after + "/>";
         return elements;
     };
     switch (shape) {
@@ -201,6 +202,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"a long document type literal", 20, LongText::DocumentTypeLiteral, long32, ascii},
         {"many distinct namespace names", 20, LongText::NamespaceNames, long32, ""},
         {"many distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, ""},
+        {"fewer longer distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, word},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

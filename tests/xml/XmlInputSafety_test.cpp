@@ -193,7 +193,9 @@ TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
 // text and a quoted literal of the document type declaration past their bounds, and more distinct
 // namespace names or prefixes than the bound. A name of the bound's length is read, and so is as
 // long a stretch of name bytes that is no name (text, a comment, a CDATA section, a value, an
-// instruction's text, a literal), which only what holds it may be refused for.
+// instruction's text, a literal), which only what holds it may be refused for. The distinct
+// namespace names and prefixes are bounded in bytes too, where as many declarations of the
+// longest as that bound takes are few enough for the look at the bytes to miss none.
 TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string name = "Превышена допустимая длина имени: 65536 байт";
@@ -202,6 +204,7 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
     const std::string value = "Превышена допустимая длина значения атрибута: 65536 байт";
     const std::string names = "Превышено допустимое число различных пространств имён: 100000";
     const std::string prefixes = "Превышено допустимое число различных префиксов пространств имён: 100000";
+    const std::string namespaceBytes = "Превышен допустимый объём различных пространств имён и префиксов: 8388608 байт";
     const std::string bound(mirt::xml::kMaxNameBytes, 'n'), over = bound + "n";
     const std::string instructionBound(mirt::xml::kMaxInstructionBytes, 'd');
     // over the bound in bytes, not in characters
@@ -213,6 +216,21 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
                     [&](std::size_t i) {
                         return "<b xmlns:p" + (ownPrefixes ? std::to_string(i) : "") +
                                "=\"urn:" + (ownNames ? std::to_string(i) : "") + "\"/>";
+                    }) +
+               "</a>";
+    };
+    // elements side by side, each declaring a prefix and a namespace name of its own, both as
+    // long as the bounds let them be
+    auto longestDeclarations = [&](std::size_t count) {
+        auto padded = [](std::size_t i, std::size_t size) {
+            const std::string number = std::to_string(i);
+            return number + std::string(size - number.size(), 'p');
+        };
+        return "<a>" +
+               many(count,
+                    [&](std::size_t i) {
+                        return "<b xmlns:" + padded(i, mirt::xml::kMaxNameBytes - 6) + "=\"" +
+                               padded(i, mirt::xml::kMaxAttributeValueBytes) + "\"/>";
                     }) +
                "</a>";
     };
@@ -266,6 +284,10 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
         {"100,001 distinct namespace names", declared + declaring(100001, true, false), names},
         {"100,001 distinct prefixes", declared + declaring(100001, false, true), prefixes},
         {"one namespace name declared 200,000 times", declared + declaring(200000, false, false), ""},
+        {"64 distinct declarations of the longest prefixes and names", declared + longestDeclarations(64), ""},
+        {"65 of them", declared + longestDeclarations(65), namespaceBytes},
+        {"one long namespace name declared 1,000 times",
+         declared + "<a>" + many(1000, [&](std::size_t) { return "<b xmlns='" + bound + "'/>"; }) + "</a>", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
