@@ -311,8 +311,8 @@ TEST(XmlInputSafety, LongNamesAreFoundAtEveryOffset) {
     }
 }
 
-// Very many attributes or namespace declarations are refused, or let through, from the bytes in a
-// time linear in them.
+// Very many attributes, namespace declarations, references, instructions or literals are refused,
+// or let through, from the bytes in a time linear in them.
 TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
     struct Case {
         const char* name;
