@@ -19,7 +19,9 @@ const log::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
 constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
 
 // Attributes or namespace declarations past the parsers' bounds are refused from the bytes,
-// before a parser spends its memory on them, as the recognition parse refuses them.
+// before a parser spends its memory on them, as the recognition parse refuses them; so are the
+// long values, names, instructions and literals and the many distinct namespace names that
+// Xerces-C would hold many times over before any check sees them.
 void refuseUnboundedTags(std::string_view document) {
     const auto refusal = ::mirt::xml::tagBoundsRefusal(document);
     if (!refusal) return;

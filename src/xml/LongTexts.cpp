@@ -14,6 +14,13 @@ namespace {
 
 using Edit = InputEdits::Edit;
 
+// Adds to `bodies` where the body of each comment of a document type declaration begins.
+DocumentTypeParts bodiesOfComments(std::vector<std::size_t>& bodies) {
+    return [&bodies](DocumentTypePart part, std::size_t from, std::size_t) {
+        if (part == DocumentTypePart::Comment) bodies.push_back(from);
+    };
+}
+
 // Whether the text may hold a comment or a CDATA section of InputEdits::kLong bytes or more (the
 // comments of a document type's internal subset included), its markup read as the parser reads
 // it: a look at every "<!" and "<?", the text of a comment, section, processing instruction or
@@ -52,7 +59,7 @@ bool mayHoldLongText(std::string_view text) {
             end = past(text, at + 8, "]]>");
         } else {
             comments.clear();
-            end = pastDocumentType(text, at + 1, &comments);
+            end = pastDocumentType(text, at + 1, bodiesOfComments(comments));
             for (const std::size_t body : comments)
                 if (longTo(body, "-->")) return true;
         }
@@ -179,7 +186,7 @@ public:
                 at = end == npos ? npos : end + 3;
             } else if (rest.starts_with("<!")) {
                 std::vector<std::size_t> comments;
-                at = pastDocumentType(text_, at + 2, &comments);
+                at = pastDocumentType(text_, at + 2, bodiesOfComments(comments));
                 for (const std::size_t from : comments) comment(from);
             } else {
                 at = pastTag(text_, at + 1);

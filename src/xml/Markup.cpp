@@ -9,12 +9,14 @@ std::size_t past(std::string_view document, std::size_t from, std::string_view c
     return at == std::string_view::npos ? at : at + close.size();
 }
 
-std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments) {
+std::size_t pastDocumentType(std::string_view document, std::size_t from, const DocumentTypeParts& parts) {
     bool inSubset = false;
     std::size_t i = from;
-    // to the last byte of the first `close` after `start`: false when there is none
-    auto skipTo = [&](std::string_view close, std::size_t start) {
+    // to the last byte of the first `close` after `start`, the part before it told: false when
+    // there is none
+    auto skipTo = [&](DocumentTypePart part, std::string_view close, std::size_t start) {
         const std::size_t at = document.find(close, start);
+        if (parts) parts(part, start, at == std::string_view::npos ? document.size() : at);
         if (at == std::string_view::npos) return false;
         i = at + close.size() - 1;
         return true;
@@ -23,12 +25,11 @@ std::size_t pastDocumentType(std::string_view document, std::size_t from, std::v
         const char c = document[i];
         bool closed = true;
         if (c == '"' || c == '\'')
-            closed = skipTo(std::string_view(&document[i], 1), i + 1);
-        else if (inSubset && document.substr(i, 4) == "<!--") {
-            if (comments) comments->push_back(i + 4);
-            closed = skipTo("-->", i + 4);
-        } else if (inSubset && document.substr(i, 2) == "<?")
-            closed = skipTo("?>", i + 2);
+            closed = skipTo(DocumentTypePart::Literal, std::string_view(&document[i], 1), i + 1);
+        else if (inSubset && document.substr(i, 4) == "<!--")
+            closed = skipTo(DocumentTypePart::Comment, "-->", i + 4);
+        else if (inSubset && document.substr(i, 2) == "<?")
+            closed = skipTo(DocumentTypePart::Instruction, "?>", i + 2);
         else if (c == '[')
             inSubset = true;
         else if (c == ']')

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 // How a document's bytes spell its markup, as the readers of its bytes before a parse find it.
 namespace mirt::xml {
@@ -13,10 +13,17 @@ inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c 
 // Past the first `close` at or after `from`, or npos.
 std::size_t past(std::string_view document, std::size_t from, std::string_view close);
 
+// The stretches of a document type declaration read as a whole.
+enum class DocumentTypePart { Literal, Comment, Instruction };
+
+// Told of each such stretch, [from, to) between its quotes, its "<!--" and "-->" or its "<?" and
+// "?>" (to the document's end where it has no end), in the order they stand.
+using DocumentTypeParts = std::function<void(DocumentTypePart, std::size_t from, std::size_t to)>;
+
 // Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
 // quoted literals, and the comments and processing instructions of its internal subset, passed
-// over. Where the body of each of those comments begins is added to `comments`, where given.
-std::size_t pastDocumentType(std::string_view document, std::size_t from, std::vector<std::size_t>* comments = nullptr);
+// over (and told to `parts`).
+std::size_t pastDocumentType(std::string_view document, std::size_t from, const DocumentTypeParts& parts = {});
 
 // Past the tag whose name begins at `from`: past its '>', or at a '<' that ends it sooner (the
 // parse ends there), its quoted values passed over; npos at the document's end.

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,49 @@ std::string tooManyDeclarations() {
 
 std::string tooLongValue() {
     return "Превышена допустимая длина значения атрибута: " + std::to_string(kMaxAttributeValueBytes) + " байт";
+}
+
+std::string tooLongName() { return "Превышена допустимая длина имени: " + std::to_string(kMaxNameBytes) + " байт"; }
+
+std::string tooLongInstruction() {
+    return "Превышена допустимая длина инструкции обработки: " + std::to_string(kMaxInstructionBytes) + " байт";
+}
+
+std::string tooLongLiteral() {
+    return "Превышена допустимая длина литерала в объявлении типа документа: " +
+           std::to_string(kMaxDocumentTypeLiteralBytes) + " байт";
+}
+
+std::string tooManyNamespaceNames() {
+    return "Превышено допустимое число различных пространств имён: " + std::to_string(kMaxNamespaceNames);
+}
+
+std::string tooMuchNamespaceText() {
+    return "Превышен допустимый объём различных пространств имён и префиксов: " + std::to_string(kMaxNamespaceBytes) +
+           " байт";
+}
+
+std::string tooManyNamespacePrefixes() {
+    return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
+}
+
+// Whether a name may hold the byte: an ASCII letter or digit, '.', '-', '_', ':' or a byte of a
+// character beyond ASCII (in UTF-8 or in a single-byte encoding).
+bool isNameByte(char c) {
+    static constexpr auto kNameBytes = [] {
+        std::array<bool, 256> bytes{};
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
+                       b == '.' || b == '-' || b == '_' || b == ':';
+        return bytes;
+    }();
+    return kNameBytes[static_cast<unsigned char>(c)];
+}
+
+// Past the bytes a name may hold from `from`.
+std::size_t pastName(std::string_view document, std::size_t from) {
+    while (from < document.size() && isNameByte(document[from])) ++from;
+    return from;
 }
 
 bool declaresNamespace(std::u16string_view name) {
@@ -160,6 +204,57 @@ std::string_view nameAtEnd(std::string_view text) {
     return text.substr(start, end - start);
 }
 
+// What the references of the text [from, to) between tags are refused for: a name past the bound.
+std::optional<std::string> referencesRefusal(std::string_view document, std::size_t from, std::size_t to) {
+    const std::string_view text = document.substr(0, to);
+    for (std::size_t at = text.find('&', from); at != std::string_view::npos; at = text.find('&', at)) {
+        const std::size_t end = pastName(text, ++at);
+        if (end - at > kMaxNameBytes) return tooLongName();
+        at = end;
+    }
+    return std::nullopt;
+}
+
+// What the processing instruction whose "<?" ends before `from` is refused for: a target or a
+// text after it past the bounds (one without its "?>" runs to the document's end).
+std::optional<std::string> instructionRefusal(std::string_view document, std::size_t from) {
+    const std::size_t target = pastName(document, from);
+    if (target - from > kMaxNameBytes) return tooLongName();
+    const std::size_t end = document.find("?>", target);
+    if ((end == std::string_view::npos ? document.size() : end) - target > kMaxInstructionBytes)
+        return tooLongInstruction();
+    return std::nullopt;
+}
+
+// What the names of [from, to), the text of a document type declaration, are refused for: one
+// past the bound.
+std::optional<std::string> namesRefusal(std::string_view document, std::size_t from, std::size_t to) {
+    const std::string_view text = document.substr(0, to);
+    for (std::size_t at = from; at < to; ++at) {
+        if (!isNameByte(text[at])) continue;
+        const std::size_t end = pastName(text, at);
+        if (end - at > kMaxNameBytes) return tooLongName();
+        at = end;
+    }
+    return std::nullopt;
+}
+
+// What the document type declaration whose "<!" ends before `from` is refused for: a literal, a
+// name or a processing instruction past the bounds. `end` is set past it, or to npos.
+std::optional<std::string> documentTypeRefusal(std::string_view document, std::size_t from, std::size_t& end) {
+    std::optional<std::string> refusal;
+    std::size_t text = from;  // where the declarations' own text goes on
+    end = pastDocumentType(document, from, [&](DocumentTypePart part, std::size_t begin, std::size_t to) {
+        if (!refusal) refusal = namesRefusal(document, text, begin);
+        if (!refusal && part == DocumentTypePart::Literal && to - begin > kMaxDocumentTypeLiteralBytes)
+            refusal = tooLongLiteral();
+        if (!refusal && part == DocumentTypePart::Instruction) refusal = instructionRefusal(document, begin);
+        text = to;
+    });
+    if (!refusal) refusal = namesRefusal(document, text, end == std::string_view::npos ? document.size() : end);
+    return refusal;
+}
+
 // The exact count behind tagBoundsRefusal: every tag of the document read to its end.
 std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     constexpr auto npos = std::string_view::npos;
@@ -170,17 +265,24 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
     };
     std::vector<Declaring> declaring;
     std::size_t depth = 0, inScope = 0;
-    for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
+    // the namespace names declared, as spelt between their quotes, and the names that declare them
+    std::unordered_set<std::string_view> names, prefixes;
+    std::size_t namesBytes = 0;  // of both
+    for (std::size_t text = 0, at = document.find('<');; text = at, at = document.find('<', at)) {
+        if (auto refusal = referencesRefusal(document, text, at == npos ? document.size() : at)) return refusal;
+        if (at == npos) break;
         const std::string_view rest = document.substr(at);
         if (rest.starts_with("<!--"))
             at = past(document, at + 4, "-->");
-        else if (rest.starts_with("<?"))
+        else if (rest.starts_with("<?")) {
+            if (auto refusal = instructionRefusal(document, at + 2)) return refusal;
             at = past(document, at + 2, "?>");
-        else if (rest.starts_with("<![CDATA["))
+        } else if (rest.starts_with("<![CDATA["))
             at = past(document, at + 9, "]]>");
-        else if (rest.starts_with("<!"))
-            at = pastDocumentType(document, at + 2);
-        else if (rest.starts_with("</")) {
+        else if (rest.starts_with("<!")) {
+            if (auto refusal = documentTypeRefusal(document, at + 2, at)) return refusal;
+        } else if (rest.starts_with("</")) {
+            if (pastName(document, at + 2) - (at + 2) > kMaxNameBytes) return tooLongName();
             if (depth > 0) --depth;
             if (!declaring.empty() && declaring.back().depth > depth) {
                 inScope -= declaring.back().declared;
@@ -192,21 +294,42 @@ std::optional<std::string> exactTagBoundsRefusal(std::string_view document) {
             std::size_t attributes = 0, declared = 0;
             std::size_t name = at + 1;  // where the text before the next '=' begins
             bool valueNext = false;     // an '=' was the last thing but white space
+            bool declares = false;      // the name before the last '=' declares a namespace
+            std::size_t run = 0;        // the bytes of a name just before
             std::size_t i = at + 1;
             for (; i < document.size(); ++i) {
                 const char c = document[i];
+                if (isNameByte(c)) {
+                    if (++run > kMaxNameBytes) return tooLongName();
+                    valueNext = false;
+                    continue;
+                }
+                run = 0;
                 if (c == '>' || c == '<') break;  // a '<' ends the parse, or begins the next tag here
                 if (c == '"' || c == '\'') {
                     const std::size_t open = i;
                     i = document.find(c, i + 1);
                     // as the parser reads a value: after its '=', to its closing quote
-                    if (valueNext && (i == npos ? document.size() : i) - open - 1 > kMaxAttributeValueBytes)
-                        return tooLongValue();
+                    const std::string_view value =
+                        document.substr(open + 1, (i == npos ? document.size() : i) - open - 1);
+                    if (valueNext && value.size() > kMaxAttributeValueBytes) return tooLongValue();
+                    if (valueNext && declares && names.insert(value).second) {
+                        if (names.size() > kMaxNamespaceNames) return tooManyNamespaceNames();
+                        if ((namesBytes += value.size()) > kMaxNamespaceBytes) return tooMuchNamespaceText();
+                    }
                     if (i == npos) break;
                     name = i + 1;
                 } else if (c == '=') {
                     if (++attributes > kMaxElementAttributes) return tooManyAttributes();
-                    if (declaresNamespace(nameAtEnd(document.substr(name, i - name)))) ++declared;
+                    const std::string_view attribute = nameAtEnd(document.substr(name, i - name));
+                    declares = declaresNamespace(attribute);
+                    if (declares) {
+                        ++declared;
+                        if (prefixes.insert(attribute).second) {
+                            if (prefixes.size() > kMaxNamespacePrefixes) return tooManyNamespacePrefixes();
+                            if ((namesBytes += attribute.size()) > kMaxNamespaceBytes) return tooMuchNamespaceText();
+                        }
+                    }
                     name = i + 1;
                     valueNext = true;
                     continue;
@@ -298,10 +421,49 @@ bool mayHoldLongAttributeValue(std::string_view document, std::size_t bytes) {
     return false;
 }
 
+bool mayHoldLongName(std::string_view document, std::size_t bytes) {
+    const std::size_t step = std::max<std::size_t>(bytes, 1);
+    for (std::size_t at = 0; at < document.size();) {
+        if (!isNameByte(document[at])) {
+            at += step;
+            continue;
+        }
+        std::size_t from = at;
+        while (from > 0 && isNameByte(document[from - 1])) --from;
+        const std::size_t to = pastName(document, at);
+        if (to - from > bytes) return true;
+        at = (to / step + 1) * step;  // the first offset looked at past the run
+    }
+    return false;
+}
+
+bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes) {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t at = document.find('?'); at != npos; at = document.find('?', at + 1)) {
+        if (at == 0 || document[at - 1] != '<') continue;
+        const std::size_t end = document.find("?>", at + 1);
+        if ((end == npos ? document.size() : end) - (at + 1) > bytes) return true;
+        if (end == npos) break;
+        at = end;
+    }
+    for (std::size_t at = document.find('!'); at != npos; at = document.find('!', at + 1)) {
+        if (at == 0 || document[at - 1] != '<') continue;
+        const std::string_view rest = document.substr(at + 1);
+        if (!rest.starts_with("--") && !rest.starts_with("[CDATA[")) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> tagBoundsRefusal(std::string_view document) {
+    // more declarations in the document than these make mayExceedTagBounds look: as many of the
+    // longest names and values stay within kMaxNamespaceBytes
+    constexpr std::size_t declarations =
+        std::min(kMaxNamespaceDeclarations, kMaxNamespaceBytes / (kMaxNameBytes + kMaxAttributeValueBytes));
+    static_assert(kMaxNamespaceNames >= declarations && kMaxNamespacePrefixes >= declarations);
     if (!spellsMarkupInAscii(document)) return std::nullopt;
-    if (!mayExceedTagBounds(document, kMaxElementAttributes, kMaxNamespaceDeclarations) &&
-        !mayHoldLongAttributeValue(document, kMaxAttributeValueBytes))
+    if (!mayExceedTagBounds(document, kMaxElementAttributes, declarations) &&
+        !mayHoldLongAttributeValue(document, kMaxAttributeValueBytes) && !mayHoldLongName(document, kMaxNameBytes) &&
+        !mayHoldLongDeclaration(document, kMaxInstructionBytes))
         return std::nullopt;
     return exactTagBoundsRefusal(document);
 }

@@ -41,6 +41,34 @@ inline constexpr std::size_t kMaxNamespaceDeclarations = 100;
 // a URI, an identifier or a MIME type, a few dozen characters.
 inline constexpr std::size_t kMaxAttributeValueBytes = 65536;
 
+// The bytes of one name: an element's (in its start or end tag), an attribute's, an entity's that
+// a reference gives, a processing instruction's target and any in the document type declaration;
+// a namespace prefix is a part of an element's or an attribute's name. Xerces-C holds a name many
+// times over as it reads it (in buffers it doubles, in UTF-16, in its tables of names), so that a
+// name past this bound would cost many times the file; no name of the six formats comes near a
+// hundred characters.
+inline constexpr std::size_t kMaxNameBytes = 65536;
+
+// The bytes of a processing instruction after its target, which Xerces-C holds whole in UTF-16
+// before any handler sees it, at some five times its bytes: this costs a few megabytes at most.
+// A report's instructions, if any, name a form and its version in a few dozen bytes.
+inline constexpr std::size_t kMaxInstructionBytes = 1048576;
+
+// The bytes of one quoted literal of the document type declaration (a system or public
+// identifier, an entity's or a default attribute value), which Xerces-C holds whole. A report
+// has no document type declaration at all.
+inline constexpr std::size_t kMaxDocumentTypeLiteralBytes = 65536;
+
+// Distinct namespace names (URIs) one document declares, as it spells them, and distinct
+// prefixes it declares them for (the default namespace one of them), and their bytes together:
+// Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and
+// at up to five times its bytes, so that such declarations on elements side by side cost four to
+// eleven times the file. Within these bounds that stays below some 70 MB. A report declares a
+// dozen or two of a few dozen bytes, the same again on every element that declares them again.
+inline constexpr std::size_t kMaxNamespaceNames = 100000;
+inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
+inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
+
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
@@ -66,15 +94,32 @@ bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::
 // with a handful of '=', costs about one pass of memchr.
 bool mayHoldLongAttributeValue(std::string_view document, std::size_t bytes);
 
+// Whether the document may hold a name longer than `bytes` (false: none is): a run of more than
+// `bytes` bytes that a name may be spelt with (ASCII letters and digits, '.', '-', '_', ':' and
+// every byte of a character beyond ASCII). Such a run holds a byte at every `bytes`-th offset, so
+// only the runs through those are looked at, a few hundred bytes for a report.
+bool mayHoldLongName(std::string_view document, std::size_t bytes);
+
+// Whether the document may hold a processing instruction of more than `bytes` bytes between its
+// "<?" and its "?>" (one without its end runs to the document's end) or a document type
+// declaration (false: neither): a look at every '?' and every '!', a report's handful.
+bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes);
+
 // What the document is refused for, found in its bytes before a parser spends memory on them:
 // more than kMaxElementAttributes attributes on one element, more than kMaxNamespaceDeclarations
-// namespace declarations in scope at once (both as the parse would refuse it), or an attribute
+// namespace declarations in scope at once (both as the parse would refuse it), an attribute
 // value of more than kMaxAttributeValueBytes bytes (one without its closing quote runs to the
-// document's end). The tags are read as the parser reads them (comments, processing
-// instructions, CDATA sections and the document type declaration passed over, quoted values
-// skipped; a start tag opens an element, an empty-element tag does not, an end tag closes one);
-// nothing when the document stays within the bounds, or when its bytes do not spell its markup
-// in ASCII (its parse still refuses it for the first two).
+// document's end), a name of more than kMaxNameBytes bytes in a tag, a reference, a processing
+// instruction's target or the document type declaration, a processing instruction of more than
+// kMaxInstructionBytes bytes after its target, a quoted literal of the document type declaration
+// of more than kMaxDocumentTypeLiteralBytes bytes (both run to the document's end without their
+// end), more than kMaxNamespaceNames distinct namespace names, more than kMaxNamespacePrefixes
+// distinct prefixes declared or more than kMaxNamespaceBytes bytes of both. The tags are read as the parser
+// reads them (comments and CDATA sections passed over, processing instructions and the document
+// type declaration read to their end, quoted values skipped; a start tag opens an element, an
+// empty-element tag does not, an end tag closes one), and the text between them for its
+// references; nothing when the document stays within the bounds, or when its bytes do not spell
+// its markup in ASCII (its parse still refuses it for the first two).
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event

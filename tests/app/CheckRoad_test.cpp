@@ -92,6 +92,13 @@ std::string numberedAttributes(std::string_view prefix, std::string_view value, 
     return out;
 }
 
+// `count` elements side by side "<a xmlns:p=\"urn:<i>\"/>", i counting from 0.
+std::string distinctNames(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out.append("<a xmlns:p=\"urn:").append(std::to_string(i)).append("\"/>");
+    return out;
+}
+
 // `count` attribute declarations " d<i> CDATA \"x\"" of an attribute list, i counting from 0.
 std::string defaultAttributes(std::size_t count) {
     std::string out;
@@ -165,6 +172,22 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
              withOnTheRoot(slurp(kFixtures / "valid-report.xml"), numberedAttributes("xmlns:p", "urn:", 50)), "ЕФС-1",
              numberedAttributes("xmlns:q", "urn:", 45)),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число объявлений пространств имён: 100"},
+        {"an element name of 100,000 bytes in a valid report", "name.xml",
+         withAttributesOn(slurp(kFixtures / "valid-report.xml"), "ЕФС-1", "><" + std::string(100000, 'a') + "/"),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая длина имени: 65536 байт"},
+        {"a processing instruction of 2 MB", "instruction.xml",
+         "<?xml version=\"1.0\"?><?x " + repeated("d ", 1000000) +
+             "?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая длина инструкции обработки: 1048576 байт"},
+        {"a document type literal of 100,000 bytes", "literal.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"" + repeated("l ", 50000) +
+             "\"><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
+         "Превышена допустимая длина литерала в объявлении типа документа: 65536 байт"},
+        {"100,001 elements declaring distinct namespace names", "names.xml",
+         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + distinctNames(100001) +
+             "</ЭДКДЛ>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число различных пространств имён: 100000"},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();

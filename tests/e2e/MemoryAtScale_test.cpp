@@ -3,10 +3,13 @@
 // protocol; the same name as a CDATA section, also one of line ends or after an instruction that
 // holds a comment's opener), a very long comment (also before the root, in the document type, after
 // an instruction that holds a section's opener, in a report cut short or of no known format, all
-// of which the recognition of the format reads too) or attribute value. Two runs
-// of the checker each, a small report and the larger one, so that what every run needs whatever
-// the report (the program, its schemas and dictionaries) drops out; on one core, where one parse
-// reads the report, and on all, where two do.
+// of which the recognition of the format reads too) or attribute value, and what is refused from
+// the bytes before any parse holds it (a very long name of an element, an attribute, a namespace
+// prefix or an entity in a reference, a processing instruction's long target or text, a long
+// literal of the document type declaration, very many distinct namespace names or prefixes). Two
+// runs of the checker each, a small report and the larger one, so that what every run needs
+// whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
+// one parse reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
@@ -48,6 +51,15 @@ enum class LongText {
     CommentInRootCutOff,  // the report ends before the root's end tag
     CommentInUnknownFormat,
     CommentInDocumentType,
+    ElementName,
+    AttributeName,
+    Prefix,
+    Reference,
+    InstructionTarget,
+    InstructionText,
+    DocumentTypeLiteral,
+    NamespaceNames,
+    NamespacePrefixes,
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -60,8 +72,17 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
     if (shape == LongText::None) return text;
     const std::string open = "<ВС:Наименование>", close = "</ВС:Наименование>";
     const auto at = text.find(open), from = at + open.size(), to = text.find(close, from);
+    const auto prolog = text.find("?>") + 2;  // past the XML declaration
     std::string name;
-    while (name.size() < bytes) name += word;
+    while (!word.empty() && name.size() < bytes) name += word;
+    // elements side by side, each declaring a namespace name or a prefix of its own (some 400
+    // bytes of the word long)
+    auto declaring = [&](const char* before, const char* after) {
+        std::string elements;
+        for (std::size_t i = 0; elements.size() < bytes; ++i)
+            elements += "<b xmlns:p" + std::string(before) + name.substr(0, 400) + std::to_string(i) + after + "/>";
+        return elements;
+    };
     switch (shape) {
         case LongText::Name:
             text.replace(from, to - from, name);
@@ -96,6 +117,33 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         }
         case LongText::CommentInDocumentType:
             text.insert(text.find("?>") + 2, "\n<!DOCTYPE ЭДКДЛ [<!--" + name + "-->]>");
+            break;
+        case LongText::ElementName:
+            text.insert(from, "<" + name + "/>");
+            break;
+        case LongText::AttributeName:
+            text.insert(from - 1, " " + name + "=\"x\"");
+            break;
+        case LongText::Prefix:
+            text.insert(from - 1, " xmlns:" + name + "=\"urn:x\"");
+            break;
+        case LongText::Reference:
+            text.insert(from, "&" + name + ";");
+            break;
+        case LongText::InstructionTarget:
+            text.insert(prolog, "<?" + name + " x?>");
+            break;
+        case LongText::InstructionText:
+            text.insert(prolog, "<?x " + name + "?>");
+            break;
+        case LongText::DocumentTypeLiteral:
+            text.insert(prolog, "<!DOCTYPE ЭДКДЛ SYSTEM \"" + name + "\">");
+            break;
+        case LongText::NamespaceNames:
+            text.insert(from, declaring("=\"urn:", "\""));
+            break;
+        case LongText::NamespacePrefixes:
+            text.insert(from, declaring("", "=\"urn:x\""));
             break;
         case LongText::None:
             break;
@@ -169,9 +217,10 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         double times = 3;     // the peak's bound, in the bytes the report grows by
         long long slack = 0;  // and bytes beyond them
     };
-    constexpr std::size_t long32 = std::size_t{32} << 20;
+    // a buffer that doubles as it grows holds the most just past a power of two
+    constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
-    constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ";
+    constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
         {"many persons", 10'000, LongText::None, 0, ""},
         {"a long employer name", 20, LongText::Name, long32, cyrillic},
@@ -191,6 +240,16 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"a long comment in a root whose end tag is cut off", 20, LongText::CommentInRootCutOff, long32, ascii, 1.5},
         {"a long comment in a report of no known format", 20, LongText::CommentInUnknownFormat, long32, ascii, 1.5},
         {"a long comment in the document type", 20, LongText::CommentInDocumentType, long32, ascii, 1.5},
+        {"a long element name", 20, LongText::ElementName, long32, word},
+        {"a long attribute name", 20, LongText::AttributeName, long32, word},
+        {"a long namespace prefix", 20, LongText::Prefix, long32, word},
+        {"a long entity name in a reference", 20, LongText::Reference, long33, word},
+        {"a long processing instruction target", 20, LongText::InstructionTarget, long33, word},
+        {"a long processing instruction text", 20, LongText::InstructionText, long33, ascii},
+        {"a long document type literal", 20, LongText::DocumentTypeLiteral, long32, ascii},
+        {"many distinct namespace names", 20, LongText::NamespaceNames, long32, ""},
+        {"many distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, ""},
+        {"fewer longer distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, word},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

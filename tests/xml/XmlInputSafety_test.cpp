@@ -186,8 +186,133 @@ TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
     }
 }
 
-// Very many attributes or namespace declarations are refused, or let through, from the bytes in a
-// time linear in them.
+// A name longer than the bound is refused from the bytes, before any parse holds it: an element's
+// in its start or end tag, an attribute's, a namespace prefix, an entity's in a reference, a
+// processing instruction's target, one in the document type declaration, in bytes of characters
+// of any size, wherever it stands and whether or not its markup ends. So are an instruction's
+// text and a quoted literal of the document type declaration past their bounds, and more distinct
+// namespace names or prefixes than the bound. A name of the bound's length is read, and so is as
+// long a stretch of name bytes that is no name (text, a comment, a CDATA section, a value, an
+// instruction's text, a literal), which only what holds it may be refused for. The distinct
+// namespace names and prefixes are bounded in bytes too, where as many declarations of the
+// longest as that bound takes are few enough for the look at the bytes to miss none.
+TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string name = "Превышена допустимая длина имени: 65536 байт";
+    const std::string instruction = "Превышена допустимая длина инструкции обработки: 1048576 байт";
+    const std::string literal = "Превышена допустимая длина литерала в объявлении типа документа: 65536 байт";
+    const std::string value = "Превышена допустимая длина значения атрибута: 65536 байт";
+    const std::string names = "Превышено допустимое число различных пространств имён: 100000";
+    const std::string prefixes = "Превышено допустимое число различных префиксов пространств имён: 100000";
+    const std::string namespaceBytes = "Превышен допустимый объём различных пространств имён и префиксов: 8388608 байт";
+    const std::string bound(mirt::xml::kMaxNameBytes, 'n'), over = bound + "n";
+    const std::string instructionBound(mirt::xml::kMaxInstructionBytes, 'd');
+    // over the bound in bytes, not in characters
+    const std::string cyrillic = many(mirt::xml::kMaxNameBytes / 2, [](std::size_t) { return "ж"; }) + "ж";
+    const std::string text = many(mirt::xml::kMaxNameBytes / 4 + 1, [](std::size_t) { return "QUJD"; });
+    auto declaring = [](std::size_t count, bool ownNames, bool ownPrefixes) {
+        return "<a>" +
+               many(count,
+                    [&](std::size_t i) {
+                        return "<b xmlns:p" + (ownPrefixes ? std::to_string(i) : "") +
+                               "=\"urn:" + (ownNames ? std::to_string(i) : "") + "\"/>";
+                    }) +
+               "</a>";
+    };
+    // elements side by side, each declaring a prefix and a namespace name of its own, both as
+    // long as the bounds let them be
+    auto longestDeclarations = [&](std::size_t count) {
+        auto padded = [](std::size_t i, std::size_t size) {
+            const std::string number = std::to_string(i);
+            return number + std::string(size - number.size(), 'p');
+        };
+        return "<a>" +
+               many(count,
+                    [&](std::size_t i) {
+                        return "<b xmlns:" + padded(i, mirt::xml::kMaxNameBytes - 6) + "=\"" +
+                               padded(i, mirt::xml::kMaxAttributeValueBytes) + "\"/>";
+                    }) +
+               "</a>";
+    };
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string fromTheBytes;
+    };
+    const Case cases[] = {
+        {"an element's name", declared + "<" + over + "/>", name},
+        {"an element's name in Cyrillic", declared + "<a><" + cyrillic + ">x</a>", name},
+        {"an element's name at the document's start", "<" + over + "/>", name},
+        {"an element's name without end", declared + "<a><" + over, name},
+        {"an end tag's name", declared + "<a></" + over + ">", name},
+        {"an attribute's name", declared + "<a " + over + "=\"1\"/>", name},
+        {"an attribute's name without a value", declared + "<a " + over + "/>", name},
+        {"a namespace prefix of an element", declared + "<" + over + ":a/>", name},
+        {"a namespace prefix declared", declared + "<a xmlns:" + over + "=\"urn:a\"/>", name},
+        {"an entity's name in a reference", declared + "<a>x &" + over + "; y</a>", name},
+        {"a reference without end", declared + "<a>&" + over, name},
+        {"an instruction's target", declared + "<a><?" + over + " x?></a>", name},
+        {"the document type's name", declared + "<!DOCTYPE " + over + "><a/>", name},
+        {"a name in the internal subset", declared + "<!DOCTYPE a [<!ELEMENT " + over + " ANY>]><a/>", name},
+        {"a parameter entity's reference", declared + "<!DOCTYPE a [%" + over + ";]><a/>", name},
+        {"names as long as the bound",
+         declared + "<!DOCTYPE " + bound + " [<!ELEMENT " + bound + " ANY><?" + bound + "?>]><?" + bound + "?><" +
+             bound + " " + bound + "='1' xmlns:" + bound.substr(6) + "='urn:'>&" + bound + ";</" + bound + ">",
+         ""},
+        {"a long text", declared + "<a>" + text + "</a>", ""},
+        {"a long text after the last tag", declared + "<a/>" + text, ""},
+        {"a comment and a CDATA section", declared + "<a><!--" + over + "--><![CDATA[" + over + "]]></a>", ""},
+        {"a comment in the internal subset", declared + "<!DOCTYPE a [<!--" + over + "-->]><a/>", ""},
+        {"an attribute value as long as the bound", declared + "<a b=\"" + bound + "\"/>", ""},
+        {"a longer attribute value", declared + "<a b=\"" + over + "\"/>", value},
+        {"a long name in an instruction's text", declared + "<a><?pi " + over + "?></a>", ""},
+        {"an instruction's text as long as the bound", declared + "<a><?pi " + instructionBound.substr(1) + "?></a>",
+         ""},
+        {"a longer instruction's text", declared + "<a><?pi " + instructionBound + "?></a>", instruction},
+        {"a long instruction of words", declared + "<?pi " + many(600000, [](std::size_t) { return "d "; }) + "?><a/>",
+         instruction},
+        {"an instruction without end", declared + "<a><?pi x" + instructionBound, instruction},
+        {"an instruction in the internal subset", declared + "<!DOCTYPE a [<?pi " + instructionBound + "?>]><a/>",
+         instruction},
+        {"a literal as long as the bound", declared + "<!DOCTYPE a SYSTEM \"" + bound + "\"><a/>", ""},
+        {"a longer system literal", declared + "<!DOCTYPE a SYSTEM \"" + over + "\"><a/>", literal},
+        {"a longer public literal of words",
+         declared + "<!DOCTYPE a PUBLIC '" + many(40000, [](std::size_t) { return "l "; }) + "' \"x\"><a/>", literal},
+        {"an entity's value", declared + "<!DOCTYPE a [<!ENTITY e \"" + over + "\">]><a/>", literal},
+        {"a literal without end", declared + "<!DOCTYPE a SYSTEM '" + over, literal},
+        {"100,000 distinct namespace names and prefixes", declared + declaring(100000, true, true), ""},
+        {"100,001 distinct namespace names", declared + declaring(100001, true, false), names},
+        {"100,001 distinct prefixes", declared + declaring(100001, false, true), prefixes},
+        {"one namespace name declared 200,000 times", declared + declaring(200000, false, false), ""},
+        {"64 distinct declarations of the longest prefixes and names", declared + longestDeclarations(64), ""},
+        {"65 of them", declared + longestDeclarations(65), namespaceBytes},
+        {"one long namespace name declared 1,000 times",
+         declared + "<a>" + many(1000, [&](std::size_t) { return "<b xmlns='" + bound + "'/>"; }) + "</a>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mirt::xml::tagBoundsRefusal(c.document).value_or(""), c.fromTheBytes);
+    }
+}
+
+// A run of name bytes longer than the bound is found wherever it begins, though only the runs
+// through every bound-th byte are looked at; one as long as the bound is not, and neither is a
+// longer stretch that white space or markup breaks.
+TEST(XmlInputSafety, LongNamesAreFoundAtEveryOffset) {
+    constexpr std::size_t bound = 8;
+    for (std::size_t offset = 0; offset < 3 * bound; ++offset) {
+        SCOPED_TRACE(offset);
+        const std::string before(offset, ' ');
+        EXPECT_TRUE(mirt::xml::mayHoldLongName(before + std::string(bound + 1, 'n') + " <a/>", bound));
+        EXPECT_TRUE(mirt::xml::mayHoldLongName(before + "<" + std::string(bound, 'n') + "ж", bound));
+        EXPECT_FALSE(
+            mirt::xml::mayHoldLongName(before + std::string(bound, 'n') + " " + std::string(bound, 'n'), bound));
+        EXPECT_FALSE(mirt::xml::mayHoldLongName(before + "<a b='nnnnn'>nnnnnn</a>", bound));
+    }
+}
+
+// Very many attributes, namespace declarations, references, instructions or literals are refused,
+// or let through, from the bytes in a time linear in them.
 TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
     struct Case {
         const char* name;
@@ -204,6 +329,19 @@ TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
          "<a>" + many(101, [](std::size_t i) { return "<b" + declaration(i) + "/>"; }) +
              nested(1000000, [](std::size_t) { return std::string(); }) + "</a>",
          ""},
+        {"1,000,000 references and instructions, then a long name",
+         "<a>" + many(1000000, [](std::size_t) { return std::string("&a;<?p d?>"); }) + "&" + std::string(100000, 'n') +
+             ";</a>",
+         "Превышена допустимая длина имени: 65536 байт"},
+        {"1,000,000 instructions without end", many(1000000, [](std::size_t) { return std::string("<?p "); }),
+         "Превышена допустимая длина инструкции обработки: 1048576 байт"},
+        {"1,000,000 literals in the internal subset, then a long name",
+         "<!DOCTYPE a [" + many(1000000, [](std::size_t) { return std::string("'l' "); }) + std::string(100000, 'n') +
+             "]><a/>",
+         "Превышена допустимая длина имени: 65536 байт"},
+        {"1,000,000 elements side by side declaring distinct namespace names",
+         "<a>" + many(1000000, [](std::size_t i) { return "<b xmlns='urn:" + std::to_string(i) + "'/>"; }) + "</a>",
+         "Превышено допустимое число различных пространств имён: 100000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
