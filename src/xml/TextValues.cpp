@@ -5,11 +5,10 @@
 #include "values/LocalDateAdapter.h"
 #include "values/OffsetDateTimeAdapter.h"
 #include "values/YearAdapter.h"
+#include "xml/Markup.h"
 
 namespace mirt::xml {
 namespace {
-
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void bad(std::string_view what, std::string_view text) {
     throw BindError(std::string(what) + " \"" + std::string(text) + "\"");
