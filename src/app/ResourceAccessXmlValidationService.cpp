@@ -251,6 +251,10 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
     };
     try {
         parser->parse(source);
+    } catch (const ::mirt::xml::InputRefusal& e) {
+        throw XmlDocumentUnmarshalException(
+            "Ошибка проверки документа по схеме",
+            std::make_exception_ptr(::mirt::xml::InputRefusedException(toUtf8(e.getMessage()))));
     } catch (const xercesc::SAXParseException& e) {
         const auto element = path.text();
         throw unreadable("строка " + std::to_string(e.getLineNumber()) + ", столбец " +

@@ -1,11 +1,13 @@
 #include "reading/Efs1ProcessServiceImpl.h"
 
+#include "reading/SchemaCheckStep.h"
+
 #include "values/IllegalStateException.h"
 #include "xml/IpuReportFormatDefinitionUtil.h"
 #include "values/XmlDocumentException.h"
 #include "log/Logger.h"
 #include "values/ControlCharacters.h"
-#include "xml/XmlInputSafety.h"
+#include "xml/MarkupBounds.h"
 
 #include <exception>
 #include <optional>
@@ -16,12 +18,13 @@ namespace mirt::reading {
 
 namespace {
 const log::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
-constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
 
-// Attributes or namespace declarations past the parsers' bounds are refused from the bytes,
-// before a parser spends its memory on them, as the recognition parse refuses them; so are the
-// long values, names, instructions and literals and the many distinct namespace names that
-// Xerces-C would hold many times over before any check sees them.
+// A document whose markup the checks on its bytes would not read as the parser does (another
+// encoding than UTF-8, a declaration that cannot be read) is refused from its bytes, and so are
+// attributes or namespace declarations past the parsers' bounds, before a parser spends its
+// memory on them, as the recognition parse refuses them; so are the long values, names,
+// instructions and literals and the many distinct namespace names that Xerces-C would hold many
+// times over before any check sees them.
 void refuseUnboundedTags(std::string_view document) {
     const auto refusal = ::mirt::xml::tagBoundsRefusal(document);
     if (!refusal) return;

@@ -2,6 +2,8 @@
 
 #include "platform/IoException.h"
 #include "platform/File.h"
+#include "xml/LongTexts.h"
+#include "xml/Markup.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -71,6 +73,17 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
     return std::string_view::npos;
 }
 
+std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
+    // the place as the parser would tell it: the bytes before are valid UTF-8, the mark none of them
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    const std::size_t from = bytes.starts_with(mark) && bad >= mark.size() ? mark.size() : 0;
+    const auto [line, column] = xml::placeOf(bytes.substr(from), bad - from);
+    const auto claim = xml::otherEncodingClaimOf(bytes);
+    return "текст файла не в кодировке UTF-8: неверная последовательность байтов в строке " + std::to_string(line) +
+           ", столбце " + std::to_string(column) +
+           (claim ? " (" + *claim + ", а " + std::string(xml::kReadsOnlyUtf8) + ")" : std::string());
+}
+
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     try {
@@ -133,10 +146,7 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     if (auto bad =
             simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos : findInvalidUtf8(bytes);
         bad != std::string_view::npos)
-        throw platform::IoException(message,
-                                    "текст файла не в кодировке UTF-8: неверная последовательность байтов "
-                                    "на позиции " +
-                                        std::to_string(bad));
+        throw platform::IoException(message, notUtf8Reason(bytes, bad));
     // bytes of another size than the file had are not known to be the file's at any one time
     if (state && state->size != bytes.size()) state.reset();
     // the memory of bytes the parses have read may go where it comes back (MemoryDocumentFile):

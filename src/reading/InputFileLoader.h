@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mirt::reading {
 
@@ -37,5 +38,9 @@ private:
 // sequence (overlong forms, surrogates and code points above U+10FFFF
 // included), or npos.
 std::size_t findInvalidUtf8(std::string_view bytes);
+
+// Why bytes whose first fault of UTF-8 is at `bad` are not read: the line and column of that byte
+// as the parser counts them, and what the bytes say of their encoding where that is not UTF-8.
+std::string notUtf8Reason(std::string_view bytes, std::size_t bad);
 
 }  // namespace mirt::reading

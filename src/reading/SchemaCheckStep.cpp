@@ -1,12 +1,16 @@
 #include "reading/SchemaCheckStep.h"
 
+#include "values/XmlDocumentException.h"
 #include "values/XsdDocumentException.h"
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
+#include "xml/XmlDocumentUnmarshalException.h"
 #include "xml/XmlDocumentValidationException.h"
+#include "xml/XmlInputSafety.h"
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace mirt::reading {
@@ -54,6 +58,22 @@ void checkDocumentSchema(const ::mirt::xml::XmlValidationService& validationServ
 void checkDocumentSchema(const std::function<void()>& validate, std::string_view processId) {
     try {
         validate();
+    } catch (const ::mirt::xml::XmlDocumentUnmarshalException& e) {
+        logParserErrors(processId, e);
+        // refused for the input's safety, as every parse of the document refuses it where it reads
+        // that far: the failure to read a report, not a report against its schema
+        try {
+            if (e.cause()) std::rethrow_exception(e.cause());
+        } catch (const ::mirt::xml::InputRefusedException& refusal) {
+            try {
+                throw std::runtime_error(std::string("Ошибка разбора документа: ") + refusal.what());
+            } catch (const std::runtime_error&) {
+                std::throw_with_nested(values::XmlDocumentException(std::string(kUnknownFormat)));
+            }
+        } catch (...) {
+        }
+        std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +
+                                                            " содержит ошибки в XSD схеме."));
     } catch (const std::exception& e) {
         logParserErrors(processId, e);
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +

@@ -9,6 +9,10 @@
 
 namespace mirt::reading {
 
+// What a document that is no well-formed report of a known format is refused with (an
+// XmlDocumentException), the reason nested in it.
+inline constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
+
 // Schema problems logged one line each, those the check keeps; the rest are counted.
 inline constexpr std::size_t kLoggedParserErrors = ::mirt::xml::kKeptValidationErrors;
 
@@ -20,7 +24,9 @@ void logParserErrors(std::string_view processId, const std::exception& failure);
 // of the check ends in mirt::values::XsdDocumentException
 // "Документ c process_id=<processId> содержит ошибки в XSD схеме." (Latin "c") over the failure
 // of the check; the parser's problems are logged at WARN (logParserErrors), not carried into
-// the protocol.
+// the protocol. A document the input's safety refuses (xml::InputRefusedException), which the
+// recognition of the format refuses alike where it reads that far, ends in
+// mirt::values::XmlDocumentException kUnknownFormat over "Ошибка разбора документа: <why>".
 void checkDocumentSchema(const ::mirt::xml::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId);
 

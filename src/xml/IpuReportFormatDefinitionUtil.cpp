@@ -197,28 +197,6 @@ private:
 
 namespace {
 
-bool isEncodingName(std::string_view name) {
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    auto rest = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'; };
-    return !name.empty() && letter(name.front()) && std::all_of(name.begin() + 1, name.end(), rest);
-}
-
-bool namesUtf8(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper == "UTF-8" || upper == "UTF8";
-}
-
-// What the reason of a failed parse adds where the report declares another encoding than UTF-8:
-// the parser read it in that encoding, and only UTF-8 reports are read.
-std::string encodingNote(std::string_view document) {
-    const auto encoding = ::mirt::xml::declaredEncodingOf(document);
-    if (!encoding || !isEncodingName(*encoding) || namesUtf8(*encoding)) return {};
-    return " (в объявлении XML указана кодировка " + std::string(*encoding) +
-           ", а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\")";
-}
-
 std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
     try {
@@ -244,14 +222,13 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
         // the version is known: the pass ends here
     } catch (const xercesc::SAXParseException& e) {
         throw std::runtime_error("Ошибка разбора документа в строке " + std::to_string(e.getLineNumber()) +
-                                 ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()) +
-                                 encodingNote(document));
+                                 ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
     } catch (const xercesc::SAXException& e) {
-        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()) + encodingNote(document));
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::runtime_error("Ошибка разбора документа: не хватает памяти");
     } catch (const xercesc::XMLException& e) {
-        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()) + encodingNote(document));
+        throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     }
     return handler.documentCode();
 }
@@ -274,7 +251,7 @@ std::optional<std::string> IpuReportFormatDefinitionUtil::codeOf(const ::mirt::x
 std::optional<std::string> IpuReportFormatDefinitionUtil::getRootFormat(std::string_view document) noexcept {
     try {
         // what the parse reads of the report: its input is converted and looked through no further
-        const std::size_t end = spellsMarkupInAscii(document) ? pastFirstStartTag(document) : std::string_view::npos;
+        const std::size_t end = pastFirstStartTag(document, syntaxOf(document));
         return recognise(document.substr(0, end), true, true);
     } catch (...) {
         return std::nullopt;

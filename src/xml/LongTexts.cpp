@@ -26,7 +26,7 @@ DocumentTypeParts bodiesOfComments(std::vector<std::size_t>& bodies) {
 // it: a look at every "<!" and "<?", the text of a comment, section, processing instruction or
 // document type declaration passed over to its end. A "<!" or "<?" within a tag is read as
 // markup too: the parse ends at the '<'.
-bool mayHoldLongText(std::string_view text) {
+bool mayHoldLongText(std::string_view text, const MarkupSyntax& syntax) {
     constexpr auto npos = std::string_view::npos;
     // the next '!' and '?' at or after where each was last looked for: each is looked for once
     // past what was passed over, so that the whole look costs a pass of memchr for each
@@ -48,20 +48,17 @@ bool mayHoldLongText(std::string_view text) {
             from = at + 1;
             continue;
         }
+        const Markup markup = markupAt(text, at - 1);
         std::size_t end = npos;
-        if (text[at] == '?') {
-            end = past(text, at + 1, "?>");
-        } else if (text.compare(at + 1, 2, "--") == 0) {
-            if (longTo(at + 3, "-->")) return true;
-            end = past(text, at + 3, "-->");
-        } else if (text.compare(at + 1, 7, "[CDATA[") == 0) {
-            if (longTo(at + 8, "]]>")) return true;
-            end = past(text, at + 8, "]]>");
-        } else {
+        if (markup.kind == MarkupKind::DocumentType) {
             comments.clear();
-            end = pastDocumentType(text, at + 1, bodiesOfComments(comments));
+            end = pastDocumentType(text, markup.body, bodiesOfComments(comments));
             for (const std::size_t body : comments)
                 if (longTo(body, "-->")) return true;
+        } else {
+            if (markup.kind == MarkupKind::Comment && longTo(markup.body, "-->")) return true;
+            if (markup.kind == MarkupKind::CData && longTo(markup.body, "]]>")) return true;
+            end = pastMarkup(text, markup, syntax);
         }
         if (end == npos) return false;
         from = end;
@@ -166,30 +163,24 @@ std::size_t firstForbidden(std::string_view text, std::size_t from, std::size_t 
     return to;
 }
 
-// The edits found by reading the tags of the text as exactTagBoundsRefusal reads them.
+// The edits found by walking the markup of the text as the parser reads it.
 class LongTexts {
 public:
-    LongTexts(std::string_view text, bool xml11) : text_(text), xml11_(xml11) {}
+    LongTexts(std::string_view text, const MarkupSyntax& syntax)
+        : text_(text), syntax_(syntax), xml11_(syntax.xml11()) {}
 
     std::vector<Edit> edits() && {
-        constexpr auto npos = std::string_view::npos;
-        for (std::size_t at = text_.find('<'); at != npos && at < text_.size(); at = text_.find('<', at)) {
-            const std::string_view rest = text_.substr(at);
-            if (rest.starts_with("<!--")) {
-                comment(at + 4);
-                at = past(text_, at + 4, "-->");
-            } else if (rest.starts_with("<?")) {
-                at = past(text_, at + 2, "?>");
-            } else if (rest.starts_with("<![CDATA[")) {
-                const std::size_t end = text_.find("]]>", at + 9);
-                section(at + 9, end == npos ? text_.size() : end);
-                at = end == npos ? npos : end + 3;
-            } else if (rest.starts_with("<!")) {
+        MarkupWalk walk(text_, syntax_);
+        while (const auto markup = walk.next()) {
+            if (markup->kind == MarkupKind::Comment) {
+                comment(markup->body);
+            } else if (markup->kind == MarkupKind::CData) {
+                const std::size_t end = text_.find("]]>", markup->body);
+                section(markup->body, end == std::string_view::npos ? text_.size() : end);
+            } else if (markup->kind == MarkupKind::DocumentType) {
                 std::vector<std::size_t> comments;
-                at = pastDocumentType(text_, at + 2, bodiesOfComments(comments));
+                walk.goOnAt(pastDocumentType(text_, markup->body, bodiesOfComments(comments)));
                 for (const std::size_t from : comments) comment(from);
-            } else {
-                at = pastTag(text_, at + 1);
             }
         }
         return std::move(edits_);
@@ -247,6 +238,7 @@ private:
     }
 
     std::string_view text_;
+    MarkupSyntax syntax_;
     bool xml11_;
     std::vector<Edit> edits_;
     std::size_t kept_ = 0;  // where the places are
@@ -255,12 +247,18 @@ private:
 
 }  // namespace
 
-std::vector<InputEdits::Edit> longTextEdits(std::string_view text, bool xml11) {
-    if (!mayHoldLongText(text)) return {};
-    return LongTexts(text, xml11).edits();
+std::vector<InputEdits::Edit> longTextEdits(std::string_view text, const MarkupSyntax& syntax) {
+    if (!mayHoldLongText(text, syntax)) return {};
+    return LongTexts(text, syntax).edits();
 }
 
-InputEdits::InputEdits(std::string_view text) : edits_(longTextEdits(text, declaresXml11(text))) {}
+InputEdits::InputEdits(std::string_view text, const MarkupSyntax& syntax) : edits_(longTextEdits(text, syntax)) {}
+
+std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset) {
+    Place place;
+    place.go(moveOver(text.substr(0, offset), false, Read::AsContent));
+    return {place.line, place.column};
+}
 
 const InputEdits::Edit* InputEdits::before(XMLFileLoc line, XMLFileLoc column) const {
     const auto after = std::partition_point(edits_.begin(), edits_.end(), [&](const Edit& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xml/Markup.h"
+
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
@@ -30,12 +32,12 @@ public:
         XMLFileLoc line, column, documentLine, documentColumn;
     };
 
-    // The edits of a document that reads as valid UTF-8 (ReportInputSource), from its bytes
-    // past its byte order mark: the comments and CDATA sections are found as the parser reads
-    // them (inside no tag, processing instruction or literal; the comments of a document type's
-    // internal subset too). A document with no "<!" or "<?" before a stretch of kLong bytes costs
-    // a look for its '!' and '?' and no more.
-    explicit InputEdits(std::string_view text);
+    // The edits of a document the gate lets through (ReportInputSource), from its text past its
+    // byte order mark, in the markup syntax of its version: the comments and CDATA sections are
+    // found as the parser reads them (inside no tag, processing instruction or literal; the
+    // comments of a document type's internal subset too). A document with no "<!" or "<?" before
+    // a stretch of kLong bytes costs a look for its '!' and '?' and no more.
+    InputEdits(std::string_view text, const MarkupSyntax& syntax);
 
     bool empty() const { return edits_.empty(); }
     const std::vector<Edit>& edits() const { return edits_; }
@@ -54,7 +56,12 @@ private:
 };
 
 // The edits of InputEdits in a text the parse reads as UTF-16 (past a byte order mark), the
-// parser's lines counted as XML 1.1 counts them where `xml11` (NEL and LINE SEPARATOR end lines).
-std::vector<InputEdits::Edit> longTextEdits(std::string_view text, bool xml11);
+// parser's lines counted as XML 1.1 counts them where the syntax is of XML 1.1 (NEL and LINE
+// SEPARATOR end lines).
+std::vector<InputEdits::Edit> longTextEdits(std::string_view text, const MarkupSyntax& syntax);
+
+// The line and column the parser tells of the character at `offset` of valid UTF-8 text read as
+// an element's text in XML 1.0: CR LF, CR and LF end lines, and each UTF-16 unit takes a column.
+std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset);
 
 }  // namespace mirt::xml

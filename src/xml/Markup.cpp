@@ -1,111 +1,258 @@
 #include "xml/Markup.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 
 namespace mirt::xml {
 
-std::size_t past(std::string_view document, std::size_t from, std::string_view close) {
-    const std::size_t at = document.find(close, from);
-    return at == std::string_view::npos ? at : at + close.size();
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kNel = "\xC2\x85", kLineSeparator = "\xE2\x80\xA8";
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
-std::size_t pastDocumentType(std::string_view document, std::size_t from, const DocumentTypeParts& parts) {
-    bool inSubset = false;
-    std::size_t i = from;
-    // to the last byte of the first `close` after `start`, the part before it told: false when
-    // there is none
-    auto skipTo = [&](DocumentTypePart part, std::string_view close, std::size_t start) {
-        const std::size_t at = document.find(close, start);
-        if (parts) parts(part, start, at == std::string_view::npos ? document.size() : at);
-        if (at == std::string_view::npos) return false;
-        i = at + close.size() - 1;
-        return true;
-    };
-    for (; i < document.size(); ++i) {
-        const char c = document[i];
-        bool closed = true;
-        if (c == '"' || c == '\'')
-            closed = skipTo(DocumentTypePart::Literal, std::string_view(&document[i], 1), i + 1);
-        else if (inSubset && document.substr(i, 4) == "<!--")
-            closed = skipTo(DocumentTypePart::Comment, "-->", i + 4);
-        else if (inSubset && document.substr(i, 2) == "<?")
-            closed = skipTo(DocumentTypePart::Instruction, "?>", i + 2);
-        else if (c == '[')
-            inSubset = true;
-        else if (c == ']')
-            inSubset = false;
-        else if (c == '>' && !inSubset)
-            return i + 1;
-        if (!closed) break;
-    }
-    return std::string_view::npos;
+std::string_view withoutBom(std::string_view document) {
+    return document.starts_with(kUtf8Bom) ? document.substr(kUtf8Bom.size()) : document;
 }
 
-std::size_t pastTag(std::string_view document, std::size_t from) {
-    for (std::size_t i = from; i < document.size(); ++i) {
-        const char c = document[i];
-        if (c == '>') return i + 1;
-        if (c == '<') return i;
-        if (c != '"' && c != '\'') continue;
-        i = document.find(c, i + 1);
-        if (i == std::string_view::npos) break;
-    }
-    return std::string_view::npos;
+// What the zero bytes among the first four of a text tell of its encoding: UCS-4 where three of
+// them are zero, UTF-16 where fewer are; nothing where none is.
+std::optional<std::string> wideEncodingOf(std::string_view text) {
+    const std::string_view first = text.substr(0, 4);
+    const auto zeros = std::count(first.begin(), first.end(), '\0');
+    if (zeros == 0) return std::nullopt;
+    return zeros >= 3 && first.size() == 4 ? "UCS-4" : "UTF-16";
 }
 
-std::size_t pastFirstStartTag(std::string_view document) {
-    constexpr auto npos = std::string_view::npos;
-    for (std::size_t at = document.find('<'); at != npos; at = document.find('<', at)) {
-        const std::string_view rest = document.substr(at);
-        if (rest.starts_with("<!--"))
-            at = past(document, at + 4, "-->");
-        else if (rest.starts_with("<?"))
-            at = past(document, at + 2, "?>");
-        else if (rest.starts_with("<!"))
-            at = pastDocumentType(document, at + 2);
-        else
-            return pastTag(document, at + 1);
-        if (at == npos) return npos;
-    }
-    return npos;
-}
-
-std::optional<std::string_view> declarationOf(std::string_view text) {
-    if (text.size() > 5 && text.substr(0, 5) == "<?xml" && isXmlSpace(text[5]))
-        return text.substr(0, std::min<std::size_t>(text.size(), 4096));
+// The byte order marks of UTF-16 and UCS-4.
+std::optional<std::string> markedEncodingOf(std::string_view document) {
+    if (document.starts_with(std::string_view("\x00\x00\xFE\xFF", 4)) ||
+        document.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)))
+        return "UCS-4";
+    if (document.starts_with("\xFE\xFF") || document.starts_with("\xFF\xFE")) return "UTF-16";
     return std::nullopt;
 }
 
-std::optional<std::string_view> declared(std::string_view text, std::string_view which) {
-    std::optional<std::string_view> value;
-    std::size_t i = 5;  // past "<?xml"
-    for (;;) {
-        const std::size_t before = i;
+std::string declaredEncodingClaim(std::string_view encoding) {
+    return "в объявлении XML указана кодировка " +
+           (isEncodingName(encoding) ? std::string(encoding) : std::string("не UTF-8"));
+}
+
+}  // namespace
+
+std::size_t MarkupSyntax::spaceBefore(std::string_view text, std::size_t end) const {
+    if (end == 0) return 0;
+    if (isXmlSpace(text[end - 1])) return 1;
+    if (!xml11_) return 0;
+    if (end >= 2 && text.substr(end - 2, 2) == kNel) return 2;
+    if (end >= 3 && text.substr(end - 3, 3) == kLineSeparator) return 3;
+    return 0;
+}
+
+std::size_t MarkupSyntax::wideSpaceAt(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at, 3);
+    if (rest.starts_with(kNel)) return 2;
+    if (rest == kLineSeparator) return 3;
+    return 0;
+}
+
+bool MarkupSyntax::withinWideSpace(std::string_view text, std::size_t at) {
+    // the byte is one of NEL's two or LINE SEPARATOR's three
+    for (std::size_t back = 0; back < 3 && back <= at; ++back) {
+        const std::size_t n = wideSpaceAt(text, at - back);
+        if (n > back) return true;
+    }
+    return false;
+}
+
+std::string_view MarkupSyntax::nameAtEnd(std::string_view text) const {
+    std::size_t end = text.size();
+    while (const std::size_t n = spaceBefore(text, end)) end -= n;
+    std::size_t start = end;
+    while (start > 0) {
+        const char c = text[start - 1];
+        if (c == '"' || c == '\'' || c == '<' || c == '>' || spaceBefore(text, start) != 0) break;
+        --start;
+    }
+    return text.substr(start, end - start);
+}
+
+std::optional<XmlDeclaration> xmlDeclarationOf(std::string_view text) {
+    if (text.size() <= 5 || !text.starts_with("<?xml") || !isXmlSpace(text[5])) return std::nullopt;
+    XmlDeclaration declaration;
+    auto skipSpace = [&](std::size_t i) {
         while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (text.substr(i, 2) == "?>") return value.value_or(std::string_view());
-        if (i == before) return std::nullopt;  // pseudo-attributes are parted by white space
+        return i;
+    };
+    for (std::size_t i = 5;;) {
+        i = skipSpace(i);
+        if (text.substr(i, 2) == "?>") {
+            declaration.end = i + 2;
+            return declaration;
+        }
         const std::size_t nameStart = i;
-        while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') ++i;
+        while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) ++i;
         const std::string_view name = text.substr(nameStart, i - nameStart);
-        while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (name.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
-        ++i;
-        while (i < text.size() && isXmlSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
-        const char quote = text[i++];
-        const std::size_t end = text.find(quote, i);
-        if (end == std::string_view::npos) return std::nullopt;
-        if (name == which) {
-            if (value) return std::nullopt;
-            value = text.substr(i, end - i);
+        i = skipSpace(i);
+        if (name.empty() || i >= text.size() || text[i] != '=') break;
+        i = skipSpace(i + 1);
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) break;
+        const std::size_t end = text.find(text[i], i + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view value = text.substr(i + 1, end - i - 1);
+        std::optional<std::string_view>* given = name == "version"    ? &declaration.version
+                                                 : name == "encoding" ? &declaration.encoding
+                                                                      : nullptr;
+        if (given) {
+            if (*given) break;  // given twice: which one the parser takes is its own affair
+            *given = value;
         }
         i = end + 1;
     }
+    return XmlDeclaration{};
 }
 
-bool declaresXml11(std::string_view text) {
-    const auto declaration = declarationOf(text);
-    return declaration && declared(*declaration, "version") == std::optional<std::string_view>("1.1");
+bool namesUtf8(std::string_view encoding) {
+    return equalsIgnoringAsciiCase(encoding, "UTF-8") || equalsIgnoringAsciiCase(encoding, "UTF8");
+}
+
+bool isEncodingName(std::string_view name) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto rest = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'; };
+    return !name.empty() && letter(name.front()) && std::all_of(name.begin() + 1, name.end(), rest);
+}
+
+DocumentReading readingOf(std::string_view document) {
+    const std::string_view text = withoutBom(document);
+    const std::string only = ", а " + std::string(kReadsOnlyUtf8);
+    if (!simdjson::validate_utf8(document.data(), document.size())) {
+        const auto claim = otherEncodingClaimOf(document);
+        return {.refusal =
+                    "текст документа не в кодировке UTF-8" + (claim ? " (" + *claim + ")" : std::string()) + only};
+    }
+    if (const auto wide = wideEncodingOf(text))
+        return {.refusal = "по первым байтам документ в кодировке " + *wide + only + "; сохраните отчёт в UTF-8"};
+    const auto declaration = xmlDeclarationOf(text);
+    if (declaration && !declaration->readable())
+        return {.refusal =
+                    "объявление XML в начале документа не прочитано: его псевдоатрибуты пишутся как "
+                    "version=\"1.0\" encoding=\"UTF-8\", а в конце стоит \"?>\""};
+    if (declaration && declaration->encoding && !namesUtf8(*declaration->encoding))
+        return {.refusal = declaredEncodingClaim(*declaration->encoding) + only +
+                           "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
+    return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntaxOf(document)}};
+}
+
+MarkupSyntax syntaxOf(std::string_view document) {
+    const auto declaration = xmlDeclarationOf(withoutBom(document));
+    const bool xml11 = declaration && declaration->readable() && declaration->version == "1.1";
+    return MarkupSyntax(xml11 ? XmlVersion::V1_1 : XmlVersion::V1_0);
+}
+
+std::optional<std::string> otherEncodingClaimOf(std::string_view document) {
+    if (auto marked = markedEncodingOf(document)) return "по метке порядка байтов документ в кодировке " + *marked;
+    const std::string_view text = withoutBom(document);
+    if (auto wide = wideEncodingOf(text)) return "по первым байтам документ в кодировке " + *wide;
+    const auto declaration = xmlDeclarationOf(text);
+    if (!declaration || !declaration->readable() || !declaration->encoding || namesUtf8(*declaration->encoding))
+        return std::nullopt;
+    return declaredEncodingClaim(*declaration->encoding);
+}
+
+std::size_t past(std::string_view text, std::size_t from, std::string_view close) {
+    const std::size_t at = text.find(close, from);
+    return at == std::string_view::npos ? at : at + close.size();
+}
+
+Markup markupAt(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) return {MarkupKind::Comment, at, at + 4};
+    if (rest.starts_with("<![CDATA[")) return {MarkupKind::CData, at, at + 9};
+    if (rest.starts_with("<?")) return {MarkupKind::Instruction, at, at + 2};
+    if (rest.starts_with("<!")) return {MarkupKind::DocumentType, at, at + 2};
+    if (rest.starts_with("</")) return {MarkupKind::EndTag, at, at + 2};
+    return {MarkupKind::StartTag, at, at + 1};
+}
+
+std::size_t pastDocumentType(std::string_view text, std::size_t from, const DocumentTypeParts& parts) {
+    bool inSubset = false;
+    std::size_t i = from;
+    // past the first `close` after `start`, the part before it told: false when there is none
+    auto skipTo = [&](DocumentTypePart part, std::string_view close, std::size_t start) {
+        const std::size_t at = text.find(close, start);
+        if (parts) parts(part, start, at == std::string_view::npos ? text.size() : at);
+        if (at == std::string_view::npos) return false;
+        i = at + close.size();
+        return true;
+    };
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            if (!skipTo(DocumentTypePart::Literal, std::string_view(&text[i], 1), i + 1)) break;
+        } else if (inSubset && text.substr(i, 4) == "<!--") {
+            if (!skipTo(DocumentTypePart::Comment, "-->", i + 4)) break;
+        } else if (inSubset && text.substr(i, 2) == "<?") {
+            if (!skipTo(DocumentTypePart::Instruction, "?>", i + 2)) break;
+        } else {
+            if (c == '[')
+                inSubset = true;
+            else if (c == ']')
+                inSubset = false;
+            else if (c == '>' && !inSubset)
+                return i + 1;
+            ++i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t pastTag(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
+    TagParts none;
+    return readTag(text, from, syntax, none).end;
+}
+
+std::size_t pastMarkup(std::string_view text, const Markup& markup, const MarkupSyntax& syntax) {
+    switch (markup.kind) {
+        case MarkupKind::Comment:
+            return past(text, markup.body, "-->");
+        case MarkupKind::CData:
+            return past(text, markup.body, "]]>");
+        case MarkupKind::Instruction:
+            return past(text, markup.body, "?>");
+        case MarkupKind::DocumentType:
+            return pastDocumentType(text, markup.body);
+        case MarkupKind::EndTag:
+        case MarkupKind::StartTag:
+            return pastTag(text, markup.body, syntax);
+    }
+    return std::string_view::npos;
+}
+
+std::optional<Markup> MarkupWalk::next() {
+    if (pending_) goOnAt(pastMarkup(text_, *pending_, syntax_));
+    textFrom_ = at_;
+    const std::size_t at = at_ < text_.size() ? text_.find('<', at_) : std::string_view::npos;
+    if (at == std::string_view::npos) return std::nullopt;
+    pending_ = markupAt(text_, at);
+    return pending_;
+}
+
+std::size_t pastFirstStartTag(std::string_view text, const MarkupSyntax& syntax) {
+    MarkupWalk walk(text, syntax);
+    // where the parse decides: at the root's start tag, or at a tag or section that may not stand
+    // before it
+    while (const auto markup = walk.next())
+        if (markup->kind == MarkupKind::StartTag || markup->kind == MarkupKind::EndTag ||
+            markup->kind == MarkupKind::CData)
+            return pastMarkup(text, *markup, syntax);
+    return std::string_view::npos;
 }
 
 }  // namespace mirt::xml

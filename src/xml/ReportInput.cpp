@@ -2,11 +2,11 @@
 
 #include "values/Utf16.h"
 #include "xml/Markup.h"
+#include "xml/XercesText.h"
+#include "xml/XmlInputSafety.h"
 
-#include <simdjson.h>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/BinInputStream.hpp>
-#include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
@@ -15,36 +15,6 @@
 #include <vector>
 
 namespace mirt::xml {
-
-namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-// A document past its UTF-8 byte order mark.
-std::string_view withoutBom(std::string_view document) {
-    return document.substr(0, kUtf8Bom.size()) == kUtf8Bom ? document.substr(kUtf8Bom.size()) : document;
-}
-
-std::optional<std::string_view> declaredEncoding(std::string_view text) { return declared(text, "encoding"); }
-
-// Whether text without a declaration is too short to tell its encoding or opens with the zero
-// bytes of a wider one.
-bool opensWide(std::string_view text) {
-    return text.size() < 4 || text.substr(0, 4).find('\0') != std::string_view::npos;
-}
-
-bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
-}
-
-}  // namespace
 
 struct ReadProgress::Shared {
     // the least stretch read past that is told
@@ -182,40 +152,6 @@ private:
 
 }  // namespace
 
-bool readsAsValidUtf8(std::string_view document) {
-    const std::string_view text = withoutBom(document);
-    if (const auto declaration = declarationOf(text)) {
-        const auto encoding = declaredEncoding(*declaration);
-        if (!encoding || !(encoding->empty() || equalsIgnoringAsciiCase(*encoding, "UTF-8"))) return false;
-    } else if (opensWide(text)) {
-        return false;
-    }
-    return simdjson::validate_utf8(document.data(), document.size());
-}
-
-bool spellsMarkupInAscii(std::string_view document) {
-    const std::string_view text = withoutBom(document);
-    if (const auto declaration = declarationOf(text)) {
-        const auto encoding = declaredEncoding(*declaration);
-        if (!encoding) return false;
-        if (encoding->empty()) return true;
-        for (std::string_view name : {"UTF-8", "US-ASCII", "ASCII"})
-            if (equalsIgnoringAsciiCase(*encoding, name)) return true;
-        for (std::string_view family : {"ISO-8859-", "windows-125", "cp125", "KOI8-"})
-            if (startsWithIgnoringAsciiCase(*encoding, family)) return true;
-        return false;
-    }
-    return !opensWide(text);
-}
-
-std::optional<std::string_view> declaredEncodingOf(std::string_view document) {
-    const auto declaration = declarationOf(withoutBom(document));
-    if (!declaration) return std::nullopt;
-    const auto encoding = declaredEncoding(*declaration);
-    if (!encoding || encoding->empty()) return std::nullopt;
-    return encoding;
-}
-
 ReadProgress::ReadProgress(std::string_view document, std::size_t parses, std::function<void(std::size_t)> passed)
     : shared_(std::make_shared<Shared>()) {
     shared_->data = document.data();
@@ -234,21 +170,24 @@ ReadProgress::~ReadProgress() {
     shared_->end();
 }
 
-ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* systemId)
-    : document_(document), asUtf16_(readsAsValidUtf8(document)) {
+ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* systemId) : document_(document) {
     setSystemId(systemId);
-    if (!asUtf16_) return;
+    DocumentReading gate = readingOf(document);
+    if (!gate.reading) {
+        refusal_ = std::move(gate.refusal);
+        return;
+    }
+    text_ = gate.reading->text;
+    syntax_ = gate.reading->syntax;
     setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
-    auto edits = std::make_shared<const InputEdits>(withoutBom(document));
+    auto edits = std::make_shared<const InputEdits>(document.substr(text_), syntax_);
     if (!edits->empty()) edits_ = std::move(edits);
 }
 
 xercesc::BinInputStream* ReportInputSource::makeStream() const {
-    if (!asUtf16_)
-        return new (getMemoryManager())
-            xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(document_.data()), document_.size(),
-                                       xercesc::BinMemInputStream::BufOpt_Reference, getMemoryManager());
-    return new (getMemoryManager()) Utf16Stream(withoutBom(document_), document_, progressOf(document_), edits_);
+    // before the parser has made anything of the source
+    if (refusal_) throw InputRefusal(fromUtf8(*refusal_).c_str());
+    return new (getMemoryManager()) Utf16Stream(document_.substr(text_), document_, progressOf(document_), edits_);
 }
 
 void DocumentPositions::setDocumentLocator(const xercesc::Locator* locator) {

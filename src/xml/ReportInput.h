@@ -11,27 +11,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace mirt::xml {
-
-// Whether a document is read as UTF-8 by its own account (a UTF-8 byte order mark, an XML
-// declaration that names UTF-8 or no encoding, or no declaration and no sign of a wider
-// encoding) and is valid UTF-8 throughout.
-bool readsAsValidUtf8(std::string_view document);
-
-// Whether the parser reads a document's markup ('<', '>', '=', quotes, white space, ASCII names)
-// from the very bytes that spell it in ASCII: a document read as UTF-8 by its own account (valid
-// or not), or one that declares US-ASCII or an encoding of the ISO-8859, Windows-125x or KOI8
-// families. A document that is not plainly declared or may be in a wider encoding is not.
-bool spellsMarkupInAscii(std::string_view document);
-
-// The encoding the XML declaration that opens a document names (past a UTF-8 byte order mark), as
-// written; nothing when the document has no declaration, its declaration names no encoding or is
-// not plainly formed.
-std::optional<std::string_view> declaredEncodingOf(std::string_view document);
 
 // While it lives, the parses of `document` that take it as UTF-16 (ReportInputSource, below) tell
 // it how far they have read; `parses` of them are counted on. Once all of those have read past a
@@ -51,18 +36,23 @@ private:
 };
 
 // A parser's input over a document in memory, read in place (the document outlives the parse).
-// A document that reads as valid UTF-8 reaches the parser already as UTF-16, converted here a
-// buffer at a time, the encoding forced: the parser sees the same characters it would decode
-// itself, at less cost, and long comments and CDATA sections edited (InputEdits). Any other
-// document reaches it as its bytes, decoded by the parser.
+// A document the gate lets through (readingOf) reaches the parser already as UTF-16, converted
+// here a buffer at a time, the encoding forced: the parser sees the same characters it would
+// decode itself, at less cost, whatever the document declares of its encoding, and long comments
+// and CDATA sections edited (InputEdits). A document the gate refuses reaches no parser: its
+// parse fails at once with the gate's reason (a SAXException).
 class ReportInputSource final : public xercesc::InputSource {
 public:
     ReportInputSource(std::string_view document, const XMLCh* systemId);
 
     xercesc::BinInputStream* makeStream() const override;
 
-    // Whether the parser gets the document converted (it reads as valid UTF-8).
-    bool readsAsUtf16() const { return asUtf16_; }
+    // Why the gate refuses the document; nothing where it lets it through.
+    const std::optional<std::string>& refusal() const { return refusal_; }
+    // The markup syntax of the document's version, where the gate lets it through.
+    const MarkupSyntax& syntax() const { return syntax_; }
+    // The document past its byte order mark.
+    std::string_view text() const { return document_.substr(text_); }
 
     // How the text the parser gets differs from the document's; null where it does not. A parse
     // of the source tells its handlers the document's positions only through DocumentPositions.
@@ -70,7 +60,9 @@ public:
 
 private:
     std::string_view document_;
-    bool asUtf16_;
+    std::size_t text_ = 0;  // past the byte order mark
+    MarkupSyntax syntax_;
+    std::optional<std::string> refusal_;
     std::shared_ptr<const InputEdits> edits_;
 };
 

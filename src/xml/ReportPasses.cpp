@@ -1,6 +1,7 @@
 #include "xml/ReportPasses.h"
 
 #include "xml/ReportInput.h"
+#include "xml/MarkupBounds.h"
 #include "xml/XmlInputSafety.h"
 
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -208,27 +209,18 @@ std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass*
     return failures;
 }
 
-// Whether the document may carry a document type declaration before its root element. Only a
-// prolog of ASCII markup (comments and processing instructions skipped whole) whose root start
-// tag is found is taken to have none; anything else counts as a declaration.
-bool mayDeclareDocumentType(std::string_view document) {
-    std::size_t at = document.find('<');
-    while (at != std::string_view::npos && at + 1 < document.size()) {
-        const std::string_view rest = document.substr(at);
-        std::string_view close;
-        if (rest.starts_with("<?"))
-            close = "?>";
-        else if (rest.starts_with("<!--"))
-            close = "-->";
-        else {
-            const unsigned char next = static_cast<unsigned char>(rest[1]);
-            const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
-                                   next == ':' || next >= 0x80;
-            return !nameStart;  // the root's start tag, or a declaration or something else
-        }
-        const std::size_t end = document.find(close, at + 2);
-        if (end == std::string_view::npos) return true;
-        at = document.find('<', end + close.size());
+// Whether the document may carry a document type declaration before its root element: the first
+// markup past comments and processing instructions is no start tag whose name begins as a name
+// may, or there is none.
+bool mayDeclareDocumentType(std::string_view text, const MarkupSyntax& syntax) {
+    MarkupWalk walk(text, syntax);
+    while (const auto markup = walk.next()) {
+        if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
+        if (markup->kind != MarkupKind::StartTag || markup->body >= text.size()) return true;
+        const auto next = static_cast<unsigned char>(text[markup->body]);
+        const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
+                               next == ':' || (next >= 0x80 && syntax.spaceAt(text, markup->body) == 0);
+        return !nameStart;  // the root's start tag, or a declaration or something else
     }
     return true;
 }
@@ -247,9 +239,10 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     // a declaration keeps the full scanner, which refuses what the declaration names, and so does
     // an element with many attributes, which would cost the well-formedness scanner time growing
     // with their square. Both are told from the bytes, which spell the characters the scanner
-    // reads when it gets them converted from UTF-8; another encoding keeps the full scanner.
-    if (source.readsAsUtf16() && !mayDeclareDocumentType(document) &&
-        !mayExceedTagBounds(document, kWellFormednessScannerAttributes, std::string_view::npos))
+    // reads; a document the gate refuses is not read at all.
+    const std::string_view text = source.text();
+    if (!source.refusal() && !mayDeclareDocumentType(text, source.syntax()) &&
+        !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
         reader.setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);

@@ -1,49 +1,26 @@
 #include "xml/RootElement.h"
 
 #include "platform/File.h"
+#include "xml/Markup.h"
+#include "xml/MarkupBounds.h"
+#include "xml/ReportInput.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace mirt::xml {
 
 namespace {
-
-// The bytes of an open file, read as the parser asks for them.
-class FileStream final : public xercesc::BinInputStream {
-public:
-    explicit FileStream(std::FILE* file) : file_(file) {}
-    XMLFilePos curPos() const override { return position_; }
-    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
-        const std::size_t read = std::fread(toFill, 1, maxToRead, file_);
-        position_ += read;
-        return read;
-    }
-    const XMLCh* getContentType() const override { return nullptr; }
-
-private:
-    std::FILE* file_;
-    XMLFilePos position_ = 0;
-};
-
-class FileSource final : public xercesc::InputSource {
-public:
-    explicit FileSource(std::FILE* file) : file_(file) {}
-    xercesc::BinInputStream* makeStream() const override { return new FileStream(file_); }
-
-private:
-    std::FILE* file_;
-};
 
 // Ends the parse at the root's start tag.
 class RootSeen final : public xercesc::SAXException {};
@@ -58,7 +35,28 @@ public:
         throw RootSeen();
     }
     void error(const xercesc::SAXParseException& e) override { throw e; }
+    void fatalError(const xercesc::SAXParseException& e) override { throw e; }
 };
+
+// The bytes of the open file up to the end of its first start tag as the reader of markup finds
+// it (all of them where it finds none), read in stretches that double, so that a file whose root
+// stands near its start costs one small read, and one whose root stands far in is held once.
+std::string bytesToTheRoot(std::FILE* file) {
+    const auto state = platform::openFileState(file);
+    std::string bytes;
+    for (std::size_t stretch = 64 * 1024;; stretch *= 2) {
+        const std::size_t had = bytes.size();
+        if (had != 0 && state && bytes.capacity() <= state->size) bytes.reserve(state->size + 1);
+        bytes.resize(had + stretch);
+        bytes.resize(had + std::fread(bytes.data() + had, 1, stretch, file));
+        const std::size_t end = pastFirstStartTag(bytes, syntaxOf(bytes));
+        if (end != std::string::npos) {
+            bytes.resize(end);
+            return bytes;
+        }
+        if (bytes.size() < had + stretch) return bytes;
+    }
+}
 
 }  // namespace
 
@@ -68,16 +66,25 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
         platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW), std::fclose);
     if (!open) return std::nullopt;
     try {
+        const std::string bytes = bytesToTheRoot(open.get());
+        // what the parse reads is checked as a report's bytes are
+        if (tagBoundsRefusal(bytes)) return std::nullopt;
         xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
         parser.setFeature(xercesc::XMLUni::fgXercesSchema, false);
         applyInputSafety(parser);
         RootHandler handler;
-        parser.setContentHandler(&handler);
-        parser.setErrorHandler(&handler);
+        const ReportInputSource source(bytes, u"file");
+        std::optional<DocumentPositions> positions;
+        xercesc::DefaultHandler& told =
+            source.edits()
+                ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*source.edits(), &handler, &handler))
+                : handler;
+        parser.setContentHandler(&told);
+        parser.setErrorHandler(&told);
         try {
-            parser.parse(FileSource(open.get()));
+            parser.parse(source);
         } catch (const RootSeen&) {
         }
         return handler.root;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,36 @@ inline constexpr std::size_t kMaxNamespaceNames = 100000;
 inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
 inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
 
+// The bytes of the document type declaration outside its comments and processing instructions,
+// and the declarations of its internal subset: of elements (with the names of their content
+// models), attributes and notations. Xerces-C keeps a declaration for each element, attribute and
+// notation they name, in tables that never grow, and looks through them at each start tag (the
+// attributes declared for an element at each start tag of that element); some thousands would
+// cost time growing with their square. A report has no document type declaration.
+inline constexpr std::size_t kMaxDocumentTypeBytes = 262144;
+inline constexpr std::size_t kMaxDocumentTypeDeclarations = 1024;
+
+// Elements of distinct names (a local name in a namespace) that no grammar declares, in one parse
+// of a document. Xerces-C keeps a declaration for each, in a table that never grows and that
+// files all of one local name in one slot, and looks through it at each start tag of such an
+// element: some thousands would cost time growing with their square. A parse without the schema
+// meets the few hundred names of a report's elements, the schema check none of them.
+inline constexpr std::size_t kMaxUndeclaredElements = 1024;
+
+// The end of a parse that the input's safety refuses (a bound of the parse, a declaration or an
+// outside resource no report may have, a document the gate refuses): its message says why.
+class InputRefusal final : public xercesc::SAXException {
+public:
+    using SAXException::SAXException;
+};
+
+// Such a refusal past the parse, for whoever tells it apart from a document that breaks its schema:
+// every parse of a document refuses it alike, whichever scanner reads it.
+class InputRefusedException final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
@@ -77,50 +109,11 @@ xercesc::XMLEntityResolver& refusingEntityResolver();
 // declared-entity expansions are bounded, an entity declaration and an attribute declaration with
 // a default or fixed value fail the parse (so a document type adds no attribute), and so do an
 // element nested deeper than kMaxElementDepth, an element that gives more than
-// kMaxElementAttributes attributes and an element with more than kMaxNamespaceDeclarations
-// namespace declarations in scope.
+// kMaxElementAttributes attributes, an element with more than kMaxNamespaceDeclarations
+// namespace declarations in scope, more than kMaxUndeclaredElements distinct undeclared elements,
+// more than kMaxDocumentTypeDeclarations declarations in the document type and more than
+// kMaxElementAttributes attributes declared for one element.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
-
-// Whether one start tag of the document may hold more than `attributes` attributes, or the
-// document more than `declarations` namespace declarations (false: neither can, nor can more be
-// in scope at once), told from bytes that spell its markup in ASCII (spellsMarkupInAscii). Each
-// attribute takes an '=' and a tag holds no '<' (the parse ends at one), so the most '=' between
-// one '<' and the next bounds the first; the '=' after a name "xmlns" or "xmlns:..." bound the
-// second. A report, with a handful of '=', costs about one pass of memchr.
-bool mayExceedTagBounds(std::string_view document, std::size_t attributes, std::size_t declarations);
-
-// Whether some attribute value of the document may be longer than `bytes` (false: none is): the
-// text after each '=' and its opening quote is looked through for the closing quote. A report,
-// with a handful of '=', costs about one pass of memchr.
-bool mayHoldLongAttributeValue(std::string_view document, std::size_t bytes);
-
-// Whether the document may hold a name longer than `bytes` (false: none is): a run of more than
-// `bytes` bytes that a name may be spelt with (ASCII letters and digits, '.', '-', '_', ':' and
-// every byte of a character beyond ASCII). Such a run holds a byte at every `bytes`-th offset, so
-// only the runs through those are looked at, a few hundred bytes for a report.
-bool mayHoldLongName(std::string_view document, std::size_t bytes);
-
-// Whether the document may hold a processing instruction of more than `bytes` bytes between its
-// "<?" and its "?>" (one without its end runs to the document's end) or a document type
-// declaration (false: neither): a look at every '?' and every '!', a report's handful.
-bool mayHoldLongDeclaration(std::string_view document, std::size_t bytes);
-
-// What the document is refused for, found in its bytes before a parser spends memory on them:
-// more than kMaxElementAttributes attributes on one element, more than kMaxNamespaceDeclarations
-// namespace declarations in scope at once (both as the parse would refuse it), an attribute
-// value of more than kMaxAttributeValueBytes bytes (one without its closing quote runs to the
-// document's end), a name of more than kMaxNameBytes bytes in a tag, a reference, a processing
-// instruction's target or the document type declaration, a processing instruction of more than
-// kMaxInstructionBytes bytes after its target, a quoted literal of the document type declaration
-// of more than kMaxDocumentTypeLiteralBytes bytes (both run to the document's end without their
-// end), more than kMaxNamespaceNames distinct namespace names, more than kMaxNamespacePrefixes
-// distinct prefixes declared or more than kMaxNamespaceBytes bytes of both. The tags are read as the parser
-// reads them (comments and CDATA sections passed over, processing instructions and the document
-// type declaration read to their end, quoted values skipped; a start tag opens an element, an
-// empty-element tag does not, an end tag closes one), and the text between them for its
-// references; nothing when the document stays within the bounds, or when its bytes do not spell
-// its markup in ASCII (its parse still refuses it for the first two).
-std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

@@ -133,9 +133,9 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              return std::vector<std::string>{"-i", "w.xml"};
          },
          {},
-         {"Failed to read input file: w.xml", "не в кодировке UTF-8", "на позиции"},
-         {"на позиции"}},
-        // what the report says of its encoding is kept: the bytes alone decide
+         {"Failed to read input file: w.xml", "не в кодировке UTF-8", "в строке 2, столбце 2"},
+         {"неверная последовательность байтов в строке 2, столбце 2"}},
+        // the bytes alone decide; the reason names the encoding the report declares
         {"report in Windows-1251 that declares it",
          [](const fs::path& dir) {
              writeFile(dir / "d.xml",
@@ -143,21 +143,21 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
              return std::vector<std::string>{"-i", "d.xml"};
          },
          {},
-         {"Failed to read input file: d.xml", "не в кодировке UTF-8", "на позиции"},
-         {"на позиции"}},
-        // re-saved as UTF-8 with the declaration left as it was: read as Windows-1251, it is not
-        // well-formed, and the reason says why
+         {"Failed to read input file: d.xml", "не в кодировке UTF-8",
+          "в строке 2, столбце 2 (в объявлении XML указана кодировка windows-1251, а программа читает отчёты только "
+          "в UTF-8)"},
+         {"в строке 2, столбце 2 (в объявлении XML указана кодировка windows-1251"}},
+        // re-saved as UTF-8 with the declaration left as it was: not read, and the reason says why
         {"report in UTF-8 that declares Windows-1251",
          [](const fs::path& dir) {
              writeFile(dir / "m.xml", sampleWith("encoding=\"UTF-8\"", "encoding=\"windows-1251\""));
              return std::vector<std::string>{"-i", "m.xml"};
          },
          {},
-         {"Данный формат неизвестен или не поддерживается: Ошибка разбора документа в строке 2, столбце 3: "
-          "attribute name expected (в объявлении XML указана кодировка windows-1251, а программа читает отчёты "
-          "только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\")"},
-         {"Ошибка разбора документа в строке 2, столбце 3: attribute name expected (в объявлении XML указана "
-          "кодировка windows-1251"}},
+         {"Данный формат неизвестен или не поддерживается: Ошибка разбора документа: в объявлении XML указана "
+          "кодировка windows-1251, а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите "
+          "encoding=\"UTF-8\""},
+         {"Ошибка разбора документа: в объявлении XML указана кодировка windows-1251"}},
         {"unwritable output",
          [](const fs::path& dir) {
              writeFile(dir / "r.xml", sampleWith("", ""));

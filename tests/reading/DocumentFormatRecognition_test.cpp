@@ -202,20 +202,20 @@ TEST_F(DocumentFormatRecognition, ReferencesOfALargeReportDoNotCountAgainstTheBo
               DocumentFormat::FORMAT_2026_01_01);
 }
 
-// A report in UTF-8 whose declaration names another encoding is decoded in that one: the reason
-// its parse fails with says which encoding it declares and that reports are read in UTF-8; with
-// UTF-8 declared or no encoding declared the reason is the parser's alone.
+// A report in UTF-8 whose declaration names another encoding, however spelt, is not read: the
+// reason says which encoding it declares (where its name is spelt as XML allows) and that reports
+// are read in UTF-8. With UTF-8 declared, in either spelling, or no encoding declared the report is
+// read as UTF-8 and the reason is the parser's alone.
 TEST_F(DocumentFormatRecognition, ReasonNamesADeclaredEncodingOtherThanUtf8) {
     auto declared = [](const std::string& pseudoAttributes) {
         return "<?xml version=\"1.0\"" + pseudoAttributes + "?>\n";
     };
-    auto note = [](const std::string& encoding) {
-        return " (в объявлении XML указана кодировка " + encoding +
-               ", а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\")";
+    auto refused = [](const std::string& encoding) {
+        return "Ошибка разбора документа: в объявлении XML указана кодировка " + encoding +
+               ", а программа читает отчёты только в UTF-8; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\"";
     };
     const std::string valid = report("ЭДКДЛ", "2026-01-01");
     const std::string broken = report("ЭДКДЛ", "2026-01-01", "<ЕФС-1></ЕФС>");
-    const std::string misread = "Ошибка разбора документа в строке 2, столбце 3: attribute name expected";
     const std::string unclosed = "Ошибка разбора документа в строке 2, столбце 62: expected end of tag 'ЕФС-1'";
     const struct {
         const char* name;
@@ -223,18 +223,21 @@ TEST_F(DocumentFormatRecognition, ReasonNamesADeclaredEncodingOtherThanUtf8) {
         std::string reason;
     } cases[] = {
         {"windows-1251 declared over UTF-8 bytes", declared(" encoding=\"windows-1251\"") + valid,
-         misread + note("windows-1251")},
-        {"KOI8-R declared, standalone too", declared(" encoding='KOI8-R' standalone='yes'") + valid,
-         misread + note("KOI8-R")},
+         refused("windows-1251")},
+        {"KOI8-R declared, standalone too", declared(" encoding='KOI8-R' standalone='yes'") + valid, refused("KOI8-R")},
         {"windows-1251 declared after a UTF-8 byte order mark",
-         "\xEF\xBB\xBF" + declared(" encoding=\"windows-1251\"") + valid, misread + note("windows-1251")},
-        {"an encoding the parser does not know", declared(" encoding=\"x-unknown\"") + valid,
-         "Ошибка разбора документа в строке 1, столбце 43: unable to create converter for 'X-UNKNOWN' encoding" +
-             note("x-unknown")},
+         "\xEF\xBB\xBF" + declared(" encoding=\"windows-1251\"") + valid, refused("windows-1251")},
+        {"UTF-16 declared over UTF-8 bytes", declared(" encoding=\"UTF-16\"") + valid, refused("UTF-16")},
+        {"US-ASCII declared", declared(" encoding=\"US-ASCII\"") + valid, refused("US-ASCII")},
+        {"an encoding the parser does not know", declared(" encoding=\"x-unknown\"") + valid, refused("x-unknown")},
+        {"an encoding's name XML does not allow", declared(" encoding=\"windows 1251\"") + valid, refused("не UTF-8")},
         {"windows-1251 declared over a broken report", declared(" encoding=\"windows-1251\"") + broken,
-         misread + note("windows-1251")},
+         refused("windows-1251")},
         {"UTF-8 declared", declared(" encoding=\"UTF-8\"") + broken, unclosed},
         {"utf8 declared", declared(" encoding=\"utf8\"") + broken, unclosed},
+        {"UTF8 declared after white space of many lines",
+         declared(std::string(5000, '\n') + " encoding = 'UTF8'") + broken,
+         "Ошибка разбора документа в строке 5002, столбце 62: expected end of tag 'ЕФС-1'"},
         {"no encoding declared", declared("") + broken, unclosed},
         {"no declaration", broken, "Ошибка разбора документа в строке 1, столбце 62: expected end of tag 'ЕФС-1'"},
     };

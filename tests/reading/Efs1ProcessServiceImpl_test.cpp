@@ -205,8 +205,8 @@ std::string utf16le(const std::string& utf8) {
 
 // A report with more attributes on one element, or more namespace declarations in scope, than the
 // parsers take is refused from its bytes before any work on it begins, as the recognition parse
-// refuses it; one in an encoding whose bytes do not spell its markup in ASCII is refused by that
-// parse, once the work its root start tag names has begun. A declaration repeated on elements
+// refuses it; one in another encoding than UTF-8 is refused for that, before any work begins too.
+// A declaration repeated on elements
 // side by side is in scope once. An attribute value longer than the bound is refused from the
 // bytes too, before any parse holds it.
 TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBeforeAnyParse) {
@@ -247,8 +247,9 @@ TEST_F(Efs1ProcessServiceImplTest, TooManyAttributesOrDeclarationsAreRefusedBefo
          {false, false}},
         {"101 attributes in UTF-16",
          utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + report(many(101, attribute))),
-         attributes,
-         {true, false}},
+         "по первым байтам документ в кодировке UTF-16, а программа читает отчёты только в UTF-8; сохраните отчёт "
+         "в UTF-8",
+         {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,6 @@
 namespace {
 
 using mirt::values::validUtf8ToUtf16le;
-using mirt::xml::readsAsValidUtf8;
 
 // The parser's own decoding of UTF-8 text.
 std::u16string decodedByXerces(const std::string& utf8) {
@@ -180,43 +179,6 @@ TEST(ReportInput, EveryWayConvertsAsThePlainConversionInAnyRoom) {
     }
 }
 
-// A document takes the fast road only as valid UTF-8 that says so; its bytes are scanned for
-// markup wherever they spell it in ASCII, valid or not, in every encoding of one byte per ASCII
-// character it may declare.
-TEST(ReportInput, TakesTheFastRoadOnlyForValidUtf8ThatSaysSo) {
-    struct Case {
-        const char* name;
-        std::string document;
-        bool utf8;
-        bool asciiMarkup;
-    };
-    const std::vector<Case> cases = {
-        {"declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>ж</a>", true, true},
-        {"declared in lower case", "<?xml version='1.0' encoding='utf-8'?><a/>", true, true},
-        {"declaration without encoding", "<?xml version=\"1.0\"?><a/>", true, true},
-        {"declaration with standalone", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><a/>", true,
-         true},
-        {"byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", true, true},
-        {"no declaration", "<a>ж</a>", true, true},
-        {"declared windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", false, true},
-        {"declared KOI8-R", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><a/>", false, true},
-        {"declared ISO-8859-5", "<?xml version=\"1.0\" encoding=\"iso-8859-5\"?><a/>", false, true},
-        {"declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false, false},
-        {"declared EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?><a/>", false, false},
-        {"encoding declared twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16\"?><a/>", false, false},
-        {"unclosed declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"", false, false},
-        {"unquoted declaration", "<?xml version=1.0?><a/>", false, false},
-        {"invalid byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xFF</a>", false, true},
-        {"cut sequence", "<?xml version=\"1.0\"?><a>\xD0</a>", false, true},
-        {"zero bytes of UTF-16", std::string("<\0?\0x\0m\0l\0", 10), false, false},
-        {"too short to tell", "<a", false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(readsAsValidUtf8(c.document), c.utf8) << c.name;
-        EXPECT_EQ(mirt::xml::spellsMarkupInAscii(c.document), c.asciiMarkup) << c.name;
-    }
-}
-
 // What a non-validating parse reports: the local names in order, or the first fatal error.
 class Outline final : public xercesc::DefaultHandler {
 public:
@@ -266,7 +228,7 @@ TEST(ReportInput, TheParserSeesWhatItWouldReadFromTheBytes) {
     documents.push_back(large + "  <ЗЛ>\xF0\x9F\x98\x80</ЗЛ\r\n</ЭДКДЛ>");
     documents.push_back(large + "</ЭДКДЛ>");
     for (const auto& document : documents) {
-        ASSERT_TRUE(readsAsValidUtf8(document)) << document;
+        ASSERT_TRUE(mirt::xml::readingOf(document).reading) << document;
         const mirt::xml::ReportInputSource converted(document, u"report");
         xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(document.data()), document.size(), u"report",
                                          false);
@@ -411,7 +373,7 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(readsAsValidUtf8(c.document));
+        ASSERT_TRUE(mirt::xml::readingOf(c.document).reading);
         const mirt::xml::ReportInputSource converted(c.document, u"report");
         EXPECT_EQ(converted.edits() != nullptr, c.edited);
         xercesc::MemBufInputSource bytes(reinterpret_cast<const XMLByte*>(c.document.data()), c.document.size(),

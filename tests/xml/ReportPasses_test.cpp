@@ -335,9 +335,10 @@ public:
 // here).
 TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     xml_test::ensureXerces();
+    // a document type declared: the full scanner reads it
     auto element = [](std::size_t count, const auto& attribute, const std::string& more = "",
-                      const std::string& encoding = "UTF-8") {
-        std::string out = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<a";
+                      const std::string& documentType = "") {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + documentType + "<a";
         for (std::size_t i = 0; i < count; ++i) out += attribute(i);
         return out + more + "><b/></a>";
     };
@@ -356,7 +357,7 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     const Case cases[] = {
         {"100 attributes", element(100, plain), 100, 0, ""},
         {"100 namespace declarations", element(100, declaration), 0, 100, ""},
-        {"100 attributes in windows-1251", element(100, plain, "", "windows-1251"), 100, 0, ""},
+        {"100 attributes read by the full scanner", element(100, plain, "", "<!DOCTYPE a>"), 100, 0, ""},
         {"a repeated attribute among 100", element(99, plain, " a50=\"y\""), 0, 0,
          "attribute 'a50' is already specified for element 'a'"},
         {"two prefixes of one namespace naming one attribute among 100",
@@ -364,7 +365,7 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
          "attribute 'c' is already specified for element 'a'"},
         {"100,000 attributes", element(100000, plain), 0, 0, tooMany},
         {"100,000 namespace declarations", element(100000, declaration), 0, 0, tooMany},
-        {"100,000 attributes in windows-1251", element(100000, plain, "", "windows-1251"), 0, 0, tooMany},
+        {"100,000 attributes read by the full scanner", element(100000, plain, "", "<!DOCTYPE a>"), 0, 0, tooMany},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

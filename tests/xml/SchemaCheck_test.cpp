@@ -1,3 +1,4 @@
+#include "values/XmlDocumentException.h"
 #include "values/XsdDocumentException.h"
 #include "log/Logger.h"
 #include "reading/SchemaCheckStep.h"
@@ -253,34 +254,39 @@ std::string problemsOf(const ResourceAccessXmlValidationService& service, const 
 
 // The check of a document with comments and CDATA sections of a megabyte or more, which its parse
 // reads otherwise than the document has them, finds the same problems at the same places as the
-// check of the same document decoded by the parser itself (declared US-ASCII, which the check
-// does not convert): on the line of the long text and on the lines after it, a section where no
-// text may stand counted once, a comment without end where the document ends; alone and feeding
-// a reading, which is told the same places of the elements.
+// check of the same document with texts too short to be read otherwise, of the same lines (the
+// same first ones, which the problems quote, and the same last one, after which places are
+// counted on): on the line of the long text and on the lines after it, a section where no text may
+// stand counted once, a comment without end where the document ends; alone and feeding a reading,
+// which is told the same places of the elements.
 TEST_F(SchemaCheck, LongCommentsAndSectionsKeepEveryProblemWhereTheDocumentHasIt) {
-    std::string longText;
-    while (longText.size() <= mirt::xml::InputEdits::kLong * 2) longText += "Rabotodatel & Co <x>\r\n ";
-    const std::string cdata = "<![CDATA[" + longText + "]]>", comment = "<!--" + longText + "-->";
-    const struct {
-        const char* name;
-        std::string body;
-    } cases[] = {
-        {"a comment before problems", "<kind>A</kind>" + comment + "<reg>12</reg><n>11</n>\n<code>1</code>"},
-        {"a comment within a value", "<kind>A</kind>\n<reg>1" + comment + "2</reg>\n<n>1" + comment + "1</n>"},
-        {"a section where no text may stand",
-         "<kind>A</kind>" + cdata + "<reg>12</reg>" + cdata + "\n<n>11</n>\n<n>1</n>"},
-        {"a section in a value", "<kind>" + cdata + "</kind><reg>123</reg>\n<n>" + cdata + "</n>"},
-        {"a comment without end", "<kind>A</kind><reg>12</reg>\n" + comment.substr(0, comment.size() - 3)},
-        {"a malformed tag after a section", "<kind>A</kind>" + cdata + "<reg>12</reg><n 1/>"},
+    const std::string line = "Rabotodatel & Co <x>\r\n ";
+    std::string longText, shortText;
+    for (std::size_t lines = 0; longText.size() <= mirt::xml::InputEdits::kLong * 2; ++lines) {
+        longText += line;
+        shortText += lines < 8 ? line : "\r\n ";
+    }
+    auto cases = [](const std::string& text) {
+        const std::string cdata = "<![CDATA[" + text + "]]>", comment = "<!--" + text + "-->";
+        return std::vector<std::pair<const char*, std::string>>{
+            {"a comment before problems", "<kind>A</kind>" + comment + "<reg>12</reg><n>11</n>\n<code>1</code>"},
+            {"a comment within a value", "<kind>A</kind>\n<reg>1" + comment + "2</reg>\n<n>1" + comment + "1</n>"},
+            {"a section where no text may stand",
+             "<kind>A</kind>" + cdata + "<reg>12</reg>" + cdata + "\n<n>11</n>\n<n>1</n>"},
+            {"a section in a value", "<kind>" + cdata + "</kind><reg>123</reg>\n<n>" + cdata + "</n>"},
+            {"a comment without end", "<kind>A</kind><reg>12</reg>\n" + comment.substr(0, comment.size() - 3)},
+            {"a malformed tag after a section", "<kind>A</kind>" + cdata + "<reg>12</reg><n 1/>"},
+        };
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string converted = doc(c.body, "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-        const std::string decoded = doc(c.body, "", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n");
+    const auto edited = cases(longText), plain = cases(shortText);
+    const std::string prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (std::size_t i = 0; i < edited.size(); ++i) {
+        SCOPED_TRACE(edited[i].first);
+        const std::string converted = doc(edited[i].second, "", prolog), reference = doc(plain[i].second, "", prolog);
         ASSERT_NE(mirt::xml::ReportInputSource(converted, u"d").edits(), nullptr);
-        ASSERT_EQ(mirt::xml::ReportInputSource(decoded, u"d").edits(), nullptr);
+        ASSERT_EQ(mirt::xml::ReportInputSource(reference, u"d").edits(), nullptr);
         for (const bool fedReading : {false, true}) {
-            const std::string expected = problemsOf(*service_, decoded, fedReading);
+            const std::string expected = problemsOf(*service_, reference, fedReading);
             EXPECT_FALSE(expected.empty());
             EXPECT_EQ(problemsOf(*service_, converted, fedReading), expected) << fedReading;
         }
@@ -380,26 +386,45 @@ TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
     }
 }
 
-// A document the check cannot read to its end is logged with the reason of its parse.
+// A document the check cannot read to its end is logged with the reason of its parse. One its
+// parse refuses for the input's safety fails as a report that cannot be read (every parse refuses
+// it alike, whichever reads it first); one that is not well-formed, as a report against its schema.
 TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
     using mirt::reading::checkDocumentSchema;
-    std::string attributes, nested;
+    std::string attributes, nested, undeclared;
     for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
     for (int i = 0; i < 300; ++i) nested += "<item>";
+    for (int i = 0; i < 1100; ++i) undeclared += "<u" + std::to_string(i) + "/>";
     const struct {
         const char* name;
         std::string document;
         std::string reason;
+        bool refused;  // for the input's safety
     } cases[] = {
-        {"101 attributes", doc(kValidBody, attributes), "Превышено допустимое число атрибутов элемента: 100"},
-        {"nested 300 deep", doc(kValidBody + nested), "Превышена допустимая глубина вложенности элементов: 256"},
+        {"101 attributes", doc(kValidBody, attributes), "Превышено допустимое число атрибутов элемента: 100", true},
+        {"nested 300 deep", doc(kValidBody + nested), "Превышена допустимая глубина вложенности элементов: 256", true},
+        {"1,100 undeclared elements", doc(kValidBody + undeclared),
+         "Превышено допустимое число различных необъявленных элементов: 1024", true},
         {"not well-formed", doc("<kind>A</kind><reg>123</reg>\n<n>1</x>"),
-         "строка 3, столбец 7, элемент /r/n: expected end of tag 'n'"},
+         "строка 3, столбец 7, элемент /r/n: expected end of tag 'n'", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         mirt::log::ScopedLogCapture capture;
-        EXPECT_THROW(checkDocumentSchema(*service_, c.document, "p"), mirt::values::XsdDocumentException);
+        try {
+            checkDocumentSchema(*service_, c.document, "p");
+            ADD_FAILURE() << "passed";
+        } catch (const mirt::values::XmlDocumentException& e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_STREQ(e.what(), "Данный формат неизвестен или не поддерживается: ");
+            try {
+                std::rethrow_if_nested(e);
+            } catch (const std::runtime_error& reason) {
+                EXPECT_EQ(reason.what(), "Ошибка разбора документа: " + c.reason);
+            }
+        } catch (const mirt::values::XsdDocumentException&) {
+            EXPECT_FALSE(c.refused);
+        }
         EXPECT_EQ(capture.messages(),
                   std::vector<std::string>{"Документ не прочитан при проверке по схеме: processId=p, причина=Ошибка "
                                            "проверки документа по схеме: " +

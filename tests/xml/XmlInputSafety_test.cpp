@@ -1,5 +1,7 @@
 #include "xml/XmlInputSafety.h"
 
+#include "xml/MarkupBounds.h"
+
 #include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/ReportPasses.h"
@@ -18,6 +20,11 @@ namespace {
 const std::string kAttributes = "Превышено допустимое число атрибутов элемента: 100";
 const std::string kDeclarations = "Превышено допустимое число объявлений пространств имён: 100";
 const std::string kDefaultValue = "Объявление атрибута со значением по умолчанию в документе не допускается: ";
+const std::string kWindows1251 =
+    "в объявлении XML указана кодировка windows-1251, а программа читает отчёты только в UTF-8; если отчёт "
+    "сохранён в UTF-8, укажите encoding=\"UTF-8\"";
+const std::string kUtf16 =
+    "по первым байтам документ в кодировке UTF-16, а программа читает отчёты только в UTF-8; сохраните отчёт в UTF-8";
 
 // `count` pieces `piece(i)`, i counting from `from`.
 template <class Piece>
@@ -63,9 +70,9 @@ std::string nested(std::size_t count, const Piece& piece) {
 // those of the open elements and the element's own, wherever they stand. The declarations of
 // elements side by side, or of elements closed again, do not add up. What no tag holds (text,
 // values, comments, instructions, CDATA, the document type declaration) counts for nothing. A
-// document whose bytes do not spell its markup in ASCII is left to the parse, which refuses it
-// all the same. An attribute declaration with a value, which would add the attribute to every
-// element of its name, is refused by the parse as it is read.
+// document in another encoding than UTF-8 is refused for that, by the bytes and by the parse
+// alike. An attribute declaration with a value, which would add the attribute to every element of
+// its name, is refused by the parse as it is read.
 TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRefuses) {
     xml_test::ensureXerces();
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -133,16 +140,17 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
         {"a document type's attributes without a value",
          "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) #REQUIRED>]><a c=\"y\"/>", "", ""},
         {"101 attributes in windows-1251",
-         "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a" + many(101, attribute) + "/>", kAttributes, kAttributes},
-        {"101 attributes in UTF-16", utf16le("<?xml version=\"1.0\"?><a" + many(101, attribute) + "/>"), "",
-         kAttributes},
+         "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a" + many(101, attribute) + "/>", kWindows1251,
+         kWindows1251},
+        {"101 attributes in UTF-16", utf16le("<?xml version=\"1.0\"?><a" + many(101, attribute) + "/>"), kUtf16,
+         kUtf16},
         {"101 namespace declarations in scope on two elements in UTF-16",
          utf16le("<?xml version=\"1.0\"?><a" + many(50, declaration) + "><b" + many(51, declaration, 50) + "/></a>"),
-         "", kDeclarations},
+         kUtf16, kUtf16},
         {"a declaration on each of 1,001 elements side by side in UTF-16",
          utf16le("<?xml version=\"1.0\"?><a>" + many(1001, [](std::size_t i) { return "<b" + declaration(i) + "/>"; }) +
                  "</a>"),
-         "", ""},
+         kUtf16, kUtf16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

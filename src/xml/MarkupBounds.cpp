@@ -1,0 +1,319 @@
+#include "xml/MarkupBounds.h"
+
+#include "xml/XmlInputSafety.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace mirt::xml {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+std::string tooManyAttributes() {
+    return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
+}
+
+std::string tooManyDeclarations() {
+    return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
+}
+
+std::string tooLongValue() {
+    return "Превышена допустимая длина значения атрибута: " + std::to_string(kMaxAttributeValueBytes) + " байт";
+}
+
+std::string tooLongName() { return "Превышена допустимая длина имени: " + std::to_string(kMaxNameBytes) + " байт"; }
+
+std::string tooLongInstruction() {
+    return "Превышена допустимая длина инструкции обработки: " + std::to_string(kMaxInstructionBytes) + " байт";
+}
+
+std::string tooLongLiteral() {
+    return "Превышена допустимая длина литерала в объявлении типа документа: " +
+           std::to_string(kMaxDocumentTypeLiteralBytes) + " байт";
+}
+
+std::string tooLongDocumentType() {
+    return "Превышена допустимая длина объявления типа документа: " + std::to_string(kMaxDocumentTypeBytes) + " байт";
+}
+
+std::string tooManyNamespaceNames() {
+    return "Превышено допустимое число различных пространств имён: " + std::to_string(kMaxNamespaceNames);
+}
+
+std::string tooMuchNamespaceText() {
+    return "Превышен допустимый объём различных пространств имён и префиксов: " + std::to_string(kMaxNamespaceBytes) +
+           " байт";
+}
+
+std::string tooManyNamespacePrefixes() {
+    return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
+}
+
+bool declaresNamespace(std::string_view name) {
+    return name.starts_with("xmlns") && (name.size() == 5 || name[5] == ':');
+}
+
+// The exact look behind tagBoundsRefusal: every markup of the text read to its end.
+class ExactBounds {
+public:
+    ExactBounds(std::string_view text, const MarkupSyntax& syntax) : text_(text), syntax_(syntax) {}
+
+    std::optional<std::string> refusal() {
+        MarkupWalk walk(text_, syntax_);
+        while (const auto markup = walk.next()) {
+            if (auto refusal = referencesRefusal(walk.textFrom(), markup->at)) return refusal;
+            switch (markup->kind) {
+                case MarkupKind::Comment:
+                case MarkupKind::CData:
+                    break;
+                case MarkupKind::Instruction:
+                    if (auto refusal = instructionRefusal(markup->body)) return refusal;
+                    break;
+                case MarkupKind::DocumentType: {
+                    std::size_t end = npos;
+                    if (auto refusal = documentTypeRefusal(markup->body, end)) return refusal;
+                    walk.goOnAt(end);
+                    break;
+                }
+                case MarkupKind::EndTag: {
+                    Tag tag(*this);
+                    const TagEnd end = readTag(text_, markup->body, syntax_, tag);
+                    if (tag.refused) return tag.refused;
+                    if (depth_ > 0) --depth_;
+                    if (!declaring_.empty() && declaring_.back().depth > depth_) {
+                        inScope_ -= declaring_.back().declared;
+                        declaring_.pop_back();
+                    }
+                    walk.goOnAt(end.end);
+                    break;
+                }
+                case MarkupKind::StartTag: {
+                    Tag tag(*this);
+                    const TagEnd end = readTag(text_, markup->body, syntax_, tag);
+                    if (tag.refused) return tag.refused;
+                    // as the parse counts them: once the element's attributes are all read
+                    if (inScope_ + tag.declared > kMaxNamespaceDeclarations) return tooManyDeclarations();
+                    if (!end.empty) {
+                        ++depth_;
+                        if (tag.declared != 0) {
+                            declaring_.push_back({depth_, tag.declared});
+                            inScope_ += tag.declared;
+                        }
+                    }
+                    walk.goOnAt(end.end);
+                    break;
+                }
+            }
+        }
+        if (walk.textFrom() != npos) return referencesRefusal(walk.textFrom(), text_.size());
+        return std::nullopt;
+    }
+
+private:
+    // The parts of one tag, refused for past the bounds.
+    struct Tag : TagParts {
+        explicit Tag(ExactBounds& bounds) : bounds(bounds) {}
+
+        bool name(std::size_t from, std::size_t to) {
+            if (to - from > kMaxNameBytes) refused = tooLongName();
+            return !refused;
+        }
+        bool equals(std::size_t, std::string_view attribute) {
+            if (++attributes > kMaxElementAttributes) refused = tooManyAttributes();
+            declares = declaresNamespace(attribute);
+            if (!refused && declares) {
+                ++declared;
+                if (bounds.prefixes_.insert(attribute).second) {
+                    if (bounds.prefixes_.size() > kMaxNamespacePrefixes)
+                        refused = tooManyNamespacePrefixes();
+                    else if ((bounds.namesBytes_ += attribute.size()) > kMaxNamespaceBytes)
+                        refused = tooMuchNamespaceText();
+                }
+            }
+            return !refused;
+        }
+        // as the parser reads a value: after its '=', to its closing quote
+        bool quoted(std::size_t from, std::size_t to, bool value) {
+            if (!value) return true;
+            if (to - from > kMaxAttributeValueBytes) {
+                refused = tooLongValue();
+            } else if (declares && bounds.names_.insert(bounds.text_.substr(from, to - from)).second) {
+                if (bounds.names_.size() > kMaxNamespaceNames)
+                    refused = tooManyNamespaceNames();
+                else if ((bounds.namesBytes_ += to - from) > kMaxNamespaceBytes)
+                    refused = tooMuchNamespaceText();
+            }
+            return !refused;
+        }
+
+        ExactBounds& bounds;
+        std::size_t attributes = 0, declared = 0;
+        bool declares = false;  // the name before the last '=' declares a namespace
+        std::optional<std::string> refused;
+    };
+
+    // What the references of the text [from, to) between markup are refused for: a name past the
+    // bound.
+    std::optional<std::string> referencesRefusal(std::size_t from, std::size_t to) const {
+        const std::string_view text = text_.substr(0, to);
+        for (std::size_t at = text.find('&', from); at != npos; at = text.find('&', at)) {
+            const std::size_t end = syntax_.pastName(text, ++at);
+            if (end - at > kMaxNameBytes) return tooLongName();
+            at = end;
+        }
+        return std::nullopt;
+    }
+
+    // What the processing instruction whose "<?" ends before `from` is refused for: a target or a
+    // text after it past the bounds (one without its "?>" runs to the text's end).
+    std::optional<std::string> instructionRefusal(std::size_t from) const {
+        const std::size_t target = syntax_.pastName(text_, from);
+        if (target - from > kMaxNameBytes) return tooLongName();
+        const std::size_t end = text_.find("?>", target);
+        if ((end == npos ? text_.size() : end) - target > kMaxInstructionBytes) return tooLongInstruction();
+        return std::nullopt;
+    }
+
+    // What the names of [from, to), the text of a document type declaration, are refused for: one
+    // past the bound.
+    std::optional<std::string> namesRefusal(std::size_t from, std::size_t to) const {
+        const std::string_view text = text_.substr(0, to);
+        for (std::size_t at = from; at < to; ++at) {
+            if (!syntax_.isNameByteAt(text, at)) continue;
+            const std::size_t end = syntax_.pastName(text, at);
+            if (end - at > kMaxNameBytes) return tooLongName();
+            at = end;
+        }
+        return std::nullopt;
+    }
+
+    // What the document type declaration whose "<!" ends before `from` is refused for: a literal,
+    // a name or a processing instruction past the bounds, or, once it is read, its bytes outside
+    // its comments and instructions. `end` is set past it, or to npos.
+    std::optional<std::string> documentTypeRefusal(std::size_t from, std::size_t& end) const {
+        std::optional<std::string> refusal;
+        std::size_t text = from;  // where the declarations' own text goes on
+        std::size_t bytes = 0;    // of the declarations' own text and their literals
+        end = pastDocumentType(text_, from, [&](DocumentTypePart part, std::size_t begin, std::size_t to) {
+            if (!refusal) refusal = namesRefusal(text, begin);
+            if (!refusal && part == DocumentTypePart::Literal && to - begin > kMaxDocumentTypeLiteralBytes)
+                refusal = tooLongLiteral();
+            if (!refusal && part == DocumentTypePart::Instruction) refusal = instructionRefusal(begin);
+            bytes += begin - text + (part == DocumentTypePart::Literal ? to - begin : 0);
+            text = to;
+        });
+        const std::size_t to = end == npos ? text_.size() : end;
+        if (!refusal) refusal = namesRefusal(text, to);
+        if (!refusal && bytes + (to - text) > kMaxDocumentTypeBytes) refusal = tooLongDocumentType();
+        return refusal;
+    }
+
+    std::string_view text_;
+    MarkupSyntax syntax_;
+    // the open elements that declare a namespace: their depth and their declarations, innermost
+    // last; no more of them than declarations in scope
+    struct Declaring {
+        std::size_t depth, declared;
+    };
+    std::vector<Declaring> declaring_;
+    std::size_t depth_ = 0, inScope_ = 0;
+    // the namespace names declared, as spelt between their quotes, and the names that declare them
+    std::unordered_set<std::string_view> names_, prefixes_;
+    std::size_t namesBytes_ = 0;  // of both
+};
+
+}  // namespace
+
+bool mayExceedTagBounds(std::string_view text, std::size_t attributes, std::size_t declarations,
+                        const MarkupSyntax& syntax) {
+    std::size_t run = 0;       // '=' since the last '<'
+    std::size_t declared = 0;  // '=' after a name that declares a namespace
+    std::size_t from = 0;      // past the last '=' counted
+    for (std::size_t eq = text.find('='); eq != npos; eq = text.find('=', eq + 1)) {
+        const std::string_view before = text.substr(from, eq - from);
+        if (before.find('<') != npos) run = 0;
+        if (++run > attributes) return true;
+        if (declaresNamespace(syntax.nameAtEnd(before)) && ++declared > declarations) return true;
+        from = eq + 1;
+    }
+    return false;
+}
+
+bool mayHoldLongAttributeValue(std::string_view text, std::size_t bytes, const MarkupSyntax& syntax) {
+    // the next quote of each kind at or after where it was last looked for: each is looked for
+    // once past every quote, so that the whole look costs one pass over the text
+    std::size_t nextDouble = 0, nextSingle = 0;
+    auto nextQuote = [&](char quote, std::size_t from) {
+        std::size_t& next = quote == '"' ? nextDouble : nextSingle;
+        if (next != npos && next < from) next = text.find(quote, from);
+        return next;
+    };
+    for (std::size_t eq = text.find('='); eq != npos; eq = text.find('=', eq + 1)) {
+        const std::size_t open = syntax.pastSpace(text, eq + 1);
+        if (open >= text.size()) break;
+        const char quote = text[open];
+        if (quote != '"' && quote != '\'') continue;
+        const std::size_t close = nextQuote(quote, open + 1);
+        if ((close == npos ? text.size() : close) - open - 1 > bytes) return true;
+    }
+    return false;
+}
+
+bool mayHoldLongName(std::string_view text, std::size_t bytes) {
+    const std::size_t step = std::max<std::size_t>(bytes, 1);
+    auto pastName = [&](std::size_t from) {
+        while (from < text.size() && isNameByte(text[from])) ++from;
+        return from;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isNameByte(text[at])) {
+            at += step;
+            continue;
+        }
+        std::size_t from = at;
+        while (from > 0 && isNameByte(text[from - 1])) --from;
+        const std::size_t to = pastName(at);
+        if (to - from > bytes) return true;
+        at = (to / step + 1) * step;  // the first offset looked at past the run
+    }
+    return false;
+}
+
+bool mayHoldLongDeclaration(std::string_view text, std::size_t bytes) {
+    for (std::size_t at = text.find('?'); at != npos; at = text.find('?', at + 1)) {
+        if (at == 0 || text[at - 1] != '<') continue;
+        const std::size_t end = text.find("?>", at + 1);
+        if ((end == npos ? text.size() : end) - (at + 1) > bytes) return true;
+        if (end == npos) break;
+        at = end;
+    }
+    for (std::size_t at = text.find('!'); at != npos; at = text.find('!', at + 1)) {
+        if (at == 0 || text[at - 1] != '<') continue;
+        const std::string_view rest = text.substr(at + 1);
+        if (!rest.starts_with("--") && !rest.starts_with("[CDATA[")) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> tagBoundsRefusal(std::string_view document) {
+    // more declarations in the document than these make mayExceedTagBounds look: as many of the
+    // longest names and values stay within kMaxNamespaceBytes
+    constexpr std::size_t declarations =
+        std::min(kMaxNamespaceDeclarations, kMaxNamespaceBytes / (kMaxNameBytes + kMaxAttributeValueBytes));
+    static_assert(kMaxNamespaceNames >= declarations && kMaxNamespacePrefixes >= declarations);
+    const DocumentReading gate = readingOf(document);
+    if (!gate.reading) return gate.refusal;
+    const std::string_view text = document.substr(gate.reading->text);
+    const MarkupSyntax& syntax = gate.reading->syntax;
+    if (!mayExceedTagBounds(text, kMaxElementAttributes, declarations, syntax) &&
+        !mayHoldLongAttributeValue(text, kMaxAttributeValueBytes, syntax) && !mayHoldLongName(text, kMaxNameBytes) &&
+        !mayHoldLongDeclaration(text, kMaxInstructionBytes))
+        return std::nullopt;
+    return ExactBounds(text, syntax).refusal();
+}
+
+}  // namespace mirt::xml

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "xml/Markup.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The bounds of the parsers (XmlInputSafety.h), checked on a document's bytes before a parser
+// spends memory on them, through the one reader of markup (Markup.h).
+namespace mirt::xml {
+
+// Whether one start tag of the text may hold more than `attributes` attributes, or the text more
+// than `declarations` namespace declarations (false: neither can, nor can more be in scope at
+// once). Each attribute takes an '=' and a tag holds no '<' (the parse ends at one), so the most
+// '=' between one '<' and the next bounds the first; the '=' after a name "xmlns" or "xmlns:..."
+// bound the second. A report, with a handful of '=', costs about one pass of memchr.
+bool mayExceedTagBounds(std::string_view text, std::size_t attributes, std::size_t declarations,
+                        const MarkupSyntax& syntax = MarkupSyntax());
+
+// Whether some attribute value of the text may be longer than `bytes` (false: none is): the text
+// after each '=', white space and its opening quote is looked through for the closing quote. A
+// report, with a handful of '=', costs about one pass of memchr.
+bool mayHoldLongAttributeValue(std::string_view text, std::size_t bytes, const MarkupSyntax& syntax = MarkupSyntax());
+
+// Whether the text may hold a name longer than `bytes` (false: none is): a run of more than
+// `bytes` bytes that a name may be spelt with (isNameByte). Such a run holds a byte at every
+// `bytes`-th offset, so only the runs through those are looked at, a few hundred bytes for a
+// report.
+bool mayHoldLongName(std::string_view text, std::size_t bytes);
+
+// Whether the text may hold a processing instruction of more than `bytes` bytes between its "<?"
+// and its "?>" (one without its end runs to the text's end) or a document type declaration
+// (false: neither): a look at every '?' and every '!', a report's handful.
+bool mayHoldLongDeclaration(std::string_view text, std::size_t bytes);
+
+// What the document is refused for before a parser spends memory on it. First what the gate
+// refuses (readingOf): a document whose markup the reader of bytes would not read as the parser
+// does. Then, its markup read as the parser reads it (comments and CDATA sections passed over,
+// processing instructions and the document type declaration read to their end, quoted values
+// skipped; a start tag opens an element, an empty-element tag does not, an end tag closes one),
+// and the text between tags for its references: more than kMaxElementAttributes attributes on one
+// element, more than kMaxNamespaceDeclarations namespace declarations in scope at once (both as
+// the parse would refuse it), an attribute value of more than kMaxAttributeValueBytes bytes (one
+// without its closing quote runs to the document's end), a name of more than kMaxNameBytes bytes
+// in a tag, a reference, a processing instruction's target or the document type declaration, a
+// processing instruction of more than kMaxInstructionBytes bytes after its target, a quoted
+// literal of the document type declaration of more than kMaxDocumentTypeLiteralBytes bytes (both
+// run to the document's end without their end), a document type declaration of more than
+// kMaxDocumentTypeBytes bytes outside its comments and processing instructions, more than
+// kMaxNamespaceNames distinct namespace names, more than
+// kMaxNamespacePrefixes distinct prefixes declared or more than kMaxNamespaceBytes bytes of both.
+// Nothing when the document stays within the bounds.
+std::optional<std::string> tagBoundsRefusal(std::string_view document);
+
+}  // namespace mirt::xml
