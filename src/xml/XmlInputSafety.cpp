@@ -18,8 +18,11 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -58,14 +61,17 @@ void countDeclarations(std::size_t count = 1) {
                std::to_string(kMaxDocumentTypeDeclarations));
 }
 
-// The names a content model gives, as the parser formats it: "(a|b,c)*", "EMPTY", "ANY".
+// The names of elements a content model gives, as the parser formats it: "(a|b,c)*" gives three,
+// "EMPTY", "ANY" and "(#PCDATA)" none.
 std::size_t namesOf(const XMLCh* model) {
+    if (!model) return 0;
+    const std::u16string_view text(model);
+    if (text == u"EMPTY" || text == u"ANY") return 0;
     std::size_t names = 0;
-    bool inName = false;
-    for (const XMLCh* c = model; c && *c; ++c) {
-        const bool nameChar = std::u16string_view(u"()|,*+? \t\r\n").find(*c) == std::u16string_view::npos;
-        if (nameChar && !inName) ++names;
-        inName = nameChar;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(u"()|,*+? \t\r\n", at), text.size());
+        if (end > at && text[at] != u'#') ++names;
+        at = end == at ? at + 1 : end;
     }
     return names;
 }
@@ -75,7 +81,7 @@ std::size_t namesOf(const XMLCh* model) {
 // over, would expand without bound, and a default value is added to every element of its name,
 // so that a few hundred of them multiply the attributes of a file many times over. A declaration
 // of an attribute without a value (#IMPLIED, #REQUIRED) adds nothing to a document's elements and
-// is read, up to kMaxElementAttributes of them for one element, and so are the declarations of
+// is read, up to kMaxDeclaredAttributes of them for one element, and so are the declarations of
 // elements and notations, up to kMaxDocumentTypeDeclarations of all kinds (each name of a content
 // model counts, as the parser keeps a declaration of each).
 class RefusingDeclHandler final : public xercesc::DeclHandler, public xercesc::DTDHandler {
@@ -87,9 +93,9 @@ public:
             refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
                    "/" + toUtf8(attribute));
         countDeclarations();
-        if (++documentTypeTally.attributes[element] > kMaxElementAttributes)
-            refuse("Превышено допустимое число объявленных атрибутов элемента: " + toUtf8(element) + ": " +
-                   std::to_string(kMaxElementAttributes));
+        if (++documentTypeTally.attributes[element] > kMaxDeclaredAttributes)
+            refuse("Превышено допустимое число объявленных атрибутов элемента " + toUtf8(element) + ": " +
+                   std::to_string(kMaxDeclaredAttributes));
     }
     void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuseEntity(name); }
     void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuseEntity(name); }
@@ -117,25 +123,32 @@ bool declaresNamespace(std::u16string_view name) {
     return name.starts_with(u"xmlns") && (name.size() == 5 || name[5] == u':');
 }
 
-// Counts open elements, the namespace declarations in scope and the undeclared elements of the
-// parse on this thread and refuses a document nested deeper, an element with more attributes or
-// with more declarations in scope, or more elements of distinct names that no grammar declares
-// than the bounds, before the scanner's per-tag work, which grows with the depth, with the
-// declarations in scope and with the undeclared elements, adds up. An element's attributes reach
-// it only once the scanner has read them all: the bytes of a report are checked before its parse
-// (tagBoundsRefusal).
+// Counts open elements, the namespace declarations in scope and the names of elements of the parse
+// on this thread and refuses a document nested deeper, an element with more attributes or with
+// more declarations in scope, or elements of more distinct names than the bounds, before the
+// scanner's per-tag work, which grows with the depth, with the declarations in scope and with the
+// names it keeps, adds up. An element's attributes reach it only once the scanner has read them
+// all: the bytes of a report are checked before its parse (tagBoundsRefusal).
+//
+// A name is the scanner's declaration of the element and the prefix it is written with: whether a
+// scanner keeps a declaration for each name as written (the well-formedness scanner, the one of a
+// parse without the schema) or for each local name in its namespace (the schema check), every parse
+// of a document counts at least as many names as the first kind and the schema check at least as
+// many as every parse, so that a document the bound refuses anywhere the schema check refuses too:
+// each way of checking a report refuses it alike.
 class BoundsGuard final : public ScannerEventListener {
 public:
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
-    void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const,
+    void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
         State& state = state_;
         if (state.depth + 1 > kMaxElementDepth)
             refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        // the scanner numbers the declarations it keeps of undeclared elements as it makes them
-        if (!element.isDeclared() && element.getId() > state.lastUndeclared) countUndeclared(element, state);
+        const std::u16string_view written = prefix ? std::u16string_view(prefix) : std::u16string_view();
+        Name& recent = state.recentNames[(reinterpret_cast<std::uintptr_t>(&element) >> 4) % kRecentNames];
+        if (recent.element != &element || recent.prefix != written) countName(element, written, recent, state);
         if (count != 0) countAttributes(attributes, count, isEmpty, state);
         if (!isEmpty) ++state.depth;
     }
@@ -147,14 +160,42 @@ public:
     }
 
 private:
+    // A name of elements: the scanner's declaration and the prefix.
+    struct Name {
+        const xercesc::XMLElementDecl* element = nullptr;
+        std::u16string prefix;
+    };
+    struct NameKey {
+        const void* element;
+        std::u16string prefix;
+        bool operator==(const NameKey&) const = default;
+    };
+    struct NameHash {
+        std::size_t operator()(const NameKey& key) const {
+            return std::hash<const void*>()(key.element) ^ std::hash<std::u16string>()(key.prefix);
+        }
+    };
+    // names seen last, by their declaration's address: most start tags of a report find theirs here
+    static constexpr std::size_t kRecentNames = 512;
+
     struct State {
-        std::size_t depth = 0;         // open elements
-        std::size_t inScope = 0;       // their namespace declarations
-        std::size_t undeclared = 0;    // declarations of undeclared elements the scanner made
-        XMLSize_t lastUndeclared = 0;  // the number of the last of them
+        std::size_t depth = 0;    // open elements
+        std::size_t inScope = 0;  // their namespace declarations
         // the declarations of the open element at each depth, outermost first; none elsewhere
         std::array<std::size_t, kMaxElementDepth> declared{};
+        std::array<Name, kRecentNames> recentNames{};
+        std::unordered_set<NameKey, NameHash> names;  // every name of elements met
     };
+
+    // Counts a name not seen last where it would be found, and refuses past the bound.
+    [[gnu::noinline]] static void countName(const xercesc::XMLElementDecl& element, std::u16string_view prefix,
+                                            Name& recent, State& state) {
+        recent.element = &element;
+        recent.prefix = prefix;
+        if (state.names.insert(NameKey{&element, std::u16string(prefix)}).second &&
+            state.names.size() > kMaxElementNames)
+            refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
+    }
 
     // Refuses an element past the bounds and puts its namespace declarations in scope until its
     // end. As the document spells them: a document type's defaults are no attributes of its bytes.
@@ -173,13 +214,6 @@ private:
         if (isEmpty) return;
         state.declared[state.depth] = declared;
         state.inScope += declared;
-    }
-
-    [[gnu::noinline]] static void countUndeclared(const xercesc::XMLElementDecl& element, State& state) {
-        state.lastUndeclared = element.getId();
-        if (++state.undeclared > kMaxUndeclaredElements)
-            refuse("Превышено допустимое число различных необъявленных элементов: " +
-                   std::to_string(kMaxUndeclaredElements));
     }
 
     static void begin() {

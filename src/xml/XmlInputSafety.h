@@ -79,13 +79,16 @@ inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
 // cost time growing with their square. A report has no document type declaration.
 inline constexpr std::size_t kMaxDocumentTypeBytes = 262144;
 inline constexpr std::size_t kMaxDocumentTypeDeclarations = 1024;
+// The attributes a document type declares for one element, which Xerces-C looks through at each of
+// its start tags, however short: no element of the six formats has more than three attributes.
+inline constexpr std::size_t kMaxDeclaredAttributes = 16;
 
-// Elements of distinct names (a local name in a namespace) that no grammar declares, in one parse
-// of a document. Xerces-C keeps a declaration for each, in a table that never grows and that
-// files all of one local name in one slot, and looks through it at each start tag of such an
-// element: some thousands would cost time growing with their square. A parse without the schema
-// meets the few hundred names of a report's elements, the schema check none of them.
-inline constexpr std::size_t kMaxUndeclaredElements = 1024;
+// Distinct names of elements in one parse of a document, as written (the prefix with the local
+// name) with their namespace. Xerces-C keeps a declaration for each, in tables that never grow and
+// that file all of one name in one slot, and looks through them at each start tag: some thousands
+// would cost time growing with their square, and each costs it some hundred bytes. A report's
+// elements have a few hundred names.
+inline constexpr std::size_t kMaxElementNames = 1024;
 
 // The end of a parse that the input's safety refuses (a bound of the parse, a declaration or an
 // outside resource no report may have, a document the gate refuses): its message says why.
@@ -110,9 +113,9 @@ xercesc::XMLEntityResolver& refusingEntityResolver();
 // a default or fixed value fail the parse (so a document type adds no attribute), and so do an
 // element nested deeper than kMaxElementDepth, an element that gives more than
 // kMaxElementAttributes attributes, an element with more than kMaxNamespaceDeclarations
-// namespace declarations in scope, more than kMaxUndeclaredElements distinct undeclared elements,
+// namespace declarations in scope, elements of more than kMaxElementNames distinct names,
 // more than kMaxDocumentTypeDeclarations declarations in the document type and more than
-// kMaxElementAttributes attributes declared for one element.
+// kMaxDeclaredAttributes attributes declared for one element.
 void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event

@@ -391,10 +391,10 @@ TEST_F(SchemaCheck, SchemaStepTurnsAnyFailureIntoTheReadingFailure) {
 // it alike, whichever reads it first); one that is not well-formed, as a report against its schema.
 TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
     using mirt::reading::checkDocumentSchema;
-    std::string attributes, nested, undeclared;
+    std::string attributes, nested, names;
     for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
     for (int i = 0; i < 300; ++i) nested += "<item>";
-    for (int i = 0; i < 1100; ++i) undeclared += "<u" + std::to_string(i) + "/>";
+    for (int i = 0; i < 1100; ++i) names += "<u" + std::to_string(i) + "/>";
     const struct {
         const char* name;
         std::string document;
@@ -403,8 +403,8 @@ TEST_F(SchemaCheck, AnUnreadDocumentIsLoggedWithTheReason) {
     } cases[] = {
         {"101 attributes", doc(kValidBody, attributes), "Превышено допустимое число атрибутов элемента: 100", true},
         {"nested 300 deep", doc(kValidBody + nested), "Превышена допустимая глубина вложенности элементов: 256", true},
-        {"1,100 undeclared elements", doc(kValidBody + undeclared),
-         "Превышено допустимое число различных необъявленных элементов: 1024", true},
+        {"elements of 1,100 names", doc(kValidBody + names),
+         "Превышено допустимое число различных имён элементов: 1024", true},
         {"not well-formed", doc("<kind>A</kind><reg>123</reg>\n<n>1</x>"),
          "строка 3, столбец 7, элемент /r/n: expected end of tag 'n'", false},
     };
