@@ -129,10 +129,10 @@ bool isEncodingName(std::string_view name) {
     return !name.empty() && letter(name.front()) && std::all_of(name.begin() + 1, name.end(), rest);
 }
 
-DocumentReading readingOf(std::string_view document) {
+DocumentReading readingOf(std::string_view document, Utf8Check check) {
     const std::string_view text = withoutBom(document);
     const std::string only = ", а " + std::string(kReadsOnlyUtf8);
-    if (!simdjson::validate_utf8(document.data(), document.size())) {
+    if (check == Utf8Check::Made && !simdjson::validate_utf8(document.data(), document.size())) {
         const auto claim = otherEncodingClaimOf(document);
         return {.refusal =
                     "текст документа не в кодировке UTF-8" + (claim ? " (" + *claim + ")" : std::string()) + only};

@@ -117,7 +117,10 @@ struct DocumentReading {
     std::optional<MarkupReading> reading;
     std::string refusal;  // where there is no reading
 };
-DocumentReading readingOf(std::string_view document);
+// Whether the gate looks through the bytes for their UTF-8 too: a look at the markup before a
+// parse may leave that to the parse's own gate.
+enum class Utf8Check { Made, Skipped };
+DocumentReading readingOf(std::string_view document, Utf8Check check = Utf8Check::Made);
 
 // The markup syntax of a document's version as its declaration gives it (past a UTF-8 byte order
 // mark), the gate aside: XML 1.0 where it has none or one that cannot be read. For a look at

@@ -305,7 +305,8 @@ std::optional<std::string> tagBoundsRefusal(std::string_view document) {
     constexpr std::size_t declarations =
         std::min(kMaxNamespaceDeclarations, kMaxNamespaceBytes / (kMaxNameBytes + kMaxAttributeValueBytes));
     static_assert(kMaxNamespaceNames >= declarations && kMaxNamespacePrefixes >= declarations);
-    const DocumentReading gate = readingOf(document);
+    // bytes that are no UTF-8 no parse reads (the gate of its input refuses them)
+    const DocumentReading gate = readingOf(document, Utf8Check::Skipped);
     if (!gate.reading) return gate.refusal;
     const std::string_view text = document.substr(gate.reading->text);
     const MarkupSyntax& syntax = gate.reading->syntax;

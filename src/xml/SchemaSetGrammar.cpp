@@ -199,6 +199,9 @@ std::unique_ptr<SchemaGrammarPool> compileSchemaSet(std::span<const std::string_
     loader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
     loader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
     loader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    // the schemas' annotations check nothing; kept, the set's compiled form would list them in the
+    // order of their addresses, and two builds would embed different bytes
+    loader->setFeature(XMLUni::fgXercesIgnoreAnnotations, true);
     EmbeddedSchemaResolver resolver(lookup);
     loader->setXMLEntityResolver(&resolver);
     CompileErrorHandler errors;

@@ -146,9 +146,11 @@ public:
         State& state = state_;
         if (state.depth + 1 > kMaxElementDepth)
             refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        const std::u16string_view written = prefix ? std::u16string_view(prefix) : std::u16string_view();
-        Name& recent = state.recentNames[(reinterpret_cast<std::uintptr_t>(&element) >> 4) % kRecentNames];
-        if (recent.element != &element || recent.prefix != written) countName(element, written, recent, state);
+        const std::uint64_t written = packed(prefix);
+        const auto address = reinterpret_cast<std::uintptr_t>(&element);
+        Name& recent = state.recentNames[(address >> 4 ^ address >> 13 ^ written) % kRecentNames];
+        if (recent.element != &element || recent.prefix != written || written == kUnpacked)
+            countName(element, prefix, written, recent, state);
         if (count != 0) countAttributes(attributes, count, isEmpty, state);
         if (!isEmpty) ++state.depth;
     }
@@ -160,11 +162,27 @@ public:
     }
 
 private:
-    // A name of elements: the scanner's declaration and the prefix.
+    // A prefix of at most three units as one number (its units and its length); kUnpacked for a
+    // longer one.
+    static constexpr std::uint64_t kUnpacked = ~std::uint64_t{0};
+    static std::uint64_t packed(const XMLCh* prefix) {
+        if (prefix == nullptr) return 0;
+        std::uint64_t value = 0;
+        for (unsigned i = 0; i < 3; ++i) {
+            if (prefix[i] == 0) return value | std::uint64_t{i} << 48;
+            value |= std::uint64_t{prefix[i]} << (16 * i);
+        }
+        return prefix[3] == 0 ? value | std::uint64_t{3} << 48 : kUnpacked;
+    }
+
+    // A name of elements met last where its declaration and prefix fall: most start tags of a
+    // report find theirs there.
     struct Name {
         const xercesc::XMLElementDecl* element = nullptr;
-        std::u16string prefix;
+        std::uint64_t prefix = 0;  // packed
     };
+    static constexpr std::size_t kRecentNames = 2048;
+    // Every name of elements met: the declaration's address and the prefix.
     struct NameKey {
         const void* element;
         std::u16string prefix;
@@ -175,8 +193,6 @@ private:
             return std::hash<const void*>()(key.element) ^ std::hash<std::u16string>()(key.prefix);
         }
     };
-    // names seen last, by their declaration's address: most start tags of a report find theirs here
-    static constexpr std::size_t kRecentNames = 512;
 
     struct State {
         std::size_t depth = 0;    // open elements
@@ -184,15 +200,14 @@ private:
         // the declarations of the open element at each depth, outermost first; none elsewhere
         std::array<std::size_t, kMaxElementDepth> declared{};
         std::array<Name, kRecentNames> recentNames{};
-        std::unordered_set<NameKey, NameHash> names;  // every name of elements met
+        std::unordered_set<NameKey, NameHash> names;
     };
 
-    // Counts a name not seen last where it would be found, and refuses past the bound.
-    [[gnu::noinline]] static void countName(const xercesc::XMLElementDecl& element, std::u16string_view prefix,
-                                            Name& recent, State& state) {
-        recent.element = &element;
-        recent.prefix = prefix;
-        if (state.names.insert(NameKey{&element, std::u16string(prefix)}).second &&
+    // Counts a name not met last where it falls (or of a long prefix), and refuses past the bound.
+    [[gnu::noinline]] static void countName(const xercesc::XMLElementDecl& element, const XMLCh* prefix,
+                                            std::uint64_t written, Name& recent, State& state) {
+        recent = {&element, written};
+        if (state.names.insert(NameKey{&element, prefix ? std::u16string(prefix) : std::u16string()}).second &&
             state.names.size() > kMaxElementNames)
             refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
     }
