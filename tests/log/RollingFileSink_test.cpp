@@ -202,9 +202,9 @@ TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
 
 #ifndef _WIN32
 // What another user plants at the log file or at its lock file (a link to a file of the user's
-// elsewhere, a hard link to it, a pipe, a folder, a lock file no one may open, a lock held and
-// never let go) is neither written, followed nor waited on: no line is written, the sink says why,
-// and the planted link's file stays as it was, or is not created.
+// elsewhere, a hard link to it, a pipe, a folder, a file no one may open, a lock held and never let
+// go) is neither written, followed nor waited on: no line is written, the sink says why, and the
+// planted link's file stays as it was, or is not created.
 TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFollowedNorWaitedOn) {
     enum class Planted { LINK, LINK_TO_NOTHING, PIPE, HARD_LINK, FOLDER, UNOPENABLE, HELD };
     const std::string notRegular = "не является обычным файлом (символическая ссылка, канал или устройство)";
@@ -225,6 +225,8 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
         {"a hard link at the log file", "mirt-checker.log", Planted::HARD_LINK, otherNames},
         {"a hard link at the lock file", "mirt-checker.log.lock", Planted::HARD_LINK, otherNames},
         {"a folder at the lock file", "mirt-checker.log.lock", Planted::FOLDER, "является папкой"},
+        {"a folder at the log file", "mirt-checker.log", Planted::FOLDER, ": это папка, а не файл"},
+        {"a log file that cannot be opened", "mirt-checker.log", Planted::UNOPENABLE, ": нет прав на запись"},
         {"a lock file that cannot be opened", "mirt-checker.log.lock", Planted::UNOPENABLE, ": нет прав на запись"},
         {"a lock file another process holds", "mirt-checker.log.lock", Planted::HELD,
          "занят другим процессом дольше 5 с"},
