@@ -76,8 +76,15 @@ bool showsATextTwice(std::string_view line) {
     return false;
 }
 
-#ifndef _WIN32
-// A folder below `dir` whose path from there is longer than any path the system takes at once.
+// A folder below `dir` whose path from there is longer than any path the system takes at once
+// (on Windows not made: the system refuses a path that long whatever it names).
+#ifdef _WIN32
+std::string folderOfTooLongAPath(const fs::path&) {
+    std::string path = ".";
+    for (int i = 0; i < 26; ++i) path += "\\" + std::string(200, 'd');
+    return path;
+}
+#else
 std::string folderOfTooLongAPath(const fs::path& dir) {
     const std::string part(200, 'd');
     std::string path = ".";
@@ -217,6 +224,13 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {"Ошибка интерактивного режима: Некорректный путь к файлу: " + std::string(kNoPathShown)},
          {"Некорректный путь к файлу: " + std::string(kNoPathShown)},
          std::string(kNoPath) + "\nexit\n"},
+        {"an input file of too long a path",
+         [](const fs::path& dir) {
+             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
+         },
+         {},
+         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
+         {"a.xml: слишком длинный путь"}},
 #ifndef _WIN32
         {"an existing folder of too long a path",
          [](const fs::path& dir) {
@@ -225,13 +239,6 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"}},
-        {"an input file of too long a path",
-         [](const fs::path& dir) {
-             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
-         },
-         {},
-         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
-         {"a.xml: слишком длинный путь"}},
         {"a folder that is a loop of links",
          [](const fs::path& dir) {
              fs::create_directory_symlink("b", dir / "a");
