@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
@@ -367,12 +368,43 @@ TEST_F(RollingFileSinkTest, ALiveFileThatGainsAnotherNameIsNeitherWrittenNorRoll
     }
 }
 
+// A live file that gains a name while it is rolled (a snapshot taken as its archive is written,
+// here as the roll reads the clock) is not emptied: the snapshot keeps what it had, and no archive
+// of it stays.
+TEST_F(RollingFileSinkTest, ALiveFileThatGainsANameDuringItsRollIsNotEmptied) {
+    for (const bool nextDay : {true, false}) {
+        SCOPED_TRACE(nextDay ? "rolled for the day" : "rolled for the size");
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+        const fs::path snapshot = dir.string() + "-snapshot";
+        fs::remove_all(snapshot);
+        bool linkOnNextRead = false;
+        RollingFileSink sink({.directory = dir, .maxFileSize = 8}, [&] {
+            if (std::exchange(linkOnNextRead, false)) {
+                fs::create_directories(snapshot);
+                fs::create_hard_link(dir / "mirt-checker.log", snapshot / "mirt-checker.log");
+            }
+            return now;
+        });
+        sink.write("first day\n");
+        if (nextDay) now = localNoon(2026, 3, 21);
+        linkOnNextRead = true;
+        EXPECT_THROW(sink.write("second line\n"), mirt::log::LogWriteError);
+        EXPECT_FALSE(linkOnNextRead) << "the clock was not read";
+        EXPECT_EQ(mirt::testing::slurp(snapshot / "mirt-checker.log"), "first day\n");
+        EXPECT_TRUE(archives().empty());
+        fs::remove_all(snapshot);
+    }
+}
+
 // A roll that was killed leaves its temporary archive, under a number some process may have again
-// (or no process has): the next roll removes every one, and keeps archives and other logs' files.
+// (or no process has): the next roll removes every one, and keeps archives, other logs' files and
+// files of the log's name that are no archive's temporary.
 TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
     for (const char* name : {"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-19.1.log.gz.tmp-1",
                              "mirt-checker.2026-03-20.0.log.gz.tmp-4194305", "other.2026-03-19.0.log.gz.tmp-1",
-                             "mirt-checker.2026-03-19.2.log.gz.tmp-"})
+                             "mirt-checker.2026-03-19.2.log.gz.tmp-", "mirt-checker.notes.tmp-1",
+                             "mirt-checker.2026-03-19.3.log.tmp-1", "mirt-checker.2026-03-19.log.gz.tmp-1"})
         touchArchive(name, 100);
     auto sink = open();
     sink->write("first day\n");
@@ -380,7 +412,9 @@ TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
     sink->write("second day\n");
     EXPECT_EQ(archives(),
               (std::set<std::string>{"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-20.0.log.gz",
-                                     "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-"}));
+                                     "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-",
+                                     "mirt-checker.notes.tmp-1", "mirt-checker.2026-03-19.3.log.tmp-1",
+                                     "mirt-checker.2026-03-19.log.gz.tmp-1"}));
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
 }
 
