@@ -152,7 +152,8 @@ void collectReasons(const std::exception& e, std::vector<Reason>& out, std::size
         out.push_back({std::move(message), after});
         if (dynamic_cast<const platform::IoException*>(&e)) own = out.size() - 1;
     }
-    if (std::string reason = escapeControlCharacters(ioReason(e)); !reason.empty()) out.push_back({std::move(reason), own});
+    if (std::string reason = escapeControlCharacters(ioReason(e)); !reason.empty())
+        out.push_back({std::move(reason), own});
     try {
         rethrowCause(e);
     } catch (const std::exception& inner) {

@@ -127,9 +127,8 @@ std::string lockNotOpened(const fs::path& file, int error) {
 std::string liveNotOpened(const fs::path& file, platform::TargetKind kind, int error) {
     if (std::string reason = notRegular(kLiveFile, file); !reason.empty()) return reason;
     return std::string("не удалось открыть ") + kLiveFile + " " + platform::utf8Path(file) + ": " +
-           (kind == platform::TargetKind::MISSING
-                ? writeFailure(error)
-                : platform::failureReason(kind, platform::FileUse::WRITE));
+           (kind == platform::TargetKind::MISSING ? writeFailure(error)
+                                                  : platform::failureReason(kind, platform::FileUse::WRITE));
 }
 
 std::string waitText(std::chrono::milliseconds wait) {

@@ -311,8 +311,8 @@ namespace {
 bool beyondLongestPath(const fs::path& path) {
     if (path.native().starts_with(L"\\\\?\\")) return false;
     using Query = BOOLEAN(WINAPI*)();
-    const auto enabled = reinterpret_cast<Query>(reinterpret_cast<void (*)()>(
-        ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlAreLongPathsEnabled")));
+    const auto enabled = reinterpret_cast<Query>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlAreLongPathsEnabled")));
     if (enabled && enabled()) return false;
     return ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr) > MAX_PATH;
 }

@@ -280,7 +280,7 @@ TEST(FailureReasons, AFileNamedWithAReasonKeepsItsOwn) {
     const struct {
         const char* name;
         std::function<std::vector<std::string>(const fs::path& dir)> prepare;  // the arguments
-        std::string shown;                                                       // on the console line and in the log
+        std::string shown;                                                     // on the console line and in the log
     } roads[] = {
         {"a missing report named with the reason it gets",
          [](const fs::path&) {

@@ -52,8 +52,9 @@ bool readsInRussian(std::string_view reason) {
         std::size_t end = at;
         while (end < reason.size() && (isLatin(reason[end]) || (reason[end] >= '0' && reason[end] <= '9'))) ++end;
         const std::string_view word = reason.substr(at, end - at);
-        if (word.size() < 2 || word.front() != 'E' ||
-            !std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }))
+        if (word.size() < 2 || word.front() != 'E' || !std::all_of(word.begin(), word.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            }))
             return false;
         at = end;
     }
