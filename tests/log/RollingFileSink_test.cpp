@@ -379,20 +379,21 @@ TEST_F(RollingFileSinkTest, ALiveFileThatGainsANameDuringItsRollIsNotEmptied) {
         const fs::path snapshot = dir.string() + "-snapshot";
         fs::remove_all(snapshot);
         bool linkOnNextRead = false;
-        RollingFileSink sink({.directory = dir, .maxFileSize = 8}, [&] {
+        auto sink = std::make_unique<RollingFileSink>(RollingPolicy{.directory = dir, .maxFileSize = 8}, [&] {
             if (std::exchange(linkOnNextRead, false)) {
                 fs::create_directories(snapshot);
                 fs::create_hard_link(dir / "mirt-checker.log", snapshot / "mirt-checker.log");
             }
             return now;
         });
-        sink.write("first day\n");
+        sink->write("first day\n");
         if (nextDay) now = localNoon(2026, 3, 21);
         linkOnNextRead = true;
-        EXPECT_THROW(sink.write("second line\n"), mirt::log::LogWriteError);
+        EXPECT_THROW(sink->write("second line\n"), mirt::log::LogWriteError);
         EXPECT_FALSE(linkOnNextRead) << "the clock was not read";
         EXPECT_EQ(mirt::testing::slurp(snapshot / "mirt-checker.log"), "first day\n");
         EXPECT_TRUE(archives().empty());
+        sink.reset();
         fs::remove_all(snapshot);
     }
 }
