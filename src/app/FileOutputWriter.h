@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IoException.h"
+
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -8,9 +10,10 @@
 namespace mirt::app {
 
 // An output file that cannot be written ("Failed to write output file: <path>"); the cause is nested.
-class OutputWriteError : public std::runtime_error {
+// An input-output failure: its text names the file and quotes no reason of it.
+class OutputWriteError : public platform::IoException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OutputWriteError(const std::string& message) : platform::IoException(message, {}) {}
 };
 
 // What a write does with a symbolic link at the output path: FOLLOW writes the file the link

@@ -135,24 +135,41 @@ void join(std::string& out, std::string_view reason) {
     out += reason;
 }
 
-// The reasons of a failure, outermost first: each level's message and its input-output reason.
-void collectReasons(const std::exception& e, std::vector<std::string>& out) {
-    for (std::string reason : {escapeControlCharacters(e.what()), escapeControlCharacters(ioReason(e))})
-        if (!reason.empty()) out.push_back(std::move(reason));
+constexpr std::size_t kOnItsOwn = static_cast<std::size_t>(-1);
+
+// A reason of a failure, and the one it is shown after and is quoted with only (kOnItsOwn: none).
+struct Reason {
+    std::string text;
+    std::size_t after = kOnItsOwn;
+};
+
+// The reasons of a failure, outermost first: each level's message and its input-output reason. An
+// input-output failure names a file and quotes none of its reasons (its own and its nested
+// failure's): they follow its message, whatever the file's name ends with.
+void collectReasons(const std::exception& e, std::vector<Reason>& out, std::size_t after = kOnItsOwn) {
+    std::size_t own = kOnItsOwn;
+    if (std::string message = escapeControlCharacters(e.what()); !message.empty()) {
+        out.push_back({std::move(message), after});
+        if (dynamic_cast<const platform::IoException*>(&e)) own = out.size() - 1;
+    }
+    if (std::string reason = escapeControlCharacters(ioReason(e)); !reason.empty())
+        out.push_back({std::move(reason), own});
     try {
         rethrowCause(e);
     } catch (const std::exception& inner) {
-        collectReasons(inner, out);
+        collectReasons(inner, out, own);
     } catch (...) {
     }
 }
 
 // Whether `text` ends with the reasons from `first` on, one or more of them as they are joined, as
-// the whole text or after ": ".
-bool endsWithReasons(std::string_view text, const std::vector<std::string>& reasons, std::size_t first) {
+// the whole text or after ": "; a reason shown after another one only with that one before it.
+bool endsWithReasons(std::string_view text, const std::vector<Reason>& reasons, std::size_t first) {
+    const std::size_t from = reasons[first].after == kOnItsOwn ? first : reasons[first].after;
     std::string quoted;
-    for (std::size_t k = first; k < reasons.size(); ++k) {
-        join(quoted, reasons[k]);
+    for (std::size_t k = from; k < reasons.size(); ++k) {
+        join(quoted, reasons[k].text);
+        if (k < first) continue;
         if (text == quoted || (text.ends_with(quoted) && text.substr(0, text.size() - quoted.size()).ends_with(": ")))
             return true;
     }
@@ -162,11 +179,11 @@ bool endsWithReasons(std::string_view text, const std::vector<std::string>& reas
 // The reasons joined, but for those that an outer one, or the text they follow (the message of a
 // log line), ends with.
 std::string joinedReasons(const std::exception& failure, std::string_view after) {
-    std::vector<std::string> reasons;
+    std::vector<Reason> reasons;
     collectReasons(failure, reasons);
     std::string out;
     for (std::size_t i = 0; i < reasons.size(); ++i)
-        if (!endsWithReasons(out, reasons, i) && !endsWithReasons(after, reasons, i)) join(out, reasons[i]);
+        if (!endsWithReasons(out, reasons, i) && !endsWithReasons(after, reasons, i)) join(out, reasons[i].text);
     return out;
 }
 

@@ -46,7 +46,9 @@ std::string describeCauseChain(const std::exception& cause, std::string_view lin
 
 // A failure and the reasons under it on one line, outermost first, joined by ": ": each level's
 // message (unless an outer one already quotes it) and the reason an input-output failure carries;
-// the levels are nested failures and those a failure holds (mirt::values::HeldCause).
+// the levels are nested failures and those a failure holds (mirt::values::HeldCause). An
+// input-output failure (mirt::platform::IoException) quotes none of the reasons under it: a
+// text quotes them only with the failure's message before them, whatever its file's name ends with.
 std::string describeReasons(const std::exception& failure);
 
 // A log line's message followed by ": " and the reasons of the failure attached to it

@@ -123,6 +123,14 @@ std::string lockNotOpened(const fs::path& file, int error) {
     return std::string("не удалось открыть ") + kLockFile + " " + platform::utf8Path(file) + ": " + writeFailure(error);
 }
 
+// Why the live file was not opened, `kind` and `error` as the open left them.
+std::string liveNotOpened(const fs::path& file, platform::TargetKind kind, int error) {
+    if (std::string reason = notRegular(kLiveFile, file); !reason.empty()) return reason;
+    return std::string("не удалось открыть ") + kLiveFile + " " + platform::utf8Path(file) + ": " +
+           (kind == platform::TargetKind::MISSING ? writeFailure(error)
+                                                  : platform::failureReason(kind, platform::FileUse::WRITE));
+}
+
 std::string waitText(std::chrono::milliseconds wait) {
     return wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " с" : std::to_string(wait.count()) + " мс";
 }
@@ -160,11 +168,11 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
         const auto written = fs::last_write_time(live, ec);
         if (!ec) periodDay_ = std::min(periodDay_, localDay(std::chrono::file_clock::to_sys(written)));
     }
-    openLive();
+    platform::TargetKind kind = platform::TargetKind::MISSING;
+    openLive(&kind);
     if (!file_) {
-        const std::string reason = notRegular(kLiveFile, live);
-        throw std::runtime_error(reason.empty() ? "не удалось открыть файл журнала " + platform::utf8Path(live)
-                                                : reason);
+        const int error = errno;
+        throw std::runtime_error(liveNotOpened(live, kind, error));
     }
     if (const std::string reason = otherNames(); !reason.empty()) {
         std::fclose(file_);
@@ -189,8 +197,8 @@ std::string RollingFileSink::otherNames() const {
 }
 
 // never through a link, never waiting on a pipe: only a regular file is written, rolled and emptied
-void RollingFileSink::openLive() {
-    file_ = platform::openRegularFile(livePath(), platform::OpenMode::APPEND, platform::AtLink::REFUSE);
+void RollingFileSink::openLive(platform::TargetKind* kind) {
+    file_ = platform::openRegularFile(livePath(), platform::OpenMode::APPEND, platform::AtLink::REFUSE, kind);
 }
 
 void RollingFileSink::write(std::string_view bytes) {

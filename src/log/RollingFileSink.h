@@ -78,7 +78,7 @@ private:
     void removeInterruptedRolls();
     std::string otherNames() const;
     int nextIndex(const std::string& datePart) const;
-    void openLive();
+    void openLive(platform::TargetKind* kind = nullptr);
     std::filesystem::path lockPath() const;
 
     RollingPolicy policy_;

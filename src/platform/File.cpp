@@ -82,6 +82,78 @@ bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
 
 #ifdef _WIN32
 
+// errno of a Windows error, 0 for one of no errno.
+int errnoOfWindows(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return ENOENT;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_PRIVILEGE_NOT_HELD:
+            return EACCES;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_INVALID_PARAMETER:
+        case ERROR_INVALID_FUNCTION:
+            return EINVAL;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
+        case ERROR_DIRECTORY:
+            return ENOTDIR;
+        case ERROR_DIR_NOT_EMPTY:
+            return ENOTEMPTY;
+        case ERROR_NOT_SAME_DEVICE:
+            return EXDEV;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+#ifdef EDQUOT
+        case ERROR_DISK_QUOTA_EXCEEDED:
+            return EDQUOT;
+#endif
+        case ERROR_FILE_TOO_LARGE:
+            return EFBIG;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_CRC:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_GEN_FAILURE:
+        case ERROR_IO_DEVICE:
+            return EIO;
+        case ERROR_NOT_READY:
+            return ENXIO;
+        case ERROR_BUSY:
+            return EBUSY;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        case ERROR_NOT_SUPPORTED:
+            return ENOTSUP;
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+            return EPIPE;
+        case ERROR_NETNAME_DELETED:
+        case ERROR_UNEXP_NET_ERR:
+        case ERROR_NETWORK_UNREACHABLE:
+            return ENETUNREACH;
+        case ERROR_OPERATION_ABORTED:
+            return ECANCELED;
+        default:
+            return 0;
+    }
+}
+
 [[noreturn]] void failWindows(const std::string& what) {
     throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
 }
@@ -235,27 +307,23 @@ FileKind entryKind(const fs::path& path) {
 }
 
 namespace {
-// errno of a failed CreateFileW, as the C runtime's own opens give it
-int errnoOfOpen(DWORD error) {
-    switch (error) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_DRIVE:
-        case ERROR_BAD_NETPATH:
-        case ERROR_BAD_NET_NAME:
-        case ERROR_FILENAME_EXCED_RANGE:
-            return ENOENT;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return EACCES;
-        case ERROR_TOO_MANY_OPEN_FILES:
-            return EMFILE;
-        case ERROR_NOT_ENOUGH_MEMORY:
-            return ENOMEM;
-        default:
-            return EINVAL;
-    }
+// Whether a path is longer than the system takes: MAX_PATH, unless this process may use long paths.
+bool beyondLongestPath(const fs::path& path) {
+    if (path.native().starts_with(L"\\\\?\\")) return false;
+    using Query = BOOLEAN(WINAPI*)();
+    const auto enabled = reinterpret_cast<Query>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlAreLongPathsEnabled")));
+    if (enabled && enabled()) return false;
+    return ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr) > MAX_PATH;
+}
+
+// errno of a failed CreateFileW, as the C runtime's own opens give it, but for a path longer than
+// the system takes: CreateFileW finds no such path
+int errnoOfOpen(const fs::path& path, DWORD error) {
+    if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && beyondLongestPath(path))
+        return ENAMETOOLONG;
+    const int code = errnoOfWindows(error);
+    return code ? code : EINVAL;
 }
 }  // namespace
 
@@ -263,7 +331,7 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
     const bool append = mode == OpenMode::APPEND;
     HANDLE h = openRegular(path, append ? GENERIC_WRITE : GENERIC_READ, append ? OPEN_ALWAYS : OPEN_EXISTING, link);
     if (h == INVALID_HANDLE_VALUE) {
-        const int error = errnoOfOpen(::GetLastError());
+        const int error = errnoOfOpen(path, ::GetLastError());
         // a folder fails to open as if access were denied: what the path names tells why
         if (kind) *kind = kindNotOpened(path);
         errno = error;
@@ -395,7 +463,7 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
 FileLock::FileLock(const fs::path& lockFile)
     : handle_(reinterpret_cast<std::intptr_t>(
           openRegular(lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, AtLink::REFUSE))),
-      error_(valid() ? 0 : errnoOfOpen(::GetLastError())) {}
+      error_(valid() ? 0 : errnoOfOpen(lockFile, ::GetLastError())) {}
 
 FileLock::~FileLock() {
     if (valid()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -616,25 +684,117 @@ std::string failureReason(TargetKind kind, FileUse use) {
     return failureReason(std::make_error_code(std::errc::no_such_file_or_directory), use);
 }
 
+namespace {
+
+struct ErrnoReason {
+    int code;
+    const char* reason;
+};
+
+// The reasons that do not depend on the use, by errno: what a file operation (an open, a read, a
+// write, a rename, a lock, a listing) can give, on a local disk, a network one or a device.
+constexpr ErrnoReason kReasons[] = {
+    {EISDIR, "это папка, а не файл"},
+    {ENOTDIR, "часть пути — файл, а не папка"},
+    {ELOOP, "слишком длинная цепочка символических ссылок"},
+    {ENAMETOOLONG, "слишком длинный путь"},
+    {EINVAL, "недопустимое имя файла или действие с ним"},
+    {EILSEQ, "недопустимые символы в имени файла"},
+    {EEXIST, "файл уже существует"},
+    {ENOTEMPTY, "папка не пуста"},
+    {EXDEV, "файл нельзя переместить на другой диск"},
+    {EMLINK, "слишком много ссылок на файл или папку"},
+    {ENOSPC, "на диске нет места"},
+#ifdef EDQUOT
+    {EDQUOT, "превышена дисковая квота"},
+#endif
+    {EFBIG, "файл больше, чем допускает файловая система"},
+    {EOVERFLOW, "файл слишком большой"},
+    {EROFS, "диск доступен только для чтения"},
+    {EIO, "ошибка ввода-вывода"},
+#ifdef EREMOTEIO
+    {EREMOTEIO, "ошибка ввода-вывода на удалённом устройстве"},
+#endif
+#ifdef EUCLEAN
+    {EUCLEAN, "файловая система повреждена"},
+#endif
+    {EMFILE, "открыто слишком много файлов"},
+    {ENFILE, "открыто слишком много файлов"},
+    {ENOMEM, "недостаточно памяти"},
+    {ENOBUFS, "недостаточно памяти"},
+    {EBUSY, "файл или устройство заняты"},
+    {ETXTBSY, "файл занят выполняемой программой"},
+    {EAGAIN, "файл временно недоступен"},
+    {EWOULDBLOCK, "файл временно недоступен"},
+    {ENOLCK, "нет свободных блокировок файлов"},
+    {EDEADLK, "взаимная блокировка файлов"},
+    {EINTR, "действие прервано"},
+    {ECANCELED, "действие отменено"},
+    {ETIMEDOUT, "истекло время ожидания"},
+    {ENXIO, "устройство или адрес недоступны"},
+    {ENODEV, "нет такого устройства"},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, "в устройстве нет носителя"},
+#endif
+#ifdef EMEDIUMTYPE
+    {EMEDIUMTYPE, "неверный тип носителя"},
+#endif
+    {ENOTSUP, "файловая система не поддерживает это действие"},
+    {EOPNOTSUPP, "файловая система не поддерживает это действие"},
+    {ENOSYS, "система не поддерживает это действие"},
+    {EBADF, "неверный дескриптор файла"},
+    {EPIPE, "канал закрыт"},
+    {ESPIPE, "в этом файле нельзя перейти к позиции"},
+#ifdef ESTALE
+    {ESTALE, "сетевой файл больше недоступен"},
+#endif
+    {ENOTCONN, "сетевой ресурс недоступен"},
+    {ECONNRESET, "сетевой ресурс недоступен"},
+    {ECONNABORTED, "сетевой ресурс недоступен"},
+    {ECONNREFUSED, "сетевой ресурс недоступен"},
+    {ENETDOWN, "сетевой ресурс недоступен"},
+    {ENETUNREACH, "сетевой ресурс недоступен"},
+    {EHOSTUNREACH, "сетевой ресурс недоступен"},
+#ifdef EHOSTDOWN
+    {EHOSTDOWN, "сетевой ресурс недоступен"},
+#endif
+#ifdef ENOKEY
+    {ENOKEY, "нет ключа к зашифрованному файлу"},
+    {EKEYEXPIRED, "нет ключа к зашифрованному файлу"},
+    {EKEYREVOKED, "нет ключа к зашифрованному файлу"},
+    {EKEYREJECTED, "нет ключа к зашифрованному файлу"},
+#endif
+};
+
+// An errno no file operation is expected to give, named as the system names it where it can.
+std::string otherErrno(int code) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+    if (const char* name = ::strerrorname_np(code)) return std::string("системная ошибка ") + name;
+#endif
+    return "системная ошибка с кодом " + std::to_string(code);
+}
+
+}  // namespace
+
 std::string failureReason(const std::error_code& error, FileUse use) {
-    const std::error_condition c = error.default_error_condition();
+    std::error_condition c = error.default_error_condition();
+#ifdef _WIN32
+    // a Windows error, as the system's own functions give it
+    if (c.category() != std::generic_category() && error.category() == std::system_category())
+        if (const int code = errnoOfWindows(static_cast<DWORD>(error.value())))
+            c = std::error_condition(code, std::generic_category());
+#endif
+    if (c.category() != std::generic_category()) return "системная ошибка с кодом " + std::to_string(error.value());
+    if (c.value() == 0) return "причина неизвестна";
     if (c == std::errc::no_such_file_or_directory)
         return use == FileUse::READ ? "файл не найден" : use == FileUse::WRITE ? "путь не найден" : "папка не найдена";
     if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)
         return use == FileUse::READ    ? "нет прав на чтение файла"
                : use == FileUse::WRITE ? "нет прав на запись"
                                        : "нет прав на чтение папки";
-    if (c == std::errc::is_a_directory) return "это папка, а не файл";
-    if (c == std::errc::not_a_directory) return "часть пути — файл, а не папка";
-    if (c == std::errc::too_many_symbolic_link_levels) return "слишком длинная цепочка символических ссылок";
-    if (c == std::errc::filename_too_long) return "слишком длинный путь";
-    if (c == std::errc::no_space_on_device) return "на диске нет места";
-    if (c == std::errc::read_only_file_system) return "диск доступен только для чтения";
-    if (c == std::errc::io_error) return "ошибка ввода-вывода";
-    if (c == std::errc::too_many_files_open || c == std::errc::too_many_files_open_in_system)
-        return "открыто слишком много файлов";
-    if (c == std::errc::not_enough_memory) return "недостаточно памяти";
-    return error.message();
+    for (const auto& [code, reason] : kReasons)
+        if (c.value() == code) return reason;
+    return otherErrno(c.value());
 }
 
 int FileLock::error() const { return error_; }

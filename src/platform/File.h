@@ -59,7 +59,8 @@ enum class FileUse { READ, WRITE, LIST };
 
 // Why a file could not be read (READ), written (WRITE) or a folder listed (LIST), in the language
 // of the program's messages: a path that names a folder or a device where a file should be (see
-// openRegularFile's `kind`), or the error the system gave (its own text for one not listed here).
+// openRegularFile's `kind`), or the error the system gave (an errno, or on Windows also a system
+// error; one that no file operation gives is named with its errno name or code).
 std::string failureReason(TargetKind kind, FileUse use);
 std::string failureReason(const std::error_code& error, FileUse use);
 

@@ -76,8 +76,15 @@ bool showsATextTwice(std::string_view line) {
     return false;
 }
 
-#ifndef _WIN32
-// A folder below `dir` whose path from there is longer than any path the system takes at once.
+// A folder below `dir` whose path from there is longer than any path the system takes at once
+// (on Windows not made: the system refuses a path that long whatever it names).
+#ifdef _WIN32
+std::string folderOfTooLongAPath(const fs::path&) {
+    std::string path = ".";
+    for (int i = 0; i < 26; ++i) path += "\\" + std::string(200, 'd');
+    return path;
+}
+#else
 std::string folderOfTooLongAPath(const fs::path& dir) {
     const std::string part(200, 'd');
     std::string path = ".";
@@ -217,6 +224,13 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {"Ошибка интерактивного режима: Некорректный путь к файлу: " + std::string(kNoPathShown)},
          {"Некорректный путь к файлу: " + std::string(kNoPathShown)},
          std::string(kNoPath) + "\nexit\n"},
+        {"an input file of too long a path",
+         [](const fs::path& dir) {
+             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
+         },
+         {},
+         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
+         {"a.xml: слишком длинный путь"}},
 #ifndef _WIN32
         {"an existing folder of too long a path",
          [](const fs::path& dir) {
@@ -225,13 +239,6 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
          {},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"},
          {"Ошибка чтения папки с входными XML-файлами: ", "слишком длинный путь"}},
-        {"an input file of too long a path",
-         [](const fs::path& dir) {
-             return std::vector<std::string>{"-i", folderOfTooLongAPath(dir) + "/a.xml"};
-         },
-         {},
-         {"Failed to read input file: ", "a.xml: слишком длинный путь"},
-         {"a.xml: слишком длинный путь"}},
         {"a folder that is a loop of links",
          [](const fs::path& dir) {
              fs::create_directory_symlink("b", dir / "a");
@@ -265,5 +272,54 @@ TEST(FailureReasons, ConsoleLineAndLogFileSayWhy) {
         }
     }
 }
+
+#ifndef _WIN32
+// A file whose name itself ends with ": <reason>" keeps its own reason on the console line and in
+// the log file: the name's end is not taken for the reason.
+TEST(FailureReasons, AFileNamedWithAReasonKeepsItsOwn) {
+    const struct {
+        const char* name;
+        std::function<std::vector<std::string>(const fs::path& dir)> prepare;  // the arguments
+        std::string shown;                                                     // on the console line and in the log
+    } roads[] = {
+        {"a missing report named with the reason it gets",
+         [](const fs::path&) {
+             return std::vector<std::string>{"-i", "x: файл не найден"};
+         },
+         "Failed to read input file: x: файл не найден: файл не найден"},
+        {"a folder given as the report, named with the reason it gets",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "d: это папка, а не файл");
+             return std::vector<std::string>{"-i", "d: это папка, а не файл"};
+         },
+         "Failed to read input file: d: это папка, а не файл: это папка, а не файл"},
+        {"a missing report named with another reason",
+         [](const fs::path&) {
+             return std::vector<std::string>{"-i", "x: это папка, а не файл"};
+         },
+         "Failed to read input file: x: это папка, а не файл: файл не найден"},
+        {"an output file named with the reason it gets",
+         [](const fs::path& dir) {
+             writeFile(dir / "r.xml", sampleWith("", ""));
+             writeFile(dir / "plain", "a file, not a folder");
+             return std::vector<std::string>{"-i", "r.xml", "-o", "plain/x: часть пути — файл, а не папка"};
+         },
+         "Failed to write output file: plain/x: часть пути — файл, а не папка: часть пути — файл, а не папка"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        TempDir dir("named-reasons");
+        const auto r = runChecker(dir.path(), road.prepare(dir.path()), {"MIRT_LOG_DIR=" + (dir / "logs").string()});
+        EXPECT_EQ(r.exitCode, 2);
+        const std::string line = "ERROR - Ошибка обработки файла: ";
+        const auto at = r.out.find(line);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_TRUE(r.out.substr(at, r.out.find('\n', at) - at).ends_with(road.shown)) << r.out;
+        // as the log file has it: "—" is no letter of fromCp1251's
+        const std::string logged = fromCp1251(mirt::log::utf8ToWindows1251("сообщениеОшибки=" + road.shown));
+        EXPECT_NE(fromCp1251(slurp(dir / "logs" / "mirt-checker.log")).find(logged), std::string::npos) << logged;
+    }
+}
+#endif
 
 }  // namespace

@@ -171,8 +171,8 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
 namespace {
 
 // A reason that the message already quotes at its end (after ": ") is not shown again; the
-// others, also one whose text stands elsewhere in the message (a file's name), follow it in their
-// order.
+// others, also one whose text stands elsewhere in the message or at the end of a file's name,
+// follow it in their order.
 TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
     const std::string nl(mirt::log::PatternLayout::lineSeparator());
     const auto& def = LoggingConfiguration::defaultConfiguration();
@@ -187,6 +187,32 @@ TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
             }
         }
     };
+    const auto around = [](const char* outer, std::exception_ptr inner) {
+        try {
+            std::rethrow_exception(inner);
+        } catch (...) {
+            try {
+                std::throw_with_nested(std::runtime_error(outer));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
+    const auto io = [](const char* message, const char* reason) {
+        return std::make_exception_ptr(mirt::platform::IoException(message, reason));
+    };
+    // an input-output failure whose reason is nested, as an output file's is
+    const auto ioAround = [](const char* message, const char* reason) {
+        try {
+            throw std::runtime_error(reason);
+        } catch (...) {
+            try {
+                std::throw_with_nested(mirt::platform::IoException(message, ""));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
     struct Case {
         const char* name;
         std::string message;
@@ -194,6 +220,26 @@ TEST(PatternLayout, AReasonTheMessageEndsWithIsNotShownAgain) {
         std::string console;
     };
     const Case cases[] = {
+        {"a file's name that ends with its input-output reason", "Ошибка",
+         io("Failed to read input file: x: файл не найден", "файл не найден"),
+         "Ошибка: Failed to read input file: x: файл не найден: файл не найден"},
+        {"a file's name that ends with its nested reason", "Ошибка",
+         ioAround("Failed to write output file: p/x: нет места", "нет места"),
+         "Ошибка: Failed to write output file: p/x: нет места: нет места"},
+        {"a file's name that ends with its reason, quoted by an outer failure",
+         "Ошибка обработки файла: /d/x: нет места",
+         around("Проверка не выполнена: Failed to read input file: x: нет места",
+                io("Failed to read input file: x: нет места", "нет места")),
+         "Ошибка обработки файла: /d/x: нет места: Проверка не выполнена: Failed to read input file: x: нет места: "
+         "нет места"},
+        {"an input-output failure and its reason, quoted by an outer failure", "Ошибка",
+         around("Проверка не выполнена: Failed to read input file: a.xml: файл не найден",
+                io("Failed to read input file: a.xml", "файл не найден")),
+         "Ошибка: Проверка не выполнена: Failed to read input file: a.xml: файл не найден"},
+        {"an input-output failure and its nested reason, quoted by the message",
+         "Ошибка: Failed to write output file: p.xml: нет места",
+         ioAround("Failed to write output file: p.xml", "нет места"),
+         "Ошибка: Failed to write output file: p.xml: нет места"},
         {"the message ends with the reason", "Ошибка интерактивного режима: Некорректный путь: \"D:\\a.xml\"",
          std::make_exception_ptr(std::invalid_argument("Некорректный путь: \"D:\\a.xml\"")),
          "Ошибка интерактивного режима: Некорректный путь: \"D:\\a.xml\""},

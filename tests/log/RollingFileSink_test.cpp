@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
@@ -202,9 +203,9 @@ TEST_F(RollingFileSinkTest, ProcessesSharingTheFolderKeepEveryLineAcrossRolls) {
 
 #ifndef _WIN32
 // What another user plants at the log file or at its lock file (a link to a file of the user's
-// elsewhere, a hard link to it, a pipe, a folder, a lock file no one may open, a lock held and
-// never let go) is neither written, followed nor waited on: no line is written, the sink says why,
-// and the planted link's file stays as it was, or is not created.
+// elsewhere, a hard link to it, a pipe, a folder, a file no one may open, a lock held and never let
+// go) is neither written, followed nor waited on: no line is written, the sink says why, and the
+// planted link's file stays as it was, or is not created.
 TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFollowedNorWaitedOn) {
     enum class Planted { LINK, LINK_TO_NOTHING, PIPE, HARD_LINK, FOLDER, UNOPENABLE, HELD };
     const std::string notRegular = "не является обычным файлом (символическая ссылка, канал или устройство)";
@@ -225,6 +226,8 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
         {"a hard link at the log file", "mirt-checker.log", Planted::HARD_LINK, otherNames},
         {"a hard link at the lock file", "mirt-checker.log.lock", Planted::HARD_LINK, otherNames},
         {"a folder at the lock file", "mirt-checker.log.lock", Planted::FOLDER, "является папкой"},
+        {"a folder at the log file", "mirt-checker.log", Planted::FOLDER, ": это папка, а не файл"},
+        {"a log file that cannot be opened", "mirt-checker.log", Planted::UNOPENABLE, ": нет прав на запись"},
         {"a lock file that cannot be opened", "mirt-checker.log.lock", Planted::UNOPENABLE, ": нет прав на запись"},
         {"a lock file another process holds", "mirt-checker.log.lock", Planted::HELD,
          "занят другим процессом дольше 5 с"},
@@ -365,12 +368,44 @@ TEST_F(RollingFileSinkTest, ALiveFileThatGainsAnotherNameIsNeitherWrittenNorRoll
     }
 }
 
+// A live file that gains a name while it is rolled (a snapshot taken as its archive is written,
+// here as the roll reads the clock) is not emptied: the snapshot keeps what it had, and no archive
+// of it stays.
+TEST_F(RollingFileSinkTest, ALiveFileThatGainsANameDuringItsRollIsNotEmptied) {
+    for (const bool nextDay : {true, false}) {
+        SCOPED_TRACE(nextDay ? "rolled for the day" : "rolled for the size");
+        fs::remove_all(dir);
+        now = localNoon(2026, 3, 20);
+        const fs::path snapshot = dir.string() + "-snapshot";
+        fs::remove_all(snapshot);
+        bool linkOnNextRead = false;
+        auto sink = std::make_unique<RollingFileSink>(RollingPolicy{.directory = dir, .maxFileSize = 8}, [&] {
+            if (std::exchange(linkOnNextRead, false)) {
+                fs::create_directories(snapshot);
+                fs::create_hard_link(dir / "mirt-checker.log", snapshot / "mirt-checker.log");
+            }
+            return now;
+        });
+        sink->write("first day\n");
+        if (nextDay) now = localNoon(2026, 3, 21);
+        linkOnNextRead = true;
+        EXPECT_THROW(sink->write("second line\n"), mirt::log::LogWriteError);
+        EXPECT_FALSE(linkOnNextRead) << "the clock was not read";
+        EXPECT_EQ(mirt::testing::slurp(snapshot / "mirt-checker.log"), "first day\n");
+        EXPECT_TRUE(archives().empty());
+        sink.reset();
+        fs::remove_all(snapshot);
+    }
+}
+
 // A roll that was killed leaves its temporary archive, under a number some process may have again
-// (or no process has): the next roll removes every one, and keeps archives and other logs' files.
+// (or no process has): the next roll removes every one, and keeps archives, other logs' files and
+// files of the log's name that are no archive's temporary.
 TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
     for (const char* name : {"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-19.1.log.gz.tmp-1",
                              "mirt-checker.2026-03-20.0.log.gz.tmp-4194305", "other.2026-03-19.0.log.gz.tmp-1",
-                             "mirt-checker.2026-03-19.2.log.gz.tmp-"})
+                             "mirt-checker.2026-03-19.2.log.gz.tmp-", "mirt-checker.notes.tmp-1",
+                             "mirt-checker.2026-03-19.3.log.tmp-1", "mirt-checker.2026-03-19.log.gz.tmp-1"})
         touchArchive(name, 100);
     auto sink = open();
     sink->write("first day\n");
@@ -378,7 +413,9 @@ TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
     sink->write("second day\n");
     EXPECT_EQ(archives(),
               (std::set<std::string>{"mirt-checker.2026-03-19.0.log.gz", "mirt-checker.2026-03-20.0.log.gz",
-                                     "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-"}));
+                                     "other.2026-03-19.0.log.gz.tmp-1", "mirt-checker.2026-03-19.2.log.gz.tmp-",
+                                     "mirt-checker.notes.tmp-1", "mirt-checker.2026-03-19.3.log.tmp-1",
+                                     "mirt-checker.2026-03-19.log.gz.tmp-1"}));
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
 }
 

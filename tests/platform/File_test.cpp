@@ -8,9 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <functional>
+#include <string_view>
 #include <thread>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -27,6 +38,116 @@ using mirt::platform::AtLink;
 using mirt::platform::OpenMode;
 using mirt::platform::TargetKind;
 using mirt::testing::TempDir;
+
+// Whether a reason reads in the language of the program's messages: Cyrillic, and no Latin word
+// but an errno's name ("EDOM").
+bool readsInRussian(std::string_view reason) {
+    if (reason.find('\xD0') == std::string_view::npos && reason.find('\xD1') == std::string_view::npos) return false;
+    for (std::size_t at = 0; at < reason.size();) {
+        const auto isLatin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+        if (!isLatin(reason[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < reason.size() && (isLatin(reason[end]) || (reason[end] >= '0' && reason[end] <= '9'))) ++end;
+        const std::string_view word = reason.substr(at, end - at);
+        if (word.size() < 2 || word.front() != 'E' || !std::all_of(word.begin(), word.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            }))
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+std::string reasonOf(int error, mirt::platform::FileUse use = mirt::platform::FileUse::WRITE) {
+    return mirt::platform::failureReason(std::error_code(error, std::generic_category()), use);
+}
+
+// Every errno reads in Russian, whatever the use: those a file operation gives with a reason of
+// their own, any other with its name or number.
+TEST(FailureReason, EveryErrnoReadsInRussian) {
+    using mirt::platform::FileUse;
+    std::string others;
+    for (int code = 0; code < 256; ++code)
+        for (const FileUse use : {FileUse::READ, FileUse::WRITE, FileUse::LIST})
+            if (const std::string reason = reasonOf(code, use); !readsInRussian(reason)) {
+                others += " " + std::to_string(code) + " (" + reason + ")";
+                break;
+            }
+    EXPECT_TRUE(others.empty()) << "not in Russian:" << others;
+    const struct {
+        const char* name;
+        int code;
+    } own[] = {
+#ifdef EDQUOT
+        {"a disk quota exceeded", EDQUOT},
+#endif
+#ifdef ESTALE
+        {"a network file gone", ESTALE},
+#endif
+        {"a file larger than the file system takes", EFBIG},
+        {"a name or an operation the file system refuses", EINVAL},
+        {"no device behind the file", ENXIO},
+        {"a busy device", EBUSY},
+        {"a program running from the file", ETXTBSY},
+        {"a file too large to open", EOVERFLOW},
+        {"a file already there", EEXIST},
+        {"a move to another disk", EXDEV},
+        {"a lock not to be had now", EWOULDBLOCK},
+        {"an operation the file system lacks", EOPNOTSUPP},
+    };
+    for (const auto& row : own) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(reasonOf(row.code).starts_with("системная ошибка")) << reasonOf(row.code);
+    }
+#if defined(__GLIBC__)
+    EXPECT_EQ(reasonOf(EDOM), "системная ошибка EDOM");
+#else
+    EXPECT_EQ(reasonOf(EDOM), "системная ошибка с кодом " + std::to_string(EDOM));
+#endif
+}
+
+#ifdef _WIN32
+// A Windows error that a file operation gives reads as its errno does.
+TEST(FailureReason, WindowsErrorsReadAsTheirErrnos) {
+    const struct {
+        DWORD error;
+        std::string reason;
+    } cases[] = {
+        {ERROR_DISK_FULL, "на диске нет места"},
+        {ERROR_FILENAME_EXCED_RANGE, "слишком длинный путь"},
+        {ERROR_WRITE_PROTECT, "диск доступен только для чтения"},
+        {ERROR_DIR_NOT_EMPTY, "папка не пуста"},
+        {ERROR_ACCESS_DENIED, "нет прав на запись"},
+        {ERROR_INVALID_PRINTER_NAME, "системная ошибка с кодом " + std::to_string(ERROR_INVALID_PRINTER_NAME)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(mirt::platform::failureReason(std::error_code(static_cast<int>(c.error), std::system_category()),
+                                                mirt::platform::FileUse::WRITE),
+                  c.reason);
+    }
+}
+#endif
+
+// A path longer than the system takes is refused for its length, whatever it names (on Windows:
+// "not found" as the system says).
+TEST(OpenRegularFile, APathTooLongIsRefusedForItsLength) {
+    TempDir dir("long-path");
+    fs::path path = dir.path();
+    for (int i = 0; i < 25; ++i) path /= std::string(200, 'd');
+    path /= "a.xml";
+    for (const OpenMode mode : {OpenMode::READ, OpenMode::APPEND}) {
+        SCOPED_TRACE(mode == OpenMode::READ ? "read" : "append");
+        errno = 0;
+        EXPECT_EQ(mirt::platform::openRegularFile(path, mode, AtLink::FOLLOW), nullptr);
+        const int error = errno;
+        EXPECT_EQ(error, ENAMETOOLONG);
+        EXPECT_EQ(reasonOf(error, mirt::platform::FileUse::READ), "слишком длинный путь");
+    }
+}
 
 #ifdef __linux__
 // Whether `open` opened `node`, as inotify sees it.
