@@ -135,7 +135,7 @@ foreach(_path IN LISTS _read)
   endif()
 endforeach()
 
-# source -> version, notice, licence files, how it is made part of the checker
+# source -> version, notice, licence files, how the checker takes it in
 set(_sources "")
 macro(_add_source source version copyright how)
   if(NOT "${source}" IN_LIST _sources)
