@@ -1,13 +1,22 @@
-# Writes the notices of the libraries the checker links, from the list of files its linker read
-# (--dependency-file). Each library is named by the Debian source package that builds it (dpkg's
+# Writes the notices of the libraries the checker is made from: those its linker read
+# (--dependency-file) and those whose headers its compiler read for the objects linked (the build's
+# dependency records: Ninja's log, or the Makefiles' depfiles), so that a header-only library counts
+# as a linked one does. Each library is named by the Debian source package that builds it (dpkg's
 # owner of the file, or for the cross-built Windows dependencies the lists scripts/build-windows
-# keeps), and its notice is that package's copyright file. The compiler's run-time libraries (under
-# GCC's run-time library exception) and the C library (glibc) are left out. Run by the install:
+# keeps), and its notice is that package's copyright file and the licence and notice files the
+# library installs itself (ICU's LICENSE, Xerces-C's NOTICE). Left out: the compiler's run-time
+# libraries and headers (under GCC's run-time library exception), the C library (glibc), the kernel's
+# headers (their licence does not cover programs that use the system calls they declare) and Boost,
+# whose licence asks nothing of machine-executable code (and whose copyright file is 2 MB). Run by
+# the install:
 #   cmake -DMIRT_LINKED=... -DMIRT_FORM=... -DMIRT_OUT=... [-D...] -P Notices.cmake
 #   MIRT_LINKED       the linker's dependency file
 #   MIRT_OWN_DIR      the build folder: the files below it are the project's own
+#   MIRT_SOURCE_DIR   the source folder: the files below it are the project's own
+#   MIRT_NINJA        the ninja of a Ninja build, which keeps the compiler's dependency records
 #   MIRT_DEPS_PREFIX  prefix of the cross-built dependencies, MIRT_DEPS_PREFIX/share/doc/<source>/
-#                     holding copyright, version and files (what the dependency installed)
+#                     holding copyright, version, files (what the dependency installed) and the
+#                     licence files of its source
 #   MIRT_FORM         debian: a copyright file in Debian's machine-readable format;
 #                     text: THIRD-PARTY-NOTICES.txt, the licence texts it refers to appended;
 #                     windows: the same as UTF-8 with a byte order mark and CR LF
@@ -19,6 +28,31 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${MIRT_LINKED}")
   message(FATAL_ERROR "Notices: ${MIRT_LINKED} is missing: link mirt-checker again")
 endif()
+
+function(_is_below path dir out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(dir)
+    cmake_path(IS_PREFIX dir "${path}" NORMALIZE _below)
+    set(${out} ${_below} PARENT_SCOPE)
+  endif()
+endfunction()
+# the project's own files: below the build or the source folder, but not the dependencies' prefix
+# (which scripts/build-windows keeps in its build folder)
+set(_prefix "")
+if(MIRT_DEPS_PREFIX)
+  file(REAL_PATH "${MIRT_DEPS_PREFIX}" _prefix)
+endif()
+function(_is_own path out)
+  _is_below("${path}" "${MIRT_OWN_DIR}" _build)
+  _is_below("${path}" "${MIRT_SOURCE_DIR}" _source)
+  file(REAL_PATH "${path}" _real)
+  _is_below("${_real}" "${_prefix}" _dep)
+  if((_build OR _source) AND NOT _dep)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 
 # the files the linker read: each is a target of its own (an empty rule) after the first rule
 file(STRINGS "${MIRT_LINKED}" _lines)
@@ -32,56 +66,127 @@ foreach(_line IN LISTS _lines)
 endforeach()
 list(REMOVE_DUPLICATES _files)
 
-function(_is_below path dir out)
-  set(${out} FALSE PARENT_SCOPE)
-  if(dir)
-    cmake_path(IS_PREFIX dir "${path}" NORMALIZE _below)
-    set(${out} ${_below} PARENT_SCOPE)
+# the libraries' files: those linked, then the headers compiled into the project's objects that
+# were linked (those named, and every object of each of its archives, which CMake compiles into
+# CMakeFiles/<target>.dir beside the archive)
+set(_used "")
+set(_objects "")
+foreach(_path IN LISTS _files)
+  _is_own("${_path}" _own)
+  if(NOT _own)
+    list(APPEND _used "${_path}")
+    if(_path MATCHES "\\.so(\\.[0-9.]+)?$")
+      set(_how_${_path} shared)
+    else()
+      set(_how_${_path} static)
+    endif()
+  elseif(_path MATCHES "\\.(o|obj)$")
+    list(APPEND _objects "${_path}")
+  elseif(_path MATCHES "^(.*)/lib([^/]+)\\.a$")
+    file(GLOB_RECURSE _members "${CMAKE_MATCH_1}/CMakeFiles/${CMAKE_MATCH_2}.dir/*.o"
+         "${CMAKE_MATCH_1}/CMakeFiles/${CMAKE_MATCH_2}.dir/*.obj")
+    if(NOT _members)
+      message(FATAL_ERROR "Notices: no objects of ${_path} in ${CMAKE_MATCH_1}/CMakeFiles/${CMAKE_MATCH_2}.dir")
+    endif()
+    list(APPEND _objects ${_members})
   endif()
-endfunction()
+endforeach()
+set(_read "")
+if(MIRT_NINJA)
+  set(_targets "")
+  foreach(_object IN LISTS _objects)
+    file(RELATIVE_PATH _object "${MIRT_OWN_DIR}" "${_object}")
+    list(APPEND _targets "${_object}")
+  endforeach()
+  execute_process(COMMAND "${MIRT_NINJA}" -C "${MIRT_OWN_DIR}" -t deps ${_targets} COMMAND sort -u
+                  OUTPUT_VARIABLE _deps COMMAND_ERROR_IS_FATAL ANY)
+  if(_deps MATCHES "(^|\n)([^\n]+): deps not found")
+    message(FATAL_ERROR "Notices: Ninja has no record of the headers of ${CMAKE_MATCH_2}: build it again")
+  endif()
+  string(REGEX MATCHALL "(^|\n)    [^\n]+" _deps "${_deps}")
+  foreach(_dep IN LISTS _deps)
+    string(REGEX REPLACE "^\n?    " "" _dep "${_dep}")
+    list(APPEND _read "${_dep}")
+  endforeach()
+else()
+  foreach(_object IN LISTS _objects)
+    if(NOT EXISTS "${_object}.d")
+      message(FATAL_ERROR "Notices: ${_object}.d, the record of the headers compiled into it, is missing")
+    endif()
+    file(READ "${_object}.d" _rule)
+    string(REGEX REPLACE "\\\\\n" " " _rule "${_rule}")
+    string(REGEX REPLACE "^[^\n]*[^\\\\ ]: " "" _rule "${_rule}")
+    string(REPLACE "\\ " "\t" _rule "${_rule}")
+    string(REGEX MATCHALL "[^ \n]+" _deps "${_rule}")
+    foreach(_dep IN LISTS _deps)
+      string(REPLACE "\t" " " _dep "${_dep}")
+      list(APPEND _read "${_dep}")
+    endforeach()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES _read)
+foreach(_path IN LISTS _read)
+  # relative to the build folder, where the compiler runs
+  cmake_path(ABSOLUTE_PATH _path BASE_DIRECTORY "${MIRT_OWN_DIR}" NORMALIZE)
+  _is_own("${_path}" _own)
+  if(NOT _own AND NOT DEFINED _how_${_path})
+    list(APPEND _used "${_path}")
+    set(_how_${_path} headers)
+  endif()
+endforeach()
 
-# source -> version, notice, how it is linked
+# source -> version, notice, licence files, how the checker takes it in
 set(_sources "")
-macro(_add_source source version copyright path)
+macro(_add_source source version copyright how)
   if(NOT "${source}" IN_LIST _sources)
     list(APPEND _sources "${source}")
     set(_version_${source} "${version}")
     set(_copyright_${source} "${copyright}")
     set(_kinds_${source} "")
+    set(_licence_files_${source} "")
   endif()
-  if("${path}" MATCHES "\\.so(\\.[0-9.]+)?$")
-    list(APPEND _kinds_${source} shared)
-  else()
-    list(APPEND _kinds_${source} static)
-  endif()
+  list(APPEND _kinds_${source} ${how})
 endmacro()
 
-set(_debian_files "")
-set(_deps_docs "")
+# the files a cross-built dependency installed, each mapped to its doc folder
 if(MIRT_DEPS_PREFIX)
   file(GLOB _deps_docs "${MIRT_DEPS_PREFIX}/share/doc/*/files")
-endif()
-foreach(_path IN LISTS _files)
-  _is_below("${_path}" "${MIRT_DEPS_PREFIX}" _dep)
-  _is_below("${_path}" "${MIRT_OWN_DIR}" _own)
-  if(_dep)
-    file(RELATIVE_PATH _relative "${MIRT_DEPS_PREFIX}" "${_path}")
-    set(_found "")
-    foreach(_list IN LISTS _deps_docs)
-      file(STRINGS "${_list}" _installed)
-      if(_relative IN_LIST _installed)
-        cmake_path(GET _list PARENT_PATH _doc)
-        cmake_path(GET _doc FILENAME _found)
-        break()
-      endif()
+  foreach(_list IN LISTS _deps_docs)
+    cmake_path(GET _list PARENT_PATH _doc)
+    file(STRINGS "${_list}" _installed)
+    foreach(_relative IN LISTS _installed)
+      set("_doc_of_${_relative}" "${_doc}")
     endforeach()
-    if(NOT _found)
-      message(FATAL_ERROR "Notices: no dependency in ${MIRT_DEPS_PREFIX}/share/doc installed ${_path}")
-    endif()
-    file(STRINGS "${_doc}/version" _version LIMIT_COUNT 1)
-    _add_source("${_found}" "${_version}" "${_doc}/copyright" "${_path}")
-  elseif(NOT _own)
+  endforeach()
+endif()
+set(_debian_files "")
+foreach(_path IN LISTS _used)
+  file(REAL_PATH "${_path}" _real)
+  _is_below("${_real}" "${_prefix}" _dep)
+  if(NOT _dep)
     list(APPEND _debian_files "${_path}")
+    continue()
+  endif()
+  file(RELATIVE_PATH _relative "${_prefix}" "${_real}")
+  file(RELATIVE_PATH _given "${MIRT_DEPS_PREFIX}" "${_path}")
+  set(_doc "")
+  foreach(_name IN ITEMS "${_relative}" "${_given}")
+    if(DEFINED "_doc_of_${_name}")
+      set(_doc "${_doc_of_${_name}}")
+      break()
+    endif()
+  endforeach()
+  if(NOT _doc)
+    message(FATAL_ERROR "Notices: no dependency in ${MIRT_DEPS_PREFIX}/share/doc installed ${_path}")
+  endif()
+  cmake_path(GET _doc FILENAME _found)
+  file(STRINGS "${_doc}/version" _version LIMIT_COUNT 1)
+  _add_source("${_found}" "${_version}" "${_doc}/copyright" ${_how_${_path}})
+  if(NOT DEFINED _licence_files_of_${_found})
+    file(GLOB _licences LIST_DIRECTORIES FALSE "${_doc}/*")
+    list(REMOVE_ITEM _licences "${_doc}/copyright" "${_doc}/version" "${_doc}/files")
+    set(_licence_files_of_${_found} "${_licences}")
+    list(APPEND _licence_files_${_found} ${_licences})
   endif()
 endforeach()
 
@@ -104,7 +209,7 @@ endforeach()
 if(_debian_files)
   find_program(_dpkg_query dpkg-query)
   if(NOT _dpkg_query)
-    message(FATAL_ERROR "Notices: dpkg-query is needed to name the packages of the linked libraries")
+    message(FATAL_ERROR "Notices: dpkg-query is needed to name the packages of the libraries")
   endif()
   list(REMOVE_DUPLICATES _asked)
   execute_process(COMMAND "${_dpkg_query}" -S ${_asked} OUTPUT_VARIABLE _owners ERROR_QUIET)
@@ -135,6 +240,12 @@ foreach(_path IN LISTS _debian_files)
   set(_package_of_${_path} "${_package}")
   list(APPEND _packages "${_package}")
 endforeach()
+# what is left out, and why
+set(_left_out_reason_compiler "the compiler's run-time libraries and headers, under GCC's run-time library exception")
+set(_left_out_reason_libc "the C library, linked as the system's shared library")
+set(_left_out_reason_kernel "the kernel's headers, whose licence does not cover programs that use the system calls they declare")
+set(_left_out_reason_boost "headers, under the Boost Software License, which asks nothing of machine-executable code")
+set(_left_out "")
 if(_packages)
   list(REMOVE_DUPLICATES _packages)
   execute_process(COMMAND "${_dpkg_query}" -W "-f=\${Package}\t\${source:Package}\t\${source:Version}\n" ${_packages}
@@ -149,35 +260,142 @@ if(_packages)
   foreach(_path IN LISTS _debian_files)
     set(_package "${_package_of_${_path}}")
     set(_source "${_source_of_${_package}}")
-    if(_source MATCHES "^(glibc|gcc-[0-9]+|gcc-mingw-w64)$")
+    set(_reason "")
+    if(_source MATCHES "^(gcc-[0-9]+|gcc-mingw-w64)$")
+      set(_reason compiler)
+    elseif(_source STREQUAL "glibc")
+      set(_reason libc)
+    elseif(_source STREQUAL "linux")
+      set(_reason kernel)
+    elseif(_source MATCHES "^boost[0-9.]*$")
+      set(_reason boost)
+    endif()
+    if(_reason)
+      if(NOT "${_source}" IN_LIST _left_out)
+        list(APPEND _left_out "${_source}")
+        set(_left_out_why_${_source} "${_left_out_reason_${_reason}}")
+      endif()
       continue()
     endif()
     if(NOT EXISTS "/usr/share/doc/${_package}/copyright")
       message(FATAL_ERROR "Notices: ${_package}, which holds ${_path}, has no /usr/share/doc/${_package}/copyright")
     endif()
-    _add_source("${_source}" "${_version_of_${_package}}" "/usr/share/doc/${_package}/copyright" "${_path}")
+    _add_source("${_source}" "${_version_of_${_package}}" "/usr/share/doc/${_package}/copyright" ${_how_${_path}})
+    # the licence and notice files the package installs beside its copyright file or elsewhere
+    # (not among its headers)
+    if(NOT DEFINED _licence_files_of_${_package})
+      execute_process(COMMAND "${_dpkg_query}" -L "${_package}" OUTPUT_VARIABLE _listed COMMAND_ERROR_IS_FATAL ANY)
+      string(REPLACE "\n" ";" _listed "${_listed}")
+      set(_licences "")
+      foreach(_listed_file IN LISTS _listed)
+        if(_listed_file MATCHES "/([Ll][Ii][Cc][Ee][Nn][CcSs][Ee]|[Cc][Oo][Pp][Yy][Ii][Nn][Gg]|[Nn][Oo][Tt][Ii][Cc][Ee])[^/]*$"
+           AND NOT _listed_file MATCHES "^/usr/include/|\\.gz$" AND NOT IS_DIRECTORY "${_listed_file}")
+          list(APPEND _licences "${_listed_file}")
+        endif()
+      endforeach()
+      set(_licence_files_of_${_package} "${_licences}")
+      list(APPEND _licence_files_${_source} ${_licences})
+    endif()
   endforeach()
 endif()
 list(SORT _sources)
+list(SORT _left_out)
 
-# one line per library: "xerces-c 3.2.4+debian-1 (Xerces-C++), linked statically"
+# where a copyright file's "Files: *" licence is not the one the library's own licence file gives:
+# source, the text that file begins with (a check that it is still the licence named), the licences
+# it gives. ICU 72's LICENSE: its terms, those of ICU 57 and before, those of the dictionaries in its
+# data (Chinese and Japanese, Lao, Burmese).
+set(_licence_overrides
+  "icu|UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE|Unicode-DFS-2016 and ICU and BSD-3-clause and NAIST-2003"
+  "xerces-c||Apache-2.0")
+
+# one line per library: "xerces-c 3.2.4+debian-1 (Xerces-C++), linked statically: Apache-2.0"
 set(_summary "")
+set(_licences "Apache-2.0")
+set(_holders "${MIRT_COPYRIGHT}")
 foreach(_source IN LISTS _sources)
   file(READ "${_copyright_${_source}}" _text_${_source})
   set(_name "${_source}")
   if(_text_${_source} MATCHES "Upstream-Name: *([^\n]+)")
     set(_name "${CMAKE_MATCH_1}")
   endif()
+  # the licence and the holders of the upstream code: the paragraph "Files: *"
+  set(_licence "")
+  if(_text_${_source} MATCHES "(^|\n)(Files: *\\*[ \t]*\n([^\n]+\n)*)")
+    set(_paragraph "${CMAKE_MATCH_2}")
+    if(_paragraph MATCHES "\nLicense: *([^\n]+)")
+      string(STRIP "${CMAKE_MATCH_1}" _licence)
+    endif()
+    if(_paragraph MATCHES "\nCopyright:([^\n]*(\n[ \t][^\n]*)*)")
+      string(REPLACE "\n" ";" _copyrights "${CMAKE_MATCH_1}")
+      foreach(_holder IN LISTS _copyrights)
+        string(STRIP "${_holder}" _holder)
+        if(_holder AND NOT _holder STREQUAL ".")
+          list(APPEND _holders "${_holder}")
+        endif()
+      endforeach()
+    endif()
+  endif()
+  list(REMOVE_DUPLICATES _licence_files_${_source})
+  # the same file installed by two packages of one source is quoted once
+  set(_quoted_files "")
+  set(_digests "")
+  foreach(_file IN LISTS _licence_files_${_source})
+    file(SHA256 "${_file}" _digest)
+    if(NOT _digest IN_LIST _digests)
+      list(APPEND _digests "${_digest}")
+      list(APPEND _quoted_files "${_file}")
+    endif()
+  endforeach()
+  set(_licence_files_${_source} "${_quoted_files}")
+  foreach(_override IN LISTS _licence_overrides)
+    string(REPLACE "|" ";" _override "${_override}")
+    list(GET _override 0 _for)
+    list(GET _override 1 _begins)
+    list(GET _override 2 _given)
+    if(_for STREQUAL _source)
+      if(_begins)
+        set(_seen FALSE)
+        foreach(_file IN LISTS _licence_files_${_source})
+          file(READ "${_file}" _start LIMIT 256)
+          string(FIND "${_start}" "${_begins}" _at)
+          if(_at EQUAL 0)
+            set(_seen TRUE)
+          endif()
+        endforeach()
+        if(NOT _seen)
+          message(FATAL_ERROR "Notices: ${_source} installs no licence file that begins with \"${_begins}\", "
+                  "of which cmake/Notices.cmake names the licences: name those of its licence file")
+        endif()
+      endif()
+      set(_licence "${_given}")
+    endif()
+  endforeach()
+  if(NOT _licence)
+    set(_licence "${_source}-notice")
+  endif()
+  string(REPLACE " and " ";" _licences_${_source} "${_licence}")
+  list(APPEND _licences ${_licences_${_source}})
   list(REMOVE_DUPLICATES _kinds_${_source})
-  if(_kinds_${_source} STREQUAL "static")
+  list(REMOVE_ITEM _kinds_${_source} headers)
+  if(NOT _kinds_${_source})
+    set(_how "compiled in from its headers")
+  elseif(_kinds_${_source} STREQUAL "static")
     set(_how "linked statically")
   elseif(_kinds_${_source} STREQUAL "shared")
     set(_how "a shared library")
   else()
     set(_how "linked statically and as a shared library")
   endif()
-  set(_line_${_source} "${_source} ${_version_${_source}} (${_name}), ${_how}")
+  string(REPLACE ";" " and " _named "${_licences_${_source}}")
+  set(_line_${_source} "${_source} ${_version_${_source}} (${_name}), ${_how}: ${_named}")
   list(APPEND _summary "${_line_${_source}}")
+endforeach()
+list(REMOVE_DUPLICATES _licences)
+list(REMOVE_DUPLICATES _holders)
+set(_left_out_lines "")
+foreach(_source IN LISTS _left_out)
+  list(APPEND _left_out_lines "${_source} (${_left_out_why_${_source}})")
 endforeach()
 
 # a text as the continuation lines of a field: each line after a space, an empty one as " ."
@@ -185,6 +403,7 @@ function(_as_field text out)
   string(REGEX REPLACE "\n+$" "" text "${text}")
   string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
   string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+  string(REGEX REPLACE "^[ \t]*\n" ".\n" text "${text}")
   string(REPLACE "\n" "\n " text "${text}")
   set(${out} " ${text}" PARENT_SCOPE)
 endfunction()
@@ -192,22 +411,40 @@ endfunction()
 if(MIRT_FORM STREQUAL "debian")
   set(_listed "")
   foreach(_line IN LISTS _summary)
-    string(APPEND _listed "\n  ${_line}")
+    string(APPEND _listed "\n   ${_line}")
   endforeach()
+  set(_omitted "")
+  if(_left_out_lines)
+    string(APPEND _omitted "\n .\n Left out:")
+    foreach(_line IN LISTS _left_out_lines)
+      string(APPEND _omitted "\n   ${_line}")
+    endforeach()
+  endif()
+  string(REPLACE ";" " and " _expression "${_licences}")
+  string(REPLACE ";" "\n " _copyrights "${_holders}")
   set(_out "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: mirt-checker
 Upstream-Contact: ${MIRT_CONTACT}
-Comment: usr/bin/mirt-checker links the libraries below. For each, a stand-alone
- license paragraph further down quotes the copyright file of the Debian source
- package that builds it.
- .${_listed}
+Comment: Besides its own code, usr/bin/mirt-checker holds that of the libraries
+ below, linked or compiled in from their headers. The paragraph of each licence
+ it names quotes, for each library under that licence, the copyright file of
+ the Debian source package that builds the library and the licence and notice
+ files the library installs.
+ .${_listed}${_omitted}
 
 Files: *
 Copyright: ${MIRT_COPYRIGHT}
 License: Apache-2.0
 
-License: Apache-2.0
- Licensed under the Apache License, Version 2.0 (the \"License\");
+Files: usr/bin/mirt-checker
+Copyright: ${_copyrights}
+License: ${_expression}
+")
+  foreach(_licence IN LISTS _licences)
+    string(APPEND _out "\nLicense: ${_licence}\n")
+    set(_body "")
+    if(_licence STREQUAL "Apache-2.0")
+      set(_body " Licensed under the Apache License, Version 2.0 (the \"License\");
  you may not use this file except in compliance with the License.
  You may obtain a copy of the License at
  .
@@ -220,33 +457,62 @@ License: Apache-2.0
  limitations under the License.
  .
  On Debian systems, the full text of the Apache License, Version 2.0
- can be found in the file `/usr/share/common-licenses/Apache-2.0'.
-")
-  foreach(_source IN LISTS _sources)
-    _as_field("${_text_${_source}}" _quoted)
-    string(APPEND _out "
-License: ${_source}-notice
- ${_line_${_source}}; the copyright file of its Debian package:
- .
-${_quoted}
-")
+ can be found in the file `/usr/share/common-licenses/Apache-2.0'.")
+    endif()
+    foreach(_source IN LISTS _sources)
+      list(FIND _licences_${_source} "${_licence}" _at)
+      if(_at LESS 0)
+        continue()
+      endif()
+      if(_body)
+        string(APPEND _body "\n .\n")
+      endif()
+      list(GET _licences_${_source} 0 _first)
+      if(_at GREATER 0)
+        string(APPEND _body " ${_line_${_source}}; the text of this licence is among its notices, quoted\n under License: ${_first}.")
+        continue()
+      endif()
+      _as_field("${_text_${_source}}" _quoted)
+      string(APPEND _body " ${_line_${_source}}; the copyright file of its Debian package:\n .\n${_quoted}")
+      foreach(_file IN LISTS _licence_files_${_source})
+        file(READ "${_file}" _licence_text)
+        _as_field("${_licence_text}" _quoted)
+        cmake_path(GET _file FILENAME _file_name)
+        string(APPEND _body "\n .\n ${_source}'s own ${_file_name}:\n .\n${_quoted}")
+      endforeach()
+    endforeach()
+    string(APPEND _out "${_body}\n")
   endforeach()
 else()
   set(_rule "================================================================================")
-  set(_out "mirt-checker links the libraries below. For each, the copyright file of the Debian
-source package that builds it follows. The Apache License 2.0 they refer to
-(/usr/share/common-licenses/Apache-2.0) is LICENSE.txt beside this file, the other
-licence texts they refer to are at the end.
+  set(_out "mirt-checker is made from the libraries below besides its own code, linked or
+compiled in from their headers. For each, the copyright file of the Debian source
+package that builds it follows, then the licence and notice files the library
+installs. The Apache License 2.0 they refer to (/usr/share/common-licenses/Apache-2.0)
+is LICENSE.txt beside this file, the other licence texts they refer to are at the end.
 ")
   foreach(_line IN LISTS _summary)
     string(APPEND _out "\n  ${_line}")
   endforeach()
   string(APPEND _out "\n")
+  if(_left_out_lines)
+    string(APPEND _out "\nLeft out:")
+    foreach(_line IN LISTS _left_out_lines)
+      string(APPEND _out "\n  ${_line}")
+    endforeach()
+    string(APPEND _out "\n")
+  endif()
   set(_referred "")
   foreach(_source IN LISTS _sources)
     string(APPEND _out "\n${_rule}\n${_line_${_source}}\n${_rule}\n\n${_text_${_source}}")
-    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9][A-Za-z0-9.+-]*[A-Za-z0-9]" _refs
-           "${_text_${_source}}")
+    set(_texts "${_text_${_source}}")
+    foreach(_file IN LISTS _licence_files_${_source})
+      file(READ "${_file}" _licence_text)
+      cmake_path(GET _file FILENAME _file_name)
+      string(APPEND _out "\n${_rule}\n${_source}'s own ${_file_name}\n${_rule}\n\n${_licence_text}")
+      string(APPEND _texts "${_licence_text}")
+    endforeach()
+    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9][A-Za-z0-9.+-]*[A-Za-z0-9]" _refs "${_texts}")
     list(APPEND _referred ${_refs})
   endforeach()
   list(REMOVE_DUPLICATES _referred)

@@ -1,5 +1,10 @@
-# Read by cpack for each generator: the .deb takes Debian's copyright file and changelog, the
-# .tar.gz the licence and the notices as text files, both the common files (the checker, the README).
+# Read by cpack for each generator. The dates of what it packs are the source's commit's
+# (SOURCE_DATE_EPOCH, which cpack and the install it runs take), so that packing the same commit
+# again gives the same bytes. The .deb takes Debian's copyright file, changelog and compressed README,
+# the .tar.gz the README, the licence and the notices as text files, both the common files (the
+# checker and its manual page).
+set(MIRT_SOURCE_DIR "${CPACK_MIRT_SOURCE_DIR}")
+include("${CPACK_MIRT_SOURCE_DIR}/cmake/SourceDate.cmake")
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(_own deb)
 elseif(CPACK_GENERATOR STREQUAL "TGZ")
