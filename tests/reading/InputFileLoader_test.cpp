@@ -270,4 +270,32 @@ TEST(Utf8Check, FindsFirstBadByteAfterLongAsciiRuns) {
     EXPECT_EQ(mirt::reading::findInvalidUtf8(text), 777u);
 }
 
+// The first byte that is no UTF-8 is shown where an editor shows it, at its line and column as the
+// parser counts them (CR LF, CR and LF end lines; a character beyond U+FFFF takes two columns; a
+// byte order mark none), and the encoding the bytes say they are in is named where it is not UTF-8.
+TEST(Utf8Check, TheReasonGivesTheLineAndColumnAndTheEncodingDeclared) {
+    const std::string prefix = "текст файла не в кодировке UTF-8: неверная последовательность байтов в строке ";
+    const std::string only = ", а программа читает отчёты только в UTF-8)";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"on the first line", "<a>\xCF\xF0</a>", prefix + "1, столбце 4"},
+        {"after CR LF and LF", "<?xml version=\"1.0\"?>\r\n<a>\n  ж\xFF</a>", prefix + "3, столбце 4"},
+        {"after carriage returns alone", "a\rb\r\xFF", prefix + "3, столбце 1"},
+        {"after a character beyond U+FFFF", "<a>\xF0\x9F\x98\x80\xFF</a>", prefix + "1, столбце 6"},
+        {"after a byte order mark", "\xEF\xBB\xBF<a>\xFF</a>", prefix + "1, столбце 4"},
+        {"UTF-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xCF</a>", prefix + "2, столбце 4"},
+        {"windows-1251 declared", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<a>\xCF</a>",
+         prefix + "2, столбце 4 (в объявлении XML указана кодировка windows-1251" + only},
+        {"a byte order mark of UTF-16", std::string("\xFF\xFE<\0a\0", 6),
+         prefix + "1, столбце 1 (по метке порядка байтов документ в кодировке UTF-16" + only},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mirt::reading::notUtf8Reason(c.bytes, mirt::reading::findInvalidUtf8(c.bytes)), c.reason);
+    }
+}
+
 }  // namespace

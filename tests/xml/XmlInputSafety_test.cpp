@@ -35,6 +35,12 @@ std::string many(std::size_t count, const Piece& piece, std::size_t from = 0) {
 }
 
 std::string attribute(std::size_t i) { return " a" + std::to_string(i) + "=\"x\""; }
+
+// `piece` with the space it begins with given as `space`.
+template <class Piece>
+auto parted(const Piece& piece, std::string space) {
+    return [=](std::size_t i) { return space + piece(i).substr(1); };
+}
 std::string declaration(std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\""; }
 
 // ASCII text as UTF-16LE bytes.
@@ -139,6 +145,18 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
          "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) \"x\">]><a/>", "", kDefaultValue + "a/c"},
         {"a document type's attributes without a value",
          "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) #REQUIRED>]><a c=\"y\"/>", "", ""},
+        {"101 namespace declarations in scope parted by NEL in XML 1.1",
+         "<?xml version=\"1.1\"?><a" + many(50, parted(declaration, "\xC2\x85")) + "><b" +
+             many(51, parted(declaration, "\xE2\x80\xA8"), 50) + "/></a>",
+         kDeclarations, kDeclarations},
+        {"100 namespace declarations in scope parted by NEL in XML 1.1",
+         "<?xml version=\"1.1\"?><a" + many(50, parted(declaration, "\xC2\x85")) + "><b" +
+             many(50, parted(declaration, "\xE2\x80\xA8"), 50) + "/></a>",
+         "", ""},
+        {"101 namespace declarations in scope, UTF8 declared",
+         "<?xml version=\"1.0\" encoding=\"UTF8\"?><a" + many(50, declaration) + "><b" + many(51, declaration, 50) +
+             "/></a>",
+         kDeclarations, kDeclarations},
         {"101 attributes in windows-1251",
          "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a" + many(101, attribute) + "/>", kWindows1251,
          kWindows1251},
@@ -182,6 +200,12 @@ TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
         {"after many short values and quotes in text", declared + "<a>" + quotes + "<b c='" + over + "'/></a>",
          refused},
         {"a value without end", declared + "<a b=\"" + over, refused},
+        {"after NEL in XML 1.1", "<?xml version=\"1.1\"?><a b=\xC2\x85\"" + over + "\"/>", refused},
+        {"after LINE SEPARATOR in XML 1.1", "<?xml version=\"1.1\"?><a b\xE2\x80\xA8=\xE2\x80\xA8'" + over + "'/>",
+         refused},
+        {"UTF8 declared", "<?xml version=\"1.0\" encoding=\"UTF8\"?><a b=\"" + over + "\"/>", refused},
+        {"after a declaration of more than 4,096 bytes",
+         "<?xml version=\"1.0\"" + std::string(5000, ' ') + "encoding=\"UTF-8\"?><a b=\"" + over + "\"/>", refused},
         {"quoted text", declared + "<a>\"" + over + "\"</a>", ""},
         {"quoted text after '='", declared + "<a>=\"" + bound + "\" =\"" + over + "\"</a>", ""},
         {"a comment, a section and an instruction",
@@ -268,6 +292,20 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
              bound + " " + bound + "='1' xmlns:" + bound.substr(6) + "='urn:'>&" + bound + ";</" + bound + ">",
          ""},
         {"a long text", declared + "<a>" + text + "</a>", ""},
+        {"names parted by NEL in XML 1.1", "<?xml version=\"1.1\"?><" + bound + "\xC2\x85" + bound + "='1'/>", ""},
+        {"names parted by NEL in XML 1.0, one name to it", declared + "<" + bound + "\xC2\x85" + bound + "='1'/>",
+         name},
+        {"an element's name, UTF8 declared", "<?xml version=\"1.0\" encoding=\"UTF8\"?><" + over + "/>", name},
+        {"100,001 distinct prefixes parted by NEL in XML 1.1",
+         "<?xml version=\"1.1\"?><a>" +
+             many(100001, [](std::size_t i) { return "<b\xC2\x85xmlns:p" + std::to_string(i) + "=\"urn:x\"/>"; }) +
+             "</a>",
+         prefixes},
+        {"a long text after a document type holding a comment", declared + "<!DOCTYPE a [<!--c-->]><a>" + text + "</a>",
+         ""},
+        {"a long text after a document type holding an instruction",
+         declared + "<!DOCTYPE a [<?p?>]><a>" + text + "</a>", ""},
+        {"a long text after a document type's literal", declared + "<!DOCTYPE a SYSTEM \"x\"><a>" + text + "</a>", ""},
         {"a long text after the last tag", declared + "<a/>" + text, ""},
         {"a comment and a CDATA section", declared + "<a><!--" + over + "--><![CDATA[" + over + "]]></a>", ""},
         {"a comment in the internal subset", declared + "<!DOCTYPE a [<!--" + over + "-->]><a/>", ""},
