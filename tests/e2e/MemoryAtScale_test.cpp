@@ -6,12 +6,16 @@
 // of which the recognition of the format reads too) or attribute value, and what is refused from
 // the bytes before any parse holds it (a very long name of an element, an attribute, a namespace
 // prefix or an entity in a reference, a processing instruction's long target or text, a long
-// literal of the document type declaration, very many distinct namespace names or prefixes). Two
+// literal of the document type declaration, very many distinct namespace names or prefixes), also
+// where the report spells UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with
+// NEL for white space; and what the parser would keep of names (elements of very many names, very
+// many declarations of elements or attributes in the document type). Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
+#include "values/Utf16.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -60,6 +64,20 @@ enum class LongText {
     DocumentTypeLiteral,
     NamespaceNames,
     NamespacePrefixes,
+    // the shapes before it, declared or read otherwise
+    AttributeValueInUtf8Spelt,   // encoding="UTF8"
+    PrefixInUtf8Spelt,
+    CommentInUtf8Spelt,
+    NameInCdataInUtf8Spelt,
+    AttributeValueAfterALongDeclaration,  // one of more than 4,096 bytes
+    AttributeValueInUtf16,                // the whole report, with no byte order mark
+    NamespacePrefixesInUtf16,
+    AttributeValueAfterNel,     // XML 1.1, NEL between '=' and the value
+    NamespacePrefixesAfterNel,  // XML 1.1, NEL between the name and the declaration
+    // what the parser keeps of names
+    ElementNames,           // elements of distinct names side by side
+    ElementDeclarations,    // in the internal subset
+    AttributeDeclarations,  // in the internal subset
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -145,6 +163,61 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::NamespacePrefixes:
             text.insert(from, declaring("", "=\"urn:x\""));
             break;
+        case LongText::AttributeValueInUtf8Spelt:
+        case LongText::PrefixInUtf8Spelt:
+        case LongText::CommentInUtf8Spelt:
+        case LongText::NameInCdataInUtf8Spelt: {
+            const LongText as[] = {LongText::AttributeValue, LongText::Prefix, LongText::Comment, LongText::NameInCdata};
+            text = report(persons, as[static_cast<int>(shape) - static_cast<int>(LongText::AttributeValueInUtf8Spelt)],
+                          bytes, word);
+            text.replace(text.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF8\"");
+            break;
+        }
+        case LongText::AttributeValueAfterALongDeclaration:
+            text = report(persons, LongText::AttributeValue, bytes, word);
+            text.insert(text.find(" encoding="), std::string(8192, ' '));
+            break;
+        case LongText::AttributeValueInUtf16:
+        case LongText::NamespacePrefixesInUtf16: {
+            text = report(persons,
+                          shape == LongText::AttributeValueInUtf16 ? LongText::AttributeValue
+                                                                   : LongText::NamespacePrefixes,
+                          bytes, word);
+            text.replace(text.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF-16\"");
+            std::string wide;
+            for (const char16_t unit : mirt::values::utf8ToUtf16(text))
+                wide.append({static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)});
+            text = std::move(wide);
+            break;
+        }
+        case LongText::AttributeValueAfterNel:
+            text.replace(text.find("version=\"1.0\""), 13, "version=\"1.1\"");
+            text.insert(from - 1, " длинный=\xC2\x85\"" + name + "\"");
+            break;
+        case LongText::NamespacePrefixesAfterNel: {
+            text.replace(text.find("version=\"1.0\""), 13, "version=\"1.1\"");
+            std::string elements;
+            for (std::size_t i = 0; elements.size() < bytes; ++i)
+                elements += "<b\xC2\x85xmlns:p" + std::to_string(i) + "=\"urn:x\"/>";
+            text.insert(from, elements);
+            break;
+        }
+        case LongText::ElementNames: {
+            std::string elements;
+            for (std::size_t i = 0; elements.size() < bytes; ++i) elements += "<e" + std::to_string(i) + "/>";
+            text.insert(from, elements);
+            break;
+        }
+        case LongText::ElementDeclarations:
+        case LongText::AttributeDeclarations: {
+            std::string declarations = "<!DOCTYPE ЭДКДЛ [";
+            for (std::size_t i = 0; declarations.size() < bytes; ++i)
+                declarations += shape == LongText::ElementDeclarations
+                                    ? "<!ELEMENT e" + std::to_string(i) + " ANY>"
+                                    : "<!ATTLIST e" + std::to_string(i) + " a CDATA #IMPLIED>";
+            text.insert(prolog, declarations + "]>");
+            break;
+        }
         case LongText::None:
             break;
     }
@@ -250,6 +323,20 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"many distinct namespace names", 20, LongText::NamespaceNames, long32, ""},
         {"many distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, ""},
         {"fewer longer distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, word},
+        {"a long attribute value, UTF8 declared", 20, LongText::AttributeValueInUtf8Spelt, long32, ascii},
+        {"a long namespace prefix, UTF8 declared", 20, LongText::PrefixInUtf8Spelt, long32, word},
+        {"a long comment, UTF8 declared", 20, LongText::CommentInUtf8Spelt, long32, ascii},
+        {"a long employer name in a CDATA section, UTF8 declared", 20, LongText::NameInCdataInUtf8Spelt, long32,
+         cyrillic},
+        {"a long attribute value after a long declaration", 20, LongText::AttributeValueAfterALongDeclaration, long32,
+         ascii},
+        {"a long attribute value in UTF-16", 20, LongText::AttributeValueInUtf16, long32, ascii},
+        {"many distinct namespace prefixes in UTF-16", 20, LongText::NamespacePrefixesInUtf16, long32, ""},
+        {"a long attribute value after NEL in XML 1.1", 20, LongText::AttributeValueAfterNel, long32, ascii},
+        {"many distinct namespace prefixes after NEL in XML 1.1", 20, LongText::NamespacePrefixesAfterNel, long32, ""},
+        {"elements of many distinct names", 20, LongText::ElementNames, long32, ""},
+        {"many element declarations", 20, LongText::ElementDeclarations, long32, ""},
+        {"many attribute declarations", 20, LongText::AttributeDeclarations, long32, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
