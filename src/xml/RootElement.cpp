@@ -13,6 +13,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -39,23 +40,22 @@ public:
 };
 
 // The bytes of the open file up to the end of its first start tag as the reader of markup finds
-// it (all of them where it finds none), read in stretches that double, so that a file whose root
-// stands near its start costs one small read, and one whose root stands far in is held once.
+// it, or its first kRootLookBytes where they hold none, read in stretches that double, so that a
+// file whose root stands near its start costs one small read.
 std::string bytesToTheRoot(std::FILE* file) {
-    const auto state = platform::openFileState(file);
     std::string bytes;
-    for (std::size_t stretch = 64 * 1024;; stretch *= 2) {
-        const std::size_t had = bytes.size();
-        if (had != 0 && state && bytes.capacity() <= state->size) bytes.reserve(state->size + 1);
-        bytes.resize(had + stretch);
-        bytes.resize(had + std::fread(bytes.data() + had, 1, stretch, file));
+    for (std::size_t stretch = 64 * 1024; bytes.size() < kRootLookBytes; stretch *= 2) {
+        const std::size_t had = bytes.size(), wanted = std::min(stretch, kRootLookBytes - had);
+        bytes.resize(had + wanted);
+        bytes.resize(had + std::fread(bytes.data() + had, 1, wanted, file));
         const std::size_t end = pastFirstStartTag(bytes, syntaxOf(bytes));
         if (end != std::string::npos) {
             bytes.resize(end);
-            return bytes;
+            break;
         }
-        if (bytes.size() < had + stretch) return bytes;
+        if (bytes.size() < had + wanted) break;
     }
+    return bytes;
 }
 
 }  // namespace

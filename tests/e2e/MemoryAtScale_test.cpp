@@ -65,7 +65,7 @@ enum class LongText {
     NamespaceNames,
     NamespacePrefixes,
     // the shapes before it, declared or read otherwise
-    AttributeValueInUtf8Spelt,   // encoding="UTF8"
+    AttributeValueInUtf8Spelt,  // encoding="UTF8"
     PrefixInUtf8Spelt,
     CommentInUtf8Spelt,
     NameInCdataInUtf8Spelt,
@@ -167,7 +167,8 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::PrefixInUtf8Spelt:
         case LongText::CommentInUtf8Spelt:
         case LongText::NameInCdataInUtf8Spelt: {
-            const LongText as[] = {LongText::AttributeValue, LongText::Prefix, LongText::Comment, LongText::NameInCdata};
+            const LongText as[] = {LongText::AttributeValue, LongText::Prefix, LongText::Comment,
+                                   LongText::NameInCdata};
             text = report(persons, as[static_cast<int>(shape) - static_cast<int>(LongText::AttributeValueInUtf8Spelt)],
                           bytes, word);
             text.replace(text.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF8\"");
@@ -179,10 +180,10 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             break;
         case LongText::AttributeValueInUtf16:
         case LongText::NamespacePrefixesInUtf16: {
-            text = report(persons,
-                          shape == LongText::AttributeValueInUtf16 ? LongText::AttributeValue
-                                                                   : LongText::NamespacePrefixes,
-                          bytes, word);
+            text = report(
+                persons,
+                shape == LongText::AttributeValueInUtf16 ? LongText::AttributeValue : LongText::NamespacePrefixes,
+                bytes, word);
             text.replace(text.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF-16\"");
             std::string wide;
             for (const char16_t unit : mirt::values::utf8ToUtf16(text))
@@ -239,10 +240,12 @@ void writeReportApart(const std::filesystem::path& path, std::size_t persons, Lo
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// The checker's peak resident memory, in bytes, checking `input` (its output and logs in `dir`),
-// on the first core this thread may run on where `oneCore`.
-long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir, bool oneCore) {
-    std::vector<std::string> args = {MIRT_CHECKER_BINARY, "-i", input.string(), "-o", (dir / "p.xml").string()};
+// The checker's peak resident memory, in bytes, run with `arguments` (its logs in `dir`), on the
+// first core this thread may run on where `oneCore`; -1 unless it exits with `exitCode`.
+long long peakOf(const std::vector<std::string>& arguments, const std::filesystem::path& dir, bool oneCore,
+                 int exitCode = 0) {
+    std::vector<std::string> args = {MIRT_CHECKER_BINARY};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = {"MIRT_LOG_DIR=" + (dir / "logs").string()};
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
@@ -270,8 +273,13 @@ long long peakOf(const std::filesystem::path& input, const std::filesystem::path
     if (spawned != 0) return -1;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != exitCode) return -1;
     return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// The same checking `input` (its output in `dir`).
+long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir, bool oneCore) {
+    return peakOf({"-i", input.string(), "-o", (dir / "p.xml").string()}, dir, oneCore);
 }
 #endif
 
@@ -354,6 +362,47 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
             EXPECT_LE(peak - smallPeak, static_cast<long long>(c.times * static_cast<double>(grown)) + c.slack)
                 << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
         }
+    }
+#endif
+}
+
+// A file at the path of a protocol that is an input of the same run (an earlier run's protocol, or a
+// file planted there) is looked at for its root before its protocol may replace it, through the
+// input every parse reads and in its first megabyte only (a protocol's root stands at its start):
+// a long comment before its root costs nothing there, and the file, whose root the look does not
+// reach, is kept. The run reads the file ahead as the next report and checks it as every report.
+TEST(MemoryAtScale, TheRootOfAFileAtAProtocolsPathIsReadWithinTheBound) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "peak memory of a child process is read on Linux";
+#elif defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
+#else
+    TempDir dir("memory-root");
+    const auto folder = dir / "reports";
+    std::filesystem::create_directories(folder);
+    writeReportApart(folder / "a.xml", 20);
+    // an earlier run's protocol beside the report
+    ASSERT_GT(peakOf({"--indir", folder.string()}, dir.path(), false), 0);
+    const std::string protocol = mirt::testing::slurp(folder / "УПП_a.xml");
+    ASSERT_NE(protocol.find('<'), std::string::npos);
+    std::filesystem::remove(folder / "УПП_УПП_a.xml");
+    std::string comment = "<!--";
+    while (comment.size() < (std::size_t{64} << 20)) comment += "OOO Rabotodatel ";
+    comment += "-->\n";
+    for (const bool oneCore : {true, false}) {
+        SCOPED_TRACE(oneCore ? "one core" : "all cores");
+        writeFile(folder / "УПП_a.xml", protocol);
+        const long long plainPeak = peakOf({"--indir", folder.string()}, dir.path(), oneCore);
+        ASSERT_GT(plainPeak, 0);
+        std::string commented = protocol;
+        commented.insert(commented.find('<'), comment);
+        writeFile(folder / "УПП_a.xml", commented);
+        // the report's protocol is not written over the file kept
+        const long long peak = peakOf({"--indir", folder.string()}, dir.path(), oneCore, 2);
+        ASSERT_GT(peak, 0);
+        EXPECT_LE(peak - plainPeak, static_cast<long long>(1.5 * static_cast<double>(comment.size())))
+            << "peak " << peak << " against " << plainPeak << " for " << comment.size() << " more bytes";
+        EXPECT_EQ(mirt::testing::slurp(folder / "УПП_a.xml").size(), commented.size());
     }
 #endif
 }

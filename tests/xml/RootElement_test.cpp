@@ -14,6 +14,13 @@ namespace {
 using mirt::xml::readRootElement;
 using mirt::xml::RootElement;
 
+// `count` attributes of distinct names.
+std::string attributes(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += " a" + std::to_string(i) + "=''";
+    return out;
+}
+
 TEST(RootElement, ReadUpToTheRootStartTag) {
     xml_test::ensureXerces();
     mirt::testing::TempDir dir("root");
@@ -33,6 +40,14 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
         {"not XML", "report", std::nullopt},
         {"empty", "", std::nullopt},
         {"an entity declaration before the root", "<!DOCTYPE r [<!ENTITY e \"x\">]><r xmlns=\"urn:r\"/>", std::nullopt},
+        {"after a comment past the first read", "<!--" + std::string(100000, 'c') + "--><r xmlns=\"urn:r\">",
+         RootElement{"r", "urn:r"}},
+        {"past the first megabyte", "<!--" + std::string(mirt::xml::kRootLookBytes, 'c') + "--><r/>", std::nullopt},
+        {"UTF8 declared", "<?xml version=\"1.0\" encoding=\"UTF8\"?><r/>", RootElement{"r", ""}},
+        {"windows-1251 declared", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><r/>", std::nullopt},
+        {"in UTF-16 without a byte order mark", std::string("<\0r\0/\0>\0", 8), std::nullopt},
+        {"a root of 101 attributes", "<r" + attributes(101) + ">", std::nullopt},
+        {"a root of 100 attributes", "<r" + attributes(100) + ">", RootElement{"r", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
