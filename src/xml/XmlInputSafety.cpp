@@ -123,6 +123,48 @@ bool declaresNamespace(std::u16string_view name) {
     return name.starts_with(u"xmlns") && (name.size() == 5 || name[5] == u':');
 }
 
+// A name of elements as a parse gives it: the scanner's declaration and the prefix, as one number
+// where the prefix has at most four units, or the number of a longer one with kLongPrefix.
+struct ElementName {
+    const void* element = nullptr;
+    std::uint64_t prefix = 0;
+    bool operator==(const ElementName&) const = default;
+};
+inline constexpr std::uint64_t kLongPrefix = std::uint64_t{1} << 63;
+
+// The names of elements met, up to one more than the bound, in a table of open addressing: one
+// look at the first slot finds a name met before, as most start tags do.
+class NamesMet {
+public:
+    // Whether the name was met before (it is now).
+    bool met(const ElementName& name) {
+        const std::size_t slot = slotOf(name);
+        return slots_[slot] == name ? true : metFurther(name, slot);
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    static constexpr unsigned kSlotBits = 12;
+    static_assert((std::size_t{1} << kSlotBits) > 2 * (kMaxElementNames + 1));
+
+    static std::size_t slotOf(const ElementName& name) {
+        return ((reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ name.prefix) * 0x9E3779B97F4A7C15ull >>
+               (64 - kSlotBits);
+    }
+    [[gnu::noinline]] bool metFurther(const ElementName& name, std::size_t slot) {
+        for (;; slot = (slot + 1) % slots_.size()) {
+            if (slots_[slot] == name) return true;
+            if (slots_[slot].element != nullptr) continue;
+            slots_[slot] = name;
+            ++count_;
+            return false;
+        }
+    }
+
+    std::array<ElementName, std::size_t{1} << kSlotBits> slots_{};
+    std::size_t count_ = 0;
+};
+
 // Counts open elements, the namespace declarations in scope and the names of elements of the parse
 // on this thread and refuses a document nested deeper, an element with more attributes or with
 // more declarations in scope, or elements of more distinct names than the bounds, before the
@@ -130,12 +172,11 @@ bool declaresNamespace(std::u16string_view name) {
 // names it keeps, adds up. An element's attributes reach it only once the scanner has read them
 // all: the bytes of a report are checked before its parse (tagBoundsRefusal).
 //
-// A name is the scanner's declaration of the element and the prefix it is written with: whether a
-// scanner keeps a declaration for each name as written (the well-formedness scanner, the one of a
-// parse without the schema) or for each local name in its namespace (the schema check), every parse
-// of a document counts at least as many names as the first kind and the schema check at least as
-// many as every parse, so that a document the bound refuses anywhere the schema check refuses too:
-// each way of checking a report refuses it alike.
+// A name is a declaration the scanner keeps with the prefix it is written with. The scanners of a
+// parse without the schema keep one declaration for each name as written; the schema check's keeps
+// one for each local name in its namespace and scope, whatever its prefix: so the schema check
+// counts at least as many names as any other parse of the document, and a document the bound
+// refuses anywhere the schema check refuses too. Each way of checking a report refuses it alike.
 class BoundsGuard final : public ScannerEventListener {
 public:
     void startDocument() override { begin(); }
@@ -144,13 +185,9 @@ public:
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
         State& state = state_;
-        if (state.depth + 1 > kMaxElementDepth)
-            refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
-        const std::uint64_t written = packed(prefix);
-        const auto address = reinterpret_cast<std::uintptr_t>(&element);
-        Name& recent = state.recentNames[(address >> 4 ^ address >> 13 ^ written) % kRecentNames];
-        if (recent.element != &element || recent.prefix != written || written == kUnpacked)
-            countName(element, prefix, written, recent, state);
+        if (state.depth + 1 > kMaxElementDepth) refuseDepth();
+        const ElementName name{&element, packed(prefix)};
+        if (name.prefix == kLongPrefix || !state.names.met(name)) countName(name, prefix, state);
         if (count != 0) countAttributes(attributes, count, isEmpty, state);
         if (!isEmpty) ++state.depth;
     }
@@ -162,53 +199,39 @@ public:
     }
 
 private:
-    // A prefix of at most three units as one number (its units and its length); kUnpacked for a
-    // longer one.
-    static constexpr std::uint64_t kUnpacked = ~std::uint64_t{0};
+    // The prefix as one number, or kLongPrefix for one of more than four units.
     static std::uint64_t packed(const XMLCh* prefix) {
-        if (prefix == nullptr) return 0;
         std::uint64_t value = 0;
-        for (unsigned i = 0; i < 3; ++i) {
-            if (prefix[i] == 0) return value | std::uint64_t{i} << 48;
+        for (unsigned i = 0; prefix != nullptr && prefix[i] != 0; ++i) {
+            if (i == 4) return kLongPrefix;
             value |= std::uint64_t{prefix[i]} << (16 * i);
         }
-        return prefix[3] == 0 ? value | std::uint64_t{3} << 48 : kUnpacked;
+        return value;
     }
-
-    // A name of elements met last where its declaration and prefix fall: most start tags of a
-    // report find theirs there.
-    struct Name {
-        const xercesc::XMLElementDecl* element = nullptr;
-        std::uint64_t prefix = 0;  // packed
-    };
-    static constexpr std::size_t kRecentNames = 2048;
-    // Every name of elements met: the declaration's address and the prefix.
-    struct NameKey {
-        const void* element;
-        std::u16string prefix;
-        bool operator==(const NameKey&) const = default;
-    };
-    struct NameHash {
-        std::size_t operator()(const NameKey& key) const {
-            return std::hash<const void*>()(key.element) ^ std::hash<std::u16string>()(key.prefix);
-        }
-    };
 
     struct State {
         std::size_t depth = 0;    // open elements
         std::size_t inScope = 0;  // their namespace declarations
         // the declarations of the open element at each depth, outermost first; none elsewhere
         std::array<std::size_t, kMaxElementDepth> declared{};
-        std::array<Name, kRecentNames> recentNames{};
-        std::unordered_set<NameKey, NameHash> names;
+        NamesMet names;
     };
 
-    // Counts a name not met last where it falls (or of a long prefix), and refuses past the bound.
-    [[gnu::noinline]] static void countName(const xercesc::XMLElementDecl& element, const XMLCh* prefix,
-                                            std::uint64_t written, Name& recent, State& state) {
-        recent = {&element, written};
-        if (state.names.insert(NameKey{&element, prefix ? std::u16string(prefix) : std::u16string()}).second &&
-            state.names.size() > kMaxElementNames)
+    [[noreturn, gnu::noinline, gnu::cold]] static void refuseDepth() {
+        refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
+    }
+
+    // Counts a name met the first time (one of a long prefix by that prefix's number), and refuses
+    // past the bound.
+    [[gnu::noinline]] static void countName(ElementName name, const XMLCh* prefix, State& state) {
+        if (name.prefix == kLongPrefix) {
+            std::vector<std::u16string>& prefixes = longPrefixes_;
+            const auto found = std::find(prefixes.begin(), prefixes.end(), std::u16string_view(prefix));
+            name.prefix |= static_cast<std::uint64_t>(found - prefixes.begin());
+            if (found == prefixes.end()) prefixes.emplace_back(prefix);
+            if (state.names.met(name)) return;
+        }
+        if (state.names.size() > kMaxElementNames)
             refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
     }
 
@@ -233,13 +256,17 @@ private:
 
     static void begin() {
         state_ = {};
+        longPrefixes_.clear();
         documentTypeTally = {};
     }
 
-    static thread_local State state_;
+    static constinit thread_local State state_;
+    // the prefixes of more than four units the parse on this thread has met, each by its number
+    static thread_local std::vector<std::u16string> longPrefixes_;
 };
 
-thread_local BoundsGuard::State BoundsGuard::state_;
+constinit thread_local BoundsGuard::State BoundsGuard::state_;
+thread_local std::vector<std::u16string> BoundsGuard::longPrefixes_;
 
 class BoundedSecurityManager final : public xercesc::SecurityManager {
 public:

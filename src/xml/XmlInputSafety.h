@@ -83,11 +83,10 @@ inline constexpr std::size_t kMaxDocumentTypeDeclarations = 1024;
 // its start tags, however short: no element of the six formats has more than three attributes.
 inline constexpr std::size_t kMaxDeclaredAttributes = 16;
 
-// Distinct names of elements in one parse of a document, as written (the prefix with the local
-// name) with their namespace. Xerces-C keeps a declaration for each, in tables that never grow and
-// that file all of one name in one slot, and looks through them at each start tag: some thousands
-// would cost time growing with their square, and each costs it some hundred bytes. A report's
-// elements have a few hundred names.
+// Distinct names of elements in one parse of a document, as written, with their namespace. Xerces-C
+// keeps a declaration for each, in tables that never grow and that file all of one name in one
+// slot, and looks through them at each start tag: some thousands would cost time growing with their
+// square, and each costs it some hundred bytes. A report's elements have a few hundred names.
 inline constexpr std::size_t kMaxElementNames = 1024;
 
 // The end of a parse that the input's safety refuses (a bound of the parse, a declaration or an
