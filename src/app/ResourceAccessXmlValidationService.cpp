@@ -226,7 +226,7 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
     parser->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
     parser->setFeature(XMLUni::fgXercesCacheGrammarFromParse, false);
     parser->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
-    ::mirt::xml::applyInputSafety(*parser);
+    const auto safety = ::mirt::xml::applyInputSafety(*parser);
     ElementPath path;
     parser->installAdvDocHandler(&path);
     CollectingErrorHandler handler(path);

@@ -702,7 +702,7 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    xml::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
+    const auto safety = xml::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
     // the input every parse of a report reads, its positions the document's
     const xml::ReportInputSource src(xml, u"report");
     std::optional<xml::DocumentPositions> positions;

@@ -199,11 +199,12 @@ namespace {
 
 std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
+    std::unique_ptr<InputSafety> safety;
     try {
         parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        ::mirt::xml::applyInputSafety(*parser);
+        safety = ::mirt::xml::applyInputSafety(*parser);
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }

@@ -248,7 +248,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    applyInputSafety(reader);
+    const auto safety = applyInputSafety(reader);
     std::optional<DocumentPositions> positions;
     xercesc::DefaultHandler& told = source.edits() ? positions.emplace(*source.edits(), &handler, &handler) : handler;
     reader.setContentHandler(&told);

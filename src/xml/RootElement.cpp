@@ -73,7 +73,7 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
         parser.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-        applyInputSafety(parser);
+        const auto safety = applyInputSafety(parser);
         RootHandler handler;
         const ReportInputSource source(bytes, u"file");
         std::optional<DocumentPositions> positions;

@@ -46,21 +46,6 @@ public:
 
 [[noreturn]] void refuse(const std::string& reason) { throw InputRefusal(fromUtf8(reason).c_str()); }
 
-// What the parse on this thread has met of a document type: its declarations, and the attributes
-// declared for each element. Begun again with each document (BoundsGuard).
-struct DocumentTypeTally {
-    std::size_t declarations = 0;
-    std::unordered_map<std::u16string, std::size_t> attributes;  // by the element's name
-};
-thread_local DocumentTypeTally documentTypeTally;
-
-// Counts a declaration of the document type, or as many as `count`, and refuses past the bound.
-void countDeclarations(std::size_t count = 1) {
-    if ((documentTypeTally.declarations += count) > kMaxDocumentTypeDeclarations)
-        refuse("Превышено допустимое число объявлений в объявлении типа документа: " +
-               std::to_string(kMaxDocumentTypeDeclarations));
-}
-
 // The names of elements a content model gives, as the parser formats it: "(a|b,c)*" gives three,
 // "EMPTY", "ANY" and "(#PCDATA)" none.
 std::size_t namesOf(const XMLCh* model) {
@@ -86,6 +71,12 @@ std::size_t namesOf(const XMLCh* model) {
 // model counts, as the parser keeps a declaration of each).
 class RefusingDeclHandler final : public xercesc::DeclHandler, public xercesc::DTDHandler {
 public:
+    // Begins a document's count again.
+    void begin() {
+        declarations_ = 0;
+        attributes_.clear();
+    }
+
     void elementDecl(const XMLCh*, const XMLCh* model) override { countDeclarations(1 + namesOf(model)); }
     void attributeDecl(const XMLCh* element, const XMLCh* attribute, const XMLCh*, const XMLCh*,
                        const XMLCh* value) override {
@@ -93,7 +84,7 @@ public:
             refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
                    "/" + toUtf8(attribute));
         countDeclarations();
-        if (++documentTypeTally.attributes[element] > kMaxDeclaredAttributes)
+        if (++attributes_[element] > kMaxDeclaredAttributes)
             refuse("Превышено допустимое число объявленных атрибутов элемента " + toUtf8(element) + ": " +
                    std::to_string(kMaxDeclaredAttributes));
     }
@@ -106,9 +97,18 @@ public:
     void resetDocType() override {}
 
 private:
+    // Counts a declaration of the document type, or as many as `count`, and refuses past the bound.
+    void countDeclarations(std::size_t count = 1) {
+        if ((declarations_ += count) > kMaxDocumentTypeDeclarations)
+            refuse("Превышено допустимое число объявлений в объявлении типа документа: " +
+                   std::to_string(kMaxDocumentTypeDeclarations));
+    }
     [[noreturn]] static void refuseEntity(const XMLCh* name) {
         refuse("Объявление сущности в документе не допускается: " + toUtf8(name));
     }
+
+    std::size_t declarations_ = 0;
+    std::unordered_map<std::u16string, std::size_t> attributes_;  // declared, by the element's name
 };
 
 std::string tooManyAttributes() {
@@ -142,6 +142,10 @@ public:
         return slots_[slot] == name ? true : metFurther(name, slot);
     }
     std::size_t size() const { return count_; }
+    void clear() {
+        if (count_ != 0) slots_.fill({});
+        count_ = 0;
+    }
 
 private:
     static constexpr unsigned kSlotBits = 12;
@@ -179,6 +183,8 @@ private:
 // refuses anywhere the schema check refuses too. Each way of checking a report refuses it alike.
 class BoundsGuard final : public ScannerEventListener {
 public:
+    explicit BoundsGuard(RefusingDeclHandler& declarations) : declarations_(declarations) {}
+
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
     void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const prefix,
@@ -223,7 +229,7 @@ private:
 
     // Counts a name met the first time (one of a long prefix by that prefix's number), and refuses
     // past the bound.
-    [[gnu::noinline]] static void countName(ElementName name, const XMLCh* prefix, State& state) {
+    [[gnu::noinline]] void countName(ElementName name, const XMLCh* prefix, State& state) {
         if (name.prefix == kLongPrefix) {
             std::vector<std::u16string>& prefixes = longPrefixes_;
             const auto found = std::find(prefixes.begin(), prefixes.end(), std::u16string_view(prefix));
@@ -254,19 +260,26 @@ private:
         state.inScope += declared;
     }
 
-    static void begin() {
-        state_ = {};
+    void begin() {
+        state_.depth = state_.inScope = 0;
+        state_.declared.fill(0);
+        state_.names.clear();
         longPrefixes_.clear();
-        documentTypeTally = {};
+        declarations_.begin();
     }
 
-    static constinit thread_local State state_;
-    // the prefixes of more than four units the parse on this thread has met, each by its number
-    static thread_local std::vector<std::u16string> longPrefixes_;
+    RefusingDeclHandler& declarations_;
+    State state_;
+    // the prefixes of more than four units the parse has met, each by its number
+    std::vector<std::u16string> longPrefixes_;
 };
 
-constinit thread_local BoundsGuard::State BoundsGuard::state_;
-thread_local std::vector<std::u16string> BoundsGuard::longPrefixes_;
+// What the bounds of one parser's parses count.
+class Safety final : public InputSafety {
+public:
+    RefusingDeclHandler declarations;
+    BoundsGuard bounds{declarations};
+};
 
 class BoundedSecurityManager final : public xercesc::SecurityManager {
 public:
@@ -285,7 +298,7 @@ xercesc::XMLEntityResolver& refusingEntityResolver() {
     return resolver;
 }
 
-void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader) {
+std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader) {
     using xercesc::XMLUni;
     reader.setXMLEntityResolver(&refusingEntityResolver());
     // a resolver's "no answer" never falls back to opening the location itself
@@ -294,11 +307,11 @@ void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader) {
     reader.setFeature(XMLUni::fgXercesLoadSchema, false);
     reader.setFeature(XMLUni::fgXercesSkipDTDValidation, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager());
-    static RefusingDeclHandler declarations;
-    reader.setDeclarationHandler(&declarations);
-    reader.setDTDHandler(&declarations);
-    static BoundsGuard bounds;
-    reader.installAdvDocHandler(&bounds);
+    auto safety = std::make_unique<Safety>();
+    reader.setDeclarationHandler(&safety->declarations);
+    reader.setDTDHandler(&safety->declarations);
+    reader.installAdvDocHandler(&safety->bounds);
+    return safety;
 }
 
 }  // namespace mirt::xml

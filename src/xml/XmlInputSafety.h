@@ -5,6 +5,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -115,7 +116,12 @@ xercesc::XMLEntityResolver& refusingEntityResolver();
 // namespace declarations in scope, elements of more than kMaxElementNames distinct names,
 // more than kMaxDocumentTypeDeclarations declarations in the document type and more than
 // kMaxDeclaredAttributes attributes declared for one element.
-void applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
+// What the bounds of one parser's parses count: it must outlive them.
+class InputSafety {
+public:
+    virtual ~InputSafety() = default;
+};
+[[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.
