@@ -26,13 +26,7 @@ const log::Logger kLog{"efs1.xml.engine.process.Efs1ProcessServiceImpl"};
 // instructions and literals and the many distinct namespace names that Xerces-C would hold many
 // times over before any check sees them.
 void refuseUnboundedTags(std::string_view document) {
-    const auto refusal = ::mirt::xml::tagBoundsRefusal(document);
-    if (!refusal) return;
-    try {
-        throw std::runtime_error("Ошибка разбора документа: " + *refusal);
-    } catch (const std::runtime_error&) {
-        std::throw_with_nested(values::XmlDocumentException(std::string(kUnknownFormat)));
-    }
+    if (const auto refusal = ::mirt::xml::tagBoundsRefusal(document)) refuseUnreadable(*refusal);
 }
 }  // namespace
 

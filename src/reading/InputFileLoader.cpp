@@ -75,8 +75,7 @@ std::size_t findInvalidUtf8(std::string_view bytes) {
 
 std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
     // the place as the parser would tell it: the bytes before are valid UTF-8, the mark none of them
-    constexpr std::string_view mark = "\xEF\xBB\xBF";
-    const std::size_t from = bytes.starts_with(mark) && bad >= mark.size() ? mark.size() : 0;
+    const std::size_t from = bytes.starts_with(xml::kUtf8Bom) && bad >= xml::kUtf8Bom.size() ? xml::kUtf8Bom.size() : 0;
     const auto [line, column] = xml::placeOf(bytes.substr(from), bad - from);
     const auto claim = xml::otherEncodingClaimOf(bytes);
     return "текст файла не в кодировке UTF-8: неверная последовательность байтов в строке " + std::to_string(line) +

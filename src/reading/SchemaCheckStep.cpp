@@ -50,6 +50,14 @@ void logParserErrors(std::string_view processId, const std::exception& failure) 
         kLog.warn("Показаны первые {} ошибок схемы из {}: processId={}", shownCount, count, processId);
 }
 
+void refuseUnreadable(std::string_view reason) {
+    try {
+        throw std::runtime_error("Ошибка разбора документа: " + std::string(reason));
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(values::XmlDocumentException(std::string(kUnknownFormat)));
+    }
+}
+
 void checkDocumentSchema(const ::mirt::xml::XmlValidationService& validationService, std::string_view document,
                          std::string_view processId) {
     checkDocumentSchema([&] { validationService.validate(document); }, processId);
@@ -65,11 +73,7 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
         try {
             if (e.cause()) std::rethrow_exception(e.cause());
         } catch (const ::mirt::xml::InputRefusedException& refusal) {
-            try {
-                throw std::runtime_error(std::string("Ошибка разбора документа: ") + refusal.what());
-            } catch (const std::runtime_error&) {
-                std::throw_with_nested(values::XmlDocumentException(std::string(kUnknownFormat)));
-            }
+            refuseUnreadable(refusal.what());
         } catch (...) {
         }
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +

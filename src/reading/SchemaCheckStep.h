@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace mirt::reading {
@@ -12,6 +13,10 @@ namespace mirt::reading {
 // What a document that is no well-formed report of a known format is refused with (an
 // XmlDocumentException), the reason nested in it.
 inline constexpr std::string_view kUnknownFormat = "Данный формат неизвестен или не поддерживается: ";
+
+// Refuses a document that cannot be read as a report: XmlDocumentException kUnknownFormat over
+// "Ошибка разбора документа: <reason>".
+[[noreturn]] void refuseUnreadable(std::string_view reason);
 
 // Schema problems logged one line each, those the check keeps; the rest are counted.
 inline constexpr std::size_t kLoggedParserErrors = ::mirt::xml::kKeptValidationErrors;

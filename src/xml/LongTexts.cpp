@@ -166,8 +166,7 @@ std::size_t firstForbidden(std::string_view text, std::size_t from, std::size_t 
 // The edits found by walking the markup of the text as the parser reads it.
 class LongTexts {
 public:
-    LongTexts(std::string_view text, const MarkupSyntax& syntax)
-        : text_(text), syntax_(syntax), xml11_(syntax.xml11()) {}
+    LongTexts(std::string_view text, const MarkupSyntax& syntax) : text_(text), syntax_(syntax) {}
 
     std::vector<Edit> edits() && {
         MarkupWalk walk(text_, syntax_);
@@ -192,11 +191,11 @@ private:
     void comment(std::size_t from) {
         const std::size_t dashes = text_.find("--", from);
         const std::size_t end =
-            firstForbidden(text_, from, dashes == std::string_view::npos ? text_.size() : dashes, xml11_);
+            firstForbidden(text_, from, dashes == std::string_view::npos ? text_.size() : dashes, syntax_.xml11());
         if (end - from < InputEdits::kLong) return;
         keepTo(from);
         Edit edit{.from = from, .to = end, .split = false, .line = parser_.line, .column = parser_.column};
-        document_.go(moveOver(text_.substr(from, end - from), xml11_, Read::AsMarkup));
+        document_.go(moveOver(text_.substr(from, end - from), syntax_.xml11(), Read::AsMarkup));
         edit.documentLine = document_.line;
         edit.documentColumn = document_.column;
         edits_.push_back(edit);
@@ -224,14 +223,15 @@ private:
 
     // Whether the character at `at` ends one line with the CR before it.
     bool endsLineWithCrBefore(std::size_t at) const {
-        return text_[at - 1] == '\r' && (text_[at] == '\n' || (xml11_ && text_.compare(at, 2, "\xC2\x85") == 0));
+        return text_[at - 1] == '\r' &&
+               (text_[at] == '\n' || (syntax_.xml11() && text_.compare(at, 2, "\xC2\x85") == 0));
     }
 
     // Both places past the text read as the document has it, up to `to`. Read as an element's
     // text, as most of a report is; what is read otherwise gives a place off by a column for
     // each NEL or LINE SEPARATOR in it on the line, which no report holds in its markup.
     void keepTo(std::size_t to, Read read = Read::AsContent) {
-        const Move move = moveOver(text_.substr(kept_, to - kept_), xml11_, read);
+        const Move move = moveOver(text_.substr(kept_, to - kept_), syntax_.xml11(), read);
         parser_.go(move);
         document_.go(move);
         kept_ = to;
@@ -239,7 +239,6 @@ private:
 
     std::string_view text_;
     MarkupSyntax syntax_;
-    bool xml11_;
     std::vector<Edit> edits_;
     std::size_t kept_ = 0;  // where the places are
     Place parser_, document_;

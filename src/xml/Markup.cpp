@@ -1,5 +1,7 @@
 #include "xml/Markup.h"
 
+#include "values/AsciiCase.h"
+
 #include <simdjson.h>
 
 #include <algorithm>
@@ -8,15 +10,7 @@ namespace mirt::xml {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kNel = "\xC2\x85", kLineSeparator = "\xE2\x80\xA8";
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
 
 std::string_view withoutBom(std::string_view document) {
     return document.starts_with(kUtf8Bom) ? document.substr(kUtf8Bom.size()) : document;
@@ -120,7 +114,7 @@ std::optional<XmlDeclaration> xmlDeclarationOf(std::string_view text) {
 }
 
 bool namesUtf8(std::string_view encoding) {
-    return equalsIgnoringAsciiCase(encoding, "UTF-8") || equalsIgnoringAsciiCase(encoding, "UTF8");
+    return values::equalsIgnoreAsciiCase(encoding, "UTF-8") || values::equalsIgnoreAsciiCase(encoding, "UTF8");
 }
 
 bool isEncodingName(std::string_view name) {

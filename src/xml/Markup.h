@@ -13,6 +13,9 @@
 // markup this reader reads as the parser does.
 namespace mirt::xml {
 
+// The byte order mark of UTF-8, which no reader of the markup reads as text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // The white space of the XML declaration and of text values, and of markup in XML 1.0.
 inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
