@@ -16,6 +16,7 @@
 
 #include "gen-report/ReportGenerator.h"
 #include "values/Utf16.h"
+#include "support/FirstCore.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -27,7 +28,6 @@
 
 #ifdef __linux__
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -257,18 +257,11 @@ long long peakOf(const std::vector<std::string>& arguments, const std::filesyste
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // the child runs where the thread that spawns it may
-    cpu_set_t all, one;
-    sched_getaffinity(0, sizeof all, &all);
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    if (oneCore) sched_setaffinity(0, sizeof one, &one);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    if (oneCore) sched_setaffinity(0, sizeof all, &all);
+    const int spawned = [&] {
+        const mirt::testing::OnFirstCore core(oneCore);
+        return posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    }();
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;

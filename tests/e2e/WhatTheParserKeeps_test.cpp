@@ -7,6 +7,7 @@
 
 #include "app/ProtocolReading.h"
 #include "log/Windows1251.h"
+#include "support/FirstCore.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -15,10 +16,6 @@
 
 #include <string>
 #include <vector>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace {
 
@@ -45,19 +42,9 @@ std::string withDocumentType(const std::string& subset, const std::string& body)
 // The run of the checker on `file` in `dir`, on the first core this process may run on where
 // `oneCore`.
 mirt::testing::ProcessResult checkOn(const std::filesystem::path& dir, const std::string& file, bool oneCore) {
-    cpu_set_t all, one;
-    sched_getaffinity(0, sizeof all, &all);
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    if (oneCore) sched_setaffinity(0, sizeof one, &one);
+    const mirt::testing::OnFirstCore core(oneCore);
     // killed past a minute: a cost growing with the square of these files' names takes hours
-    auto r = mirt::testing::runChecker(dir, {"-i", file, "-o", "out/"}, {}, "", 60);
-    if (oneCore) sched_setaffinity(0, sizeof all, &all);
-    return r;
+    return mirt::testing::runChecker(dir, {"-i", file, "-o", "out/"}, {}, "", 60);
 }
 
 TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {

@@ -90,7 +90,9 @@ TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
         const auto gate = readingOf(c.document);
         EXPECT_EQ(gate.reading.has_value(), c.refusal.empty());
         EXPECT_EQ(gate.refusal, c.refusal);
-        if (gate.reading) EXPECT_EQ(gate.reading->syntax.xml11(), c.xml11);
+        if (gate.reading) {
+            EXPECT_EQ(gate.reading->syntax.xml11(), c.xml11);
+        }
         std::string failure;
         try {
             xercesc::DefaultHandler handler;
@@ -98,7 +100,9 @@ TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
         } catch (const xercesc::SAXException& e) {
             failure = mirt::xml::toUtf8(e.getMessage());
         }
-        if (!c.refusal.empty()) EXPECT_EQ(failure, c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(failure, c.refusal);
+        }
     }
 }
 
