@@ -135,21 +135,15 @@ private:
 };
 
 // A validating SAX2 reader hands content handlers the text whitespace-normalised by its type; only
-// its scanner, which SAX2XMLReaderImpl keeps private, can be told not to. An explicit instantiation
-// may name a private member: this reaches the scanner without changing anything of the reader.
-struct ScannerOfReader {
-    using type = xercesc::XMLScanner* xercesc::SAX2XMLReaderImpl::*;
-};
-ScannerOfReader::type memberOf(ScannerOfReader);
+// its scanner, which SAX2XMLReaderImpl keeps private, can be told not to.
+void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) { ::mirt::xml::scannerOf(reader).setNormalizeData(false); }
+
+// An explicit instantiation may name a private member: Granted<Tag, &Class::member> gives
+// memberOf(Tag{}) the member's pointer without changing anything of the class.
 template <class Tag, typename Tag::type Member>
 struct Granted {
     friend typename Tag::type memberOf(Tag) { return Member; }
 };
-template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
-
-void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) {
-    (reader.*memberOf(ScannerOfReader{}))->setNormalizeData(false);
-}
 
 // The schema validator collects the text of an element of simple content whole, in a buffer it
 // doubles whenever the text outgrows it: a text of hundreds of megabytes is copied into a buffer
@@ -173,7 +167,7 @@ GrowthOfBuffer::type memberOf(GrowthOfBuffer);
 template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
 
 void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
-    auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(reader.*memberOf(ScannerOfReader{}));
+    auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(&::mirt::xml::scannerOf(reader));
     xercesc::SchemaValidator* validator = scanner ? scanner->*memberOf(SchemaValidatorOfScanner{}) : nullptr;
     if (!validator) return;
     try {

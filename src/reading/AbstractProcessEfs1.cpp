@@ -10,6 +10,7 @@
 #include "reading/SchemaCheckStep.h"
 #include "formats/FormatTable.h"
 #include "report/ElementMetadataWalk.h"
+#include "xml/MarkupBounds.h"
 #include "report/ElementPositionIndex.h"
 #include "xml/XmlDocumentUnmarshalException.h"
 
@@ -131,8 +132,12 @@ std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(
     std::string_view document, std::optional<bool> oneParse, const platform::DocumentFile* file) {
     const formats::FormatReading* reading = formatReadingFor(format);
     if (!reading) return nullptr;
+    // a parse without the schema would keep a declaration for every name of a document that
+    // declares many prefixes, as written
+    const bool manyPrefixes = ::mirt::xml::declaresManyPrefixes(document);
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_,
-                                          oneParse.value_or(platform::availableCores() == 1), limits_, file);
+                                          manyPrefixes || oneParse.value_or(platform::availableCores() == 1), limits_,
+                                          file);
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::mirt::xml::XmlValidationService& validationService,
@@ -149,9 +154,15 @@ std::int64_t AbstractProcessEfs1::processEfs1File(const ::mirt::xml::XmlValidati
         checkDocumentSchema(validationService, document, processId);
         return read(format, document, processId, fileName, report);
     }
-    // The passes read while the check runs; a failed check drops what they read.
-    const PrefetchedReading prefetched(*reading, document, &pathTable_, nullptr, nullptr, limits_);
-    checkDocumentSchema(validationService, document, processId);
+    // The passes read while the check runs, or from its parse where the document declares many
+    // prefixes; a failed check drops what they read.
+    const bool manyPrefixes = ::mirt::xml::declaresManyPrefixes(document);
+    const PrefetchedReading prefetched(*reading, document, &pathTable_, nullptr,
+                                       manyPrefixes ? &validationService : nullptr, limits_);
+    if (manyPrefixes)
+        checkDocumentSchema([&] { prefetched.schemaCheck(); }, processId);
+    else
+        checkDocumentSchema(validationService, document, processId);
     return run(prefetched, document, processId, fileName, report, &prefetched);
 }
 

@@ -14,18 +14,10 @@ namespace {
 
 using Edit = InputEdits::Edit;
 
-// Adds to `bodies` where the body of each comment of a document type declaration begins.
-DocumentTypeParts bodiesOfComments(std::vector<std::size_t>& bodies) {
-    return [&bodies](DocumentTypePart part, std::size_t from, std::size_t) {
-        if (part == DocumentTypePart::Comment) bodies.push_back(from);
-    };
-}
-
-// Whether the text may hold a comment or a CDATA section of InputEdits::kLong bytes or more (the
-// comments of a document type's internal subset included), its markup read as the parser reads
-// it: a look at every "<!" and "<?", the text of a comment, section, processing instruction or
-// document type declaration passed over to its end. A "<!" or "<?" within a tag is read as
-// markup too: the parse ends at the '<'.
+// Whether the text may hold a comment or a CDATA section of InputEdits::kLong bytes or more, its
+// markup read as the parser reads it: a look at every "<!" and "<?", the text of a comment,
+// section or processing instruction passed over to its end; no parse reads past a declaration.
+// A "<!" or "<?" within a tag is read as markup too: the parse ends at the '<'.
 bool mayHoldLongText(std::string_view text, const MarkupSyntax& syntax) {
     constexpr auto npos = std::string_view::npos;
     // the next '!' and '?' at or after where each was last looked for: each is looked for once
@@ -40,7 +32,6 @@ bool mayHoldLongText(std::string_view text, const MarkupSyntax& syntax) {
         const std::size_t end = text.find(close, from);
         return (end == npos ? text.size() : end) - from >= InputEdits::kLong;
     };
-    std::vector<std::size_t> comments;
     for (std::size_t from = 1; from < text.size();) {
         const std::size_t at = std::min(next('!', nextBang, from), next('?', nextQuestion, from));
         if (at == npos) return false;
@@ -49,17 +40,9 @@ bool mayHoldLongText(std::string_view text, const MarkupSyntax& syntax) {
             continue;
         }
         const Markup markup = markupAt(text, at - 1);
-        std::size_t end = npos;
-        if (markup.kind == MarkupKind::DocumentType) {
-            comments.clear();
-            end = pastDocumentType(text, markup.body, bodiesOfComments(comments));
-            for (const std::size_t body : comments)
-                if (longTo(body, "-->")) return true;
-        } else {
-            if (markup.kind == MarkupKind::Comment && longTo(markup.body, "-->")) return true;
-            if (markup.kind == MarkupKind::CData && longTo(markup.body, "]]>")) return true;
-            end = pastMarkup(text, markup, syntax);
-        }
+        if (markup.kind == MarkupKind::Comment && longTo(markup.body, "-->")) return true;
+        if (markup.kind == MarkupKind::CData && longTo(markup.body, "]]>")) return true;
+        const std::size_t end = pastMarkup(text, markup, syntax);
         if (end == npos) return false;
         from = end;
     }
@@ -82,7 +65,7 @@ XMLFileLoc columnsOf(std::string_view text, Read read) {
         units += ((b & 0xC0) != 0x80) + (b >= 0xF0);
     }
     if (read == Read::AsMarkup)
-        for (const std::string_view unseen : {"\xC2\x85", "\xE2\x80\xA8"})
+        for (const std::string_view unseen : {kNel, kLineSeparator})
             for (std::size_t at = text.find(unseen); at != std::string_view::npos; at = text.find(unseen, at + 1))
                 --units;
     return units;
@@ -100,18 +83,17 @@ Move moveOver(std::string_view text, bool xml11, Read read) {
     std::size_t lineStart = 0;
     if (xml11) {
         // NEL and LINE SEPARATOR end lines too, CR NEL as one
-        constexpr std::string_view nel = "\xC2\x85", lineSeparator = "\xE2\x80\xA8";
         for (std::size_t i = 0; i < text.size();) {
             const std::string_view rest = text.substr(i);
             std::size_t end = 0;  // bytes of the line end here
             if (rest.starts_with('\r'))
-                end = rest.substr(1).starts_with('\n') ? 2 : rest.substr(1).starts_with(nel) ? 3 : 1;
+                end = rest.substr(1).starts_with('\n') ? 2 : rest.substr(1).starts_with(kNel) ? 3 : 1;
             else if (rest.starts_with('\n'))
                 end = 1;
-            else if (rest.starts_with(nel))
-                end = nel.size();
-            else if (rest.starts_with(lineSeparator))
-                end = lineSeparator.size();
+            else if (rest.starts_with(kNel))
+                end = kNel.size();
+            else if (rest.starts_with(kLineSeparator))
+                end = kLineSeparator.size();
             if (end == 0) {
                 ++i;
                 continue;
@@ -176,10 +158,6 @@ public:
             } else if (markup->kind == MarkupKind::CData) {
                 const std::size_t end = text_.find("]]>", markup->body);
                 section(markup->body, end == std::string_view::npos ? text_.size() : end);
-            } else if (markup->kind == MarkupKind::DocumentType) {
-                std::vector<std::size_t> comments;
-                walk.goOnAt(pastDocumentType(text_, markup->body, bodiesOfComments(comments)));
-                for (const std::size_t from : comments) comment(from);
             }
         }
         return std::move(edits_);
@@ -224,7 +202,7 @@ private:
     // Whether the character at `at` ends one line with the CR before it.
     bool endsLineWithCrBefore(std::size_t at) const {
         return text_[at - 1] == '\r' &&
-               (text_[at] == '\n' || (syntax_.xml11() && text_.compare(at, 2, "\xC2\x85") == 0));
+               (text_[at] == '\n' || (syntax_.xml11() && text_.compare(at, kNel.size(), kNel) == 0));
     }
 
     // Both places past the text read as the document has it, up to `to`. Read as an element's
@@ -253,9 +231,9 @@ std::vector<InputEdits::Edit> longTextEdits(std::string_view text, const MarkupS
 
 InputEdits::InputEdits(std::string_view text, const MarkupSyntax& syntax) : edits_(longTextEdits(text, syntax)) {}
 
-std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset) {
+std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset, const MarkupSyntax& syntax) {
     Place place;
-    place.go(moveOver(text.substr(0, offset), false, Read::AsContent));
+    place.go(moveOver(text.substr(0, offset), syntax.xml11(), Read::AsContent));
     return {place.line, place.column};
 }
 

@@ -34,9 +34,9 @@ public:
 
     // The edits of a document the gate lets through (ReportInputSource), from its text past its
     // byte order mark, in the markup syntax of its version: the comments and CDATA sections are
-    // found as the parser reads them (inside no tag, processing instruction or literal; the
-    // comments of a document type's internal subset too). A document with no "<!" or "<?" before
-    // a stretch of kLong bytes costs a look for its '!' and '?' and no more.
+    // found as the parser reads them (inside no tag or processing instruction, and before any
+    // declaration, past which no parse reads). A document with no "<!" or "<?" before a stretch of
+    // kLong bytes costs a look for its '!' and '?' and no more.
     InputEdits(std::string_view text, const MarkupSyntax& syntax);
 
     bool empty() const { return edits_.empty(); }
@@ -61,7 +61,9 @@ private:
 std::vector<InputEdits::Edit> longTextEdits(std::string_view text, const MarkupSyntax& syntax);
 
 // The line and column the parser tells of the character at `offset` of valid UTF-8 text read as
-// an element's text in XML 1.0: CR LF, CR and LF end lines, and each UTF-16 unit takes a column.
-std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset);
+// an element's text in a document of the syntax's version: CR LF, CR and LF end lines (in XML 1.1
+// NEL and LINE SEPARATOR too), and each UTF-16 unit takes a column.
+std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset,
+                                          const MarkupSyntax& syntax = MarkupSyntax());
 
 }  // namespace mirt::xml

@@ -1,16 +1,16 @@
 #include "xml/Markup.h"
 
 #include "values/AsciiCase.h"
+#include "xml/LongTexts.h"
 
 #include <simdjson.h>
 
 #include <algorithm>
+#include <string>
 
 namespace mirt::xml {
 
 namespace {
-
-constexpr std::string_view kNel = "\xC2\x85", kLineSeparator = "\xE2\x80\xA8";
 
 std::string_view withoutBom(std::string_view document) {
     return document.starts_with(kUtf8Bom) ? document.substr(kUtf8Bom.size()) : document;
@@ -32,6 +32,21 @@ std::optional<std::string> markedEncodingOf(std::string_view document) {
         return "UCS-4";
     if (document.starts_with("\xFE\xFF") || document.starts_with("\xFF\xFE")) return "UTF-16";
     return std::nullopt;
+}
+
+// U+FFFE in UTF-8, which the parser passes over at the start of a text as a mark of UTF-16's other
+// byte order.
+constexpr std::string_view kSwappedMark = "\xEF\xBF\xBE";
+
+// Whether a document type declaration stands before the root, past the comments and processing
+// instructions from `from` (the end of the XML declaration).
+bool declaresDocumentType(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
+    MarkupWalk walk(text, syntax, from);
+    while (const auto markup = walk.next()) {
+        if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
+        return markup->kind == MarkupKind::Declaration && text.substr(markup->body).starts_with("DOCTYPE");
+    }
+    return false;
 }
 
 std::string declaredEncodingClaim(std::string_view encoding) {
@@ -133,6 +148,17 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
     }
     if (const auto wide = wideEncodingOf(text))
         return {.refusal = "по первым байтам документ в кодировке " + *wide + only + "; сохраните отчёт в UTF-8"};
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        const auto [line, column] = placeOf(text, zero, syntaxOf(document));
+        return {.refusal = "в строке " + std::to_string(line) + ", столбце " + std::to_string(column) +
+                           " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает"};
+    }
+    // the parser passes over one mark more, read as UTF-16: a text does not begin with it
+    if (text.starts_with(kUtf8Bom))
+        return {.refusal = "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не "
+                           "больше чем с одной"};
+    if (text.starts_with(kSwappedMark))
+        return {.refusal = "в начале документа стоит символ U+FFFE, которого в документе XML не бывает"};
     const auto declaration = xmlDeclarationOf(text);
     if (declaration && !declaration->readable())
         return {.refusal =
@@ -141,7 +167,10 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
     if (declaration && declaration->encoding && !namesUtf8(*declaration->encoding))
         return {.refusal = declaredEncodingClaim(*declaration->encoding) + only +
                            "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
-    return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntaxOf(document)}};
+    const MarkupSyntax syntax = syntaxOf(document);
+    if (declaresDocumentType(text, declaration ? declaration->end : 0, syntax))
+        return {.refusal = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает"};
+    return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntax}};
 }
 
 MarkupSyntax syntaxOf(std::string_view document) {
@@ -170,41 +199,9 @@ Markup markupAt(std::string_view text, std::size_t at) {
     if (rest.starts_with("<!--")) return {MarkupKind::Comment, at, at + 4};
     if (rest.starts_with("<![CDATA[")) return {MarkupKind::CData, at, at + 9};
     if (rest.starts_with("<?")) return {MarkupKind::Instruction, at, at + 2};
-    if (rest.starts_with("<!")) return {MarkupKind::DocumentType, at, at + 2};
+    if (rest.starts_with("<!")) return {MarkupKind::Declaration, at, at + 2};
     if (rest.starts_with("</")) return {MarkupKind::EndTag, at, at + 2};
     return {MarkupKind::StartTag, at, at + 1};
-}
-
-std::size_t pastDocumentType(std::string_view text, std::size_t from, const DocumentTypeParts& parts) {
-    bool inSubset = false;
-    std::size_t i = from;
-    // past the first `close` after `start`, the part before it told: false when there is none
-    auto skipTo = [&](DocumentTypePart part, std::string_view close, std::size_t start) {
-        const std::size_t at = text.find(close, start);
-        if (parts) parts(part, start, at == std::string_view::npos ? text.size() : at);
-        if (at == std::string_view::npos) return false;
-        i = at + close.size();
-        return true;
-    };
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '"' || c == '\'') {
-            if (!skipTo(DocumentTypePart::Literal, std::string_view(&text[i], 1), i + 1)) break;
-        } else if (inSubset && text.substr(i, 4) == "<!--") {
-            if (!skipTo(DocumentTypePart::Comment, "-->", i + 4)) break;
-        } else if (inSubset && text.substr(i, 2) == "<?") {
-            if (!skipTo(DocumentTypePart::Instruction, "?>", i + 2)) break;
-        } else {
-            if (c == '[')
-                inSubset = true;
-            else if (c == ']')
-                inSubset = false;
-            else if (c == '>' && !inSubset)
-                return i + 1;
-            ++i;
-        }
-    }
-    return std::string_view::npos;
 }
 
 std::size_t pastTag(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
@@ -220,8 +217,8 @@ std::size_t pastMarkup(std::string_view text, const Markup& markup, const Markup
             return past(text, markup.body, "]]>");
         case MarkupKind::Instruction:
             return past(text, markup.body, "?>");
-        case MarkupKind::DocumentType:
-            return pastDocumentType(text, markup.body);
+        case MarkupKind::Declaration:
+            return std::string_view::npos;
         case MarkupKind::EndTag:
         case MarkupKind::StartTag:
             return pastTag(text, markup.body, syntax);

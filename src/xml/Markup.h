@@ -16,6 +16,10 @@ namespace mirt::xml {
 // The byte order mark of UTF-8, which no reader of the markup reads as text.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// NEL (U+0085) and LINE SEPARATOR (U+2028) in UTF-8: line ends in XML 1.1, and there white space
+// in markup too.
+inline constexpr std::string_view kNel = "\xC2\x85", kLineSeparator = "\xE2\x80\xA8";
+
 // The white space of the XML declaration and of text values, and of markup in XML 1.0.
 inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -59,6 +63,13 @@ public:
         return !withinWideSpace(text, at);
     }
 
+    // Whether a name may begin with the byte at `at`: an ASCII letter, '_', ':' or a byte of a
+    // character beyond ASCII (in XML 1.1 of no white space).
+    bool isNameStartAt(std::string_view text, std::size_t at) const {
+        const char c = text[at];
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
+               (static_cast<unsigned char>(c) >= 0x80 && isNameByteAt(text, at));
+    }
     // Past the bytes a name may hold from `from`.
     std::size_t pastName(std::string_view text, std::size_t from) const {
         while (from < text.size() && isNameByteAt(text, from)) ++from;
@@ -113,9 +124,11 @@ struct MarkupReading {
 
 // The gate before every reader of a document's markup: its reading, or why it is not read. A
 // document is read when it is valid UTF-8 that opens with none of the zero bytes of UTF-16 or
-// UCS-4, and with no XML declaration or one that can be read (XmlDeclaration) and names no
-// encoding but UTF-8; the reason of a refusal says what the document is in where it tells, and
-// that only UTF-8 is read.
+// UCS-4 and holds no zero byte anywhere; that opens, past one byte order mark, with no other
+// character the parser would pass over (a second mark, U+FFFE); that has no XML declaration or
+// one that can be read (XmlDeclaration) and names no encoding but UTF-8; and that declares no
+// document type before its root (a report has none). The reason of a refusal says what the
+// document holds, and where it tells another encoding, that only UTF-8 is read.
 struct DocumentReading {
     std::optional<MarkupReading> reading;
     std::string refusal;  // where there is no reading
@@ -144,7 +157,7 @@ inline constexpr std::string_view kReadsOnlyUtf8 = "программа чита�
 std::size_t past(std::string_view text, std::size_t from, std::string_view close);
 
 // What a '<' opens, as the parser reads it there.
-enum class MarkupKind { Comment, CData, Instruction, DocumentType, EndTag, StartTag };
+enum class MarkupKind { Comment, CData, Instruction, Declaration, EndTag, StartTag };
 
 struct Markup {
     MarkupKind kind;
@@ -152,21 +165,10 @@ struct Markup {
     std::size_t body;  // past its opener: "<!--", "<![CDATA[", "<?", "<!", "</" or "<"
 };
 
-// The markup the '<' at `at` opens: a comment, a CDATA section, a processing instruction, a
-// document type (or other) declaration, an end tag or else a start tag.
+// The markup the '<' at `at` opens: a comment, a CDATA section, a processing instruction, another
+// declaration ("<!": a document type declaration, which the gate lets no parse read, or what a
+// parse fails at), an end tag or else a start tag.
 Markup markupAt(std::string_view text, std::size_t at);
-
-// The stretches of a document type declaration read as a whole.
-enum class DocumentTypePart { Literal, Comment, Instruction };
-
-// Told of each such stretch, [from, to) between its quotes, its "<!--" and "-->" or its "<?" and
-// "?>" (to the text's end where it has no end), in the order they stand.
-using DocumentTypeParts = std::function<void(DocumentTypePart, std::size_t from, std::size_t to)>;
-
-// Past the end of the document type declaration whose "<!" ends before `from`, or npos: its
-// quoted literals, and the comments and processing instructions of its internal subset, passed
-// over (and told to `parts`).
-std::size_t pastDocumentType(std::string_view text, std::size_t from, const DocumentTypeParts& parts = {});
 
 // How a tag ends: past its '>', or at a '<' that ends it sooner (the parse ends there), or npos
 // at the text's end.
@@ -233,8 +235,8 @@ TagEnd readTag(std::string_view text, std::size_t from, const MarkupSyntax& synt
 std::size_t pastTag(std::string_view text, std::size_t from, const MarkupSyntax& syntax);
 
 // Past the markup (npos where it runs to the text's end) as the parser reads it: a comment past
-// its "-->", a CDATA section past its "]]>", an instruction past its "?>", a declaration past its
-// end (pastDocumentType), a tag past its end (pastTag).
+// its "-->", a CDATA section past its "]]>", an instruction past its "?>", a tag past its end
+// (pastTag); npos for a declaration, past which no parse reads.
 std::size_t pastMarkup(std::string_view text, const Markup& markup, const MarkupSyntax& syntax);
 
 // The markup of a text in the order the parser reads it, from the first '<' at or after a place:
@@ -263,9 +265,9 @@ private:
     std::optional<Markup> pending_;  // given and not yet gone past
 };
 
-// Past the first start tag of a text (pastTag), or npos: the comments, processing instructions
-// and document type declaration before it passed over. An end tag or a CDATA section before it,
-// which the parse fails at, ends the look past it too.
+// Past the first start tag of a text (pastTag), or npos: the comments and processing instructions
+// before it passed over. An end tag or a CDATA section before it, which the parse fails at, ends
+// the look past it too; a declaration, past which no parse reads, ends it at the text's end.
 std::size_t pastFirstStartTag(std::string_view text, const MarkupSyntax& syntax);
 
 }  // namespace mirt::xml

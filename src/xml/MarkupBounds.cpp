@@ -13,12 +13,10 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::string tooManyAttributes() {
-    return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
-}
-
-std::string tooManyDeclarations() {
-    return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
+// The bytes of the processing instruction's text from `from` to its "?>", or to the text's end.
+std::size_t instructionBytes(std::string_view text, std::size_t from) {
+    const std::size_t end = past(text, from, "?>");
+    return (end == npos ? text.size() : end - 2) - from;
 }
 
 std::string tooLongValue() {
@@ -29,15 +27,6 @@ std::string tooLongName() { return "Превышена допустимая дл
 
 std::string tooLongInstruction() {
     return "Превышена допустимая длина инструкции обработки: " + std::to_string(kMaxInstructionBytes) + " байт";
-}
-
-std::string tooLongLiteral() {
-    return "Превышена допустимая длина литерала в объявлении типа документа: " +
-           std::to_string(kMaxDocumentTypeLiteralBytes) + " байт";
-}
-
-std::string tooLongDocumentType() {
-    return "Превышена допустимая длина объявления типа документа: " + std::to_string(kMaxDocumentTypeBytes) + " байт";
 }
 
 std::string tooManyNamespaceNames() {
@@ -51,10 +40,6 @@ std::string tooMuchNamespaceText() {
 
 std::string tooManyNamespacePrefixes() {
     return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
-}
-
-bool declaresNamespace(std::string_view name) {
-    return name.starts_with("xmlns") && (name.size() == 5 || name[5] == ':');
 }
 
 // The exact look behind tagBoundsRefusal: every markup of the text read to its end.
@@ -73,12 +58,9 @@ public:
                 case MarkupKind::Instruction:
                     if (auto refusal = instructionRefusal(markup->body)) return refusal;
                     break;
-                case MarkupKind::DocumentType: {
-                    std::size_t end = npos;
-                    if (auto refusal = documentTypeRefusal(markup->body, end)) return refusal;
-                    walk.goOnAt(end);
+                case MarkupKind::Declaration:
+                    // no parse reads past it
                     break;
-                }
                 case MarkupKind::EndTag: {
                     Tag tag(*this);
                     const TagEnd end = readTag(text_, markup->body, syntax_, tag);
@@ -173,43 +155,8 @@ private:
     std::optional<std::string> instructionRefusal(std::size_t from) const {
         const std::size_t target = syntax_.pastName(text_, from);
         if (target - from > kMaxNameBytes) return tooLongName();
-        const std::size_t end = text_.find("?>", target);
-        if ((end == npos ? text_.size() : end) - target > kMaxInstructionBytes) return tooLongInstruction();
+        if (instructionBytes(text_, target) > kMaxInstructionBytes) return tooLongInstruction();
         return std::nullopt;
-    }
-
-    // What the names of [from, to), the text of a document type declaration, are refused for: one
-    // past the bound.
-    std::optional<std::string> namesRefusal(std::size_t from, std::size_t to) const {
-        const std::string_view text = text_.substr(0, to);
-        for (std::size_t at = from; at < to; ++at) {
-            if (!syntax_.isNameByteAt(text, at)) continue;
-            const std::size_t end = syntax_.pastName(text, at);
-            if (end - at > kMaxNameBytes) return tooLongName();
-            at = end;
-        }
-        return std::nullopt;
-    }
-
-    // What the document type declaration whose "<!" ends before `from` is refused for: a literal,
-    // a name or a processing instruction past the bounds, or, once it is read, its bytes outside
-    // its comments and instructions. `end` is set past it, or to npos.
-    std::optional<std::string> documentTypeRefusal(std::size_t from, std::size_t& end) const {
-        std::optional<std::string> refusal;
-        std::size_t text = from;  // where the declarations' own text goes on
-        std::size_t bytes = 0;    // of the declarations' own text and their literals
-        end = pastDocumentType(text_, from, [&](DocumentTypePart part, std::size_t begin, std::size_t to) {
-            if (!refusal) refusal = namesRefusal(text, begin);
-            if (!refusal && part == DocumentTypePart::Literal && to - begin > kMaxDocumentTypeLiteralBytes)
-                refusal = tooLongLiteral();
-            if (!refusal && part == DocumentTypePart::Instruction) refusal = instructionRefusal(begin);
-            bytes += begin - text + (part == DocumentTypePart::Literal ? to - begin : 0);
-            text = to;
-        });
-        const std::size_t to = end == npos ? text_.size() : end;
-        if (!refusal) refusal = namesRefusal(text, to);
-        if (!refusal && bytes + (to - text) > kMaxDocumentTypeBytes) refusal = tooLongDocumentType();
-        return refusal;
     }
 
     std::string_view text_;
@@ -283,18 +230,27 @@ bool mayHoldLongName(std::string_view text, std::size_t bytes) {
     return false;
 }
 
-bool mayHoldLongDeclaration(std::string_view text, std::size_t bytes) {
+bool mayHoldLongInstruction(std::string_view text, std::size_t bytes) {
     for (std::size_t at = text.find('?'); at != npos; at = text.find('?', at + 1)) {
         if (at == 0 || text[at - 1] != '<') continue;
-        const std::size_t end = text.find("?>", at + 1);
-        if ((end == npos ? text.size() : end) - (at + 1) > bytes) return true;
+        const Markup instruction = markupAt(text, at - 1);
+        if (instructionBytes(text, instruction.body) > bytes) return true;
+        const std::size_t end = pastMarkup(text, instruction, MarkupSyntax());
         if (end == npos) break;
-        at = end;
+        at = end - 1;
     }
-    for (std::size_t at = text.find('!'); at != npos; at = text.find('!', at + 1)) {
-        if (at == 0 || text[at - 1] != '<') continue;
-        const std::string_view rest = text.substr(at + 1);
-        if (!rest.starts_with("--") && !rest.starts_with("[CDATA[")) return true;
+    return false;
+}
+
+bool declaresManyPrefixes(std::string_view document) {
+    const MarkupSyntax syntax = syntaxOf(document);
+    std::unordered_set<std::string_view> prefixes;
+    constexpr std::string_view declaring = "xmlns:";
+    for (std::size_t at = document.find(declaring); at != npos; at = document.find(declaring, at + 1)) {
+        const std::size_t from = at + declaring.size();
+        if (prefixes.insert(document.substr(from, syntax.pastName(document, from) - from)).second &&
+            prefixes.size() > kMaxPrefixesOfTwoParses)
+            return true;
     }
     return false;
 }
@@ -312,7 +268,7 @@ std::optional<std::string> tagBoundsRefusal(std::string_view document) {
     const MarkupSyntax& syntax = gate.reading->syntax;
     if (!mayExceedTagBounds(text, kMaxElementAttributes, declarations, syntax) &&
         !mayHoldLongAttributeValue(text, kMaxAttributeValueBytes, syntax) && !mayHoldLongName(text, kMaxNameBytes) &&
-        !mayHoldLongDeclaration(text, kMaxInstructionBytes))
+        !mayHoldLongInstruction(text, kMaxInstructionBytes))
         return std::nullopt;
     return ExactBounds(text, syntax).refusal();
 }

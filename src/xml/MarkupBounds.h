@@ -31,27 +31,28 @@ bool mayHoldLongAttributeValue(std::string_view text, std::size_t bytes, const M
 bool mayHoldLongName(std::string_view text, std::size_t bytes);
 
 // Whether the text may hold a processing instruction of more than `bytes` bytes between its "<?"
-// and its "?>" (one without its end runs to the text's end) or a document type declaration
-// (false: neither): a look at every '?' and every '!', a report's handful.
-bool mayHoldLongDeclaration(std::string_view text, std::size_t bytes);
+// and its "?>" (false: none does; one without its end runs to the text's end): a look at every
+// '?', a report's handful.
+bool mayHoldLongInstruction(std::string_view text, std::size_t bytes);
+
+// Whether the document declares more than kMaxPrefixesOfTwoParses distinct namespace prefixes, or
+// may: a look at every "xmlns:", in a tag or not, and the name bytes after it.
+bool declaresManyPrefixes(std::string_view document);
 
 // What the document is refused for before a parser spends memory on it. First what the gate
 // refuses (readingOf): a document whose markup the reader of bytes would not read as the parser
-// does. Then, its markup read as the parser reads it (comments and CDATA sections passed over,
-// processing instructions and the document type declaration read to their end, quoted values
-// skipped; a start tag opens an element, an empty-element tag does not, an end tag closes one),
-// and the text between tags for its references: more than kMaxElementAttributes attributes on one
-// element, more than kMaxNamespaceDeclarations namespace declarations in scope at once (both as
-// the parse would refuse it), an attribute value of more than kMaxAttributeValueBytes bytes (one
-// without its closing quote runs to the document's end), a name of more than kMaxNameBytes bytes
-// in a tag, a reference, a processing instruction's target or the document type declaration, a
-// processing instruction of more than kMaxInstructionBytes bytes after its target, a quoted
-// literal of the document type declaration of more than kMaxDocumentTypeLiteralBytes bytes (both
-// run to the document's end without their end), a document type declaration of more than
-// kMaxDocumentTypeBytes bytes outside its comments and processing instructions, more than
-// kMaxNamespaceNames distinct namespace names, more than
-// kMaxNamespacePrefixes distinct prefixes declared or more than kMaxNamespaceBytes bytes of both.
-// Nothing when the document stays within the bounds.
+// does, or that declares a document type. Then, its markup read as the parser reads it (comments
+// and CDATA sections passed over, processing instructions read to their end, quoted values
+// skipped; a start tag opens an element, an empty-element tag does not, an end tag closes one; no
+// parse reads past a declaration), and the text between tags for its references: more than
+// kMaxElementAttributes attributes on one element, more than kMaxNamespaceDeclarations namespace
+// declarations in scope at once (both as the parse would refuse it), an attribute value of more
+// than kMaxAttributeValueBytes bytes (one without its closing quote runs to the document's end), a
+// name of more than kMaxNameBytes bytes in a tag, a reference or a processing instruction's
+// target, a processing instruction of more than kMaxInstructionBytes bytes after its target (one
+// without its end runs to the document's end), more than kMaxNamespaceNames distinct namespace
+// names, more than kMaxNamespacePrefixes distinct prefixes declared or more than
+// kMaxNamespaceBytes bytes of both. Nothing when the document stays within the bounds.
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 }  // namespace mirt::xml

@@ -209,20 +209,18 @@ std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass*
     return failures;
 }
 
-// Whether the document may carry a document type declaration before its root element: the first
-// markup past comments and processing instructions is no start tag whose name begins as a name
-// may, or there is none.
-bool mayDeclareDocumentType(std::string_view text, const MarkupSyntax& syntax) {
+// Whether the first markup of the document past comments and processing instructions is a start
+// tag whose name begins as a name may: the root's, which the well-formedness scanner reads as the
+// full one does. Before any other (what the parse fails at) the full scanner fails as every other
+// parse does.
+bool opensWithRootStartTag(std::string_view text, const MarkupSyntax& syntax) {
     MarkupWalk walk(text, syntax);
     while (const auto markup = walk.next()) {
         if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
-        if (markup->kind != MarkupKind::StartTag || markup->body >= text.size()) return true;
-        const auto next = static_cast<unsigned char>(text[markup->body]);
-        const bool nameStart = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
-                               next == ':' || (next >= 0x80 && syntax.spaceAt(text, markup->body) == 0);
-        return !nameStart;  // the root's start tag, or a declaration or something else
+        return markup->kind == MarkupKind::StartTag && markup->body < text.size() &&
+               syntax.isNameStartAt(text, markup->body);
     }
-    return true;
+    return false;
 }
 
 // The attributes of one element the well-formedness scanner is given at most: it compares each
@@ -235,13 +233,12 @@ constexpr std::size_t kWellFormednessScannerAttributes = 64;
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
     const ReportInputSource source(document, u"report");
-    // Without a document type the well-formedness scanner reads the same events for less work;
-    // a declaration keeps the full scanner, which refuses what the declaration names, and so does
-    // an element with many attributes, which would cost the well-formedness scanner time growing
-    // with their square. Both are told from the bytes, which spell the characters the scanner
-    // reads; a document the gate refuses is not read at all.
+    // The well-formedness scanner reads the same events for less work, but for an element with
+    // many attributes, which would cost it time growing with their square: that keeps the full
+    // scanner. Both are told from the bytes, which spell the characters the scanner reads; a
+    // document the gate refuses is not read at all.
     const std::string_view text = source.text();
-    if (!source.refusal() && !mayDeclareDocumentType(text, source.syntax()) &&
+    if (!source.refusal() && opensWithRootStartTag(text, source.syntax()) &&
         !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
         reader.setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);

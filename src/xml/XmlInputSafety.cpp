@@ -5,9 +5,8 @@
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/sax/SAXException.hpp>
-#include <xercesc/sax/DTDHandler.hpp>
-#include <xercesc/sax2/DeclHandler.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -16,12 +15,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <string>
 #include <cstdint>
-#include <functional>
+#include <random>
+#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -46,162 +43,202 @@ public:
 
 [[noreturn]] void refuse(const std::string& reason) { throw InputRefusal(fromUtf8(reason).c_str()); }
 
-// The names of elements a content model gives, as the parser formats it: "(a|b,c)*" gives three,
-// "EMPTY", "ANY" and "(#PCDATA)" none.
-std::size_t namesOf(const XMLCh* model) {
-    if (!model) return 0;
-    const std::u16string_view text(model);
-    if (text == u"EMPTY" || text == u"ANY") return 0;
-    std::size_t names = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(u"()|,*+? \t\r\n", at), text.size());
-        if (end > at && text[at] != u'#') ++names;
-        at = end == at ? at + 1 : end;
-    }
-    return names;
-}
-
-// Entity declarations and attribute declarations with a default or fixed value are refused as
-// they are read: no report declares either, the text of an internal entity, referenced many times
-// over, would expand without bound, and a default value is added to every element of its name,
-// so that a few hundred of them multiply the attributes of a file many times over. A declaration
-// of an attribute without a value (#IMPLIED, #REQUIRED) adds nothing to a document's elements and
-// is read, up to kMaxDeclaredAttributes of them for one element, and so are the declarations of
-// elements and notations, up to kMaxDocumentTypeDeclarations of all kinds (each name of a content
-// model counts, as the parser keeps a declaration of each).
-class RefusingDeclHandler final : public xercesc::DeclHandler, public xercesc::DTDHandler {
+// The hash Xerces-C files names by (XMLString::hash before the modulus of its table), over the
+// units added one after another.
+class ParserHash {
 public:
-    // Begins a document's count again.
-    void begin() {
-        declarations_ = 0;
-        attributes_.clear();
+    ParserHash& add(std::u16string_view units) {
+        for (const char16_t unit : units) {
+            value_ = started_ ? value_ * 38 + (value_ >> 24) + unit : unit;
+            started_ = true;
+        }
+        return *this;
     }
-
-    void elementDecl(const XMLCh*, const XMLCh* model) override { countDeclarations(1 + namesOf(model)); }
-    void attributeDecl(const XMLCh* element, const XMLCh* attribute, const XMLCh*, const XMLCh*,
-                       const XMLCh* value) override {
-        if (value != nullptr)
-            refuse("Объявление атрибута со значением по умолчанию в документе не допускается: " + toUtf8(element) +
-                   "/" + toUtf8(attribute));
-        countDeclarations();
-        if (++attributes_[element] > kMaxDeclaredAttributes)
-            refuse("Превышено допустимое число объявленных атрибутов элемента " + toUtf8(element) + ": " +
-                   std::to_string(kMaxDeclaredAttributes));
-    }
-    void internalEntityDecl(const XMLCh* name, const XMLCh*) override { refuseEntity(name); }
-    void externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) override { refuseEntity(name); }
-    void notationDecl(const XMLCh*, const XMLCh*, const XMLCh*) override { countDeclarations(); }
-    void unparsedEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*, const XMLCh*) override {
-        refuseEntity(name);
-    }
-    void resetDocType() override {}
+    std::size_t value() const { return value_; }
 
 private:
-    // Counts a declaration of the document type, or as many as `count`, and refuses past the bound.
-    void countDeclarations(std::size_t count = 1) {
-        if ((declarations_ += count) > kMaxDocumentTypeDeclarations)
-            refuse("Превышено допустимое число объявлений в объявлении типа документа: " +
-                   std::to_string(kMaxDocumentTypeDeclarations));
-    }
-    [[noreturn]] static void refuseEntity(const XMLCh* name) {
-        refuse("Объявление сущности в документе не допускается: " + toUtf8(name));
-    }
-
-    std::size_t declarations_ = 0;
-    std::unordered_map<std::u16string, std::size_t> attributes_;  // declared, by the element's name
+    std::size_t value_ = 0;
+    bool started_ = false;
 };
 
-std::string tooManyAttributes() {
-    return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
+// A hash of names that a document cannot choose names to share: a polynomial over the units
+// modulo 2^61 - 1 at a point drawn once a run.
+std::uint64_t keyedHash(std::u16string_view units, std::uint64_t seed = 0) {
+    constexpr std::uint64_t prime = (std::uint64_t{1} << 61) - 1;
+    static const std::uint64_t point = [] {
+        std::random_device device;
+        return ((std::uint64_t{device()} << 32 | device()) % (prime - 2)) + 2;
+    }();
+    auto reduced = [](unsigned __int128 value) {
+        const std::uint64_t folded = static_cast<std::uint64_t>(value & prime) + static_cast<std::uint64_t>(value >> 61);
+        return folded >= prime ? folded - prime : folded;
+    };
+    std::uint64_t hash = reduced(seed);
+    for (const char16_t unit : units) hash = reduced(static_cast<unsigned __int128>(hash) * point + unit + 1);
+    return hash;
 }
 
-std::string tooManyDeclarations() {
-    return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
-}
+// A local name in its namespace, and a name as written under the scanner's key of its prefix.
+struct NameKey {
+    std::uint64_t of = 0;  // the namespace's id, or the key of the prefix
+    std::u16string name;
+    bool operator==(const NameKey&) const = default;
+};
+struct NameKeyHash {
+    std::size_t operator()(const NameKey& key) const { return keyedHash(key.name, key.of); }
+};
 
-bool declaresNamespace(std::u16string_view name) {
-    return name.starts_with(u"xmlns") && (name.size() == 5 || name[5] == u':');
-}
+// The slots of one table of Xerces-C as a parse fills it: `modulus` slots by the parser's hash,
+// which grow to 2M + 1 once the table holds 3M / 4 names, before the next is added
+// (RefHashTableOf), or never (RefHash3KeysIdPool).
+class SlotsOfTable {
+public:
+    enum class Full { No, Names, Units };
 
-// A name of elements as a parse gives it: the scanner's declaration and the prefix, as one number
-// where the prefix has at most four units, or the number of a longer one with kLongPrefix.
+    SlotsOfTable(std::size_t modulus, bool grows) : first_(modulus), grows_(grows) { clear(); }
+
+    // Files a name of the hash and units; whether a slot then holds more than the bounds allow.
+    Full add(std::size_t hash, std::size_t units) {
+        if (grows_ && names_.size() >= modulus_ * 3 / 4) {
+            modulus_ = 2 * modulus_ + 1;
+            slots_.assign(modulus_, {});
+            for (const Name& name : names_)
+                if (const Full full = file(name); full != Full::No) return full;
+        }
+        const Name name{hash, static_cast<std::uint32_t>(std::min<std::size_t>(units, kMaxUnitsInASlot + 1))};
+        if (grows_) names_.push_back(name);
+        return file(name);
+    }
+    void clear() {
+        modulus_ = first_;
+        slots_.assign(modulus_, {});
+        names_.clear();
+    }
+
+private:
+    struct Name {
+        std::size_t hash;
+        std::uint32_t units;
+    };
+    struct Slot {
+        std::uint32_t names = 0;
+        std::uint32_t units = 0;
+    };
+
+    Full file(const Name& name) {
+        Slot& slot = slots_[name.hash % modulus_];
+        ++slot.names;
+        slot.units += name.units;
+        if (slot.names < 2) return Full::No;
+        if (slot.names > kMaxNamesInASlot) return Full::Names;
+        return slot.units > kMaxUnitsInASlot ? Full::Units : Full::No;
+    }
+
+    std::size_t first_, modulus_ = 0;
+    bool grows_;
+    std::vector<Slot> slots_;
+    std::vector<Name> names_;  // of a table that grows, to file again
+};
+
+// A start tag's name as the scanner gives it: its declaration, its namespace and its prefix (as
+// one number where it has at most four units, or kLongPrefix with the scanner's number of it).
 struct ElementName {
     const void* element = nullptr;
     std::uint64_t prefix = 0;
+    unsigned uri = 0;
     bool operator==(const ElementName&) const = default;
 };
 inline constexpr std::uint64_t kLongPrefix = std::uint64_t{1} << 63;
 
-// The names of elements met, up to one more than the bound, in a table of open addressing: one
-// look at the first slot finds a name met before, as most start tags do.
+// The start tags' names met, in a table of open addressing no more than half full: one look at
+// the first slot finds a name met before, as most start tags do.
 class NamesMet {
 public:
+    NamesMet() : slots_(kFirstSlots) {}
+
     // Whether the name was met before (it is now).
     bool met(const ElementName& name) {
         const std::size_t slot = slotOf(name);
         return slots_[slot] == name ? true : metFurther(name, slot);
     }
-    std::size_t size() const { return count_; }
     void clear() {
-        if (count_ != 0) slots_.fill({});
+        if (count_ == 0) return;
+        slots_.assign(kFirstSlots, {});
         count_ = 0;
     }
 
 private:
-    static constexpr unsigned kSlotBits = 12;
-    static_assert((std::size_t{1} << kSlotBits) > 2 * (kMaxElementNames + 1));
+    static constexpr std::size_t kFirstSlots = 4096;
 
-    static std::size_t slotOf(const ElementName& name) {
-        return ((reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ name.prefix) * 0x9E3779B97F4A7C15ull >>
-               (64 - kSlotBits);
+    std::size_t slotOf(const ElementName& name) const {
+        const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ name.prefix ^
+                                    (std::uint64_t{name.uri} << 40);
+        return (mixed * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
     }
     [[gnu::noinline]] bool metFurther(const ElementName& name, std::size_t slot) {
-        for (;; slot = (slot + 1) % slots_.size()) {
+        for (;; slot = (slot + 1) & (slots_.size() - 1)) {
             if (slots_[slot] == name) return true;
-            if (slots_[slot].element != nullptr) continue;
+            if (slots_[slot].element == nullptr) break;
+        }
+        if (2 * (count_ + 1) > slots_.size()) {
+            grow();
+            slot = slotOf(name);
+            while (slots_[slot].element != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+        }
+        slots_[slot] = name;
+        ++count_;
+        return false;
+    }
+    void grow() {
+        std::vector<ElementName> old(2 * slots_.size());
+        old.swap(slots_);
+        for (const ElementName& name : old) {
+            if (name.element == nullptr) continue;
+            std::size_t slot = slotOf(name);
+            while (slots_[slot].element != nullptr) slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = name;
-            ++count_;
-            return false;
         }
     }
 
-    std::array<ElementName, std::size_t{1} << kSlotBits> slots_{};
+    std::vector<ElementName> slots_;
     std::size_t count_ = 0;
 };
 
-// Counts open elements, the namespace declarations in scope and the names of elements of the parse
-// on this thread and refuses a document nested deeper, an element with more attributes or with
-// more declarations in scope, or elements of more distinct names than the bounds, before the
-// scanner's per-tag work, which grows with the depth, with the declarations in scope and with the
-// names it keeps, adds up. An element's attributes reach it only once the scanner has read them
-// all: the bytes of a report are checked before its parse (tagBoundsRefusal).
+// Counts open elements, the namespace declarations in scope and the names of elements of its
+// reader's parse and refuses a document nested deeper, an element with more attributes or with
+// more declarations in scope, or names past their bounds, before the scanner's per-tag work, which
+// grows with the depth, with the declarations in scope and with the names it keeps, adds up. An
+// element's attributes reach it only once the scanner has read them all: the bytes of a report are
+// checked before its parse (tagBoundsRefusal).
 //
-// A name is a declaration the scanner keeps with the prefix it is written with. The scanners of a
-// parse without the schema keep one declaration for each name as written; the schema check's keeps
-// one for each local name in its namespace and scope, whatever its prefix: so the schema check
-// counts at least as many names as any other parse of the document, and a document the bound
-// refuses anywhere the schema check refuses too. Each way of checking a report refuses it alike.
+// Each scanner keeps a declaration for a name of its own kind: the schema check's one for each
+// local name in its namespace, filed by the hash of the local name in a table that never grows;
+// the others one for each name as written, filed by the hash of the whole in a table that grows.
+// Each parse counts the names of all of them, the same whichever its scanner is, and files them
+// as each table would: a document is refused alike by every parse. Only the names as written are
+// bounded only where they are kept, where the document, but for a bound it breaks anyway, declares
+// no more than kMaxPrefixesOfTwoParses prefixes (one that declares more has one parse of the
+// schema check, which keeps none).
 class BoundsGuard final : public ScannerEventListener {
 public:
-    explicit BoundsGuard(RefusingDeclHandler& declarations) : declarations_(declarations) {}
+    explicit BoundsGuard(const xercesc::XMLScanner& scanner) : scanner_(scanner) {}
 
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
-    void startElement(const xercesc::XMLElementDecl& element, const unsigned int, const XMLCh* const prefix,
+    void startElement(const xercesc::XMLElementDecl& element, const unsigned int uri, const XMLCh* const prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
-        State& state = state_;
-        if (state.depth + 1 > kMaxElementDepth) refuseDepth();
-        const ElementName name{&element, packed(prefix)};
-        if (name.prefix == kLongPrefix || !state.names.met(name)) countName(name, prefix, state);
-        if (count != 0) countAttributes(attributes, count, isEmpty, state);
-        if (!isEmpty) ++state.depth;
+        if (depth_ >= kMaxElementDepth) refuseDepth();
+        std::uint64_t key = packed(prefix);
+        if (key == kLongPrefix) key = longPrefixKey(element, prefix);
+        if (!names_.met({&element, key, uri})) countName(element, uri, prefix, key);
+        if (count != 0) countAttributes(attributes, count, isEmpty);
+        if (!isEmpty) ++depth_;
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
-        State& state = state_;
-        if (state.depth == 0) return;
-        std::size_t& declared = state.declared[--state.depth];
-        if (declared != 0) state.inScope -= std::exchange(declared, 0);
+        if (depth_ == 0) return;
+        std::size_t& declared = declared_[--depth_];
+        if (declared != 0) inScope_ -= std::exchange(declared, 0);
     }
 
 private:
@@ -215,37 +252,58 @@ private:
         return value;
     }
 
-    struct State {
-        std::size_t depth = 0;    // open elements
-        std::size_t inScope = 0;  // their namespace declarations
-        // the declarations of the open element at each depth, outermost first; none elsewhere
-        std::array<std::size_t, kMaxElementDepth> declared{};
-        NamesMet names;
-    };
+    // A declaration of a name as written tells its prefix; a prefix of the schema check's is told
+    // by the number the scanner itself looks it up by.
+    [[gnu::noinline]] std::uint64_t longPrefixKey(const xercesc::XMLElementDecl& element, const XMLCh* prefix) const {
+        if (element.getObjectType() == xercesc::XMLElementDecl::DTD) return kLongPrefix;
+        return kLongPrefix | scanner_.getPrefixId(prefix);
+    }
 
     [[noreturn, gnu::noinline, gnu::cold]] static void refuseDepth() {
         refuse("Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth));
     }
 
-    // Counts a name met the first time (one of a long prefix by that prefix's number), and refuses
-    // past the bound.
-    [[gnu::noinline]] void countName(ElementName name, const XMLCh* prefix, State& state) {
-        if (name.prefix == kLongPrefix) {
-            std::vector<std::u16string>& prefixes = longPrefixes_;
-            const auto found = std::find(prefixes.begin(), prefixes.end(), std::u16string_view(prefix));
-            name.prefix |= static_cast<std::uint64_t>(found - prefixes.begin());
-            if (found == prefixes.end()) prefixes.emplace_back(prefix);
-            if (state.names.met(name)) return;
+    [[gnu::cold]] static void refuseIfFull(SlotsOfTable::Full full) {
+        if (full == SlotsOfTable::Full::Names)
+            refuse("Превышено допустимое число различных имён элементов в одной ячейке таблицы имён парсера: " +
+                   std::to_string(kMaxNamesInASlot));
+        if (full == SlotsOfTable::Full::Units)
+            refuse("Превышена допустимая длина различных имён элементов в одной ячейке таблицы имён парсера: " +
+                   std::to_string(kMaxUnitsInASlot) + " знаков");
+    }
+
+    // Counts a start tag's name met the first time: its local name in its namespace, and the name
+    // as written where that is new too, and refuses past the bounds.
+    [[gnu::noinline]] void countName(const xercesc::XMLElementDecl& element, unsigned uri, const XMLCh* prefix,
+                                     std::uint64_t prefixKey) {
+        const std::u16string_view prefixText = prefix != nullptr ? prefix : u"";
+        const std::u16string_view separator = prefixText.empty() ? u"" : u":";
+        const bool asWritten = element.getObjectType() == xercesc::XMLElementDecl::DTD;
+        const std::u16string_view local = asWritten
+                                              ? std::u16string_view(element.getFullName()).substr(
+                                                    prefixText.size() + separator.size())
+                                              : std::u16string_view(element.getBaseName());
+        if (pairs_.insert({uri, std::u16string(local)}).second) {
+            if (pairs_.size() > kMaxElementNames)
+                refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
+            refuseIfFull(localSlots_.add(ParserHash().add(local).value(), local.size()));
         }
-        if (state.names.size() > kMaxElementNames)
-            refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
+        const bool newAsWritten = asWritten ? declarations_.insert(&element).second
+                                            : written_.insert({prefixKey, std::u16string(local)}).second;
+        if (!newAsWritten) return;
+        const std::size_t hash = ParserHash().add(prefixText).add(separator).add(local).value();
+        const std::size_t units = prefixText.size() + separator.size() + local.size();
+        for (SlotsOfTable& slots : writtenSlots_) refuseIfFull(slots.add(hash, units));
+        if (declarations_.size() > kMaxWrittenElementNames)
+            refuse("Превышено допустимое число различных имён элементов, как они написаны, с префиксами: " +
+                   std::to_string(kMaxWrittenElementNames));
     }
 
     // Refuses an element past the bounds and puts its namespace declarations in scope until its
     // end. As the document spells them: a document type's defaults are no attributes of its bytes.
     // Out of line: most elements of a report have no attributes, and their start costs no more.
-    [[gnu::noinline]] static void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
-                                                  XMLSize_t count, bool isEmpty, State& state) {
+    [[gnu::noinline]] void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count,
+                                           bool isEmpty) {
         std::size_t given = 0, declared = 0;
         for (XMLSize_t i = 0; i < count; ++i) {
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
@@ -254,32 +312,56 @@ private:
             if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
         }
         if (given > kMaxElementAttributes) refuse(tooManyAttributes());
-        if (state.inScope + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
+        if (inScope_ + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
         if (isEmpty) return;
-        state.declared[state.depth] = declared;
-        state.inScope += declared;
+        declared_[depth_] = declared;
+        inScope_ += declared;
     }
 
     void begin() {
-        state_.depth = state_.inScope = 0;
-        state_.declared.fill(0);
-        state_.names.clear();
-        longPrefixes_.clear();
-        declarations_.begin();
+        depth_ = inScope_ = 0;
+        declared_.fill(0);
+        names_.clear();
+        pairs_.clear();
+        written_.clear();
+        declarations_.clear();
+        localSlots_.clear();
+        for (SlotsOfTable& slots : writtenSlots_) slots.clear();
     }
 
-    RefusingDeclHandler& declarations_;
-    State state_;
-    // the prefixes of more than four units the parse has met, each by its number
-    std::vector<std::u16string> longPrefixes_;
+    const xercesc::XMLScanner& scanner_;
+    std::size_t depth_ = 0;    // open elements
+    std::size_t inScope_ = 0;  // their namespace declarations
+    // the declarations of the open element at each depth, outermost first; none elsewhere
+    std::array<std::size_t, kMaxElementDepth> declared_{};
+    NamesMet names_;
+    std::unordered_set<NameKey, NameKeyHash> pairs_;    // local names in their namespaces
+    std::unordered_set<NameKey, NameKeyHash> written_;  // names as written, of declarations by local name
+    std::unordered_set<const void*> declarations_;      // of names as written
+    // the schema check's declarations of names not in the schema (IGXMLScanner); the names as
+    // written of the well-formedness scanner (WFXMLScanner) and of a parse without the schema
+    SlotsOfTable localSlots_{29, false};
+    std::array<SlotsOfTable, 2> writtenSlots_{SlotsOfTable(109, true), SlotsOfTable(29, true)};
 };
 
 // What the bounds of one parser's parses count.
 class Safety final : public InputSafety {
 public:
-    RefusingDeclHandler declarations;
-    BoundsGuard bounds{declarations};
+    explicit Safety(const xercesc::XMLScanner& scanner) : bounds(scanner) {}
+    BoundsGuard bounds;
 };
+
+// The scanner a SAX2 reader keeps private, reached through an explicit instantiation, which may
+// name a private member.
+struct ScannerOfReader {
+    using type = xercesc::XMLScanner* xercesc::SAX2XMLReaderImpl::*;
+};
+ScannerOfReader::type memberOf(ScannerOfReader);
+template <class Tag, typename Tag::type Member>
+struct Granted {
+    friend typename Tag::type memberOf(Tag) { return Member; }
+};
+template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
 
 class BoundedSecurityManager final : public xercesc::SecurityManager {
 public:
@@ -292,6 +374,16 @@ xercesc::SecurityManager& securityManager() {
 }
 
 }  // namespace
+
+xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader) { return *(reader.*memberOf(ScannerOfReader{})); }
+
+std::string tooManyAttributes() {
+    return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
+}
+
+std::string tooManyDeclarations() {
+    return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
+}
 
 xercesc::XMLEntityResolver& refusingEntityResolver() {
     static RefusingEntityResolver resolver;
@@ -307,9 +399,9 @@ std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader
     reader.setFeature(XMLUni::fgXercesLoadSchema, false);
     reader.setFeature(XMLUni::fgXercesSkipDTDValidation, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager());
-    auto safety = std::make_unique<Safety>();
-    reader.setDeclarationHandler(&safety->declarations);
-    reader.setDTDHandler(&safety->declarations);
+    // beside the gate of the input, which lets no document type reach a parser
+    scannerOf(reader).setDisallowDTD(true);
+    auto safety = std::make_unique<Safety>(scannerOf(reader));
     reader.installAdvDocHandler(&safety->bounds);
     return safety;
 }

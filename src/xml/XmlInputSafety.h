@@ -15,6 +15,7 @@
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
 class XMLEntityResolver;
+class XMLScanner;
 XERCES_CPP_NAMESPACE_END
 
 namespace mirt::xml {
@@ -57,11 +58,6 @@ inline constexpr std::size_t kMaxNameBytes = 65536;
 // A report's instructions, if any, name a form and its version in a few dozen bytes.
 inline constexpr std::size_t kMaxInstructionBytes = 1048576;
 
-// The bytes of one quoted literal of the document type declaration (a system or public
-// identifier, an entity's or a default attribute value), which Xerces-C holds whole. A report
-// has no document type declaration at all.
-inline constexpr std::size_t kMaxDocumentTypeLiteralBytes = 65536;
-
 // Distinct namespace names (URIs) one document declares, as it spells them, and distinct
 // prefixes it declares them for (the default namespace one of them), and their bytes together:
 // Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and
@@ -72,23 +68,43 @@ inline constexpr std::size_t kMaxNamespaceNames = 100000;
 inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
 inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
 
-// The bytes of the document type declaration outside its comments and processing instructions,
-// and the declarations of its internal subset: of elements (with the names of their content
-// models), attributes and notations. Xerces-C keeps a declaration for each element, attribute and
-// notation they name, in tables that never grow, and looks through them at each start tag (the
-// attributes declared for an element at each start tag of that element); some thousands would
-// cost time growing with their square. A report has no document type declaration.
-inline constexpr std::size_t kMaxDocumentTypeBytes = 262144;
-inline constexpr std::size_t kMaxDocumentTypeDeclarations = 1024;
-// The attributes a document type declares for one element, which Xerces-C looks through at each of
-// its start tags, however short: no element of the six formats has more than three attributes.
-inline constexpr std::size_t kMaxDeclaredAttributes = 16;
-
-// Distinct names of elements in one parse of a document, as written, with their namespace. Xerces-C
-// keeps a declaration for each, in tables that never grow and that file all of one name in one
-// slot, and looks through them at each start tag: some thousands would cost time growing with their
-// square, and each costs it some hundred bytes. A report's elements have a few hundred names.
+// Distinct names of elements in one document: a local name with its namespace, whatever prefix
+// it is written with. A parse of the schema check keeps a declaration for each, in a table of a
+// fixed size that files names by the hash of their local name and is looked through at each start
+// tag: some thousands would cost time growing with their square, and each costs some hundred
+// bytes. A report's elements have a few hundred names.
 inline constexpr std::size_t kMaxElementNames = 1024;
+
+// Distinct names the tables of Xerces-C file in one slot by the parser's own hash, and their
+// UTF-16 units together where a slot holds more than one: each start tag of such a name looks
+// through the others of its slot, comparing names. Counted in each table a parse of a report may
+// keep (by local name; by the name as written, in the tables that grow), in every parse alike.
+// A report's names, a few hundred, fill a slot with a dozen or so of a few dozen units each.
+inline constexpr std::size_t kMaxNamesInASlot = 64;
+inline constexpr std::size_t kMaxUnitsInASlot = 2048;
+
+// Distinct prefixes a document may declare and be read by two parses side by side: a parse
+// without the schema keeps a declaration for every name as written, prefix and all, so that a
+// document declaring a fresh prefix on every element it writes is read by the schema check's
+// parse alone, which keeps a declaration for every local name in its namespace.
+inline constexpr std::size_t kMaxPrefixesOfTwoParses = 64;
+
+// Distinct names of elements as written, in a parse that keeps a declaration for each: as many as
+// the local names of kMaxElementNames under every prefix of kMaxPrefixesOfTwoParses, no prefix
+// and "xml". A document of no more prefixes never comes near it.
+inline constexpr std::size_t kMaxWrittenElementNames = (kMaxPrefixesOfTwoParses + 2) * kMaxElementNames;
+
+// The reasons of the bounds of one element's attributes and of the namespace declarations in
+// scope, alike from the bytes and from a parse.
+std::string tooManyAttributes();
+std::string tooManyDeclarations();
+
+// Whether an attribute of this name declares a namespace: "xmlns", or "xmlns:" and a prefix.
+template <class Char>
+bool declaresNamespace(std::basic_string_view<Char> name) {
+    constexpr Char xmlns[] = {'x', 'm', 'l', 'n', 's'};
+    return name.starts_with(std::basic_string_view<Char>(xmlns, 5)) && (name.size() == 5 || name[5] == Char(':'));
+}
 
 // The end of a parse that the input's safety refuses (a bound of the parse, a declaration or an
 // outside resource no report may have, a document the gate refuses): its message says why.
@@ -107,21 +123,25 @@ public:
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
-// The settings every parser of a report gets: no external DTD, entity or schema is opened
-// (a reference to one fails the parse), schema locations in the document are not followed,
-// declared-entity expansions are bounded, an entity declaration and an attribute declaration with
-// a default or fixed value fail the parse (so a document type adds no attribute), and so do an
-// element nested deeper than kMaxElementDepth, an element that gives more than
-// kMaxElementAttributes attributes, an element with more than kMaxNamespaceDeclarations
-// namespace declarations in scope, elements of more than kMaxElementNames distinct names,
-// more than kMaxDocumentTypeDeclarations declarations in the document type and more than
-// kMaxDeclaredAttributes attributes declared for one element.
 // What the bounds of one parser's parses count: it must outlive them.
 class InputSafety {
 public:
     virtual ~InputSafety() = default;
 };
+
+// The settings every parser of a report gets: no external DTD, entity or schema is opened
+// (a reference to one fails the parse), schema locations in the document are not followed,
+// declared-entity expansions are bounded, a document type declaration fails the parse (the input
+// of a report lets none reach it: ReportInputSource), and so do an element nested deeper than
+// kMaxElementDepth, an element that gives more than kMaxElementAttributes attributes, an element
+// with more than kMaxNamespaceDeclarations namespace declarations in scope, elements of more than
+// kMaxElementNames distinct names, more names in one slot of the parser's tables than
+// kMaxNamesInASlot and kMaxUnitsInASlot allow, and, in a parse that keeps a declaration for every
+// name as written, more than kMaxWrittenElementNames of them.
 [[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
+
+// The scanner of a SAX2 reader, which the reader keeps private.
+xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

@@ -133,6 +133,16 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     };
     const std::string wellFormed = "Проверка файла на well-formed";
     const std::string schema = "Проверка файла на соответствие xsd-схеме";
+    const std::string documentType =
+        "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает";
+    // a report, then a zero byte and what would fail the parse if it were read
+    auto withZeroAfter = [](std::string report) { return report + '\0' + "<junk attr=noquotes>&undefined;</other>"; };
+    const std::string valid = slurp(kFixtures / "valid-report.xml");
+    const std::size_t lines = std::count(valid.begin(), valid.end(), '\n');
+    const std::string zeroAfterValid =
+        "в строке " + std::to_string(lines + (valid.ends_with('\n') ? 1 : 0)) + ", столбце " +
+        std::to_string(valid.ends_with('\n') ? 1 : valid.size() - valid.rfind('\n')) +
+        " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
     std::vector<Case> cases = {
         {"not well-formed", "broken.xml", "<?xml version=\"1.0\"?><a><b></a>", "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
         {"unknown format", "old.xml", "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2019-01-01\"/>",
@@ -140,17 +150,17 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         {"external entity", "entity.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">&x;</ЭДКДЛ>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
         {"external document type by network address", "dtd.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"http://127.0.0.1:9/efs.dtd\">"
          "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
         {"internal entity referenced many times", "bomb.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ENTITY a \"" + std::string(1000, 'a') +
              "\">]>"
              "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
              repeated("&a;", 40000) + "</ЭДКДЛ>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Объявление сущности в документе не допускается: a"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
         {"elements nested 100,000 deep", "deep.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("<a>", 100000) +
              repeated("</a>", 100000) + "</ЭДКДЛ>",
@@ -158,8 +168,7 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         {"a document type giving 999 default attributes to 250,000 elements", "defaults.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [<!ATTLIST a" + defaultAttributes(999) +
              ">]><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + repeated("<a/>", 250000) + "</ЭДКДЛ>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
-         "Объявление атрибута со значением по умолчанию в документе не допускается: a/d0"},
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
         {"100,000 attributes on one element", "attributes.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"" +
              numberedAttributes("a", "", 100000) + "/>",
@@ -179,11 +188,16 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "<?xml version=\"1.0\"?><?x " + repeated("d ", 1000000) +
              "?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышена допустимая длина инструкции обработки: 1048576 байт"},
-        {"a document type literal of 100,000 bytes", "literal.xml",
-         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ SYSTEM \"" + repeated("l ", 50000) +
-             "\"><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+        {"a long internal subset", "subset.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE ЭДКДЛ [" + repeated("<!ELEMENT a ANY>", 100000) +
+             "]><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\"/>",
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
+        {"a zero byte after a valid report", "zero.xml", withZeroAfter(valid),
+         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", zeroAfterValid.c_str()},
+        {"two byte order marks before a valid report declaring windows-1251", "marks.xml",
+         "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + valid.substr(valid.find("?>") + 2),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
-         "Превышена допустимая длина литерала в объявлении типа документа: 65536 байт"},
+         "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной"},
         {"100,001 elements declaring distinct namespace names", "names.xml",
          "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + distinctNames(100001) +
              "</ЭДКДЛ>",

@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr const char* kUnknown = "Данный формат неизвестен или не поддерживается: ";
+constexpr const char* kDocumentType =
+    "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает";
 
 std::string ns(const std::string& path) { return "http://efs1.invalid/ЕФС-1/" + path; }
 
@@ -51,14 +53,6 @@ std::string localFileWith(const std::string& text) {
 }
 
 TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
-    const std::string secret = localFileWith("<ЕФС-1/>");
-    const std::string bomb =
-        "<!DOCTYPE ЭДКДЛ [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
-        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
-        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
-        "<ЭДКДЛ xmlns=\"" +
-        ns("2026-01-01") + "\"><ЕФС-1>&h;</ЕФС-1></ЭДКДЛ>";
     const Case cases[] = {
         {"2022-09-22", kDeclaration + report("ЭДЗМТ", "2022-09-22"), DocumentFormat::FORMAT_2022_09_22},
         {"2023-04-03", kDeclaration + report("ЭДКДЛ", "2023-04-03"), DocumentFormat::FORMAT_2023_04_03},
@@ -92,17 +86,8 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
         {"byte order mark", "\xEF\xBB\xBF" + std::string(kDeclaration) + report("ЭДКДЛ", "2026-01-01"),
          DocumentFormat::FORMAT_2026_01_01},
         {"invalid UTF-8", report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>\xFF\xFE</ЕФС-1>"), std::nullopt},
-        {"internal DTD subset without entities",
-         "<!DOCTYPE ЭДКДЛ [<!ELEMENT ЭДКДЛ ANY>]>" + report("ЭДКДЛ", "2026-01-01"), DocumentFormat::FORMAT_2026_01_01},
-        {"external DTD", "<!DOCTYPE ЭДКДЛ SYSTEM \"http://example.invalid/efs.dtd\">" + report("ЭДКДЛ", "2026-01-01"),
-         std::nullopt},
-        {"external DTD on the local disk",
-         "<!DOCTYPE ЭДКДЛ SYSTEM \"file://" + secret + "\">" + report("ЭДКДЛ", "2026-01-01"), std::nullopt},
-        {"internal entity bomb", bomb, std::nullopt},
-        {"external entity pointing at a local file",
-         "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
-             report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&secret;</ЕФС-1>"),
-         std::nullopt},
+        {"a document type without entities",
+         "<!DOCTYPE ЭДКДЛ [<!ELEMENT ЭДКДЛ ANY>]>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt},
         {"own xsi:schemaLocation",
          "<ЭДКДЛ xmlns=\"" + ns("2026-01-01") +
              "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns("2026-01-01") +
@@ -155,7 +140,8 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
     EXPECT_GE(readWhole, 14) << "the well-formed cases";
 }
 
-// The recognition pass fails for the unsafe inputs before it opens or expands anything.
+// The recognition pass fails for the unsafe inputs before it opens or expands anything: a report
+// has no document type.
 TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
     const std::string secret = localFileWith("<ЕФС-1/>");
     std::string bomb = "<!DOCTYPE ЭДКДЛ [<!ENTITY a \"aaaaaaaaaa\">";
@@ -173,12 +159,12 @@ TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
         const char* reason;
     } cases[] = {
         {"external DTD", "<!DOCTYPE ЭДКДЛ SYSTEM \"http://example.invalid/efs.dtd\">" + report("ЭДКДЛ", "2026-01-01"),
-         "Внешний ресурс не загружается: http://example.invalid/efs.dtd"},
+         kDocumentType},
         {"external entity on the local disk",
          "<!DOCTYPE ЭДКДЛ [<!ENTITY secret SYSTEM \"" + secret + "\">]>" +
              report("ЭДКДЛ", "2026-01-01", "<ЕФС-1>&secret;</ЕФС-1>"),
-         "Объявление сущности в документе не допускается: secret"},
-        {"entity bomb", bomb, "Объявление сущности в документе не допускается: a"},
+         kDocumentType},
+        {"entity bomb", bomb, kDocumentType},
     };
     EXPECT_EQ(xercesc::XMLPlatformUtils::fgNetAccessor, nullptr);  // no parser can open a URL
     for (const auto& c : cases) {
@@ -281,10 +267,11 @@ TEST_F(DocumentFormatRecognition, RootStartTagAloneGivesTheCode) {
         {"broken end tag deep inside",
          report("ЭДКДЛ", "2026-01-01", "<ЕФС-1><СЗВ><ЗЛ><СНИЛС>1</СНИЛ></ЗЛ></СЗВ></ЕФС-1>"), "ЭДКДЛ/2026-01-01"},
         {"F4FORM 0.94 before the root", "<?F4FORM 0.94?>" + report("ЭДКДЛ", "2026-01-01"), "0.94"},
-        {"after a long comment, an instruction and a document type holding '>'",
-         kDeclaration + ("<!--" + std::string(std::size_t{3} << 20, '>') + "-->") +
-             "<?pi a>b?><!DOCTYPE ЭДКДЛ [<!NOTATION n SYSTEM \"a>b\"><!-- > -->]>" + report("ЭДКДЛ", "2026-01-01"),
+        {"after a long comment and an instruction holding '>'",
+         kDeclaration + ("<!--" + std::string(std::size_t{3} << 20, '>') + "-->") + "<?pi a>b?>" +
+             report("ЭДКДЛ", "2026-01-01"),
          "ЭДКДЛ/2026-01-01"},
+        {"after a document type", "<!DOCTYPE ЭДКДЛ>" + report("ЭДКДЛ", "2026-01-01"), std::nullopt},
         {"a '>' in a value of the root", "<ЭДКДЛ a=\">\" xmlns=\"" + ns("2026-06-01") + "\"/>", "ЭДКДЛ/2026-06-01"},
         {"missing namespace", "<ЭДКДЛ><ЕФС-1/></ЭДКДЛ>", std::nullopt},
         {"no root of a report first", "<Отчет><ЭДКДЛ xmlns=\"" + ns("2026-01-01") + "\"/></Отчет>", std::nullopt},

@@ -26,9 +26,20 @@ const std::string kUnreadableDeclaration =
     "объявление XML в начале документа не прочитано: его псевдоатрибуты пишутся как version=\"1.0\" "
     "encoding=\"UTF-8\", а в конце стоит \"?>\"";
 
+std::string zeroByte(int line, int column) {
+    return "в строке " + std::to_string(line) + ", столбце " + std::to_string(column) +
+           " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
+}
+const std::string kTwoMarks =
+    "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной";
+const std::string kDocumentType =
+    "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает";
+
 // Whatever a document declares of its encoding, and however long its declaration is, it is read
 // as UTF-8 where it says UTF-8 (in either spelling, or nothing) and is valid UTF-8 that opens with
-// none of the zero bytes of a wider encoding; any other is refused with the reason. The version
+// none of the zero bytes of a wider encoding; any other is refused with the reason. So is one that
+// holds a zero byte, opens with a character the parser passes over unlike the gate (a second byte
+// order mark, U+FFFE), or declares a document type. The version
 // its declaration gives decides the syntax of its markup. What the gate lets through a parse reads
 // (or fails on) itself; what it refuses a parse fails on at once with the gate's reason.
 TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
@@ -84,6 +95,31 @@ TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
         {"encoding declared twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16\"?><a/>",
          kUnreadableDeclaration},
         {"version declared twice", "<?xml version=\"1.0\" version=\"1.1\"?><a/>", kUnreadableDeclaration},
+        // where the parser stops or passes over what the gate would read otherwise
+        {"a zero byte after the root", std::string("<a/>\n") + '\0' + "<b c=d>&e;</f>", zeroByte(2, 1)},
+        {"a zero byte in the content", std::string("<?xml version=\"1.1\"?>\xC2\x85<a>ж") + '\0' + "</a>",
+         zeroByte(2, 5)},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\"?><a/>", kTwoMarks},
+        {"three byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<a/>", kTwoMarks},
+        {"two marks before another encoding",
+         "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", kTwoMarks},
+        {"two marks before XML 1.1", "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.1\"?>\xC2\x85<a b=\xC2\x85\"1\"/>",
+         kTwoMarks},
+        {"U+FFFE first", "\xEF\xBF\xBE<a/>", "в начале документа стоит символ U+FFFE, которого в документе XML не бывает"},
+        {"U+FFFE past a mark", "\xEF\xBB\xBF\xEF\xBF\xBE<a/>",
+         "в начале документа стоит символ U+FFFE, которого в документе XML не бывает"},
+        {"a mark past the declaration, as text", "<?xml version=\"1.0\"?>\xEF\xBB\xBF<a/>", ""},
+        // a report has no document type: each shape it could carry a bound or a fetch in
+        {"an entity bomb",
+         "<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><a>&b;</a>",
+         kDocumentType},
+        {"an external entity", "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>",
+         kDocumentType},
+        {"a defaulted attribute", "<!-- c --><?p ?>\n<!DOCTYPE a [<!ATTLIST a b CDATA \"x\">]><a/>", kDocumentType},
+        {"a long internal subset", "<!DOCTYPE a [" + std::string(1 << 20, ' ') + "<!ELEMENT a ANY>]><a/>",
+         kDocumentType},
+        {"an external subset", "\xEF\xBB\xBF<!DOCTYPE a SYSTEM \"http://example.invalid/a.dtd\"><a/>", kDocumentType},
+        {"a declaration past the root, where the parse fails", "<a/><!DOCTYPE a>", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,11 +189,10 @@ TEST(Markup, WhiteSpaceAndNamesAreThoseOfTheVersion) {
     EXPECT_EQ(xml10.spaceBefore("x\xE2\x80\xA8", 4), 0u);
 }
 
-// Every reader of the markup finds it where the parser does: a comment, an instruction, a CDATA
-// section and a document type declaration are read to their ends, whatever they hold (a quote, a
-// '>', a ']', the opener of another kind), a tag to its '>' past quoted values, or to a '<' that
-// ends it sooner (where the parse ends), and a document type declaration past its internal
-// subset, its literals, comments and instructions; the first start tag past all of them.
+// Every reader of the markup finds it where the parser does: a comment, an instruction and a CDATA
+// section are read to their ends, whatever they hold (a quote, a '>', a ']', the opener of another
+// kind), a tag to its '>' past quoted values, or to a '<' that ends it sooner (where the parse
+// ends); the first start tag past all of them. No parse reads past a declaration.
 TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
     using mirt::xml::MarkupSyntax;
     const MarkupSyntax syntax;
@@ -174,17 +209,11 @@ TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
         {"a quoted '>' and '<' in a value", "<a b='>' c=\"<\">|<d/>"},
         {"a start tag cut off by the next '<'", "<a b='1' |<c/>"},
         {"an empty-element tag", "<a/>|"},
-        {"after a document type with a system literal", "<!DOCTYPE a SYSTEM \"x>\"><a>|"},
-        {"after an internal subset with a comment", "<!DOCTYPE a [<!--c-->]><a>|"},
-        {"after an internal subset with an instruction", "<!DOCTYPE a [<?p?>]><a>|"},
-        {"after an internal subset with a literal", "<!DOCTYPE a [<!ENTITY e \"]>\">]><a>|"},
-        {"after an internal subset of comments holding its closers",
-         "<!DOCTYPE a [<!-- ]> --><?p ]> ?><!ELEMENT a ANY>]><a>|"},
+        {"a document type declaration, past which no parse reads", "<!DOCTYPE a><a>", false},
         {"an end tag before any start tag, where the parse ends", "</a>|<b>"},
         {"a CDATA section before any start tag, where the parse ends", "<![CDATA[<a>]]>|<b>"},
         {"none", "<!-- <a> -->", false},
         {"a comment without its end", "<!-- <a>", false},
-        {"a document type without its end", "<!DOCTYPE a [<!ELEMENT a ANY>", false},
         {"a start tag without its end", "<a b='>'", false},
     };
     for (const Case& c : cases) {
@@ -203,7 +232,7 @@ TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
         {"<!-- a -->x", mirt::xml::MarkupKind::Comment, 10},
         {"<![CDATA[ ]]> ]]>x", mirt::xml::MarkupKind::CData, 13},
         {"<?p ?> ?>x", mirt::xml::MarkupKind::Instruction, 6},
-        {"<!DOCTYPE a [<!--]>-->]>x", mirt::xml::MarkupKind::DocumentType, 24},
+        {"<!DOCTYPE a>x", mirt::xml::MarkupKind::Declaration, npos},
         {"</a >x", mirt::xml::MarkupKind::EndTag, 5},
         {"<a b='>'>x", mirt::xml::MarkupKind::StartTag, 9},
     };

@@ -303,7 +303,7 @@ std::string placedOutline(const xercesc::InputSource& source, const mirt::xml::I
 // the bytes: the same text, instructions and errors, and every place, on the line of the long
 // text and on the lines after it, whatever line ends the text holds and wherever it ends (its end,
 // a character or a "--" the parse fails at, the document's end). What only looks like a comment
-// or a section (in an instruction, a value or a document type declaration) stays as it is. Of a
+// or a section (in an instruction or a value) stays as it is. Of a
 // section the parse fails in, the pieces before the failure are handed on, where the bytes hand
 // on nothing; the parse fails all the same, at the same place.
 TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
@@ -360,19 +360,10 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
          declared + "<a><?pi <![CDATA[?><!--]]>" + wide + "--><b/></a>", true},
         {"a section after an instruction holding a comment's opener",
          declared + "<a><?pi <!--?><b><![CDATA[-->" + wide + "]]></b><c/></a>", true},
-        {"a comment in a document type", "<!DOCTYPE a [<!--" + wide + "--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
-        {"comments in a document type after literals and instructions",
-         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--\"><?pi <!-- ?>\n<!--" + lines + "-->\n<!ELEMENT a ANY><!--" + wide +
-             "-->]>\n<a><b/></a>",
-         true},
-        {"a comment in a document type failing at a '--'",
-         "<!DOCTYPE a [<!--" + wide + "--x--><!ELEMENT a ANY>]>\n<a><b/></a>", true},
         {"a short comment and section", declared + "<a><!--" + text(1000, "x") + "--><![CDATA[y]]><b/></a>", false},
         {"a comment in an instruction", declared + "<a><?pi <!--" + wide + "-->?><b/></a>", false},
         {"a section in an instruction", declared + "<a><?pi <![CDATA[" + wide + "]]>?><b/></a>", false},
         {"a comment in a value", declared + "<a b=\"<!--" + wide + "-->\"><c/></a>", false},
-        {"a comment in a document type's literal",
-         "<!DOCTYPE a [<!NOTATION n SYSTEM \"<!--" + wide + "-->\"><!ELEMENT a ANY>]>\n<a><b/></a>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +377,6 @@ TEST(ReportInput, LongCommentsAndSectionsAreReadAsTheBytesTellThem) {
         // not EXPECT_EQ: the texts are megabytes long
         EXPECT_TRUE(told == expected) << told.substr(0, 200) << "\nagainst\n" << expected.substr(0, 200);
         // and as a report is parsed, with the scanner it gets
-        if (c.document.starts_with("<!DOCTYPE")) continue;
         PlacedOutline reportHandler(!c.failsInSection);
         try {
             mirt::xml::parseReport(c.document, reportHandler);

@@ -279,12 +279,11 @@ public:
     }
 };
 
-// A document type declaration is read as a whole parse reads it, wherever it stands in the
-// prolog: an attribute default it gives and an external subset it names are refused, and the
-// attributes it declares without a value add nothing.
-TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
+// A document type declaration is refused before the parse, wherever it stands in the prolog: no
+// handler is told of the root.
+TEST(ReportPasses, ADocumentTypeIsRefusedWhereverItStands) {
     xml_test::ensureXerces();
-    const std::string defaultRefused = "Объявление атрибута со значением по умолчанию в документе не допускается: a/d";
+    const std::string refused = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает";
     struct Case {
         const char* name;
         const char* document;
@@ -293,16 +292,12 @@ TEST(ReportPasses, ADocumentTypeIsReadOrRefusedWhereverItStands) {
     };
     const Case cases[] = {
         {"no declaration", "<?xml version=\"1.0\"?><a x=\"1\"><b/></a>", "<a x=1<b", ""},
-        {"attribute default", "<!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
-        {"attribute default after a comment holding markup",
-         "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", defaultRefused},
-        {"attribute without a value", "<!DOCTYPE a [<!ATTLIST a d CDATA #IMPLIED>]><a x=\"1\"/>", "<a x=1", ""},
-        {"external subset", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
-        {"external subset after a comment and an instruction holding tags",
-         "<!-- see <a> --><?note <b/>?><!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", "Внешний ресурс не загружается: a.dtd"},
-        {"external subset after a declaration and a comment",
-         "<?xml version=\"1.0\"?>\n<!-- note --><?pi x?>\n<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "",
-         "Внешний ресурс не загружается: a.dtd"},
+        {"first", "<!DOCTYPE a><a x=\"1\"/>", "", refused},
+        {"after a comment holding markup", "<!-- a < b --><!DOCTYPE a [<!ATTLIST a d CDATA \"v\">]><a/>", "", refused},
+        {"after a comment and an instruction holding tags",
+         "<!-- see <a> --><?note <b/>?><!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", refused},
+        {"after a declaration and a comment",
+         "<?xml version=\"1.0\"?>\n<!-- note --><?pi x?>\n<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", "", refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,10 +330,8 @@ public:
 // here).
 TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     xml_test::ensureXerces();
-    // a document type declared: the full scanner reads it
-    auto element = [](std::size_t count, const auto& attribute, const std::string& more = "",
-                      const std::string& documentType = "") {
-        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + documentType + "<a";
+    auto element = [](std::size_t count, const auto& attribute, const std::string& more = "") {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a";
         for (std::size_t i = 0; i < count; ++i) out += attribute(i);
         return out + more + "><b/></a>";
     };
@@ -357,7 +350,6 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
     const Case cases[] = {
         {"100 attributes", element(100, plain), 100, 0, ""},
         {"100 namespace declarations", element(100, declaration), 0, 100, ""},
-        {"100 attributes read by the full scanner", element(100, plain, "", "<!DOCTYPE a>"), 100, 0, ""},
         {"a repeated attribute among 100", element(99, plain, " a50=\"y\""), 0, 0,
          "attribute 'a50' is already specified for element 'a'"},
         {"two prefixes of one namespace naming one attribute among 100",
@@ -365,7 +357,6 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
          "attribute 'c' is already specified for element 'a'"},
         {"100,000 attributes", element(100000, plain), 0, 0, tooMany},
         {"100,000 namespace declarations", element(100000, declaration), 0, 0, tooMany},
-        {"100,000 attributes read by the full scanner", element(100000, plain, "", "<!DOCTYPE a>"), 0, 0, tooMany},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,7 +19,6 @@ namespace {
 
 const std::string kAttributes = "Превышено допустимое число атрибутов элемента: 100";
 const std::string kDeclarations = "Превышено допустимое число объявлений пространств имён: 100";
-const std::string kDefaultValue = "Объявление атрибута со значением по умолчанию в документе не допускается: ";
 const std::string kWindows1251 =
     "в объявлении XML указана кодировка windows-1251, а программа читает отчёты только в UTF-8; если отчёт "
     "сохранён в UTF-8, укажите encoding=\"UTF-8\"";
@@ -130,21 +129,10 @@ TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRe
              " xmlns:p=\"urn:p\"/>" + many(101, empty(1)) + "</a>",
          "", ""},
         {"'=' and declarations outside tags",
-         "<?xml version='1.0'?><?pi " + many(101, declaration) + "?><!DOCTYPE a [<!--" + many(101, declaration) +
-             "--><?pi " + many(101, declaration) + "?>]><!--" + many(101, declaration) + "--><a b='>" +
+         "<?xml version='1.0'?><?pi " + many(101, declaration) + "?><!--" + many(101, declaration) + "--><a b='>" +
              many(101, declaration) + "' c=\"'=>\"" + many(98, attribute) + ">" + many(101, declaration) +
              "<![CDATA[<a" + many(101, declaration) + ">]]></a>",
          "", ""},
-        {"a document type's default attributes",
-         "<!DOCTYPE a [<!ATTLIST a" +
-             many(101, [](std::size_t i) { return " d" + std::to_string(i) + " CDATA \"x\""; }) + ">]><a/>",
-         "", kDefaultValue + "a/d0"},
-        {"a document type's fixed attribute", "<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED \"x\">]><a/>", "",
-         kDefaultValue + "a/b"},
-        {"a document type's attribute of a list with a default",
-         "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) \"x\">]><a/>", "", kDefaultValue + "a/c"},
-        {"a document type's attributes without a value",
-         "<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) #REQUIRED>]><a c=\"y\"/>", "", ""},
         {"101 namespace declarations in scope parted by NEL in XML 1.1",
          "<?xml version=\"1.1\"?><a" + many(50, parted(declaration, "\xC2\x85")) + "><b" +
              many(51, parted(declaration, "\xE2\x80\xA8"), 50) + "/></a>",
@@ -220,19 +208,17 @@ TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
 
 // A name longer than the bound is refused from the bytes, before any parse holds it: an element's
 // in its start or end tag, an attribute's, a namespace prefix, an entity's in a reference, a
-// processing instruction's target, one in the document type declaration, in bytes of characters
-// of any size, wherever it stands and whether or not its markup ends. So are an instruction's
-// text and a quoted literal of the document type declaration past their bounds, and more distinct
+// processing instruction's target, in bytes of characters of any size, wherever it stands and
+// whether or not its markup ends. So is an instruction's text past its bound, and more distinct
 // namespace names or prefixes than the bound. A name of the bound's length is read, and so is as
 // long a stretch of name bytes that is no name (text, a comment, a CDATA section, a value, an
-// instruction's text, a literal), which only what holds it may be refused for. The distinct
+// instruction's text), which only what holds it may be refused for. The distinct
 // namespace names and prefixes are bounded in bytes too, where as many declarations of the
 // longest as that bound takes are few enough for the look at the bytes to miss none.
-TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
+TEST(XmlInputSafety, LongNamesAndInstructionsAreRefusedFromTheBytes) {
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string name = "Превышена допустимая длина имени: 65536 байт";
     const std::string instruction = "Превышена допустимая длина инструкции обработки: 1048576 байт";
-    const std::string literal = "Превышена допустимая длина литерала в объявлении типа документа: 65536 байт";
     const std::string value = "Превышена допустимая длина значения атрибута: 65536 байт";
     const std::string names = "Превышено допустимое число различных пространств имён: 100000";
     const std::string prefixes = "Превышено допустимое число различных префиксов пространств имён: 100000";
@@ -284,11 +270,8 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
         {"an entity's name in a reference", declared + "<a>x &" + over + "; y</a>", name},
         {"a reference without end", declared + "<a>&" + over, name},
         {"an instruction's target", declared + "<a><?" + over + " x?></a>", name},
-        {"the document type's name", declared + "<!DOCTYPE " + over + "><a/>", name},
-        {"a name in the internal subset", declared + "<!DOCTYPE a [<!ELEMENT " + over + " ANY>]><a/>", name},
-        {"a parameter entity's reference", declared + "<!DOCTYPE a [%" + over + ";]><a/>", name},
         {"names as long as the bound",
-         declared + "<!DOCTYPE " + bound + " [<!ELEMENT " + bound + " ANY><?" + bound + "?>]><?" + bound + "?><" +
+         declared + "<?" + bound + "?><" +
              bound + " " + bound + "='1' xmlns:" + bound.substr(6) + "='urn:'>&" + bound + ";</" + bound + ">",
          ""},
         {"a long text", declared + "<a>" + text + "</a>", ""},
@@ -301,14 +284,8 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
              many(100001, [](std::size_t i) { return "<b\xC2\x85xmlns:p" + std::to_string(i) + "=\"urn:x\"/>"; }) +
              "</a>",
          prefixes},
-        {"a long text after a document type holding a comment", declared + "<!DOCTYPE a [<!--c-->]><a>" + text + "</a>",
-         ""},
-        {"a long text after a document type holding an instruction",
-         declared + "<!DOCTYPE a [<?p?>]><a>" + text + "</a>", ""},
-        {"a long text after a document type's literal", declared + "<!DOCTYPE a SYSTEM \"x\"><a>" + text + "</a>", ""},
         {"a long text after the last tag", declared + "<a/>" + text, ""},
         {"a comment and a CDATA section", declared + "<a><!--" + over + "--><![CDATA[" + over + "]]></a>", ""},
-        {"a comment in the internal subset", declared + "<!DOCTYPE a [<!--" + over + "-->]><a/>", ""},
         {"an attribute value as long as the bound", declared + "<a b=\"" + bound + "\"/>", ""},
         {"a longer attribute value", declared + "<a b=\"" + over + "\"/>", value},
         {"a long name in an instruction's text", declared + "<a><?pi " + over + "?></a>", ""},
@@ -318,14 +295,6 @@ TEST(XmlInputSafety, LongNamesInstructionsAndLiteralsAreRefusedFromTheBytes) {
         {"a long instruction of words", declared + "<?pi " + many(600000, [](std::size_t) { return "d "; }) + "?><a/>",
          instruction},
         {"an instruction without end", declared + "<a><?pi x" + instructionBound, instruction},
-        {"an instruction in the internal subset", declared + "<!DOCTYPE a [<?pi " + instructionBound + "?>]><a/>",
-         instruction},
-        {"a literal as long as the bound", declared + "<!DOCTYPE a SYSTEM \"" + bound + "\"><a/>", ""},
-        {"a longer system literal", declared + "<!DOCTYPE a SYSTEM \"" + over + "\"><a/>", literal},
-        {"a longer public literal of words",
-         declared + "<!DOCTYPE a PUBLIC '" + many(40000, [](std::size_t) { return "l "; }) + "' \"x\"><a/>", literal},
-        {"an entity's value", declared + "<!DOCTYPE a [<!ENTITY e \"" + over + "\">]><a/>", literal},
-        {"a literal without end", declared + "<!DOCTYPE a SYSTEM '" + over, literal},
         {"100,000 distinct namespace names and prefixes", declared + declaring(100000, true, true), ""},
         {"100,001 distinct namespace names", declared + declaring(100001, true, false), names},
         {"100,001 distinct prefixes", declared + declaring(100001, false, true), prefixes},
@@ -357,7 +326,7 @@ TEST(XmlInputSafety, LongNamesAreFoundAtEveryOffset) {
     }
 }
 
-// Very many attributes, namespace declarations, references, instructions or literals are refused,
+// Very many attributes, namespace declarations, references or instructions are refused,
 // or let through, from the bytes in a time linear in them.
 TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
     struct Case {
@@ -381,10 +350,6 @@ TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
          "Превышена допустимая длина имени: 65536 байт"},
         {"1,000,000 instructions without end", many(1000000, [](std::size_t) { return std::string("<?p "); }),
          "Превышена допустимая длина инструкции обработки: 1048576 байт"},
-        {"1,000,000 literals in the internal subset, then a long name",
-         "<!DOCTYPE a [" + many(1000000, [](std::size_t) { return std::string("'l' "); }) + std::string(100000, 'n') +
-             "]><a/>",
-         "Превышена допустимая длина имени: 65536 байт"},
         {"1,000,000 elements side by side declaring distinct namespace names",
          "<a>" + many(1000000, [](std::size_t i) { return "<b xmlns='urn:" + std::to_string(i) + "'/>"; }) + "</a>",
          "Превышено допустимое число различных пространств имён: 100000"},
