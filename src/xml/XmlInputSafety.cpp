@@ -215,10 +215,11 @@ private:
 // local name in its namespace, filed by the hash of the local name in a table that never grows;
 // the others one for each name as written, filed by the hash of the whole in a table that grows.
 // Each parse counts the names of all of them, the same whichever its scanner is, and files them
-// as each table would: a document is refused alike by every parse. Only the names as written are
-// bounded only where they are kept, where the document, but for a bound it breaks anyway, declares
-// no more than kMaxPrefixesOfTwoParses prefixes (one that declares more has one parse of the
-// schema check, which keeps none).
+// as each table would: a document is refused alike by every parse. A document that declares more
+// than kMaxPrefixesOfTwoParses prefixes is read by the schema check's parse alone
+// (declaresManyPrefixes), which keeps no declaration by the name as written: past that many
+// prefixes it counts the names as written no more. Their number is bounded in a parse that keeps
+// them; with no more prefixes than that, a document breaks the bound of names first.
 class BoundsGuard final : public ScannerEventListener {
 public:
     explicit BoundsGuard(const xercesc::XMLScanner& scanner) : scanner_(scanner) {}
@@ -229,7 +230,7 @@ public:
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
         if (depth_ >= kMaxElementDepth) refuseDepth();
-        std::uint64_t key = packed(prefix);
+        std::uint64_t key = manyPrefixes_ ? 0 : packed(prefix);
         if (key == kLongPrefix) key = longPrefixKey(element, prefix);
         if (!names_.met({&element, key, uri})) countName(element, uri, prefix, key);
         if (count != 0) countAttributes(attributes, count, isEmpty);
@@ -288,6 +289,7 @@ private:
                 refuse("Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames));
             refuseIfFull(localSlots_.add(ParserHash().add(local).value(), local.size()));
         }
+        if (!asWritten && manyPrefixes_) return;
         const bool newAsWritten = asWritten ? declarations_.insert(&element).second
                                             : written_.insert({prefixKey, std::u16string(local)}).second;
         if (!newAsWritten) return;
@@ -309,7 +311,10 @@ private:
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
             if (!attribute.getSpecified()) continue;
             ++given;
-            if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
+            const std::u16string_view name(attribute.getQName());
+            if (!declaresNamespace(name)) continue;
+            ++declared;
+            if (!manyPrefixes_ && name.size() > 6) countPrefix(name.substr(6));
         }
         if (given > kMaxElementAttributes) refuse(tooManyAttributes());
         if (inScope_ + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
@@ -318,7 +323,20 @@ private:
         inScope_ += declared;
     }
 
+    // Counts a prefix declared, up to more than a document read by two parses declares: past them
+    // the names as written of the schema check's declarations are no more counted (no other parse
+    // reads the document).
+    void countPrefix(std::u16string_view prefix) {
+        if (prefixes_.emplace(prefix).second && prefixes_.size() > kMaxPrefixesOfTwoParses) {
+            manyPrefixes_ = true;
+            prefixes_.clear();
+            std::unordered_set<NameKey, NameKeyHash>().swap(written_);
+        }
+    }
+
     void begin() {
+        manyPrefixes_ = false;
+        prefixes_.clear();
         depth_ = inScope_ = 0;
         declared_.fill(0);
         names_.clear();
@@ -338,6 +356,8 @@ private:
     std::unordered_set<NameKey, NameKeyHash> pairs_;    // local names in their namespaces
     std::unordered_set<NameKey, NameKeyHash> written_;  // names as written, of declarations by local name
     std::unordered_set<const void*> declarations_;      // of names as written
+    std::unordered_set<std::u16string> prefixes_;       // declared, while no more than the bound
+    bool manyPrefixes_ = false;                         // more than kMaxPrefixesOfTwoParses declared
     // the schema check's declarations of names not in the schema (IGXMLScanner); the names as
     // written of the well-formedness scanner (WFXMLScanner) and of a parse without the schema
     SlotsOfTable localSlots_{29, false};

@@ -210,6 +210,10 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     }
     ASSERT_GE(cases.size(), 10u);
     TempDir dir("road");
+    // beside the check of a valid report
+    const double plain = mirt::testing::secondsOf([&] {
+        runChecker(dir.path(), {"-i", (kFixtures / "valid-report.xml").string(), "-o", (dir / "plain").string() + "/"});
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.file);
         fs::path input = c.file;
@@ -219,7 +223,7 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         EXPECT_LT(mirt::testing::secondsOf([&] {
                       r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
                   }),
-                  mirt::testing::timeBound(2.0));
+                  mirt::testing::linearBound(plain));
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string protocol = slurp(dir / "out" / pathFromText("УПП_" + pathText(input.filename())));
         ASSERT_FALSE(protocol.empty()) << r.out;

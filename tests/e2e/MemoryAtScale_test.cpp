@@ -1,15 +1,15 @@
 // The peak memory of a whole check grows with the report by at most three times the bytes it
 // grows by: many persons, or one very long text (the employer's name, which also goes into the
 // protocol; the same name as a CDATA section, also one of line ends or after an instruction that
-// holds a comment's opener), a very long comment (also before the root, in the document type, after
+// holds a comment's opener), a very long comment (also before the root, after
 // an instruction that holds a section's opener, in a report cut short or of no known format, all
 // of which the recognition of the format reads too) or attribute value, and what is refused from
 // the bytes before any parse holds it (a very long name of an element, an attribute, a namespace
-// prefix or an entity in a reference, a processing instruction's long target or text, a long
-// literal of the document type declaration, very many distinct namespace names or prefixes), also
-// where the report spells UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with
-// NEL for white space; and what the parser would keep of names (elements of very many names, very
-// many declarations of elements or attributes in the document type). Two
+// prefix or an entity in a reference, a processing instruction's long target or text, a document
+// type declaration, very many distinct namespace names or prefixes), also where the report spells
+// UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with NEL for white space,
+// behind two byte order marks too; and what the parser would keep of names (elements of very many
+// names, every person declaring prefixes of its own). Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
@@ -17,6 +17,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "values/Utf16.h"
 #include "support/FirstCore.h"
+#include "support/FreshPrefixes.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -54,7 +55,6 @@ enum class LongText {
     CommentBeforeRoot,
     CommentInRootCutOff,  // the report ends before the root's end tag
     CommentInUnknownFormat,
-    CommentInDocumentType,
     ElementName,
     AttributeName,
     Prefix,
@@ -74,10 +74,11 @@ enum class LongText {
     NamespacePrefixesInUtf16,
     AttributeValueAfterNel,     // XML 1.1, NEL between '=' and the value
     NamespacePrefixesAfterNel,  // XML 1.1, NEL between the name and the declaration
+    AttributeValueAfterNelBehindTwoMarks,  // and two byte order marks before the declaration
+    NamespacePrefixesAfterNelBehindTwoMarks,
     // what the parser keeps of names
-    ElementNames,           // elements of distinct names side by side
-    ElementDeclarations,    // in the internal subset
-    AttributeDeclarations,  // in the internal subset
+    ElementNames,   // elements of distinct names side by side
+    FreshPrefixes,  // every person declaring prefixes of its own
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -133,9 +134,6 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             text.replace(text.find(known), known.size(), "/ЕФС-1/2025-01-01\"");
             break;
         }
-        case LongText::CommentInDocumentType:
-            text.insert(text.find("?>") + 2, "\n<!DOCTYPE ЭДКДЛ [<!--" + name + "-->]>");
-            break;
         case LongText::ElementName:
             text.insert(from, "<" + name + "/>");
             break;
@@ -203,22 +201,23 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             text.insert(from, elements);
             break;
         }
+        case LongText::AttributeValueAfterNelBehindTwoMarks:
+        case LongText::NamespacePrefixesAfterNelBehindTwoMarks:
+            text = "\xEF\xBB\xBF\xEF\xBB\xBF" +
+                   report(persons,
+                          shape == LongText::AttributeValueAfterNelBehindTwoMarks ? LongText::AttributeValueAfterNel
+                                                                                  : LongText::NamespacePrefixesAfterNel,
+                          bytes, word);
+            break;
         case LongText::ElementNames: {
             std::string elements;
             for (std::size_t i = 0; elements.size() < bytes; ++i) elements += "<e" + std::to_string(i) + "/>";
             text.insert(from, elements);
             break;
         }
-        case LongText::ElementDeclarations:
-        case LongText::AttributeDeclarations: {
-            std::string declarations = "<!DOCTYPE ЭДКДЛ [";
-            for (std::size_t i = 0; declarations.size() < bytes; ++i)
-                declarations += shape == LongText::ElementDeclarations
-                                    ? "<!ELEMENT e" + std::to_string(i) + " ANY>"
-                                    : "<!ATTLIST e" + std::to_string(i) + " a CDATA #IMPLIED>";
-            text.insert(prolog, declarations + "]>");
+        case LongText::FreshPrefixes:
+            text = mirt::testing::withFreshPrefixes(text);
             break;
-        }
         case LongText::None:
             break;
     }
@@ -313,14 +312,13 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"a long comment before the root", 20, LongText::CommentBeforeRoot, long32, ascii, 1.5},
         {"a long comment in a root whose end tag is cut off", 20, LongText::CommentInRootCutOff, long32, ascii, 1.5},
         {"a long comment in a report of no known format", 20, LongText::CommentInUnknownFormat, long32, ascii, 1.5},
-        {"a long comment in the document type", 20, LongText::CommentInDocumentType, long32, ascii, 1.5},
         {"a long element name", 20, LongText::ElementName, long32, word},
         {"a long attribute name", 20, LongText::AttributeName, long32, word},
         {"a long namespace prefix", 20, LongText::Prefix, long32, word},
         {"a long entity name in a reference", 20, LongText::Reference, long33, word},
         {"a long processing instruction target", 20, LongText::InstructionTarget, long33, word},
         {"a long processing instruction text", 20, LongText::InstructionText, long33, ascii},
-        {"a long document type literal", 20, LongText::DocumentTypeLiteral, long32, ascii},
+        {"a document type with a long literal", 20, LongText::DocumentTypeLiteral, long32, ascii},
         {"many distinct namespace names", 20, LongText::NamespaceNames, long32, ""},
         {"many distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, ""},
         {"fewer longer distinct namespace prefixes", 20, LongText::NamespacePrefixes, long32, word},
@@ -336,8 +334,11 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"a long attribute value after NEL in XML 1.1", 20, LongText::AttributeValueAfterNel, long32, ascii},
         {"many distinct namespace prefixes after NEL in XML 1.1", 20, LongText::NamespacePrefixesAfterNel, long32, ""},
         {"elements of many distinct names", 20, LongText::ElementNames, long32, ""},
-        {"many element declarations", 20, LongText::ElementDeclarations, long32, ""},
-        {"many attribute declarations", 20, LongText::AttributeDeclarations, long32, ""},
+        {"a long attribute value after NEL behind two byte order marks", 20,
+         LongText::AttributeValueAfterNelBehindTwoMarks, long32, ascii},
+        {"many distinct namespace prefixes after NEL behind two byte order marks", 20,
+         LongText::NamespacePrefixesAfterNelBehindTwoMarks, long32, ""},
+        {"many persons, each declaring prefixes of its own", 10'000, LongText::FreshPrefixes, 0, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

@@ -1,7 +1,8 @@
 // A generated report whose generator declares a namespace again on many elements, as some
-// serializers do, is checked as the report without them; only more declarations in scope at once
-// than the parsers take are refused.
+// serializers do, or declares a fresh prefix for it on every person, is checked as the report
+// without them; only more declarations in scope at once than the parsers take are refused.
 
+#include "support/FreshPrefixes.h"
 #include "support/InProcessCheck.h"
 #include "gen-report/ReportGenerator.h"
 
@@ -84,6 +85,36 @@ TEST(RepeatedDeclarations, AreCheckedAsTheReportWithoutThem) {
         } else {
             EXPECT_EQ(e2e::checksWithErrors(run.protocol), std::set<std::string>{"АФ.КСФ.1.1"});
             EXPECT_NE(run.log.find(c.refusal), std::string::npos) << run.log;
+        }
+    }
+}
+
+// Every person declaring prefixes of its own: as many names as written as the persons, the same
+// local names in the same namespaces. Past the persons a bound on the names as written refused.
+TEST(RepeatedDeclarations, FreshPrefixesOnEveryPersonAreCheckedAsThePlainReport) {
+    mirt::testing::TempDir dir("e2e-fresh-prefixes");
+    for (const std::size_t persons : {40, 2000}) {
+        tools::genreport::Options o;
+        o.persons = persons;
+        o.seed = 7;
+        o.nsBase = MIRT_NS_BASE;
+        const std::string report = tools::genreport::generate(o);
+        const std::string fresh = mirt::testing::withFreshPrefixes(report);
+        ASSERT_NE(fresh.find("xmlns:УТ" + std::to_string(persons - 1) + "="), std::string::npos);
+        for (const unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(std::to_string(persons) + " persons, " + std::to_string(threads) + " threads");
+            std::string protocols[2];
+            for (const bool plain : {true, false}) {
+                const auto folder = dir / (std::to_string(persons) + (plain ? "-plain-" : "-fresh-") +
+                                           std::to_string(threads));
+                std::filesystem::create_directories(folder);
+                mirt::testing::writeFile(folder / "report.xml", plain ? report : fresh);
+                const e2e::CheckRun run = e2e::check(folder / "report.xml", threads, folder);
+                ASSERT_EQ(run.exitCode, 0) << run.log;
+                EXPECT_EQ(e2e::checksWithErrors(run.protocol).count("АФ.КСФ.1.1"), 0u);
+                protocols[plain] = e2e::withoutIdsAndTimes(run.protocol);
+            }
+            EXPECT_EQ(protocols[0], protocols[1]);
         }
     }
 }

@@ -40,6 +40,12 @@ std::string many(std::size_t count, const Piece& piece) {
 
 std::string report(const std::string& body) { return kDeclaration + kRoot + body + "</ЭДКДЛ>"; }
 
+// `inner` inside `depth` open elements, in the root.
+std::string nestedIn(std::size_t depth, const std::string& inner) {
+    return many(depth, [](std::size_t) { return std::string("<e>"); }) + inner +
+           many(depth, [](std::size_t) { return std::string("</e>"); });
+}
+
 // A report of `count` elements of distinct names `prefix` and "e" and a number, made `units` long
 // with 'x', whose hash in a table of `modulus` slots (the parser's own) is that of the first; the
 // root's name files elsewhere.
@@ -89,6 +95,9 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
         {"elements of 100,000 distinct names", distinct(100000), unreadable, names},
         {"elements of 1,025 distinct names", distinct(1025), unreadable, names},
         {"elements of 1,024 distinct names", distinct(1024), schemaErrors, ""},
+        {"elements open 256 deep", report(nestedIn(254, "<e a=\"1\"/>")), schemaErrors, ""},
+        {"elements open 257 deep, the deepest with attributes", report(nestedIn(255, "<e a=\"1\" b=\"2\"/>")),
+         unreadable, "Превышена допустимая глубина вложенности элементов: 256"},
         {"one element name in 99,998 namespaces",
          report(many(99998, [](std::size_t i) { return "<e xmlns=\"urn:" + std::to_string(i) + "\"/>"; })), unreadable,
          inASlot},

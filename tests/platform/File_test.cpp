@@ -102,6 +102,8 @@ TEST(FailureReason, EveryErrnoReadsInRussian) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(reasonOf(row.code).starts_with("системная ошибка")) << reasonOf(row.code);
     }
+    // a failure that sets no errno
+    EXPECT_EQ(reasonOf(0), "причина неизвестна");
 #if defined(__GLIBC__)
     EXPECT_EQ(reasonOf(EDOM), "системная ошибка EDOM");
 #else

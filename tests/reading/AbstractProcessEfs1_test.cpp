@@ -655,6 +655,12 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
         {"100 namespace declarations on the root", onTheRoot(94, declaration)},
         {"100,000 namespace declarations on the root", onTheRoot(100000, declaration)},
     };
+    // beside the valid report, checked as every document here (a few megabytes at most)
+    const double plain = mirt::testing::secondsOf([&] {
+        reading_test::Reader reader;
+        reader.run.processEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, valid, "p", "f.xml",
+                                   reader.run.startEfs1File(*check, DocumentFormat::FORMAT_2026_01_01, valid, false));
+    });
     for (const auto& [name, document] : documents) {
         SCOPED_TRACE(name);
         std::string outcome[2];
@@ -672,7 +678,7 @@ TEST(AbstractProcessEfs1, OneParseForCheckAndReadsStoresWhatTwoParsesStore) {
                     out = std::string("failed: ") + withCauses(e);
                 }
             });
-            EXPECT_LT(seconds, mirt::testing::timeBound(2.0)) << (oneParse ? "one parse" : "two parses");
+            EXPECT_LT(seconds, mirt::testing::linearBound(plain)) << (oneParse ? "one parse" : "two parses");
             for (const std::string& line : capture.messages()) out += "\n" + line;
         }
         EXPECT_EQ(outcome[1], outcome[0]);

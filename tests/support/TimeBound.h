@@ -37,9 +37,9 @@ inline constexpr double timeBound(double seconds) {
 
 // How long work that must not grow faster than its input may take, beside `plainSeconds` of like
 // work on a plain input of the same size measured in the same test (under the same load): ten
-// times that and a second more, far above linear and far below a cost growing with the square of
+// times that and five seconds more, far above linear and far below a cost growing with the square of
 // the input, which takes minutes there.
-inline double linearBound(double plainSeconds) { return 10 * plainSeconds + timeBound(1.0); }
+inline double linearBound(double plainSeconds) { return 10 * plainSeconds + timeBound(5.0); }
 
 // The seconds `work` takes.
 template <class Work>

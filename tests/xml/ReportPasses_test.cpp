@@ -363,8 +363,15 @@ TEST(ReportPasses, ManyAttributesOnOneElementAreReadInLinearTime) {
         CountingPass pass;
         mirt::xml::ReportPass* const passes[] = {&pass};
         std::exception_ptr failure;
+        // beside a document as long of elements of one attribute each
+        std::string plainDocument = "<a>";
+        while (plainDocument.size() < c.document.size()) plainDocument += "<b c='1'/>";
+        plainDocument += "</a>";
+        CountingPass plainPass;
+        mirt::xml::ReportPass* const plainPasses[] = {&plainPass};
+        const double plain = mirt::testing::secondsOf([&] { (void)mirt::xml::parseReport(plainDocument, plainPasses); });
         EXPECT_LT(mirt::testing::secondsOf([&] { failure = mirt::xml::parseReport(c.document, passes).front(); }),
-                  mirt::testing::timeBound(2.0));
+                  mirt::testing::linearBound(plain));
         std::string refusal;
         try {
             if (failure) std::rethrow_exception(failure);

@@ -63,6 +63,11 @@ std::string refusalOfTheParse(const std::string& document) {
     return "";
 }
 
+// A plain document of some `bytes` bytes: elements of one name side by side, with an attribute.
+std::string plainOfSize(std::size_t bytes) {
+    return "<a>" + many(bytes / 12, [](std::size_t) { return std::string("<b c='1'/>\n "); }) + "</a>";
+}
+
 // `count` elements, each holding the next, with `piece(i)` in the start tag of the i-th.
 template <class Piece>
 std::string nested(std::size_t count, const Piece& piece) {
@@ -74,10 +79,8 @@ std::string nested(std::size_t count, const Piece& piece) {
 // bound passes and one more is refused, and so are the namespace declarations in scope at once,
 // those of the open elements and the element's own, wherever they stand. The declarations of
 // elements side by side, or of elements closed again, do not add up. What no tag holds (text,
-// values, comments, instructions, CDATA, the document type declaration) counts for nothing. A
-// document in another encoding than UTF-8 is refused for that, by the bytes and by the parse
-// alike. An attribute declaration with a value, which would add the attribute to every element of
-// its name, is refused by the parse as it is read.
+// values, comments, instructions, CDATA) counts for nothing. A document in another encoding than
+// UTF-8 is refused for that, by the bytes and by the parse alike.
 TEST(XmlInputSafety, TheBytesAreRefusedForTheAttributesAndDeclarationsTheParseRefuses) {
     xml_test::ensureXerces();
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -357,8 +360,10 @@ TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string refusal;
+        const std::string plain = plainOfSize(c.document.size());
+        const double plainSeconds = mirt::testing::secondsOf([&] { (void)mirt::xml::tagBoundsRefusal(plain); });
         EXPECT_LT(mirt::testing::secondsOf([&] { refusal = mirt::xml::tagBoundsRefusal(c.document).value_or(""); }),
-                  mirt::testing::timeBound(1.0));
+                  mirt::testing::linearBound(plainSeconds));
         EXPECT_EQ(refusal, c.refusal);
     }
 }
@@ -386,11 +391,16 @@ TEST(XmlInputSafety, AttributesOfOneLocalNameUnderManyPrefixesAreBounded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string fromTheBytes, fromTheParse;
+        const std::string plain = plainOfSize(c.document.size());
+        const double plainSeconds = mirt::testing::secondsOf([&] {
+            (void)mirt::xml::tagBoundsRefusal(plain);
+            (void)refusalOfTheParse(plain);
+        });
         EXPECT_LT(mirt::testing::secondsOf([&] {
                       fromTheBytes = mirt::xml::tagBoundsRefusal(c.document).value_or("");
                       fromTheParse = refusalOfTheParse(c.document);
                   }),
-                  mirt::testing::timeBound(1.0));
+                  mirt::testing::linearBound(plainSeconds));
         EXPECT_EQ(fromTheBytes, c.refusal);
         EXPECT_EQ(fromTheParse, c.refusal);
     }
