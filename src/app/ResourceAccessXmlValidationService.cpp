@@ -220,31 +220,24 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
     parser->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
     parser->setFeature(XMLUni::fgXercesCacheGrammarFromParse, false);
     parser->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
-    const auto safety = ::mirt::xml::applyInputSafety(*parser);
     ElementPath path;
-    parser->installAdvDocHandler(&path);
     CollectingErrorHandler handler(path);
     std::optional<SharedErrorHandler> shared;
-    const ::mirt::xml::ReportInputSource source(document, u"document");
     xercesc::ErrorHandler* errors = &handler;
     if (reading) {
         passTextUnnormalised(*parser);
         errors = &shared.emplace(handler, *reading);
     }
-    // where the parser reads long texts otherwise than the document has them, its positions are
-    // taken back to the document's on their way to the handlers
-    std::optional<::mirt::xml::DocumentPositions> positions;
-    if (source.edits()) errors = &positions.emplace(*source.edits(), reading, errors);
-    if (reading) parser->setContentHandler(positions ? &*positions : static_cast<xercesc::ContentHandler*>(reading));
-    parser->setErrorHandler(errors);
-    // no text of the report has more characters than the report has bytes
-    roomForTexts(*parser, document.size());
     auto unreadable = [](const std::string& text) {
         return XmlDocumentUnmarshalException("Ошибка проверки документа по схеме",
                                              std::make_exception_ptr(std::runtime_error(text)));
     };
     try {
-        parser->parse(source);
+        ::mirt::xml::parseAsReport(*parser, document, u"document", reading, errors, [&](const auto&) {
+            parser->installAdvDocHandler(&path);
+            // no text of the report has more characters than the report has bytes
+            roomForTexts(*parser, document.size());
+        });
     } catch (const ::mirt::xml::InputRefusal& e) {
         throw XmlDocumentUnmarshalException(
             "Ошибка проверки документа по схеме",

@@ -40,9 +40,7 @@ public:
     bool empty() const { return units_.empty() && !long_; }
     bool blank() const {
         auto white = [](auto&& text) {
-            for (auto c : text)
-                if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-            return true;
+            return std::all_of(text.begin(), text.end(), [](auto c) { return xml::isXmlSpace(c); });
         };
         if (!long_) return white(units_);
         return !high_ && white(bytes_) && std::all_of(chunks_.begin(), chunks_.end(), white);
@@ -702,16 +700,8 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    const auto safety = xml::applyInputSafety(static_cast<SAX2XMLReaderImpl&>(*reader));
-    // the input every parse of a report reads, its positions the document's
-    const xml::ReportInputSource src(xml, u"report");
-    std::optional<xml::DocumentPositions> positions;
-    DefaultHandler& told =
-        src.edits() ? static_cast<DefaultHandler&>(positions.emplace(*src.edits(), &handler, &handler)) : handler;
-    reader->setContentHandler(&told);
-    reader->setErrorHandler(&told);
     try {
-        reader->parse(src);
+        xml::parseAsReport(static_cast<SAX2XMLReaderImpl&>(*reader), xml, u"report", &handler, &handler);
     } catch (const SAXException& e) {
         throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
     } catch (const XMLException& e) {

@@ -199,26 +199,16 @@ namespace {
 
 std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
-    std::unique_ptr<InputSafety> safety;
     try {
         parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        safety = ::mirt::xml::applyInputSafety(*parser);
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Не удалось создать разборщик XML: " + toUtf8(e.getMessage()));
     }
     XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
-    // the input every parse of a report reads, its positions the document's
-    const ReportInputSource source(document, u"document");
-    std::optional<DocumentPositions> positions;
-    xercesc::DefaultHandler& told =
-        source.edits() ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*source.edits(), &handler, &handler))
-                       : handler;
-    parser->setContentHandler(&told);
-    parser->setErrorHandler(&told);
     try {
-        parser->parse(source);
+        parseAsReport(*parser, document, u"document", &handler, &handler);
     } catch (const XmlVersionFoundException&) {
         // the version is known: the pass ends here
     } catch (const xercesc::SAXParseException& e) {

@@ -22,6 +22,7 @@ inline constexpr std::string_view kNel = "\xC2\x85", kLineSeparator = "\xE2\x80\
 
 // The white space of the XML declaration and of text values, and of markup in XML 1.0.
 inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+inline bool isXmlSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 // Whether a name may hold the byte: an ASCII letter or digit, '.', '-', '_', ':' or a byte of a
 // character beyond ASCII.

@@ -210,20 +210,16 @@ bool mayHoldLongAttributeValue(std::string_view text, std::size_t bytes, const M
     return false;
 }
 
-bool mayHoldLongName(std::string_view text, std::size_t bytes) {
+bool mayHoldLongName(std::string_view text, std::size_t bytes, const MarkupSyntax& syntax) {
     const std::size_t step = std::max<std::size_t>(bytes, 1);
-    auto pastName = [&](std::size_t from) {
-        while (from < text.size() && isNameByte(text[from])) ++from;
-        return from;
-    };
     for (std::size_t at = 0; at < text.size();) {
-        if (!isNameByte(text[at])) {
+        if (!syntax.isNameByteAt(text, at)) {
             at += step;
             continue;
         }
         std::size_t from = at;
-        while (from > 0 && isNameByte(text[from - 1])) --from;
-        const std::size_t to = pastName(at);
+        while (from > 0 && syntax.isNameByteAt(text, from - 1)) --from;
+        const std::size_t to = syntax.pastName(text, at);
         if (to - from > bytes) return true;
         at = (to / step + 1) * step;  // the first offset looked at past the run
     }
@@ -267,7 +263,7 @@ std::optional<std::string> tagBoundsRefusal(std::string_view document) {
     const std::string_view text = document.substr(gate.reading->text);
     const MarkupSyntax& syntax = gate.reading->syntax;
     if (!mayExceedTagBounds(text, kMaxElementAttributes, declarations, syntax) &&
-        !mayHoldLongAttributeValue(text, kMaxAttributeValueBytes, syntax) && !mayHoldLongName(text, kMaxNameBytes) &&
+        !mayHoldLongAttributeValue(text, kMaxAttributeValueBytes, syntax) && !mayHoldLongName(text, kMaxNameBytes, syntax) &&
         !mayHoldLongInstruction(text, kMaxInstructionBytes))
         return std::nullopt;
     return ExactBounds(text, syntax).refusal();

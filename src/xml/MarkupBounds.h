@@ -25,10 +25,10 @@ bool mayExceedTagBounds(std::string_view text, std::size_t attributes, std::size
 bool mayHoldLongAttributeValue(std::string_view text, std::size_t bytes, const MarkupSyntax& syntax = MarkupSyntax());
 
 // Whether the text may hold a name longer than `bytes` (false: none is): a run of more than
-// `bytes` bytes that a name may be spelt with (isNameByte). Such a run holds a byte at every
-// `bytes`-th offset, so only the runs through those are looked at, a few hundred bytes for a
-// report.
-bool mayHoldLongName(std::string_view text, std::size_t bytes);
+// `bytes` bytes that a name may be spelt with in the syntax's version (isNameByteAt). Such a run
+// holds a byte at every `bytes`-th offset, so only the runs through those are looked at, a few
+// hundred bytes for a report.
+bool mayHoldLongName(std::string_view text, std::size_t bytes, const MarkupSyntax& syntax = MarkupSyntax());
 
 // Whether the text may hold a processing instruction of more than `bytes` bytes between its "<?"
 // and its "?>" (false: none does; one without its end runs to the text's end): a look at every

@@ -5,6 +5,7 @@
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -251,6 +252,23 @@ XMLFileLoc DocumentPositions::getColumnNumber() const {
 xercesc::SAXParseException DocumentPositions::inDocument(const xercesc::SAXParseException& e) const {
     const auto [line, column] = edits_.inDocument(e.getLineNumber(), e.getColumnNumber());
     return xercesc::SAXParseException(e.getMessage(), e.getPublicId(), e.getSystemId(), line, column);
+}
+
+void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document, const XMLCh* name,
+                   xercesc::ContentHandler* content, xercesc::ErrorHandler* errors,
+                   const std::function<void(const ReportInputSource&)>& prepare) {
+    const ReportInputSource source(document, name);
+    if (prepare) prepare(source);
+    const auto safety = applyInputSafety(reader);
+    std::optional<DocumentPositions> positions;
+    if (source.edits()) {
+        positions.emplace(*source.edits(), content, errors);
+        if (content) content = &*positions;
+        if (errors) errors = &*positions;
+    }
+    if (content) reader.setContentHandler(content);
+    if (errors) reader.setErrorHandler(errors);
+    reader.parse(source);
 }
 
 }  // namespace mirt::xml

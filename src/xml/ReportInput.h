@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+XERCES_CPP_NAMESPACE_BEGIN
+class SAX2XMLReaderImpl;
+XERCES_CPP_NAMESPACE_END
+
 namespace mirt::xml {
 
 // While it lives, the parses of `document` that take it as UTF-16 (ReportInputSource, below) tell
@@ -106,5 +110,14 @@ private:
     xercesc::ErrorHandler* errors_;
     const xercesc::Locator* locator_ = nullptr;
 };
+
+// One parse of a report by `reader`, set up as every parse of a report is: `prepare` is given the
+// input (ReportInputSource, named `name`) before the reader gets the input's safety
+// (applyInputSafety) for its scanner, which it may choose there; the places the parse tells reach
+// `content` and `errors` (null: none) as the document's (DocumentPositions). The bounds' state
+// outlives the parse; whatever the parse throws goes on.
+void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document, const XMLCh* name,
+                   xercesc::ContentHandler* content, xercesc::ErrorHandler* errors,
+                   const std::function<void(const ReportInputSource&)>& prepare = {});
 
 }  // namespace mirt::xml

@@ -232,25 +232,21 @@ constexpr std::size_t kWellFormednessScannerAttributes = 64;
 
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
-    const ReportInputSource source(document, u"report");
-    // The well-formedness scanner reads the same events for less work, but for an element with
-    // many attributes, which would cost it time growing with their square: that keeps the full
-    // scanner. Both are told from the bytes, which spell the characters the scanner reads; a
-    // document the gate refuses is not read at all.
-    const std::string_view text = source.text();
-    if (!source.refusal() && opensWithRootStartTag(text, source.syntax()) &&
-        !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
-        reader.setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    const auto safety = applyInputSafety(reader);
-    std::optional<DocumentPositions> positions;
-    xercesc::DefaultHandler& told = source.edits() ? positions.emplace(*source.edits(), &handler, &handler) : handler;
-    reader.setContentHandler(&told);
-    reader.setErrorHandler(&told);
-    reader.parse(source);
+    parseAsReport(reader, document, u"report", &handler, &handler, [&](const ReportInputSource& source) {
+        // The well-formedness scanner reads the same events for less work, but for an element
+        // with many attributes, which would cost it time growing with their square: that keeps
+        // the full scanner. Both are told from the bytes, which spell the characters the scanner
+        // reads; a document the gate refuses is not read at all.
+        const std::string_view text = source.text();
+        if (!source.refusal() && opensWithRootStartTag(text, source.syntax()) &&
+            !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
+            reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
+                               const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+    });
 }
 
 std::vector<std::exception_ptr> parseReport(std::string_view document, std::span<ReportPass* const> passes) {

@@ -73,18 +73,9 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
         parser.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-        const auto safety = applyInputSafety(parser);
         RootHandler handler;
-        const ReportInputSource source(bytes, u"file");
-        std::optional<DocumentPositions> positions;
-        xercesc::DefaultHandler& told =
-            source.edits()
-                ? static_cast<xercesc::DefaultHandler&>(positions.emplace(*source.edits(), &handler, &handler))
-                : handler;
-        parser.setContentHandler(&told);
-        parser.setErrorHandler(&told);
         try {
-            parser.parse(source);
+            parseAsReport(parser, bytes, u"file", &handler, &handler);
         } catch (const RootSeen&) {
         }
         return handler.root;

@@ -4,9 +4,7 @@
 
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
-#include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
-#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>

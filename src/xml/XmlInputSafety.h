@@ -6,11 +6,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
