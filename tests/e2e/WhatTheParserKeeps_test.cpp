@@ -108,6 +108,35 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
                          return "<" + prefix + ":e xmlns:" + prefix + "=\"urn:a\"/>";
                      })),
          schemaErrors, ""},
+        {"16 local names under 63 prefixes each, declared on the root",
+         [&] {
+             std::string root = kRoot;
+             root.insert(root.size() - 1, many(63, [](std::size_t i) {
+                             return " xmlns:q" + std::to_string(i) + "=\"urn:q" + std::to_string(i % 7) + "\"";
+                         }));
+             return kDeclaration + root +
+                    many(16 * 63, [](std::size_t i) {
+                        return "<q" + std::to_string(i % 63) + ":e" + std::to_string(i / 63) + "/>";
+                    }) +
+                    "</ЭДКДЛ>";
+         }(),
+         schemaErrors, ""},
+        {"one prefix of 8,000 characters on 2,000 elements",
+         report("<a xmlns:" + std::string(8000, 'p') + "=\"urn:a\">" +
+                many(2000, [](std::size_t) { return "<" + std::string(8000, 'p') + ":e/>"; }) + "</a>"),
+         schemaErrors, ""},
+        {"1,000 prefixes of 1,100 characters, the last on 2,000 elements",
+         report(many(1000,
+                     [](std::size_t i) {
+                         const std::string prefix = "P" + std::to_string(1000 + i) + std::string(1100, 'x');
+                         return "<" + prefix + ":e xmlns:" + prefix + "=\"urn:a\"/>";
+                     }) +
+                many(2000,
+                     [](std::size_t) {
+                         const std::string prefix = "P1999" + std::string(1100, 'x');
+                         return "<" + prefix + ":e xmlns:" + prefix + "=\"urn:a\"/>";
+                     })),
+         unreadable, unitsInASlot},
         {"65 local names in one slot", sharingASlot(65, "", 29), unreadable, inASlot},
         {"64 local names in one slot", sharingASlot(64, "", 29), schemaErrors, ""},
         {"two local names of 1,100 units in one slot", sharingASlot(2, "", 29, 1100), unreadable, unitsInASlot},
