@@ -152,7 +152,7 @@ inline constexpr std::uint64_t kLongPrefix = std::uint64_t{1} << 63;
 // the first slot finds a name met before, as most start tags do.
 class NamesMet {
 public:
-    NamesMet() : slots_(kFirstSlots) {}
+    NamesMet() { clear(); }
 
     // Whether the name was met before (it is now).
     bool met(const ElementName& name) {
@@ -160,28 +160,31 @@ public:
         return slots_[slot] == name ? true : metFurther(name, slot);
     }
     void clear() {
-        if (count_ == 0) return;
+        if (count_ == 0 && slots_.size() == kFirstSlots) return;
         slots_.assign(kFirstSlots, {});
+        shift_ = 64 - kFirstBits;
         count_ = 0;
     }
 
 private:
-    static constexpr std::size_t kFirstSlots = 4096;
+    static constexpr unsigned kFirstBits = 12;
+    static constexpr std::size_t kFirstSlots = std::size_t{1} << kFirstBits;
 
     std::size_t slotOf(const ElementName& name) const {
         const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ name.prefix ^
                                     (std::uint64_t{name.uri} << 40);
-        return (mixed * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+        return mixed * 0x9E3779B97F4A7C15ull >> shift_;
     }
+    std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
     [[gnu::noinline]] bool metFurther(const ElementName& name, std::size_t slot) {
-        for (;; slot = (slot + 1) & (slots_.size() - 1)) {
+        for (;; slot = next(slot)) {
             if (slots_[slot] == name) return true;
             if (slots_[slot].element == nullptr) break;
         }
         if (2 * (count_ + 1) > slots_.size()) {
             grow();
             slot = slotOf(name);
-            while (slots_[slot].element != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+            while (slots_[slot].element != nullptr) slot = next(slot);
         }
         slots_[slot] = name;
         ++count_;
@@ -190,15 +193,17 @@ private:
     void grow() {
         std::vector<ElementName> old(2 * slots_.size());
         old.swap(slots_);
+        --shift_;
         for (const ElementName& name : old) {
             if (name.element == nullptr) continue;
             std::size_t slot = slotOf(name);
-            while (slots_[slot].element != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+            while (slots_[slot].element != nullptr) slot = next(slot);
             slots_[slot] = name;
         }
     }
 
     std::vector<ElementName> slots_;
+    unsigned shift_ = 0;  // 64 less the bits of a slot's number
     std::size_t count_ = 0;
 };
 
