@@ -1,3 +1,20 @@
+# Each generator of the build's sources notes its command (the tool's target, or a program, and its
+# arguments), so that a test runs them all again in other folders and environments and compares what
+# they write with each other and with the build's (cmake/CheckGenerators.cmake). The build folder in
+# the arguments is written "@BUILD@", but in the INPUTS, files of the configuration read as they are.
+#   mirt_note_generator(<tool> COMMAND <argument>... [INPUTS <file>...])
+function(mirt_note_generator tool)
+  cmake_parse_arguments(PARSE_ARGV 1 _note "" "" "COMMAND;INPUTS")
+  set(_line "${tool}")
+  foreach(_arg IN LISTS _note_COMMAND)
+    if(NOT _arg IN_LIST _note_INPUTS)
+      string(REPLACE "${CMAKE_BINARY_DIR}/" "@BUILD@/" _arg "${_arg}")
+    endif()
+    string(APPEND _line "\t${_arg}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY MIRT_GENERATORS "${_line}")
+endfunction()
+
 # Turns every file under resources/ (and the dictionary folder) into one generated
 # source with a sorted name -> bytes table. Text placeholders "@NAME@" listed in
 # MIRT_RESOURCE_SUBST are replaced while staging; the bytes are pulled in with .incbin.
@@ -26,14 +43,15 @@ function(mirt_embed_resources target)
   foreach(f IN LISTS _res)
     list(APPEND _staged "${_stage}/${f}")
   endforeach()
+  set(_command "${_out}" "${_stage}" "${_list}" "NS_BASE=${MIRT_NS_BASE}" "SIGNINFO_NS_BASE=${MIRT_SIGNINFO_NS_BASE}")
   add_custom_command(
     OUTPUT "${_out}"
-    COMMAND mirt-embed "${_out}" "${_stage}" "${_list}"
-            "NS_BASE=${MIRT_NS_BASE}" "SIGNINFO_NS_BASE=${MIRT_SIGNINFO_NS_BASE}"
+    COMMAND mirt-embed ${_command}
     DEPENDS mirt-embed ${_deps} "${_list}"
     BYPRODUCTS ${_staged}
     COMMENT "Embedding resources"
     VERBATIM)
+  mirt_note_generator(mirt-embed COMMAND ${_command} INPUTS "${_list}")
   target_sources(${target} PRIVATE "${_out}")
   set_source_files_properties("${_out}" PROPERTIES OBJECT_DEPENDS "${_deps}")
   set(MIRT_STAGED_RESOURCES ${_staged} PARENT_SCOPE)
@@ -52,12 +70,14 @@ function(mirt_embed_compiled_grammars target)
   set(_schemas ${MIRT_STAGED_RESOURCES})
   list(FILTER _schemas INCLUDE REGEX "/schema/xsd/.*\\.xsd$")
   if(NOT CMAKE_CROSSCOMPILING)
+    set(_command "${_out}" "${_blobs}" "${_stage}")
     add_custom_command(
       OUTPUT "${_out}"
-      COMMAND mirt-grammar "${_out}" "${_blobs}" "${_stage}"
+      COMMAND mirt-grammar ${_command}
       DEPENDS mirt-grammar ${_schemas}
       COMMENT "Compiling the schema sets"
       VERBATIM)
+    mirt_note_generator(mirt-grammar COMMAND ${_command})
   elseif(CMAKE_CROSSCOMPILING_EMULATOR)
     # the target's tool under the emulator, which sees the build machine's paths under
     # MIRT_TEST_PATH_PREFIX; the assembler reads the forms from the build machine's path
@@ -88,11 +108,13 @@ endfunction()
 function(mirt_prebuild_settings target)
   set(_out "${CMAKE_BINARY_DIR}/generated/EmbeddedSettingsTable.cpp")
   set(_settings "${CMAKE_BINARY_DIR}/resources-staged/application.yaml")
+  set(_command "${_out}" "${_settings}")
   add_custom_command(
     OUTPUT "${_out}"
-    COMMAND mirt-settings-table "${_out}" "${_settings}"
+    COMMAND mirt-settings-table ${_command}
     DEPENDS mirt-settings-table "${_settings}"
     COMMENT "Reading the element path table of the settings"
     VERBATIM)
+  mirt_note_generator(mirt-settings-table COMMAND ${_command})
   target_sources(${target} PRIVATE "${_out}")
 endfunction()

@@ -16,13 +16,15 @@ function(mirt_xsdbind target)
     list(APPEND _outs "${_gen}/xsdgen/${_rel}.cpp" "${_gen}/xsdgen/${_rel}.h" "${_gen}/manifest/${_pkg}.txt")
   endforeach()
   file(GLOB_RECURSE _xsd CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/schema/*.xsd")
+  set(_command "${_config}" "${CMAKE_BINARY_DIR}/resources-staged" "${_gen}"
+               "NS_BASE=${MIRT_NS_BASE}" "SIGNINFO_NS_BASE=${MIRT_SIGNINFO_NS_BASE}")
   add_custom_command(
     OUTPUT ${_outs}
-    COMMAND mirt-xsdbind "${_config}" "${CMAKE_BINARY_DIR}/resources-staged" "${_gen}"
-            "NS_BASE=${MIRT_NS_BASE}" "SIGNINFO_NS_BASE=${MIRT_SIGNINFO_NS_BASE}"
+    COMMAND mirt-xsdbind ${_command}
     DEPENDS mirt-xsdbind "${_config}" ${_xsd} "${CMAKE_BINARY_DIR}/generated/EmbeddedResourceTable.cpp"
     COMMENT "Generating schema records"
     VERBATIM)
+  mirt_note_generator(mirt-xsdbind COMMAND ${_command})
   target_sources(${target} PRIVATE ${_sources})
   target_include_directories(${target} PUBLIC "${_gen}")
   target_compile_definitions(${target} INTERFACE MIRT_XSD_MANIFEST_DIR="${_gen}/manifest"

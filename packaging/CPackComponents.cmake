@@ -14,3 +14,6 @@ if(_own)
   set(CPACK_INSTALL_CMAKE_PROJECTS
       "${CPACK_MIRT_BINARY_DIR};mirt-checker;Unspecified;/;${CPACK_MIRT_BINARY_DIR};mirt-checker;${_own};/")
 endif()
+# a .zip keeps the times of its files as the local time of the packing (DOS times): the packing runs
+# in UTC, so that its time zone does not change the bytes
+set(ENV{TZ} UTC0)
