@@ -134,10 +134,10 @@ std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(
     if (!reading) return nullptr;
     // a parse without the schema would keep a declaration for every name of a document that
     // declares many prefixes, as written
-    const bool manyPrefixes = ::mirt::xml::declaresManyPrefixes(document);
-    return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_,
-                                          manyPrefixes || oneParse.value_or(platform::availableCores() == 1), limits_,
-                                          file);
+    const bool onlyTheCheck =
+        oneParse.value_or(platform::availableCores() == 1) || ::mirt::xml::declaresManyPrefixes(document);
+    return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_, onlyTheCheck,
+                                          limits_, file);
 }
 
 std::int64_t AbstractProcessEfs1::processEfs1File(const ::mirt::xml::XmlValidationService& validationService,

@@ -102,10 +102,11 @@ public:
 
     // Begins the schema check and the reads of processEfs1File; null for a format without built
     // readers. The document outlives what it answers. With one core to run on (unless `oneParse`
-    // says otherwise) the check's parse feeds the reads: the work of one parse less; with more,
-    // two parses side by side end sooner. `file`, when given, is the document's file, which gets
-    // the memory of the bytes read back (StartedCheck); it is asked to take them back before the
-    // document is read otherwise.
+    // says otherwise), and for a document that declares many prefixes (declaresManyPrefixes), the
+    // check's parse feeds the reads: the work of one parse less; with more, two parses side by
+    // side end sooner. `file`, when given, is the document's file, which gets the memory of the
+    // bytes read back (StartedCheck); it is asked to take them back before the document is read
+    // otherwise.
     std::unique_ptr<StartedCheck> startEfs1File(const ::mirt::xml::XmlValidationService& validationService,
                                                 formats::DocumentFormat format, std::string_view document,
                                                 std::optional<bool> oneParse = std::nullopt,
