@@ -34,6 +34,12 @@ std::optional<std::string> markedEncodingOf(std::string_view document) {
     return std::nullopt;
 }
 
+// The markup syntax of the version a document's XML declaration gives (XML 1.0 where there is none).
+MarkupSyntax syntaxOfDeclaration(const std::optional<XmlDeclaration>& declaration) {
+    const bool xml11 = declaration && declaration->readable() && declaration->version == "1.1";
+    return MarkupSyntax(xml11 ? XmlVersion::V1_1 : XmlVersion::V1_0);
+}
+
 // U+FFFE in UTF-8, which the parser passes over at the start of a text as a mark of UTF-16's other
 // byte order.
 constexpr std::string_view kSwappedMark = "\xEF\xBF\xBE";
@@ -167,17 +173,13 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
     if (declaration && declaration->encoding && !namesUtf8(*declaration->encoding))
         return {.refusal = declaredEncodingClaim(*declaration->encoding) + only +
                            "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
-    const MarkupSyntax syntax = syntaxOf(document);
+    const MarkupSyntax syntax = syntaxOfDeclaration(declaration);
     if (declaresDocumentType(text, declaration ? declaration->end : 0, syntax))
         return {.refusal = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает"};
     return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntax}};
 }
 
-MarkupSyntax syntaxOf(std::string_view document) {
-    const auto declaration = xmlDeclarationOf(withoutBom(document));
-    const bool xml11 = declaration && declaration->readable() && declaration->version == "1.1";
-    return MarkupSyntax(xml11 ? XmlVersion::V1_1 : XmlVersion::V1_0);
-}
+MarkupSyntax syntaxOf(std::string_view document) { return syntaxOfDeclaration(xmlDeclarationOf(withoutBom(document))); }
 
 std::optional<std::string> otherEncodingClaimOf(std::string_view document) {
     if (auto marked = markedEncodingOf(document)) return "по метке порядка байтов документ в кодировке " + *marked;

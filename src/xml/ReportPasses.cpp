@@ -239,7 +239,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     parseAsReport(reader, document, u"report", &handler, &handler, [&](const ReportInputSource& source) {
         // The well-formedness scanner reads the same events for less work, but for an element
         // with many attributes, which would cost it time growing with their square: that keeps
-        // the full scanner. Both are told from the bytes, which spell the characters the scanner
+        // the full scanner. That is told from the bytes, which spell the characters the scanner
         // reads; a document the gate refuses is not read at all.
         const std::string_view text = source.text();
         if (!source.refusal() && opensWithRootStartTag(text, source.syntax()) &&
