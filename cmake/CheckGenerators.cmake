@@ -1,9 +1,10 @@
 # Runs every generator of the build's sources (noted by mirt_note_generator) again, in order, twice:
 # in a folder of plain letters, as umask 022, LC_ALL=C.UTF-8 and TZ=UTC, and in one whose name holds
-# a blank and Cyrillic letters, as umask 002, LANG and LC_ALL ru_RU.UTF-8 and TZ=Asia/Vladivostok.
-# Every file either run writes must have the same bytes in the other and in the build folder, its
-# folder's path aside (the generated sources name the files they embed), so that what the build
-# generates depends on its inputs alone, not on the run, the folder, the locale or the time.
+# a blank and Cyrillic letters, as umask 002, LANG and LC_ALL ru_RU.UTF-8 and TZ=Asia/Vladivostok;
+# then once more in the first folder, over what they wrote there. Every file a run writes must have
+# the same bytes in the others and in the build folder, its folder's path aside (the generated
+# sources name the files they embed), so that what the build generates depends on its inputs alone,
+# not on the run, on what an earlier run left, the folder, the locale or the time.
 #   cmake -DGENERATORS=<file> -DBUILD=<build folder> -DWORK=<folder for the runs> -P CheckGenerators.cmake
 #   GENERATORS  one generator a line: the program, then its arguments, separated by tabs
 cmake_minimum_required(VERSION 3.25)
@@ -24,21 +25,24 @@ set(_folder_2 "${WORK}/с пробелом")
 set(_env_2 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 TZ=Asia/Vladivostok)
 set(_umask_2 002)
 file(REMOVE_RECURSE "${WORK}")
-foreach(_run 1 2)
-  set(_dir "${_folder_${_run}}")
+# runs every generator in the folder of run 1 or 2
+function(_run_generators run)
+  set(_dir "${_folder_${run}}")
   file(MAKE_DIRECTORY "${_dir}")
   foreach(_generator IN LISTS _generators)
     string(REPLACE "\t" ";" _command "${_generator}")
     string(REPLACE "@BUILD@/" "${_dir}/" _command "${_command}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${_env_${_run}}
-                            sh -c "umask ${_umask_${_run}} && exec \"$@\"" sh ${_command}
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${_env_${run}}
+                            sh -c "umask ${_umask_${run}} && exec \"$@\"" sh ${_command}
                     WORKING_DIRECTORY "${_dir}" RESULT_VARIABLE _failed OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
     if(_failed)
       list(GET _command 0 _tool)
       message(FATAL_ERROR "CheckGenerators: ${_tool} failed in ${_dir} (${_failed}):\n${_out}")
     endif()
   endforeach()
-endforeach()
+endfunction()
+_run_generators(1)
+_run_generators(2)
 
 # the bytes of a file, its folder's path written @BUILD@ in a generated source
 function(_bytes_of file folder out)
@@ -56,6 +60,10 @@ list(LENGTH _written _count)
 if(_count EQUAL 0)
   message(FATAL_ERROR "CheckGenerators: the generators wrote nothing in ${_folder_1}")
 endif()
+# the bytes of the first run, before the generators run there again
+set(_first "${WORK}/first")
+file(COPY "${_folder_1}/" DESTINATION "${_first}")
+_run_generators(1)
 file(GLOB_RECURSE _also LIST_DIRECTORIES FALSE RELATIVE "${_folder_2}" "${_folder_2}/*")
 list(REMOVE_ITEM _also ${_written})
 set(_differ "")
@@ -63,15 +71,15 @@ foreach(_file IN LISTS _also)
   list(APPEND _differ "${_file}: written in ${_folder_2} only")
 endforeach()
 foreach(_file IN LISTS _written)
-  _bytes_of("${_folder_1}/${_file}" "${_folder_1}" _expected)
-  foreach(_folder IN ITEMS "${_folder_2}" "${BUILD}")
+  _bytes_of("${_first}/${_file}" "${_folder_1}" _expected)
+  foreach(_folder IN ITEMS "${_folder_1}" "${_folder_2}" "${BUILD}")
     if(NOT EXISTS "${_folder}/${_file}")
       list(APPEND _differ "${_file}: missing in ${_folder}")
       continue()
     endif()
     _bytes_of("${_folder}/${_file}" "${_folder}" _bytes)
     if(NOT _bytes STREQUAL _expected)
-      list(APPEND _differ "${_file}: ${_folder} holds other bytes than ${_folder_1}")
+      list(APPEND _differ "${_file}: ${_folder} holds other bytes than the first run in ${_folder_1}")
     endif()
   endforeach()
 endforeach()
@@ -80,4 +88,4 @@ if(_differ)
   message(FATAL_ERROR "CheckGenerators: the generators wrote other bytes in another run:\n  ${_lines}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
-message(STATUS "CheckGenerators: ${_count} files written alike in two runs and in ${BUILD}")
+message(STATUS "CheckGenerators: ${_count} files written alike in three runs and in ${BUILD}")

@@ -8,12 +8,9 @@
 #include "xml/XmlDocumentUnmarshalException.h"
 #include "xml/XmlDocumentValidationException.h"
 
-#include <xercesc/framework/XMLBuffer.hpp>
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
-#include <xercesc/internal/IGXMLScanner.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
-#include <xercesc/validators/schema/SchemaValidator.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -138,46 +135,6 @@ private:
 // its scanner, which SAX2XMLReaderImpl keeps private, can be told not to.
 void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) { ::mirt::xml::scannerOf(reader).setNormalizeData(false); }
 
-// An explicit instantiation may name a private member: Granted<Tag, &Class::member> gives
-// memberOf(Tag{}) the member's pointer without changing anything of the class.
-template <class Tag, typename Tag::type Member>
-struct Granted {
-    friend typename Tag::type memberOf(Tag) { return Member; }
-};
-
-// The schema validator collects the text of an element of simple content whole, in a buffer it
-// doubles whenever the text outgrows it: a text of hundreds of megabytes is copied into a buffer
-// twice its size beside the old one, and both are held at once. Given room for `units` at once
-// instead, it never grows (room not written takes no memory). The validator of the scanner, its
-// buffer and the buffer's growing are private to Xerces-C; they are reached as the scanner is.
-struct SchemaValidatorOfScanner {
-    using type = xercesc::SchemaValidator* xercesc::IGXMLScanner::*;
-};
-SchemaValidatorOfScanner::type memberOf(SchemaValidatorOfScanner);
-template struct Granted<SchemaValidatorOfScanner, &xercesc::IGXMLScanner::fSchemaValidator>;
-struct TextOfValidator {
-    using type = xercesc::XMLBuffer xercesc::SchemaValidator::*;
-};
-TextOfValidator::type memberOf(TextOfValidator);
-template struct Granted<TextOfValidator, &xercesc::SchemaValidator::fDatatypeBuffer>;
-struct GrowthOfBuffer {
-    using type = void (xercesc::XMLBuffer::*)(XMLSize_t);
-};
-GrowthOfBuffer::type memberOf(GrowthOfBuffer);
-template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
-
-void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
-    auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(&::mirt::xml::scannerOf(reader));
-    xercesc::SchemaValidator* validator = scanner ? scanner->*memberOf(SchemaValidatorOfScanner{}) : nullptr;
-    if (!validator) return;
-    try {
-        // the buffer takes twice what it is asked to find room for
-        ((validator->*memberOf(TextOfValidator{})).*memberOf(GrowthOfBuffer{}))(units / 2 + 1);
-    } catch (const xercesc::OutOfMemoryException&) {
-        // no such room to be had: the buffer grows as the texts come
-    }
-}
-
 std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool) {
     return std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool);
 }
@@ -233,10 +190,10 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
                                              std::make_exception_ptr(std::runtime_error(text)));
     };
     try {
-        ::mirt::xml::parseAsReport(*parser, document, u"document", reading, errors, [&](const auto&) {
+        ::mirt::xml::parseAsReport(*parser, document, u"document", reading, errors, [&](const auto& source) {
             parser->installAdvDocHandler(&path);
             // no text of the report has more characters than the report has bytes
-            roomForTexts(*parser, document.size());
+            ::mirt::xml::roomForTexts(*parser, source.text().size());
         });
     } catch (const ::mirt::xml::InputRefusal& e) {
         throw XmlDocumentUnmarshalException(

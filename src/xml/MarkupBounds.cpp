@@ -19,33 +19,16 @@ std::size_t instructionBytes(std::string_view text, std::size_t from) {
     return (end == npos ? text.size() : end - 2) - from;
 }
 
-std::string tooLongValue() {
-    return "Превышена допустимая длина значения атрибута: " + std::to_string(kMaxAttributeValueBytes) + " байт";
-}
-
-std::string tooLongName() { return "Превышена допустимая длина имени: " + std::to_string(kMaxNameBytes) + " байт"; }
-
-std::string tooLongInstruction() {
-    return "Превышена допустимая длина инструкции обработки: " + std::to_string(kMaxInstructionBytes) + " байт";
-}
-
-std::string tooManyNamespaceNames() {
-    return "Превышено допустимое число различных пространств имён: " + std::to_string(kMaxNamespaceNames);
-}
-
-std::string tooMuchNamespaceText() {
-    return "Превышен допустимый объём различных пространств имён и префиксов: " + std::to_string(kMaxNamespaceBytes) +
-           " байт";
-}
-
-std::string tooManyNamespacePrefixes() {
-    return "Превышено допустимое число различных префиксов пространств имён: " + std::to_string(kMaxNamespacePrefixes);
-}
-
 // The exact look behind tagBoundsRefusal: every markup of the text read to its end.
 class ExactBounds {
 public:
-    ExactBounds(std::string_view text, const MarkupSyntax& syntax) : text_(text), syntax_(syntax) {}
+    // `text` of a document of `documentBytes` bytes
+    ExactBounds(std::string_view text, const MarkupSyntax& syntax, std::size_t documentBytes)
+        : text_(text),
+          syntax_(syntax),
+          maxNames_(namespaceNamesBound(documentBytes)),
+          maxPrefixes_(namespacePrefixesBound(documentBytes)),
+          maxBytes_(namespaceBytesBound(documentBytes)) {}
 
     std::optional<std::string> refusal() {
         MarkupWalk walk(text_, syntax_);
@@ -110,10 +93,10 @@ private:
             if (!refused && declares) {
                 ++declared;
                 if (bounds.prefixes_.insert(attribute).second) {
-                    if (bounds.prefixes_.size() > kMaxNamespacePrefixes)
-                        refused = tooManyNamespacePrefixes();
-                    else if ((bounds.namesBytes_ += attribute.size()) > kMaxNamespaceBytes)
-                        refused = tooMuchNamespaceText();
+                    if (bounds.prefixes_.size() > bounds.maxPrefixes_)
+                        refused = tooManyNamespacePrefixes(bounds.maxPrefixes_);
+                    else if ((bounds.namesBytes_ += attribute.size()) > bounds.maxBytes_)
+                        refused = tooMuchNamespaceText(bounds.maxBytes_);
                 }
             }
             return !refused;
@@ -124,10 +107,10 @@ private:
             if (to - from > kMaxAttributeValueBytes) {
                 refused = tooLongValue();
             } else if (declares && bounds.names_.insert(bounds.text_.substr(from, to - from)).second) {
-                if (bounds.names_.size() > kMaxNamespaceNames)
-                    refused = tooManyNamespaceNames();
-                else if ((bounds.namesBytes_ += to - from) > kMaxNamespaceBytes)
-                    refused = tooMuchNamespaceText();
+                if (bounds.names_.size() > bounds.maxNames_)
+                    refused = tooManyNamespaceNames(bounds.maxNames_);
+                else if ((bounds.namesBytes_ += to - from) > bounds.maxBytes_)
+                    refused = tooMuchNamespaceText(bounds.maxBytes_);
             }
             return !refused;
         }
@@ -161,6 +144,7 @@ private:
 
     std::string_view text_;
     MarkupSyntax syntax_;
+    std::size_t maxNames_, maxPrefixes_, maxBytes_;  // of namespaces, for the document's size
     // the open elements that declare a namespace: their depth and their declarations, innermost
     // last; no more of them than declarations in scope
     struct Declaring {
@@ -266,7 +250,7 @@ std::optional<std::string> tagBoundsRefusal(std::string_view document) {
         !mayHoldLongAttributeValue(text, kMaxAttributeValueBytes, syntax) && !mayHoldLongName(text, kMaxNameBytes, syntax) &&
         !mayHoldLongInstruction(text, kMaxInstructionBytes))
         return std::nullopt;
-    return ExactBounds(text, syntax).refusal();
+    return ExactBounds(text, syntax, document.size()).refusal();
 }
 
 }  // namespace mirt::xml

@@ -50,9 +50,10 @@ bool declaresManyPrefixes(std::string_view document);
 // than kMaxAttributeValueBytes bytes (one without its closing quote runs to the document's end), a
 // name of more than kMaxNameBytes bytes in a tag, a reference or a processing instruction's
 // target, a processing instruction of more than kMaxInstructionBytes bytes after its target (one
-// without its end runs to the document's end), more than kMaxNamespaceNames distinct namespace
-// names, more than kMaxNamespacePrefixes distinct prefixes declared or more than
-// kMaxNamespaceBytes bytes of both. Nothing when the document stays within the bounds.
+// without its end runs to the document's end), more distinct namespace names, more distinct
+// prefixes declared or more bytes of both than the bounds of the document's size allow
+// (namespaceNamesBound, namespacePrefixesBound, namespaceBytesBound). Nothing when the document
+// stays within the bounds.
 std::optional<std::string> tagBoundsRefusal(std::string_view document);
 
 }  // namespace mirt::xml

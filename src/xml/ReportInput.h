@@ -114,8 +114,9 @@ private:
 // One parse of a report by `reader`, set up as every parse of a report is: `prepare` is given the
 // input (ReportInputSource, named `name`) before the reader gets the input's safety
 // (applyInputSafety) for its scanner, which it may choose there; the places the parse tells reach
-// `content` and `errors` (null: none) as the document's (DocumentPositions). The bounds' state
-// outlives the parse; whatever the parse throws goes on.
+// `content` and `errors` (null: none) as the document's (DocumentPositions). The reader keeps
+// nothing of the parse's own as it returns (its bounds' state, the handlers that tell the
+// document's places): it is left with `content` and `errors`. Whatever the parse throws goes on.
 void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document, const XMLCh* name,
                    xercesc::ContentHandler* content, xercesc::ErrorHandler* errors,
                    const std::function<void(const ReportInputSource&)>& prepare = {});

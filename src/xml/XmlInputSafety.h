@@ -58,44 +58,57 @@ inline constexpr std::size_t kMaxInstructionBytes = 1048576;
 
 // Distinct namespace names (URIs) one document declares, as it spells them, and distinct
 // prefixes it declares them for (the default namespace one of them), and their bytes together:
-// Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and
-// at up to five times its bytes, so that such declarations on elements side by side cost four to
-// eleven times the file. Within these bounds that stays below some 70 MB. A report declares a
-// dozen or two of a few dozen bytes, the same again on every element that declares them again.
+// Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and at
+// up to five times its bytes, which a file of nothing but such declarations on elements side by
+// side pays for with a few dozen bytes each. So each bound is a count that any document may
+// reach (some 25 MB of the parser's memory), and one more for every so many bytes of the
+// document: a report that declares fresh prefixes on every person, as streaming writers do,
+// stays within them however large it is (a thousand bytes a prefix), and what the parser keeps
+// of the worst document within them stays about its own size. A report declares a dozen or two
+// names and prefixes of a few dozen bytes, the same again on every element that declares them
+// again.
 inline constexpr std::size_t kMaxNamespaceNames = 100000;
 inline constexpr std::size_t kMaxNamespacePrefixes = 100000;
 inline constexpr std::size_t kMaxNamespaceBytes = 8388608;
+inline constexpr std::size_t kDocumentBytesPerNamespaceName = 256;  // and per prefix
+inline constexpr std::size_t kDocumentBytesPerNamespaceByte = 8;
+
+// The bounds of a document of `bytes` bytes: the counts above and what its size adds.
+constexpr std::size_t namespaceNamesBound(std::size_t bytes) {
+    return kMaxNamespaceNames + bytes / kDocumentBytesPerNamespaceName;
+}
+constexpr std::size_t namespacePrefixesBound(std::size_t bytes) {
+    return kMaxNamespacePrefixes + bytes / kDocumentBytesPerNamespaceName;
+}
+constexpr std::size_t namespaceBytesBound(std::size_t bytes) {
+    return kMaxNamespaceBytes + bytes / kDocumentBytesPerNamespaceByte;
+}
 
 // Distinct names of elements in one document: a local name with its namespace, whatever prefix
-// it is written with. A parse of the schema check keeps a declaration for each, in a table of a
-// fixed size that files names by the hash of their local name and is looked through at each start
-// tag: some thousands would cost time growing with their square, and each costs some hundred
-// bytes. A report's elements have a few hundred names.
+// it is written with. A parse of the schema check keeps a declaration for each name the schema
+// does not declare in a table of 29 slots that never grows, looked through at each start tag: some
+// thousands would cost time growing with their square. A report's elements have a few hundred
+// names.
 inline constexpr std::size_t kMaxElementNames = 1024;
 
-// Distinct names the tables of Xerces-C file in one slot by the parser's own hash, and their
-// UTF-16 units together where a slot holds more than one: each start tag of such a name looks
-// through the others of its slot, comparing names. Counted in each table a parse of a report may
-// keep (by local name; by the name as written, in the tables that grow), in every parse alike.
-// A report's names, a few hundred, fill a slot with a dozen or so of a few dozen units each.
-inline constexpr std::size_t kMaxNamesInASlot = 64;
-inline constexpr std::size_t kMaxUnitsInASlot = 2048;
-
 // Distinct prefixes a document may declare and be read by two parses side by side: a parse
-// without the schema keeps a declaration for every name as written, prefix and all, so that a
-// document declaring a fresh prefix on every element it writes is read by the schema check's
-// parse alone, which keeps a declaration for every local name in its namespace.
+// without the schema keeps a declaration for every name as written, prefix and all, some hundred
+// bytes each, so that a document declaring a fresh prefix on every element it writes is read by
+// the schema check's parse alone, which keeps a declaration for every local name in its namespace.
 inline constexpr std::size_t kMaxPrefixesOfTwoParses = 64;
 
-// Distinct names of elements as written, in a parse that keeps a declaration for each: as many as
-// the local names of kMaxElementNames under every prefix of kMaxPrefixesOfTwoParses, no prefix
-// and "xml". A document of no more prefixes never comes near it.
-inline constexpr std::size_t kMaxWrittenElementNames = (kMaxPrefixesOfTwoParses + 2) * kMaxElementNames;
-
-// The reasons of the bounds of one element's attributes and of the namespace declarations in
-// scope, alike from the bytes and from a parse.
+// The reasons of the bounds, alike from the bytes and from a parse; those of the namespaces name
+// the bound of the document's size.
+std::string tooDeep();
 std::string tooManyAttributes();
 std::string tooManyDeclarations();
+std::string tooManyElementNames();
+std::string tooLongValue();
+std::string tooLongName();
+std::string tooLongInstruction();
+std::string tooManyNamespaceNames(std::size_t bound);
+std::string tooManyNamespacePrefixes(std::size_t bound);
+std::string tooMuchNamespaceText(std::size_t bound);
 
 // Whether an attribute of this name declares a namespace: "xmlns", or "xmlns:" and a prefix.
 template <class Char>
@@ -121,7 +134,8 @@ public:
 // A resolver that refuses every entity, DTD or schema a document names; the refusal fails the parse.
 xercesc::XMLEntityResolver& refusingEntityResolver();
 
-// What the bounds of one parser's parses count: it must outlive them.
+// What the bounds of one parser's parses count: it must outlive them, and the parser keeps
+// nothing of it once it is gone.
 class InputSafety {
 public:
     virtual ~InputSafety() = default;
@@ -132,14 +146,19 @@ public:
 // declared-entity expansions are bounded, a document type declaration fails the parse (the input
 // of a report lets none reach it: ReportInputSource), and so do an element nested deeper than
 // kMaxElementDepth, an element that gives more than kMaxElementAttributes attributes, an element
-// with more than kMaxNamespaceDeclarations namespace declarations in scope, elements of more than
-// kMaxElementNames distinct names, more names in one slot of the parser's tables than
-// kMaxNamesInASlot and kMaxUnitsInASlot allow, and, in a parse that keeps a declaration for every
-// name as written, more than kMaxWrittenElementNames of them.
+// with more than kMaxNamespaceDeclarations namespace declarations in scope and elements of more
+// than kMaxElementNames distinct names.
 [[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // The scanner of a SAX2 reader, which the reader keeps private.
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
+
+// The schema validator of a validating reader collects the text of an element of simple content
+// whole, in a buffer it doubles whenever the text outgrows it: a text of hundreds of megabytes is
+// copied into a buffer twice its size beside the old one, and both are held at once. Given room
+// for `units` at once instead, it never grows (room not written takes no memory). A reader
+// without a schema validator is left as it is.
+void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

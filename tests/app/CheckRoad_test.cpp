@@ -18,6 +18,7 @@
 #include "protocol/EmptyCheckByTypeService.h"
 #include "protocol/CacheCheckCatalogue.h"
 #include "protocol/DictionaryMapper.h"
+#include "xml/XmlInputSafety.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,11 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         "в строке " + std::to_string(lines + (valid.ends_with('\n') ? 1 : 0)) + ", столбце " +
         std::to_string(valid.ends_with('\n') ? 1 : valid.size() - valid.rfind('\n')) +
         " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
+    // more than the bound of the file's size
+    const std::string manyNames = "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
+                                  distinctNames(120000) + "</ЭДКДЛ>";
+    const std::string manyNamesReason =
+        mirt::xml::tooManyNamespaceNames(mirt::xml::namespaceNamesBound(manyNames.size()));
     std::vector<Case> cases = {
         {"not well-formed", "broken.xml", "<?xml version=\"1.0\"?><a><b></a>", "АФ.КСФ.1.1", wellFormed.c_str(), "XML"},
         {"unknown format", "old.xml", "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2019-01-01\"/>",
@@ -198,10 +204,8 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + valid.substr(valid.find("?>") + 2),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
          "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной"},
-        {"100,001 elements declaring distinct namespace names", "names.xml",
-         "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" + distinctNames(100001) +
-             "</ЭДКДЛ>",
-         "АФ.КСФ.1.1", wellFormed.c_str(), "XML", "Превышено допустимое число различных пространств имён: 100000"},
+        {"120,000 elements declaring distinct namespace names", "names.xml", manyNames, "АФ.КСФ.1.1",
+         wellFormed.c_str(), "XML", manyNamesReason.c_str()},
     };
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();

@@ -1,9 +1,10 @@
 // Files whose names, namespaces or document type would have the parser keep declarations it looks
-// through at each start tag (elements of very many names, one name in very many namespaces, names
-// chosen to share one slot of the parser's tables, a document type), or that would reach it in
-// another encoding than UTF-8: each is refused at once, as a file that cannot be read, with the
-// same protocol on one core, where one parse reads it, and on all cores, where two parses of other
-// kinds do; one name under very many prefixes, and as many names as the bounds allow, are read.
+// through at each start tag (elements of very many names, one name in very many namespaces, a
+// document type), or that would reach it in another encoding than UTF-8: each is refused at once,
+// as a file that cannot be read, with the same protocol on one core, where one parse reads it, and
+// on all cores, where two parses of other kinds do; one name under very many prefixes, and as many
+// names as the bounds allow, are read. So are strings that the parser's tables would once have
+// filed in one slot, at the cost of distinct ones.
 
 #include "app/ProtocolReading.h"
 #include "log/Windows1251.h"
@@ -11,12 +12,11 @@
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
-#include "values/Utf16.h"
 
 #include <gtest/gtest.h>
 
-#include <xercesc/util/XMLString.hpp>
-
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,28 +46,6 @@ std::string nestedIn(std::size_t depth, const std::string& inner) {
            many(depth, [](std::size_t) { return std::string("</e>"); });
 }
 
-// A report of `count` elements of distinct names `prefix` and "e" and a number, made `units` long
-// with 'x', whose hash in a table of `modulus` slots (the parser's own) is that of the first; the
-// root's name files elsewhere.
-std::string sharingASlot(std::size_t count, const std::string& prefix, std::size_t modulus, std::size_t units = 0) {
-    auto hash = [&](const std::string& name) {
-        return xercesc::XMLString::hash(mirt::values::utf8ToUtf16(name).c_str(), modulus);
-    };
-    const XMLSize_t root = hash("ЭДКДЛ");
-    std::string body;
-    std::optional<XMLSize_t> slot;
-    for (std::size_t i = 0, found = 0; found < count; ++i) {
-        std::string name = prefix + "e" + std::to_string(i);
-        if (name.size() < units) name += std::string(units - name.size(), 'x');
-        const XMLSize_t h = hash(name);
-        if (h == root || (slot && h != *slot)) continue;
-        slot = h;
-        body += "<" + name + "/>";
-        ++found;
-    }
-    return report(body);
-}
-
 // The run of the checker on `file` in `dir`, on the first core this process may run on where
 // `oneCore`.
 mirt::testing::ProcessResult checkOn(const std::filesystem::path& dir, const std::string& file, bool oneCore) {
@@ -78,10 +56,6 @@ mirt::testing::ProcessResult checkOn(const std::filesystem::path& dir, const std
 
 TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
     const std::string names = "Превышено допустимое число различных имён элементов: 1024";
-    const std::string inASlot =
-        "Превышено допустимое число различных имён элементов в одной ячейке таблицы имён парсера: 64";
-    const std::string unitsInASlot =
-        "Превышена допустимая длина различных имён элементов в одной ячейке таблицы имён парсера: 2048 знаков";
     const std::string unreadable = "АФ.КСФ.1.1", schemaErrors = "АФ.СХ.1.1";
     auto distinct = [](std::size_t count) {  // the root's name and more
         return report(many(count - 1, [](std::size_t i) { return "<e" + std::to_string(i) + "/>"; }));
@@ -100,7 +74,7 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
          unreadable, "Превышена допустимая глубина вложенности элементов: 256"},
         {"one element name in 99,998 namespaces",
          report(many(99998, [](std::size_t i) { return "<e xmlns=\"urn:" + std::to_string(i) + "\"/>"; })), unreadable,
-         inASlot},
+         names},
         {"one element name under 2,000 prefixes of one namespace",
          report(many(2000,
                      [](std::size_t i) {
@@ -136,13 +110,7 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
                          const std::string prefix = "P1999" + std::string(1100, 'x');
                          return "<" + prefix + ":e xmlns:" + prefix + "=\"urn:a\"/>";
                      })),
-         unreadable, unitsInASlot},
-        {"65 local names in one slot", sharingASlot(65, "", 29), unreadable, inASlot},
-        {"64 local names in one slot", sharingASlot(64, "", 29), schemaErrors, ""},
-        {"two local names of 1,100 units in one slot", sharingASlot(2, "", 29, 1100), unreadable, unitsInASlot},
-        {"two local names of 1,000 units in one slot", sharingASlot(2, "", 29, 1000), schemaErrors, ""},
-        {"65 names as written in one slot of a table that grows", sharingASlot(65, "p:", 109), unreadable, inASlot},
-        {"64 names as written in one slot of a table that grows", sharingASlot(64, "p:", 109), schemaErrors, ""},
+         schemaErrors, ""},
         {"a document type of 1,000,000 element declarations",
          kDeclaration + "<!DOCTYPE ЭДКДЛ [" +
              many(1000000, [](std::size_t i) { return "<!ELEMENT e" + std::to_string(i) + " ANY>"; }) + "]>" + kRoot +
@@ -182,6 +150,97 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
             }
             protocols[oneCore ? 0 : 1] = e2e::withoutIdsAndTimes(protocol);
             std::filesystem::remove_all(dir / "logs");
+        }
+        EXPECT_EQ(protocols[0], protocols[1]);
+    }
+}
+
+// The i-th of the strings of `blocks` blocks "az" and "bT": the unkeyed hash Xerces-C had (38 times
+// the hash so far, its bits from the 24th on, and the next unit) gave them all one value, for the
+// blocks move it alike (38 * 'a' + 'z' = 38 * 'b' + 'T').
+std::string sharingTheOldHash(std::size_t i, std::size_t blocks) {
+    std::string out;
+    for (std::size_t b = 0; b < blocks; ++b) out += (i >> b & 1) != 0 ? "bT" : "az";
+    return out;
+}
+
+// The i-th of as many distinct strings as long: the number in letters.
+std::string distinctOfTheSameLength(std::size_t i, std::size_t blocks) {
+    std::string out(2 * blocks, 'a');
+    for (std::size_t at = 0; at < out.size() && i != 0; ++at, i /= 26) out[at] = static_cast<char>('a' + i % 26);
+    return out;
+}
+
+std::string withBefore(std::string document, const std::string& mark, const std::string& inserted) {
+    return document.insert(document.find(mark), inserted);
+}
+
+// Every table of the parser that files strings by their hash and grows with the document
+// (namespace names, prefixes, names of elements, as written and in their namespaces, IDs, the
+// values of a unique constraint) files strings chosen to share the hash it had as it files
+// distinct ones: such a file
+// is read in a time linear in it, as its twin of distinct strings of the same length is, and gets
+// the twin's protocol, on one core and on all. With the unkeyed hash each took the time of the
+// square of its strings (32,768 namespace names: half a minute).
+TEST(WhatTheParserKeeps, StringsSharingAHashCostWhatDistinctOnesCost) {
+    using Strings = std::string (*)(std::size_t, std::size_t);
+    const std::string valid = slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml");
+    const std::string signedReport =
+        slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "signed-report.xml");
+    const struct {
+        const char* name;
+        std::size_t count, blocks;
+        std::function<std::string(std::size_t count, const std::function<std::string(std::size_t)>& string)> document;
+    } cases[] = {
+        {"namespace names declared on elements side by side", 32768, 15,
+         [](std::size_t count, const auto& string) {
+             return report(many(count, [&](std::size_t i) { return "<e xmlns:q=\"urn:" + string(i) + "\"/>"; }));
+         }},
+        {"prefixes declared on elements side by side", 32768, 15,
+         [](std::size_t count, const auto& string) {
+             return report(many(count, [&](std::size_t i) { return "<e xmlns:q" + string(i) + "=\"urn:a\"/>"; }));
+         }},
+        {"1,024 element names under a prefix, each 200 times", 1023, 10,
+         [](std::size_t count, const auto& string) {
+             return report(many(200 * count, [&](std::size_t i) { return "<p:e" + string(i % count) + "/>"; }));
+         }},
+        {"IDs of the objects of a signature", 65536, 16,
+         [&](std::size_t count, const auto& string) {
+             return withBefore(signedReport, "</ds:Signature>",
+                               many(count, [&](std::size_t i) { return "<ds:Object Id=\"i" + string(i) + "\"/>"; }));
+         }},
+        {"numbers of payment orders under their unique constraint", 16384, 14,
+         [&](std::size_t count, const auto& string) {
+             const std::size_t from = valid.find("<ДСВ>"), to = valid.find("</ДСВ>", from) + 6;
+             const std::string registry = valid.substr(from, to - from);
+             const std::size_t number = registry.find("<Номер>") + 7;
+             const std::string before = registry.substr(0, number);
+             const std::string after = registry.substr(registry.find("</Номер>", number));
+             return valid.substr(0, from) +
+                    many(count, [&](std::size_t i) { return before + "N" + string(i) + after; }) + valid.substr(to);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("hash");
+        auto write = [&](const char* file, Strings strings) {
+            writeFile(dir / file, c.document(c.count, [&](std::size_t i) { return strings(i, c.blocks); }));
+        };
+        write("shared.xml", sharingTheOldHash);
+        write("distinct.xml", distinctOfTheSameLength);
+        std::string protocols[2];
+        for (const bool oneCore : {true, false}) {
+            SCOPED_TRACE(oneCore ? "one core" : "all cores");
+            mirt::testing::ProcessResult twin, r;
+            const double plain = mirt::testing::secondsOf([&] { twin = checkOn(dir.path(), "distinct.xml", oneCore); });
+            EXPECT_LT(mirt::testing::secondsOf([&] { r = checkOn(dir.path(), "shared.xml", oneCore); }),
+                      mirt::testing::linearBound(plain));
+            ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+            ASSERT_EQ(twin.exitCode, 0) << twin.out << twin.err;
+            const std::string protocol = slurp(dir / "out" / "УПП_shared.xml");
+            EXPECT_EQ(mirt::testing::failedChecksOf(protocol),
+                      mirt::testing::failedChecksOf(slurp(dir / "out" / "УПП_distinct.xml")));
+            protocols[oneCore ? 0 : 1] = e2e::withoutIdsAndTimes(protocol);
         }
         EXPECT_EQ(protocols[0], protocols[1]);
     }

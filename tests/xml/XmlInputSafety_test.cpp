@@ -42,6 +42,18 @@ auto parted(const Piece& piece, std::string space) {
 }
 std::string declaration(std::size_t i) { return " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\""; }
 
+// The fewest pieces `piece(0)`, `piece(1)`, ... for which a document of them and `fixedBytes`
+// bytes more counts more than `bound` of its size, each piece counting `counted` towards it.
+template <class Piece, class Bound>
+std::size_t fewestPastBound(std::size_t fixedBytes, const Piece& piece, std::size_t counted, const Bound& bound) {
+    std::size_t size = fixedBytes, total = 0, count = 0;
+    for (; total <= bound(size); ++count) {
+        size += piece(count).size();
+        total += counted;
+    }
+    return count;
+}
+
 // ASCII text as UTF-16LE bytes.
 std::string utf16le(const std::string& ascii) {
     std::string out;
@@ -213,48 +225,65 @@ TEST(XmlInputSafety, LongAttributeValuesAreRefusedFromTheBytes) {
 // in its start or end tag, an attribute's, a namespace prefix, an entity's in a reference, a
 // processing instruction's target, in bytes of characters of any size, wherever it stands and
 // whether or not its markup ends. So is an instruction's text past its bound, and more distinct
-// namespace names or prefixes than the bound. A name of the bound's length is read, and so is as
-// long a stretch of name bytes that is no name (text, a comment, a CDATA section, a value, an
-// instruction's text), which only what holds it may be refused for. The distinct
-// namespace names and prefixes are bounded in bytes too, where as many declarations of the
-// longest as that bound takes are few enough for the look at the bytes to miss none.
+// namespace names or prefixes than the bound of the document's size. A name of the bound's length
+// is read, and so is as long a stretch of name bytes that is no name (text, a comment, a CDATA
+// section, a value, an instruction's text), which only what holds it may be refused for. The
+// distinct namespace names and prefixes are bounded in bytes too, where as many declarations of
+// the longest as the least of that bound takes are few enough for the look at the bytes to miss
+// none.
 TEST(XmlInputSafety, LongNamesAndInstructionsAreRefusedFromTheBytes) {
     const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string name = "Превышена допустимая длина имени: 65536 байт";
     const std::string instruction = "Превышена допустимая длина инструкции обработки: 1048576 байт";
     const std::string value = "Превышена допустимая длина значения атрибута: 65536 байт";
-    const std::string names = "Превышено допустимое число различных пространств имён: 100000";
-    const std::string prefixes = "Превышено допустимое число различных префиксов пространств имён: 100000";
-    const std::string namespaceBytes = "Превышен допустимый объём различных пространств имён и префиксов: 8388608 байт";
     const std::string bound(mirt::xml::kMaxNameBytes, 'n'), over = bound + "n";
     const std::string instructionBound(mirt::xml::kMaxInstructionBytes, 'd');
     // over the bound in bytes, not in characters
     const std::string cyrillic = many(mirt::xml::kMaxNameBytes / 2, [](std::size_t) { return "ж"; }) + "ж";
     const std::string text = many(mirt::xml::kMaxNameBytes / 4 + 1, [](std::size_t) { return "QUJD"; });
-    auto declaring = [](std::size_t count, bool ownNames, bool ownPrefixes) {
-        return "<a>" +
-               many(count,
-                    [&](std::size_t i) {
-                        return "<b xmlns:p" + (ownPrefixes ? std::to_string(i) : "") +
-                               "=\"urn:" + (ownNames ? std::to_string(i) : "") + "\"/>";
-                    }) +
-               "</a>";
+    // elements side by side, each declaring a namespace name or a prefix of its own or both
+    auto declaringPiece = [](bool ownNames, bool ownPrefixes, std::string space = " ") {
+        return [=](std::size_t i) {
+            return "<b" + space + "xmlns:p" + (ownPrefixes ? std::to_string(i) : "") + "=\"urn:" +
+                   (ownNames ? std::to_string(i) : "") + "\"/>";
+        };
     };
-    // elements side by side, each declaring a prefix and a namespace name of its own, both as
-    // long as the bounds let them be
-    auto longestDeclarations = [&](std::size_t count) {
-        auto padded = [](std::size_t i, std::size_t size) {
+    // a prefix and a namespace name of its own, both as long as the bounds let them be
+    auto longestPiece = [](std::size_t i) {
+        auto padded = [&](std::size_t size) {
             const std::string number = std::to_string(i);
             return number + std::string(size - number.size(), 'p');
         };
-        return "<a>" +
-               many(count,
-                    [&](std::size_t i) {
-                        return "<b xmlns:" + padded(i, mirt::xml::kMaxNameBytes - 6) + "=\"" +
-                               padded(i, mirt::xml::kMaxAttributeValueBytes) + "\"/>";
-                    }) +
-               "</a>";
+        return "<b xmlns:" + padded(mirt::xml::kMaxNameBytes - 6) + "=\"" + padded(mirt::xml::kMaxAttributeValueBytes) +
+               "\"/>";
     };
+    const std::size_t fixed = declared.size() + std::string("<a></a>").size();
+    auto declaring = [&](std::size_t count, const auto& piece) { return declared + "<a>" + many(count, piece) + "</a>"; };
+    // the document of the fewest declarations past the bound of its size, and its reason
+    struct PastTheBound {
+        std::string document, reason;
+    };
+    auto pastTheBound = [&](const auto& piece, std::size_t counted, const auto& bound, const auto& reason) {
+        const std::string document = declaring(fewestPastBound(fixed, piece, counted, bound), piece);
+        return PastTheBound{document, reason(bound(document.size()))};
+    };
+    const PastTheBound names = pastTheBound(declaringPiece(true, false), 1, mirt::xml::namespaceNamesBound,
+                                            mirt::xml::tooManyNamespaceNames);
+    const PastTheBound prefixes = pastTheBound(declaringPiece(false, true), 1, mirt::xml::namespacePrefixesBound,
+                                               mirt::xml::tooManyNamespacePrefixes);
+    const PastTheBound longest =
+        pastTheBound(longestPiece, mirt::xml::kMaxNameBytes + mirt::xml::kMaxAttributeValueBytes,
+                     mirt::xml::namespaceBytesBound, mirt::xml::tooMuchNamespaceText);
+    // one declaration fewer: within the bound
+    auto withinTheBound = [](const PastTheBound& past) {
+        std::string document = past.document;
+        const std::size_t last = document.rfind("<b");
+        return document.erase(last, document.rfind("</a>") - last);
+    };
+    const std::string nel = "\xC2\x85";
+    const std::size_t nelPrefixes =
+        fewestPastBound(std::string("<?xml version=\"1.1\"?><a></a>").size(), declaringPiece(false, true, nel), 1,
+                        mirt::xml::namespacePrefixesBound);
     struct Case {
         const char* name;
         std::string document;
@@ -282,11 +311,11 @@ TEST(XmlInputSafety, LongNamesAndInstructionsAreRefusedFromTheBytes) {
         {"names parted by NEL in XML 1.0, one name to it", declared + "<" + bound + "\xC2\x85" + bound + "='1'/>",
          name},
         {"an element's name, UTF8 declared", "<?xml version=\"1.0\" encoding=\"UTF8\"?><" + over + "/>", name},
-        {"100,001 distinct prefixes parted by NEL in XML 1.1",
-         "<?xml version=\"1.1\"?><a>" +
-             many(100001, [](std::size_t i) { return "<b\xC2\x85xmlns:p" + std::to_string(i) + "=\"urn:x\"/>"; }) +
-             "</a>",
-         prefixes},
+        {"more distinct prefixes than the bound parted by NEL in XML 1.1",
+         "<?xml version=\"1.1\"?><a>" + many(nelPrefixes, declaringPiece(false, true, nel)) + "</a>",
+         mirt::xml::tooManyNamespacePrefixes(mirt::xml::namespacePrefixesBound(
+             std::string("<?xml version=\"1.1\"?><a></a>").size() +
+             many(nelPrefixes, declaringPiece(false, true, nel)).size()))},
         {"a long text after the last tag", declared + "<a/>" + text, ""},
         {"a comment and a CDATA section", declared + "<a><!--" + over + "--><![CDATA[" + over + "]]></a>", ""},
         {"an attribute value as long as the bound", declared + "<a b=\"" + bound + "\"/>", ""},
@@ -298,12 +327,15 @@ TEST(XmlInputSafety, LongNamesAndInstructionsAreRefusedFromTheBytes) {
         {"a long instruction of words", declared + "<?pi " + many(600000, [](std::size_t) { return "d "; }) + "?><a/>",
          instruction},
         {"an instruction without end", declared + "<a><?pi x" + instructionBound, instruction},
-        {"100,000 distinct namespace names and prefixes", declared + declaring(100000, true, true), ""},
-        {"100,001 distinct namespace names", declared + declaring(100001, true, false), names},
-        {"100,001 distinct prefixes", declared + declaring(100001, false, true), prefixes},
-        {"one namespace name declared 200,000 times", declared + declaring(200000, false, false), ""},
-        {"64 distinct declarations of the longest prefixes and names", declared + longestDeclarations(64), ""},
-        {"65 of them", declared + longestDeclarations(65), namespaceBytes},
+        {"100,000 distinct namespace names and prefixes", declaring(100000, declaringPiece(true, true)), ""},
+        {"more distinct namespace names than the bound of the document's size", names.document, names.reason},
+        {"as many as the bound", withinTheBound(names), ""},
+        {"more distinct prefixes than the bound of the document's size", prefixes.document, prefixes.reason},
+        {"as many as the bound", withinTheBound(prefixes), ""},
+        {"one namespace name declared 200,000 times", declaring(200000, declaringPiece(false, false)), ""},
+        {"more bytes of the longest prefixes and names than the bound of the document's size", longest.document,
+         longest.reason},
+        {"as many as the bound", withinTheBound(longest), ""},
         {"one long namespace name declared 1,000 times",
          declared + "<a>" + many(1000, [&](std::size_t) { return "<b xmlns='" + bound + "'/>"; }) + "</a>", ""},
     };
@@ -332,6 +364,8 @@ TEST(XmlInputSafety, LongNamesAreFoundAtEveryOffset) {
 // Very many attributes, namespace declarations, references or instructions are refused,
 // or let through, from the bytes in a time linear in them.
 TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
+    const std::string distinctNames =
+        "<a>" + many(1000000, [](std::size_t i) { return "<b xmlns='urn:" + std::to_string(i) + "'/>"; }) + "</a>";
     struct Case {
         const char* name;
         std::string document;
@@ -353,9 +387,8 @@ TEST(XmlInputSafety, VeryManyAttributesAreRefusedFromTheBytesAtOnce) {
          "Превышена допустимая длина имени: 65536 байт"},
         {"1,000,000 instructions without end", many(1000000, [](std::size_t) { return std::string("<?p "); }),
          "Превышена допустимая длина инструкции обработки: 1048576 байт"},
-        {"1,000,000 elements side by side declaring distinct namespace names",
-         "<a>" + many(1000000, [](std::size_t i) { return "<b xmlns='urn:" + std::to_string(i) + "'/>"; }) + "</a>",
-         "Превышено допустимое число различных пространств имён: 100000"},
+        {"1,000,000 elements side by side declaring distinct namespace names", distinctNames,
+         mirt::xml::tooManyNamespaceNames(mirt::xml::namespaceNamesBound(distinctNames.size()))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

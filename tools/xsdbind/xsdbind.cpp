@@ -56,6 +56,19 @@ namespace {
 
 std::string utf8(const XMLCh* s) { return s ? mirt::values::utf16ToUtf8(std::u16string_view(s)) : std::string(); }
 
+// The components of one kind in a namespace, by name: Xerces-C lists them in the order of its
+// tables, which follows a hash keyed anew in every process.
+template <class Component>
+std::vector<Component*> byName(XSNamespaceItem* item, XSConstants::COMPONENT_TYPE kind) {
+    XSNamedMap<XSObject>* map = item->getComponents(kind);
+    std::vector<Component*> list;
+    for (XMLSize_t i = 0; map && i < map->getLength(); ++i) list.push_back(static_cast<Component*>(map->item(i)));
+    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+        return std::u16string_view(a->getName()) < std::u16string_view(b->getName());
+    });
+    return list;
+}
+
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) fail("cannot read " + p.string());
@@ -387,9 +400,7 @@ public:
             Package* p = up.get();
             XSNamespaceItem* item = model_->getNamespaceItem(x(p->ns).c_str());
             if (!item) fail("namespace not loaded: " + p->ns);
-            XSNamedMap<XSObject>* types = item->getComponents(XSConstants::TYPE_DEFINITION);
-            for (XMLSize_t i = 0; i < types->getLength(); ++i) {
-                auto* t = static_cast<XSTypeDefinition*>(types->item(i));
+            for (XSTypeDefinition* t : byName<XSTypeDefinition>(item, XSConstants::TYPE_DEFINITION)) {
                 if (t->getTypeCategory() != XSTypeDefinition::COMPLEX_TYPE) continue;
                 auto* ct = static_cast<XSComplexTypeDefinition*>(t);
                 Record* r = newRecord(p, nullptr, utf8(ct->getName()), ct);
@@ -397,9 +408,7 @@ public:
                 r->typeName = utf8(ct->getName());
                 byType_[ct] = r;
             }
-            XSNamedMap<XSObject>* elems = item->getComponents(XSConstants::ELEMENT_DECLARATION);
-            for (XMLSize_t i = 0; i < elems->getLength(); ++i) {
-                auto* e = static_cast<XSElementDeclaration*>(elems->item(i));
+            for (XSElementDeclaration* e : byName<XSElementDeclaration>(item, XSConstants::ELEMENT_DECLARATION)) {
                 XSTypeDefinition* t = e->getTypeDefinition();
                 if (t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE && t->getAnonymous()) {
                     Record* r = newRecord(p, nullptr, utf8(e->getName()), static_cast<XSComplexTypeDefinition*>(t));
@@ -414,10 +423,8 @@ public:
         for (auto& up : pkgs_) {
             Package* p = up.get();
             XSNamespaceItem* item = model_->getNamespaceItem(x(p->ns).c_str());
-            XSNamedMap<XSObject>* elems = item->getComponents(XSConstants::ELEMENT_DECLARATION);
-            std::vector<XSElementDeclaration*> list;
-            for (XMLSize_t i = 0; i < elems->getLength(); ++i)
-                list.push_back(static_cast<XSElementDeclaration*>(elems->item(i)));
+            std::vector<XSElementDeclaration*> list =
+                byName<XSElementDeclaration>(item, XSConstants::ELEMENT_DECLARATION);
             std::map<std::string, std::size_t> order = topLevelElementOrder(readFile(fileOf_.at(p)));
             auto pos = [&](XSElementDeclaration* e) {
                 auto it = order.find(utf8(e->getName()));
@@ -446,9 +453,7 @@ public:
         // A named text enumeration is a code list even where no element of the set uses it.
         for (auto& up : pkgs_) {
             XSNamespaceItem* item = model_->getNamespaceItem(x(up->ns).c_str());
-            XSNamedMap<XSObject>* types = item->getComponents(XSConstants::TYPE_DEFINITION);
-            for (XMLSize_t i = 0; i < types->getLength(); ++i) {
-                auto* t = static_cast<XSTypeDefinition*>(types->item(i));
+            for (XSTypeDefinition* t : byName<XSTypeDefinition>(item, XSConstants::TYPE_DEFINITION)) {
                 if (t->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE) continue;
                 VK vk;
                 Enum* en;
