@@ -4,7 +4,8 @@
 # as a linked one does. Each library is named by the Debian source package that builds it (dpkg's
 # owner of the file, or for the cross-built Windows dependencies the lists scripts/build-windows
 # keeps), and its notice is that package's copyright file and the licence and notice files the
-# library installs itself (ICU's LICENSE, Xerces-C's NOTICE). Left out: the compiler's run-time
+# library installs itself (ICU's LICENSE, Xerces-C's NOTICE); of a library the project builds from
+# its Debian source with patches of its own (Xerces-C), what they change. Left out: the compiler's run-time
 # libraries and headers (under GCC's run-time library exception), the C library (glibc), the kernel's
 # headers (their licence does not cover programs that use the system calls they declare) and Boost,
 # whose licence asks nothing of machine-executable code (and whose copyright file is 2 MB). The
@@ -18,9 +19,10 @@
 #   MIRT_SOURCE_DIR   the source folder: the files below it are the project's own, but those of
 #                     packaging/third-party/in-tree.tsv
 #   MIRT_NINJA        the ninja of a Ninja build, which keeps the compiler's dependency records
-#   MIRT_DEPS_PREFIX  prefix of the cross-built dependencies, MIRT_DEPS_PREFIX/share/doc/<source>/
-#                     holding copyright, version, files (what the dependency installed) and the
-#                     licence files of its source
+#   MIRT_DEPS_PREFIX  prefix of the dependencies built from their sources (all of them for Windows,
+#                     Xerces-C on Linux), MIRT_DEPS_PREFIX/share/doc/<source>/ holding copyright,
+#                     version, files (what the dependency installed), the licence files of its
+#                     source and the patches the project applied to it
 #   MIRT_FORM         debian: a copyright file in Debian's machine-readable format;
 #                     text: THIRD-PARTY-NOTICES.txt, the licence texts it refers to appended;
 #                     windows: the same as UTF-8 with a byte order mark and CR LF
@@ -41,7 +43,7 @@ function(_is_below path dir out)
   endif()
 endfunction()
 # the project's own files: below the build or the source folder, but not the dependencies' prefix
-# (which scripts/build-windows keeps in its build folder)
+# (which scripts/build-windows and scripts/build-xerces keep in the build folder)
 set(_prefix "")
 if(MIRT_DEPS_PREFIX)
   file(REAL_PATH "${MIRT_DEPS_PREFIX}" _prefix)
@@ -266,9 +268,11 @@ foreach(_path IN LISTS _used)
   _add_source("${_found}" "${_version}" "${_doc}/copyright" ${_how_${_path}})
   if(NOT DEFINED _licence_files_of_${_found})
     file(GLOB _licences LIST_DIRECTORIES FALSE "${_doc}/*")
-    list(REMOVE_ITEM _licences "${_doc}/copyright" "${_doc}/version" "${_doc}/files")
+    file(GLOB _patches LIST_DIRECTORIES FALSE "${_doc}/*.patch")
+    list(REMOVE_ITEM _licences "${_doc}/copyright" "${_doc}/version" "${_doc}/files" ${_patches})
     set(_licence_files_of_${_found} "${_licences}")
     list(APPEND _licence_files_${_found} ${_licences})
+    set(_patches_${_found} "${_patches}")
   endif()
 endforeach()
 
@@ -391,7 +395,28 @@ set(_licence_overrides
   "icu|UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE|Unicode-DFS-2016 and ICU and BSD-3-clause and NAIST-2003"
   "xerces-c||Apache-2.0")
 
-# one line per library: "xerces-c 3.2.4+debian-1 (Xerces-C++), linked statically: Apache-2.0"
+# what the project changed in a library it builds from its source with patches of its own
+# (MIRT_DEPS_PREFIX/share/doc/<source>/*.patch): each patch's description, the text before its
+# first file, and the files it changes
+function(_changes_of source out)
+  set(_text "")
+  foreach(_patch IN LISTS _patches_${source})
+    file(READ "${_patch}" _diff)
+    string(FIND "${_diff}" "\ndiff " _at)
+    string(SUBSTRING "${_diff}" 0 ${_at} _description)
+    string(STRIP "${_description}" _description)
+    string(REGEX MATCHALL "\ndiff --git a/[^ \n]+" _changed "${_diff}")
+    list(TRANSFORM _changed REPLACE "^\ndiff --git a/" "")
+    list(JOIN _changed ", " _changed)
+    cmake_path(GET _patch FILENAME _name)
+    string(APPEND _text "${source} as mirt-checker changed it (${_name}; each file changed carries a note of its change):\n\n"
+           "${_description}\n\nChanged files: ${_changed}\n")
+  endforeach()
+  set(${out} "${_text}" PARENT_SCOPE)
+endfunction()
+
+# one line per library: "xerces-c 3.2.4+debian-1 (Xerces-C++), modified by mirt-checker, linked
+# statically: Apache-2.0"
 set(_summary "")
 set(_licences "Apache-2.0")
 set(_holders "${MIRT_COPYRIGHT}")
@@ -470,6 +495,9 @@ foreach(_source IN LISTS _sources)
     set(_how "linked statically and as a shared library")
   endif()
   string(REPLACE ";" " and " _named "${_licences_${_source}}")
+  if(_patches_${_source})
+    set(_how "modified by mirt-checker, ${_how}")
+  endif()
   set(_line_${_source} "${_source} ${_version_${_source}} (${_name}), ${_how}: ${_named}")
   list(APPEND _summary "${_line_${_source}}")
 endforeach()
@@ -634,6 +662,11 @@ Comment: A file of mirt-checker's source, taken into usr/bin/mirt-checker:${_par
         cmake_path(GET _file FILENAME _file_name)
         string(APPEND _body "\n .\n ${_source}'s own ${_file_name}:\n .\n${_quoted}")
       endforeach()
+      _changes_of("${_source}" _changes)
+      if(_changes)
+        _as_field("${_changes}" _quoted)
+        string(APPEND _body "\n .\n${_quoted}")
+      endif()
     endforeach()
     string(APPEND _out "${_body}\n")
   endforeach()
@@ -682,6 +715,10 @@ follows the libraries' notices.
       string(APPEND _out "\n${_rule}\n${_source}'s own ${_file_name}\n${_rule}\n\n${_licence_text}")
       string(APPEND _texts "${_licence_text}")
     endforeach()
+    _changes_of("${_source}" _changes)
+    if(_changes)
+      string(APPEND _out "\n${_rule}\n${_changes}")
+    endif()
     string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9][A-Za-z0-9.+-]*[A-Za-z0-9]" _refs "${_texts}")
     list(APPEND _referred ${_refs})
   endforeach()
