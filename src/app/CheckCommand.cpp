@@ -373,7 +373,15 @@ int CheckCommand::validateInputOptions() {
 }
 
 int CheckCommand::usageError(const std::string& message) {
-    kLog.warn("{}\n{}", message, rtrim(usageText()));
+    // the usage's lines end as the log's lines do
+    std::string usage;
+    for (const char c : rtrim(usageText())) {
+        if (c == '\n')
+            usage += log::PatternLayout::lineSeparator();
+        else
+            usage += c;
+    }
+    kLog.warn("{}{}{}", message, log::PatternLayout::lineSeparator(), usage);
     return 2;
 }
 

@@ -1,5 +1,7 @@
 #include "log/Logger.h"
 
+#include "log/PatternLayout.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -14,7 +16,8 @@ class BootstrapBackend final : public LogBackend {
 public:
     bool isEnabled(std::string_view, Level level) const override { return level >= Level::WARN; }
     void append(const LogEvent& e) override {
-        std::string line = fmt::format("{:<5} {} - {}\n", levelName(e.level), e.loggerName, e.message);
+        std::string line =
+            fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message, PatternLayout::lineSeparator());
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
 };

@@ -1,5 +1,6 @@
 #include "log/RollingFileSink.h"
 
+#include "log/PatternLayout.h"
 #include "platform/File.h"
 #include "platform/Process.h"
 #include "values/HostZone.h"
@@ -306,8 +307,8 @@ void RollingFileSink::roll(std::uint64_t size) {
     }
     if (!ok) {
         fs::remove(temporary, ec);
-        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s\n", platform::utf8Path(livePath()).c_str(),
-                     platform::utf8Path(target).c_str());
+        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s%s", platform::utf8Path(livePath()).c_str(),
+                     platform::utf8Path(target).c_str(), std::string(PatternLayout::lineSeparator()).c_str());
         nextSizeCheck_ = size + policy_.maxFileSize;  // retry after another full file
         return;
     }

@@ -3,6 +3,7 @@
 #include "values/Utf16.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #ifdef _WIN32
@@ -40,6 +41,39 @@ int Utf16OutputBuffer::sync() {
     return 0;
 }
 
+CrLfOutputBuffer::int_type CrLfOutputBuffer::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    if (ch == '\n' && !afterCr_) {
+        if (traits_type::eq_int_type(target_.sputc('\r'), traits_type::eof())) return traits_type::eof();
+        afterCr_ = true;
+    }
+    if (traits_type::eq_int_type(target_.sputc(ch), traits_type::eof())) return traits_type::eof();
+    afterCr_ = ch == '\r';
+    return c;
+}
+
+std::streamsize CrLfOutputBuffer::xsputn(const char* s, std::streamsize n) {
+    std::streamsize done = 0;
+    while (done < n) {
+        const char* const from = s + done;
+        const auto* const lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(n - done)));
+        const std::streamsize run = lf ? lf - from : n - done;
+        if (run > 0) {
+            const std::streamsize put = target_.sputn(from, run);
+            if (put > 0) afterCr_ = from[put - 1] == '\r';
+            done += put;
+            if (put < run) break;
+        }
+        if (!lf) break;
+        if (traits_type::eq_int_type(overflow('\n'), traits_type::eof())) break;
+        ++done;
+    }
+    return done;
+}
+
+int CrLfOutputBuffer::sync() { return target_.pubsync(); }
+
 #ifdef _WIN32
 
 namespace {
@@ -64,9 +98,15 @@ std::function<void(std::u16string_view)> consoleWriter(HANDLE console) {
 
 }  // namespace
 
+// A stream of UTF-16 text on a console; elsewhere one of bytes whose lines end in CR LF (the
+// standard streams are binary, useBinaryStandardStreams, so that "\n" stays one byte there).
 std::ostream& standardOutput() {
     static const HANDLE console = consoleHandle(STD_OUTPUT_HANDLE);
-    if (!console) return std::cout;
+    if (!console) {
+        static CrLfOutputBuffer lines(*std::cout.rdbuf());
+        static std::ostream stream(&lines);
+        return stream;
+    }
     static Utf16OutputBuffer buffer(consoleWriter(console));
     static std::ostream stream(&buffer);
     return stream;
@@ -74,7 +114,11 @@ std::ostream& standardOutput() {
 
 std::ostream& standardError() {
     static const HANDLE console = consoleHandle(STD_ERROR_HANDLE);
-    if (!console) return std::cerr;
+    if (!console) {
+        static CrLfOutputBuffer lines(*std::cerr.rdbuf());
+        static std::ostream stream(&lines);
+        return stream;
+    }
     static Utf16OutputBuffer buffer(consoleWriter(console));
     static std::ostream stream(&buffer);
     return stream;

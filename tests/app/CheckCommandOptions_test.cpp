@@ -1,4 +1,5 @@
 #include "app/CheckHarness.h"
+#include "log/PatternLayout.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,13 @@ using mirt::app::CheckOptions;
 using mirt::log::Level;
 namespace fs = std::filesystem;
 
+// The usage as a log line holds it: trimmed, its lines ending as the log's do.
 std::string trimmedUsage() {
     std::string u = CheckCommand::usageText();
     while (!u.empty() && std::isspace(static_cast<unsigned char>(u.back()))) u.pop_back();
+    const std::string_view nl = mirt::log::PatternLayout::lineSeparator();
+    for (std::size_t at = u.find('\n'); at != std::string::npos; at = u.find('\n', at + nl.size()))
+        u.replace(at, 1, nl);
     return u;
 }
 
@@ -146,7 +151,8 @@ TEST(CheckCommandOptions, OptionRulesInOrder) {
         ASSERT_EQ(r.events.size(), 1u);
         EXPECT_EQ(r.events[0].level, Level::WARN);
         EXPECT_EQ(r.events[0].loggerName, "mirt.cli.command.CheckCommand");
-        EXPECT_EQ(r.events[0].message, message + "\n" + trimmedUsage());
+        EXPECT_EQ(r.events[0].message,
+                  message + std::string(mirt::log::PatternLayout::lineSeparator()) + trimmedUsage());
         EXPECT_TRUE(h.script.calls.empty());
     }
 }
@@ -160,6 +166,7 @@ TEST(CheckCommandOptions, InteractiveIgnoresTheOtherOptions) {
 
 TEST(CheckerBinary, CommandLineFailures) {
     mirt::testing::TempDir dir("binary");
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
     const auto missing = mirt::testing::runChecker(dir.path(), {"--in", "missing.xml"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.out.find("Failed to read input file: missing.xml"), std::string::npos) << missing.out;
@@ -167,13 +174,13 @@ TEST(CheckerBinary, CommandLineFailures) {
 
     const auto both = mirt::testing::runChecker(dir.path(), {"--in", "a.xml", "--indir", "d"});
     EXPECT_EQ(both.exitCode, 2);
-    EXPECT_NE(both.out.find("WARN  - Параметры '--in' и '--indir' нельзя использовать одновременно.\nUsage: "),
+    EXPECT_NE(both.out.find("WARN  - Параметры '--in' и '--indir' нельзя использовать одновременно." + nl + "Usage: "),
               std::string::npos)
         << both.out;
 
     const auto upper = mirt::testing::runChecker(dir.path(), {"--DEBUG-LOGS"});
     EXPECT_EQ(upper.exitCode, 2);
-    EXPECT_TRUE(upper.err.starts_with("Неизвестный параметр: '--DEBUG-LOGS'\nUsage: ")) << upper.err;
+    EXPECT_TRUE(upper.err.starts_with("Неизвестный параметр: '--DEBUG-LOGS'" + nl + "Usage: ")) << upper.err;
 
     const auto debugAnywhere = mirt::testing::runChecker(dir.path(), {"--in", "--debug-logs", "a.xml"});
     EXPECT_EQ(debugAnywhere.exitCode, 2);

@@ -55,10 +55,11 @@ TEST(LoggingBootstrap, RemovesTheSwitchAndReadsTheEnvironment) {
 TEST(Startup, VersionRunPrintsBannerVersionAndWritesTheLogFile) {
     TempDir dir("startup");
     const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()});
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(" _____"));
-    EXPECT_NE(r.out.find("МИРТ\nТекущая версия 0.2.0-SNAPSHOT\n"), std::string::npos);
-    EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT\n")) << r.out;
+    EXPECT_NE(r.out.find("МИРТ" + nl + "Текущая версия 0.2.0-SNAPSHOT" + nl), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT" + nl)) << r.out;
     const std::string log = slurp(dir / "logs" / "mirt-checker.log");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.find("\xD0"), std::string::npos) << "log must not be UTF-8";
@@ -125,7 +126,53 @@ TEST(Startup, UncreatableLogFolderLeavesTheConsoleWithOneWarning) {
     std::size_t warnings = 0;
     for (std::size_t p = r.out.find(warning); p != std::string::npos; p = r.out.find(warning, p + 1)) ++warnings;
     EXPECT_EQ(warnings, 1u) << r.out;
-    EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT\n"));
+    EXPECT_TRUE(
+        r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT" + std::string(mirt::log::PatternLayout::lineSeparator())));
+}
+
+// Whatever a run writes into a file (the banner, the log's lines, the help, the version, the option
+// parser's errors with the usage, a warning about options) ends its lines alike: in CR LF on
+// Windows, as the log's lines do, in LF elsewhere.
+TEST(Startup, EveryLineOfARunIntoAFileEndsAlike) {
+    TempDir dir("startup");
+    mirt::testing::writeFile(dir / "report.xml",
+                             slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml"));
+    const std::string logs = "MIRT_LOG_DIR=" + (dir / "logs").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        int exitCode;
+    } cases[] = {
+        {"version", {"-V"}, {logs}, 0},
+        {"help", {"--help"}, {logs}, 0},
+        {"a report checked", {"--in", "report.xml", "--out", "protocols/"}, {logs}, 0},
+        {"options that do not go together", {"--in", "report.xml", "--indir", "."}, {logs}, 2},
+        {"an unknown option", {"--bogus"}, {logs}, 2},
+        {"a setting that does not convert", {"-V"}, {logs, "ZL_LIMIT=abc"}, 2},
+        {"the log folder cannot be made", {"-V"}, {"MIRT_LOG_DIR=" + (dir / "report.xml" / "logs").string()}, 0},
+    };
+    // the first line feed that ends no line as the system's lines end
+    const auto strayLineFeed = [](const std::string& text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+#ifdef _WIN32
+            if (at == 0 || text[at - 1] != '\r') return at;
+#else
+            if (at > 0 && text[at - 1] == '\r') return at;
+#endif
+        }
+        return std::string::npos;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runChecker(dir.path(), c.args, c.env);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_FALSE(r.out.empty() && r.err.empty());
+        for (const std::string* stream : {&r.out, &r.err}) {
+            const std::size_t at = strayLineFeed(*stream);
+            EXPECT_EQ(at, std::string::npos) << "a line ends otherwise at byte " << at << " of:\n" << *stream;
+        }
+    }
 }
 
 #ifndef _WIN32

@@ -33,7 +33,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     int run() {
-        std::string cmd = std::string(MIRT_XSDBIND_BINARY) + " '" + (dir_ / "config.txt").string() + "' '" +
+        std::string cmd = "'" + std::string(MIRT_XSDBIND_BINARY) + "' '" + (dir_ / "config.txt").string() + "' '" +
                           (dir_ / "root").string() + "' '" + (dir_ / "out").string() + "' 2>'" +
                           (dir_ / "err.txt").string() + "'";
         return std::system(cmd.c_str());
