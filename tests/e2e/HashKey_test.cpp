@@ -115,6 +115,20 @@ std::string maskedLog(const fs::path& file) {
     return std::regex_replace(log, duration, "$1=N");
 }
 
+// The first line of `text` that is not `expected`'s (in Windows-1251), empty when they are alike.
+std::string firstLineApart(const std::string& text, const std::string& expected) {
+    std::size_t from = 0;
+    while (from < text.size() || from < expected.size()) {
+        const std::size_t end = text.find('\n', from), expectedEnd = expected.find('\n', from);
+        const std::string line = text.substr(from, end == std::string::npos ? end : end - from);
+        if (line != expected.substr(from, expectedEnd == std::string::npos ? expectedEnd : expectedEnd - from))
+            return line.empty() ? "(no line)" : line;
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return "";
+}
+
 struct FolderRun {
     int exitCode = -1;
     std::map<std::string, std::string> protocols;  // by file name, without ids and times
@@ -174,7 +188,7 @@ TEST(HashKey, NothingTheCheckerWritesDependsOnIt) {
     for (const auto& [name, run] : others) {
         SCOPED_TRACE(name);
         EXPECT_EQ(run.exitCode, first.exitCode);
-        EXPECT_EQ(run.log, first.log);
+        EXPECT_EQ(firstLineApart(run.log, first.log), "");
         ASSERT_EQ(run.protocols.size(), first.protocols.size());
         for (const auto& [file, protocol] : first.protocols) EXPECT_EQ(run.protocols.at(file), protocol) << file;
     }
