@@ -49,17 +49,6 @@ MarkupSyntax syntaxOfDeclaration(const std::optional<XmlDeclaration>& declaratio
 // byte order.
 constexpr std::string_view kSwappedMark = "\xEF\xBF\xBE";
 
-// Whether a document type declaration stands before the root, past the comments and processing
-// instructions from `from` (the end of the XML declaration).
-bool declaresDocumentType(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
-    MarkupWalk walk(text, syntax, from);
-    while (const auto markup = walk.next()) {
-        if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
-        return markup->kind == MarkupKind::Declaration && text.substr(markup->body).starts_with("DOCTYPE");
-    }
-    return false;
-}
-
 // "две метки", "3 метки", "5 меток": the byte order marks a text begins with.
 std::string marksOf(std::size_t marks) {
     if (marks == 2) return "две метки";
@@ -190,9 +179,12 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
         return {.refusal = declaredEncodingClaim(*declaration->encoding) + only +
                            "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
     const MarkupSyntax syntax = syntaxOfDeclaration(declaration);
-    if (declaresDocumentType(text, declaration ? declaration->end : 0, syntax))
+    const auto pastProlog = markupPastProlog(text, declaration ? declaration->end : 0, syntax);
+    if (pastProlog && pastProlog->kind == MarkupKind::Declaration &&
+        text.substr(pastProlog->body).starts_with("DOCTYPE"))
         return {.refusal = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает"};
-    return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntax}};
+    return {.reading =
+                MarkupReading{.text = document.size() - text.size(), .syntax = syntax, .pastProlog = pastProlog}};
 }
 
 MarkupSyntax syntaxOf(std::string_view document) { return syntaxOfDeclaration(xmlDeclarationOf(withoutBom(document))); }
@@ -252,15 +244,18 @@ std::optional<Markup> MarkupWalk::next() {
     return pending_;
 }
 
+std::optional<Markup> markupPastProlog(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
+    MarkupWalk walk(text, syntax, from);
+    while (const auto markup = walk.next())
+        if (markup->kind != MarkupKind::Comment && markup->kind != MarkupKind::Instruction) return markup;
+    return std::nullopt;
+}
+
 std::size_t pastFirstStartTag(std::string_view text, const MarkupSyntax& syntax) {
-    MarkupWalk walk(text, syntax);
     // where the parse decides: at the root's start tag, or at a tag or section that may not stand
     // before it
-    while (const auto markup = walk.next())
-        if (markup->kind == MarkupKind::StartTag || markup->kind == MarkupKind::EndTag ||
-            markup->kind == MarkupKind::CData)
-            return pastMarkup(text, *markup, syntax);
-    return std::string_view::npos;
+    const auto markup = markupPastProlog(text, 0, syntax);
+    return markup ? pastMarkup(text, *markup, syntax) : std::string_view::npos;
 }
 
 }  // namespace mirt::xml

@@ -201,7 +201,8 @@ TEST(Markup, WhiteSpaceAndNamesAreThoseOfTheVersion) {
 // Every reader of the markup finds it where the parser does: a comment, an instruction and a CDATA
 // section are read to their ends, whatever they hold (a quote, a '>', a ']', the opener of another
 // kind), a tag to its '>' past quoted values, or to a '<' that ends it sooner (where the parse
-// ends); the first start tag past all of them. No parse reads past a declaration.
+// ends); the first start tag past all of them, as the gate finds it too. No parse reads past a
+// declaration.
 TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
     using mirt::xml::MarkupSyntax;
     const MarkupSyntax syntax;
@@ -231,6 +232,11 @@ TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
         std::string text = c.text;
         if (mark != npos) text.erase(mark, 1);
         EXPECT_EQ(mirt::xml::pastFirstStartTag(text, syntax), c.found ? mark : npos);
+        // and the gate's reading, which the parses take it from
+        if (const auto gate = readingOf(text); gate.reading) {
+            const auto& first = gate.reading->pastProlog;
+            EXPECT_EQ(first ? mirt::xml::pastMarkup(text, *first, syntax) : npos, c.found ? mark : npos);
+        }
     }
     // each kind of markup, and where the parser reads on past it
     const struct {
