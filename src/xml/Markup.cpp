@@ -16,13 +16,18 @@ std::string_view withoutBom(std::string_view document) {
     return document.starts_with(kUtf8Bom) ? document.substr(kUtf8Bom.size()) : document;
 }
 
-// What the zero bytes among the first four of a text tell of its encoding: UCS-4 where three of
-// them are zero, UTF-16 where fewer are; nothing where none is.
-std::optional<std::string> wideEncodingOf(std::string_view text) {
-    const std::string_view first = text.substr(0, 4);
-    const auto zeros = std::count(first.begin(), first.end(), '\0');
-    if (zeros == 0) return std::nullopt;
-    return zeros >= 3 && first.size() == 4 ? "UCS-4" : "UTF-16";
+// What the zero bytes among the first four of a document tell of its encoding, where they stand as
+// in text that begins with ASCII, as markup does: UTF-16 where every other byte is zero, UCS-4 where
+// three of four are (in either byte order). Nothing where they stand otherwise, as past a UTF-8
+// byte order mark, or where none is.
+std::optional<std::string> wideEncodingOf(std::string_view document) {
+    if (document.size() < 4) return std::nullopt;
+    unsigned zeros = 0;  // a bit for each zero byte, the first byte's lowest
+    for (std::size_t i = 0; i < 4; ++i)
+        if (document[i] == '\0') zeros |= 1u << i;
+    if (zeros == 0b0101 || zeros == 0b1010) return "UTF-16";
+    if (zeros == 0b0111 || zeros == 0b1110) return "UCS-4";
+    return std::nullopt;
 }
 
 // The byte order marks of UTF-16 and UCS-4.
@@ -44,15 +49,12 @@ MarkupSyntax syntaxOfDeclaration(const std::optional<XmlDeclaration>& declaratio
 // byte order.
 constexpr std::string_view kSwappedMark = "\xEF\xBF\xBE";
 
-// Whether a document type declaration stands before the root, past the comments and processing
-// instructions from `from` (the end of the XML declaration).
-bool declaresDocumentType(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
-    MarkupWalk walk(text, syntax, from);
-    while (const auto markup = walk.next()) {
-        if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
-        return markup->kind == MarkupKind::Declaration && text.substr(markup->body).starts_with("DOCTYPE");
-    }
-    return false;
+// "две метки", "3 метки", "5 меток": the byte order marks a text begins with.
+std::string marksOf(std::size_t marks) {
+    if (marks == 2) return "две метки";
+    const std::size_t last = marks % 10, tens = marks % 100 / 10;
+    const char* noun = tens == 1 || last == 0 || last >= 5 ? "меток" : last == 1 ? "метка" : "метки";
+    return std::to_string(marks) + " " + noun;
 }
 
 std::string declaredEncodingClaim(std::string_view encoding) {
@@ -152,7 +154,7 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
         return {.refusal =
                     "текст документа не в кодировке UTF-8" + (claim ? " (" + *claim + ")" : std::string()) + only};
     }
-    if (const auto wide = wideEncodingOf(text))
+    if (const auto wide = wideEncodingOf(document))
         return {.refusal = "по первым байтам документ в кодировке " + *wide + only + "; сохраните отчёт в UTF-8"};
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         const auto [line, column] = placeOf(text, zero, syntaxOf(document));
@@ -160,9 +162,12 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
                            " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает"};
     }
     // the parser passes over one mark more, read as UTF-16: a text does not begin with it
-    if (text.starts_with(kUtf8Bom))
-        return {.refusal = "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не "
-                           "больше чем с одной"};
+    if (text.starts_with(kUtf8Bom)) {
+        std::size_t marks = 1;
+        for (std::string_view rest = text; rest.starts_with(kUtf8Bom); rest.remove_prefix(kUtf8Bom.size())) ++marks;
+        return {.refusal = "в начале документа " + marksOf(marks) +
+                           " порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной"};
+    }
     if (text.starts_with(kSwappedMark))
         return {.refusal = "в начале документа стоит символ U+FFFE, которого в документе XML не бывает"};
     const auto declaration = xmlDeclarationOf(text);
@@ -174,18 +179,20 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
         return {.refusal = declaredEncodingClaim(*declaration->encoding) + only +
                            "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
     const MarkupSyntax syntax = syntaxOfDeclaration(declaration);
-    if (declaresDocumentType(text, declaration ? declaration->end : 0, syntax))
+    const auto pastProlog = markupPastProlog(text, declaration ? declaration->end : 0, syntax);
+    if (pastProlog && pastProlog->kind == MarkupKind::Declaration &&
+        text.substr(pastProlog->body).starts_with("DOCTYPE"))
         return {.refusal = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает"};
-    return {.reading = MarkupReading{.text = document.size() - text.size(), .syntax = syntax}};
+    return {.reading =
+                MarkupReading{.text = document.size() - text.size(), .syntax = syntax, .pastProlog = pastProlog}};
 }
 
 MarkupSyntax syntaxOf(std::string_view document) { return syntaxOfDeclaration(xmlDeclarationOf(withoutBom(document))); }
 
 std::optional<std::string> otherEncodingClaimOf(std::string_view document) {
     if (auto marked = markedEncodingOf(document)) return "по метке порядка байтов документ в кодировке " + *marked;
-    const std::string_view text = withoutBom(document);
-    if (auto wide = wideEncodingOf(text)) return "по первым байтам документ в кодировке " + *wide;
-    const auto declaration = xmlDeclarationOf(text);
+    if (auto wide = wideEncodingOf(document)) return "по первым байтам документ в кодировке " + *wide;
+    const auto declaration = xmlDeclarationOf(withoutBom(document));
     if (!declaration || !declaration->readable() || !declaration->encoding || namesUtf8(*declaration->encoding))
         return std::nullopt;
     return declaredEncodingClaim(*declaration->encoding);
@@ -237,15 +244,18 @@ std::optional<Markup> MarkupWalk::next() {
     return pending_;
 }
 
+std::optional<Markup> markupPastProlog(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
+    MarkupWalk walk(text, syntax, from);
+    while (const auto markup = walk.next())
+        if (markup->kind != MarkupKind::Comment && markup->kind != MarkupKind::Instruction) return markup;
+    return std::nullopt;
+}
+
 std::size_t pastFirstStartTag(std::string_view text, const MarkupSyntax& syntax) {
-    MarkupWalk walk(text, syntax);
     // where the parse decides: at the root's start tag, or at a tag or section that may not stand
     // before it
-    while (const auto markup = walk.next())
-        if (markup->kind == MarkupKind::StartTag || markup->kind == MarkupKind::EndTag ||
-            markup->kind == MarkupKind::CData)
-            return pastMarkup(text, *markup, syntax);
-    return std::string_view::npos;
+    const auto markup = markupPastProlog(text, 0, syntax);
+    return markup ? pastMarkup(text, *markup, syntax) : std::string_view::npos;
 }
 
 }  // namespace mirt::xml

@@ -115,12 +115,22 @@ bool namesUtf8(std::string_view encoding);
 // Whether an encoding's name is spelt as XML allows, so that it may be shown as it is.
 bool isEncodingName(std::string_view name);
 
+// What a '<' opens, as the parser reads it there.
+enum class MarkupKind { Comment, CData, Instruction, Declaration, EndTag, StartTag };
+
+struct Markup {
+    MarkupKind kind;
+    std::size_t at;    // its '<'
+    std::size_t body;  // past its opener: "<!--", "<![CDATA[", "<?", "<!", "</" or "<"
+};
+
 // How a document that the gate lets through is read: by the parser as UTF-8 (converted for it,
 // whatever the document declares of its encoding), from past a UTF-8 byte order mark, and by the
 // checks on its bytes with the markup syntax of its version.
 struct MarkupReading {
     std::size_t text = 0;  // past the byte order mark
     MarkupSyntax syntax;
+    std::optional<Markup> pastProlog;  // in the text, past its XML declaration (markupPastProlog)
 };
 
 // The gate before every reader of a document's markup: its reading, or why it is not read. A
@@ -156,15 +166,6 @@ inline constexpr std::string_view kReadsOnlyUtf8 = "программа чита�
 
 // Past the first `close` at or after `from`, or npos.
 std::size_t past(std::string_view text, std::size_t from, std::string_view close);
-
-// What a '<' opens, as the parser reads it there.
-enum class MarkupKind { Comment, CData, Instruction, Declaration, EndTag, StartTag };
-
-struct Markup {
-    MarkupKind kind;
-    std::size_t at;    // its '<'
-    std::size_t body;  // past its opener: "<!--", "<![CDATA[", "<?", "<!", "</" or "<"
-};
 
 // The markup the '<' at `at` opens: a comment, a CDATA section, a processing instruction, another
 // declaration ("<!": a document type declaration, which the gate lets no parse read, or what a
@@ -266,9 +267,15 @@ private:
     std::optional<Markup> pending_;  // given and not yet gone past
 };
 
+// The first markup of a text from `from` that is no comment or processing instruction: where its
+// prolog ends, at the root's start tag, a document type or what the parse fails at there; nothing
+// where there is none.
+std::optional<Markup> markupPastProlog(std::string_view text, std::size_t from, const MarkupSyntax& syntax);
+
 // Past the first start tag of a text (pastTag), or npos: the comments and processing instructions
-// before it passed over. An end tag or a CDATA section before it, which the parse fails at, ends
-// the look past it too; a declaration, past which no parse reads, ends it at the text's end.
+// before it passed over (markupPastProlog). An end tag or a CDATA section before it, which the
+// parse fails at, ends the look past it too; a declaration, past which no parse reads, ends it at
+// the text's end.
 std::size_t pastFirstStartTag(std::string_view text, const MarkupSyntax& syntax);
 
 }  // namespace mirt::xml

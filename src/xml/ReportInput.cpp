@@ -180,6 +180,7 @@ ReportInputSource::ReportInputSource(std::string_view document, const XMLCh* sys
     }
     text_ = gate.reading->text;
     syntax_ = gate.reading->syntax;
+    pastProlog_ = gate.reading->pastProlog;
     setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
     auto edits = std::make_shared<const InputEdits>(document.substr(text_), syntax_);
     if (!edits->empty()) edits_ = std::move(edits);

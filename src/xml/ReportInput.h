@@ -57,6 +57,8 @@ public:
     const MarkupSyntax& syntax() const { return syntax_; }
     // The document past its byte order mark.
     std::string_view text() const { return document_.substr(text_); }
+    // The first markup of the text past its prolog (MarkupReading), where the gate lets it through.
+    const std::optional<Markup>& pastProlog() const { return pastProlog_; }
 
     // How the text the parser gets differs from the document's; null where it does not. A parse
     // of the source tells its handlers the document's positions only through DocumentPositions.
@@ -66,6 +68,7 @@ private:
     std::string_view document_;
     std::size_t text_ = 0;  // past the byte order mark
     MarkupSyntax syntax_;
+    std::optional<Markup> pastProlog_;
     std::optional<std::string> refusal_;
     std::shared_ptr<const InputEdits> edits_;
 };

@@ -209,18 +209,14 @@ std::vector<std::exception_ptr> failuresOf(FanOut& fanOut, std::span<ReportPass*
     return failures;
 }
 
-// Whether the first markup of the document past comments and processing instructions is a start
-// tag whose name begins as a name may: the root's, which the well-formedness scanner reads as the
-// full one does. Before any other (what the parse fails at) the full scanner fails as every other
-// parse does.
-bool opensWithRootStartTag(std::string_view text, const MarkupSyntax& syntax) {
-    MarkupWalk walk(text, syntax);
-    while (const auto markup = walk.next()) {
-        if (markup->kind == MarkupKind::Comment || markup->kind == MarkupKind::Instruction) continue;
-        return markup->kind == MarkupKind::StartTag && markup->body < text.size() &&
-               syntax.isNameStartAt(text, markup->body);
-    }
-    return false;
+// Whether the first markup of the document past its prolog is a start tag whose name begins as a
+// name may: the root's, which the well-formedness scanner reads as the full one does. Before any
+// other (what the parse fails at) the full scanner fails as every other parse does.
+bool opensWithRootStartTag(const ReportInputSource& source) {
+    const std::optional<Markup>& markup = source.pastProlog();
+    const std::string_view text = source.text();
+    return markup && markup->kind == MarkupKind::StartTag && markup->body < text.size() &&
+           source.syntax().isNameStartAt(text, markup->body);
 }
 
 // The attributes of one element the well-formedness scanner is given at most: it compares each
@@ -242,7 +238,7 @@ void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
         // the full scanner. That is told from the bytes, which spell the characters the scanner
         // reads; a document the gate refuses is not read at all.
         const std::string_view text = source.text();
-        if (!source.refusal() && opensWithRootStartTag(text, source.syntax()) &&
+        if (!source.refusal() && opensWithRootStartTag(source) &&
             !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
             reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
                                const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));

@@ -144,6 +144,8 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
         "в строке " + std::to_string(lines + (valid.ends_with('\n') ? 1 : 0)) + ", столбце " +
         std::to_string(valid.ends_with('\n') ? 1 : valid.size() - valid.rfind('\n')) +
         " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
+    const std::string zeroFirst =
+        "в строке 1, столбце 1 документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
     // more than the bound of the file's size
     const std::string manyNames = "<?xml version=\"1.0\"?><ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\">" +
                                   distinctNames(120000) + "</ЭДКДЛ>";
@@ -200,6 +202,15 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", documentType.c_str()},
         {"a zero byte after a valid report", "zero.xml", withZeroAfter(valid),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML", zeroAfterValid.c_str()},
+        {"a valid report ending in a zero byte", "zero-last.xml", valid + '\0', "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
+         zeroAfterValid.c_str()},
+        {"a zero byte past a byte order mark before a valid report", "zero-marked.xml",
+         std::string("\xEF\xBB\xBF") + '\0' + valid, "АФ.КСФ.1.1", wellFormed.c_str(), "XML", zeroFirst.c_str()},
+        {"a zero byte before a valid report", "zero-first.xml", std::string(1, '\0') + valid, "АФ.КСФ.1.1",
+         wellFormed.c_str(), "XML", zeroFirst.c_str()},
+        {"three byte order marks before a valid report", "three-marks.xml",
+         "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" + valid, "АФ.КСФ.1.1", wellFormed.c_str(), "XML",
+         "в начале документа 3 метки порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной"},
         {"two byte order marks before a valid report declaring windows-1251", "marks.xml",
          "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + valid.substr(valid.find("?>") + 2),
          "АФ.КСФ.1.1", wellFormed.c_str(), "XML",

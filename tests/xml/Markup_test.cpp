@@ -30,8 +30,10 @@ std::string zeroByte(int line, int column) {
     return "в строке " + std::to_string(line) + ", столбце " + std::to_string(column) +
            " документа стоит нулевой байт (символ U+0000), которого в документе XML не бывает";
 }
-const std::string kTwoMarks =
-    "в начале документа две метки порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной";
+std::string marks(const std::string& count) {
+    return "в начале документа " + count + " порядка байтов (U+FEFF), а документ XML начинается не больше чем с одной";
+}
+const std::string kTwoMarks = marks("две метки");
 const std::string kDocumentType =
     "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает";
 
@@ -85,6 +87,8 @@ TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
          "по первым байтам документ в кодировке UTF-16" + kOnly + "; сохраните отчёт в UTF-8"},
         {"UCS-4 without a byte order mark", std::string("<\0\0\0a\0\0\0/\0\0\0>\0\0\0", 16),
          "по первым байтам документ в кодировке UCS-4" + kOnly + "; сохраните отчёт в UTF-8"},
+        {"UCS-4 big-endian without a byte order mark", std::string("\0\0\0<\0\0\0a\0\0\0/\0\0\0>", 16),
+         "по первым байтам документ в кодировке UCS-4" + kOnly + "; сохраните отчёт в UTF-8"},
         {"a byte order mark of UTF-16", std::string("\xFF\xFE<\0a\0/\0>\0", 10),
          "текст документа не в кодировке UTF-8 (по метке порядка байтов документ в кодировке UTF-16)" + kOnly},
         {"an invalid byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xFF</a>",
@@ -99,8 +103,13 @@ TEST(Markup, TheGateReadsAsUtf8OnlyWhatTheParserWouldReadSo) {
         {"a zero byte after the root", std::string("<a/>\n") + '\0' + "<b c=d>&e;</f>", zeroByte(2, 1)},
         {"a zero byte in the content", std::string("<?xml version=\"1.1\"?>\xC2\x85<a>ж") + '\0' + "</a>",
          zeroByte(2, 5)},
+        {"a zero byte as the last", std::string("<a/>") + '\0', zeroByte(1, 5)},
+        {"a zero byte past a byte order mark", std::string("\xEF\xBB\xBF") + '\0' + "<?xml version=\"1.0\"?><a/>",
+         zeroByte(1, 1)},
+        {"a zero byte before UTF-8 markup", std::string(1, '\0') + "<?xml version=\"1.0\"?><a/>", zeroByte(1, 1)},
         {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\"?><a/>", kTwoMarks},
-        {"three byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<a/>", kTwoMarks},
+        {"three byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<a/>", marks("3 метки")},
+        {"five byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<a/>", marks("5 меток")},
         {"two marks before another encoding",
          "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", kTwoMarks},
         {"two marks before XML 1.1", "\xEF\xBB\xBF\xEF\xBB\xBF<?xml version=\"1.1\"?>\xC2\x85<a b=\xC2\x85\"1\"/>",
@@ -192,7 +201,8 @@ TEST(Markup, WhiteSpaceAndNamesAreThoseOfTheVersion) {
 // Every reader of the markup finds it where the parser does: a comment, an instruction and a CDATA
 // section are read to their ends, whatever they hold (a quote, a '>', a ']', the opener of another
 // kind), a tag to its '>' past quoted values, or to a '<' that ends it sooner (where the parse
-// ends); the first start tag past all of them. No parse reads past a declaration.
+// ends); the first start tag past all of them, as the gate finds it too. No parse reads past a
+// declaration.
 TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
     using mirt::xml::MarkupSyntax;
     const MarkupSyntax syntax;
@@ -222,6 +232,11 @@ TEST(Markup, EveryReaderFindsTheMarkupWhereTheParserDoes) {
         std::string text = c.text;
         if (mark != npos) text.erase(mark, 1);
         EXPECT_EQ(mirt::xml::pastFirstStartTag(text, syntax), c.found ? mark : npos);
+        // and the gate's reading, which the parses take it from
+        if (const auto gate = readingOf(text); gate.reading) {
+            const auto& first = gate.reading->pastProlog;
+            EXPECT_EQ(first ? mirt::xml::pastMarkup(text, *first, syntax) : npos, c.found ? mark : npos);
+        }
     }
     // each kind of markup, and where the parser reads on past it
     const struct {
