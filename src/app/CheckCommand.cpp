@@ -10,6 +10,7 @@
 #include "values/Trim.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
+#include "formats/FormatTable.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
@@ -34,6 +35,7 @@ using app::absoluteText;
 using app::pathFromText;
 using app::pathText;
 using platform::AtLink;
+using platform::FileKind;
 using platform::TargetKind;
 
 namespace {
@@ -188,6 +190,30 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
 bool holdsProtocol(const fs::path& file) {
     const auto root = ::mirt::xml::readRootElement(file);
     return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
+}
+
+// Whether the file holds a report: its root element is that of one of the formats, in a namespace
+// ending with the format's path (whatever its base), looked for as for a protocol.
+bool holdsReport(const fs::path& file) {
+    const auto root = ::mirt::xml::readRootElement(file);
+    if (!root) return false;
+    return std::any_of(formats::kFormatTable.begin(), formats::kFormatTable.end(), [&](const auto& row) {
+        return root->localName == row.rootElement && root->namespaceUri.ends_with(row.namespacePath);
+    });
+}
+
+// A protocol never replaces a report: the protocol file of a single check (for a path the user named,
+// the file a link there leads to) that holds a report fails the check and stays as it was. One that
+// is the input itself the check refuses with its own reason.
+void refuseAReportAt(const OutputFile& output, const fs::path& input) {
+    const bool replaced = output.named ? platform::fileKind(output.path) == TargetKind::REGULAR
+                                       : platform::entryKind(output.path) == FileKind::REGULAR;
+    if (!replaced) return;
+    const auto id = platform::fileIdentity(output.path);
+    if (id && id == platform::fileIdentity(input)) return;
+    if (holdsReport(output.path))
+        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
+                                 absoluteText(output.path));
 }
 
 // The system's error of the protocol write that failed a check, where that is what failed it.
@@ -470,7 +496,11 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
+    return runGuarded(useCase_, input, [&] {
+        OutputFile file = outputFileOf(input, output);
+        refuseAReportAt(file, input);
+        return file;
+    });
 }
 
 int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {

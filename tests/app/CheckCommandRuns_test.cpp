@@ -99,6 +99,67 @@ TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
     EXPECT_EQ(entries, 2u);
 }
 
+// A protocol never replaces a report: a single check whose protocol file holds a report of one of
+// the formats (its root, looked for as for an old protocol) fails and leaves it as it was, from
+// --out or from the prompt, at a path the user named or the program made; any other file there is
+// replaced: an earlier protocol, an empty file made by mktemp, a file of no XML.
+TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
+    const std::string base = MIRT_NS_BASE;
+    const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
+    const std::string af2Report = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:ЭДЗМТ xmlns:z=\"" + base +
+                                  "/ЕФС-1/2024-01-01\"><z:ЕФС-1>";
+    const std::string otherBase = "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/ЕФС-1/2023-04-03\"/>";
+    const std::string protocol = "<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after "--in x.xml"; empty for the interactive mode
+        std::string typedOutput;        // the answer at the output prompt, in the interactive mode
+        const char* target;             // the protocol path, in the folder
+        std::string old;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"--out naming a report", {"--out", "other.xml"}, "", "other.xml", report, true},
+        {"--out naming an AF-2 report with a declaration and a prefix", {"-o", "other.xml"}, "", "other.xml", af2Report,
+         true},
+        {"--out naming a report of another namespace base", {"-o", "other.xml"}, "", "other.xml", otherBase, true},
+        {"a report beside the input", {}, "", "УПП_x.xml", report, true},
+        {"a report in the folder --out names", {"--out", "out/"}, "", "out/УПП_x.xml", report, true},
+        {"a report typed at the prompt", {}, "other.xml", "other.xml", report, true},
+        {"--out naming an earlier protocol", {"--out", "other.xml"}, "", "other.xml", protocol, false},
+        {"--out naming an empty file", {"--out", "other.xml"}, "", "other.xml", "", false},
+        {"--out naming a file of no XML", {"--out", "other.xml"}, "", "other.xml", "notes", false},
+        {"an earlier protocol typed at the prompt", {}, "other.xml", "other.xml", protocol, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("report-at-output");
+        writeFile(dir / "x.xml", "<x/>");
+        fs::create_directories(dir / "out");
+        const fs::path target = dir / pathFromText(c.target);
+        writeFile(target, c.old);
+        InFolder cwd(dir.path());
+        CheckHarness h;
+        const bool interactive = !c.typedOutput.empty();
+        std::vector<std::string> args{"--in", "x.xml"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = interactive ? h.run({"--interactive"}, "x.xml\n" + c.typedOutput + "\nexit\n") : h.run(args);
+        EXPECT_EQ(r.exitCode, c.kept && !interactive ? 2 : 0);
+        EXPECT_EQ(slurp(target), c.kept ? c.old : "<УПП>x.xml</УПП>\n");
+        EXPECT_EQ(h.script.calls.empty(), c.kept) << "a refused check reads nothing";
+        bool refused = false;
+        for (const auto& e : r.events)
+            refused |= e.level == Level::ERROR && e.message == "Ошибка обработки файла: " + pathText(dir / "x.xml") &&
+                       e.cause == "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
+                                      pathText(fs::path(target).make_preferred());
+        EXPECT_EQ(refused, c.kept);
+        if (interactive) {
+            EXPECT_EQ(r.logged(Level::WARN, "Приложение продолжает работу и ожидает следующий файл."), c.kept);
+            EXPECT_TRUE(r.logged(Level::INFO, "Работа приложения завершена."));
+        }
+    }
+}
+
 TEST(CheckCommandSingle, UnwritableOutputFails) {
     TempDir dir("unwritable");
     writeFile(dir / "x.xml", "<x/>");
