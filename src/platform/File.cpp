@@ -444,9 +444,12 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
 
 namespace {
-// What a folder's entry found with these attributes names, a link followed.
-TargetKind kindOfEntry(const fs::path& path, DWORD attributes) {
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return kindOf(attributes);
+// What a folder's entry found names, a link followed: another reparse point (a file of a cloud
+// folder) is the file itself, as its attributes say.
+TargetKind kindOfEntry(const fs::path& path, const WIN32_FIND_DATAW& found) {
+    const DWORD attributes = found.dwFileAttributes;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !IsReparseTagNameSurrogate(found.dwReserved0))
+        return kindOf(attributes);
     HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return TargetKind::MISSING;
@@ -495,7 +498,7 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
         const fs::path entry(name);
         if (!wanted(entry)) continue;
         fs::path path = folder / entry;
-        const TargetKind kind = kindOfEntry(path, found.dwFileAttributes);
+        const TargetKind kind = kindOfEntry(path, found);
         entries.push_back({std::move(path), kind});
     } while (::FindNextFileW(h, &found));
     const DWORD error = ::GetLastError();
