@@ -495,6 +495,15 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
     return run;
 }
 
+// Lets another user read everything below the folder, whatever the umask made.
+void readableByAll(const fs::path& folder) {
+    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(folder, read | search | fs::perms::owner_write);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), read | fs::perms::owner_write | (entry.is_directory() ? search : fs::perms::none));
+}
+
 // In the child: a file system of its own of 1 MiB at the folder (root only).
 bool smallDiskAt(const fs::path& folder) {
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
@@ -527,6 +536,7 @@ TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
         SCOPED_TRACE(c.name);
         TempDir dir("unreadable");
         writeFile(dir / "in/a.xml", "<a/>");
+        readableByAll(dir.path());
         fs::permissions(dir / "in", c.perms);
         const auto run =
             runInAChild({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}, {}, true);
@@ -610,6 +620,7 @@ TEST(CheckCommandBatch, AnOutputFolderThatTakesNoProtocolIsSaidOnceAndTheRunStop
         for (const char* name : {"1.xml", "2.xml", "3.xml"}) writeFile(dir / "in" / name, "<r/>");
         const fs::path out = dir / "out";
         fs::create_directories(out);
+        readableByAll(dir.path());
         const auto run = runInAChild(
             {"--indir", (dir / "in").string(), "--outdir", out.string()}, [&] { return c.prepare(out); },
             c.anotherUser, [&](mirt::testing::StageScript& script) {
