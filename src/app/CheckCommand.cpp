@@ -8,13 +8,17 @@
 #include "values/CharacterCount.h"
 #include "values/ControlCharacters.h"
 #include "values/Trim.h"
+#include "app/FileOutputWriter.h"
 #include "app/PathText.h"
+#include "formats/FormatTable.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <istream>
@@ -30,6 +34,9 @@ namespace fs = std::filesystem;
 using app::absoluteText;
 using app::pathFromText;
 using app::pathText;
+using platform::AtLink;
+using platform::FileKind;
+using platform::TargetKind;
 
 namespace {
 
@@ -174,8 +181,8 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     const std::string trimmed = output ? trim(*output) : std::string();
     if (trimmed.empty()) return {fs::absolute(input).parent_path() / name};
     const fs::path path = pathFromText(trimmed);
-    std::error_code ec;
-    if (fs::is_directory(path, ec) || CheckCommand::endsWithDirectorySeparator(trimmed)) return {path / name};
+    if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed))
+        return {path / name};
     return {path, true};
 }
 
@@ -185,7 +192,73 @@ bool holdsProtocol(const fs::path& file) {
     return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
 }
 
-int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+// Whether the file holds a report: its root element is that of one of the formats, in a namespace
+// ending with the format's path (whatever its base), looked for as for a protocol.
+bool holdsReport(const fs::path& file) {
+    const auto root = ::mirt::xml::readRootElement(file);
+    if (!root) return false;
+    return std::any_of(formats::kFormatTable.begin(), formats::kFormatTable.end(), [&](const auto& row) {
+        return root->localName == row.rootElement && root->namespaceUri.ends_with(row.namespacePath);
+    });
+}
+
+// A protocol never replaces a report: the protocol file of a single check (for a path the user named,
+// the file a link there leads to) that holds a report fails the check and stays as it was. One that
+// is the input itself the check refuses with its own reason.
+void refuseAReportAt(const OutputFile& output, const fs::path& input) {
+    const bool replaced = output.named ? platform::fileKind(output.path) == TargetKind::REGULAR
+                                       : platform::entryKind(output.path) == FileKind::REGULAR;
+    if (!replaced) return;
+    const auto id = platform::fileIdentity(output.path);
+    if (id && id == platform::fileIdentity(input)) return;
+    if (holdsReport(output.path))
+        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
+                                 absoluteText(output.path));
+}
+
+// The system's error of the protocol write that failed a check, where that is what failed it.
+std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OutputWriteError& e) {
+            return e.error() ? std::optional(e.error()) : std::nullopt;
+        } catch (const std::exception& e) {
+            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+            failure = nested ? nested->nested_ptr() : nullptr;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Why no protocol can be written into the folder, found by writing a file there; absent when one can.
+std::optional<std::error_code> writeRefusal(const fs::path& folder) {
+    try {
+        platform::createDirectories(folder);
+        platform::probeFolderWrite(folder);
+        return std::nullopt;
+    } catch (const std::system_error& e) {
+        return e.code();
+    }
+}
+
+// After a protocol write failed with `error`: why the folder takes no protocol at all, absent where the
+// failure was the file's own (a folder at its path, a protocol another program holds open).
+std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::error_code& error) {
+    const int code = platform::errnoOf(error);
+    // no file fits on a full or read-only disk, however small
+    if (code == ENOSPC || code == EROFS) return error;
+#ifdef EDQUOT
+    if (code == EDQUOT) return error;
+#endif
+    return writeRefusal(folder);
+}
+
+// Checks one report; the failure that failed it goes to `failure` when given.
+int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
+               std::exception_ptr* failure = nullptr) {
     try {
         kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
         const OutputFile output = outputFile();
@@ -196,8 +269,22 @@ int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std:
         throw;
     } catch (const std::exception& e) {
         kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+        if (failure) *failure = std::current_exception();
         return 2;
     }
+}
+
+// Files by their identity (device, index): a path names one of them when its identity is there.
+using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+
+// Keeps the protocol the run wrote; one on a file system that numbers no files (index 0) tells
+// nothing: every file there has that number.
+void rememberWritten(Identities& written, const std::optional<platform::FileIdentity>& id) {
+    if (id && id->index != 0) written.emplace(id->device, id->index);
+}
+
+bool holds(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
+    return id && identities.contains({id->device, id->index});
 }
 
 }  // namespace
@@ -357,18 +444,21 @@ int CheckCommand::validateInputOptions() {
     if (o.input && o.outputDirectory) return usageError("Параметр '--outdir' используется только вместе с '--indir'.");
     if (o.inputDirectory && o.output)
         return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
-    std::error_code ec;
-    if (o.inputDirectory && !fs::is_directory(*o.inputDirectory, ec)) {
+    std::error_code looked;
+    if (o.inputDirectory && platform::fileKind(*o.inputDirectory, looked) != TargetKind::DIRECTORY) {
         // a folder that cannot be looked at (its path too long, say) is not a missing one
-        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-            kLog.error(std::runtime_error(platform::failureReason(ec, platform::FileUse::LIST)),
+        if (looked && looked != std::errc::no_such_file_or_directory && looked != std::errc::not_a_directory) {
+            kLog.error(std::runtime_error(platform::failureReason(looked, platform::FileUse::LIST)),
                        "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(*o.inputDirectory));
             return 2;
         }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
     }
-    if (o.outputDirectory && fs::exists(*o.outputDirectory, ec) && !fs::is_directory(*o.outputDirectory, ec))
-        return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
+    if (o.outputDirectory) {
+        const TargetKind kind = platform::fileKind(*o.outputDirectory);
+        if (kind != TargetKind::MISSING && kind != TargetKind::DIRECTORY)
+            return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
+    }
     return 0;
 }
 
@@ -404,11 +494,9 @@ fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& 
 
 std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
     std::vector<std::pair<std::u16string, fs::path>> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::error_code ec;
-        if (fs::is_regular_file(entry.path(), ec) && isXmlFile(entry.path()))
-            found.emplace_back(values::utf8ToUtf16(pathText(entry.path().filename())), entry.path());
-    }
+    for (auto& entry : platform::listFolder(folder, [](const fs::path& name) { return isXmlFile(name); }))
+        if (entry.kind == TargetKind::REGULAR)
+            found.emplace_back(values::utf8ToUtf16(pathText(entry.path.filename())), std::move(entry.path));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<fs::path> files;
     for (auto& [_, path] : found) files.push_back(std::move(path));
@@ -416,7 +504,11 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
+    return runGuarded(useCase_, input, [&] {
+        OutputFile file = outputFileOf(input, output);
+        refuseAReportAt(file, input);
+        return file;
+    });
 }
 
 int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
@@ -443,27 +535,47 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     }
     const fs::path target = outputDirectory.value_or(inputDirectory);
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
+    std::size_t succeeded = 0, failed = 0;
+    // a folder that takes no protocol is said once, and the run ends there
+    const auto stop = [&](const std::error_code& error) {
+        kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
+                   "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target));
+        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}",
+                  files.size(), succeeded, failed, files.size() - succeeded - failed);
+        return 2;
+    };
+    if (platform::fileKind(target) == TargetKind::DIRECTORY)
+        if (const auto refused = writeRefusal(target)) return stop(*refused);
     // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
     // an input of the run that is itself a protocol (an earlier run's) it may replace
-    std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
+    Identities inputs;
     for (const fs::path& file : files)
         if (const auto id = platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
+    // nor another protocol of the run: a file system that folds letter case (Windows) takes
+    // "УПП_a.xml" for the "УПП_A.XML" the run has written
+    Identities written;
     const auto protocolOf = [&](const fs::path& file) {
         const fs::path output = resolveOutputPath(file, target);
-        if (const auto id = platform::fileIdentity(output);
-            id && inputs.contains({id->device, id->index}) && !holdsProtocol(output))
+        if (holds(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
+        if (holds(written, platform::fileIdentity(output, AtLink::REFUSE)))
+            throw std::runtime_error(
+                "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
+                absoluteText(output));
         return OutputFile{output};
     };
-    std::size_t succeeded = 0, failed = 0;
     for (const fs::path& file : files) {
-        if (runGuarded(useCase_, file, [&] { return protocolOf(file); }) != 0) {
-            ++failed;
-            kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
-        } else {
+        std::exception_ptr failure;
+        if (runGuarded(useCase_, file, [&] { return protocolOf(file); }, &failure) == 0) {
             ++succeeded;
+            rememberWritten(written, platform::fileIdentity(resolveOutputPath(file, target), AtLink::REFUSE));
+            continue;
         }
+        ++failed;
+        kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
+        if (const auto error = protocolWriteError(failure))
+            if (const auto refused = folderRefusal(target, *error)) return stop(*refused);
     }
     kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files.size(), succeeded, failed);
     return failed == 0 ? 0 : 2;

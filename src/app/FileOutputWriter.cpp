@@ -27,11 +27,11 @@ fs::path followLinks(fs::path path) {
     throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), platform::utf8Path(path));
 }
 
-[[noreturn]] void failWith(const fs::path& path, const std::string& reason) {
+[[noreturn]] void failWith(const fs::path& path, const std::error_code& error) {
     try {
-        throw std::runtime_error(reason);
+        throw std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE));
     } catch (const std::exception&) {
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
+        std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path), error));
     }
 }
 
@@ -48,7 +48,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkA
     try {
         const fs::path target = fs::absolute(path);
         const fs::path parent = target.parent_path();
-        if (!parent.empty() && !fs::is_directory(parent)) fs::create_directories(parent);
+        if (!parent.empty() && platform::fileKind(parent) != TargetKind::DIRECTORY) platform::createDirectories(parent);
         if (link == LinkAtOutput::REPLACE) {
             // the rename puts the file in the place of a link, a pipe or a socket without opening it;
             // whatever a link named stays as it was
@@ -69,7 +69,7 @@ void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkA
                 writeAtomically(followLinks(target), bytes);
         }
     } catch (const std::system_error& e) {
-        failWith(path, platform::failureReason(e.code(), platform::FileUse::WRITE));
+        failWith(path, e.code());
     } catch (const std::exception&) {
         std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
     }

@@ -6,14 +6,21 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace mirt::app {
 
 // An output file that cannot be written ("Failed to write output file: <path>"); the cause is nested.
-// An input-output failure: its text names the file and quotes no reason of it.
+// An input-output failure: its text names the file and quotes no reason of it; error() is the
+// system's error where the system refused the write.
 class OutputWriteError : public platform::IoException {
 public:
-    explicit OutputWriteError(const std::string& message) : platform::IoException(message, {}) {}
+    explicit OutputWriteError(const std::string& message, std::error_code error = {})
+        : platform::IoException(message, {}), error_(error) {}
+    const std::error_code& error() const { return error_; }
+
+private:
+    std::error_code error_;
 };
 
 // What a write does with a symbolic link at the output path: FOLLOW writes the file the link

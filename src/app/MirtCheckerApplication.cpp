@@ -7,6 +7,7 @@
 #include "app/CheckCommand.h"
 #include "log/WindowsConsoleWriter.h"
 #include "app/Application.h"
+#include "platform/Process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,9 @@ namespace mirt::app {
 namespace {
 
 const log::Logger kLog{"mirt.cli.MirtCheckerApplication"};
+
+// The exit code of a run the user interrupted, as a shell gives one that SIGINT ended (128 + 2).
+constexpr int kInterrupted = 130;
 
 // The input of a command that checks one file, as the check asks the loader for it.
 std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string>& arguments) {
@@ -50,6 +54,13 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
                                       .console = log::WindowsConsoleWriter::forProcess(),
                                       .startupListener = CliStartupListener::factory(),
                                       .readAhead = singleInputOf(bootstrap.arguments)});
+        // only protocols written whole stay: a write in progress has no name yet, or a temporary one
+        platform::onInterrupt(
+            [] {
+                kLog.warn("Работа приложения прервана (Ctrl+C).");
+                endProcess(kInterrupted);
+            },
+            kInterrupted);
         exitCode = application.run();
         endProcess(exitCode);
     } catch (const std::exception& e) {

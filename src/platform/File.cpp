@@ -25,6 +25,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,11 +75,13 @@ FileKind asEntry(TargetKind kind) {
     return FileKind::MISSING;
 }
 
+#ifndef _WIN32
 bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
     std::error_code ec;
     const auto written = fs::last_write_time(file, ec);
     return !ec && fs::file_time_type::clock::now() - written >= minimumAge;
 }
+#endif
 
 #ifdef _WIN32
 
@@ -327,6 +330,15 @@ int errnoOfOpen(const fs::path& path, DWORD error) {
 }
 }  // namespace
 
+TargetKind fileKind(const fs::path& path, std::error_code& error) {
+    error.clear();
+    if (isDevicePath(path)) return TargetKind::OTHER;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        error = std::error_code(errnoOfOpen(path, ::GetLastError()), std::generic_category());
+    return kindOf(attributes);
+}
+
 std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, TargetKind* kind) {
     const bool append = mode == OpenMode::APPEND;
     HANDLE h = openRegular(path, append ? GENERIC_WRITE : GENERIC_READ, append ? OPEN_ALWAYS : OPEN_EXISTING, link);
@@ -389,12 +401,14 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
 }
 }  // namespace
 
-std::optional<FileIdentity> fileIdentity(const fs::path& path) {
+std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                             OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS | (link == AtLink::REFUSE ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+                             nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
-    const bool ok = ::GetFileInformationByHandle(h, &info);
+    const bool ok = ::GetFileInformationByHandle(h, &info) && !(link == AtLink::REFUSE && isLinkHandle(h));
     ::CloseHandle(h);
     if (!ok) return std::nullopt;
     return identityOf(info);
@@ -429,13 +443,111 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
 
+namespace {
+// What a folder's entry found names, a link followed: another reparse point (a file of a cloud
+// folder) is the file itself, as its attributes say.
+TargetKind kindOfEntry(const fs::path& path, const WIN32_FIND_DATAW& found) {
+    const DWORD attributes = found.dwFileAttributes;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !IsReparseTagNameSurrogate(found.dwReserved0))
+        return kindOf(attributes);
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return TargetKind::MISSING;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileType(h) == FILE_TYPE_DISK && ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!ok) return TargetKind::OTHER;
+    return info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TargetKind::DIRECTORY : TargetKind::REGULAR;
+}
+
+// Whether a file was last written at least `minimumAge` ago.
+bool writtenBefore(const fs::path& file, std::chrono::seconds minimumAge) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) {
+        return static_cast<std::int64_t>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
+    };
+    // FILETIME counts 100 ns
+    return ticks(now) - ticks(data.ftLastWriteTime) >= static_cast<std::int64_t>(minimumAge.count()) * 10'000'000;
+}
+}  // namespace
+
+std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<bool(const fs::path& name)>& wanted) {
+    std::wstring pattern = folder.empty() ? std::wstring(L".") : folder.native();
+    if (pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+    const auto failed = [&](DWORD error) {
+        return fs::filesystem_error("cannot list the folder", folder,
+                                    std::error_code(errnoOfOpen(folder, error), std::generic_category()));
+    };
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                  FIND_FIRST_EX_LARGE_FETCH);
+    std::vector<FolderEntry> entries;
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // the root of a drive may hold nothing at all, not even "." and ".."
+        if (error == ERROR_FILE_NOT_FOUND && fileKind(folder) == TargetKind::DIRECTORY) return entries;
+        throw failed(error);
+    }
+    do {
+        const std::wstring_view name(found.cFileName);
+        if (name == L"." || name == L"..") continue;
+        const fs::path entry(name);
+        if (!wanted(entry)) continue;
+        fs::path path = folder / entry;
+        const TargetKind kind = kindOfEntry(path, found);
+        entries.push_back({std::move(path), kind});
+    } while (::FindNextFileW(h, &found));
+    const DWORD error = ::GetLastError();
+    ::FindClose(h);
+    if (error != ERROR_NO_MORE_FILES) throw failed(error);
+    return entries;
+}
+
+void createDirectories(const fs::path& folder) {
+    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
+        throw std::system_error(ENOTDIR, std::generic_category(), utf8Path(folder));
+    }
+    // a folder missing on the way is made, whatever the length of its path; the system says if it is too long
+    if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        throw std::system_error(errnoOfOpen(folder, error), std::generic_category(), utf8Path(folder));
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) createDirectories(parent);
+    if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
+        throw std::system_error(errnoOfOpen(folder, ::GetLastError()), std::generic_category(), utf8Path(folder));
+}
+
+void probeFolderWrite(const fs::path& folder) {
+    const fs::path temporary = temporaryName((folder.empty() ? fs::path(".") : folder) / "mirt-checker");
+    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw std::system_error(errnoOfOpen(temporary, ::GetLastError()), std::generic_category(),
+                                "cannot create " + utf8Path(temporary));
+    const bool written = writeAll(h, "\n");
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(h);
+    if (!written)
+        throw std::system_error(static_cast<int>(error), std::system_category(), "cannot write " + utf8Path(temporary));
+}
+
 std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
     std::size_t removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!isAtomicWriteTemporary(utf8Path(it->path().filename())) || !oldEnough(it->path(), minimumAge)) continue;
+    std::vector<FolderEntry> entries;
+    try {
+        entries = listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); });
+    } catch (const fs::filesystem_error&) {
+        return 0;
+    }
+    for (const auto& [file, kind] : entries) {
+        if (kind != TargetKind::REGULAR || !writtenBefore(file, minimumAge)) continue;
         // a writer holds its file open without delete sharing: only a dead writer's file goes
-        if (::DeleteFileW(it->path().c_str())) ++removed;
+        if (::DeleteFileW(file.c_str())) ++removed;
     }
     return removed;
 }
@@ -539,6 +651,14 @@ TargetKind fileKind(const fs::path& path) {
     return ::stat(path.c_str(), &st) == 0 ? kindOf(st) : TargetKind::MISSING;
 }
 
+TargetKind fileKind(const fs::path& path, std::error_code& error) {
+    error.clear();
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return kindOf(st);
+    error = std::error_code(errno, std::generic_category());
+    return TargetKind::MISSING;
+}
+
 FileKind entryKind(const fs::path& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return FileKind::MISSING;
@@ -566,9 +686,10 @@ FileIdentity identityOf(const struct stat& st) {
 }
 }  // namespace
 
-std::optional<FileIdentity> fileIdentity(const fs::path& path) {
+std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if ((link == AtLink::REFUSE ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0 || S_ISLNK(st.st_mode))
+        return std::nullopt;
     return identityOf(st);
 }
 
@@ -611,6 +732,69 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
         ::close(fd);
     }
     return removed;
+}
+
+std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<bool(const fs::path& name)>& wanted) {
+    const fs::path opened = folder.empty() ? fs::path(".") : folder;
+    const auto failed = [&](int error) {
+        return fs::filesystem_error("cannot list the folder", folder, std::error_code(error, std::generic_category()));
+    };
+    const int fd = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw failed(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        throw failed(error);
+    }
+    std::vector<FolderEntry> entries;
+    int error = 0;
+    while (true) {
+        errno = 0;
+        const dirent* found = ::readdir(dir);
+        if (!found) {
+            error = errno;
+            break;
+        }
+        const std::string_view name(found->d_name);
+        if (name == "." || name == ".." || !wanted(fs::path(name))) continue;
+        struct stat st;
+        if (::fstatat(fd, found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            // gone since the folder was read; any other failure is the folder's (no search permission)
+            if (errno == ENOENT) continue;
+            error = errno;
+            break;
+        }
+        TargetKind kind = kindOf(st);
+        if (S_ISLNK(st.st_mode)) kind = ::fstatat(fd, found->d_name, &st, 0) == 0 ? kindOf(st) : TargetKind::MISSING;
+        entries.push_back({folder / name, kind});
+    }
+    ::closedir(dir);
+    if (error) throw failed(error);
+    return entries;
+}
+
+void createDirectories(const fs::path& folder) { fs::create_directories(folder); }
+
+void probeFolderWrite(const fs::path& folder) {
+    const fs::path opened = folder.empty() ? fs::path(".") : folder;
+    const fs::path temporary = temporaryName(opened / "mirt-checker");
+    int fd = -1;
+    bool named = false;
+#ifdef O_TMPFILE
+    fd = ::open(opened.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#endif
+    if (fd < 0) {
+        fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
+        named = true;
+    }
+    // a full disk refuses even one byte
+    const bool written = writeAll(fd, "\n");
+    const int error = errno;
+    if (named) ::unlink(temporary.c_str());
+    ::close(fd);
+    if (!written) fail(error, "cannot write " + utf8Path(temporary));
 }
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
@@ -776,16 +960,21 @@ std::string otherErrno(int code) {
 
 }  // namespace
 
-std::string failureReason(const std::error_code& error, FileUse use) {
-    std::error_condition c = error.default_error_condition();
+int errnoOf(const std::error_code& error) {
+    const std::error_condition c = error.default_error_condition();
 #ifdef _WIN32
     // a Windows error, as the system's own functions give it
     if (c.category() != std::generic_category() && error.category() == std::system_category())
-        if (const int code = errnoOfWindows(static_cast<DWORD>(error.value())))
-            c = std::error_condition(code, std::generic_category());
+        return errnoOfWindows(static_cast<DWORD>(error.value()));
 #endif
-    if (c.category() != std::generic_category()) return "системная ошибка с кодом " + std::to_string(error.value());
-    if (c.value() == 0) return "причина неизвестна";
+    return c.category() == std::generic_category() ? c.value() : 0;
+}
+
+std::string failureReason(const std::error_code& error, FileUse use) {
+    if (!error) return "причина неизвестна";
+    const int number = errnoOf(error);
+    if (number == 0) return "системная ошибка с кодом " + std::to_string(error.value());
+    const std::error_condition c(number, std::generic_category());
     if (c == std::errc::no_such_file_or_directory)
         return use == FileUse::READ ? "файл не найден" : use == FileUse::WRITE ? "путь не найден" : "папка не найдена";
     if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)

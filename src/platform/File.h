@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace mirt::platform {
 
@@ -33,6 +35,10 @@ std::string shownPath(const std::filesystem::path& path);
 // reserved device names such as "NUL" or "CON"). MISSING also when the path cannot be examined.
 enum class TargetKind { MISSING, REGULAR, DIRECTORY, OTHER };
 TargetKind fileKind(const std::filesystem::path& path);
+// The same, and where the path names nothing, why: ENOENT or ENOTDIR where nothing is there, another
+// error where the path could not be looked at (too long for the system, a folder on the way that may
+// not be searched).
+TargetKind fileKind(const std::filesystem::path& path, std::error_code& error);
 
 // What the path itself is, a symbolic link at its end not followed: LINK for a link (on Windows
 // also a junction), else what fileKind answers.
@@ -64,6 +70,32 @@ enum class FileUse { READ, WRITE, LIST };
 std::string failureReason(TargetKind kind, FileUse use);
 std::string failureReason(const std::error_code& error, FileUse use);
 
+// The errno a failure of a file operation stands for (on Windows also that of a system error), 0
+// for one that stands for none.
+int errnoOf(const std::error_code& error);
+
+// Creates the folder and the folders above it that are missing (on Windows for a path of any length
+// the system takes). Throws std::system_error.
+void createDirectories(const std::filesystem::path& folder);
+
+// An entry of a folder, and what it names, links followed (MISSING for a link that leads nowhere).
+struct FolderEntry {
+    std::filesystem::path path;
+    TargetKind kind = TargetKind::MISSING;
+};
+
+// The entries directly in the folder whose file names `wanted` keeps, each with what it names (on
+// Windows for a path of any length the system takes). Throws std::filesystem::filesystem_error when
+// the folder cannot be opened or read to its end, or when an entry of it cannot be looked at (a
+// folder whose names may be read but not searched): a folder never passes for an empty one.
+std::vector<FolderEntry> listFolder(const std::filesystem::path& folder,
+                                    const std::function<bool(const std::filesystem::path& name)>& wanted);
+
+// Creates a file of one byte in the folder and removes it again, as a protocol write would begin
+// (on Linux the file has no name): throws std::system_error when no file can be created or written
+// there (no permission to write, a read-only or a full disk).
+void probeFolderWrite(const std::filesystem::path& folder);
+
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most (on Windows its access list,
 // none of the folder's inheritable entries added; on a file system that keeps no access lists,
@@ -77,7 +109,8 @@ struct FileIdentity {
     std::uint64_t index = 0;
     bool operator==(const FileIdentity&) const = default;
 };
-std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
+// With AtLink::REFUSE a symbolic link at the end of the path has none.
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path, AtLink link = AtLink::FOLLOW);
 
 // Size of an open file as the file system has it now (other processes' writes included).
 std::optional<std::uint64_t> openFileSize(std::FILE* file);

@@ -30,6 +30,7 @@
 #include <csignal>
 #endif
 
+#include <atomic>
 #include <bit>
 #include <thread>
 
@@ -84,6 +85,26 @@ void useBinaryStandardStreams() {
 
 void outliveTheConsole() {}
 
+namespace {
+std::atomic_flag interruptedOnce = ATOMIC_FLAG_INIT;
+std::function<void()> whenInterrupted;
+int interruptedExitCode = 130;
+
+// Runs on a thread the system starts for the event.
+BOOL WINAPI onConsoleControl(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    if (interruptedOnce.test_and_set()) std::_Exit(interruptedExitCode);
+    whenInterrupted();
+    return TRUE;
+}
+}  // namespace
+
+void onInterrupt(std::function<void()> interrupted, int exitCode) {
+    whenInterrupted = std::move(interrupted);
+    interruptedExitCode = exitCode;
+    ::SetConsoleCtrlHandler(onConsoleControl, TRUE);
+}
+
 #else
 
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
@@ -106,6 +127,38 @@ void outliveTheConsole() {
         const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (null != fd && null >= 0) ::close(null);
     }
+}
+
+namespace {
+std::atomic_flag interruptedOnce = ATOMIC_FLAG_INIT;
+int interruptPipe[2] = {-1, -1};
+int interruptedExitCode = 130;
+
+// Async-signal-safe: wakes the thread that waits on the pipe; a second interrupt ends the process.
+void onSigint(int) {
+    const int saved = errno;
+    if (interruptedOnce.test_and_set()) ::_exit(interruptedExitCode);
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &byte, 1);
+    errno = saved;
+}
+}  // namespace
+
+void onInterrupt(std::function<void()> interrupted, int exitCode) {
+    interruptedExitCode = exitCode;
+    if (::pipe2(interruptPipe, O_CLOEXEC) != 0) return;
+    std::thread([interrupted = std::move(interrupted)] {
+        char byte;
+        while (::read(interruptPipe[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        interrupted();
+    }).detach();
+    struct sigaction action {};
+    action.sa_handler = onSigint;
+    sigemptyset(&action.sa_mask);
+    // a read of the prompt's line goes on rather than failing as if the input had ended
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 long processId() { return static_cast<long>(::getpid()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ void useBinaryStandardStreams();
 // is opened on /dev/null, so that no file the run opens takes its place and gets its lines. Called
 // first thing in main. Nothing to do on Windows, where such a write only fails.
 void outliveTheConsole();
+
+// Calls `interrupted` on a thread of its own when the user interrupts the program (SIGINT: Ctrl+C on
+// a terminal; on Windows the console's Ctrl+C or Ctrl+Break) instead of ending it there; the call
+// ends the process. Another interrupt meanwhile ends it at once with `exitCode`. The signal
+// handler itself only wakes that thread. Called once.
+void onInterrupt(std::function<void()> interrupted, int exitCode);
 
 // The id of this process.
 long processId();

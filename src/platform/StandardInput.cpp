@@ -43,7 +43,14 @@ std::istream& standardInput() {
         static Utf16InputBuffer buffer([handle] {
             wchar_t units[4096];
             DWORD read = 0;
-            if (!::ReadConsoleW(handle, units, 4096, &read, nullptr)) return std::u16string();
+            // Ctrl+C ends a read with nothing, which is no end of the input: the interrupt ends the run
+            for (;;) {
+                ::SetLastError(ERROR_SUCCESS);
+                const bool ok = ::ReadConsoleW(handle, units, 4096, &read, nullptr);
+                if (::GetLastError() == ERROR_OPERATION_ABORTED && (!ok || read == 0)) continue;
+                if (!ok) return std::u16string();
+                break;
+            }
             return std::u16string(reinterpret_cast<const char16_t*>(units), read);
         });
         static std::istream stream(&buffer);

@@ -2,9 +2,19 @@
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
+#include "platform/File.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
 #ifndef _WIN32
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -87,6 +97,67 @@ TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 2u);
+}
+
+// A protocol never replaces a report: a single check whose protocol file holds a report of one of
+// the formats (its root, looked for as for an old protocol) fails and leaves it as it was, from
+// --out or from the prompt, at a path the user named or the program made; any other file there is
+// replaced: an earlier protocol, an empty file made by mktemp, a file of no XML.
+TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
+    const std::string base = MIRT_NS_BASE;
+    const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
+    const std::string af2Report = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:ЭДЗМТ xmlns:z=\"" + base +
+                                  "/ЕФС-1/2024-01-01\"><z:ЕФС-1>";
+    const std::string otherBase = "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/ЕФС-1/2023-04-03\"/>";
+    const std::string protocol = "<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after "--in x.xml"; empty for the interactive mode
+        std::string typedOutput;        // the answer at the output prompt, in the interactive mode
+        const char* target;             // the protocol path, in the folder
+        std::string old;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"--out naming a report", {"--out", "other.xml"}, "", "other.xml", report, true},
+        {"--out naming an AF-2 report with a declaration and a prefix", {"-o", "other.xml"}, "", "other.xml", af2Report,
+         true},
+        {"--out naming a report of another namespace base", {"-o", "other.xml"}, "", "other.xml", otherBase, true},
+        {"a report beside the input", {}, "", "УПП_x.xml", report, true},
+        {"a report in the folder --out names", {"--out", "out/"}, "", "out/УПП_x.xml", report, true},
+        {"a report typed at the prompt", {}, "other.xml", "other.xml", report, true},
+        {"--out naming an earlier protocol", {"--out", "other.xml"}, "", "other.xml", protocol, false},
+        {"--out naming an empty file", {"--out", "other.xml"}, "", "other.xml", "", false},
+        {"--out naming a file of no XML", {"--out", "other.xml"}, "", "other.xml", "notes", false},
+        {"an earlier protocol typed at the prompt", {}, "other.xml", "other.xml", protocol, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("report-at-output");
+        writeFile(dir / "x.xml", "<x/>");
+        fs::create_directories(dir / "out");
+        const fs::path target = dir / pathFromText(c.target);
+        writeFile(target, c.old);
+        InFolder cwd(dir.path());
+        CheckHarness h;
+        const bool interactive = !c.typedOutput.empty();
+        std::vector<std::string> args{"--in", "x.xml"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = interactive ? h.run({"--interactive"}, "x.xml\n" + c.typedOutput + "\nexit\n") : h.run(args);
+        EXPECT_EQ(r.exitCode, c.kept && !interactive ? 2 : 0);
+        EXPECT_EQ(slurp(target), c.kept ? c.old : "<УПП>x.xml</УПП>\n");
+        EXPECT_EQ(h.script.calls.empty(), c.kept) << "a refused check reads nothing";
+        bool refused = false;
+        for (const auto& e : r.events)
+            refused |= e.level == Level::ERROR && e.message == "Ошибка обработки файла: " + pathText(dir / "x.xml") &&
+                       e.cause == "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
+                                      pathText(fs::path(target).make_preferred());
+        EXPECT_EQ(refused, c.kept);
+        if (interactive) {
+            EXPECT_EQ(r.logged(Level::WARN, "Приложение продолжает работу и ожидает следующий файл."), c.kept);
+            EXPECT_TRUE(r.logged(Level::INFO, "Работа приложения завершена."));
+        }
+    }
 }
 
 TEST(CheckCommandSingle, UnwritableOutputFails) {
@@ -337,6 +408,242 @@ TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {
     EXPECT_TRUE(r.logged(Level::INFO, "XML-файлы не найдены в папке: " + dir.path().string()));
     EXPECT_THROW(CheckCommand::listXmlFiles(dir / "missing"), fs::filesystem_error);
 }
+
+// A folder of a path longer than MAX_PATH (260) is listed and written as one of a short path, as is
+// a report of such a path (the system takes them: Windows with Wine, Linux).
+TEST(CheckCommandBatch, FoldersOfLongPathsAreListedAndWritten) {
+    const struct {
+        const char* name;
+        std::vector<std::string> parts;  // below the folder of the case, for the input and the output folder
+    } cases[] = {
+        {"nested folders of 262 characters and more", std::vector<std::string>(27, "вложенная")},
+        {"one part of 202 characters", {"Мои документы", "проверка", std::string(202, 'd')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("long-paths");
+        fs::path in = dir / "in", out = dir / "out";
+        for (const auto& part : c.parts) {
+            in /= pathFromText(part);
+            out /= pathFromText(part);
+        }
+        ASSERT_GE(in.native().size(), 262u);
+        mirt::platform::createDirectories(in);
+        for (const char* name : {"a.xml", "b.xml"}) std::ofstream(in / name, std::ios::binary) << "<r/>";
+        CheckHarness h;
+        const auto r = h.run({"--indir", pathText(in), "--outdir", pathText(out)});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 2, успешно: 2, с ошибками: 0"));
+        EXPECT_EQ(slurp(out / u8"УПП_a.xml"), "<УПП>a.xml</УПП>\n");
+        EXPECT_EQ(slurp(out / u8"УПП_b.xml"), "<УПП>b.xml</УПП>\n");
+        const auto single = h.run({"--in", pathText(in / "a.xml"), "--out", pathText(out / "single.xml")});
+        EXPECT_EQ(single.exitCode, 0);
+        EXPECT_EQ(slurp(out / "single.xml"), "<УПП>a.xml</УПП>\n");
+    }
+}
+
+#ifndef _WIN32
+// A run of the harness in a child process: its exit code, the stages it called and its log lines
+// ("message: cause"); `ran` is false where the child could not prepare what the case needs.
+struct ChildRun {
+    bool ran = false;
+    int exitCode = -1;
+    std::vector<std::string> calls;
+    std::vector<std::string> lines;
+
+    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool hasStarting(const std::string& start) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.starts_with(start); });
+    }
+};
+
+// Runs `args` in a child process, which first calls `prepare` (false: not possible here), then, as a
+// user other than root where `anotherUser` says so and the test runs as root (root reads and writes
+// whatever permissions say), the harness with `script` set.
+ChildRun runInAChild(const std::vector<std::string>& args, const std::function<bool()>& prepare, bool anotherUser,
+                     const std::function<void(mirt::testing::StageScript&)>& script = {}) {
+    TempDir record("child-run");
+    const fs::path file = record / "run.txt";
+    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(60), [&] {
+        std::ofstream out(file);  // opened before the child gives its rights up
+        if (prepare && !prepare()) return 77;
+        if (anotherUser && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 78;
+        CheckHarness h;
+        if (script) script(h.script);
+        const auto r = h.run(args);
+        out << r.exitCode << '\n';
+        for (const auto& call : h.script.calls) out << "call " << call << '\n';
+        for (const auto& e : r.events) {
+            std::string line = e.message + (e.cause.empty() ? "" : ": " + e.cause);
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            out << "line " << line << '\n';
+        }
+        return 0;
+    });
+    ChildRun run;
+    EXPECT_TRUE(code == 0 || code == 77) << "the child ended with " << (code ? std::to_string(*code) : "no code");
+    if (code != 0) return run;
+    run.ran = true;
+    std::ifstream in(file);
+    in >> run.exitCode;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("call ")) run.calls.push_back(line.substr(5));
+        if (line.starts_with("line ")) run.lines.push_back(line.substr(5));
+    }
+    return run;
+}
+
+// Lets another user read everything below the folder, whatever the umask made.
+void readableByAll(const fs::path& folder) {
+    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(folder, read | search | fs::perms::owner_write);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), read | fs::perms::owner_write | (entry.is_directory() ? search : fs::perms::none));
+}
+
+// In the child: a file system of its own of 1 MiB at the folder (root only).
+bool smallDiskAt(const fs::path& folder) {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+}
+
+// Fills the disk of the folder.
+void fillDiskAt(const fs::path& folder) {
+    std::FILE* f = std::fopen((folder / "filler").c_str(), "wb");
+    const std::string block(4096, 'f');
+    while (f && std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+    }
+    if (f) std::fclose(f);
+}
+
+// A folder that may not be read, or whose names may be read but not looked at, fails the run with
+// its reason: it is never taken for a folder without reports.
+TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
+    const struct {
+        const char* name;
+        fs::perms perms;  // for everyone: the child runs as the owner or as another user
+    } cases[] = {
+        {"its names may not be read", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                          fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec},
+        {"its entries may not be looked at", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                 fs::perms::group_write | fs::perms::others_read |
+                                                 fs::perms::others_write},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("unreadable");
+        writeFile(dir / "in/a.xml", "<a/>");
+        readableByAll(dir.path());
+        fs::permissions(dir / "in", c.perms);
+        const auto run =
+            runInAChild({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}, {}, true);
+        fs::permissions(dir / "in", fs::perms::owner_all);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.calls.empty());
+        EXPECT_TRUE(run.has("Ошибка чтения папки с входными XML-файлами: " + (dir / "in").string() +
+                            ": нет прав на чтение папки"))
+            << ::testing::PrintToString(run.lines);
+        EXPECT_FALSE(run.hasStarting("XML-файлы не найдены в папке"));
+    }
+}
+
+// An output folder that takes no protocol (no permission to write, a full disk) is found out once,
+// before the first check or at the first protocol that cannot be written, and the run stops there
+// with one reason; a protocol that cannot be written for a reason of its own (a folder at its path)
+// fails that file alone.
+TEST(CheckCommandBatch, AnOutputFolderThatTakesNoProtocolIsSaidOnceAndTheRunStops) {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path& out)> prepare;  // in the child
+        bool anotherUser;
+        std::function<void(const fs::path& out, const std::string& name)> meanwhile;  // as reading of a file begins
+        std::vector<std::string> checked;
+        std::string reason;  // of the stop; empty where the run goes on
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"no permission to write: before the first check",
+         [&](const fs::path& out) {
+             fs::permissions(out, readOnly);
+             return true;
+         },
+         true,
+         {},
+         {},
+         "нет прав на запись",
+         "Batch-обработка остановлена. Всего: 3, успешно: 0, с ошибками: 0, не проверено: 3"},
+        {"the permission taken away during the run: at the first protocol not written",
+         [](const fs::path& out) { return ::geteuid() != 0 || ::chown(out.c_str(), 65534, 65534) == 0; },
+         true,
+         [&](const fs::path& out, const std::string& name) {
+             if (name == "2.xml") fs::permissions(out, readOnly);
+         },
+         {"1.xml", "2.xml"},
+         "нет прав на запись",
+         "Batch-обработка остановлена. Всего: 3, успешно: 1, с ошибками: 1, не проверено: 1"},
+        {"a full disk: before the first check",
+         [](const fs::path& out) {
+             if (!smallDiskAt(out)) return false;
+             fillDiskAt(out);
+             return true;
+         },
+         false,
+         {},
+         {},
+         "на диске нет места",
+         "Batch-обработка остановлена. Всего: 3, успешно: 0, с ошибками: 0, не проверено: 3"},
+        {"a disk filled during the run: at the first protocol not written",
+         [](const fs::path& out) { return smallDiskAt(out); },
+         false,
+         [](const fs::path& out, const std::string& name) {
+             if (name == "2.xml") fillDiskAt(out);
+         },
+         {"1.xml", "2.xml"},
+         "на диске нет места",
+         "Batch-обработка остановлена. Всего: 3, успешно: 1, с ошибками: 1, не проверено: 1"},
+        {"a folder at one protocol's path: that file alone fails",
+         [](const fs::path& out) { return fs::create_directory(out / u8"УПП_2.xml"); },
+         false,
+         {},
+         {"1.xml", "2.xml", "3.xml"},
+         "",
+         "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("unwritable-folder");
+        for (const char* name : {"1.xml", "2.xml", "3.xml"}) writeFile(dir / "in" / name, "<r/>");
+        const fs::path out = dir / "out";
+        fs::create_directories(out);
+        readableByAll(dir.path());
+        const auto run = runInAChild(
+            {"--indir", (dir / "in").string(), "--outdir", out.string()}, [&] { return c.prepare(out); },
+            c.anotherUser, [&](mirt::testing::StageScript& script) {
+                if (c.meanwhile) script.beforeParse = [&](const std::string& name) { c.meanwhile(out, name); };
+            });
+        fs::permissions(out, fs::perms::owner_all, fs::perm_options::add);
+        if (!run.ran) continue;  // no file system of its own here
+        EXPECT_EQ(run.exitCode, 2);
+        std::vector<std::string> parsed;
+        for (const auto& call : run.calls)
+            if (call.starts_with("parse ")) parsed.push_back(call.substr(6));
+        EXPECT_EQ(parsed, c.checked);
+        const std::string stop = "Папка для сохранения УПП недоступна для записи: " + out.string();
+        EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(), [&](const auto& l) { return l.starts_with(stop); }),
+                  c.reason.empty() ? 0 : 1)
+            << ::testing::PrintToString(run.lines);
+        if (!c.reason.empty()) {
+            EXPECT_TRUE(run.has(stop + ": " + c.reason)) << ::testing::PrintToString(run.lines);
+        }
+        EXPECT_TRUE(run.has(c.summary)) << ::testing::PrintToString(run.lines);
+    }
+}
+#endif
 
 // The longest path the system opens, in bytes of UTF-8 (on Windows 32,767 UTF-16 units).
 #ifdef _WIN32

@@ -28,6 +28,8 @@ struct StageScript {
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
     std::set<std::string> failParseErrorGeneration;
+    // runs as reading begins, with the file name: what happens meanwhile to the files around
+    std::function<void(const std::string& name)> beforeParse;
 
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", "generate x.xml", "parse-error x.xml"
     bool reportLeftOver = false;     // reading was given a report that was not empty
@@ -52,6 +54,7 @@ public:
         s_.current = name;
         s_.readingFailure = s_.parse.count(name) ? s_.parse.at(name) : StageScript::Failure::NONE;
         s_.calls.push_back("parse " + name);
+        if (s_.beforeParse) s_.beforeParse(name);
         s_.reportLeftOver |= report.efs1Dto.has_value() || !report.persons.empty();
         std::ifstream in(input, std::ios::binary);
         if (!in) throw std::runtime_error("Failed to read input file: " + app::pathText(input));
