@@ -12,13 +12,14 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/schema/SchemaValidator.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -45,31 +46,18 @@ public:
 
 [[noreturn]] void refuse(const std::string& reason) { throw InputRefusal(fromUtf8(reason).c_str()); }
 
-// A hash of names that a document cannot choose names to share: a polynomial over the units
-// modulo 2^61 - 1 at a point drawn once a run.
-std::uint64_t keyedHash(std::u16string_view units, std::uint64_t seed = 0) {
-    constexpr std::uint64_t prime = (std::uint64_t{1} << 61) - 1;
-    static const std::uint64_t point = [] {
-        std::random_device device;
-        return ((std::uint64_t{device()} << 32 | device()) % (prime - 2)) + 2;
-    }();
-    auto reduced = [](unsigned __int128 value) {
-        const std::uint64_t folded = static_cast<std::uint64_t>(value & prime) + static_cast<std::uint64_t>(value >> 61);
-        return folded >= prime ? folded - prime : folded;
-    };
-    std::uint64_t hash = reduced(seed);
-    for (const char16_t unit : units) hash = reduced(static_cast<unsigned __int128>(hash) * point + unit + 1);
-    return hash;
-}
-
 // A local name in its namespace.
 struct NameKey {
     std::uint64_t of = 0;  // the namespace's id
     std::u16string name;
     bool operator==(const NameKey&) const = default;
 };
+// By the parser's hash, whose key no document knows, and the namespace's id.
 struct NameKeyHash {
-    std::size_t operator()(const NameKey& key) const { return keyedHash(key.name, key.of); }
+    std::size_t operator()(const NameKey& key) const {
+        return xercesc::XMLString::hash(key.name.c_str(), std::numeric_limits<XMLSize_t>::max()) ^
+               (key.of * 0x9E3779B97F4A7C15ull);
+    }
 };
 
 // A start tag's name as the scanner gives it: its declaration and its namespace.
