@@ -9,6 +9,7 @@
 #include "support/FirstCore.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
+#include "support/SmallDocuments.h"
 
 #include "gen-report/ReportGenerator.h"
 #include "log/Windows1251.h"
@@ -30,25 +31,13 @@ using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-const std::string kRoot = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:p=\"urn:p\">";
+using mirt::testing::kDeclaration;
+using mirt::testing::kRoot;
+using mirt::testing::many;
+using mirt::testing::report;
 
-template <class Piece>
-std::string many(std::size_t count, const Piece& piece) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece(i);
-    return out;
-}
-
-std::string report(const std::string& body) { return kDeclaration + kRoot + body + "</ЭДКДЛ>"; }
-
-// The i-th of the strings of blocks "az" and "bT", which shared one value of the parser's unkeyed
-// hash.
-std::string sharingTheOldHash(std::size_t i, std::size_t blocks = 12) {
-    std::string out;
-    for (std::size_t b = 0; b < blocks; ++b) out += (i >> b & 1) != 0 ? "bT" : "az";
-    return out;
-}
+// One of the strings that shared one value of the parser's unkeyed hash.
+std::string sharingTheOldHash(std::size_t i, std::size_t blocks = 12) { return mirt::testing::sharingTheOldHash(i, blocks); }
 
 // `document` with `what` before the first `mark`.
 std::string inserted(std::string document, const std::string& mark, const std::string& what) {

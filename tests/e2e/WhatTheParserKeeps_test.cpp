@@ -11,6 +11,7 @@
 #include "support/FirstCore.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
+#include "support/SmallDocuments.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,11 @@ using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-const std::string kRoot = "<ЭДКДЛ xmlns=\"http://efs1.invalid/ЕФС-1/2026-01-01\" xmlns:p=\"urn:p\">";
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
-// `count` pieces `piece(i)`.
-template <class Piece>
-std::string many(std::size_t count, const Piece& piece) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece(i);
-    return out;
-}
-
-std::string report(const std::string& body) { return kDeclaration + kRoot + body + "</ЭДКДЛ>"; }
+using mirt::testing::kDeclaration;
+using mirt::testing::kRoot;
+using mirt::testing::many;
+using mirt::testing::report;
+using mirt::testing::sharingTheOldHash;
 
 // `inner` inside `depth` open elements, in the root.
 std::string nestedIn(std::size_t depth, const std::string& inner) {
@@ -153,15 +147,6 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
         }
         EXPECT_EQ(protocols[0], protocols[1]);
     }
-}
-
-// The i-th of the strings of `blocks` blocks "az" and "bT": the unkeyed hash Xerces-C had (38 times
-// the hash so far, its bits from the 24th on, and the next unit) gave them all one value, for the
-// blocks move it alike (38 * 'a' + 'z' = 38 * 'b' + 'T').
-std::string sharingTheOldHash(std::size_t i, std::size_t blocks) {
-    std::string out;
-    for (std::size_t b = 0; b < blocks; ++b) out += (i >> b & 1) != 0 ? "bT" : "az";
-    return out;
 }
 
 // The i-th of as many distinct strings as long: the number in letters.
