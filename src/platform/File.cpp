@@ -776,19 +776,28 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
 
 void createDirectories(const fs::path& folder) { fs::create_directories(folder); }
 
+namespace {
+
+// A file to write in `folder`: without a name where the file system allows it (O_TMPFILE), else
+// at `temporary`; `named` says which. Fails where neither can be made.
+int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mode, bool& named) {
+    named = false;
+#ifdef O_TMPFILE
+    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
+#endif
+    const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
+    named = true;
+    return fd;
+}
+
+}  // namespace
+
 void probeFolderWrite(const fs::path& folder) {
     const fs::path opened = folder.empty() ? fs::path(".") : folder;
     const fs::path temporary = temporaryName(opened / "mirt-checker");
-    int fd = -1;
     bool named = false;
-#ifdef O_TMPFILE
-    fd = ::open(opened.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-#endif
-    if (fd < 0) {
-        fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
-        named = true;
-    }
+    const int fd = openTemporary(opened, temporary, 0600, named);
     // a full disk refuses even one byte
     const bool written = writeAll(fd, "\n");
     const int error = errno;
@@ -800,16 +809,8 @@ void probeFolderWrite(const fs::path& folder) {
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     const fs::path temporary = temporaryName(target);
-    int fd = -1;
     bool named = false;
-#ifdef O_TMPFILE
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-#endif
-    if (fd < 0) {
-        fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
-        named = true;
-    }
+    const int fd = openTemporary(folder, temporary, 0666, named);
     auto abandon = [&](int error, const std::string& what) {
         if (named) ::unlink(temporary.c_str());
         ::close(fd);
