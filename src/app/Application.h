@@ -22,6 +22,7 @@
 #include "protocol/ProtocolGeneration.h"
 #include "engine/Efs1ValidationEngine.h"
 #include "report/ElementPathTable.h"
+#include "values/KeyedHash.h"
 
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ public:
 
 private:
     StartOptions options_;
+    // the process's hash key (values::processHashKey), settled before anything is hashed
+    const values::HashKey& hashKey_;
     // the input, read on a thread of its own from here on when the command has one
     ::mirt::reading::InputFileLoader inputFileLoader_;
     // process-wide XML access (embedded schemas only, no network), started with the schema sets;

@@ -1,12 +1,12 @@
 #include "protocol/ProtocolClock.h"
 
 #include "values/HostZone.h"
+#include "values/SystemRandom.h"
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
 
-#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 namespace mirt::protocol {
@@ -34,16 +34,12 @@ values::OffsetDateTime systemNow() {
 }
 
 std::string randomUuid() {
-    // each id is drawn from the system's entropy source (getrandom, BCryptGenRandom); one
-    // generator behind a lock, not one per thread: MinGW's emulated thread-local storage is freed
-    // before the destructors of its objects run
-    static std::mutex mutex;
-    static boost::uuids::random_generator generator;
+    // a version 4 id of the system's random bytes (values::systemRandomBytes: the source of the
+    // process's hash key too)
     boost::uuids::uuid id;
-    {
-        std::lock_guard lock(mutex);
-        id = generator();
-    }
+    values::systemRandomBytes({id.data, sizeof id.data});
+    id.data[6] = static_cast<std::uint8_t>((id.data[6] & 0x0F) | 0x40);
+    id.data[8] = static_cast<std::uint8_t>((id.data[8] & 0x3F) | 0x80);
     return boost::uuids::to_string(id);
 }
 

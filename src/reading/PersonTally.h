@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/records/PersonDto.h"
+#include "values/KeyedHash.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,7 +65,7 @@ private:
     std::int64_t batchSize_ = 0, batchPeriods_ = 0;
     std::vector<std::string_view> sections_;
     unsigned seen_ = 0;
-    std::unordered_set<std::string> snils_;  // the distinct SNILS
+    std::unordered_set<std::string, values::KeyedHash, std::equal_to<>> snils_;  // the distinct SNILS
     bool absentSnilsSeen_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "report/ElementMetadataWalk.h"
 
+#include "values/KeyedHash.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesText.h"
 #include "xml/XmlDocumentUnmarshalException.h"
@@ -115,11 +116,6 @@ public:
     }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     // The step of the open element at `at` over the unrecorded ones from `from` on, interned once per walk.
     values::InternedString longStep(std::size_t from, std::size_t at) {
         std::string& text = stepText_;
@@ -141,7 +137,7 @@ private:
 
     const ElementPathTable& table_;
     std::function<void(ElementPosition&&)> sink_;
-    std::unordered_map<std::string, values::InternedString, TextHash, std::equal_to<>> longSteps_;
+    std::unordered_map<std::string, values::InternedString, values::KeyedHash, std::equal_to<>> longSteps_;
     std::size_t rootHint_ = 0;
     const xercesc::Locator* locator_ = nullptr;
     std::vector<OpenElement> stack_;  // entries reused; the open ones are the first depth_

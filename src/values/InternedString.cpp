@@ -1,5 +1,7 @@
 #include "values/InternedString.h"
 
+#include "values/KeyedHash.h"
+
 #include <functional>
 #include <mutex>
 #include <unordered_set>
@@ -8,14 +10,9 @@ namespace mirt::values {
 
 namespace {
 
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 struct Pool {
     std::mutex mutex;
-    std::unordered_set<std::string, Hash, std::equal_to<>> texts;  // nodes never move
+    std::unordered_set<std::string, KeyedHash, std::equal_to<>> texts;  // nodes never move
 };
 
 Pool& pool() {

@@ -1,5 +1,6 @@
 #include "xml/MarkupBounds.h"
 
+#include "values/KeyedHash.h"
 #include "xml/XmlInputSafety.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ private:
     std::vector<Declaring> declaring_;
     std::size_t depth_ = 0, inScope_ = 0;
     // the namespace names declared, as spelt between their quotes, and the names that declare them
-    std::unordered_set<std::string_view> names_, prefixes_;
+    std::unordered_set<std::string_view, values::KeyedHash, std::equal_to<>> names_, prefixes_;
     std::size_t namesBytes_ = 0;  // of both
 };
 
@@ -224,7 +225,7 @@ bool mayHoldLongInstruction(std::string_view text, std::size_t bytes) {
 
 bool declaresManyPrefixes(std::string_view document) {
     const MarkupSyntax syntax = syntaxOf(document);
-    std::unordered_set<std::string_view> prefixes;
+    std::unordered_set<std::string_view, values::KeyedHash, std::equal_to<>> prefixes;
     constexpr std::string_view declaring = "xmlns:";
     for (std::size_t at = document.find(declaring); at != npos; at = document.find(declaring, at + 1)) {
         const std::size_t from = at + declaring.size();

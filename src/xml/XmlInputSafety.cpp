@@ -1,5 +1,6 @@
 #include "xml/XmlInputSafety.h"
 
+#include "values/KeyedHash.h"
 #include "xml/XercesText.h"
 
 #include <xercesc/framework/XMLAttr.hpp>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -52,11 +52,11 @@ struct NameKey {
     std::u16string name;
     bool operator==(const NameKey&) const = default;
 };
-// By the parser's hash, whose key no document knows, and the namespace's id.
+// By the keyed hash of the name's units and the namespace's id.
 struct NameKeyHash {
     std::size_t operator()(const NameKey& key) const {
-        return xercesc::XMLString::hash(key.name.c_str(), std::numeric_limits<XMLSize_t>::max()) ^
-               (key.of * 0x9E3779B97F4A7C15ull);
+        const std::string_view units(reinterpret_cast<const char*>(key.name.data()), key.name.size() * sizeof(char16_t));
+        return values::KeyedHash{}(units) ^ (key.of * 0x9E3779B97F4A7C15ull);
     }
 };
 

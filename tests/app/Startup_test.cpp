@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -99,6 +101,76 @@ TEST(Startup, SettingThatDoesNotConvertFailsTheStart) {
     EXPECT_NE(log.find("Ошибка запуска приложения" + nl), std::string::npos);
     EXPECT_NE(log.find("app.zlLimit"), std::string::npos) << "the file carries the cause";
 }
+
+// MIRT_HASH_KEY fixes the key of the process's hash (a test's, to repeat a run): 32 hexadecimal
+// digits, or empty for none; any other text fails the start with its reason, its control
+// characters shown escaped.
+TEST(Startup, HashKeyOfTheEnvironment) {
+    const struct {
+        const char* name;
+        std::string key;
+        int exitCode;
+        std::string reason;
+    } cases[] = {
+        {"a key", "000102030405060708090a0b0c0d0e0f", 0, ""},
+        {"empty, as if unset", "", 0, ""},
+        {"short", "0001020304050607", 2,
+         "MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: 0001020304050607"},
+#ifndef _WIN32
+        {"a line break and control characters", "ab\ncd\x01\x1b[2J", 2,
+         "MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: ab\\ncd\\u0001\\u001B[2J"},
+#endif
+    };
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("hash-key");
+        const auto r = runChecker(dir.path(), {"-V"},
+                                  {"MIRT_HASH_KEY=" + c.key, "MIRT_LOG_DIR=" + (dir / "logs").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(r.out.ends_with("mirt-checker 0.1.2-SNAPSHOT" + nl)) << r.out;
+        } else {
+            EXPECT_NE(r.out.find("ERROR - Ошибка запуска приложения: " + c.reason + nl), std::string::npos) << r.out;
+            EXPECT_NE(mirt::testing::fromCp1251(slurp(dir / "logs" / "mirt-checker.log")).find(c.reason + nl),
+                      std::string::npos);
+        }
+    }
+}
+
+#ifdef MIRT_NO_RANDOM_SHIM
+// The key of the process's hash is drawn at the start from the system's random sources, one after
+// another (the protocol's ids from them too): where getrandom fails (a filter of system calls, an old
+// kernel) the next one serves, and where none gives bytes the start fails with the reason.
+TEST(Startup, HashKeyIsDrawnFromTheRandomSourceThatGivesBytes) {
+    const struct {
+        const char* name;
+        const char* failing;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"getrandom failing once", "first", 0, "INFO  - Обработка завершена успешно"},
+        {"getrandom failing at every call", "getrandom", 0, "INFO  - Обработка завершена успешно"},
+        {"no source giving bytes", "all", 2,
+         "ERROR - Ошибка запуска приложения: системный источник случайных чисел не дал данных (getrandom: Function "
+         "not implemented; getentropy: Function not implemented; /dev/urandom: No such file or directory)"},
+    };
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("no-random");
+        const auto r = runChecker(
+            dir.path(), {"-i", std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml", "-o", "out/"},
+            {std::string("LD_PRELOAD=") + MIRT_NO_RANDOM_SHIM, std::string("MIRT_TEST_NO_RANDOM=") + c.failing,
+             // the sanitizers' run-time library is not the first one loaded then
+             std::string("ASAN_OPTIONS=verify_asan_link_order=0:") + (asan ? asan : ""),
+             "MIRT_LOG_DIR=" + (dir / "logs").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_EQ(std::filesystem::exists(dir / "out" / "УПП_valid.xml"), c.exitCode == 0);
+    }
+}
+#endif
 
 TEST(Startup, DebugConfigurationBySwitchOrEnvironment) {
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "resources/EmbeddedResources.h"
+#include "xml/XercesTestRuntime.h"
 
 namespace testing_tools {
 
@@ -55,7 +56,7 @@ struct SchemaCheckResult {
 class EmbeddedSchemaValidator {
 public:
     EmbeddedSchemaValidator() {
-        xc::XMLPlatformUtils::Initialize();
+        xml_test::ensureXerces();
         pool_ = std::make_unique<xc::XMLGrammarPoolImpl>(xc::XMLPlatformUtils::fgMemoryManager);
         for (std::string_view name : kSchemaOrder)
             byNamespace_[targetNamespace(std::string(kRoot) + std::string(name))] =
@@ -74,10 +75,7 @@ public:
         }
         pool_->lockPool();
     }
-    ~EmbeddedSchemaValidator() {
-        pool_.reset();
-        xc::XMLPlatformUtils::Terminate();
-    }
+    ~EmbeddedSchemaValidator() { pool_.reset(); }
     EmbeddedSchemaValidator(const EmbeddedSchemaValidator&) = delete;
     EmbeddedSchemaValidator& operator=(const EmbeddedSchemaValidator&) = delete;
 

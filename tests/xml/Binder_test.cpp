@@ -486,7 +486,7 @@ private:
 
 TEST(Binder, EventLevelBinderInACallersHandler) {
     using namespace XERCES_CPP_NAMESPACE;
-    XMLPlatformUtils::Initialize();
+    xml_test::ensureXerces();
     {
         std::string xml = fixture("valid-report.xml");
         std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
@@ -501,7 +501,6 @@ TEST(Binder, EventLevelBinderInACallersHandler) {
         EXPECT_EQ(surnames.front(), "Иванов");
         EXPECT_EQ(surnames[1], "Петрова");
     }
-    XMLPlatformUtils::Terminate();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/SzvEfsModel.h"
 #include "rules/framework/UtilsValidator.h"
+#include "values/KeyedHash.h"
 
 namespace mirt::rules::dsv {
 
@@ -103,7 +104,7 @@ framework::ValidationResults Efs_szvDsv_1_4_Validator::validate() {
     if (!block) return {};
     const auto* persons = personsOf(*block);
     if (!persons || persons->size() < 2) return {};
-    std::unordered_set<std::string> numbers;
+    std::unordered_set<std::string, values::KeyedHash, std::equal_to<>> numbers;
     numbers.reserve(persons->size());
     for (const auto& p : *persons)
         if (p && p->snils) numbers.insert(*p->snils);
@@ -138,7 +139,7 @@ framework::ValidationResults Efs_szvDsv_1_8_Validator::validate() {
 framework::ValidationResults Efs_szvDsv_1_9_Validator::validate() {
     const auto* section = blockOf<model::SzvEfs>(validationObject_);
     if (!section || !section->dsvList || section->dsvList->size() < 2) return {};
-    std::unordered_set<std::string> keys;
+    std::unordered_set<std::string, values::KeyedHash, std::equal_to<>> keys;
     keys.reserve(section->dsvList->size());
     for (const auto& block : *section->dsvList) {
         const model::PaymentOrder* order = block && block->paymentOrderDsv ? block->paymentOrderDsv.get() : nullptr;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "log/Logger.h"
+#include "values/KeyedHash.h"
 #include "rules/framework/UtilsValidator.h"
 
 namespace mirt::rules::header {
@@ -20,7 +21,7 @@ const log::Logger& log() {
 // Two passes over the map, counting by hash: linear in the number of persons. The counts view
 // the numbers in the map.
 std::vector<Efs1_1_5_Validator::Duplicate> Efs1_1_5_Validator::findDuplicateSnils() const {
-    std::unordered_map<std::string_view, std::size_t> counts;
+    std::unordered_map<std::string_view, std::size_t, values::KeyedHash, std::equal_to<>> counts;
     std::size_t withoutNumber = 0;
     counts.reserve(validationMap_.size());
     for (const auto& [position, data] : validationMap_) {

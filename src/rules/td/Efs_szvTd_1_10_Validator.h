@@ -7,6 +7,7 @@
 
 #include "model/Efs1PersonData.h"
 #include "rules/td/SzvTdRuleSupport.h"
+#include "values/KeyedHash.h"
 
 namespace mirt::rules::td {
 
@@ -50,7 +51,7 @@ public:
 
     private:
         static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-        std::unordered_map<std::string_view, std::size_t> entryByText_;
+        std::unordered_map<std::string_view, std::size_t, values::KeyedHash, std::equal_to<>> entryByText_;
         std::optional<std::size_t> absentEntry_;
         std::vector<Entry> entries_;
         std::vector<UuidValidationData> occurrences_;
