@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# scripts/deb-src on apt's sources of a fixture (APT_CONFIG), with apt-get and apt-cache stood in
+# for: it adds deb-src entries for the Debian archive's entries only (on debian.org or signed by its
+# keyring), stanza by stanza and line by line, none for other repositories whose URIs hold "debian";
+# a second run adds nothing.
+#   deb-src_test.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=$2
+rm -rf "$work"
+etc=$work/etc/apt
+mkdir -p "$etc/sources.list.d" "$etc/apt.conf.d" "$work/bin"
+printf 'Dir::Etc "%s";\n' "$etc" >"$work/apt.conf"
+export APT_CONFIG=$work/apt.conf STATE=$work
+cat >"$etc/sources.list" <<'EOF'
+# deb cdrom:[Debian GNU/Linux 12.5.0 _Bookworm_]/ bookworm main
+deb http://ftp.ru.debian.org/debian/ bookworm main contrib
+  deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] https://mirror.example.net/debian bookworm-updates main
+deb http://security.debian.org/debian-security bookworm-security main
+deb [arch=amd64 signed-by=/etc/apt/keyrings/docker.gpg] https://download.docker.com/linux/debian bookworm stable
+deb http://deb.debian.org.example.com/debian bookworm main
+deb https://apt.example.com/debian.org/ bookworm main
+EOF
+cat >"$etc/sources.list.d/debian.sources" <<'EOF'
+Types: deb
+# http://snapshot.debian.org/archive/debian/20250520T000000Z
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+cat >"$etc/sources.list.d/nodesource.sources" <<'EOF'
+Types: deb
+URIs: https://deb.nodesource.com/node_20.x https://repo.example.org/debian
+Suites: nodistro
+Components: main
+Signed-By: /usr/share/keyrings/nodesource.gpg
+
+types: deb
+uris: https://repo.example.org/debian
+suites: bookworm
+components: main
+EOF
+cat >"$work/bin/apt-get" <<'EOF'
+#!/usr/bin/env bash
+echo "apt-get $*" >>"$STATE/apt-calls"
+EOF
+cat >"$work/bin/apt-cache" <<'EOF'
+#!/usr/bin/env bash
+[ ! -f "$STATE/apt-calls" ] || printf 'Package: xerces-c\nVersion: 9.9-1\n'
+EOF
+chmod +x "$work/bin/"*
+export PATH="$work/bin:$PATH"
+
+failed=0
+differs() {
+  echo "$1" >&2
+  diff "$2" "$3" | sed 's/^/  /' >&2 || true
+  failed=1
+}
+"$source_dir/scripts/deb-src" xerces-c >"$work/said"
+cat >"$work/expected-sources" <<'EOF'
+Types: deb-src
+# http://snapshot.debian.org/archive/debian/20250520T000000Z
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+cat >"$work/expected-list" <<'EOF'
+deb-src http://ftp.ru.debian.org/debian/ bookworm main contrib
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] https://mirror.example.net/debian bookworm-updates main
+deb-src http://security.debian.org/debian-security bookworm-security main
+EOF
+(cd "$etc/sources.list.d" && ls) >"$work/files"
+printf '%s\n' debian.sources mirt-src-debian.sources mirt-src.list nodesource.sources >"$work/expected-files"
+cmp -s "$work/files" "$work/expected-files" || differs "the files of sources.list.d are not those expected:" "$work/expected-files" "$work/files"
+cmp -s "$etc/sources.list.d/mirt-src-debian.sources" "$work/expected-sources" ||
+  differs "the stanzas added are not the archive's:" "$work/expected-sources" "$etc/sources.list.d/mirt-src-debian.sources"
+cmp -s "$etc/sources.list.d/mirt-src.list" "$work/expected-list" ||
+  differs "the lines added are not the archive's:" "$work/expected-list" "$etc/sources.list.d/mirt-src.list"
+grep -qx "apt-get update -qq" "$work/apt-calls" || { echo "the lists were not updated" >&2; failed=1; }
+
+# again: the entries are there, the source is known
+cp -r "$etc" "$work/before"
+"$source_dir/scripts/deb-src" xerces-c >"$work/said"
+diff -r "$work/before" "$etc" >/dev/null && [ ! -s "$work/said" ] && [ "$(wc -l <"$work/apt-calls")" = 1 ] ||
+  { echo "a second run changed the sources or updated the lists: $(cat "$work/said")" >&2; failed=1; }
+
+rm -rf "$work"
+exit $failed
