@@ -10,7 +10,7 @@
 #include "values/Trim.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
-#include "formats/FormatTable.h"
+#include "formats/DocumentFormat.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
@@ -192,14 +192,11 @@ bool holdsProtocol(const fs::path& file) {
     return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
 }
 
-// Whether the file holds a report: its root element is that of one of the formats, in a namespace
-// ending with the format's path (whatever its base), looked for as for a protocol.
+// Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
+// looked for as for a protocol.
 bool holdsReport(const fs::path& file) {
     const auto root = ::mirt::xml::readRootElement(file);
-    if (!root) return false;
-    return std::any_of(formats::kFormatTable.begin(), formats::kFormatTable.end(), [&](const auto& row) {
-        return root->localName == row.rootElement && root->namespaceUri.ends_with(row.namespacePath);
-    });
+    return root && formats::formatOfRoot(root->localName, root->namespaceUri);
 }
 
 // A protocol never replaces a report: the protocol file of a single check (for a path the user named,
