@@ -280,7 +280,7 @@ void rememberWritten(Identities& written, const std::optional<platform::FileIden
     if (id && id->index != 0) written.emplace(id->device, id->index);
 }
 
-bool holds(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
+bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
     return id && identities.contains({id->device, id->index});
 }
 
@@ -553,10 +553,10 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     Identities written;
     const auto protocolOf = [&](const fs::path& file) {
         const fs::path output = resolveOutputPath(file, target);
-        if (holds(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
+        if (isOneOf(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
-        if (holds(written, platform::fileIdentity(output, AtLink::REFUSE)))
+        if (isOneOf(written, platform::fileIdentity(output, AtLink::REFUSE)))
             throw std::runtime_error(
                 "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
                 absoluteText(output));
