@@ -10,7 +10,7 @@
 #include "values/Trim.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
-#include "formats/FormatTable.h"
+#include "formats/DocumentFormat.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
@@ -192,14 +192,11 @@ bool holdsProtocol(const fs::path& file) {
     return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
 }
 
-// Whether the file holds a report: its root element is that of one of the formats, in a namespace
-// ending with the format's path (whatever its base), looked for as for a protocol.
+// Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
+// looked for as for a protocol.
 bool holdsReport(const fs::path& file) {
     const auto root = ::mirt::xml::readRootElement(file);
-    if (!root) return false;
-    return std::any_of(formats::kFormatTable.begin(), formats::kFormatTable.end(), [&](const auto& row) {
-        return root->localName == row.rootElement && root->namespaceUri.ends_with(row.namespacePath);
-    });
+    return root && formats::formatOfRoot(root->localName, root->namespaceUri);
 }
 
 // A protocol never replaces a report: the protocol file of a single check (for a path the user named,
@@ -283,7 +280,7 @@ void rememberWritten(Identities& written, const std::optional<platform::FileIden
     if (id && id->index != 0) written.emplace(id->device, id->index);
 }
 
-bool holds(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
+bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
     return id && identities.contains({id->device, id->index});
 }
 
@@ -556,10 +553,10 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     Identities written;
     const auto protocolOf = [&](const fs::path& file) {
         const fs::path output = resolveOutputPath(file, target);
-        if (holds(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
+        if (isOneOf(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                      absoluteText(output));
-        if (holds(written, platform::fileIdentity(output, AtLink::REFUSE)))
+        if (isOneOf(written, platform::fileIdentity(output, AtLink::REFUSE)))
             throw std::runtime_error(
                 "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
                 absoluteText(output));

@@ -3,6 +3,7 @@
 #include "resources/EmbeddedResources.h"
 #include "xml/ReportInput.h"
 #include "xml/SchemaSetGrammar.h"
+#include "xml/XercesInternals.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 #include "xml/XmlDocumentUnmarshalException.h"

@@ -15,4 +15,11 @@ std::optional<DocumentFormat> documentFormatOf(std::string_view code) {
     return std::nullopt;
 }
 
+std::optional<DocumentFormat> formatOfRoot(std::string_view localName, std::string_view namespaceUri) {
+    for (const FormatRow& row : kFormatTable) {
+        if (row.rootElement == localName && namespaceUri.ends_with(row.namespacePath)) return row.format;
+    }
+    return std::nullopt;
+}
+
 }  // namespace mirt::formats

@@ -29,4 +29,8 @@ std::string_view name(DocumentFormat documentFormat);
 // The format whose code equals the text exactly (letter case counts).
 std::optional<DocumentFormat> documentFormatOf(std::string_view code);
 
+// The format of a report whose root element has this local name in this namespace: the format's
+// root element, in a namespace ending with the format's path, whatever its base.
+std::optional<DocumentFormat> formatOfRoot(std::string_view localName, std::string_view namespaceUri);
+
 }  // namespace mirt::formats

@@ -73,9 +73,9 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
 std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std::vector<CheckCatalogueRow>& rows,
                                                                        std::vector<reg::ValidationGroupDto>& groups,
                                                                        std::optional<std::int64_t> uppId) const {
-    std::unordered_map<std::string_view, std::size_t> given;
+    std::unordered_map<std::string_view, std::size_t> groupIndex;
     for (std::size_t i = 0; i < groups.size(); ++i)
-        if (groups[i].name) given.emplace(*groups[i].name, i);
+        if (groups[i].name) groupIndex.emplace(*groups[i].name, i);
 
     std::vector<std::vector<bool>> claimed(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -98,7 +98,7 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std
     for (const auto& row : rows) {
         std::optional<reg::ValidationResultDto> entry;
         if (row.group && row.verificationCode) {
-            if (auto g = given.find(*row.group); g != given.end() && groups[g->second].validationResults) {
+            if (auto g = groupIndex.find(*row.group); g != groupIndex.end() && groups[g->second].validationResults) {
                 auto& results = *groups[g->second].validationResults;
                 for (std::size_t k = 0; k < results.size(); ++k) {
                     if (!claimed[g->second][k] && results[k].validationCode == row.verificationCode) {

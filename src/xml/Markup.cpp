@@ -124,12 +124,12 @@ std::optional<XmlDeclaration> xmlDeclarationOf(std::string_view text) {
         const std::size_t end = text.find(text[i], i + 1);
         if (end == std::string_view::npos) break;
         const std::string_view value = text.substr(i + 1, end - i - 1);
-        std::optional<std::string_view>* given = name == "version"    ? &declaration.version
+        std::optional<std::string_view>* field = name == "version"    ? &declaration.version
                                                  : name == "encoding" ? &declaration.encoding
                                                                       : nullptr;
-        if (given) {
-            if (*given) break;  // given twice: which one the parser takes is its own affair
-            *given = value;
+        if (field) {
+            if (*field) break;  // given twice: which one the parser takes is its own affair
+            *field = value;
         }
         i = end + 1;
     }

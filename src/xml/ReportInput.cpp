@@ -263,15 +263,15 @@ void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document
     const auto safety = applyInputSafety(reader);
     std::optional<DocumentPositions> positions;
     // the reader is left with the caller's handlers, not with those of this parse
-    struct Handlers {
+    struct CallersHandlers {
         xercesc::SAX2XMLReaderImpl& reader;
         xercesc::ContentHandler* content;
         xercesc::ErrorHandler* errors;
-        ~Handlers() {
+        ~CallersHandlers() {
             if (content) reader.setContentHandler(content);
             if (errors) reader.setErrorHandler(errors);
         }
-    } const given{reader, content, errors};
+    } const callers{reader, content, errors};
     if (source.edits()) {
         positions.emplace(*source.edits(), content, errors);
         if (content) content = &*positions;

@@ -1,21 +1,18 @@
 #include "xml/XmlInputSafety.h"
 
 #include "values/KeyedHash.h"
+#include "xml/XercesInternals.h"
 #include "xml/XercesText.h"
 
 #include <xercesc/framework/XMLAttr.hpp>
-#include <xercesc/framework/XMLBuffer.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>
-#include <xercesc/internal/IGXMLScanner.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
-#include <xercesc/validators/schema/SchemaValidator.hpp>
 
 #include <algorithm>
 #include <array>
@@ -125,6 +122,15 @@ private:
     std::size_t count_ = 0;
 };
 
+// The reasons of the bounds that only a parse counts.
+std::string tooDeep() {
+    return "Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth);
+}
+
+std::string tooManyElementNames() {
+    return "Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames);
+}
+
 // Counts open elements, the namespace declarations in scope and the names of elements of its
 // reader's parse and refuses a document nested deeper, an element with more attributes or with
 // more declarations in scope, or more names than the bound, before the scanner's per-tag work,
@@ -171,14 +177,14 @@ private:
     // Out of line: most elements of a report have no attributes, and their start costs no more.
     [[gnu::noinline]] void countAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count,
                                            bool isEmpty) {
-        std::size_t given = 0, declared = 0;
+        std::size_t specified = 0, declared = 0;
         for (XMLSize_t i = 0; i < count; ++i) {
             const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
             if (!attribute.getSpecified()) continue;
-            ++given;
+            ++specified;
             if (declaresNamespace(std::u16string_view(attribute.getQName()))) ++declared;
         }
-        if (given > kMaxElementAttributes) refuse(tooManyAttributes());
+        if (specified > kMaxElementAttributes) refuse(tooManyAttributes());
         if (inScope_ + declared > kMaxNamespaceDeclarations) refuse(tooManyDeclarations());
         if (isEmpty) return;
         declared_[depth_] = declared;
@@ -211,36 +217,6 @@ private:
     BoundsGuard bounds_;
 };
 
-// The scanner a SAX2 reader keeps private, reached through an explicit instantiation, which may
-// name a private member.
-struct ScannerOfReader {
-    using type = xercesc::XMLScanner* xercesc::SAX2XMLReaderImpl::*;
-};
-ScannerOfReader::type memberOf(ScannerOfReader);
-template <class Tag, typename Tag::type Member>
-struct Granted {
-    friend typename Tag::type memberOf(Tag) { return Member; }
-};
-template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
-
-// The schema validator of a scanner, its buffer of an element's text and the buffer's growing,
-// private to Xerces-C, reached as the scanner is.
-struct SchemaValidatorOfScanner {
-    using type = xercesc::SchemaValidator* xercesc::IGXMLScanner::*;
-};
-SchemaValidatorOfScanner::type memberOf(SchemaValidatorOfScanner);
-template struct Granted<SchemaValidatorOfScanner, &xercesc::IGXMLScanner::fSchemaValidator>;
-struct TextOfValidator {
-    using type = xercesc::XMLBuffer xercesc::SchemaValidator::*;
-};
-TextOfValidator::type memberOf(TextOfValidator);
-template struct Granted<TextOfValidator, &xercesc::SchemaValidator::fDatatypeBuffer>;
-struct GrowthOfBuffer {
-    using type = void (xercesc::XMLBuffer::*)(XMLSize_t);
-};
-GrowthOfBuffer::type memberOf(GrowthOfBuffer);
-template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
-
 class BoundedSecurityManager final : public xercesc::SecurityManager {
 public:
     BoundedSecurityManager() { setEntityExpansionLimit(kEntityExpansionLimit); }
@@ -253,32 +229,12 @@ xercesc::SecurityManager& securityManager() {
 
 }  // namespace
 
-xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader) { return *(reader.*memberOf(ScannerOfReader{})); }
-
-void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
-    auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(&scannerOf(reader));
-    xercesc::SchemaValidator* validator = scanner ? scanner->*memberOf(SchemaValidatorOfScanner{}) : nullptr;
-    if (!validator) return;
-    try {
-        // the buffer takes twice what it is asked to find room for
-        ((validator->*memberOf(TextOfValidator{})).*memberOf(GrowthOfBuffer{}))(units / 2 + 1);
-    } catch (const xercesc::OutOfMemoryException&) {
-        // no such room to be had: the buffer grows as the texts come
-    }
-}
-
-std::string tooDeep() { return "Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth); }
-
 std::string tooManyAttributes() {
     return "Превышено допустимое число атрибутов элемента: " + std::to_string(kMaxElementAttributes);
 }
 
 std::string tooManyDeclarations() {
     return "Превышено допустимое число объявлений пространств имён: " + std::to_string(kMaxNamespaceDeclarations);
-}
-
-std::string tooManyElementNames() {
-    return "Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames);
 }
 
 std::string tooLongValue() {

@@ -13,7 +13,6 @@
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
 class XMLEntityResolver;
-class XMLScanner;
 XERCES_CPP_NAMESPACE_END
 
 namespace mirt::xml {
@@ -99,10 +98,8 @@ inline constexpr std::size_t kMaxPrefixesOfTwoParses = 64;
 
 // The reasons of the bounds, alike from the bytes and from a parse; those of the namespaces name
 // the bound of the document's size.
-std::string tooDeep();
 std::string tooManyAttributes();
 std::string tooManyDeclarations();
-std::string tooManyElementNames();
 std::string tooLongValue();
 std::string tooLongName();
 std::string tooLongInstruction();
@@ -149,16 +146,6 @@ public:
 // with more than kMaxNamespaceDeclarations namespace declarations in scope and elements of more
 // than kMaxElementNames distinct names.
 [[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
-
-// The scanner of a SAX2 reader, which the reader keeps private.
-xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
-
-// The schema validator of a validating reader collects the text of an element of simple content
-// whole, in a buffer it doubles whenever the text outgrows it: a text of hundreds of megabytes is
-// copied into a buffer twice its size beside the old one, and both are held at once. Given room
-// for `units` at once instead, it never grows (room not written takes no memory). A reader
-// without a schema validator is left as it is.
-void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event
 // it does not override is ignored.

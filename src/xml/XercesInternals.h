@@ -1,0 +1,34 @@
+#pragma once
+
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <cstddef>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class SAX2XMLReaderImpl;
+class XMLScanner;
+XERCES_CPP_NAMESPACE_END
+
+// What Xerces-C keeps private of a SAX2 reader and the checker reaches all the same.
+namespace mirt::xml {
+
+// A private member reached through an explicit instantiation, which may name one: a tag type whose
+// `type` is the member's pointer type, a declaration `Tag::type memberOf(Tag);` in this namespace
+// and `template struct Granted<Tag, &Class::member>;` in it make `object.*memberOf(Tag{})` the
+// member.
+template <class Tag, typename Tag::type Member>
+struct Granted {
+    friend typename Tag::type memberOf(Tag) { return Member; }
+};
+
+// The scanner of a SAX2 reader.
+xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
+
+// The schema validator of a validating reader collects the text of an element of simple content
+// whole, in a buffer it doubles whenever the text outgrows it: a text of hundreds of megabytes is
+// copied into a buffer twice its size beside the old one, and both are held at once. Given room
+// for `units` at once instead, it never grows (room not written takes no memory). A reader
+// without a schema validator is left as it is.
+void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units);
+
+}  // namespace mirt::xml
