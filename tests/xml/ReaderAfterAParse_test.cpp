@@ -54,7 +54,8 @@ std::string nested(std::size_t depth) {
 
 // A parse leaves the reader none of its own: the caller's handlers are the reader's again, though
 // the parse told them the document's places through handlers of its own (a long comment), and the
-// reader holds no listener of the bounds, only the caller's; alike when the parse fails.
+// reader holds no listener of the bounds, only the caller's, which it lets go in any order; alike
+// when the parse fails.
 TEST(ReaderAfterAParse, HoldsTheCallersHandlersAndNoListenerOfItsOwn) {
     xml_test::ensureXerces();
     const std::string longComment = "<!--" + std::string(2 * mirt::xml::InputEdits::kLong, 'c') + "-->";
@@ -76,8 +77,9 @@ TEST(ReaderAfterAParse, HoldsTheCallersHandlersAndNoListenerOfItsOwn) {
         reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
         CountingHandler handler;
-        mirt::xml::ScannerEventListener callersListener;
+        mirt::xml::ScannerEventListener callersListener, callersOther;
         reader.installAdvDocHandler(&callersListener);
+        reader.installAdvDocHandler(&callersOther);
         bool failed = false;
         try {
             mirt::xml::parseAsReport(reader, c.document, u"document", &handler, &handler);
@@ -87,10 +89,13 @@ TEST(ReaderAfterAParse, HoldsTheCallersHandlersAndNoListenerOfItsOwn) {
         EXPECT_EQ(failed, c.fails);
         EXPECT_EQ(reader.getContentHandler(), &handler);
         EXPECT_EQ(reader.getErrorHandler(), &handler);
-        // Xerces-C removes a listener only where it is the last: its list is compacted in a loop
-        // that never ends
-        ASSERT_EQ(listenersOf(reader), 1u);
+        ASSERT_EQ(listenersOf(reader), 2u);
+        // the first before the last: the list is compacted past the one removed
         EXPECT_TRUE(reader.removeAdvDocHandler(&callersListener));
+        EXPECT_EQ(listenersOf(reader), 1u);
+        EXPECT_FALSE(reader.removeAdvDocHandler(&callersListener));
+        EXPECT_TRUE(reader.removeAdvDocHandler(&callersOther));
+        EXPECT_EQ(listenersOf(reader), 0u);
     }
 }
 
