@@ -230,7 +230,8 @@ std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
     return std::nullopt;
 }
 
-// Why no protocol can be written into the folder, found by writing a file there; absent when one can.
+// Why no protocol can be written into the folder, made where it is missing, found by writing a file
+// there; absent when one can.
 std::optional<std::error_code> writeRefusal(const fs::path& folder) {
     try {
         platform::createDirectories(folder);
@@ -541,8 +542,8 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
                   files.size(), succeeded, failed, files.size() - succeeded - failed);
         return 2;
     };
-    if (platform::fileKind(target) == TargetKind::DIRECTORY)
-        if (const auto refused = writeRefusal(target)) return stop(*refused);
+    // made where it is missing, and written once, before the first check
+    if (const auto refused = writeRefusal(target)) return stop(*refused);
     // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
     // an input of the run that is itself a protocol (an earlier run's) it may replace
     Identities inputs;

@@ -39,8 +39,13 @@ fs::path followLinks(fs::path path) {
 
 void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view bytes) {
     // once per folder: listing a folder of many files at every write would cost the run its square
-    if (clearedFolders_.insert(target.parent_path().lexically_normal()).second)
-        platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
+    if (clearedFolders_.insert(target.parent_path().lexically_normal()).second) {
+        try {
+            platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
+        } catch (const fs::filesystem_error&) {
+            // a folder that may be written but not listed still takes the protocol; its leftovers stay
+        }
+    }
     platform::writeFileAtomically(target, bytes);
 }
 

@@ -7,6 +7,7 @@
 #include "app/CheckCommand.h"
 #include "log/WindowsConsoleWriter.h"
 #include "app/Application.h"
+#include "platform/File.h"
 #include "platform/Process.h"
 
 #include <cstdio>
@@ -44,6 +45,15 @@ void MirtCheckerApplication::endProcess(int exitCode) {
 }
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
+    // first, so that an interrupt at any time ends the run as one: before logging is set up its line
+    // goes to standard error; only protocols written whole stay
+    const bool interruptible = platform::onInterrupt(
+        [] {
+            platform::abandonAtomicWrites();
+            kLog.warn("Работа приложения прервана (Ctrl+C).");
+            endProcess(kInterrupted);
+        },
+        kInterrupted);
     const app::Environment environment = app::processEnvironment();
     const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
     int exitCode = 2;
@@ -54,13 +64,8 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
                                       .console = log::WindowsConsoleWriter::forProcess(),
                                       .startupListener = CliStartupListener::factory(),
                                       .readAhead = singleInputOf(bootstrap.arguments)});
-        // only protocols written whole stay: a write in progress has no name yet, or a temporary one
-        platform::onInterrupt(
-            [] {
-                kLog.warn("Работа приложения прервана (Ctrl+C).");
-                endProcess(kInterrupted);
-            },
-            kInterrupted);
+        if (!interruptible)
+            kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
         exitCode = application.run();
         endProcess(exitCode);
     } catch (const std::exception& e) {

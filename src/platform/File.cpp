@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cwctype>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -55,11 +56,36 @@ fs::path temporaryName(const fs::path& target) {
     return target.parent_path() / name;
 }
 
+// A named temporary file of a write in progress in this process; on Windows with the handle the
+// write holds open, or none once it is closed.
+struct Temporary {
+    fs::path path;
+#ifdef _WIN32
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#endif
+};
+
+// The named temporary files of the writes in progress. Once they are abandoned the lock stays
+// taken until the process ends: no write makes a named file again.
+std::mutex temporariesLock;
+std::vector<Temporary> temporaries;
+
+void forgetTemporary(const fs::path& path) {
+    const std::lock_guard lock(temporariesLock);
+    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == path; });
+}
+
 // What a path that was not opened names, for the reason of the failure.
 TargetKind kindNotOpened(const fs::path& path) {
     const TargetKind named = fileKind(path);
     return named == TargetKind::DIRECTORY || named == TargetKind::OTHER ? named : TargetKind::MISSING;
 }
+
+// Whether a file was last written at least `age` ago.
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age);
+
+// Removes a temporary file of writeFileAtomically whose writer is gone: one a writer holds stays.
+bool removeAbandoned(const fs::path& file);
 
 FileKind asEntry(TargetKind kind) {
     switch (kind) {
@@ -74,14 +100,6 @@ FileKind asEntry(TargetKind kind) {
     }
     return FileKind::MISSING;
 }
-
-#ifndef _WIN32
-bool oldEnough(const fs::path& file, std::chrono::seconds minimumAge) {
-    std::error_code ec;
-    const auto written = fs::last_write_time(file, ec);
-    return !ec && fs::file_time_type::clock::now() - written >= minimumAge;
-}
-#endif
 
 #ifdef _WIN32
 
@@ -155,10 +173,6 @@ int errnoOfWindows(DWORD error) {
         default:
             return 0;
     }
-}
-
-[[noreturn]] void failWindows(const std::string& what) {
-    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
 }
 
 // "NUL", "con.txt", "COM1" and the like name devices in every folder.
@@ -460,8 +474,7 @@ TargetKind kindOfEntry(const fs::path& path, const WIN32_FIND_DATAW& found) {
     return info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TargetKind::DIRECTORY : TargetKind::REGULAR;
 }
 
-// Whether a file was last written at least `minimumAge` ago.
-bool writtenBefore(const fs::path& file, std::chrono::seconds minimumAge) {
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
     FILETIME now;
@@ -470,8 +483,11 @@ bool writtenBefore(const fs::path& file, std::chrono::seconds minimumAge) {
         return static_cast<std::int64_t>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
     };
     // FILETIME counts 100 ns
-    return ticks(now) - ticks(data.ftLastWriteTime) >= static_cast<std::int64_t>(minimumAge.count()) * 10'000'000;
+    return ticks(now) - ticks(data.ftLastWriteTime) >= static_cast<std::int64_t>(age.count()) * 10'000'000;
 }
+
+// A writer holds its file open without delete sharing: only a dead writer's file goes.
+bool removeAbandoned(const fs::path& file) { return ::DeleteFileW(file.c_str()); }
 }  // namespace
 
 std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<bool(const fs::path& name)>& wanted) {
@@ -536,39 +552,57 @@ void probeFolderWrite(const fs::path& folder) {
         throw std::system_error(static_cast<int>(error), std::system_category(), "cannot write " + utf8Path(temporary));
 }
 
-std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
-    std::size_t removed = 0;
-    std::vector<FolderEntry> entries;
-    try {
-        entries = listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); });
-    } catch (const fs::filesystem_error&) {
-        return 0;
-    }
-    for (const auto& [file, kind] : entries) {
-        if (kind != TargetKind::REGULAR || !writtenBefore(file, minimumAge)) continue;
-        // a writer holds its file open without delete sharing: only a dead writer's file goes
-        if (::DeleteFileW(file.c_str())) ++removed;
-    }
-    return removed;
-}
-
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     // a device name stays a device in every folder: nothing can be renamed over it
     if (isReservedDeviceName(target))
         throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
     const fs::path temporary = temporaryName(target);
-    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) failWindows("cannot create " + utf8Path(temporary));
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
+    {
+        const std::lock_guard lock(temporariesLock);
+        temporaries.push_back({temporary});
+        // DELETE, so that an abandoned write can have its file removed while it is open
+        h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = ::GetLastError();
+        if (h == INVALID_HANDLE_VALUE)
+            temporaries.pop_back();
+        else
+            temporaries.back().handle = h;
+    }
+    if (h == INVALID_HANDLE_VALUE)
+        throw std::system_error(static_cast<int>(error), std::system_category(),
+                                "cannot create " + utf8Path(temporary));
     const bool written = writeAll(h, bytes) && ::FlushFileBuffers(h);
-    const DWORD error = ::GetLastError();
-    ::CloseHandle(h);
+    error = ::GetLastError();
+    {
+        const std::lock_guard lock(temporariesLock);
+        ::CloseHandle(h);
+        for (auto& t : temporaries)
+            if (t.path == temporary) t.handle = INVALID_HANDLE_VALUE;
+    }
     if (!written ||
         !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD moveError = written ? ::GetLastError() : error;
         ::DeleteFileW(temporary.c_str());
+        forgetTemporary(temporary);
         throw std::system_error(static_cast<int>(moveError), std::system_category(),
                                 (written ? "cannot rename " : "cannot write ") + utf8Path(temporary));
+    }
+    forgetTemporary(temporary);
+}
+
+void abandonAtomicWrites() {
+    temporariesLock.lock();
+    for (const auto& t : temporaries) {
+        if (t.handle == INVALID_HANDLE_VALUE) {
+            ::DeleteFileW(t.path.c_str());
+            continue;
+        }
+        // removed as its last handle closes, at the end of the process at the latest
+        FILE_DISPOSITION_INFO removed{TRUE};
+        ::SetFileInformationByHandle(t.handle, FileDispositionInfo, &removed, sizeof removed);
     }
 }
 
@@ -719,20 +753,22 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::ftruncate(::fileno(file), 0) == 0; }
 
-std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
-    std::size_t removed = 0;
+namespace {
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& file = it->path();
-        if (!isAtomicWriteTemporary(file.filename().native()) || !oldEnough(file, minimumAge)) continue;
-        const int fd = openRegular(file, O_RDONLY, AtLink::REFUSE);
-        if (fd < 0) continue;
-        // a live writer holds the lock until its file is renamed into place
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) ++removed;
-        ::close(fd);
-    }
+    const auto written = fs::last_write_time(file, ec);
+    return !ec && fs::file_time_type::clock::now() - written >= age;
+}
+
+bool removeAbandoned(const fs::path& file) {
+    const int fd = openRegular(file, O_RDONLY, AtLink::REFUSE);
+    if (fd < 0) return false;
+    // a live writer holds the lock until its file is renamed into place
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0;
+    ::close(fd);
     return removed;
 }
+}  // namespace
 
 std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<bool(const fs::path& name)>& wanted) {
     const fs::path opened = folder.empty() ? fs::path(".") : folder;
@@ -785,10 +821,27 @@ int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mo
 #ifdef O_TMPFILE
     if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
 #endif
+    const std::lock_guard lock(temporariesLock);
+    temporaries.push_back({temporary});
     const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-    if (fd < 0) fail(errno, "cannot create " + utf8Path(temporary));
+    if (fd < 0) {
+        const int error = errno;
+        temporaries.pop_back();
+        fail(error, "cannot create " + utf8Path(temporary));
+    }
     named = true;
     return fd;
+}
+
+// Gives the unnamed file `fd` the name `temporary`; answers 0 or the errno of the failure.
+int nameTemporary(int fd, const fs::path& temporary) {
+    const std::lock_guard lock(temporariesLock);
+    temporaries.push_back({temporary});
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int error = errno;
+    temporaries.pop_back();
+    return error;
 }
 
 }  // namespace
@@ -801,7 +854,10 @@ void probeFolderWrite(const fs::path& folder) {
     // a full disk refuses even one byte
     const bool written = writeAll(fd, "\n");
     const int error = errno;
-    if (named) ::unlink(temporary.c_str());
+    if (named) {
+        ::unlink(temporary.c_str());
+        forgetTemporary(temporary);
+    }
     ::close(fd);
     if (!written) fail(error, "cannot write " + utf8Path(temporary));
 }
@@ -812,7 +868,10 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     bool named = false;
     const int fd = openTemporary(folder, temporary, 0666, named);
     auto abandon = [&](int error, const std::string& what) {
-        if (named) ::unlink(temporary.c_str());
+        if (named) {
+            ::unlink(temporary.c_str());
+            forgetTemporary(temporary);
+        }
         ::close(fd);
         fail(error, what + " " + utf8Path(temporary));
     };
@@ -820,13 +879,17 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno, "cannot write");
     if (!named) {
         // the complete file gets its name only now, still locked
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
-            abandon(errno, "cannot link");
+        if (const int error = nameTemporary(fd, temporary)) abandon(error, "cannot link");
         named = true;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno, "cannot rename");
+    forgetTemporary(temporary);
     ::close(fd);
+}
+
+void abandonAtomicWrites() {
+    temporariesLock.lock();
+    for (const auto& t : temporaries) ::unlink(t.path.c_str());
 }
 
 FileLock::FileLock(const fs::path& lockFile)
@@ -1000,6 +1063,14 @@ bool FileLock::lock(std::chrono::milliseconds wait) {
         if (now >= deadline) return false;
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
     }
+}
+
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+    std::size_t removed = 0;
+    for (const auto& [file, kind] :
+         listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
+        if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file)) ++removed;
+    return removed;
 }
 
 void writeFileDirectly(const fs::path& target, std::string_view bytes) {

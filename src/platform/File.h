@@ -149,8 +149,15 @@ bool isAtomicWriteTemporary(std::string_view fileName);
 
 // Removes the temporary files of writeFileAtomically in the folder (regular files only, links not
 // followed) whose writer is gone (no longer locked or open) and that were last written at least
-// `minimumAge` ago; answers how many.
+// `minimumAge` ago; answers how many. Throws std::filesystem::filesystem_error, as listFolder does,
+// when the folder cannot be listed.
 std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
+
+// Ends the writes of writeFileAtomically in this process for good, for a process about to end (a
+// run cut short): the named temporary files of the writes in progress are removed (on Windows one
+// still open as the process ends), and a write that would name a file from now on waits for the
+// end of the process. Called once.
+void abandonAtomicWrites();
 
 // An exclusive lock between processes, held on a lock file (created when missing). Only a
 // regular file is opened: a link, a pipe or a device is never waited on, and where nothing is

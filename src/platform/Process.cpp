@@ -24,10 +24,12 @@
 #else
 #include <fcntl.h>
 #include <sched.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 #endif
 
 #include <atomic>
@@ -99,10 +101,10 @@ BOOL WINAPI onConsoleControl(DWORD event) {
 }
 }  // namespace
 
-void onInterrupt(std::function<void()> interrupted, int exitCode) {
+bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     whenInterrupted = std::move(interrupted);
     interruptedExitCode = exitCode;
-    ::SetConsoleCtrlHandler(onConsoleControl, TRUE);
+    return ::SetConsoleCtrlHandler(onConsoleControl, TRUE);
 }
 
 #else
@@ -131,34 +133,40 @@ void outliveTheConsole() {
 
 namespace {
 std::atomic_flag interruptedOnce = ATOMIC_FLAG_INIT;
-int interruptPipe[2] = {-1, -1};
+sem_t interruptSignalled;
 int interruptedExitCode = 130;
 
-// Async-signal-safe: wakes the thread that waits on the pipe; a second interrupt ends the process.
+// Async-signal-safe: wakes the thread that waits on the semaphore; a second interrupt ends the process.
 void onSigint(int) {
     const int saved = errno;
     if (interruptedOnce.test_and_set()) ::_exit(interruptedExitCode);
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &byte, 1);
+    ::sem_post(&interruptSignalled);
     errno = saved;
 }
 }  // namespace
 
-void onInterrupt(std::function<void()> interrupted, int exitCode) {
+bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     interruptedExitCode = exitCode;
-    if (::pipe2(interruptPipe, O_CLOEXEC) != 0) return;
-    std::thread([interrupted = std::move(interrupted)] {
-        char byte;
-        while (::read(interruptPipe[0], &byte, 1) < 0 && errno == EINTR) {
-        }
-        interrupted();
-    }).detach();
+    if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
+    try {
+        std::thread([interrupted = std::move(interrupted)] {
+            // only the handler's post ends the wait
+            while (::sem_wait(&interruptSignalled) != 0)
+                if (errno != EINTR) {
+                    ::signal(SIGINT, SIG_DFL);
+                    return;
+                }
+            interrupted();
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
     struct sigaction action {};
     action.sa_handler = onSigint;
     sigemptyset(&action.sa_mask);
     // a read of the prompt's line goes on rather than failing as if the input had ended
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
+    return ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
 long processId() { return static_cast<long>(::getpid()); }

@@ -29,8 +29,10 @@ void outliveTheConsole();
 // Calls `interrupted` on a thread of its own when the user interrupts the program (SIGINT: Ctrl+C on
 // a terminal; on Windows the console's Ctrl+C or Ctrl+Break) instead of ending it there; the call
 // ends the process. Another interrupt meanwhile ends it at once with `exitCode`. The signal
-// handler itself only wakes that thread. Called once.
-void onInterrupt(std::function<void()> interrupted, int exitCode);
+// handler itself only wakes that thread. Called once, before the program starts its other threads;
+// false where the interrupt cannot be taken so (no thread, no handler): it then ends the process
+// as the system ends it.
+bool onInterrupt(std::function<void()> interrupted, int exitCode);
 
 // The id of this process.
 long processId();

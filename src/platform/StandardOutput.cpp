@@ -96,32 +96,33 @@ std::function<void(std::u16string_view)> consoleWriter(HANDLE console) {
     };
 }
 
-}  // namespace
-
 // A stream of UTF-16 text on a console; elsewhere one of bytes whose lines end in CR LF (the
 // standard streams are binary, useBinaryStandardStreams, so that "\n" stays one byte there).
+class StandardText {
+public:
+    StandardText(DWORD which, std::streambuf& bytes)
+        : console_(consoleHandle(which)), lines_(bytes), utf16_(consoleWriter(console_)), stream_(buffer()) {}
+    std::ostream& stream() { return stream_; }
+
+private:
+    std::streambuf* buffer() { return console_ ? static_cast<std::streambuf*>(&utf16_) : &lines_; }
+
+    HANDLE console_;
+    CrLfOutputBuffer lines_;
+    Utf16OutputBuffer utf16_;
+    std::ostream stream_;
+};
+
+}  // namespace
+
 std::ostream& standardOutput() {
-    static const HANDLE console = consoleHandle(STD_OUTPUT_HANDLE);
-    if (!console) {
-        static CrLfOutputBuffer lines(*std::cout.rdbuf());
-        static std::ostream stream(&lines);
-        return stream;
-    }
-    static Utf16OutputBuffer buffer(consoleWriter(console));
-    static std::ostream stream(&buffer);
-    return stream;
+    static StandardText text(STD_OUTPUT_HANDLE, *std::cout.rdbuf());
+    return text.stream();
 }
 
 std::ostream& standardError() {
-    static const HANDLE console = consoleHandle(STD_ERROR_HANDLE);
-    if (!console) {
-        static CrLfOutputBuffer lines(*std::cerr.rdbuf());
-        static std::ostream stream(&lines);
-        return stream;
-    }
-    static Utf16OutputBuffer buffer(consoleWriter(console));
-    static std::ostream stream(&buffer);
-    return stream;
+    static StandardText text(STD_ERROR_HANDLE, *std::cerr.rdbuf());
+    return text.stream();
 }
 
 #else

@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <fstream>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,24 +182,29 @@ TEST(CheckCommandSingle, UnwritableOutputFails) {
     EXPECT_EQ(slurp(dir / "blocker"), "a file");
 }
 
+// The input named as the protocol file gets its own reason, a report of the formats too (the protocol
+// path that is the input is told before the look for a report there).
 TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
-    TempDir dir("same");
-    writeFile(dir / "x.xml", "<report/>");
-    InFolder cwd(dir.path());
-    for (const char* out : {"x.xml", "./x.xml", " x.xml "}) {
-        SCOPED_TRACE(out);
-        CheckHarness h;
-        const auto r = h.run({"--in", "x.xml", "--out", out});
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_EQ(slurp(dir / "x.xml"), "<report/>");
-        EXPECT_TRUE(h.script.calls.empty()) << "nothing is read";
-        EXPECT_TRUE(r.loggedStartingWith(Level::ERROR, "Ошибка при offline-проверке ЕФС-1: processId=mirt-"));
-        bool named = false;
-        for (const auto& e : r.events)
-            named |= e.message.find("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
-                                    (dir / "x.xml").string()) != std::string::npos;
-        EXPECT_TRUE(named);
-        EXPECT_TRUE(h.storeEmptied());
+    const std::string report = "<ЭДКДЛ xmlns=\"" + std::string(MIRT_NS_BASE) + "/ЕФС-1/2026-01-01\"/>";
+    for (const std::string& input : {std::string("<report/>"), report}) {
+        TempDir dir("same");
+        writeFile(dir / "x.xml", input);
+        InFolder cwd(dir.path());
+        for (const char* out : {"x.xml", "./x.xml", " x.xml "}) {
+            SCOPED_TRACE(input + " at " + out);
+            CheckHarness h;
+            const auto r = h.run({"--in", "x.xml", "--out", out});
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_EQ(slurp(dir / "x.xml"), input);
+            EXPECT_TRUE(h.script.calls.empty()) << "nothing is read";
+            EXPECT_TRUE(r.loggedStartingWith(Level::ERROR, "Ошибка при offline-проверке ЕФС-1: processId=mirt-"));
+            bool named = false;
+            for (const auto& e : r.events)
+                named |= e.message.find("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
+                                        (dir / "x.xml").string()) != std::string::npos;
+            EXPECT_TRUE(named);
+            EXPECT_TRUE(h.storeEmptied());
+        }
     }
 }
 
@@ -519,6 +527,59 @@ void fillDiskAt(const fs::path& folder) {
     if (f) std::fclose(f);
 }
 
+// In the child: a file system of its own at the folder, whose folder "out" folds letter case (root,
+// and a kernel that folds names: a tmpfs mounted so, or an ext4 image made so, mounted through a loop
+// device).
+bool caseFoldingFolderAt(const fs::path& folder, const fs::path& image) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "casefold") != 0) {
+        std::ofstream(image).close();
+        fs::resize_file(image, 8 << 20);
+        const std::string made = "mkfs.ext4 -q -F -O casefold " + mirt::testing::shellQuote(image.string()) +
+                                 " >/dev/null 2>&1 && mount -o loop " + mirt::testing::shellQuote(image.string()) +
+                                 " " + mirt::testing::shellQuote(folder.string()) + " >/dev/null 2>&1";
+        if (std::system(made.c_str()) != 0) return false;
+    }
+    // the folder folds the names in it once it is marked so, while empty
+    const fs::path out = folder / "out";
+    fs::create_directory(out);
+    const int fd = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    const bool folds = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                       (flags |= FS_CASEFOLD_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0) ::close(fd);
+    if (!folds) return false;
+    writeFile(out / "probe", "");
+    const bool folded = fs::exists(out / "PROBE");
+    fs::remove(out / "probe");
+    return folded;
+}
+
+// Two reports of a folder whose protocols are one file where the output folder folds letter case
+// (a.xml and A.XML, from a system that does not fold it): the second is not checked, its protocol
+// would replace the first's, and the summary counts it.
+TEST(CheckCommandBatch, TwoReportsWhoseProtocolsAreOneFileWhereTheOutputFolderFoldsCase) {
+    TempDir dir("case-folding");
+    writeFile(dir / "in/a.xml", "<a/>");
+    writeFile(dir / "in/A.XML", "<A/>");
+    fs::create_directories(dir / "disk");
+    const fs::path out = dir / "disk/out";
+    const auto run = runInAChild(
+        {"--indir", (dir / "in").string(), "--outdir", out.string()},
+        [&] { return caseFoldingFolderAt(dir / "disk", dir / "disk.img"); }, false);
+    if (!run.ran)
+        GTEST_SKIP() << "no file system that folds letter case here: a tmpfs or an ext4 image with casefold (root, "
+                        "a kernel with CONFIG_UNICODE)";
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"parse A.XML", "validate A.XML", "generate A.XML"}));
+    EXPECT_TRUE(run.has("Ошибка обработки файла: " + (dir / "in/a.xml").string() +
+                        ": Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
+                        (out / u8"УПП_a.xml").string()))
+        << ::testing::PrintToString(run.lines);
+    EXPECT_TRUE(run.has("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"))
+        << ::testing::PrintToString(run.lines);
+}
+
 // A folder that may not be read, or whose names may be read but not looked at, fails the run with
 // its reason: it is never taken for a folder without reports.
 TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
@@ -551,98 +612,123 @@ TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
 }
 
 // An output folder that takes no protocol (no permission to write, a full disk) is found out once,
-// before the first check or at the first protocol that cannot be written, and the run stops there
-// with one reason; a protocol that cannot be written for a reason of its own (a folder at its path)
-// fails that file alone.
-TEST(CheckCommandBatch, AnOutputFolderThatTakesNoProtocolIsSaidOnceAndTheRunStops) {
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-    struct Case {
-        const char* name;
-        std::function<bool(const fs::path& out)> prepare;  // in the child
-        bool anotherUser;
-        std::function<void(const fs::path& out, const std::string& name)> meanwhile;  // as reading of a file begins
-        std::vector<std::string> checked;
-        std::string reason;  // of the stop; empty where the run goes on
-        std::string summary;
-    };
-    const Case cases[] = {
-        {"no permission to write: before the first check",
-         [&](const fs::path& out) {
-             fs::permissions(out, readOnly);
-             return true;
-         },
-         true,
-         {},
-         {},
-         "нет прав на запись",
-         "Batch-обработка остановлена. Всего: 3, успешно: 0, с ошибками: 0, не проверено: 3"},
-        {"the permission taken away during the run: at the first protocol not written",
-         [](const fs::path& out) { return ::geteuid() != 0 || ::chown(out.c_str(), 65534, 65534) == 0; },
-         true,
-         [&](const fs::path& out, const std::string& name) {
-             if (name == "2.xml") fs::permissions(out, readOnly);
-         },
-         {"1.xml", "2.xml"},
-         "нет прав на запись",
-         "Batch-обработка остановлена. Всего: 3, успешно: 1, с ошибками: 1, не проверено: 1"},
-        {"a full disk: before the first check",
-         [](const fs::path& out) {
-             if (!smallDiskAt(out)) return false;
-             fillDiskAt(out);
-             return true;
-         },
-         false,
-         {},
-         {},
-         "на диске нет места",
-         "Batch-обработка остановлена. Всего: 3, успешно: 0, с ошибками: 0, не проверено: 3"},
-        {"a disk filled during the run: at the first protocol not written",
-         [](const fs::path& out) { return smallDiskAt(out); },
-         false,
-         [](const fs::path& out, const std::string& name) {
-             if (name == "2.xml") fillDiskAt(out);
-         },
-         {"1.xml", "2.xml"},
-         "на диске нет места",
-         "Batch-обработка остановлена. Всего: 3, успешно: 1, с ошибками: 1, не проверено: 1"},
-        {"a folder at one protocol's path: that file alone fails",
-         [](const fs::path& out) { return fs::create_directory(out / u8"УПП_2.xml"); },
-         false,
-         {},
-         {"1.xml", "2.xml", "3.xml"},
-         "",
-         "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir("unwritable-folder");
-        for (const char* name : {"1.xml", "2.xml", "3.xml"}) writeFile(dir / "in" / name, "<r/>");
-        const fs::path out = dir / "out";
-        fs::create_directories(out);
-        readableByAll(dir.path());
-        const auto run = runInAChild(
-            {"--indir", (dir / "in").string(), "--outdir", out.string()}, [&] { return c.prepare(out); },
-            c.anotherUser, [&](mirt::testing::StageScript& script) {
-                if (c.meanwhile) script.beforeParse = [&](const std::string& name) { c.meanwhile(out, name); };
-            });
-        fs::permissions(out, fs::perms::owner_all, fs::perm_options::add);
-        if (!run.ran) continue;  // no file system of its own here
-        EXPECT_EQ(run.exitCode, 2);
-        std::vector<std::string> parsed;
-        for (const auto& call : run.calls)
-            if (call.starts_with("parse ")) parsed.push_back(call.substr(6));
-        EXPECT_EQ(parsed, c.checked);
-        const std::string stop = "Папка для сохранения УПП недоступна для записи: " + out.string();
-        EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(), [&](const auto& l) { return l.starts_with(stop); }),
-                  c.reason.empty() ? 0 : 1)
-            << ::testing::PrintToString(run.lines);
-        if (!c.reason.empty()) {
-            EXPECT_TRUE(run.has(stop + ": " + c.reason)) << ::testing::PrintToString(run.lines);
-        }
-        EXPECT_TRUE(run.has(c.summary)) << ::testing::PrintToString(run.lines);
-    }
+// before the first check (also one the run must make first) or at the first protocol that cannot be
+// written, and the run stops there with one reason; a protocol that cannot be written for a reason of
+// its own (a folder at its path) fails that file alone.
+struct OutputFolderCase {
+    const char* name;
+    const char* folder;                                // --outdir below the folder "out" the case prepares, or ""
+    std::function<bool(const fs::path& out)> prepare;  // in the child; false where it cannot be done here
+    bool anotherUser;
+    std::function<void(const fs::path& out, const std::string& name)> meanwhile;  // as reading of a file begins
+    std::vector<std::string> checked;
+    std::string reason;  // of the stop; empty where the run goes on
+    std::string summary;
+};
+
+const fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+const std::string kStoppedAtOnce = "Batch-обработка остановлена. Всего: 3, успешно: 0, с ошибками: 0, не проверено: 3";
+const std::string kStoppedAtTheSecond =
+    "Batch-обработка остановлена. Всего: 3, успешно: 1, с ошибками: 1, не проверено: 1";
+
+bool readOnly(const fs::path& out) {
+    fs::permissions(out, kReadOnly);
+    return true;
 }
+
+bool fullDisk(const fs::path& out) {
+    if (!smallDiskAt(out)) return false;
+    fillDiskAt(out);
+    return true;
+}
+
+const OutputFolderCase kOutputFolderCases[] = {
+    {"NoPermissionToWriteBeforeTheFirstCheck", "", readOnly, true, {}, {}, "нет прав на запись", kStoppedAtOnce},
+    {"AFolderToMakeWhereNoneMayBeMadeBeforeTheFirstCheck",
+     "new",
+     readOnly,
+     true,
+     {},
+     {},
+     "нет прав на запись",
+     kStoppedAtOnce},
+    {"ThePermissionTakenAwayDuringTheRunAtTheFirstProtocolNotWritten",
+     "",
+     [](const fs::path& out) { return ::geteuid() != 0 || ::chown(out.c_str(), 65534, 65534) == 0; },
+     true,
+     [](const fs::path& out, const std::string& name) {
+         if (name == "2.xml") fs::permissions(out, kReadOnly);
+     },
+     {"1.xml", "2.xml"},
+     "нет прав на запись",
+     kStoppedAtTheSecond},
+    {"AFullDiskBeforeTheFirstCheck", "", fullDisk, false, {}, {}, "на диске нет места", kStoppedAtOnce},
+    {"AFolderToMakeOnAFullDiskBeforeTheFirstCheck",
+     "new",
+     fullDisk,
+     false,
+     {},
+     {},
+     "на диске нет места",
+     kStoppedAtOnce},
+    {"ADiskFilledDuringTheRunAtTheFirstProtocolNotWritten",
+     "",
+     [](const fs::path& out) { return smallDiskAt(out); },
+     false,
+     [](const fs::path& out, const std::string& name) {
+         if (name == "2.xml") fillDiskAt(out);
+     },
+     {"1.xml", "2.xml"},
+     "на диске нет места",
+     kStoppedAtTheSecond},
+    {"AFolderAtOneProtocolsPathFailsThatFileAlone",
+     "",
+     [](const fs::path& out) { return fs::create_directory(out / u8"УПП_2.xml"); },
+     false,
+     {},
+     {"1.xml", "2.xml", "3.xml"},
+     "",
+     "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"},
+};
+
+void PrintTo(const OutputFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputFolderTakingNoProtocol : public ::testing::TestWithParam<OutputFolderCase> {};
+
+TEST_P(OutputFolderTakingNoProtocol, IsSaidOnceAndTheRunStops) {
+    const OutputFolderCase& c = GetParam();
+    TempDir dir("unwritable-folder");
+    for (const char* name : {"1.xml", "2.xml", "3.xml"}) writeFile(dir / "in" / name, "<r/>");
+    const fs::path out = dir / "out", target = *c.folder ? out / c.folder : out;
+    fs::create_directories(out);
+    readableByAll(dir.path());
+    const auto run = runInAChild(
+        {"--indir", (dir / "in").string(), "--outdir", target.string()}, [&] { return c.prepare(out); },
+        c.anotherUser, [&](mirt::testing::StageScript& script) {
+            if (c.meanwhile) script.beforeParse = [&](const std::string& name) { c.meanwhile(out, name); };
+        });
+    fs::permissions(out, fs::perms::owner_all, fs::perm_options::add);
+    if (!run.ran) GTEST_SKIP() << "no file system of its own here: a tmpfs mounted in a namespace of its own (root)";
+    EXPECT_EQ(run.exitCode, 2);
+    std::vector<std::string> parsed;
+    for (const auto& call : run.calls)
+        if (call.starts_with("parse ")) parsed.push_back(call.substr(6));
+    EXPECT_EQ(parsed, c.checked);
+    const std::string stop = "Папка для сохранения УПП недоступна для записи: " + target.string();
+    EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(), [&](const auto& l) { return l.starts_with(stop); }),
+              c.reason.empty() ? 0 : 1)
+        << ::testing::PrintToString(run.lines);
+    if (!c.reason.empty()) {
+        EXPECT_TRUE(run.has(stop + ": " + c.reason)) << ::testing::PrintToString(run.lines);
+    }
+    EXPECT_TRUE(run.has(c.summary)) << ::testing::PrintToString(run.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckCommandBatch, OutputFolderTakingNoProtocol, ::testing::ValuesIn(kOutputFolderCases),
+                         [](const ::testing::TestParamInfo<OutputFolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 #endif
 
 // The longest path the system opens, in bytes of UTF-8 (on Windows 32,767 UTF-16 units).

@@ -1,18 +1,23 @@
-// Ctrl+C (SIGINT) ends a run at once: a line says it was cut short, only whole protocols stay, and
-// the exit code is 130.
+// Ctrl+C (SIGINT) ends a run at any time: a line says it was cut short (on the console, and in the
+// log once logging is set up), only whole protocols stay, and the exit code is 130. Where a case needs
+// the checker at a given point, a library preloaded into it holds it there (support/HoldingShim.cpp),
+// so that no case depends on timing.
 
+#include "log/Windows1251.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef MIRT_HOLDING_SHIM
 #include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -21,60 +26,120 @@ namespace fs = std::filesystem;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 
-// Starts the checker in `dir` (standard input a pipe kept open, output into `out`), interrupts it
-// once its output shows `shown`, and answers its exit code: -1 when a signal ended it, -2 when it
-// did not show `shown` or did not end in time.
-int interruptedRun(const fs::path& dir, const std::vector<std::string>& args, const std::string& shown,
-                   const fs::path& out) {
-    const std::string logDir = "MIRT_LOG_DIR=" + (dir / "logs").string();
-    char* const env[] = {const_cast<char*>(logDir.c_str()), nullptr};
-    std::vector<char*> argv{const_cast<char*>(MIRT_CHECKER_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int input[2];
-    if (::pipe(input) != 0) return -2;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(126);
-        ::dup2(input[0], STDIN_FILENO);
-        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-        ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
-        ::close(input[0]);
-        ::close(input[1]);
-        ::execve(MIRT_CHECKER_BINARY, argv.data(), env);
-        ::_exit(127);
-    }
-    ::close(input[0]);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(mirt::testing::timeBound(60));
-    int status = 0;
-    bool interrupted = false, ended = false;
-    while (!ended && std::chrono::steady_clock::now() < deadline) {
-        if (!interrupted && slurp(out).find(shown) != std::string::npos) {
-            ::kill(child, SIGINT);
-            interrupted = true;
-        }
-        ended = ::waitpid(child, &status, WNOHANG) == child;
-        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
-    ::close(input[1]);
-    if (!ended || !interrupted) return -2;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+const std::string kInterrupted = "Работа приложения прервана (Ctrl+C).";
 
+// The checker run in a folder: standard input a pipe the test writes to, kept open; standard output
+// and error into files of the folder; the environment MIRT_LOG_DIR, the shim and what a case adds.
+class Checker {
+public:
+    Checker(const fs::path& dir, const std::vector<std::string>& args, std::vector<std::string> env)
+        : dir_(dir),
+          deadline_(std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(mirt::testing::timeBound(60)))) {
+        env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
+        env.push_back(std::string("LD_PRELOAD=") + MIRT_HOLDING_SHIM);
+        // a checker built with a sanitizer takes a library loaded before the sanitizer's
+        env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        std::vector<char*> envp, argv{const_cast<char*>(MIRT_CHECKER_BINARY)};
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        int input[2];
+        if (::pipe(input) != 0) return;
+        const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (::chdir(dir.c_str()) != 0) ::_exit(126);
+            ::dup2(input[0], STDIN_FILENO);
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+            ::close(input[0]);
+            ::close(input[1]);
+            ::execve(MIRT_CHECKER_BINARY, argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        input_ = input[1];
+    }
+    ~Checker() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status_, 0);
+        }
+        if (input_ >= 0) ::close(input_);
+    }
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
+
+    std::string out() const { return slurp(dir_ / "out.txt"); }
+    std::string err() const { return slurp(dir_ / "err.txt"); }
+    std::string log() const { return mirt::testing::fromCp1251(slurp(dir_ / "logs" / "mirt-checker.log")); }
+
+    // Waits until `ready` holds; false when the checker ends or the time is up before.
+    bool waitUntil(const std::function<bool()>& ready) {
+        while (std::chrono::steady_clock::now() < deadline_) {
+            if (ready()) return true;
+            if (hasEnded()) return ready();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    // Whether the checker's main thread waits in a read of its standard input.
+    bool readsItsInput() const {
+        return slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(std::to_string(SYS_read) + " 0x0 ");
+    }
+
+    void interrupt() const { ::kill(pid_, SIGINT); }
+    void type(std::string_view text) const {
+        [[maybe_unused]] const auto written = ::write(input_, text.data(), text.size());
+    }
+
+    // Its exit code: -1 when a signal ended it, -2 when it did not end in time.
+    int exitCode() {
+        waitUntil([this] { return hasEnded(); });
+        if (!ended_) return -2;
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+private:
+    bool hasEnded() {
+        if (!ended_ && pid_ > 0) ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;
+        return ended_;
+    }
+
+    fs::path dir_;
+    std::chrono::steady_clock::time_point deadline_;
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int status_ = 0;
+    bool ended_ = false;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The protocols written before a run was cut short are whole, and no other file is left beside them
+// (the temporary file of the protocol in progress neither).
 TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
-    constexpr int kReports = 100;
+    constexpr int kReports = 4;
     const struct {
         const char* name;
         std::vector<std::string> args;
-        const char* shown;  // what the run shows before it is interrupted
+        std::vector<std::string> env;
+        int protocols;  // written before the interrupt
     } cases[] = {
-        {"at the prompt", {"--interactive"}, "Входной файл>"},
-        {"during a folder run", {"--indir", "in", "--outdir", "out"}, "Обработка завершена успешно. УПП сохранен"},
+        {"at the prompt", {"--interactive"}, {}, 0},
+        // the third protocol's write held before its file gets its name
+        {"while a protocol is written without a name",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
+         2},
+        {"while a protocol is written under a temporary name, where files cannot be made without one",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
+         2},
     };
     const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
     for (const auto& c : cases) {
@@ -82,11 +147,22 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
         TempDir dir("interrupt");
         for (int i = 0; i < kReports; ++i)
             mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
-        EXPECT_EQ(interruptedRun(dir.path(), c.args, c.shown, dir / "console.txt"), 130);
-        const std::string line = "Работа приложения прервана (Ctrl+C).";
-        EXPECT_NE(slurp(dir / "console.txt").find(line), std::string::npos) << slurp(dir / "console.txt");
-        EXPECT_NE(mirt::testing::fromCp1251(slurp(dir / "logs" / "mirt-checker.log")).find(line), std::string::npos);
-        // the protocols written before it are whole, and no other file is left
+        const bool named = std::find(c.env.begin(), c.env.end(), "MIRT_SHIM_NO_TMPFILE=1") != c.env.end();
+        Checker checker(dir.path(), c.args, c.env);
+        if (c.args.front() == "--interactive") {
+            ASSERT_TRUE(
+                checker.waitUntil([&] { return contains(checker.out(), "Входной файл>") && checker.readsItsInput(); }));
+        } else {
+            ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+            std::size_t temporaries = 0;
+            for (const auto& entry : fs::directory_iterator(dir / "out"))
+                temporaries += entry.path().filename().string().ends_with(".mirt-tmp");
+            ASSERT_EQ(temporaries, named ? 1u : 0u) << "the protocol in progress has a name only where it must";
+        }
+        checker.interrupt();
+        EXPECT_EQ(checker.exitCode(), 130);
+        EXPECT_TRUE(contains(checker.out(), kInterrupted)) << checker.out();
+        EXPECT_TRUE(contains(checker.log(), kInterrupted));
         int protocols = 0;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(dir / "out", ec)) {
@@ -95,8 +171,55 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
             EXPECT_TRUE(text.starts_with("\n<ЭДКДЛ ") && text.ends_with("</ЭДКДЛ>\n")) << entry.path();
             ++protocols;
         }
-        EXPECT_LT(protocols, kReports);
+        EXPECT_EQ(protocols, c.protocols);
     }
+}
+
+// An interrupt from the first moment of a run on ends it as one: its line, on standard error while
+// logging is not yet set up, then on the console and in the log, and the exit code 130.
+TEST(Interrupt, AnInterruptAtStartUpEndsTheRunAsOne) {
+    const struct {
+        const char* name;
+        const char* at;  // MIRT_SHIM_INTERRUPT
+        bool logged;     // logging is set up
+    } cases[] = {
+        {"as the handler is set, before the settings and logging", "handler", false},
+        {"at the banner", "output", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("interrupt-start");
+        Checker checker(dir.path(), {"--interactive"}, {std::string("MIRT_SHIM_INTERRUPT=") + c.at});
+        EXPECT_EQ(checker.exitCode(), 130);
+        if (c.logged) {
+            EXPECT_TRUE(contains(checker.out(), kInterrupted)) << checker.out();
+            EXPECT_TRUE(contains(checker.log(), kInterrupted));
+        } else {
+            EXPECT_EQ(checker.out(), "") << "nothing of the start";
+            EXPECT_EQ(checker.err(), "WARN  mirt.cli.MirtCheckerApplication - " + kInterrupted + "\n");
+        }
+    }
+}
+
+// While the first interrupt's line is held (its write into the log waits), the prompt's read goes on
+// (a line typed then is read as typed, not taken for the end of the input), and a second interrupt
+// ends the run at once.
+TEST(Interrupt, WhileTheFirstInterruptIsHeldThePromptReadsOnAndASecondOneEndsTheRun) {
+    TempDir dir("interrupt-twice");
+    Checker checker(dir.path(), {"--interactive"},
+                    {"MIRT_SHIM_HOLD_LOG=" + mirt::log::utf8ToWindows1251("прервана"), "MIRT_SHIM_HELD=held"});
+    // the signal comes while the main thread reads the prompt's line
+    ASSERT_TRUE(checker.waitUntil([&] { return contains(checker.out(), "Входной файл>") && checker.readsItsInput(); }));
+    checker.interrupt();
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    EXPECT_TRUE(contains(checker.out(), kInterrupted));
+    checker.type("exit\n");
+    ASSERT_TRUE(checker.waitUntil([&] { return contains(checker.out(), "Работа приложения завершена."); }))
+        << checker.out();
+    EXPECT_FALSE(contains(checker.out(), "Ввод завершен")) << "the interrupted read was taken for the end of input";
+    checker.interrupt();
+    EXPECT_EQ(checker.exitCode(), 130);
+    EXPECT_FALSE(contains(checker.log(), kInterrupted)) << "the first interrupt's line never got into the log";
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// A library the tests preload into the checker (LD_PRELOAD) to put it at a point of their choosing,
+// as its environment says:
+//   MIRT_SHIM_NO_TMPFILE=1       files without a name cannot be made (O_TMPFILE fails, as on a file
+//                                system without it);
+//   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync (the n-th protocol written) is held;
+//   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
+//   MIRT_SHIM_INTERRUPT=handler  SIGINT comes as the program sets its handler of it, whose thread is
+//                                then held;
+//   MIRT_SHIM_INTERRUPT=output   SIGINT comes as the program first writes to standard output;
+//   MIRT_SHIM_HELD=<file>        made when a thread is held. A held thread waits until the process ends.
+
+// the calls are defined here, not wrapped
+#undef _FORTIFY_SOURCE
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+using Open = int (*)(const char*, int, ...);
+using OpenAt = int (*)(int, const char*, int, ...);
+
+std::string_view setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+[[noreturn]] void hold() {
+    if (const auto marker = std::string(setting("MIRT_SHIM_HELD")); !marker.empty()) {
+        static const auto open = next<Open>("open");
+        if (const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); fd >= 0) ::close(fd);
+    }
+    for (;;) ::pause();
+}
+
+bool refused(int flags) {
+    if ((flags & O_TMPFILE) != O_TMPFILE || setting("MIRT_SHIM_NO_TMPFILE").empty()) return false;
+    errno = EOPNOTSUPP;
+    return true;
+}
+
+int modeOf(int flags, va_list arguments) { return flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, int) : 0; }
+
+std::string pathOf(int fd) {
+    char path[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const auto real = next<Open>("open");
+    return refused(flags) ? -1 : real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const auto real = next<Open>("open64");
+    return refused(flags) ? -1 : real(path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const auto real = next<OpenAt>("openat");
+    return refused(flags) ? -1 : real(folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const auto real = next<OpenAt>("openat64");
+    return refused(flags) ? -1 : real(folder, path, flags, mode);
+}
+
+int fsync(int fd) {
+    static std::atomic<long> calls{0};
+    static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_FSYNC")).c_str());
+    if (++calls == held) hold();
+    static const auto real = next<int (*)(int)>("fsync");
+    return real(fd);
+}
+
+std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
+    static std::atomic_flag written = ATOMIC_FLAG_INIT;
+    if (stream == stdout && setting("MIRT_SHIM_INTERRUPT") == "output" && !written.test_and_set()) ::raise(SIGINT);
+    if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
+        !line.empty() && stream != stdout && stream != stderr &&
+        pathOf(::fileno(stream)).ends_with("/mirt-checker.log") &&
+        std::string_view(static_cast<const char*>(bytes), size * count).find(line) != std::string_view::npos)
+        hold();
+    static const auto real = next<std::size_t (*)(const void*, std::size_t, std::size_t, std::FILE*)>("fwrite");
+    return real(bytes, size, count, stream);
+}
+
+int sigaction(int signal, const struct sigaction* action, struct sigaction* previous) {
+    static const auto real = next<int (*)(int, const struct sigaction*, struct sigaction*)>("sigaction");
+    const int result = real(signal, action, previous);
+    if (signal == SIGINT && action && action->sa_handler != SIG_DFL && action->sa_handler != SIG_IGN &&
+        setting("MIRT_SHIM_INTERRUPT") == "handler") {
+        ::raise(SIGINT);
+        hold();
+    }
+    return result;
+}
+}
