@@ -147,6 +147,9 @@ void onSigint(int) {
 
 bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     interruptedExitCode = exitCode;
+    // a run started with the interrupt ignored (in the background of a shell script) keeps it so
+    struct sigaction inherited {};
+    if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return true;
     if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
     try {
         std::thread([interrupted = std::move(interrupted)] {

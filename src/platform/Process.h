@@ -31,7 +31,7 @@ void outliveTheConsole();
 // ends the process. Another interrupt meanwhile ends it at once with `exitCode`. The signal
 // handler itself only wakes that thread. Called once, before the program starts its other threads;
 // false where the interrupt cannot be taken so (no thread, no handler): it then ends the process
-// as the system ends it.
+// as the system ends it. A process that started with SIGINT ignored keeps ignoring it.
 bool onInterrupt(std::function<void()> interrupted, int exitCode);
 
 // The id of this process.

@@ -32,7 +32,9 @@ const std::string kInterrupted = "Работа приложения прерва
 // and error into files of the folder; the environment MIRT_LOG_DIR, the shim and what a case adds.
 class Checker {
 public:
-    Checker(const fs::path& dir, const std::vector<std::string>& args, std::vector<std::string> env)
+    // `ignored`: started with SIGINT ignored, as a shell starts a job in the background of a script
+    Checker(const fs::path& dir, const std::vector<std::string>& args, std::vector<std::string> env,
+            bool ignored = false)
         : dir_(dir),
           deadline_(std::chrono::steady_clock::now() +
                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -57,6 +59,7 @@ public:
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
             ::close(input[0]);
             ::close(input[1]);
+            if (ignored) ::signal(SIGINT, SIG_IGN);
             ::execve(MIRT_CHECKER_BINARY, argv.data(), envp.data());
             ::_exit(127);
         }
@@ -85,6 +88,13 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
+    }
+
+    // Whether the checker ignores SIGINT, as the system says of it.
+    bool ignoresTheInterrupt() const {
+        const std::string status = slurp("/proc/" + std::to_string(pid_) + "/status");
+        const std::size_t at = status.find("SigIgn:");
+        return at != std::string::npos && (std::stoull(status.substr(at + 7), nullptr, 16) >> (SIGINT - 1) & 1) != 0;
     }
 
     // Whether the checker's main thread waits in a read of its standard input.
@@ -220,6 +230,18 @@ TEST(Interrupt, WhileTheFirstInterruptIsHeldThePromptReadsOnAndASecondOneEndsThe
     checker.interrupt();
     EXPECT_EQ(checker.exitCode(), 130);
     EXPECT_FALSE(contains(checker.log(), kInterrupted)) << "the first interrupt's line never got into the log";
+}
+
+// A run started with SIGINT ignored (in the background of a shell script) is not interrupted by it.
+TEST(Interrupt, ARunStartedWithTheInterruptIgnoredKeepsIgnoringIt) {
+    TempDir dir("interrupt-ignored");
+    Checker checker(dir.path(), {"--interactive"}, {}, true);
+    ASSERT_TRUE(checker.waitUntil([&] { return contains(checker.out(), "Входной файл>") && checker.readsItsInput(); }));
+    EXPECT_TRUE(checker.ignoresTheInterrupt());
+    checker.interrupt();
+    checker.type("exit\n");
+    EXPECT_EQ(checker.exitCode(), 0);
+    EXPECT_FALSE(contains(checker.out(), kInterrupted)) << checker.out();
 }
 
 }  // namespace
