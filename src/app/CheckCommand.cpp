@@ -535,7 +535,7 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
     std::size_t succeeded = 0, failed = 0;
     // a folder that takes no protocol is said once, and the run ends there
-    const auto stop = [&](const std::error_code& error) {
+    const auto stopOnFolderRefusal = [&](const std::error_code& error) {
         kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
                    "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target));
         kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}",
@@ -543,7 +543,7 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         return 2;
     };
     // made where it is missing, and written once, before the first check
-    if (const auto refused = writeRefusal(target)) return stop(*refused);
+    if (const auto refused = writeRefusal(target)) return stopOnFolderRefusal(*refused);
     // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
     // an input of the run that is itself a protocol (an earlier run's) it may replace
     Identities inputs;
@@ -573,7 +573,7 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         ++failed;
         kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
         if (const auto error = protocolWriteError(failure))
-            if (const auto refused = folderRefusal(target, *error)) return stop(*refused);
+            if (const auto refused = folderRefusal(target, *error)) return stopOnFolderRefusal(*refused);
     }
     kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files.size(), succeeded, failed);
     return failed == 0 ? 0 : 2;
