@@ -10,7 +10,7 @@
 // UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with NEL for white space,
 // behind two byte order marks too; what the parser would keep of names (elements of very many
 // names, every person declaring prefixes of its own); and a signature's open content (millions of
-// elements in its object). Two
+// elements in its object, millions of objects with IDs). Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
@@ -316,7 +316,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
     };
     // a buffer that doubles as it grows holds the most just past a power of two
     constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
-    constexpr std::size_t long8 = std::size_t{8} << 20;
+    constexpr std::size_t long8 = std::size_t{8} << 20, long12 = std::size_t{12} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
     constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
@@ -370,6 +370,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         // element of 4.
         {"millions of short elements in a signature's object", 20, LongText::ElementsInASignatureObject, long8, "", 3,
          24 * static_cast<long long>(long8 / 4)},
+        {"many signature objects with IDs", 20, LongText::SignatureObjects, long12, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
