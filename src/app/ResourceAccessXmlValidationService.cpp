@@ -1,6 +1,7 @@
 #include "app/ResourceAccessXmlValidationService.h"
 
 #include "resources/EmbeddedResources.h"
+#include "xml/IdTable.h"
 #include "xml/ReportInput.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesInternals.h"
@@ -137,7 +138,9 @@ private:
 void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) { ::mirt::xml::scannerOf(reader).setNormalizeData(false); }
 
 std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool) {
-    return std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool);
+    auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool);
+    ::mirt::xml::fileIdsCompactly(*reader);
+    return reader;
 }
 
 }  // namespace

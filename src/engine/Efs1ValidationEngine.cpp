@@ -45,6 +45,8 @@ ValidationRunResult Efs1ValidationEngine::validate(::mirt::report::Report& repor
     auto periodSet = initPeriodMap(*source.efs1Dto);
     auto document = ports_.efs1DocumentFactory.createEfs1Validation(source);
     if (!document) throw std::runtime_error("no validation document");
+    // The payment records live on in the model only: they give their memory back (still counted).
+    for (auto& record : report.dsvList) record = {};
     document->initValidators();
     (void)document->prepareValidation();
     // Offline the run's outside data is empty.

@@ -15,6 +15,7 @@
 #include "formats/FormatTable.h"
 #include "xml/XmlDocumentUnmarshalException.h"
 #include "xml/Binder.h"
+#include "xsdgen/xmldsig_.h"
 
 namespace mirt::formats {
 
@@ -116,6 +117,9 @@ private:
         xml::BindOptions options;
         const std::string ns(V::Root::kClass.rootNs);
         for (std::string_view name : V::SKIP_ELEMENTS) options.leaveOut.push_back({ns, std::string(name)});
+        // and the signature, which nothing reads (the content of its objects is any element)
+        const xml::ElementDecl& signature = ::xmldsig_::ObjectFactory::_Signature_QNAME;
+        options.leaveOut.push_back({std::string(signature.ns), std::string(signature.localName)});
         return options;
     }
     static BlockPath personsPath() {

@@ -23,8 +23,8 @@ using ReportPersons = values::ChunkedList<records::PersonDto, 256, 16384>;
 // One report as reading gave it: header, persons, contributions sections, payment records,
 // early-pension bases and element positions with their index. Owned by the check: reading fills
 // it, then validation and the protocol read it in turn; a validation batch may empty the persons
-// it has turned into its model (still counted). The check blocks of its validation are not kept
-// here: they go from validation to the protocol as a value.
+// it has turned into its model, and validation the payment records (still counted). The check
+// blocks of its validation are not kept here: they go from validation to the protocol as a value.
 struct Report {
     std::optional<std::int64_t> efs1Id;
     std::optional<std::int64_t> dnpId;

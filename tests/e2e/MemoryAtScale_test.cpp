@@ -8,8 +8,9 @@
 // prefix or an entity in a reference, a processing instruction's long target or text, a document
 // type declaration, very many distinct namespace names or prefixes), also where the report spells
 // UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with NEL for white space,
-// behind two byte order marks too; and what the parser would keep of names (elements of very many
-// names, every person declaring prefixes of its own). Two
+// behind two byte order marks too; what the parser would keep of names (elements of very many
+// names, every person declaring prefixes of its own); and a signature's open content (millions of
+// elements in its object, millions of objects with IDs). Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
@@ -79,6 +80,9 @@ enum class LongText {
     // what the parser keeps of names
     ElementNames,   // elements of distinct names side by side
     FreshPrefixes,  // every person declaring prefixes of its own
+    // a signature, whose objects' content is any element
+    ElementsInASignatureObject,  // short elements side by side in one object
+    SignatureObjects,            // objects with IDs side by side
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -218,6 +222,26 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::FreshPrefixes:
             text = mirt::testing::withFreshPrefixes(text);
             break;
+        case LongText::ElementsInASignatureObject:
+        case LongText::SignatureObjects: {
+            std::string objects;
+            if (shape == LongText::ElementsInASignatureObject) {
+                objects = "<ds:Object>";
+                while (objects.size() < bytes) objects += "<a/>";
+                objects += "</ds:Object>";
+            } else {
+                for (std::size_t i = 0; objects.size() < bytes; ++i)
+                    objects += "<ds:Object Id=\"i" + std::to_string(i) + "\"/>";
+            }
+            text.insert(text.rfind("</"),
+                        "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
+                        "<ds:CanonicalizationMethod Algorithm=\"http://www.w3.org/2001/10/xml-exc-c14n#\"/>"
+                        "<ds:SignatureMethod Algorithm=\"urn:x\"/><ds:Reference URI=\"\">"
+                        "<ds:DigestMethod Algorithm=\"urn:x\"/><ds:DigestValue>3q2+7w==</ds:DigestValue>"
+                        "</ds:Reference></ds:SignedInfo><ds:SignatureValue>3q2+7w==</ds:SignatureValue>" +
+                            objects + "</ds:Signature>");
+            break;
+        }
         case LongText::None:
             break;
     }
@@ -292,6 +316,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
     };
     // a buffer that doubles as it grows holds the most just past a power of two
     constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
+    constexpr std::size_t long8 = std::size_t{8} << 20, long12 = std::size_t{12} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
     constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
@@ -339,6 +364,13 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"many distinct namespace prefixes after NEL behind two byte order marks", 20,
          LongText::NamespacePrefixesAfterNelBehindTwoMarks, long32, ""},
         {"many persons, each declaring prefixes of its own", 10'000, LongText::FreshPrefixes, 0, ""},
+        // Neither is kept element by element (before, some 140 bytes each). The schema check holds a
+        // pointer to each child of an element till the element ends, in a list it copies as it grows
+        // and whose old copies the allocator gives back a little later: up to 24 bytes for each
+        // element of 4.
+        {"millions of short elements in a signature's object", 20, LongText::ElementsInASignatureObject, long8, "", 3,
+         24 * static_cast<long long>(long8 / 4)},
+        {"many signature objects with IDs", 20, LongText::SignatureObjects, long12, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

@@ -345,6 +345,61 @@ TEST_F(SchemaCheck, ConcurrentChecksShareTheSetButNotTheirProblems) {
     EXPECT_EQ(problems, (std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2}));
 }
 
+// The IDs a check meets are filed apart from the parser's table and found as it found them: an ID
+// declared again is said where it stands again, also one referred to before its declaration; a
+// reference to an ID never declared at the document's end; so among 100,000 IDs too, and for IDs
+// whose length takes two units before their text.
+TEST_F(SchemaCheck, SaysEveryIdDeclaredAgainAndEveryReferenceToNone) {
+    const std::string name = "schema/xsd/t/ids/Ids.xsd";
+    const std::string schema =
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:ids" elementFormDefault="qualified">
+  <xs:element name="r"><xs:complexType><xs:sequence>
+    <xs:element name="o" minOccurs="0" maxOccurs="unbounded"><xs:complexType>
+      <xs:attribute name="id" type="xs:ID"/><xs:attribute name="refs" type="xs:IDREFS"/>
+    </xs:complexType></xs:element>
+  </xs:sequence></xs:complexType></xs:element>
+</xs:schema>)";
+    const std::vector<std::string_view> list = {name};
+    const ResourceAccessXmlValidationService service(ResourceAccessXmlValidationService::createSchema(
+        list, [&](std::string_view n) { return n == name ? std::optional<std::string_view>(schema) : std::nullopt; }));
+    auto objects = [](const std::string& body) { return "<r xmlns=\"urn:ids\">\n" + body + "\n</r>"; };
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += "<o id=\"i" + std::to_string(i) + "\"/>";
+    const std::string longId(40000, 'x');
+    const struct {
+        const char* name;
+        std::string document;
+        std::string problems;
+    } cases[] = {
+        {"distinct IDs and references to them", objects("<o id=\"a\"/><o id=\"b\" refs=\"b a\"/>"), ""},
+        {"an ID declared again", objects("<o id=\"a\"/>\n<o id=\"b\"/>\n<o id=\"a\"/>"),
+         "4:12 ID value 'a' is not unique\n"},
+        {"references before and after their IDs and to none",
+         objects("<o refs=\"a c\"/>\n<o id=\"a\"/>\n<o id=\"b\" refs=\"b\"/>"),
+         "5:5 ID attribute 'c' is referenced but was never declared\n"},
+        {"an ID referred to, then declared twice", objects("<o refs=\"a\"/>\n<o id=\"a\"/>\n<o id=\"a\"/>"),
+         "4:12 ID value 'a' is not unique\n"},
+        {"100,000 IDs, the first declared again", objects(many + "\n<o id=\"i0\"/>"),
+         "3:13 ID value 'i0' is not unique\n"},
+        {"long IDs, one declared again",
+         objects("<o id=\"" + longId + "\"/><o id=\"" + longId + "y\"/>\n<o id=\"" + longId + "\"/>"),
+         "3:40011 ID value '" + std::string(50, 'x') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problems;
+        try {
+            service.validate(c.document);
+        } catch (const XmlDocumentValidationException& e) {
+            for (const XmlValidationError& error : e.errors())
+                problems += std::to_string(error.lineNumber.value_or(0)) + ":" +
+                            std::to_string(error.columnNumber.value_or(0)) + " " +
+                            error.message.value_or("").substr(0, 60) + "\n";
+        }
+        EXPECT_EQ(problems, c.problems);
+    }
+}
+
 TEST_F(SchemaCheck, ReferencesOfALargeReportDoNotCountAgainstTheBound) {
     std::string items;
     for (std::size_t i = 0; i <= mirt::xml::kEntityExpansionLimit; ++i) {
