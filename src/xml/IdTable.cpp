@@ -1,18 +1,17 @@
 #include "xml/IdTable.h"
 
-#include "xml/XmlInputSafety.h"
+#include "values/KeyedHash.h"
+#include "xml/XercesInternals.h"
 
 #include <xercesc/framework/ValidationContext.hpp>
 #include <xercesc/framework/XMLRefInfo.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/RefHashTableOf.hpp>
-#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLExceptMsgs.hpp>
 #include <xercesc/validators/datatype/InvalidDatatypeValueException.hpp>
 
 #include <algorithm>
-#include <limits>
 
 namespace mirt::xml {
 
@@ -28,8 +27,8 @@ std::size_t lengthUnits(std::size_t length) { return length < kShortLength ? 1 :
 }  // namespace
 
 std::uint64_t IdTable::hashOf(std::u16string_view id) {
-    // the parser's keyed hash: a document cannot choose IDs that share a slot
-    return xercesc::XMLString::hashN(id.data(), id.size(), std::numeric_limits<XMLSize_t>::max());
+    // keyed: a document cannot choose IDs that share a slot
+    return values::KeyedHash{}({reinterpret_cast<const char*>(id.data()), id.size() * sizeof(char16_t)});
 }
 
 std::u16string_view IdTable::textAt(std::uint64_t place) const {
@@ -170,23 +169,11 @@ private:
     bool checking_ = true;  // as the parser's context begins
 };
 
-// The validation context a scanner keeps protected, reached through an explicit instantiation,
-// which may name it.
-struct ContextOfScanner {
-    using type = xercesc::ValidationContext* XMLScanner::*;
-};
-ContextOfScanner::type memberOf(ContextOfScanner);
-template <class Tag, typename Tag::type Member>
-struct Granted {
-    friend typename Tag::type memberOf(Tag) { return Member; }
-};
-template struct Granted<ContextOfScanner, &XMLScanner::fValidationContext>;
-
 }  // namespace
 
 void fileIdsCompactly(xercesc::SAX2XMLReaderImpl& reader) {
     XMLScanner& scanner = scannerOf(reader);
-    xercesc::ValidationContext*& context = scanner.*memberOf(ContextOfScanner{});
+    xercesc::ValidationContext*& context = validationContextOf(scanner);
     if (!context || dynamic_cast<CompactIdContext*>(context)) return;
     // the scanner deletes its context as Xerces-C's memory manager allocated it
     xercesc::MemoryManager* manager = scanner.getMemoryManager();

@@ -26,7 +26,7 @@ namespace mirt::xml {
 void fileIdsCompactly(xercesc::SAX2XMLReaderImpl& reader);
 
 // A set of strings: their units once each, after their length, in chunks that never move, found
-// through an open-addressing table by the parser's keyed hash, of 8-byte slots at most three
+// through an open-addressing table by the keyed hash of file text, of 8-byte slots at most three
 // quarters full.
 class IdTable {
 public:

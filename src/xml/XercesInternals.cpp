@@ -24,6 +24,9 @@ struct TextOfValidator {
 struct GrowthOfBuffer {
     using type = void (xercesc::XMLBuffer::*)(XMLSize_t);
 };
+struct ContextOfScanner {
+    using type = xercesc::ValidationContext* xercesc::XMLScanner::*;
+};
 
 }  // namespace
 
@@ -31,12 +34,18 @@ ScannerOfReader::type memberOf(ScannerOfReader);
 SchemaValidatorOfScanner::type memberOf(SchemaValidatorOfScanner);
 TextOfValidator::type memberOf(TextOfValidator);
 GrowthOfBuffer::type memberOf(GrowthOfBuffer);
+ContextOfScanner::type memberOf(ContextOfScanner);
 template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
 template struct Granted<SchemaValidatorOfScanner, &xercesc::IGXMLScanner::fSchemaValidator>;
 template struct Granted<TextOfValidator, &xercesc::SchemaValidator::fDatatypeBuffer>;
 template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
+template struct Granted<ContextOfScanner, &xercesc::XMLScanner::fValidationContext>;
 
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader) { return *(reader.*memberOf(ScannerOfReader{})); }
+
+xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner) {
+    return scanner.*memberOf(ContextOfScanner{});
+}
 
 void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
     auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(&scannerOf(reader));

@@ -6,6 +6,7 @@
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReaderImpl;
+class ValidationContext;
 class XMLScanner;
 XERCES_CPP_NAMESPACE_END
 
@@ -23,6 +24,9 @@ struct Granted {
 
 // The scanner of a SAX2 reader.
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
+
+// The validation context of a scanner (the IDs and references it meets), which it owns.
+xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner);
 
 // The schema validator of a validating reader collects the text of an element of simple content
 // whole, in a buffer it doubles whenever the text outgrows it: a text of hundreds of megabytes is
