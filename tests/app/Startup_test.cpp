@@ -138,7 +138,7 @@ TEST(Startup, HashKeyOfTheEnvironment) {
     }
 }
 
-#ifdef MIRT_NO_RANDOM_SHIM
+#ifdef MIRT_HOLDING_SHIM
 // The key of the process's hash is drawn at the start from the system's random sources, one after
 // another (the protocol's ids from them too): where getrandom fails (a filter of system calls, an old
 // kernel) the next one serves, and where none gives bytes the start fails with the reason.
@@ -161,7 +161,7 @@ TEST(Startup, HashKeyIsDrawnFromTheRandomSourceThatGivesBytes) {
         TempDir dir("no-random");
         const auto r = runChecker(
             dir.path(), {"-i", std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml", "-o", "out/"},
-            {std::string("LD_PRELOAD=") + MIRT_NO_RANDOM_SHIM, std::string("MIRT_TEST_NO_RANDOM=") + c.failing,
+            {std::string("LD_PRELOAD=") + MIRT_HOLDING_SHIM, std::string("MIRT_SHIM_NO_RANDOM=") + c.failing,
              // the sanitizers' run-time library is not the first one loaded then
              std::string("ASAN_OPTIONS=verify_asan_link_order=0:") + (asan ? asan : ""),
              "MIRT_LOG_DIR=" + (dir / "logs").string()});

@@ -240,4 +240,18 @@ TEST(OpenRegularFile, APipeSwappedInAfterTheLookIsNotWaitedOn) {
 }
 #endif
 
+#ifdef MIRT_ABANDONED_WRITE_PROBE
+// A protocol's write cut short (Ctrl+C) where its temporary file has a name while it is written
+// (Windows) leaves nothing once the process has ended: the file still open goes as it is closed.
+TEST(AtomicWrite, WriteCutShortLeavesNoTemporaryFileOnceItsProcessEnds) {
+    TempDir dir("abandoned write");
+    const std::wstring command = L"\"\"" + fs::path(MIRT_ABANDONED_WRITE_PROBE).make_preferred().wstring() +
+                                 L"\" \"" + dir.path().wstring() + L"\"\"";
+    ASSERT_EQ(::_wsystem(command.c_str()), 130) << "3: the write ended before its temporary file was seen";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(mirt::platform::utf8Path(entry.path()));
+    EXPECT_EQ(left, std::vector<std::string>{});
+}
+#endif
+
 }  // namespace

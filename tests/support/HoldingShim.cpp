@@ -1,7 +1,10 @@
 // A library the tests preload into the checker (LD_PRELOAD) to put it at a point of their choosing,
-// as its environment says:
+// or to take away what the system gives, as its environment says:
 //   MIRT_SHIM_NO_TMPFILE=1       files without a name cannot be made (O_TMPFILE fails, as on a file
 //                                system without it);
+//   MIRT_SHIM_NO_RANDOM=<which>  the system's random sources fail, as under a filter of system calls
+//                                or on an old kernel: getrandom at every call (getrandom), at its
+//                                first (first), or getrandom, getentropy and /dev/urandom (all);
 //   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync (the n-th protocol written) is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
 //   MIRT_SHIM_INTERRUPT=handler  SIGINT comes as the program sets its handler of it, whose thread is
@@ -49,10 +52,16 @@ std::string_view setting(const char* name) {
     for (;;) ::pause();
 }
 
-bool refused(int flags) {
-    if ((flags & O_TMPFILE) != O_TMPFILE || setting("MIRT_SHIM_NO_TMPFILE").empty()) return false;
-    errno = EOPNOTSUPP;
-    return true;
+bool refused(const char* path, int flags) {
+    if ((flags & O_TMPFILE) == O_TMPFILE && !setting("MIRT_SHIM_NO_TMPFILE").empty()) {
+        errno = EOPNOTSUPP;
+        return true;
+    }
+    if (setting("MIRT_SHIM_NO_RANDOM") == "all" && std::strcmp(path, "/dev/urandom") == 0) {
+        errno = ENOENT;
+        return true;
+    }
+    return false;
 }
 
 int modeOf(int flags, va_list arguments) { return flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, int) : 0; }
@@ -73,7 +82,7 @@ int open(const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<Open>("open");
-    return refused(flags) ? -1 : real(path, flags, mode);
+    return refused(path, flags) ? -1 : real(path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -82,7 +91,7 @@ int open64(const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<Open>("open64");
-    return refused(flags) ? -1 : real(path, flags, mode);
+    return refused(path, flags) ? -1 : real(path, flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...) {
@@ -91,7 +100,7 @@ int openat(int folder, const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<OpenAt>("openat");
-    return refused(flags) ? -1 : real(folder, path, flags, mode);
+    return refused(path, flags) ? -1 : real(folder, path, flags, mode);
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
@@ -100,7 +109,27 @@ int openat64(int folder, const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<OpenAt>("openat64");
-    return refused(flags) ? -1 : real(folder, path, flags, mode);
+    return refused(path, flags) ? -1 : real(folder, path, flags, mode);
+}
+
+ssize_t getrandom(void* buffer, size_t length, unsigned int flags) {
+    static std::atomic_flag failedOnce = ATOMIC_FLAG_INIT;
+    const auto which = setting("MIRT_SHIM_NO_RANDOM");
+    if (which == "getrandom" || which == "all" || (which == "first" && !failedOnce.test_and_set())) {
+        errno = ENOSYS;
+        return -1;
+    }
+    static const auto real = next<ssize_t (*)(void*, size_t, unsigned int)>("getrandom");
+    return real(buffer, length, flags);
+}
+
+int getentropy(void* buffer, size_t length) {
+    if (setting("MIRT_SHIM_NO_RANDOM") == "all") {
+        errno = ENOSYS;
+        return -1;
+    }
+    static const auto real = next<int (*)(void*, size_t)>("getentropy");
+    return real(buffer, length);
 }
 
 int fsync(int fd) {
