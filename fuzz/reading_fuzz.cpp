@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ReadingShim.h"
-#include "values/SystemRandom.h"
+#include "platform/SystemRandom.h"
 #include "values/KeyedHash.h"
 
 namespace {
@@ -21,7 +21,7 @@ void feature(std::uint64_t f) {
 
 // the process's hash key, drawn before the first input as the checker's start draws it
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    mirt::values::settleProcessHashKey(mirt::values::systemRandomBytes);
+    mirt::values::settleProcessHashKey(mirt::platform::systemRandomBytes);
     return 0;
 }
 

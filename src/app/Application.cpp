@@ -2,7 +2,7 @@
 
 #include "log/Logger.h"
 #include "platform/File.h"
-#include "values/SystemRandom.h"
+#include "platform/SystemRandom.h"
 #include "app/Banner.h"
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
@@ -78,7 +78,7 @@ Application::HashKeySettled Application::settleHashKey(const Environment& enviro
         if (!values::useProcessHashKey(*key))
             throw std::logic_error("MIRT_HASH_KEY: в процессе уже используется другой ключ");
     } else {
-        values::settleProcessHashKey(values::systemRandomBytes);
+        values::settleProcessHashKey(platform::systemRandomBytes);
     }
     return {};
 }

@@ -38,7 +38,7 @@ std::uint64_t sipHash13(const HashKey& key, std::string_view bytes) noexcept;
 bool useProcessHashKey(const HashKey& key);
 
 // Settles the process's key where none is in use yet, as 16 bytes of `randomBytes` (a random source:
-// systemRandomBytes), whose failure it passes on; the key in use.
+// platform::systemRandomBytes), whose failure it passes on; the key in use.
 const HashKey& settleProcessHashKey(void (*randomBytes)(std::span<unsigned char>));
 
 // The process's key, settled by one of the two above. A use before it is a programming error: the
