@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "ReadingShim.h"
+#include "platform/SystemRandom.h"
+#include "values/KeyedHash.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ void feature(std::uint64_t f) {
 }
 
 }  // namespace
+
+// the process's hash key, drawn before the first input as the checker's start draws it
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    mirt::values::settleProcessHashKey(mirt::platform::systemRandomBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::readReport(std::string_view(reinterpret_cast<const char*>(data), size), feature);

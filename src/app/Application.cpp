@@ -2,9 +2,11 @@
 
 #include "log/Logger.h"
 #include "platform/File.h"
+#include "platform/SystemRandom.h"
 #include "app/Banner.h"
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
+#include "values/KeyedHash.h"
 
 #include <functional>
 #include <stdexcept>
@@ -44,18 +46,6 @@ ReadySignal makeStartupListener(const StartOptions& options, app::MirtCheckUseCa
     return listener;
 }
 
-// The key of the process's hash: MIRT_HASH_KEY's where it is set (a test's, to repeat a run), else one
-// drawn now, so that a key that cannot be drawn fails the start with its reason.
-const values::HashKey& settleHashKey(const Environment& environment) {
-    if (const auto text = environment("MIRT_HASH_KEY"); text && !text->empty()) {
-        const auto key = values::hashKeyFromText(*text);
-        if (!key) throw std::invalid_argument("MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: " + *text);
-        if (!values::useProcessHashKey(*key))
-            throw std::logic_error("MIRT_HASH_KEY: в процессе уже используется другой ключ");
-    }
-    return values::processHashKey();
-}
-
 bool logStartup(const MirtSettings& settings) {
     kLog.info("Запуск приложения mirt-checker {} (процесс {})", MIRT_VERSION, processId());
     kLog.info("Активный профиль настроек: default, режим {}", settings.app.runtimeMode);
@@ -81,9 +71,24 @@ void Application::ensureLogging(bool debugLogs, const Environment& environment,
         environment, std::move(console));
 }
 
+Application::HashKeySettled Application::settleHashKey(const Environment& environment) {
+    if (const auto text = environment("MIRT_HASH_KEY"); text && !text->empty()) {
+        const auto key = values::hashKeyFromText(*text);
+        if (!key) throw std::invalid_argument("MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: " + *text);
+        if (!values::useProcessHashKey(*key))
+            throw std::logic_error("MIRT_HASH_KEY: в процессе уже используется другой ключ");
+    } else {
+        values::settleProcessHashKey(platform::systemRandomBytes);
+    }
+    return {};
+}
+
 Application::Application(StartOptions options, dictionaries::JsonLoader::ResourceFinder dictionaryResources)
+    : Application(settleHashKey(options.environment), std::move(options), std::move(dictionaryResources)) {}
+
+Application::Application(HashKeySettled, StartOptions&& options,
+                         dictionaries::JsonLoader::ResourceFinder&& dictionaryResources)
     : options_(std::move(options)),
-      hashKey_(settleHashKey(options_.environment)),
       inputFileLoader_(options_.readAhead),
       efs1ValidationServices_(Efs1ValidationServices::StartXmlAccessInBackground{}),
       jsonLoader_(objectMapper_, std::move(dictionaryResources), true),

@@ -22,7 +22,6 @@
 #include "protocol/ProtocolGeneration.h"
 #include "engine/Efs1ValidationEngine.h"
 #include "report/ElementPathTable.h"
-#include "values/KeyedHash.h"
 
 #include <memory>
 #include <optional>
@@ -41,9 +40,10 @@ struct StartOptions {
     std::optional<std::filesystem::path> readAhead;   // the one input of the command, read while the program starts
 };
 
-// The composition root: every component, constructed once in start order (members are
-// declared in that order); then the dictionary cache is filled on the calling thread. Any
-// failure while constructing, the dictionary hook's included, is a start failure.
+// The composition root: the process's hash key settled first, then every component, constructed
+// once in start order (members are declared in that order); then the dictionary cache is filled on
+// the calling thread. Any failure while constructing, the key's and the dictionary hook's included,
+// is a start failure.
 class Application {
 public:
     // dictionaryResources: where the dictionaries are read from; the embedded files when empty.
@@ -65,9 +65,16 @@ public:
                               std::unique_ptr<log::ConsoleLineWriter> console);
 
 private:
+    // the start's first step done: the process's hash key settled, before anything is hashed
+    struct HashKeySettled {};
+    // The key of the process's hash: MIRT_HASH_KEY's where it is set (a test's, to repeat a run),
+    // else the one in use, else one drawn now, so that a key that cannot be drawn fails the start
+    // with its reason.
+    static HashKeySettled settleHashKey(const Environment& environment);
+    // the start from its second step: every component
+    Application(HashKeySettled, StartOptions&& options, dictionaries::JsonLoader::ResourceFinder&& dictionaryResources);
+
     StartOptions options_;
-    // the process's hash key (values::processHashKey), settled before anything is hashed
-    const values::HashKey& hashKey_;
     // the input, read on a thread of its own from here on when the command has one
     ::mirt::reading::InputFileLoader inputFileLoader_;
     // process-wide XML access (embedded schemas only, no network), started with the schema sets;

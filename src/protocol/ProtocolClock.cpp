@@ -1,7 +1,7 @@
 #include "protocol/ProtocolClock.h"
 
+#include "platform/SystemRandom.h"
 #include "values/HostZone.h"
-#include "values/SystemRandom.h"
 
 #include <chrono>
 #include <ctime>
@@ -34,10 +34,10 @@ values::OffsetDateTime systemNow() {
 }
 
 std::string randomUuid() {
-    // a version 4 id of the system's random bytes (values::systemRandomBytes: the source of the
+    // a version 4 id of the system's random bytes (platform::systemRandomBytes: the source of the
     // process's hash key too)
     boost::uuids::uuid id;
-    values::systemRandomBytes({id.data, sizeof id.data});
+    platform::systemRandomBytes({id.data, sizeof id.data});
     id.data[6] = static_cast<std::uint8_t>((id.data[6] & 0x0F) | 0x40);
     id.data[8] = static_cast<std::uint8_t>((id.data[8] & 0x3F) | 0x80);
     return boost::uuids::to_string(id);

@@ -1,10 +1,10 @@
 #include "values/KeyedHash.h"
 
-#include "values/SystemRandom.h"
-
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -72,6 +72,10 @@ std::atomic<const HashKey*> gKey{nullptr};
 std::mutex gKeyMutex;
 HashKey gKeyValue;
 
+[[noreturn, gnu::cold, gnu::noinline]] void unsettled() {
+    std::fputs("mirt: the process's hash key is used before it is settled\n", stderr);
+    std::abort();
+}
 
 }  // namespace
 
@@ -106,15 +110,19 @@ bool useProcessHashKey(const HashKey& key) {
     return true;
 }
 
-const HashKey& processHashKey() {
-    if (const HashKey* key = gKey.load(std::memory_order_acquire)) return *key;
+const HashKey& settleProcessHashKey(void (*randomBytes)(std::span<unsigned char>)) {
     std::lock_guard lock(gKeyMutex);
-    if (const HashKey* key = gKey.load(std::memory_order_relaxed)) return *key;
+    if (const HashKey* inUse = gKey.load(std::memory_order_relaxed)) return *inUse;
     unsigned char bytes[16];
-    systemRandomBytes(bytes);
+    randomBytes(std::span(bytes));
     gKeyValue = {wordOf(bytes, 8), wordOf(bytes + 8, 8)};
     gKey.store(&gKeyValue, std::memory_order_release);
     return gKeyValue;
+}
+
+const HashKey& processHashKey() noexcept {
+    if (const HashKey* key = gKey.load(std::memory_order_acquire)) return *key;
+    unsettled();
 }
 
 }  // namespace mirt::values

@@ -1,12 +1,14 @@
 #include "xml/XercesRuntime.h"
 
+#include "values/KeyedHash.h"
+
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 namespace mirt::xml {
 
-XercesRuntime::XercesRuntime(std::optional<values::HashKey> fixed) {
-    const values::HashKey key = fixed ? *fixed : values::processHashKey();
+XercesRuntime::XercesRuntime() {
+    const values::HashKey& key = values::processHashKey();
     // taken only before the first initialisation of the process, which keeps its key
     xercesc::XMLString::setHashKey(key.first, key.second);
     xercesc::XMLPlatformUtils::Initialize();

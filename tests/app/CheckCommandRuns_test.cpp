@@ -1,4 +1,5 @@
 #include "app/CheckHarness.h"
+#include "app/ReportKeptAtTheProtocolPath.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -27,6 +28,7 @@ using mirt::app::pathFromText;
 using mirt::app::pathText;
 using mirt::log::Level;
 using mirt::testing::CheckHarness;
+using mirt::testing::refusedForAReportAt;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -150,12 +152,7 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
         EXPECT_EQ(r.exitCode, c.kept && !interactive ? 2 : 0);
         EXPECT_EQ(slurp(target), c.kept ? c.old : "<УПП>x.xml</УПП>\n");
         EXPECT_EQ(h.script.calls.empty(), c.kept) << "a refused check reads nothing";
-        bool refused = false;
-        for (const auto& e : r.events)
-            refused |= e.level == Level::ERROR && e.message == "Ошибка обработки файла: " + pathText(dir / "x.xml") &&
-                       e.cause == "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
-                                      pathText(fs::path(target).make_preferred());
-        EXPECT_EQ(refused, c.kept);
+        EXPECT_EQ(refusedForAReportAt(r, dir / "x.xml", target), c.kept);
         if (interactive) {
             EXPECT_EQ(r.logged(Level::WARN, "Приложение продолжает работу и ожидает следующий файл."), c.kept);
             EXPECT_TRUE(r.logged(Level::INFO, "Работа приложения завершена."));

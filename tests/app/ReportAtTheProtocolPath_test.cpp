@@ -1,4 +1,5 @@
 #include "app/CheckHarness.h"
+#include "app/ReportKeptAtTheProtocolPath.h"
 #include "formats/FormatTable.h"
 #include "gen-report/ReportGenerator.h"
 #include "support/ProcessRun.h"
@@ -11,12 +12,11 @@ namespace {
 
 using mirt::app::pathText;
 using mirt::formats::FormatRow;
-using mirt::log::Level;
 using mirt::testing::CheckHarness;
+using mirt::testing::refusedForAReportAt;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-namespace fs = std::filesystem;
 namespace gr = tools::genreport;
 
 std::string generated(std::string_view format) {
@@ -59,12 +59,7 @@ TEST(CheckCommandSingle, AReportOfEveryFormatAtTheProtocolPathIsKept) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(slurp(dir / "other.xml"), report);
         EXPECT_TRUE(h.script.calls.empty()) << "a refused check reads nothing";
-        bool refused = false;
-        for (const auto& e : r.events)
-            refused |= e.level == Level::ERROR && e.message == "Ошибка обработки файла: " + pathText(dir / "x.xml") &&
-                       e.cause == "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
-                                      pathText(fs::path(dir / "other.xml").make_preferred());
-        EXPECT_TRUE(refused);
+        EXPECT_TRUE(refusedForAReportAt(r, dir / "x.xml", dir / "other.xml"));
     }
 }
 

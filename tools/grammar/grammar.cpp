@@ -11,6 +11,7 @@
 #include "../common/BuildFiles.h"
 
 #include "formats/FormatTable.h"
+#include "values/KeyedHash.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesRuntime.h"
 
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
         const std::string asmBlobDir = argc == 5 ? argv[4] : std::string();
         // a key of the tool's own: a set's compiled form is written in the order of the parser's
         // tables, which the checker files again by its own key as it restores the set
-        const mirt::xml::XercesRuntime xerces(mirt::values::kAllZeroHashKey);
+        mirt::values::useProcessHashKey(mirt::values::kAllZeroHashKey);
+        const mirt::xml::XercesRuntime xerces;
         // the bytes of every staged resource asked for, kept until the end
         std::map<std::string, std::string, std::less<>> staged;
         const mirt::xml::SchemaResourceLookup lookup = [&](std::string_view name) -> std::optional<std::string_view> {
