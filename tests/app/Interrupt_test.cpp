@@ -4,6 +4,7 @@
 // so that no case depends on timing.
 
 #include "log/Windows1251.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -40,7 +41,7 @@ public:
                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                         std::chrono::duration<double>(mirt::testing::timeBound(60)))) {
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
-        env.push_back(std::string("LD_PRELOAD=") + MIRT_HOLDING_SHIM);
+        env.push_back(mirt::testing::holdingShimPreload());
         // a checker built with a sanitizer takes a library loaded before the sanitizer's
         env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
         std::vector<char*> envp, argv{const_cast<char*>(MIRT_CHECKER_BINARY)};
