@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -99,9 +100,9 @@ public:
     }
 
     // Whether the checker's main thread waits in a read of its standard input.
-    bool readsItsInput() const {
-        return slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(std::to_string(SYS_read) + " 0x0 ");
-    }
+    bool readsItsInput() const { return waitsIn(std::to_string(SYS_read) + " 0x0 "); }
+    // Whether it waits for a lock (a futex).
+    bool waitsForALock() const { return waitsIn(std::to_string(SYS_futex) + " "); }
 
     void interrupt() const { ::kill(pid_, SIGINT); }
     void type(std::string_view text) const {
@@ -116,6 +117,9 @@ public:
     }
 
 private:
+    bool waitsIn(const std::string& call) const {
+        return slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(call);
+    }
     bool hasEnded() {
         if (!ended_ && pid_ > 0) ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;
         return ended_;
@@ -131,6 +135,21 @@ private:
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The names in a folder, sorted; none where it is missing.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A folder `in` of `count` reports r0.xml, r1.xml, ...
+void writeReports(const TempDir& dir, int count) {
+    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    for (int i = 0; i < count; ++i) mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
+}
+
 // The protocols written before a run was cut short are whole, and no other file is left beside them
 // (the temporary file of the protocol in progress neither).
 TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
@@ -140,25 +159,30 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
         std::vector<std::string> args;
         std::vector<std::string> env;
         int protocols;  // written before the interrupt
+        bool named;     // the protocol in progress has a temporary name then
     } cases[] = {
-        {"at the prompt", {"--interactive"}, {}, 0},
+        {"at the prompt", {"--interactive"}, {}, 0, false},
         // the third protocol's write held before its file gets its name
         {"while a protocol is written without a name",
          {"--indir", "in", "--outdir", "out"},
          {"MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
-         2},
+         2,
+         false},
         {"while a protocol is written under a temporary name, where files cannot be made without one",
          {"--indir", "in", "--outdir", "out"},
          {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
-         2},
+         2,
+         true},
+        {"once a protocol written without a name has its temporary name, before it is renamed into place",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_HOLD_RENAME=3", "MIRT_SHIM_HELD=held"},
+         2,
+         true},
     };
-    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir("interrupt");
-        for (int i = 0; i < kReports; ++i)
-            mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
-        const bool named = std::find(c.env.begin(), c.env.end(), "MIRT_SHIM_NO_TMPFILE=1") != c.env.end();
+        writeReports(dir, kReports);
         Checker checker(dir.path(), c.args, c.env);
         if (c.args.front() == "--interactive") {
             ASSERT_TRUE(
@@ -168,7 +192,7 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
             std::size_t temporaries = 0;
             for (const auto& entry : fs::directory_iterator(dir / "out"))
                 temporaries += entry.path().filename().string().ends_with(".mirt-tmp");
-            ASSERT_EQ(temporaries, named ? 1u : 0u) << "the protocol in progress has a name only where it must";
+            ASSERT_EQ(temporaries, c.named ? 1u : 0u) << "the protocol in progress has a name only where it must";
         }
         checker.interrupt();
         EXPECT_EQ(checker.exitCode(), 130);
@@ -184,6 +208,27 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
         }
         EXPECT_EQ(protocols, c.protocols);
     }
+}
+
+// A protocol's write that comes to name its file once the interrupt has abandoned the writes never
+// names it: it waits there for the interrupt to end the run, and only the protocols written before stay.
+TEST(Interrupt, AProtocolWriteThatComesToItsNameAfterTheInterruptNeverNamesIt) {
+    TempDir dir("interrupt-late-write");
+    writeReports(dir, 4);
+    // SIGINT as the third protocol is written, whose write goes on once the interrupt's line, after the
+    // writes were abandoned, is held
+    Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                    {"MIRT_SHIM_INTERRUPT=fsync:3", "MIRT_SHIM_HOLD_LOG=" + mirt::log::utf8ToWindows1251("прервана"),
+                     "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"});
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    // the write waits for the lock of the writes, or, gone on, for the log's, which the held line keeps
+    ASSERT_TRUE(checker.waitUntil([&] { return checker.waitsForALock(); })) << checker.out();
+    const std::vector<std::string> written{"УПП_r0.xml", "УПП_r1.xml"};
+    EXPECT_EQ(namesIn(dir / "out"), written);
+    mirt::testing::writeFile(dir / "release", "");
+    EXPECT_EQ(checker.exitCode(), 130);
+    EXPECT_TRUE(contains(checker.log(), kInterrupted));
+    EXPECT_EQ(namesIn(dir / "out"), written);
 }
 
 // An interrupt from the first moment of a run on ends it as one: its line, on standard error while
