@@ -103,10 +103,17 @@ public:
     bool readsItsInput() const { return waitsIn(std::to_string(SYS_read) + " 0x0 "); }
     // Whether it waits for a lock (a futex).
     bool waitsForALock() const { return waitsIn(std::to_string(SYS_futex) + " "); }
+    // Whether it waits for a signal (pause), as a run that has ended waits for its interrupt to end it.
+    bool waitsForASignal() const { return waitsIn(std::to_string(SYS_pause) + " "); }
 
     void interrupt() const { ::kill(pid_, SIGINT); }
     void type(std::string_view text) const {
         [[maybe_unused]] const auto written = ::write(input_, text.data(), text.size());
+    }
+    // Closes its standard input, as a pipe's writer that ends does.
+    void endInput() {
+        ::close(input_);
+        input_ = -1;
     }
 
     // Its exit code: -1 when a signal ended it, -2 when it did not end in time.
@@ -207,6 +214,52 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
             ++protocols;
         }
         EXPECT_EQ(protocols, c.protocols);
+    }
+}
+
+// An interrupt that comes before the run has ended ends it as one, however soon the run's own end
+// follows it (its input ended by the same Ctrl+C, its last line written): with the interrupt's thread
+// held until the run has come to its end, the run waits there, and it ends with the interrupt's line
+// and 130, saying nothing of an end of its own.
+TEST(Interrupt, AnInterruptBeforeTheEndOfARunEndsItAsOneHoweverSoonTheEndFollows) {
+    constexpr int kReports = 2;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string at;  // MIRT_SHIM_INTERRUPT; empty: at the prompt, by the test, the input ending after it
+        int protocols;
+    } cases[] = {
+        {"at the prompt, its input ending right after", {"--interactive"}, "", 0},
+        {"after the last line of a check", {"-i", "in/r0.xml", "-o", "out/"}, "output:Обработка завершена успешно", 1},
+        {"after the summary of a folder run",
+         {"--indir", "in", "--outdir", "out"},
+         "output:Batch-обработка завершена",
+         kReports},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("interrupt-end");
+        writeReports(dir, kReports);
+        std::vector<std::string> env{"MIRT_SHIM_HOLD_INTERRUPT=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"};
+        if (!c.at.empty()) env.push_back("MIRT_SHIM_INTERRUPT=" + c.at);
+        Checker checker(dir.path(), c.args, env);
+        if (c.at.empty()) {
+            ASSERT_TRUE(
+                checker.waitUntil([&] { return contains(checker.out(), "Входной файл>") && checker.readsItsInput(); }));
+            checker.interrupt();
+        }
+        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        if (c.at.empty()) checker.endInput();
+        EXPECT_TRUE(checker.waitUntil([&] { return checker.waitsForASignal(); }))
+            << "the run ended before its interrupt ended it";
+        mirt::testing::writeFile(dir / "release", "");
+        EXPECT_EQ(checker.exitCode(), 130);
+        EXPECT_TRUE(contains(checker.out(), kInterrupted)) << checker.out();
+        EXPECT_TRUE(contains(checker.log(), kInterrupted));
+        EXPECT_FALSE(contains(checker.out(), "Ввод завершен")) << checker.out();
+        std::vector<std::string> protocols;
+        for (int i = 0; i < c.protocols; ++i) protocols.push_back("УПП_r" + std::to_string(i) + ".xml");
+        EXPECT_EQ(namesIn(dir / "out"), protocols);
     }
 }
 

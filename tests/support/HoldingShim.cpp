@@ -9,9 +9,12 @@
 //   MIRT_SHIM_HOLD_RENAME=<n>    the n-th rename of a temporary file (a protocol's, named, into place)
 //                                is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
+//   MIRT_SHIM_HOLD_INTERRUPT=1   the thread that an interrupt wakes (its sem_wait returns) is held;
 //   MIRT_SHIM_INTERRUPT=handler  SIGINT comes as the program sets its handler of it, whose thread is
 //                                then held;
 //   MIRT_SHIM_INTERRUPT=output   SIGINT comes as the program first writes to standard output;
+//   MIRT_SHIM_INTERRUPT=output:<bytes>
+//                                SIGINT comes as the program first writes a line holding <bytes> there;
 //   MIRT_SHIM_INTERRUPT=fsync:<n>
 //                                SIGINT comes at the n-th fsync, which goes on once a thread is held;
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
@@ -23,6 +26,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -176,9 +180,20 @@ int rename(const char* from, const char* to) {
     return real(from, to);
 }
 
+int sem_wait(sem_t* semaphore) {
+    static const auto real = next<int (*)(sem_t*)>("sem_wait");
+    const int result = real(semaphore);
+    if (result == 0 && !setting("MIRT_SHIM_HOLD_INTERRUPT").empty()) hold();
+    return result;
+}
+
 std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
     static std::atomic_flag written = ATOMIC_FLAG_INIT;
-    if (stream == stdout && setting("MIRT_SHIM_INTERRUPT") == "output" && !written.test_and_set()) ::raise(SIGINT);
+    if (const auto line = interruptAt("output");
+        line && stream == stdout &&
+        std::string_view(static_cast<const char*>(bytes), size * count).find(*line) != std::string_view::npos &&
+        !written.test_and_set())
+        ::raise(SIGINT);
     if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
         !line.empty() && stream != stdout && stream != stderr &&
         pathOf(::fileno(stream)).ends_with("/mirt-checker.log") &&
