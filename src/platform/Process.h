@@ -41,7 +41,8 @@ bool interruptCame();
 // Ends the process with `exitCode`, standard output and error flushed, without teardown. Where an
 // interrupt came before, the interrupt's thread ends it instead, with its line and its exit code, and
 // the call waits for that: so a run whose end follows from the interrupt (its input ended by the same
-// Ctrl+C) ends as one.
+// Ctrl+C) ends as one. On Linux the handler runs on the thread that reads, before its read sees the
+// end; Windows runs it on a thread of its own, in no order with the read.
 [[noreturn]] void endProcess(int exitCode);
 
 // The id of this process.
