@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "platform/File.h"
+#include "platform/Process.h"
 #include "values/Utf16.h"
 #include "values/AsciiCase.h"
 #include "values/CharacterCount.h"
@@ -595,7 +596,9 @@ int CheckCommand::runInteractive() {
             else
                 kLog.info("Приложение готово к следующему файлу.");
         } catch (const EndOfInput&) {
-            kLog.info("Ввод завершен. Работа приложения завершена.");
+            // an input that ends after a Ctrl+C (a pipe whose writer the same Ctrl+C ended) ends with the
+            // interrupt, which says so
+            if (!platform::interruptCame()) kLog.info("Ввод завершен. Работа приложения завершена.");
             return 0;
         } catch (const std::bad_alloc&) {
             throw;

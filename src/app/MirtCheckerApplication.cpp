@@ -10,8 +10,6 @@
 #include "platform/File.h"
 #include "platform/Process.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,12 +36,6 @@ std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string
 
 }  // namespace
 
-void MirtCheckerApplication::endProcess(int exitCode) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(exitCode);
-}
-
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
@@ -51,7 +43,6 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
         [] {
             platform::abandonAtomicWrites();
             kLog.warn("Работа приложения прервана (Ctrl+C).");
-            endProcess(kInterrupted);
         },
         kInterrupted);
     const app::Environment environment = app::processEnvironment();
@@ -67,7 +58,7 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
         exitCode = application.run();
-        endProcess(exitCode);
+        platform::endProcess(exitCode);
     } catch (const std::exception& e) {
         try {
             app::Application::ensureLogging(bootstrap.debugLogs, environment, log::WindowsConsoleWriter::forProcess());
@@ -77,7 +68,7 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     } catch (...) {
         kLog.error(std::runtime_error("unknown failure"), "Ошибка запуска приложения");
     }
-    endProcess(2);
+    platform::endProcess(2);
 }
 
 }  // namespace mirt::app

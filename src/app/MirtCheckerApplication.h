@@ -10,8 +10,6 @@ class MirtCheckerApplication {
 public:
     // Starts, runs the command once and ends the process with its exit code; does not return.
     [[noreturn]] static void main(const std::vector<std::string>& arguments);
-    // Flushes standard output and error and ends the process at once, without teardown.
-    [[noreturn]] static void endProcess(int exitCode);
 };
 
 }  // namespace mirt::app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -15,7 +16,6 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <cstdio>
 #include <cwchar>
 
 #include "values/Utf16.h"
@@ -37,6 +37,49 @@
 #include <thread>
 
 namespace mirt::platform {
+
+namespace {
+
+// Who ends the process: the run, with its exit code, or the interrupt, with its line and its own,
+// whichever comes first. The handler and endProcess each take their turn in one step.
+enum Ending : int { RUNNING, INTERRUPTED, ENDING };
+std::atomic<int> ending{RUNNING};
+static_assert(std::atomic<int>::is_always_lock_free, "taken in a signal handler");
+int interruptedExitCode = 130;
+
+[[noreturn]] void finish(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+// The interrupt's turn, async-signal-safe: true for the first one while the run goes on; a second one
+// ends the process at once; one that comes as the process ends is too late and changes nothing.
+bool takeInterrupt() {
+    int state = RUNNING;
+    if (ending.compare_exchange_strong(state, INTERRUPTED)) return true;
+    if (state == INTERRUPTED) std::_Exit(interruptedExitCode);
+    return false;
+}
+
+}  // namespace
+
+bool interruptCame() { return ending.load() == INTERRUPTED; }
+
+void endProcess(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int state = RUNNING;
+    if (ending.compare_exchange_strong(state, ENDING)) std::_Exit(exitCode);
+    // the interrupt came first: its thread ends the process
+    for (;;) {
+#ifdef _WIN32
+        ::Sleep(INFINITE);
+#else
+        ::pause();
+#endif
+    }
+}
 
 #ifdef _WIN32
 
@@ -88,16 +131,14 @@ void useBinaryStandardStreams() {
 void outliveTheConsole() {}
 
 namespace {
-std::atomic_flag interruptedOnce = ATOMIC_FLAG_INIT;
 std::function<void()> whenInterrupted;
-int interruptedExitCode = 130;
 
 // Runs on a thread the system starts for the event.
 BOOL WINAPI onConsoleControl(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-    if (interruptedOnce.test_and_set()) std::_Exit(interruptedExitCode);
+    if (!takeInterrupt()) return TRUE;
     whenInterrupted();
-    return TRUE;
+    finish(interruptedExitCode);
 }
 }  // namespace
 
@@ -132,15 +173,12 @@ void outliveTheConsole() {
 }
 
 namespace {
-std::atomic_flag interruptedOnce = ATOMIC_FLAG_INIT;
 sem_t interruptSignalled;
-int interruptedExitCode = 130;
 
-// Async-signal-safe: wakes the thread that waits on the semaphore; a second interrupt ends the process.
+// Async-signal-safe: wakes the thread that waits on the semaphore.
 void onSigint(int) {
     const int saved = errno;
-    if (interruptedOnce.test_and_set()) ::_exit(interruptedExitCode);
-    ::sem_post(&interruptSignalled);
+    if (takeInterrupt()) ::sem_post(&interruptSignalled);
     errno = saved;
 }
 }  // namespace
@@ -160,6 +198,7 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
                     return;
                 }
             interrupted();
+            finish(interruptedExitCode);
         }).detach();
     } catch (const std::system_error&) {
         return false;

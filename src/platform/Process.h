@@ -27,12 +27,23 @@ void useBinaryStandardStreams();
 void outliveTheConsole();
 
 // Calls `interrupted` on a thread of its own when the user interrupts the program (SIGINT: Ctrl+C on
-// a terminal; on Windows the console's Ctrl+C or Ctrl+Break) instead of ending it there; the call
-// ends the process. Another interrupt meanwhile ends it at once with `exitCode`. The signal
-// handler itself only wakes that thread. Called once, before the program starts its other threads;
-// false where the interrupt cannot be taken so (no thread, no handler): it then ends the process
-// as the system ends it. A process that started with SIGINT ignored keeps ignoring it.
+// a terminal; on Windows the console's Ctrl+C or Ctrl+Break) instead of ending it there, then ends the
+// process with `exitCode`. Another interrupt meanwhile ends it at once with `exitCode`; one that comes
+// once endProcess has begun to end the process ends nothing. The signal handler itself only wakes that
+// thread. Called once, before the program starts its other threads; false where the interrupt cannot
+// be taken so (no thread, no handler): it then ends the process as the system ends it. A process that
+// started with SIGINT ignored keeps ignoring it.
 bool onInterrupt(std::function<void()> interrupted, int exitCode);
+
+// Whether an interrupt has come: its thread ends the process, whatever the run does meanwhile.
+bool interruptCame();
+
+// Ends the process with `exitCode`, standard output and error flushed, without teardown. Where an
+// interrupt came before, the interrupt's thread ends it instead, with its line and its exit code, and
+// the call waits for that: so a run whose end follows from the interrupt (its input ended by the same
+// Ctrl+C) ends as one. On Linux the handler runs on the thread that reads, before its read sees the
+// end; Windows runs it on a thread of its own, in no order with the read.
+[[noreturn]] void endProcess(int exitCode);
 
 // The id of this process.
 long processId();

@@ -4,6 +4,7 @@
 // so that no case depends on timing.
 
 #include "log/Windows1251.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -40,7 +42,7 @@ public:
                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                         std::chrono::duration<double>(mirt::testing::timeBound(60)))) {
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
-        env.push_back(std::string("LD_PRELOAD=") + MIRT_HOLDING_SHIM);
+        env.push_back(mirt::testing::holdingShimPreload());
         // a checker built with a sanitizer takes a library loaded before the sanitizer's
         env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
         std::vector<char*> envp, argv{const_cast<char*>(MIRT_CHECKER_BINARY)};
@@ -98,13 +100,20 @@ public:
     }
 
     // Whether the checker's main thread waits in a read of its standard input.
-    bool readsItsInput() const {
-        return slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(std::to_string(SYS_read) + " 0x0 ");
-    }
+    bool readsItsInput() const { return waitsIn(std::to_string(SYS_read) + " 0x0 "); }
+    // Whether it waits for a lock (a futex).
+    bool waitsForALock() const { return waitsIn(std::to_string(SYS_futex) + " "); }
+    // Whether it waits for a signal (pause), as a run that has ended waits for its interrupt to end it.
+    bool waitsForASignal() const { return waitsIn(std::to_string(SYS_pause) + " "); }
 
     void interrupt() const { ::kill(pid_, SIGINT); }
     void type(std::string_view text) const {
         [[maybe_unused]] const auto written = ::write(input_, text.data(), text.size());
+    }
+    // Closes its standard input, as a pipe's writer that ends does.
+    void endInput() {
+        ::close(input_);
+        input_ = -1;
     }
 
     // Its exit code: -1 when a signal ended it, -2 when it did not end in time.
@@ -115,6 +124,9 @@ public:
     }
 
 private:
+    bool waitsIn(const std::string& call) const {
+        return slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(call);
+    }
     bool hasEnded() {
         if (!ended_ && pid_ > 0) ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;
         return ended_;
@@ -130,6 +142,21 @@ private:
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The names in a folder, sorted; none where it is missing.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A folder `in` of `count` reports r0.xml, r1.xml, ...
+void writeReports(const TempDir& dir, int count) {
+    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    for (int i = 0; i < count; ++i) mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
+}
+
 // The protocols written before a run was cut short are whole, and no other file is left beside them
 // (the temporary file of the protocol in progress neither).
 TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
@@ -139,25 +166,30 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
         std::vector<std::string> args;
         std::vector<std::string> env;
         int protocols;  // written before the interrupt
+        bool named;     // the protocol in progress has a temporary name then
     } cases[] = {
-        {"at the prompt", {"--interactive"}, {}, 0},
+        {"at the prompt", {"--interactive"}, {}, 0, false},
         // the third protocol's write held before its file gets its name
         {"while a protocol is written without a name",
          {"--indir", "in", "--outdir", "out"},
          {"MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
-         2},
+         2,
+         false},
         {"while a protocol is written under a temporary name, where files cannot be made without one",
          {"--indir", "in", "--outdir", "out"},
          {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"},
-         2},
+         2,
+         true},
+        {"once a protocol written without a name has its temporary name, before it is renamed into place",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_HOLD_RENAME=3", "MIRT_SHIM_HELD=held"},
+         2,
+         true},
     };
-    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir("interrupt");
-        for (int i = 0; i < kReports; ++i)
-            mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
-        const bool named = std::find(c.env.begin(), c.env.end(), "MIRT_SHIM_NO_TMPFILE=1") != c.env.end();
+        writeReports(dir, kReports);
         Checker checker(dir.path(), c.args, c.env);
         if (c.args.front() == "--interactive") {
             ASSERT_TRUE(
@@ -167,7 +199,7 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
             std::size_t temporaries = 0;
             for (const auto& entry : fs::directory_iterator(dir / "out"))
                 temporaries += entry.path().filename().string().ends_with(".mirt-tmp");
-            ASSERT_EQ(temporaries, named ? 1u : 0u) << "the protocol in progress has a name only where it must";
+            ASSERT_EQ(temporaries, c.named ? 1u : 0u) << "the protocol in progress has a name only where it must";
         }
         checker.interrupt();
         EXPECT_EQ(checker.exitCode(), 130);
@@ -183,6 +215,73 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
         }
         EXPECT_EQ(protocols, c.protocols);
     }
+}
+
+// An interrupt that comes before the run has ended ends it as one, however soon the run's own end
+// follows it (its input ended by the same Ctrl+C, its last line written): with the interrupt's thread
+// held until the run has come to its end, the run waits there, and it ends with the interrupt's line
+// and 130, saying nothing of an end of its own.
+TEST(Interrupt, AnInterruptBeforeTheEndOfARunEndsItAsOneHoweverSoonTheEndFollows) {
+    constexpr int kReports = 2;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string at;  // MIRT_SHIM_INTERRUPT; empty: at the prompt, by the test, the input ending after it
+        int protocols;
+    } cases[] = {
+        {"at the prompt, its input ending right after", {"--interactive"}, "", 0},
+        {"after the last line of a check", {"-i", "in/r0.xml", "-o", "out/"}, "output:Обработка завершена успешно", 1},
+        {"after the summary of a folder run",
+         {"--indir", "in", "--outdir", "out"},
+         "output:Batch-обработка завершена",
+         kReports},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("interrupt-end");
+        writeReports(dir, kReports);
+        std::vector<std::string> env{"MIRT_SHIM_HOLD_INTERRUPT=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"};
+        if (!c.at.empty()) env.push_back("MIRT_SHIM_INTERRUPT=" + c.at);
+        Checker checker(dir.path(), c.args, env);
+        if (c.at.empty()) {
+            ASSERT_TRUE(
+                checker.waitUntil([&] { return contains(checker.out(), "Входной файл>") && checker.readsItsInput(); }));
+            checker.interrupt();
+        }
+        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        if (c.at.empty()) checker.endInput();
+        EXPECT_TRUE(checker.waitUntil([&] { return checker.waitsForASignal(); }))
+            << "the run ended before its interrupt ended it";
+        mirt::testing::writeFile(dir / "release", "");
+        EXPECT_EQ(checker.exitCode(), 130);
+        EXPECT_TRUE(contains(checker.out(), kInterrupted)) << checker.out();
+        EXPECT_TRUE(contains(checker.log(), kInterrupted));
+        EXPECT_FALSE(contains(checker.out(), "Ввод завершен")) << checker.out();
+        std::vector<std::string> protocols;
+        for (int i = 0; i < c.protocols; ++i) protocols.push_back("УПП_r" + std::to_string(i) + ".xml");
+        EXPECT_EQ(namesIn(dir / "out"), protocols);
+    }
+}
+
+// A protocol's write that comes to name its file once the interrupt has abandoned the writes never
+// names it: it waits there for the interrupt to end the run, and only the protocols written before stay.
+TEST(Interrupt, AProtocolWriteThatComesToItsNameAfterTheInterruptNeverNamesIt) {
+    TempDir dir("interrupt-late-write");
+    writeReports(dir, 4);
+    // SIGINT as the third protocol is written, whose write goes on once the interrupt's line, after the
+    // writes were abandoned, is held
+    Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                    {"MIRT_SHIM_INTERRUPT=fsync:3", "MIRT_SHIM_HOLD_LOG=" + mirt::log::utf8ToWindows1251("прервана"),
+                     "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"});
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    // the write waits for the lock of the writes, or, gone on, for the log's, which the held line keeps
+    ASSERT_TRUE(checker.waitUntil([&] { return checker.waitsForALock(); })) << checker.out();
+    const std::vector<std::string> written{"УПП_r0.xml", "УПП_r1.xml"};
+    EXPECT_EQ(namesIn(dir / "out"), written);
+    mirt::testing::writeFile(dir / "release", "");
+    EXPECT_EQ(checker.exitCode(), 130);
+    EXPECT_TRUE(contains(checker.log(), kInterrupted));
+    EXPECT_EQ(namesIn(dir / "out"), written);
 }
 
 // An interrupt from the first moment of a run on ends it as one: its line, on standard error while

@@ -2,6 +2,7 @@
 #include "app/LoggingBootstrap.h"
 #include "app/TestEnvironment.h"
 #include "platform/File.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -161,7 +162,7 @@ TEST(Startup, HashKeyIsDrawnFromTheRandomSourceThatGivesBytes) {
         TempDir dir("no-random");
         const auto r = runChecker(
             dir.path(), {"-i", std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml", "-o", "out/"},
-            {std::string("LD_PRELOAD=") + MIRT_HOLDING_SHIM, std::string("MIRT_SHIM_NO_RANDOM=") + c.failing,
+            {mirt::testing::holdingShimPreload(), std::string("MIRT_SHIM_NO_RANDOM=") + c.failing,
              // the sanitizers' run-time library is not the first one loaded then
              std::string("ASAN_OPTIONS=verify_asan_link_order=0:") + (asan ? asan : ""),
              "MIRT_LOG_DIR=" + (dir / "logs").string()});

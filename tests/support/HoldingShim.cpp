@@ -6,17 +6,27 @@
 //                                or on an old kernel: getrandom at every call (getrandom), at its
 //                                first (first), or getrandom, getentropy and /dev/urandom (all);
 //   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync (the n-th protocol written) is held;
+//   MIRT_SHIM_HOLD_RENAME=<n>    the n-th rename of a temporary file (a protocol's, named, into place)
+//                                is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
+//   MIRT_SHIM_HOLD_INTERRUPT=1   the thread that an interrupt wakes (its sem_wait returns) is held;
 //   MIRT_SHIM_INTERRUPT=handler  SIGINT comes as the program sets its handler of it, whose thread is
 //                                then held;
 //   MIRT_SHIM_INTERRUPT=output   SIGINT comes as the program first writes to standard output;
-//   MIRT_SHIM_HELD=<file>        made when a thread is held. A held thread waits until the process ends.
+//   MIRT_SHIM_INTERRUPT=output:<bytes>
+//                                SIGINT comes as the program first writes a line holding <bytes> there;
+//   MIRT_SHIM_INTERRUPT=fsync:<n>
+//                                SIGINT comes at the n-th fsync, which goes on once a thread is held;
+//   MIRT_SHIM_HELD=<file>        made when a thread is held;
+//   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
+//                                waits until the process ends.
 
 // the calls are defined here, not wrapped
 #undef _FORTIFY_SOURCE
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,12 +55,28 @@ std::string_view setting(const char* name) {
     return value ? value : "";
 }
 
-[[noreturn]] void hold() {
+std::atomic<bool> someoneHeld{false};
+
+void hold() {
     if (const auto marker = std::string(setting("MIRT_SHIM_HELD")); !marker.empty()) {
         static const auto open = next<Open>("open");
         if (const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); fd >= 0) ::close(fd);
     }
-    for (;;) ::pause();
+    someoneHeld = true;
+    const auto release = std::string(setting("MIRT_SHIM_RELEASE"));
+    if (release.empty())
+        for (;;) ::pause();
+    while (::access(release.c_str(), F_OK) != 0) ::usleep(1000);
+}
+
+// The argument of MIRT_SHIM_INTERRUPT=<point>:<argument> (empty for <point> alone); absent where it names
+// another point or none.
+std::optional<std::string_view> interruptAt(std::string_view point) {
+    const auto value = setting("MIRT_SHIM_INTERRUPT");
+    if (value == point) return std::string_view();
+    if (value.size() > point.size() && value.starts_with(point) && value[point.size()] == ':')
+        return value.substr(point.size() + 1);
+    return std::nullopt;
 }
 
 bool refused(const char* path, int flags) {
@@ -135,14 +162,38 @@ int getentropy(void* buffer, size_t length) {
 int fsync(int fd) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_FSYNC")).c_str());
-    if (++calls == held) hold();
+    const long call = ++calls;
+    if (call == held) hold();
+    if (const auto n = interruptAt("fsync"); n && call == std::atol(std::string(*n).c_str())) {
+        ::raise(SIGINT);
+        while (!someoneHeld) ::usleep(1000);
+    }
     static const auto real = next<int (*)(int)>("fsync");
     return real(fd);
 }
 
+int rename(const char* from, const char* to) {
+    static std::atomic<long> calls{0};
+    static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
+    if (std::string_view(from).ends_with(".mirt-tmp") && ++calls == held) hold();
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return real(from, to);
+}
+
+int sem_wait(sem_t* semaphore) {
+    static const auto real = next<int (*)(sem_t*)>("sem_wait");
+    const int result = real(semaphore);
+    if (result == 0 && !setting("MIRT_SHIM_HOLD_INTERRUPT").empty()) hold();
+    return result;
+}
+
 std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
     static std::atomic_flag written = ATOMIC_FLAG_INIT;
-    if (stream == stdout && setting("MIRT_SHIM_INTERRUPT") == "output" && !written.test_and_set()) ::raise(SIGINT);
+    if (const auto line = interruptAt("output");
+        line && stream == stdout &&
+        std::string_view(static_cast<const char*>(bytes), size * count).find(*line) != std::string_view::npos &&
+        !written.test_and_set())
+        ::raise(SIGINT);
     if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
         !line.empty() && stream != stdout && stream != stderr &&
         pathOf(::fileno(stream)).ends_with("/mirt-checker.log") &&
