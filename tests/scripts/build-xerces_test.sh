@@ -12,7 +12,7 @@ rm -rf "$work"
 root="$work/проект с пробелом"
 mkdir -p "$root/scripts" "$root/cmake" "$root/patches" "$work/bin" "$work/archive" "$work/etc/apt/sources.list.d" \
   "$work/etc/apt/apt.conf.d"
-cp "$source_dir"/scripts/{build-xerces,deb-src,debian-source.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{build-xerces,deb-src,debian-source.sh,jobs.sh} "$root/scripts/"
 cp "$source_dir/cmake/Hardening.cmake" "$root/cmake/"
 # apt's sources already have the archive's deb-src entry: scripts/deb-src adds nothing
 printf 'Dir::Etc "%s/etc/apt";\n' "$work" >"$work/apt.conf"
