@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # scripts/build-xerces in a copy of the scripts, with apt and cmake stood in for (the "library" is the
-# patched source file): a run whose stamp matches keeps the library with apt's lists gone and apt
-# unreachable; a newer upload that cannot be fetched, or to which the patch applies only with fuzz,
-# leaves the library built before as it was and says why (apt's own words, the version); one that
-# fits replaces it.
+# patched source file), in a folder whose name holds blanks, a quote, a $ and a backslash: a run whose
+# stamp matches keeps the library with apt's lists gone and apt unreachable; a newer upload that
+# cannot be fetched, or to which the patch applies only with fuzz, leaves the library built before as
+# it was and says why (apt's own words, the version); one that fits replaces it, and so does a change
+# of the copied patch, the compiler or the hardening, each run that builds saying nothing of a library
+# kept. The prefix-map flags name each folder whole as Ninja and the shell pass them on (a real
+# Ninja). Two runs at once both succeed, the second after the first (a stand-in compile holds the
+# first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its compiler and leave
+# no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there leaves the library built
+# before whole, taken back by the next run or by the failing one.
 #   build-xerces_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
 work=$2
 rm -rf "$work"
-root="$work/проект с пробелом"
+root="$work/проект с пробелом, 'кавычкой', \$HOME и \\"
 mkdir -p "$root/scripts" "$root/cmake" "$root/patches" "$work/bin" "$work/archive" "$work/etc/apt/sources.list.d" \
   "$work/etc/apt/apt.conf.d"
-cp "$source_dir"/scripts/{build-xerces,deb-src,debian-source.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{build-xerces,deb-src,debian-source.sh,build-run.sh,jobs.sh} "$root/scripts/"
 cp "$source_dir/cmake/Hardening.cmake" "$root/cmake/"
 # apt's sources already have the archive's deb-src entry: scripts/deb-src adds nothing
 printf 'Dir::Etc "%s/etc/apt";\n' "$work" >"$work/apt.conf"
 printf 'deb-src http://deb.debian.org/debian bookworm main\n' >"$work/etc/apt/sources.list"
-export APT_CONFIG=$work/apt.conf STATE=$work
+export APT_CONFIG=$work/apt.conf STATE=$work REAL_NINJA=$(command -v ninja) REAL_MV=$(command -v mv)
 
 # the uploads of the archive: VERSION, and the source file the patch changes
 upload() {
@@ -54,7 +60,9 @@ unsigned hash(const char* s) {
   return h;
 }
 EOF
-cat >"$root/patches/xerces-c-keyed-hash.patch" <<'EOF'
+# patch_with MULTIPLIER: the project's patch, keying the hash and multiplying by MULTIPLIER
+patch_with() {
+  cat >"$root/patches/xerces-c-keyed-hash.patch" <<EOF
 --- a/src/Hash.cpp
 +++ b/src/Hash.cpp
 @@ -2,6 +2,6 @@
@@ -62,10 +70,12 @@ cat >"$root/patches/xerces-c-keyed-hash.patch" <<'EOF'
    unsigned h = 0;
    while (*s)
 -    h = h * 31 + *s++;
-+    h = (h ^ key) * 31 + *s++;
++    h = (h ^ key) * $1 + *s++;
    return h;
  }
 EOF
+}
+patch_with 31
 
 # apt: the lists name the version in $STATE/listed (none without it); offline, nothing is fetched
 cat >"$work/bin/apt-cache" <<'EOF'
@@ -86,7 +96,10 @@ fi
 version=${3#xerces-c=}
 cp -r "$STATE/archive/$version" "xerces-c-${version%-*}"
 EOF
-# cmake: the configure notes the source, the install puts its patched file as the library and a header
+# cmake: the configure notes the source and the words of its C flags as Ninja's command gives them to
+# the compiler (a real Ninja, and sh); the install puts its patched file as the library and a header;
+# the compile, where $STATE/hold is, starts a "compiler" (which notes a SIGTERM it gets) and holds
+# until $STATE/go is written
 cat >"$work/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
 while [ $# -gt 0 ]; do
@@ -94,19 +107,46 @@ while [ $# -gt 0 ]; do
     -S) src=$2; shift ;;
     -B) build=$2; shift ;;
     -DCMAKE_INSTALL_PREFIX=*) prefix=${1#*=} ;;
+    -DCMAKE_C_FLAGS=*) flags=${1#*=} ;;
     -P) script=$2; shift ;;
-    --build) exit 0 ;;
+    --build)
+      if [ -f "$STATE/hold" ]; then
+        (trap 'echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
+        echo $! >"$STATE/compiler"
+        echo "$2" >"$STATE/holding"
+        read -r _ <"$STATE/go"
+        kill $!
+      fi
+      exit 0 ;;
   esac
   shift
 done
 if [ -n "${build-}" ]; then
   mkdir -p "$build/src" && echo "$src" >"$build/src/cmake_install.cmake"
+  printf 'rule words\n  command = printf "%%s\\n" $FLAGS >$out\nbuild words: words\n  FLAGS = %s\n' "$flags" \
+    >"$build/build.ninja"
+  "$REAL_NINJA" -C "$build" words >/dev/null && cp "$build/words" "$STATE/words"
 else
   src=$(cat "$script")
   mkdir -p "$prefix/lib" "$prefix/include/xercesc"
   cp "$src/src/Hash.cpp" "$prefix/lib/libxerces-c.a"
   cp "$src/src/Hash.cpp" "$prefix/include/xercesc/Hash.hpp"
 fi
+EOF
+# c++: the version in $STATE/compiler-version
+printf '#!/bin/sh\ncat "$STATE/compiler-version"\n' >"$work/bin/c++"
+echo 12.2.0 >"$work/compiler-version"
+# mv: the swap's second rename, of the new folder into its place, fails where $STATE/cut-fails is,
+# and ends the script there (SIGKILL) where $STATE/cut-kills is; its first sends the script SIGTERM
+# where $STATE/swap-signals is
+cat >"$work/bin/mv" <<'EOF'
+#!/usr/bin/env bash
+[[ $2 != */xerces-c.old ]] || [ ! -f "$STATE/swap-signals" ] || kill -TERM $PPID
+if [[ $1 == */xerces-c.new ]]; then
+  [ ! -f "$STATE/cut-kills" ] || { kill -KILL $PPID; exit 1; }
+  [ ! -f "$STATE/cut-fails" ] || { echo "mv: cannot move '$1' to '$2': Input/output error" >&2; exit 1; }
+fi
+exec "$REAL_MV" "$@"
 EOF
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
@@ -119,21 +159,64 @@ check() {
     failed=1
   fi
 }
-# run STEP: scripts/build-xerces, its exit code in $rc and its output in $work/said
+# run: scripts/build-xerces, its exit code in $rc and its output in $work/said
 run() {
   rm -f "$work/apt-calls"
   touch "$work/apt-calls"
   rc=0
   "$root/scripts/build-xerces" >"$work/said" 2>&1 || rc=$?
 }
+# start NAME: scripts/build-xerces in the background, its signals as the terminal's (not ignored),
+# its output in $work/said-NAME; its pid in $started
+start() {
+  env --default-signal=INT,TERM,HUP "$root/scripts/build-xerces" >"$work/said-$1" 2>&1 &
+  started=$!
+}
+# await FILE [TEXT]: until FILE is there (and holds TEXT); what waits is the event, the bound only keeps
+# a broken script from holding the test for ever
+await() {
+  local tries=0
+  until [ -f "$1" ] && { [ $# = 1 ] || grep -qF -- "$2" "$1"; }; do
+    tries=$((tries + 1))
+    [ $tries -lt 1200 ] || { echo "$1 never came${2:+ with \"$2\"}" >&2; exit 1; }
+    sleep 0.05
+  done
+}
+# await_end PID: until process PID, a child, has ended; its exit code in $rc
+await_end() {
+  local tries=0
+  while kill -0 "$1" 2>/dev/null && runs "$1"; do
+    tries=$((tries + 1))
+    [ $tries -lt 1200 ] || { echo "process $1 never ended" >&2; kill -KILL "$1"; break; }
+    sleep 0.05
+  done
+  rc=0
+  wait "$1" || rc=$?
+}
+# whether process $1 runs (a zombie does not)
+runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }
 library=$root/build/xerces-c/prefix/lib/libxerces-c.a
+stamp=$root/build/xerces-c/stamp
+# whether a folder of a run is left beside build/xerces-c
+left_beside() { [ -e "$root/build/xerces-c.new" ] || [ -e "$root/build/xerces-c.old" ]; }
+# rebuilt WHAT MULTIPLIER: the run built the library again, with the patch of MULTIPLIER, its last
+# word that it did (its EXIT trap quiet), nothing of a library kept
+rebuilt() {
+  multiplier=$2
+  check "$1" '[ $rc = 0 ] && grep -qF "(h ^ key) * $multiplier" "$library" && ! left_beside'
+  check "$1" '[ "$(tail -1 "$work/said")" = "build-xerces: built xerces-c 9.9-3 (its Debian source with xerces-c-keyed-hash.patch) into build/xerces-c/prefix" ]'
+  check "$1" '! grep -q kept "$work/said"'
+}
 
 echo 9.9-1 >"$work/listed"
 run
 check "the first build" '[ $rc = 0 ] && grep -q "(h ^ key) \* 31" "$library" && grep -qF "built xerces-c 9.9-1" "$work/said"'
-check "the first build" 'grep -qx 9.9-1 "$root/build/xerces-c/prefix/share/doc/xerces-c/version"'
+check "the first build" 'grep -qx 9.9-1 "$root/build/xerces-c/prefix/share/doc/xerces-c/version" && ! grep -q kept "$work/said"'
+printf '%s\n' "-ffile-prefix-map=$root/build/xerces-c.new/src/xerces-c-9.9=." "-ffile-prefix-map=$root/build/xerces-c.new/build=." \
+  >"$work/words-expected"
+check "the first build's prefix maps" 'cmp -s "$work/words" "$work/words-expected"'
 cp "$library" "$work/library-9.9-1"
-cp "$root/build/xerces-c/stamp" "$work/stamp-9.9-1"
+cp "$stamp" "$work/stamp-9.9-1"
 
 # the lists cleaned and the network gone: nothing to do, and no apt-get
 rm "$work/listed"
@@ -146,20 +229,103 @@ check "a current build without apt" 'grep -qF "xerces-c 9.9-1 kept as built" "$w
 echo 9.9-2 >"$work/listed"
 run
 check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said"'
-check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$root/build/xerces-c/stamp" "$work/stamp-9.9-1"'
+check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
 check "an upload that cannot be fetched" 'grep -qF "xerces-c 9.9-1, is kept" "$work/said"'
 
 # online: the upload takes the patch only with fuzz
 rm "$work/offline"
 run
 check "a patch that needs fuzz" '[ $rc != 0 ] && grep -qF "does not apply exactly to xerces-c 9.9-2" "$work/said"'
-check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$root/build/xerces-c/stamp" "$work/stamp-9.9-1"'
+check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
 
 # an upload the patch fits replaces the library
 echo 9.9-3 >"$work/listed"
 run
-check "an upload that fits" '[ $rc = 0 ] && grep -qF "xerces-c 9.9-3" "$library" && grep -q "(h ^ key) \* 31" "$library"'
-check "an upload that fits" 'grep -qF "built xerces-c 9.9-3" "$work/said" && [ -z "$(ls -d "$root/build/xerces-c."* 2>/dev/null)" ]'
+check "an upload that fits" '[ $rc = 0 ] && grep -qF "xerces-c 9.9-3" "$library"'
+rebuilt "an upload that fits" 31
+
+# each input of the stamp changed: the library is built again, the version the same
+patch_with 37
+run
+rebuilt "the copied patch changed" 37
+echo 12.3.0 >"$work/compiler-version"
+run
+rebuilt "the compiler changed" 37
+check "the compiler changed" 'grep -qF "compiler=12.3.0 " "$stamp"'
+echo "# hardened again" >>"$root/cmake/Hardening.cmake"
+run
+rebuilt "the hardening changed" 37
+cp "$library" "$work/library"
+run
+check "nothing changed" '[ $rc = 0 ] && [ ! -s "$work/said" ] && cmp -s "$library" "$work/library"'
+
+# two runs at once: the first holds in its compile; the second waits for it, then finds the library
+# built
+echo 12.4.0 >"$work/compiler-version"
+mkfifo "$work/go"
+touch "$work/hold"
+start first
+first=$started
+await "$work/holding"
+start second
+second=$started
+await "$work/said-second" "another run is under way"
+rm "$work/hold"
+echo go >"$work/go"
+rc_first=0 rc_second=0
+wait $first || rc_first=$?
+wait $second || rc_second=$?
+cp "$work/said-second" "$work/said"
+check "two runs at once" '[ $rc_first = 0 ] && [ $rc_second = 0 ] && grep -qF "built xerces-c 9.9-3" "$work/said-first"'
+check "two runs at once" '! grep -q "built\|kept" "$work/said-second" && grep -qF "compiler=12.4.0 " "$stamp"'
+check "two runs at once" '! left_beside'
+rm "$work/holding"
+
+# a signal during the compile ends it and its compiler; the library built before stays
+cp "$library" "$work/library"
+cp "$stamp" "$work/stamp"
+for signal in INT TERM HUP; do
+  echo "12.5.$signal" >"$work/compiler-version"
+  touch "$work/hold"
+  start "$signal"
+  await "$work/holding"
+  kill -s $signal $started
+  await_end $started
+  cp "$work/said-$signal" "$work/said"
+  check "SIG$signal in the compile" '[ $rc = $((128 + $(kill -l $signal))) ] && grep -qF "stopped by SIG$signal" "$work/said"'
+  check "SIG$signal in the compile" '! runs "$(cat "$work/compiler")" && [ -f "$work/compiler-ended" ] && ! left_beside'
+  check "SIG$signal in the compile" 'cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+  rm -f "$work/hold" "$work/holding" "$work/compiler-ended"
+done
+rm "$work/go"
+
+# a signal within the swap: the swap ends, then the run, saying the library is built
+echo 12.5.1 >"$work/compiler-version"
+touch "$work/swap-signals"
+run
+rm "$work/swap-signals"
+check "a signal within the swap" '[ $rc = 143 ] && grep -qF "xerces-c 9.9-3 is built into build/xerces-c/prefix" "$work/said" && grep -qF "compiler=12.5.1 " "$stamp"'
+check "a signal within the swap" '! left_beside && ! grep -q kept "$work/said"'
+cp "$library" "$work/library"
+cp "$stamp" "$work/stamp"
+
+# the swap ended between its renames: the next run takes the library built before back
+echo 12.6.0 >"$work/compiler-version"
+touch "$work/cut-kills"
+run
+rm "$work/cut-kills"
+check "a swap cut short" '[ $rc = 137 ] && [ ! -e "$root/build/xerces-c" ] && cmp -s "$root/build/xerces-c.old/prefix/lib/libxerces-c.a" "$work/library"'
+touch "$work/offline"
+run
+rm "$work/offline"
+check "the run after a swap cut short" '[ $rc != 0 ] && grep -qF "build/xerces-c.old, left by a run ended within its swap, is build/xerces-c again" "$work/said"'
+check "the run after a swap cut short" 'cmp -s "$library" "$work/library" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+# ... or failing there: the failing run takes it back itself
+touch "$work/cut-fails"
+run
+rm "$work/cut-fails"
+check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+check "a swap failing" '[ ! -e "$root/build/xerces-c.old" ]'
 
 rm -rf "$work"
 exit $failed

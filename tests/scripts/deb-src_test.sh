@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/deb-src on apt's sources of a fixture (APT_CONFIG), with apt-get and apt-cache stood in
 # for: it adds deb-src entries for the Debian archive's entries only (on debian.org or signed by its
-# keyring), stanza by stanza and line by line, none for other repositories whose URIs hold "debian";
-# a second run adds nothing.
+# keyring), stanza by stanza and line by line, none for other repositories whose URIs hold "debian"
+# (notdebian.org among them) or whose other options or fields name the keyring, none for a stanza
+# that is not enabled; a second run adds nothing.
 #   deb-src_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -20,6 +21,8 @@ deb http://security.debian.org/debian-security bookworm-security main
 deb [arch=amd64 signed-by=/etc/apt/keyrings/docker.gpg] https://download.docker.com/linux/debian bookworm stable
 deb http://deb.debian.org.example.com/debian bookworm main
 deb https://apt.example.com/debian.org/ bookworm main
+deb http://notdebian.org/debian bookworm main
+deb [signed-by=/etc/apt/keyrings/vendor.gpg inrelease-path=debian-archive-keyring/InRelease] https://vendor.example.com/debian bookworm main
 EOF
 cat >"$etc/sources.list.d/debian.sources" <<'EOF'
 Types: deb
@@ -34,6 +37,13 @@ URIs: http://deb.debian.org/debian-security
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm-backports
+Components: main
+Enabled: no
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 cat >"$etc/sources.list.d/nodesource.sources" <<'EOF'
 Types: deb
@@ -46,6 +56,13 @@ types: deb
 uris: https://repo.example.org/debian
 suites: bookworm
 components: main
+
+Types: deb
+URIs: https://deb.notdebian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /etc/apt/keyrings/vendor.gpg
+X-Repolib-Name: a mirror of those debian-archive-keyring.gpg signs
 EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/usr/bin/env bash

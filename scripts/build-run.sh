@@ -1,0 +1,106 @@
+# A run of a build from source (scripts/build-xerces, scripts/build-windows), sourced by them;
+# messages are named after the calling script.
+#   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
+#                       another run holds it, says so and waits for it
+#   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
+#                       lock's descriptor closed (a server it starts does not hold the lock), and
+#                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
+#                       (the build tool and its compilers with it), runs the function named by
+#                       $on_stop, if any, and ends the script with 128 + the signal's number (its
+#                       EXIT trap says what is left)
+#   hold_signals, release_signals
+#                       a signal between the two takes effect at release_signals (a swap of folders)
+#   prefix_maps OLD=NEW...
+#                       the -ffile-prefix-map flags of CMAKE_C_FLAGS and CMAKE_CXX_FLAGS for a folder
+#                       OLD of any name (NEW a plain one, such as "."): CMake writes the flags into
+#                       build.ninja as they are, where Ninja takes $ for its own, and Ninja has sh run
+#                       the commands; so OLD is quoted for sh, each $ doubled (CMake 3.25 refuses a
+#                       folder whose path holds a backslash or a double quote, and takes quotes around
+#                       a whole -D value for its own: the flags begin with the option)
+
+on_stop=""
+_stepping=""
+_holding=""
+_held=""
+# the script's own output: a signal comes while a step's output goes to its log
+exec {_out}>&1 {_err}>&2
+
+lock_folder() {
+  exec 9>>"$1"
+  if ! flock -n 9; then
+    echo "$(basename "$0"): another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
+    _stepping=yes
+    set -m
+    flock 9 </dev/null &
+    set +m
+    wait $!
+    _stepping=""
+  fi
+}
+
+# whether a process of group $1 still runs (a zombie runs nothing)
+_group_runs() {
+  local f s state pgrp
+  for f in /proc/[0-9]*/stat; do
+    read -r s 2>/dev/null <"$f" || continue
+    read -r state _ pgrp _ <<<"${s##*) }"
+    [ "$pgrp" != "$1" ] || [ "$state" = Z ] || return 0
+  done
+  return 1
+}
+
+_stopped() {
+  if [ -n "$_holding" ]; then
+    _held=$1
+    return
+  fi
+  set +m
+  trap '' INT TERM HUP
+  exec >&"$_out" 2>&"$_err"
+  echo "$(basename "$0"): stopped by SIG$1" >&2
+  # the step's group: $! is its leader from the moment it is started
+  if [ -n "$_stepping" ] && [ -n "$!" ]; then
+    local group=$! tries=0
+    kill -TERM -- "-$group" 2>/dev/null || true
+    wait "$group" 2>/dev/null || true
+    while _group_runs "$group"; do
+      tries=$((tries + 1))
+      [ $tries != 50 ] || kill -KILL -- "-$group" 2>/dev/null || true
+      sleep 0.1
+    done
+  fi
+  [ -z "$on_stop" ] || "$on_stop"
+  exit $((128 + $(kill -l "$1")))
+}
+trap '_stopped INT' INT
+trap '_stopped TERM' TERM
+trap '_stopped HUP' HUP
+
+step() {
+  local rc=0
+  _stepping=yes
+  set -m
+  "$@" </dev/null 9>&- &
+  set +m
+  wait $! || rc=$?
+  _stepping=""
+  return $rc
+}
+
+hold_signals() { _holding=yes; }
+release_signals() {
+  _holding=""
+  [ -z "$_held" ] || _stopped "$_held"
+}
+
+# $1 quoted for sh: in single quotes, each single quote as '\''
+_sh_quote() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
+prefix_maps() {
+  local map old flags=""
+  for map in "$@"; do
+    old=${map%=*}
+    flags+="${flags:+ }-ffile-prefix-map=$(_sh_quote "${old//\$/\$\$}")=${map##*=}"
+  done
+  printf '%s\n' "$flags"
+}
