@@ -11,7 +11,7 @@
 #   build-windows_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой' и \$HOME"
 mkdir -p "$root/scripts" "$root/cmake" "$root/patches" "$work/bin" "$work/listed" "$work/archive"

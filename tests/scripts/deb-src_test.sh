@@ -7,7 +7,7 @@
 #   deb-src_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 etc=$work/etc/apt
 mkdir -p "$etc/sources.list.d" "$etc/apt.conf.d" "$work/bin"

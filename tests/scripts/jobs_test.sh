@@ -6,7 +6,7 @@
 #   jobs_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 mkdir -p "$work/bin" "$work/build-windows"
 for command in apt-get apt-cache dpkg-query sudo cmake ctest cpack ninja c++ g++ clang++ x86_64-w64-mingw32-g++-posix \

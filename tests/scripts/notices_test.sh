@@ -6,7 +6,7 @@
 #   notices_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 built="$work/папка с пробелом/xerces-c/prefix"
 doc=$built/share/doc/xerces-c

@@ -8,7 +8,7 @@
 #   prefix-maps_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 . "$source_dir/scripts/build-run.sh"
 failed=0

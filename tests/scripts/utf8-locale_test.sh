@@ -5,7 +5,7 @@
 #   utf8-locale_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
-work=$2
+work=${2:?a work folder of its own}
 rm -rf "$work"
 mkdir -p "$work/сборка два"
 echo '<ЭДКДЛ/>' >"$work/сборка два/отчёт за май.xml"
