@@ -1,7 +1,7 @@
 #include "app/ResourceAccessXmlValidationService.h"
 
 #include "resources/EmbeddedResources.h"
-#include "xml/IdTable.h"
+#include "xml/CompactIdContext.h"
 #include "xml/ReportInput.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesInternals.h"

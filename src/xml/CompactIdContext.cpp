@@ -1,6 +1,6 @@
-#include "xml/IdTable.h"
+#include "xml/CompactIdContext.h"
 
-#include "values/KeyedHash.h"
+#include "values/TextSet.h"
 #include "xml/XercesInternals.h"
 
 #include <xercesc/framework/ValidationContext.hpp>
@@ -11,95 +11,7 @@
 #include <xercesc/util/XMLExceptMsgs.hpp>
 #include <xercesc/validators/datatype/InvalidDatatypeValueException.hpp>
 
-#include <algorithm>
-
 namespace mirt::xml {
-
-namespace {
-
-constexpr std::size_t kFirstChunk = 4096;  // units
-constexpr std::size_t kChunk = std::size_t{1} << 20;
-// a length below this takes one unit before the text, a longer one two
-constexpr std::size_t kShortLength = 0x8000;
-
-std::size_t lengthUnits(std::size_t length) { return length < kShortLength ? 1 : 2; }
-
-}  // namespace
-
-std::uint64_t IdTable::hashOf(std::u16string_view id) {
-    // keyed: a document cannot choose IDs that share a slot
-    return values::KeyedHash{}({reinterpret_cast<const char*>(id.data()), id.size() * sizeof(char16_t)});
-}
-
-std::u16string_view IdTable::textAt(std::uint64_t place) const {
-    const char16_t* at = chunks_[place >> kOffsetBits].get() + (place & ((std::uint64_t{1} << kOffsetBits) - 1));
-    std::size_t length = at[0];
-    if (length < kShortLength) return {at + 1, length};
-    length = ((length - kShortLength) << 16) | at[1];
-    return {at + 2, length};
-}
-
-std::size_t IdTable::slotOf(std::u16string_view id, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t tag = hash >> kPlaceBits;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == 0) return i;
-        if ((slot >> kPlaceBits) == tag && textAt((slot & ((std::uint64_t{1} << kPlaceBits) - 1)) - 1) == id) return i;
-    }
-}
-
-std::uint64_t IdTable::keep(std::u16string_view id) {
-    const std::size_t units = lengthUnits(id.size()) + id.size();
-    if (chunks_.empty() || room_ - used_ < units) {
-        // chunks double up to their largest size; a longer text takes one of its own
-        room_ = std::max(units, chunks_.empty() ? kFirstChunk : std::min(2 * room_, kChunk));
-        chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(room_));
-        used_ = 0;
-    }
-    const std::uint64_t place = (std::uint64_t{chunks_.size() - 1} << kOffsetBits) | used_;
-    char16_t* at = chunks_.back().get() + used_;
-    if (id.size() < kShortLength) {
-        *at++ = static_cast<char16_t>(id.size());
-    } else {
-        *at++ = static_cast<char16_t>(kShortLength + (id.size() >> 16));
-        *at++ = static_cast<char16_t>(id.size() & 0xFFFF);
-    }
-    std::copy(id.begin(), id.end(), at);
-    used_ += units;
-    return place;
-}
-
-void IdTable::grow() {
-    std::vector<std::uint64_t> old(slots_.empty() ? 64 : 2 * slots_.size(), 0);
-    old.swap(slots_);
-    const std::uint64_t placeMask = (std::uint64_t{1} << kPlaceBits) - 1;
-    for (const std::uint64_t slot : old) {
-        if (slot == 0) continue;
-        const std::u16string_view id = textAt((slot & placeMask) - 1);
-        slots_[slotOf(id, hashOf(id))] = slot;
-    }
-}
-
-bool IdTable::insert(std::u16string_view id) {
-    // at most three quarters of the slots taken
-    if (4 * (count_ + 1) > 3 * slots_.size()) grow();
-    const std::uint64_t hash = hashOf(id);
-    const std::size_t i = slotOf(id, hash);
-    if (slots_[i] != 0) return false;
-    slots_[i] = (hash >> kPlaceBits << kPlaceBits) | (keep(id) + 1);
-    ++count_;
-    return true;
-}
-
-bool IdTable::contains(std::u16string_view id) const { return !slots_.empty() && slots_[slotOf(id, hashOf(id))] != 0; }
-
-void IdTable::clear() {
-    chunks_.clear();
-    room_ = used_ = 0;
-    std::vector<std::uint64_t>().swap(slots_);
-    count_ = 0;
-}
 
 namespace {
 
@@ -165,7 +77,7 @@ public:
 
 private:
     xercesc::ValidationContext* parser_;
-    IdTable ids_;
+    values::TextSet ids_;
     bool checking_ = true;  // as the parser's context begins
 };
 
