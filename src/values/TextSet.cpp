@@ -3,6 +3,7 @@
 #include "values/KeyedHash.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace mirt::values {
@@ -43,6 +44,8 @@ std::size_t TextSet::slotOf(std::u16string_view text, std::uint64_t hash) const 
 std::uint64_t TextSet::keep(std::u16string_view text) {
     const std::size_t units = lengthUnits(text.size()) + text.size();
     if (chunks_.empty() || room_ - used_ < units) {
+        // what a slot can say: 2^18 chunks, 512 GB of texts or more
+        if (chunks_.size() >= (std::size_t{1} << (kMarkShift - kOffsetBits))) throw std::length_error("too many texts");
         // chunks double up to their largest size; a longer text takes one of its own
         room_ = std::max(units, chunks_.empty() ? kFirstChunk : std::min(2 * room_, kChunk));
         chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(room_));
@@ -74,15 +77,19 @@ void TextSet::grow() {
     }
 }
 
-bool TextSet::insert(std::u16string_view text) {
+std::optional<unsigned> TextSet::mark(std::u16string_view text, unsigned marks) {
     // at most three quarters of the slots taken
     if (4 * (count_ + 1) > 3 * slots_.size()) grow();
     const std::uint64_t hash = hasher_(text);
-    const std::size_t i = slotOf(text, hash);
-    if (slots_[i] != 0) return false;
-    slots_[i] = (hash >> kTagShift << kTagShift) | (keep(text) + 1);
+    std::uint64_t& slot = slots_[slotOf(text, hash)];
+    if (slot != 0) {
+        const auto had = static_cast<unsigned>(slot >> kMarkShift) & kAllMarks;
+        slot |= std::uint64_t{marks & kAllMarks} << kMarkShift;
+        return had;
+    }
+    slot = (hash >> kTagShift << kTagShift) | (std::uint64_t{marks & kAllMarks} << kMarkShift) | (keep(text) + 1);
     ++count_;
-    return true;
+    return std::nullopt;
 }
 
 bool TextSet::contains(std::u16string_view text) const {
@@ -94,6 +101,18 @@ void TextSet::clear() {
     room_ = used_ = 0;
     std::vector<std::uint64_t>().swap(slots_);
     count_ = 0;
+}
+
+void TextSet::takeInOrder(unsigned marks, const std::function<void(std::u16string_view)>& visit) {
+    struct Emptied {
+        TextSet& set;
+        ~Emptied() { set.clear(); }
+    } emptied{*this};
+    const auto taken = std::remove_if(slots_.begin(), slots_.end(), [&](std::uint64_t slot) {
+        return slot == 0 || ((slot >> kMarkShift) & kAllMarks) != marks;
+    });
+    std::sort(slots_.begin(), taken, [&](std::uint64_t a, std::uint64_t b) { return textOf(a) < textOf(b); });
+    for (auto at = slots_.begin(); at != taken; ++at) visit(textOf(*at));
 }
 
 }  // namespace mirt::values

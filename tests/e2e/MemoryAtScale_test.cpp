@@ -11,13 +11,15 @@
 // behind two byte order marks too; what the parser would keep of names (elements of very many
 // names, every person declaring prefixes of its own); a signature's open content (millions of
 // elements in its object, millions of objects with IDs, a list type named by xsi:type in its object
-// or its key's information) and a long signature value. Two
+// or its key's information, references to IDs declared after them or never) and a long signature
+// value. Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
 #include "values/Utf16.h"
+#include "xml/CompactIdContext.h"
 #include "support/FirstCore.h"
 #include "support/FreshPrefixes.h"
 #include "support/ProcessRun.h"
@@ -85,9 +87,11 @@ enum class LongText {
     ElementsInASignatureObject,  // short elements side by side in one object
     SignatureObjects,            // objects with IDs side by side
     // texts a validator took whole: a list type named by xsi:type in an object and in the key's
-    // information, a long signature value
+    // information, references to IDs declared after them and to none, a long signature value
     ListInASignatureObject,
     ListInASignatureKeyInfo,
+    ReferencesBeforeTheirIds,
+    ReferencesToNoId,
     LongSignatureValue,
 };
 
@@ -232,6 +236,8 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::SignatureObjects:
         case LongText::ListInASignatureObject:
         case LongText::ListInASignatureKeyInfo:
+        case LongText::ReferencesBeforeTheirIds:
+        case LongText::ReferencesToNoId:
         case LongText::LongSignatureValue: {
             const std::string typed = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
                                       " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xsi:type=";
@@ -255,6 +261,15 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
                         keyInfo = "<ds:KeyInfo><x:a xmlns:x=\"urn:x\"" + typed + "\"xs:NMTOKENS\">" + list +
                                   "</x:a></ds:KeyInfo>";
                     break;
+                case LongText::ReferencesBeforeTheirIds:
+                case LongText::ReferencesToNoId: {
+                    std::size_t count = 0;
+                    for (; list.size() < bytes; ++count) list += "n" + std::to_string(count) + " ";
+                    objects = "<ds:Object><a" + typed + "\"xs:IDREFS\">" + list + "</a></ds:Object>";
+                    for (std::size_t i = 0; shape == LongText::ReferencesBeforeTheirIds && i < count; ++i)
+                        objects += "<ds:Object Id=\"n" + std::to_string(i) + "\"/>";
+                    break;
+                }
                 default:
                     value.clear();
                     while (value.size() < bytes) value += "AAAA";
@@ -344,7 +359,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
     // a buffer that doubles as it grows holds the most just past a power of two
     constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
     constexpr std::size_t long8 = std::size_t{8} << 20, long12 = std::size_t{12} << 20;
-    constexpr std::size_t long16 = std::size_t{16} << 20;
+    constexpr std::size_t long4 = std::size_t{4} << 20, long16 = std::size_t{16} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
     constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
@@ -399,10 +414,15 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"millions of short elements in a signature's object", 20, LongText::ElementsInASignatureObject, long8, "", 3,
          24 * static_cast<long long>(long8 / 4)},
         {"many signature objects with IDs", 20, LongText::SignatureObjects, long12, ""},
-        // Xerces-C split a list into a vector of copies of its items, some 28 bytes for "a ", and took
-        // a base64 value's decoded data and two more copies beside its text
+        // Xerces-C split a list into a vector of copies of its items, some 28 bytes for "a ", took a
+        // reference to an ID not declared yet into a table of its own at some 180 bytes, and a
+        // base64 value's decoded data and two more copies beside its text
         {"a list type in a signature's object", 20, LongText::ListInASignatureObject, long16, ""},
         {"a list type in a signature's key information", 20, LongText::ListInASignatureKeyInfo, long16, ""},
+        {"references to IDs declared after them", 20, LongText::ReferencesBeforeTheirIds, long4, ""},
+        // filed, up to a bound, at some 38 bytes for 8 of the file
+        {"references to IDs never declared", 20, LongText::ReferencesToNoId, long8, "", 3,
+         static_cast<long long>(3 * mirt::xml::kReferencesAheadSlack / 2)},
         {"a long signature value", 20, LongText::LongSignatureValue, long32, ""},
     };
     TempDir dir("memory");

@@ -109,4 +109,24 @@ TEST(TextSet, FilledToAPowerOfTwoFindsAnAbsentText) {
 #endif
 }
 
+// A text keeps the marks it is given, added up; the set gives back those of exactly some marks in
+// the order of their units (a text before those it begins, units as numbers) and is empty after.
+TEST(TextSet, GivesTextsOfTheirMarksInOrder) {
+    TextSet set;
+    EXPECT_EQ(set.mark(u"b", 2), std::nullopt);
+    EXPECT_EQ(set.mark(u"b", 1), std::optional<unsigned>(2));
+    EXPECT_EQ(set.mark(u"b", 0), std::optional<unsigned>(3));
+    EXPECT_TRUE(set.insert(u"unmarked"));
+    EXPECT_EQ(set.mark(u"unmarked", 0), std::optional<unsigned>(0));
+    const std::u16string marked[] = {u"\uFFFF", u"ab", u"", u"z", u"a", u"\u0416", u"b2", u"aa"};
+    for (const std::u16string& text : marked) set.mark(text, 2);
+    set.mark(u"a", 1);  // both marks now: not given
+    std::vector<std::u16string> given;
+    set.takeInOrder(2, [&](std::u16string_view text) { given.emplace_back(text); });
+    EXPECT_EQ(given, (std::vector<std::u16string>{u"", u"aa", u"ab", u"b2", u"z", u"\u0416", u"\uFFFF"}));
+    EXPECT_EQ(set.size(), 0u);
+    EXPECT_FALSE(set.contains(u"b"));
+    EXPECT_TRUE(set.insert(u"b"));
+}
+
 }  // namespace

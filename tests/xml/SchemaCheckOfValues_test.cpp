@@ -1,9 +1,13 @@
 #include "app/ResourceAccessXmlValidationService.h"
+#include "xml/CompactIdContext.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XmlDocumentValidationException.h"
+#include "xml/XmlInputSafety.h"
+#include "xml/XmlValidationService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@
 namespace {
 
 using mirt::app::ResourceAccessXmlValidationService;
+using mirt::xml::XmlDocumentUnmarshalException;
 using mirt::xml::XmlDocumentValidationException;
 using mirt::xml::XmlValidationError;
 
@@ -150,6 +155,69 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(problemsOf(c.body), c.problems);
     }
+}
+
+// The references to IDs never declared come at the document's end in the order of their names,
+// whatever the order they stand in and however many there are (the first kept, all counted), in
+// lists of elements and attributes; a reference to an ID declared before or after it never comes.
+TEST_F(SchemaCheckOfValues, ReferencesToIdsNeverDeclaredComeInTheOrderOfTheirNames) {
+    std::string body, names;
+    for (int i = 59; i >= 0; --i)
+        body += (i % 2 ? "<idrefs>a" : "<o refs=\"a") + std::to_string(i) + (i % 2 ? " b</idrefs>" : " b\"/>");
+    body += "<id>b</id><idrefs>b c0</idrefs><id>c0</id>";
+    std::vector<std::string> sorted;
+    for (int i = 0; i < 60; ++i) sorted.push_back("a" + std::to_string(i));
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < mirt::xml::kKeptValidationErrors; ++i) names += sorted[i] + "\n";
+    const std::string problems = problemsOf(body);
+    std::string given;  // the names the problems quote
+    for (std::size_t at = problems.find('\''); at != std::string::npos; at = problems.find('\'', at + 1)) {
+        const std::size_t end = problems.find('\'', at + 1);
+        given += problems.substr(at + 1, end - at - 1) + "\n";
+        at = end;
+    }
+    EXPECT_EQ(given, names);
+    EXPECT_TRUE(problems.ends_with("of 60\n")) << problems;
+}
+
+// References to IDs not declared yet may take as many bytes as the document and 32 MiB more, at
+// two bytes a character and 24 more each: more of them are refused as the input's safety refuses a
+// document, before the end of its parse; fewer, or the same references to IDs declared before
+// them, are checked.
+TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
+    // names of five characters, "a" and four of 36
+    auto name = [](std::size_t i) {
+        std::string text = "a";
+        for (int digit = 0; digit < 4; ++digit, i /= 36) text += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
+        return text;
+    };
+    auto references = [&](std::size_t count) {
+        std::string list = "<idrefs>";
+        for (std::size_t i = 0; i < count; ++i) list += name(i) + " ";
+        return list + "</idrefs>";
+    };
+    // 34 bytes each against 6 of the document: past the bound beyond some 1,200,000
+    const std::size_t many = 1'300'000;
+    try {
+        problemsOf(references(many));
+        ADD_FAILURE() << "checked";
+    } catch (const XmlDocumentUnmarshalException& e) {
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const mirt::xml::InputRefusedException& refusal) {
+            EXPECT_EQ(std::string(refusal.what()).rfind(
+                          "Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: ", 0),
+                      0u)
+                << refusal.what();
+        }
+    }
+    const std::string fewer = problemsOf(references(1'000'000));
+    EXPECT_EQ(fewer.substr(fewer.rfind('\n', fewer.size() - 2) + 1), "of 1000000\n");
+    std::string declared;
+    for (std::size_t i = 0; i < 300'000; ++i) declared += "<id>" + name(i) + "</id>";
+    EXPECT_EQ(problemsOf(declared + references(300'000) + references(300'000) + references(300'000) +
+                         references(300'000) + references(300'000)),
+              "");
 }
 
 }  // namespace
