@@ -162,11 +162,13 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
 // lists of elements and attributes; a reference to an ID declared before or after it never comes.
 TEST_F(SchemaCheckOfValues, ReferencesToIdsNeverDeclaredComeInTheOrderOfTheirNames) {
     std::string body, names;
-    for (int i = 59; i >= 0; --i)
-        body += (i % 2 ? "<idrefs>a" : "<o refs=\"a") + std::to_string(i) + (i % 2 ? " b</idrefs>" : " b\"/>");
+    for (int i = 59; i >= 0; --i) {
+        const std::string name = std::to_string(i);
+        body.append(i % 2 ? "<idrefs>a" : "<o refs=\"a").append(name).append(i % 2 ? " b</idrefs>" : " b\"/>");
+    }
     body += "<id>b</id><idrefs>b c0</idrefs><id>c0</id>";
     std::vector<std::string> sorted;
-    for (int i = 0; i < 60; ++i) sorted.push_back("a" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) sorted.push_back(std::string(1, 'a').append(std::to_string(i)));
     std::sort(sorted.begin(), sorted.end());
     for (std::size_t i = 0; i < mirt::xml::kKeptValidationErrors; ++i) names += sorted[i] + "\n";
     const std::string problems = problemsOf(body);
