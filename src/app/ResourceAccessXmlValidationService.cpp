@@ -1,7 +1,7 @@
 #include "app/ResourceAccessXmlValidationService.h"
 
 #include "resources/EmbeddedResources.h"
-#include "xml/IdTable.h"
+#include "xml/CompactIdContext.h"
 #include "xml/ReportInput.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesInternals.h"
@@ -137,9 +137,9 @@ private:
 // its scanner, which SAX2XMLReaderImpl keeps private, can be told not to.
 void passTextUnnormalised(xercesc::SAX2XMLReaderImpl& reader) { ::mirt::xml::scannerOf(reader).setNormalizeData(false); }
 
-std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool) {
+std::unique_ptr<xercesc::SAX2XMLReaderImpl> makeReader(xercesc::XMLGrammarPool* pool, std::size_t documentBytes) {
     auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool);
-    ::mirt::xml::fileIdsCompactly(*reader);
+    ::mirt::xml::fileIdsCompactly(*reader, documentBytes);
     return reader;
 }
 
@@ -173,7 +173,7 @@ void ResourceAccessXmlValidationService::validate(std::string_view document, xer
 }
 
 void ResourceAccessXmlValidationService::check(std::string_view document, xercesc::DefaultHandler* reading) const {
-    auto parser = makeReader(schema_->pool());
+    auto parser = makeReader(schema_->pool(), document.size());
     parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     parser->setFeature(XMLUni::fgSAX2CoreValidation, true);
     parser->setFeature(XMLUni::fgXercesDynamic, false);

@@ -9,14 +9,17 @@
 // type declaration, very many distinct namespace names or prefixes), also where the report spells
 // UTF-8 otherwise, has a long declaration, is in UTF-16 or in XML 1.1 with NEL for white space,
 // behind two byte order marks too; what the parser would keep of names (elements of very many
-// names, every person declaring prefixes of its own); and a signature's open content (millions of
-// elements in its object, millions of objects with IDs). Two
+// names, every person declaring prefixes of its own); a signature's open content (millions of
+// elements in its object, millions of objects with IDs, a list type named by xsi:type in its object
+// or its key's information, references to IDs declared after them or never) and a long signature
+// value. Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
 
 #include "gen-report/ReportGenerator.h"
 #include "values/Utf16.h"
+#include "xml/CompactIdContext.h"
 #include "support/FirstCore.h"
 #include "support/FreshPrefixes.h"
 #include "support/ProcessRun.h"
@@ -83,6 +86,13 @@ enum class LongText {
     // a signature, whose objects' content is any element
     ElementsInASignatureObject,  // short elements side by side in one object
     SignatureObjects,            // objects with IDs side by side
+    // texts a validator took whole: a list type named by xsi:type in an object and in the key's
+    // information, references to IDs declared after them and to none, a long signature value
+    ListInASignatureObject,
+    ListInASignatureKeyInfo,
+    ReferencesBeforeTheirIds,
+    ReferencesToNoId,
+    LongSignatureValue,
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -223,23 +233,55 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
             text = mirt::testing::withFreshPrefixes(text);
             break;
         case LongText::ElementsInASignatureObject:
-        case LongText::SignatureObjects: {
-            std::string objects;
-            if (shape == LongText::ElementsInASignatureObject) {
-                objects = "<ds:Object>";
-                while (objects.size() < bytes) objects += "<a/>";
-                objects += "</ds:Object>";
-            } else {
-                for (std::size_t i = 0; objects.size() < bytes; ++i)
-                    objects += "<ds:Object Id=\"i" + std::to_string(i) + "\"/>";
+        case LongText::SignatureObjects:
+        case LongText::ListInASignatureObject:
+        case LongText::ListInASignatureKeyInfo:
+        case LongText::ReferencesBeforeTheirIds:
+        case LongText::ReferencesToNoId:
+        case LongText::LongSignatureValue: {
+            const std::string typed = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                                      " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xsi:type=";
+            std::string value = "3q2+7w==", keyInfo, objects, list;
+            switch (shape) {
+                case LongText::ElementsInASignatureObject:
+                    objects = "<ds:Object>";
+                    while (objects.size() < bytes) objects += "<a/>";
+                    objects += "</ds:Object>";
+                    break;
+                case LongText::SignatureObjects:
+                    for (std::size_t i = 0; objects.size() < bytes; ++i)
+                        objects += "<ds:Object Id=\"i" + std::to_string(i) + "\"/>";
+                    break;
+                case LongText::ListInASignatureObject:
+                case LongText::ListInASignatureKeyInfo:
+                    while (list.size() < bytes) list += "a ";
+                    if (shape == LongText::ListInASignatureObject)
+                        objects = "<ds:Object><a" + typed + "\"xs:NMTOKENS\">" + list + "</a></ds:Object>";
+                    else
+                        keyInfo = "<ds:KeyInfo><x:a xmlns:x=\"urn:x\"" + typed + "\"xs:NMTOKENS\">" + list +
+                                  "</x:a></ds:KeyInfo>";
+                    break;
+                case LongText::ReferencesBeforeTheirIds:
+                case LongText::ReferencesToNoId: {
+                    std::size_t count = 0;
+                    for (; list.size() < bytes; ++count) list += "n" + std::to_string(count) + " ";
+                    objects = "<ds:Object><a" + typed + "\"xs:IDREFS\">" + list + "</a></ds:Object>";
+                    for (std::size_t i = 0; shape == LongText::ReferencesBeforeTheirIds && i < count; ++i)
+                        objects += "<ds:Object Id=\"n" + std::to_string(i) + "\"/>";
+                    break;
+                }
+                default:
+                    value.clear();
+                    while (value.size() < bytes) value += "AAAA";
+                    break;
             }
             text.insert(text.rfind("</"),
                         "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
                         "<ds:CanonicalizationMethod Algorithm=\"http://www.w3.org/2001/10/xml-exc-c14n#\"/>"
                         "<ds:SignatureMethod Algorithm=\"urn:x\"/><ds:Reference URI=\"\">"
                         "<ds:DigestMethod Algorithm=\"urn:x\"/><ds:DigestValue>3q2+7w==</ds:DigestValue>"
-                        "</ds:Reference></ds:SignedInfo><ds:SignatureValue>3q2+7w==</ds:SignatureValue>" +
-                            objects + "</ds:Signature>");
+                        "</ds:Reference></ds:SignedInfo><ds:SignatureValue>" +
+                            value + "</ds:SignatureValue>" + keyInfo + objects + "</ds:Signature>");
             break;
         }
         case LongText::None:
@@ -317,6 +359,7 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
     // a buffer that doubles as it grows holds the most just past a power of two
     constexpr std::size_t long32 = std::size_t{32} << 20, long33 = std::size_t{33} << 20;
     constexpr std::size_t long8 = std::size_t{8} << 20, long12 = std::size_t{12} << 20;
+    constexpr std::size_t long4 = std::size_t{4} << 20, long16 = std::size_t{16} << 20;
     // ASCII, which the parser holds as UTF-16, in twice its bytes
     constexpr std::string_view cyrillic = "ООО Работодатель ", ascii = "OOO Rabotodatel ", word = "Rabotodatel";
     const Case cases[] = {
@@ -371,6 +414,16 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"millions of short elements in a signature's object", 20, LongText::ElementsInASignatureObject, long8, "", 3,
          24 * static_cast<long long>(long8 / 4)},
         {"many signature objects with IDs", 20, LongText::SignatureObjects, long12, ""},
+        // Xerces-C split a list into a vector of copies of its items, some 28 bytes for "a ", took a
+        // reference to an ID not declared yet into a table of its own at some 180 bytes, and a
+        // base64 value's decoded data and two more copies beside its text
+        {"a list type in a signature's object", 20, LongText::ListInASignatureObject, long16, ""},
+        {"a list type in a signature's key information", 20, LongText::ListInASignatureKeyInfo, long16, ""},
+        {"references to IDs declared after them", 20, LongText::ReferencesBeforeTheirIds, long4, ""},
+        // filed, up to a bound, at some 38 bytes for 8 of the file
+        {"references to IDs never declared", 20, LongText::ReferencesToNoId, long8, "", 3,
+         static_cast<long long>(3 * mirt::xml::kReferencesAheadSlack / 2)},
+        {"a long signature value", 20, LongText::LongSignatureValue, long32, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

@@ -19,23 +19,9 @@
 
 namespace {
 
-// The listeners to the scanner's events a SAX2 reader holds, which it keeps private.
-struct ListenersOfReader {
-    using type = XMLSize_t xercesc::SAX2XMLReaderImpl::*;
-};
-
-}  // namespace
-
-namespace mirt::xml {
-ListenersOfReader::type memberOf(ListenersOfReader);
-template struct Granted<ListenersOfReader, &xercesc::SAX2XMLReaderImpl::fAdvDHCount>;
-}  // namespace mirt::xml
-
-namespace {
-
 using xercesc::XMLUni;
 
-XMLSize_t listenersOf(xercesc::SAX2XMLReaderImpl& reader) { return reader.*mirt::xml::memberOf(ListenersOfReader{}); }
+using mirt::xml::listenersOf;
 
 // The errors of a parse, counted; a fatal one ends it.
 class CountingHandler final : public xercesc::DefaultHandler {

@@ -1,0 +1,225 @@
+#include "app/ResourceAccessXmlValidationService.h"
+#include "xml/CompactIdContext.h"
+#include "xml/XercesTestRuntime.h"
+#include "xml/XmlDocumentValidationException.h"
+#include "xml/XmlInputSafety.h"
+#include "xml/XmlValidationService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using mirt::app::ResourceAccessXmlValidationService;
+using mirt::xml::XmlDocumentUnmarshalException;
+using mirt::xml::XmlDocumentValidationException;
+using mirt::xml::XmlValidationError;
+
+// Values a validator takes apart or decodes: lists (of the built-in types and of the schema's own,
+// restricted by length, enumeration and pattern, under a fixed value and a unique constraint), IDs
+// and references to them, base64 (plain, of a length, of an enumeration).
+const std::string kName = "schema/xsd/t/values/Values.xsd";
+const std::string kSchema =
+    R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:v" xmlns:v="urn:v" elementFormDefault="qualified">
+  <xs:simpleType name="ints"><xs:list itemType="xs:integer"/></xs:simpleType>
+  <xs:simpleType name="fewInts"><xs:restriction base="v:ints"><xs:maxLength value="3"/><xs:minLength value="2"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="enumInts"><xs:restriction base="v:ints"><xs:enumeration value="1 2 3"/><xs:enumeration value="4"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="patInts"><xs:restriction base="v:ints"><xs:pattern value="[1-5 ]*"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="patFew"><xs:restriction base="v:patInts"><xs:length value="2"/><xs:pattern value="1.*"/></xs:restriction></xs:simpleType>
+  <xs:element name="r"><xs:complexType><xs:choice maxOccurs="unbounded">
+    <xs:element name="nmtokens" type="xs:NMTOKENS"/>
+    <xs:element name="entities" type="xs:ENTITIES"/>
+    <xs:element name="idrefs" type="xs:IDREFS"/>
+    <xs:element name="id" type="xs:ID"/>
+    <xs:element name="ints" type="v:ints"/>
+    <xs:element name="few" type="v:fewInts"/>
+    <xs:element name="enum" type="v:enumInts"/>
+    <xs:element name="pat" type="v:patInts"/>
+    <xs:element name="patfew" type="v:patFew"/>
+    <xs:element name="fixed" type="v:ints" fixed="1 2 3"/>
+    <xs:element name="b64" type="xs:base64Binary"/>
+    <xs:element name="b64len"><xs:simpleType><xs:restriction base="xs:base64Binary"><xs:length value="4"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="b64enum"><xs:simpleType><xs:restriction base="xs:base64Binary"><xs:enumeration value="3q2+7w=="/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="o"><xs:complexType mixed="true"><xs:sequence><xs:any processContents="lax" minOccurs="0" maxOccurs="unbounded"/></xs:sequence>
+      <xs:attribute name="refs" type="xs:IDREFS"/><xs:attribute name="toks" type="xs:NMTOKENS"/></xs:complexType></xs:element>
+  </xs:choice></xs:complexType>
+  <xs:unique name="u"><xs:selector xpath="v:ints"/><xs:field xpath="."/></xs:unique>
+  </xs:element>
+</xs:schema>)";
+
+class SchemaCheckOfValues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        xml_test::ensureXerces();
+        const std::vector<std::string_view> list = {kName};
+        service_ = new ResourceAccessXmlValidationService(ResourceAccessXmlValidationService::createSchema(
+            list, [](std::string_view n) { return n == kName ? std::optional<std::string_view>(kSchema) : std::nullopt; }));
+    }
+    static void TearDownTestSuite() {
+        delete service_;
+        service_ = nullptr;
+    }
+
+    // The problems of `body` in the root, a line each: its column and message; the count of them all
+    // last, where it is more than those kept.
+    static std::string problemsOf(const std::string& body) {
+        try {
+            service_->validate("<r xmlns=\"urn:v\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+                               " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+                               body + "</r>");
+        } catch (const XmlDocumentValidationException& e) {
+            std::string problems;
+            for (const XmlValidationError& error : e.errors())
+                problems += std::to_string(error.columnNumber.value_or(0)) + " " +
+                            error.message.value_or("") + "\n";
+            if (e.errorCount() != e.errors().size()) problems += "of " + std::to_string(e.errorCount()) + "\n";
+            return problems;
+        }
+        return "";
+    }
+
+    static ResourceAccessXmlValidationService* service_;
+};
+
+ResourceAccessXmlValidationService* SchemaCheckOfValues::service_ = nullptr;
+
+// A list is taken item by item, a base64 value where it stands: each finds what it found taken
+// whole (an item of the wrong type, the count of items against a length, an enumeration compared
+// by value, a pattern over the whole list and over its base's; a value that does not decode, or
+// decodes to a length other than asked), in lists of elements and attributes and of types that
+// xsi:type names in open content.
+TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
+    const struct {
+        const char* name;
+        std::string body;
+        std::string problems;
+    } cases[] = {
+        {"items between white space of every kind", "<nmtokens> a b\tc\nd\r </nmtokens>", ""},
+        {"an item of the wrong type", "<nmtokens>  a  !b c  </nmtokens>",
+         "148 value '!b' does not match regular expression facet '\\c+'\n"},
+        {"no item", "<nmtokens>   </nmtokens>", "140 value '' has length '0' which is less than minLength facet value '1'\n"},
+        {"no item, no text", "<nmtokens></nmtokens>",
+         "137 value '' has length '0' which is less than minLength facet value '1'\n"},
+        {"an entity, which no document declares", "<entities>a b</entities>", "140 value 'a' is invalid ENTITY\n"},
+        {"items of the schema's list", "<ints>1 2 3</ints><ints>01 2 3</ints>", ""},
+        {"an item of the schema's list of the wrong type", "<ints>1 x 3</ints>",
+         "134 value 'x' does not match regular expression facet '[+\\-]?[0-9]+'\n"},
+        {"fewer items than the least", "<few>1</few>",
+         "128 value '1' has length '1' which is less than minLength facet value '2'\n"},
+        {"more items than the most", "<few>1 2</few><few>1 2 3 4</few>",
+         "148 value '1 2 3 4' has length '4' which exceeds maxLength facet value '3'\n"},
+        {"lists of an enumeration, compared by value", "<enum>1 2 3</enum><enum>01 2 3</enum><enum>04</enum>", ""},
+        {"lists not of the enumeration", "<enum>1 2</enum><enum>5</enum>",
+         "132 value '1 2' not in enumeration\n146 value '5' not in enumeration\n"},
+        {"a list against its pattern", "<pat>1 2 5</pat><pat>1 6</pat>",
+         "146 value '1 6' does not match regular expression facet '[1-5 ]*'\n"},
+        {"a list against its pattern, its base's and its length",
+         "<patfew>1 2</patfew><patfew>2 1</patfew><patfew>1 2 3</patfew><patfew>1 7</patfew>",
+         "156 value '2 1' does not match regular expression facet '1.*'\n"
+         "178 value '1 2 3' has length '3' which is not equal to length facet value '2'\n"
+         "198 value '1 7' does not match regular expression facet '[1-5 ]*'\n"},
+        {"a list under a fixed value, compared by value", "<fixed>1 2 3</fixed><fixed>01 2 3</fixed><fixed/>", ""},
+        {"a list other than the fixed value", "<fixed>1 2</fixed>",
+         "134 content of element 'fixed' differs from its declared fixed value\n"},
+        {"lists unique by value", "<ints>1 2</ints><ints>1  2</ints>",
+         "149 element 'r' declares duplicate identity constraint unique values\n"},
+        {"lists in attributes and of types xsi:type names",
+         "<o toks=\"a !b\"><a xsi:type=\"xs:NMTOKENS\">a b !c d</a><a xsi:type=\"xs:NMTOKENS\"/>"
+         "<a xsi:type=\"xs:ENTITIES\"> e </a></o>",
+         "131 value '!b' does not match regular expression facet '\\c+'\n"
+         "169 value '!c' does not match regular expression facet '\\c+'\n"},
+        {"base64 that decodes, also with a blank between its characters",
+         "<b64>3q2+7w==</b64><b64>3q2+ 7w==</b64><b64>3q2+  7w==</b64><b64> 3q2+7w==</b64><b64>3q2+</b64>"
+         "<b64>3q2+7wQ=</b64><b64></b64>",
+         ""},
+        {"base64 that does not",
+         "<b64>3q2+7w=</b64><b64>3q2+7w</b64><b64>3q2+7x==</b64><b64>3q2+7wR=</b64><b64>3q2+!w==</b64>",
+         "134 value '3q2+7w=' is invalid Base64-encoded binary\n"
+         "151 value '3q2+7w' is invalid Base64-encoded binary\n"
+         "170 value '3q2+7x==' is invalid Base64-encoded binary\n"
+         "189 value '3q2+7wR=' is invalid Base64-encoded binary\n"
+         "208 value '3q2+!w==' is invalid Base64-encoded binary\n"},
+        {"base64 of characters whose low byte is one of base64 or the end",
+         "<b64>3q2&#x141;7w==</b64><b64>3q2+&#x100;7w==</b64>", ""},
+        {"base64 of a length", "<b64len>3q2+7w==</b64len><b64len>3q2+7wQ=</b64len>",
+         "166 value '3q2+7wQ=' has length '5' which is not equal to length facet value '4'\n"},
+        {"base64 of an enumeration", "<b64enum>3q2+7w==</b64enum><b64enum>3q2+ 7w==</b64enum><b64enum>3q2+7wQ=</b64enum>",
+         "198 value '3q2+7wQ=' not in enumeration\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(problemsOf(c.body), c.problems);
+    }
+}
+
+// The references to IDs never declared come at the document's end in the order of their names,
+// whatever the order they stand in and however many there are (the first kept, all counted), in
+// lists of elements and attributes; a reference to an ID declared before or after it never comes.
+TEST_F(SchemaCheckOfValues, ReferencesToIdsNeverDeclaredComeInTheOrderOfTheirNames) {
+    std::string body, names;
+    for (int i = 59; i >= 0; --i) {
+        const std::string name = std::to_string(i);
+        body.append(i % 2 ? "<idrefs>a" : "<o refs=\"a").append(name).append(i % 2 ? " b</idrefs>" : " b\"/>");
+    }
+    body += "<id>b</id><idrefs>b c0</idrefs><id>c0</id>";
+    std::vector<std::string> sorted;
+    for (int i = 0; i < 60; ++i) sorted.push_back(std::string(1, 'a').append(std::to_string(i)));
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < mirt::xml::kKeptValidationErrors; ++i) names += sorted[i] + "\n";
+    const std::string problems = problemsOf(body);
+    std::string given;  // the names the problems quote
+    for (std::size_t at = problems.find('\''); at != std::string::npos; at = problems.find('\'', at + 1)) {
+        const std::size_t end = problems.find('\'', at + 1);
+        given += problems.substr(at + 1, end - at - 1) + "\n";
+        at = end;
+    }
+    EXPECT_EQ(given, names);
+    EXPECT_TRUE(problems.ends_with("of 60\n")) << problems;
+}
+
+// References to IDs not declared yet may take as many bytes as the document and 32 MiB more, at
+// two bytes a character and 24 more each: more of them are refused as the input's safety refuses a
+// document, before the end of its parse; fewer, or the same references to IDs declared before
+// them, are checked.
+TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
+    // names of five characters, "a" and four of 36
+    auto name = [](std::size_t i) {
+        std::string text = "a";
+        for (int digit = 0; digit < 4; ++digit, i /= 36) text += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
+        return text;
+    };
+    auto references = [&](std::size_t count) {
+        std::string list = "<idrefs>";
+        for (std::size_t i = 0; i < count; ++i) list += name(i) + " ";
+        return list + "</idrefs>";
+    };
+    // 34 bytes each against 6 of the document: past the bound beyond some 1,200,000
+    const std::size_t many = 1'300'000;
+    try {
+        problemsOf(references(many));
+        ADD_FAILURE() << "checked";
+    } catch (const XmlDocumentUnmarshalException& e) {
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const mirt::xml::InputRefusedException& refusal) {
+            EXPECT_EQ(std::string(refusal.what()).rfind(
+                          "Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: ", 0),
+                      0u)
+                << refusal.what();
+        }
+    }
+    const std::string fewer = problemsOf(references(1'000'000));
+    EXPECT_EQ(fewer.substr(fewer.rfind('\n', fewer.size() - 2) + 1), "of 1000000\n");
+    std::string declared;
+    for (std::size_t i = 0; i < 300'000; ++i) declared += "<id>" + name(i) + "</id>";
+    EXPECT_EQ(problemsOf(declared + references(300'000) + references(300'000) + references(300'000) +
+                         references(300'000) + references(300'000)),
+              "");
+}
+
+}  // namespace
