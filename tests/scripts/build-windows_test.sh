@@ -133,38 +133,8 @@ EOF
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 
-failed=0
-check() {
-  if ! eval "$2"; then
-    echo "$1: not so: $2" >&2
-    echo "  said: $(sed 's/^/  /' "$work/said")" >&2
-    failed=1
-  fi
-}
-# run: scripts/build-windows, its exit code in $rc and its output in $work/said
-run() {
-  rm -f "$work/apt-calls"
-  touch "$work/apt-calls"
-  rc=0
-  "$root/scripts/build-windows" >"$work/said" 2>&1 || rc=$?
-}
-# start: scripts/build-windows in the background, its signals as the terminal's, its output in
-# $work/said; its pid in $started
-start() {
-  env --default-signal=INT,TERM,HUP "$root/scripts/build-windows" >"$work/said" 2>&1 8>&- &
-  started=$!
-}
-# await FILE [TEXT]: until FILE is there (and holds TEXT); the bound only keeps a broken script from
-# holding the test for ever
-await() {
-  local tries=0
-  until [ -f "$1" ] && { [ $# = 1 ] || grep -qF -- "$2" "$1"; }; do
-    tries=$((tries + 1))
-    [ $tries -lt 1200 ] || { echo "$1 never came${2:+ with \"$2\"}" >&2; exit 1; }
-    sleep 0.05
-  done
-}
-runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }
+script=$root/scripts/build-windows
+. "$source_dir/tests/scripts/script-runs.sh"
 out=$root/build-windows
 prefix=$out/deps/prefix
 left_beside() { [ -e "$out/deps.new" ] || [ -e "$out/deps.old" ]; }

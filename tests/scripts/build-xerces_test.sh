@@ -151,50 +151,8 @@ EOF
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 
-failed=0
-check() {
-  if ! eval "$2"; then
-    echo "$1: not so: $2" >&2
-    echo "  said: $(sed 's/^/  /' "$work/said")" >&2
-    failed=1
-  fi
-}
-# run: scripts/build-xerces, its exit code in $rc and its output in $work/said
-run() {
-  rm -f "$work/apt-calls"
-  touch "$work/apt-calls"
-  rc=0
-  "$root/scripts/build-xerces" >"$work/said" 2>&1 || rc=$?
-}
-# start NAME: scripts/build-xerces in the background, its signals as the terminal's (not ignored),
-# its output in $work/said-NAME; its pid in $started
-start() {
-  env --default-signal=INT,TERM,HUP "$root/scripts/build-xerces" >"$work/said-$1" 2>&1 &
-  started=$!
-}
-# await FILE [TEXT]: until FILE is there (and holds TEXT); what waits is the event, the bound only keeps
-# a broken script from holding the test for ever
-await() {
-  local tries=0
-  until [ -f "$1" ] && { [ $# = 1 ] || grep -qF -- "$2" "$1"; }; do
-    tries=$((tries + 1))
-    [ $tries -lt 1200 ] || { echo "$1 never came${2:+ with \"$2\"}" >&2; exit 1; }
-    sleep 0.05
-  done
-}
-# await_end PID: until process PID, a child, has ended; its exit code in $rc
-await_end() {
-  local tries=0
-  while kill -0 "$1" 2>/dev/null && runs "$1"; do
-    tries=$((tries + 1))
-    [ $tries -lt 1200 ] || { echo "process $1 never ended" >&2; kill -KILL "$1"; break; }
-    sleep 0.05
-  done
-  rc=0
-  wait "$1" || rc=$?
-}
-# whether process $1 runs (a zombie does not)
-runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }
+script=$root/scripts/build-xerces
+. "$source_dir/tests/scripts/script-runs.sh"
 library=$root/build/xerces-c/prefix/lib/libxerces-c.a
 stamp=$root/build/xerces-c/stamp
 # whether a folder of a run is left beside build/xerces-c

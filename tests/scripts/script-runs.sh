@@ -1,0 +1,57 @@
+# Sourced by the tests that run a script of scripts/ with the commands it runs stood in for; $work is
+# the test's folder, $script the script.
+#   check WHAT CONDITION    CONDITION (a shell text) holds, else says WHAT was not so, with what the
+#                           script said ($work/said), and sets $failed
+#   run                     the script to its end, apt's calls noted afresh in $work/apt-calls: its exit
+#                           code in $rc, its output in $work/said
+#   start [NAME]            the script in the background, its signals as a terminal gives them (not ignored)
+#                           and no descriptor of the test's own beyond the standard ones: its output in
+#                           $work/said (-NAME), its pid in $started
+#   await FILE [TEXT]       until FILE is there (and holds TEXT)
+#   await_end PID           until process PID, a child, has ended: its exit code in $rc
+#   runs PID                whether process PID runs (a zombie does not)
+# What waits is the event: the bounds of the waits only keep a broken script from holding the test
+# for ever.
+
+failed=0
+check() {
+  if ! eval "$2"; then
+    echo "$1: not so: $2" >&2
+    echo "  said: $(sed 's/^/  /' "$work/said")" >&2
+    failed=1
+  fi
+}
+
+run() {
+  rm -f "$work/apt-calls"
+  touch "$work/apt-calls"
+  rc=0
+  "$script" >"$work/said" 2>&1 || rc=$?
+}
+
+start() {
+  env --default-signal=INT,TERM,HUP "$script" >"$work/said${1:+-$1}" 2>&1 8>&- 9>&- &
+  started=$!
+}
+
+await() {
+  local tries=0
+  until [ -f "$1" ] && { [ $# = 1 ] || grep -qF -- "$2" "$1"; }; do
+    tries=$((tries + 1))
+    [ $tries -lt 1200 ] || { echo "$1 never came${2:+ with \"$2\"}" >&2; exit 1; }
+    sleep 0.05
+  done
+}
+
+await_end() {
+  local tries=0
+  while kill -0 "$1" 2>/dev/null && runs "$1"; do
+    tries=$((tries + 1))
+    [ $tries -lt 1200 ] || { echo "process $1 never ended" >&2; kill -KILL "$1"; break; }
+    sleep 0.05
+  done
+  rc=0
+  wait "$1" || rc=$?
+}
+
+runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }
