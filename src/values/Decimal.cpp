@@ -63,6 +63,9 @@ bool fits64(Int128 v) {
 }
 
 [[noreturn]] void badNumber(std::string_view text) {
+    if (text.size() > Decimal::kMaxText)
+        throw std::invalid_argument("Character array is longer than a decimal number may be: " +
+                                    std::to_string(text.size()) + " characters");
     throw std::invalid_argument("Character array is not a valid decimal number: \"" + std::string(text) + "\"");
 }
 
@@ -75,6 +78,7 @@ struct Scanned {
 };
 
 bool scanNumber(std::string_view text, Scanned& out) {
+    if (text.size() > Decimal::kMaxText) return false;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         out.negative = text[i] == '-';

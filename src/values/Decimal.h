@@ -8,6 +8,7 @@
 // operator== compares value and scale (1.5 != 1.50); compareTo and the
 // ordering operators compare values only (1.5 == 1.50 by compareTo).
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -27,9 +28,15 @@ public:
 
     // unscaled / 10^scale
     static Decimal of(std::int64_t unscaled, std::int32_t scale = 0) { return Decimal(unscaled, scale); }
+    // The longest text the parses take: the digits of a longer one would cost time growing with
+    // their square. No amount, count or rate of a report comes near it, and the schema check
+    // refuses a report with such a number before its rules run.
+    static constexpr std::size_t kMaxText = 4096;
+
     // XML Schema decimal lexical form: optional sign, digits with at most one
     // point, at least one digit ("5.", ".5", "-0.00"). Scale = fraction digits
-    // written; no blanks, no exponent. std::invalid_argument otherwise.
+    // written; no blanks, no exponent; at most kMaxText characters.
+    // std::invalid_argument otherwise.
     static Decimal parse(std::string_view text);
     static std::optional<Decimal> tryParse(std::string_view text);
     // As parse, plus an optional exponent "e"/"E" with optional sign (1E+2 has scale -2).

@@ -1,6 +1,7 @@
 #include "xml/TextValues.h"
 
 #include <charconv>
+#include <string>
 
 #include "values/LocalDateAdapter.h"
 #include "values/OffsetDateTimeAdapter.h"
@@ -10,7 +11,11 @@
 namespace mirt::xml {
 namespace {
 
+// Quotes a text of a value's length whole; of a longer one, which no value of a report has, its
+// length only.
 [[noreturn]] void bad(std::string_view what, std::string_view text) {
+    if (text.size() > values::Decimal::kMaxText)
+        throw BindError(std::string(what) + " a text of " + std::to_string(text.size()) + " bytes");
     throw BindError(std::string(what) + " \"" + std::string(text) + "\"");
 }
 

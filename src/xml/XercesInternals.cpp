@@ -39,6 +39,10 @@ struct GrowthOfBuffer {
 struct ContextOfScanner {
     using type = xercesc::ValidationContext* xercesc::XMLScanner::*;
 };
+// whether the scanner checks the element it is in against its grammar
+struct ValidatingOfScanner {
+    using type = bool xercesc::XMLScanner::*;
+};
 
 }  // namespace
 
@@ -48,12 +52,14 @@ SchemaValidatorOfScanner::type memberOf(SchemaValidatorOfScanner);
 TextOfValidator::type memberOf(TextOfValidator);
 GrowthOfBuffer::type memberOf(GrowthOfBuffer);
 ContextOfScanner::type memberOf(ContextOfScanner);
+ValidatingOfScanner::type memberOf(ValidatingOfScanner);
 template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
 template struct Granted<ListenersOfReader, &xercesc::SAX2XMLReaderImpl::fAdvDHCount>;
 template struct Granted<SchemaValidatorOfScanner, &xercesc::IGXMLScanner::fSchemaValidator>;
 template struct Granted<TextOfValidator, &xercesc::SchemaValidator::fDatatypeBuffer>;
 template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
 template struct Granted<ContextOfScanner, &xercesc::XMLScanner::fValidationContext>;
+template struct Granted<ValidatingOfScanner, &xercesc::XMLScanner::fValidate>;
 
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader) { return *(reader.*memberOf(ScannerOfReader{})); }
 
@@ -61,6 +67,14 @@ std::size_t listenersOf(xercesc::SAX2XMLReaderImpl& reader) { return reader.*mem
 
 xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner) {
     return scanner.*memberOf(ContextOfScanner{});
+}
+
+const xercesc::DatatypeValidator* textTypeOf(xercesc::XMLScanner& scanner) {
+    if (!(scanner.*memberOf(ValidatingOfScanner{}))) return nullptr;
+    const xercesc::XMLValidator* validator = scanner.getValidator();
+    if (validator == nullptr || !validator->handlesSchema()) return nullptr;
+    // the validator forgets the type at the end of each element it checks
+    return static_cast<const xercesc::SchemaValidator*>(validator)->getCurrentDatatypeValidator();
 }
 
 void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {

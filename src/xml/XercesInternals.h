@@ -5,6 +5,7 @@
 #include <cstddef>
 
 XERCES_CPP_NAMESPACE_BEGIN
+class DatatypeValidator;
 class SAX2XMLReaderImpl;
 class ValidationContext;
 class XMLScanner;
@@ -21,6 +22,12 @@ std::size_t listenersOf(xercesc::SAX2XMLReaderImpl& reader);
 
 // The validation context of a scanner (the IDs and references it meets), which it owns.
 xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner);
+
+// The type the schema check of `scanner` checks the text of the element it has just begun against:
+// the element's simple type or the simple content of its complex type, either as xsi:type names it;
+// null where the element is not checked against a schema (a parse without one, an element of open
+// content that names no declaration or type) or its content is not simple.
+const xercesc::DatatypeValidator* textTypeOf(xercesc::XMLScanner& scanner);
 
 // The schema validator of a validating reader collects the text of an element of simple content
 // whole, in a buffer it doubles whenever the text outgrows it: a text of hundreds of megabytes is

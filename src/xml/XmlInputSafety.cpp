@@ -13,6 +13,10 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/datatype/DatatypeValidator.hpp>
+#include <xercesc/validators/datatype/ListDatatypeValidator.hpp>
+#include <xercesc/validators/datatype/UnionDatatypeValidator.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include <algorithm>
 #include <array>
@@ -131,6 +135,60 @@ std::string tooManyElementNames() {
     return "Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames);
 }
 
+// How the text of an element is bounded: not at all, whole, or item by item (a list's).
+enum class TextBound : std::uint8_t { None, Whole, Items };
+
+// The bound of a text of `type` (kMaxTypedValueUnits): of a type that Xerces-C takes apart, or a
+// list or a union of one.
+TextBound boundOf(const xercesc::DatatypeValidator* type) {
+    using xercesc::DatatypeValidator;
+    if (type == nullptr) return TextBound::None;
+    switch (type->getType()) {
+        case DatatypeValidator::String:
+        case DatatypeValidator::Name:
+        case DatatypeValidator::NCName:
+        case DatatypeValidator::ENTITY:
+        case DatatypeValidator::Boolean:
+        case DatatypeValidator::HexBinary:
+        case DatatypeValidator::Base64Binary:
+        case DatatypeValidator::AnySimpleType:
+            return TextBound::None;
+        case DatatypeValidator::List:
+            return boundOf(static_cast<const xercesc::ListDatatypeValidator*>(type)->getItemTypeDTV()) ==
+                           TextBound::None
+                       ? TextBound::None
+                       : TextBound::Items;
+        case DatatypeValidator::Union: {
+            const auto* members = static_cast<const xercesc::UnionDatatypeValidator*>(type)->getMemberTypeValidators();
+            for (XMLSize_t i = 0; members != nullptr && i < members->size(); ++i)
+                if (boundOf(members->elementAt(i)) != TextBound::None) return TextBound::Whole;
+            return TextBound::None;
+        }
+        default:
+            return TextBound::Whole;
+    }
+}
+
+// The local name of the built-in type `type` is or derives from (of its items, for a list).
+std::string builtInNameOf(const xercesc::DatatypeValidator* type) {
+    if (type->getType() == xercesc::DatatypeValidator::List)
+        type = static_cast<const xercesc::ListDatatypeValidator*>(type)->getItemTypeDTV();
+    for (; type != nullptr; type = type->getBaseValidator()) {
+        const XMLCh* uri = type->getTypeUri();
+        if (uri != nullptr && xercesc::XMLString::equals(uri, xercesc::SchemaSymbols::fgURI_SCHEMAFORSCHEMA))
+            return toUtf8(type->getTypeLocalName());
+    }
+    return "anySimpleType";
+}
+
+// The text of an open element the schema check takes as a value of a type it bounds: the units
+// counted so far, of the whole text or of the item it is in.
+struct TypedText {
+    TextBound bound = TextBound::None;
+    const xercesc::DatatypeValidator* type = nullptr;
+    std::size_t units = 0;
+};
+
 // Counts open elements, the namespace declarations in scope and the names of elements of its
 // reader's parse and refuses a document nested deeper, an element with more attributes or with
 // more declarations in scope, or more names than the bound, before the scanner's per-tag work,
@@ -142,8 +200,15 @@ std::string tooManyElementNames() {
 // local name in its namespace, the others one for each name as written. Each parse counts local
 // names in their namespaces, the same whichever its scanner is: a document is refused alike by
 // every parse.
+//
+// A parse that checks a schema also counts the text of each element whose value it takes as a
+// type it bounds (boundOf), as the scanner hands it on in pieces, and refuses it past
+// kMaxTypedValueUnits before the validator copies it at the element's end: the text of an element
+// with children, which the validator takes whole too, is counted across them.
 class BoundsGuard final : public ScannerEventListener {
 public:
+    explicit BoundsGuard(xercesc::XMLScanner& scanner) : scanner_(scanner) {}
+
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
     void startElement(const xercesc::XMLElementDecl& element, const unsigned int uri, const XMLCh* const prefix,
@@ -152,7 +217,12 @@ public:
         if (depth_ >= kMaxElementDepth) refuse(tooDeep());
         if (!names_.met({&element, uri})) countName(element, uri, prefix);
         if (count != 0) countAttributes(attributes, count, isEmpty);
-        if (!isEmpty) ++depth_;
+        if (isEmpty) return;
+        texts_[depth_] = typedText();
+        ++depth_;
+    }
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
+        if (depth_ != 0 && texts_[depth_ - 1].bound != TextBound::None) countText(texts_[depth_ - 1], chars, length);
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (depth_ == 0) return;
@@ -191,6 +261,29 @@ private:
         inScope_ += declared;
     }
 
+    // The bound of the text of the element the scanner has just begun.
+    TypedText typedText() const {
+        const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
+        const TextBound bound = boundOf(type);
+        return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
+    }
+
+    // Counts a piece of an element's text, and refuses the document past the bound. White space
+    // is not counted (the scanner hands on the text as the document has it, or with white space
+    // collapsed as the type has it, and both count alike), and ends an item of a list.
+    [[gnu::noinline]] static void countText(TypedText& text, const XMLCh* chars, XMLSize_t length) {
+        const bool items = text.bound == TextBound::Items;
+        for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i) {
+            const XMLCh c = chars[i];
+            if (c != 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+                ++text.units;
+            else if (items)
+                text.units = 0;
+        }
+        if (text.units > kMaxTypedValueUnits)
+            refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));
+    }
+
     void begin() {
         depth_ = inScope_ = 0;
         declared_.fill(0);
@@ -198,10 +291,13 @@ private:
         pairs_.clear();
     }
 
+    xercesc::XMLScanner& scanner_;
     std::size_t depth_ = 0;    // open elements
     std::size_t inScope_ = 0;  // their namespace declarations
     // the declarations of the open element at each depth, outermost first; none elsewhere
     std::array<std::size_t, kMaxElementDepth> declared_{};
+    // the text of the open element at each depth, outermost first
+    std::array<TypedText, kMaxElementDepth> texts_{};
     NamesMet names_;
     std::unordered_set<NameKey, NameKeyHash> pairs_;  // local names in their namespaces
 };
@@ -209,7 +305,9 @@ private:
 // What the bounds of one parser's parses count, listening to its scanner while it lives.
 class Safety final : public InputSafety {
 public:
-    explicit Safety(xercesc::SAX2XMLReaderImpl& reader) : reader_(reader) { reader_.installAdvDocHandler(&bounds_); }
+    explicit Safety(xercesc::SAX2XMLReaderImpl& reader) : reader_(reader), bounds_(scannerOf(reader)) {
+        reader_.installAdvDocHandler(&bounds_);
+    }
     ~Safety() override { reader_.removeAdvDocHandler(&bounds_); }
 
 private:
@@ -245,6 +343,11 @@ std::string tooLongName() { return "Превышена допустимая дл
 
 std::string tooLongInstruction() {
     return "Превышена допустимая длина инструкции обработки: " + std::to_string(kMaxInstructionBytes) + " байт";
+}
+
+std::string tooLongTypedValue(std::string_view type, bool item) {
+    return "Превышена допустимая длина значения типа xs:" + std::string(type) + (item ? " в списке" : "") + ": " +
+           std::to_string(kMaxTypedValueUnits) + " символов";
 }
 
 std::string tooManyNamespaceNames(std::size_t bound) {

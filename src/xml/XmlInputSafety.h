@@ -42,6 +42,16 @@ inline constexpr std::size_t kMaxNamespaceDeclarations = 100;
 // a URI, an identifier or a MIME type, a few dozen characters.
 inline constexpr std::size_t kMaxAttributeValueBytes = 65536;
 
+// The characters other than white space of one element's text that the schema check takes as a
+// number (xs:decimal, the integers, xs:float, xs:double), a duration, a date or a time, a URI, a
+// qualified name, a notation, an ID or a reference to one, and of one item of a list of such a
+// type. Xerces-C copies such a text twice or three times over before it checks it, and takes the
+// digits of a number apart in time growing with their square: a number of 40 MB peaked at
+// 270 MiB, a URI or a date at 200 MiB. None of the six formats nor a signature has such a value
+// of more than a few dozen characters; a text the schema check takes as text (a string, a name, a
+// base64 or hexadecimal value) has no such bound.
+inline constexpr std::size_t kMaxTypedValueUnits = 4096;
+
 // The bytes of one name: an element's (in its start or end tag), an attribute's, an entity's that
 // a reference gives, a processing instruction's target and any in the document type declaration;
 // a namespace prefix is a part of an element's or an attribute's name. Xerces-C holds a name many
@@ -103,6 +113,8 @@ std::string tooManyDeclarations();
 std::string tooLongValue();
 std::string tooLongName();
 std::string tooLongInstruction();
+// of a value of the built-in type `type` (its local name), which is an item of a list where `item`
+std::string tooLongTypedValue(std::string_view type, bool item);
 std::string tooManyNamespaceNames(std::size_t bound);
 std::string tooManyNamespacePrefixes(std::size_t bound);
 std::string tooMuchNamespaceText(std::size_t bound);
@@ -143,8 +155,9 @@ public:
 // declared-entity expansions are bounded, a document type declaration fails the parse (the input
 // of a report lets none reach it: ReportInputSource), and so do an element nested deeper than
 // kMaxElementDepth, an element that gives more than kMaxElementAttributes attributes, an element
-// with more than kMaxNamespaceDeclarations namespace declarations in scope and elements of more
-// than kMaxElementNames distinct names.
+// with more than kMaxNamespaceDeclarations namespace declarations in scope, elements of more
+// than kMaxElementNames distinct names and, in a parse that checks a schema, a value longer than
+// kMaxTypedValueUnits where it bounds one.
 [[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event

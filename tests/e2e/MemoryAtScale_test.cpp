@@ -11,8 +11,8 @@
 // behind two byte order marks too; what the parser would keep of names (elements of very many
 // names, every person declaring prefixes of its own); a signature's open content (millions of
 // elements in its object, millions of objects with IDs, a list type named by xsi:type in its object
-// or its key's information, references to IDs declared after them or never) and a long signature
-// value. Two
+// or its key's information, references to IDs declared after them or never), a long signature
+// value and a long number, named by xsi:type in an object or a person's amount. Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
@@ -93,6 +93,10 @@ enum class LongText {
     ReferencesBeforeTheirIds,
     ReferencesToNoId,
     LongSignatureValue,
+    // a text of a type Xerces-C takes apart: a number named by xsi:type in an object, a person's
+    // amount
+    NumberInASignatureObject,
+    Amount,
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -232,13 +236,20 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::FreshPrefixes:
             text = mirt::testing::withFreshPrefixes(text);
             break;
+        case LongText::Amount: {
+            const std::string amount = "<Сумма>";
+            const auto digits = text.find(amount) + amount.size();
+            text.insert(digits, std::string(bytes, '1'));
+            break;
+        }
         case LongText::ElementsInASignatureObject:
         case LongText::SignatureObjects:
         case LongText::ListInASignatureObject:
         case LongText::ListInASignatureKeyInfo:
         case LongText::ReferencesBeforeTheirIds:
         case LongText::ReferencesToNoId:
-        case LongText::LongSignatureValue: {
+        case LongText::LongSignatureValue:
+        case LongText::NumberInASignatureObject: {
             const std::string typed = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
                                       " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xsi:type=";
             std::string value = "3q2+7w==", keyInfo, objects, list;
@@ -270,6 +281,9 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
                         objects += "<ds:Object Id=\"n" + std::to_string(i) + "\"/>";
                     break;
                 }
+                case LongText::NumberInASignatureObject:
+                    objects = "<ds:Object><a" + typed + "\"xs:decimal\">" + std::string(bytes, '1') + "</a></ds:Object>";
+                    break;
                 default:
                     value.clear();
                     while (value.size() < bytes) value += "AAAA";
@@ -424,6 +438,10 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         {"references to IDs never declared", 20, LongText::ReferencesToNoId, long8, "", 3,
          static_cast<long long>(3 * mirt::xml::kReferencesAheadSlack / 2)},
         {"a long signature value", 20, LongText::LongSignatureValue, long32, ""},
+        // copied twice or three times over before its check (and a number's digits taken apart in
+        // time growing with their square): refused at 4096 characters
+        {"a long number in a signature's object", 20, LongText::NumberInASignatureObject, long32, ""},
+        {"a long amount", 20, LongText::Amount, long32, ""},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);

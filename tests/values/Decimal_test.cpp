@@ -51,6 +51,23 @@ TEST(Decimal, ParseRejects) {
     }
 }
 
+// A text of the longest length a number may have is read; one character more is no number, however
+// it is read, and costs no more than a look at its length (its digits, read, would cost their
+// square: 40,000,000 of them some minutes).
+TEST(Decimal, ReadsNoTextLongerThanItsBound) {
+    const std::string longest = "-1" + std::string(Decimal::kMaxText - 4, '0') + ".5";
+    ASSERT_EQ(longest.size(), Decimal::kMaxText);
+    EXPECT_EQ(d(longest).scale(), 1);
+    EXPECT_TRUE(Decimal::tryParse(longest).has_value());
+    EXPECT_EQ(Decimal::parseScientific(longest).scale(), 1);
+    for (const std::string& text : {longest + "0", std::string(40'000'000, '1')}) {
+        SCOPED_TRACE(text.size());
+        EXPECT_THROW(d(text), std::invalid_argument);
+        EXPECT_FALSE(Decimal::tryParse(text).has_value());
+        EXPECT_THROW(Decimal::parseScientific(text), std::invalid_argument);
+    }
+}
+
 TEST(Decimal, ScientificForm) {
     struct Row {
         const char* text;

@@ -83,6 +83,20 @@ protected:
         return "";
     }
 
+    // The reason the input's safety refuses `body` in the root for, or "" where it is checked.
+    static std::string refusalOf(const std::string& body) {
+        try {
+            problemsOf(body);
+        } catch (const XmlDocumentUnmarshalException& e) {
+            try {
+                std::rethrow_exception(e.cause());
+            } catch (const mirt::xml::InputRefusedException& refusal) {
+                return refusal.what();
+            }
+        }
+        return "";
+    }
+
     static ResourceAccessXmlValidationService* service_;
 };
 
@@ -220,6 +234,58 @@ TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
     EXPECT_EQ(problemsOf(declared + references(300'000) + references(300'000) + references(300'000) +
                          references(300'000) + references(300'000)),
               "");
+}
+
+// The text of an element checked as a type Xerces-C takes apart (a number, a date, a URI, a
+// qualified name, an ID) may have 4096 characters beside its blanks, and so may an item of a
+// list of such a type: one more is refused as the input's safety refuses a document, whether the
+// schema or xsi:type gives the type, across the element's children too; a text checked as text,
+// a list of short items, or the text of an element of open content after a typed one is checked
+// whatever its length.
+TEST_F(SchemaCheckOfValues, TextsOfTypesTakenApartAreBounded) {
+    const std::size_t most = mirt::xml::kMaxTypedValueUnits;
+    const std::string digits(most, '1'), over = digits + "1";
+    auto typed = [](const char* type, const std::string& text) {
+        return std::string("<o><a xsi:type=\"xs:") + type + "\">" + text + "</a></o>";
+    };
+    auto refused = [](const char* type, bool item = false) {
+        return std::string("Превышена допустимая длина значения типа xs:") + type + (item ? " в списке" : "") +
+               ": 4096 символов";
+    };
+    std::string items;
+    while (items.size() < 4 * most) items += "12 ";
+    const struct {
+        const char* name;
+        std::string body;
+        std::string refusal;
+    } cases[] = {
+        {"the longest number", typed("decimal", digits), ""},
+        {"a number one digit longer", typed("decimal", over), refused("decimal")},
+        {"an integer",
+         typed("integer", over), refused("integer")},
+        {"a double", typed("double", over), refused("double")},
+        {"a date", typed("date", over), refused("date")},
+        {"a duration", typed("duration", over), refused("duration")},
+        {"a URI", typed("anyURI", std::string(most + 1, 'a')), refused("anyURI")},
+        {"a qualified name", typed("QName", std::string(most + 1, 'a')), refused("QName")},
+        {"an ID", typed("ID", std::string(most + 1, 'a')), refused("ID")},
+        {"the longest number between blanks, which are not counted", typed("decimal", "  " + digits + "\n"), ""},
+        {"a number's text around a child", "<o><a xsi:type=\"xs:decimal\">" + digits.substr(most / 2) + "<b/>" +
+                                               digits.substr(most / 2 - 1) + "</a></o>",
+         refused("decimal")},
+        {"a list of the schema's own of many short items", "<ints>" + items + "</ints>", ""},
+        {"an item of the schema's own list one digit longer", "<ints>1 " + over + " 2</ints>",
+         refused("integer", true)},
+        {"an item of a list xsi:type names", typed("IDREFS", "a " + std::string(most + 1, 'b')), refused("IDREF", true)},
+        {"a long string", typed("string", std::string(100 * most, 'a')), ""},
+        {"a long name", typed("NCName", std::string(100 * most, 'a')), ""},
+        {"a long base64 value", "<b64>" + std::string(100 * most, 'A') + "</b64>", ""},
+        {"an untyped text after a typed one", "<o><a xsi:type=\"xs:decimal\">1</a><b>" + over + "</b></o>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusalOf(c.body), c.refusal);
+    }
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST_F(SchemaCheck, LongCommentsAndSectionsKeepEveryProblemWhereTheDocumentHasIt
             {"a comment within a value", "<kind>A</kind>\n<reg>1" + comment + "2</reg>\n<n>1" + comment + "1</n>"},
             {"a section where no text may stand",
              "<kind>A</kind>" + cdata + "<reg>12</reg>" + cdata + "\n<n>11</n>\n<n>1</n>"},
-            {"a section in a value", "<kind>" + cdata + "</kind><reg>123</reg>\n<n>" + cdata + "</n>"},
+            {"a section in a value", "<kind>" + cdata + "</kind><reg>123</reg>\n<code>" + cdata + "</code><n>1</n>"},
             {"a comment without end", "<kind>A</kind><reg>12</reg>\n" + comment.substr(0, comment.size() - 3)},
             {"a malformed tag after a section", "<kind>A</kind>" + cdata + "<reg>12</reg><n 1/>"},
         };
