@@ -207,7 +207,8 @@ struct TypedText {
 // with children, which the validator takes whole too, is counted across them.
 class BoundsGuard final : public ScannerEventListener {
 public:
-    explicit BoundsGuard(xercesc::XMLScanner& scanner) : scanner_(scanner) {}
+    // `scanner` checks a schema where `typed`: only then are texts counted.
+    BoundsGuard(xercesc::XMLScanner& scanner, bool typed) : scanner_(scanner), typed_(typed) {}
 
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
@@ -218,7 +219,7 @@ public:
         if (!names_.met({&element, uri})) countName(element, uri, prefix);
         if (count != 0) countAttributes(attributes, count, isEmpty);
         if (isEmpty) return;
-        texts_[depth_] = typedText();
+        texts_[depth_] = typed_ ? typedText() : TypedText{};
         ++depth_;
     }
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
@@ -262,23 +263,29 @@ private:
     }
 
     // The bound of the text of the element the scanner has just begun.
-    TypedText typedText() const {
+    TypedText typedText() {
         const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
-        const TextBound bound = boundOf(type);
-        return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
+        if (type == nullptr) return {};
+        // elements side by side are mostly of a few types
+        if (type != lastType_) {
+            lastType_ = type;
+            lastBound_ = boundOf(type);
+        }
+        return lastBound_ == TextBound::None ? TypedText{} : TypedText{lastBound_, type, 0};
     }
 
     // Counts a piece of an element's text, and refuses the document past the bound. White space
     // is not counted (the scanner hands on the text as the document has it, or with white space
     // collapsed as the type has it, and both count alike), and ends an item of a list.
     [[gnu::noinline]] static void countText(TypedText& text, const XMLCh* chars, XMLSize_t length) {
-        const bool items = text.bound == TextBound::Items;
-        for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i) {
-            const XMLCh c = chars[i];
-            if (c != 0x20 && c != 0x9 && c != 0xA && c != 0xD)
-                ++text.units;
-            else if (items)
-                text.units = 0;
+        auto blank = [](XMLCh c) { return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD; };
+        if (text.bound == TextBound::Whole) {
+            std::size_t blanks = 0;
+            for (XMLSize_t i = 0; i < length; ++i) blanks += blank(chars[i]);
+            text.units += length - blanks;
+        } else {
+            for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i)
+                text.units = blank(chars[i]) ? 0 : text.units + 1;
         }
         if (text.units > kMaxTypedValueUnits)
             refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));
@@ -289,9 +296,14 @@ private:
         declared_.fill(0);
         names_.clear();
         pairs_.clear();
+        lastType_ = nullptr;
     }
 
     xercesc::XMLScanner& scanner_;
+    const bool typed_;
+    // the type of the element's text met last, and its bound
+    const xercesc::DatatypeValidator* lastType_ = nullptr;
+    TextBound lastBound_ = TextBound::None;
     std::size_t depth_ = 0;    // open elements
     std::size_t inScope_ = 0;  // their namespace declarations
     // the declarations of the open element at each depth, outermost first; none elsewhere
@@ -305,7 +317,10 @@ private:
 // What the bounds of one parser's parses count, listening to its scanner while it lives.
 class Safety final : public InputSafety {
 public:
-    explicit Safety(xercesc::SAX2XMLReaderImpl& reader) : reader_(reader), bounds_(scannerOf(reader)) {
+    explicit Safety(xercesc::SAX2XMLReaderImpl& reader)
+        : reader_(reader),
+          bounds_(scannerOf(reader), reader.getFeature(xercesc::XMLUni::fgSAX2CoreValidation) &&
+                                         reader.getFeature(xercesc::XMLUni::fgXercesSchema)) {
         reader_.installAdvDocHandler(&bounds_);
     }
     ~Safety() override { reader_.removeAdvDocHandler(&bounds_); }

@@ -12,7 +12,8 @@
 // names, every person declaring prefixes of its own); a signature's open content (millions of
 // elements in its object, millions of objects with IDs, a list type named by xsi:type in its object
 // or its key's information, references to IDs declared after them or never), a long signature
-// value and a long number, named by xsi:type in an object or a person's amount. Two
+// value and a long number, named by xsi:type in an object or a person's amount, and a long text
+// within an identity constraint's scope. Two
 // runs of the checker each, a small report and the larger one, so that what every run needs
 // whatever the report (the program, its schemas and dictionaries) drops out; on one core, where
 // one parse reads the report, and on all, where two do.
@@ -97,6 +98,8 @@ enum class LongText {
     // amount
     NumberInASignatureObject,
     Amount,
+    // a text within an identity constraint's scope (a person's citizenship)
+    Citizenship,
 };
 
 // A generated report with a text of at least `bytes` made of `word` put where `shape` says.
@@ -236,6 +239,12 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
         case LongText::FreshPrefixes:
             text = mirt::testing::withFreshPrefixes(text);
             break;
+        case LongText::Citizenship: {
+            const std::string citizenship = "<Гражданство>";
+            const auto at = text.find(citizenship) + citizenship.size();
+            text.replace(at, text.find('<', at) - at, name);
+            break;
+        }
         case LongText::Amount: {
             const std::string amount = "<Сумма>";
             const auto digits = text.find(amount) + amount.size();
@@ -442,6 +451,11 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
         // time growing with their square): refused at 4096 characters
         {"a long number in a signature's object", 20, LongText::NumberInASignatureObject, long32, ""},
         {"a long amount", 20, LongText::Amount, long32, ""},
+        // Xerces-C collected every text within an identity constraint's scope (a report's payment
+        // registries and its persons) beside the validator's own copy, in a buffer it doubles as it
+        // grows, some 6.4 bytes for each of ASCII text in all; now only where a field may take it:
+        // the validator's copy in UTF-16, the document's byte and the reading's, some 4.4
+        {"a long citizenship", 20, LongText::Citizenship, long32, ascii, 5},
     };
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
