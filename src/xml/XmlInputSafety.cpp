@@ -138,21 +138,36 @@ std::string tooManyElementNames() {
 // How the text of an element is bounded: not at all, whole, or item by item (a list's).
 enum class TextBound : std::uint8_t { None, Whole, Items };
 
+// The bound of a text of a type that is no list or union, by its kind: all but those Xerces-C
+// takes as text.
+constexpr std::array<TextBound, xercesc::DatatypeValidator::List> kAtomicBounds = [] {
+    std::array<TextBound, xercesc::DatatypeValidator::List> bounds{};
+    for (std::size_t kind = 0; kind < bounds.size(); ++kind) {
+        switch (kind) {
+            case xercesc::DatatypeValidator::String:
+            case xercesc::DatatypeValidator::Name:
+            case xercesc::DatatypeValidator::NCName:
+            case xercesc::DatatypeValidator::ENTITY:
+            case xercesc::DatatypeValidator::Boolean:
+            case xercesc::DatatypeValidator::HexBinary:
+            case xercesc::DatatypeValidator::Base64Binary:
+                bounds[kind] = TextBound::None;
+                break;
+            default:
+                bounds[kind] = TextBound::Whole;
+        }
+    }
+    return bounds;
+}();
+
 // The bound of a text of `type` (kMaxTypedValueUnits): of a type that Xerces-C takes apart, or a
 // list or a union of one.
 TextBound boundOf(const xercesc::DatatypeValidator* type) {
     using xercesc::DatatypeValidator;
     if (type == nullptr) return TextBound::None;
-    switch (type->getType()) {
-        case DatatypeValidator::String:
-        case DatatypeValidator::Name:
-        case DatatypeValidator::NCName:
-        case DatatypeValidator::ENTITY:
-        case DatatypeValidator::Boolean:
-        case DatatypeValidator::HexBinary:
-        case DatatypeValidator::Base64Binary:
-        case DatatypeValidator::AnySimpleType:
-            return TextBound::None;
+    const auto kind = type->getType();
+    if (kind < kAtomicBounds.size()) return kAtomicBounds[kind];
+    switch (kind) {
         case DatatypeValidator::List:
             return boundOf(static_cast<const xercesc::ListDatatypeValidator*>(type)->getItemTypeDTV()) ==
                            TextBound::None
@@ -164,6 +179,8 @@ TextBound boundOf(const xercesc::DatatypeValidator* type) {
                 if (boundOf(members->elementAt(i)) != TextBound::None) return TextBound::Whole;
             return TextBound::None;
         }
+        case DatatypeValidator::AnySimpleType:
+            return TextBound::None;
         default:
             return TextBound::Whole;
     }
@@ -223,7 +240,16 @@ public:
         ++depth_;
     }
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
-        if (depth_ != 0 && texts_[depth_ - 1].bound != TextBound::None) countText(texts_[depth_ - 1], chars, length);
+        if (depth_ == 0) return;
+        TypedText& text = texts_[depth_ - 1];
+        if (text.bound == TextBound::None) return;
+        if (text.bound == TextBound::Whole) {
+            std::size_t blanks = 0;
+            for (XMLSize_t i = 0; i < length; ++i) blanks += isBlank(chars[i]);
+            text.units += length - blanks;
+            if (text.units <= kMaxTypedValueUnits) return;
+        }
+        countText(text, chars, length);
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (depth_ == 0) return;
@@ -263,29 +289,25 @@ private:
     }
 
     // The bound of the text of the element the scanner has just begun.
-    TypedText typedText() {
+    TypedText typedText() const {
         const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
         if (type == nullptr) return {};
-        // elements side by side are mostly of a few types
-        if (type != lastType_) {
-            lastType_ = type;
-            lastBound_ = boundOf(type);
-        }
-        return lastBound_ == TextBound::None ? TypedText{} : TypedText{lastBound_, type, 0};
+        const auto kind = type->getType();
+        // most are of a kind, looked up at once
+        const TextBound bound = kind < kAtomicBounds.size() ? kAtomicBounds[kind] : boundOf(type);
+        return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
     }
 
-    // Counts a piece of an element's text, and refuses the document past the bound. White space
-    // is not counted (the scanner hands on the text as the document has it, or with white space
-    // collapsed as the type has it, and both count alike), and ends an item of a list.
+    // White space is not counted (the scanner hands on the text as the document has it, or with
+    // white space collapsed as the type has it, and both count alike), and ends an item of a list.
+    static bool isBlank(XMLCh c) { return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD; }
+
+    // Counts a piece of a list's text, and refuses the document past the bound (a whole text is
+    // counted as it comes).
     [[gnu::noinline]] static void countText(TypedText& text, const XMLCh* chars, XMLSize_t length) {
-        auto blank = [](XMLCh c) { return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD; };
-        if (text.bound == TextBound::Whole) {
-            std::size_t blanks = 0;
-            for (XMLSize_t i = 0; i < length; ++i) blanks += blank(chars[i]);
-            text.units += length - blanks;
-        } else {
+        if (text.bound == TextBound::Items) {
             for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i)
-                text.units = blank(chars[i]) ? 0 : text.units + 1;
+                text.units = isBlank(chars[i]) ? 0 : text.units + 1;
         }
         if (text.units > kMaxTypedValueUnits)
             refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));
@@ -296,14 +318,10 @@ private:
         declared_.fill(0);
         names_.clear();
         pairs_.clear();
-        lastType_ = nullptr;
     }
 
     xercesc::XMLScanner& scanner_;
     const bool typed_;
-    // the type of the element's text met last, and its bound
-    const xercesc::DatatypeValidator* lastType_ = nullptr;
-    TextBound lastBound_ = TextBound::None;
     std::size_t depth_ = 0;    // open elements
     std::size_t inScope_ = 0;  // their namespace declarations
     // the declarations of the open element at each depth, outermost first; none elsewhere
