@@ -362,14 +362,9 @@ long long peakOf(const std::vector<std::string>& arguments, const std::filesyste
 long long peakOf(const std::filesystem::path& input, const std::filesystem::path& dir, bool oneCore) {
     return peakOf({"-i", input.string(), "-o", (dir / "p.xml").string()}, dir, oneCore);
 }
-#endif
 
-TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
-#if !defined(__linux__)
-    GTEST_SKIP() << "peak memory of a child process is read on Linux";
-#elif defined(MIRT_TEST_SANITIZED)
-    GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
-#else
+// The checks of the cases below, on the first core this thread may run on where `oneCore`.
+void peakGrowsAtMostThreeTimesWhatTheReportGrows(bool oneCore) {
     struct Case {
         const char* name;
         std::size_t persons;
@@ -460,20 +455,37 @@ TEST(MemoryAtScale, PeakGrowsAtMostThreeTimesWhatTheReportGrows) {
     TempDir dir("memory");
     writeReportApart(dir / "small.xml", 20);
     const auto smallSize = static_cast<long long>(std::filesystem::file_size(dir / "small.xml"));
-    for (const bool oneCore : {true, false}) {
-        SCOPED_TRACE(oneCore ? "one core" : "all cores");
-        const long long smallPeak = peakOf(dir / "small.xml", dir.path(), oneCore);
-        ASSERT_GT(smallPeak, 0);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            writeReportApart(dir / "large.xml", c.persons, c.shape, c.bytes, c.word);
-            const long long peak = peakOf(dir / "large.xml", dir.path(), oneCore);
-            ASSERT_GT(peak, 0);
-            const auto grown = static_cast<long long>(std::filesystem::file_size(dir / "large.xml")) - smallSize;
-            EXPECT_LE(peak - smallPeak, static_cast<long long>(c.times * static_cast<double>(grown)) + c.slack)
-                << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
-        }
+    const long long smallPeak = peakOf(dir / "small.xml", dir.path(), oneCore);
+    ASSERT_GT(smallPeak, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeReportApart(dir / "large.xml", c.persons, c.shape, c.bytes, c.word);
+        const long long peak = peakOf(dir / "large.xml", dir.path(), oneCore);
+        ASSERT_GT(peak, 0);
+        const auto grown = static_cast<long long>(std::filesystem::file_size(dir / "large.xml")) - smallSize;
+        EXPECT_LE(peak - smallPeak, static_cast<long long>(c.times * static_cast<double>(grown)) + c.slack)
+            << "peak " << peak << " against " << smallPeak << " for " << grown << " more bytes";
     }
+}
+#endif
+
+TEST(MemoryAtScale, PeakOnOneCoreGrowsAtMostThreeTimesWhatTheReportGrows) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "peak memory of a child process is read on Linux";
+#elif defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
+#else
+    peakGrowsAtMostThreeTimesWhatTheReportGrows(true);
+#endif
+}
+
+TEST(MemoryAtScale, PeakOnAllCoresGrowsAtMostThreeTimesWhatTheReportGrows) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "peak memory of a child process is read on Linux";
+#elif defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
+#else
+    peakGrowsAtMostThreeTimesWhatTheReportGrows(false);
 #endif
 }
 
