@@ -64,8 +64,8 @@ bool fits64(Int128 v) {
 
 [[noreturn]] void badNumber(std::string_view text) {
     if (text.size() > Decimal::kMaxText)
-        throw std::invalid_argument("Character array is longer than a decimal number may be: " +
-                                    std::to_string(text.size()) + " characters");
+        throw std::invalid_argument(
+            "Character array is longer than a decimal number may be: " + std::to_string(text.size()) + " characters");
     throw std::invalid_argument("Character array is not a valid decimal number: \"" + std::string(text) + "\"");
 }
 

@@ -77,8 +77,8 @@ enum class LongText {
     AttributeValueAfterALongDeclaration,  // one of more than 4,096 bytes
     AttributeValueInUtf16,                // the whole report, with no byte order mark
     NamespacePrefixesInUtf16,
-    AttributeValueAfterNel,     // XML 1.1, NEL between '=' and the value
-    NamespacePrefixesAfterNel,  // XML 1.1, NEL between the name and the declaration
+    AttributeValueAfterNel,                // XML 1.1, NEL between '=' and the value
+    NamespacePrefixesAfterNel,             // XML 1.1, NEL between the name and the declaration
     AttributeValueAfterNelBehindTwoMarks,  // and two byte order marks before the declaration
     NamespacePrefixesAfterNelBehindTwoMarks,
     // what the parser keeps of names
@@ -291,7 +291,8 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
                     break;
                 }
                 case LongText::NumberInASignatureObject:
-                    objects = "<ds:Object><a" + typed + "\"xs:decimal\">" + std::string(bytes, '1') + "</a></ds:Object>";
+                    objects =
+                        "<ds:Object><a" + typed + "\"xs:decimal\">" + std::string(bytes, '1') + "</a></ds:Object>";
                     break;
                 default:
                     value.clear();
