@@ -7,14 +7,15 @@
 #include "values/OffsetDateTimeAdapter.h"
 #include "values/YearAdapter.h"
 #include "xml/Markup.h"
+#include "xml/XmlInputSafety.h"
 
 namespace mirt::xml {
 namespace {
 
-// Quotes a text of a value's length whole; of a longer one, which no value of a report has, its
-// length only.
+// Quotes a text of a value's length whole; of a longer one, which the schema check lets through
+// for no value it takes apart, its length only.
 [[noreturn]] void bad(std::string_view what, std::string_view text) {
-    if (text.size() > values::Decimal::kMaxText)
+    if (text.size() > kMaxTypedValueUnits)
         throw BindError(std::string(what) + " a text of " + std::to_string(text.size()) + " bytes");
     throw BindError(std::string(what) + " \"" + std::string(text) + "\"");
 }

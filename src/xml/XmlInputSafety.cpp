@@ -1,6 +1,7 @@
 #include "xml/XmlInputSafety.h"
 
 #include "values/KeyedHash.h"
+#include "xml/Markup.h"
 #include "xml/XercesInternals.h"
 #include "xml/XercesText.h"
 
@@ -160,14 +161,20 @@ constexpr std::array<TextBound, xercesc::DatatypeValidator::List> kAtomicBounds 
     return bounds;
 }();
 
+TextBound composedBoundOf(const xercesc::DatatypeValidator* type);
+
 // The bound of a text of `type` (kMaxTypedValueUnits): of a type that Xerces-C takes apart, or a
-// list or a union of one.
-TextBound boundOf(const xercesc::DatatypeValidator* type) {
-    using xercesc::DatatypeValidator;
+// list or a union of one. Most types are of a kind, looked up at once.
+inline TextBound boundOf(const xercesc::DatatypeValidator* type) {
     if (type == nullptr) return TextBound::None;
     const auto kind = type->getType();
-    if (kind < kAtomicBounds.size()) return kAtomicBounds[kind];
-    switch (kind) {
+    return kind < kAtomicBounds.size() ? kAtomicBounds[kind] : composedBoundOf(type);
+}
+
+// The same of a list, a union and anySimpleType.
+TextBound composedBoundOf(const xercesc::DatatypeValidator* type) {
+    using xercesc::DatatypeValidator;
+    switch (type->getType()) {
         case DatatypeValidator::List:
             return boundOf(static_cast<const xercesc::ListDatatypeValidator*>(type)->getItemTypeDTV()) ==
                            TextBound::None
@@ -245,7 +252,7 @@ public:
         if (text.bound == TextBound::None) return;
         if (text.bound == TextBound::Whole) {
             std::size_t blanks = 0;
-            for (XMLSize_t i = 0; i < length; ++i) blanks += isBlank(chars[i]);
+            for (XMLSize_t i = 0; i < length; ++i) blanks += isXmlSpace(chars[i]);
             text.units += length - blanks;
             if (text.units <= kMaxTypedValueUnits) return;
         }
@@ -291,23 +298,18 @@ private:
     // The bound of the text of the element the scanner has just begun.
     TypedText typedText() const {
         const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
-        if (type == nullptr) return {};
-        const auto kind = type->getType();
-        // most are of a kind, looked up at once
-        const TextBound bound = kind < kAtomicBounds.size() ? kAtomicBounds[kind] : boundOf(type);
+        const TextBound bound = boundOf(type);
         return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
     }
 
-    // White space is not counted (the scanner hands on the text as the document has it, or with
-    // white space collapsed as the type has it, and both count alike), and ends an item of a list.
-    static bool isBlank(XMLCh c) { return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD; }
-
     // Counts a piece of a list's text, and refuses the document past the bound (a whole text is
-    // counted as it comes).
+    // counted as it comes). White space is not counted (the scanner hands on the text as the
+    // document has it, or with white space collapsed as the type has it, and both count alike),
+    // and ends an item of a list.
     [[gnu::noinline]] static void countText(TypedText& text, const XMLCh* chars, XMLSize_t length) {
         if (text.bound == TextBound::Items) {
             for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i)
-                text.units = isBlank(chars[i]) ? 0 : text.units + 1;
+                text.units = isXmlSpace(chars[i]) ? 0 : text.units + 1;
         }
         if (text.units > kMaxTypedValueUnits)
             refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));

@@ -214,19 +214,9 @@ TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
     };
     // 34 bytes each against 6 of the document: past the bound beyond some 1,200,000
     const std::size_t many = 1'300'000;
-    try {
-        problemsOf(references(many));
-        ADD_FAILURE() << "checked";
-    } catch (const XmlDocumentUnmarshalException& e) {
-        try {
-            std::rethrow_exception(e.cause());
-        } catch (const mirt::xml::InputRefusedException& refusal) {
-            EXPECT_EQ(std::string(refusal.what()).rfind(
-                          "Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: ", 0),
-                      0u)
-                << refusal.what();
-        }
-    }
+    const std::string refusal = refusalOf(references(many));
+    EXPECT_TRUE(refusal.starts_with("Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: "))
+        << "refused for: " << refusal;
     const std::string fewer = problemsOf(references(1'000'000));
     EXPECT_EQ(fewer.substr(fewer.rfind('\n', fewer.size() - 2) + 1), "of 1000000\n");
     std::string declared;
