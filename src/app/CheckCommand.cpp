@@ -334,11 +334,10 @@ ParsedArguments CheckCommand::parseArguments(const std::vector<std::string>& arg
         }
         std::optional<std::string> value = inlineValue;
         if (!value && i + 1 < arguments.size() && !looksLikeOption(arguments[i + 1])) value = arguments[++i];
-        if (!value) {
-            if (option->kind != OptionKind::OUTPUT)
-                return fail("Не указано значение параметра '" + name + "' (" + std::string(option->label) + ")");
-            value = std::string();
-        }
+        // an empty path names nothing: said as a missing one; -o alone or empty writes beside the input
+        if ((!value || value->empty()) && option->kind != OptionKind::OUTPUT)
+            return fail("Не указано значение параметра '" + name + "' (" + std::string(option->label) + ")");
+        if (!value) value = std::string();
         if (auto refused = mendQuotedFolder(option->kind, name, *value)) return fail(std::move(*refused));
         const bool isPath = option->kind != OptionKind::OUTPUT;
         if (isPath && !isValidPathText(*value))

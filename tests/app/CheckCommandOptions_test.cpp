@@ -78,6 +78,13 @@ TEST(CheckCommandOptions, ParseErrorsGoToStandardErrorWithTheUsage) {
         {{"--in"}, "Не указано значение параметра '--in' (<input>)"},
         {{"--indir", "--in", "a"}, "Не указано значение параметра '--indir' (<inputDir>)"},
         {{"--outdir"}, "Не указано значение параметра '--outdir' (<outputDir>)"},
+        // an empty value, however given, is a missing one
+        {{"-i", ""}, "Не указано значение параметра '-i' (<input>)"},
+        {{"--in="}, "Не указано значение параметра '--in' (<input>)"},
+        {{"-i="}, "Не указано значение параметра '-i' (<input>)"},
+        {{"--indir", ""}, "Не указано значение параметра '--indir' (<inputDir>)"},
+        {{"--indir", "in", "--outdir="}, "Не указано значение параметра '--outdir' (<outputDir>)"},
+        {{"--in=a", "--in="}, "Не указано значение параметра '--in' (<input>)"},
         {{"--in=a", "-i", "b"}, "Параметр '-i' указан более одного раза"},
         {{"-o", "x", "--out=y"}, "Параметр '--out' указан более одного раза"},
         {{"--interactive=true"}, "Параметр '--interactive' не принимает значение: '--interactive=true'"},
