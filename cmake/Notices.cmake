@@ -5,14 +5,14 @@
 # owner of the file, or for the cross-built Windows dependencies the lists scripts/build-windows
 # keeps), and its notice is that package's copyright file and the licence and notice files the
 # library installs itself (ICU's LICENSE, Xerces-C's NOTICE); of a library the project builds from
-# its Debian source with patches of its own (Xerces-C), what they change. Left out: the compiler's run-time
-# libraries and headers (under GCC's run-time library exception), the C library (glibc), the kernel's
-# headers (their licence does not cover programs that use the system calls they declare) and Boost,
-# whose licence asks nothing of machine-executable code (and whose copyright file is 2 MB). The
-# files of others inside the source tree (packaging/third-party/in-tree.tsv) are not the project's
-# own: each that is embedded (generated/resources.args), compiled or included into the objects
-# linked has its notice and licence (packaging/third-party/<licence>.txt) in the notices too. Run by
-# the install:
+# its Debian source with a series of patches of its own (Xerces-C), what each changes. Left out: the
+# compiler's run-time libraries and headers (under GCC's run-time library exception), the C library
+# (glibc), the kernel's headers (their licence does not cover programs that use the system calls
+# they declare) and Boost, whose licence asks nothing of machine-executable code (and whose
+# copyright file is 2 MB). The files of others inside the source tree
+# (packaging/third-party/in-tree.tsv) are not the project's own: each that is embedded
+# (generated/resources.args), compiled or included into the objects linked has its notice and
+# licence (packaging/third-party/<licence>.txt) in the notices too. Run by the install:
 #   cmake -DMIRT_LINKED=... -DMIRT_FORM=... -DMIRT_OUT=... [-D...] -P Notices.cmake
 #   MIRT_LINKED       the linker's dependency file
 #   MIRT_OWN_DIR      the build folder: the files below it are the project's own
@@ -22,7 +22,8 @@
 #   MIRT_DEPS_PREFIX  prefix of the dependencies built from their sources (all of them for Windows,
 #                     Xerces-C on Linux), MIRT_DEPS_PREFIX/share/doc/<source>/ holding copyright,
 #                     version, files (what the dependency installed), the licence files of its
-#                     source and the patches the project applied to it
+#                     source and patches/ (a copy of patches/<source>/ of the project's source: the
+#                     series of patches the project applied to it, each with its DEP-3 header)
 #   MIRT_FORM         debian: a copyright file in Debian's machine-readable format;
 #                     text: THIRD-PARTY-NOTICES.txt, the licence texts it refers to appended;
 #                     windows: the same as UTF-8 with a byte order mark and CR LF
@@ -268,8 +269,22 @@ foreach(_path IN LISTS _used)
   _add_source("${_found}" "${_version}" "${_doc}/copyright" ${_how_${_path}})
   if(NOT DEFINED _licence_files_of_${_found})
     file(GLOB _licences LIST_DIRECTORIES FALSE "${_doc}/*")
-    file(GLOB _patches LIST_DIRECTORIES FALSE "${_doc}/*.patch")
-    list(REMOVE_ITEM _licences "${_doc}/copyright" "${_doc}/version" "${_doc}/files" ${_patches})
+    list(REMOVE_ITEM _licences "${_doc}/copyright" "${_doc}/version" "${_doc}/files")
+    # the series, in the order its patches were applied
+    set(_patches "")
+    if(EXISTS "${_doc}/patches/series")
+      file(STRINGS "${_doc}/patches/series" _series)
+      foreach(_entry IN LISTS _series)
+        string(REGEX REPLACE "[ \t].*$" "" _entry "${_entry}")
+        if(_entry STREQUAL "" OR _entry MATCHES "^#")
+          continue()
+        endif()
+        if(NOT EXISTS "${_doc}/patches/${_entry}")
+          message(FATAL_ERROR "Notices: ${_doc}/patches/series names ${_entry}, which is not beside it")
+        endif()
+        list(APPEND _patches "${_doc}/patches/${_entry}")
+      endforeach()
+    endif()
     set(_licence_files_of_${_found} "${_licences}")
     list(APPEND _licence_files_${_found} ${_licences})
     set(_patches_${_found} "${_patches}")
@@ -412,21 +427,48 @@ set(_licence_overrides
   "xerces-c||Apache-2.0")
 
 # what the project changed in a library it builds from its source with patches of its own
-# (MIRT_DEPS_PREFIX/share/doc/<source>/*.patch): each patch's description, the text before its
-# first file, and the files it changes
+# (MIRT_DEPS_PREFIX/share/doc/<source>/patches/series): the series, then of each patch in its order
+# what its DEP-3 header says (the Description, its first line and the text under it; whether it was
+# forwarded upstream; its last update) and the files it changes
 function(_changes_of source out)
-  set(_text "")
+  if(NOT _patches_${source})
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  list(LENGTH _patches_${source} _count)
+  string(CONCAT _text "${source} as mirt-checker changed it: the ${_count} patches of the series\n"
+         "patches/${source}/series of mirt-checker's source, applied in this order to its Debian\n"
+         "source. The header of each (DEP-3) says what it changes, why, and its state upstream;\n"
+         "each file changed carries a note of its change.\n")
   foreach(_patch IN LISTS _patches_${source})
+    cmake_path(GET _patch FILENAME _name)
     file(READ "${_patch}" _diff)
     string(FIND "${_diff}" "\ndiff " _at)
-    string(SUBSTRING "${_diff}" 0 ${_at} _description)
-    string(STRIP "${_description}" _description)
+    string(SUBSTRING "${_diff}" 0 ${_at} _header)
+    string(PREPEND _header "\n")
+    # a field's first line after its name, its further lines indented, " ." a blank line
+    if(NOT _header MATCHES "\nDescription:[ \t]*([^\n]+)((\n[ \t][^\n]*)*)")
+      message(FATAL_ERROR "Notices: ${_patch} has no DEP-3 Description: of what it changes and why")
+    endif()
+    set(_summary "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "\n[ \t]\\.(\n|$)" "\n\n" _long "${CMAKE_MATCH_2}\n")
+    string(REGEX REPLACE "\n[ \t]" "\n" _long "${_long}")
+    string(STRIP "${_long}" _long)
+    set(_state "")
+    foreach(_field IN ITEMS Forwarded Last-Update)
+      if(NOT _header MATCHES "\n${_field}:[ \t]*([^\n]+)")
+        message(FATAL_ERROR "Notices: ${_patch} has no DEP-3 ${_field}:")
+      endif()
+      string(APPEND _state "${_field}: ${CMAKE_MATCH_1}\n")
+    endforeach()
     string(REGEX MATCHALL "\ndiff --git a/[^ \n]+" _changed "${_diff}")
     list(TRANSFORM _changed REPLACE "^\ndiff --git a/" "")
     list(JOIN _changed ", " _changed)
-    cmake_path(GET _patch FILENAME _name)
-    string(APPEND _text "${source} as mirt-checker changed it (${_name}; each file changed carries a note of its change):\n\n"
-           "${_description}\n\nChanged files: ${_changed}\n")
+    string(APPEND _text "\n${_name}: ${_summary}\n")
+    if(_long)
+      string(APPEND _text "\n${_long}\n")
+    endif()
+    string(APPEND _text "\n${_state}Changed files: ${_changed}\n")
   endforeach()
   set(${out} "${_text}" PARENT_SCOPE)
 endfunction()

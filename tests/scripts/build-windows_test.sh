@@ -6,15 +6,17 @@
 # folder, not the one they were built in; a run whose stamp matches builds none again; a newer upload
 # that cannot be fetched leaves the dependencies built before as they were, says so and which, and
 # the checker builds with them; apt's lists gone, they are kept as built; an upload that can be
-# fetched replaces them. SIGTERM during a compile ends it with its compiler and leaves no deps.new; a
-# run finds the folder's lock held, says so and waits for it.
+# fetched replaces them, and so does a change of either patch of Xerces-C's series (two, the second
+# applying on top of the first) or of the series file, which is copied beside the library. SIGTERM
+# during a compile ends it with its compiler and leaves no deps.new; a run finds the folder's lock
+# held, says so and waits for it.
 #   build-windows_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
 work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой' и \$HOME"
-mkdir -p "$root/scripts" "$root/cmake" "$root/patches" "$work/bin" "$work/listed" "$work/archive"
+mkdir -p "$root/scripts" "$root/cmake" "$root/patches/xerces-c" "$work/bin" "$work/listed" "$work/archive"
 cp "$source_dir"/scripts/{build-windows,debian-source.sh,build-run.sh,jobs.sh,utf8-locale.sh} "$root/scripts/"
 touch "$root/cmake/mingw-w64.cmake"
 # the set-up's other scripts: nothing to do here
@@ -44,13 +46,25 @@ for s in "${sources[@]}"; do
 done
 upload fmtlib 1.1-1
 upload mimalloc 1.1-1
-cat >"$root/patches/xerces-c-keyed-hash.patch" <<'EOF'
+# the project's series for Xerces-C: the second patch applies only on top of the first
+patches=$root/patches/xerces-c
+printf '0001-keyed-hash.patch\n0002-offset.patch\n' >"$patches/series"
+cat >"$patches/0001-keyed-hash.patch" <<'EOF'
 --- a/src/Hash.cpp
 +++ b/src/Hash.cpp
 @@ -1,3 +1,3 @@
  unsigned hash(const char* s) {
 -  return h * 31;
 +  return (h ^ key) * 31;
+ }
+EOF
+cat >"$patches/0002-offset.patch" <<'EOF'
+--- a/src/Hash.cpp
++++ b/src/Hash.cpp
+@@ -1,3 +1,3 @@
+ unsigned hash(const char* s) {
+-  return (h ^ key) * 31;
++  return (h ^ key) * 31 + 7;
  }
 EOF
 
@@ -141,14 +155,16 @@ left_beside() { [ -e "$out/deps.new" ] || [ -e "$out/deps.old" ]; }
 # the prefix's files as they are, to compare with
 keep() { (cd "$prefix" && find . -type f | sort | xargs -d '\n' sha256sum) >"$work/prefix-$1"; cp "$out/deps/stamp" "$work/stamp-$1"; }
 same() { cmp -s "$out/deps/stamp" "$work/stamp-$1" && (cd "$prefix" && find . -type f | sort | xargs -d '\n' sha256sum) | cmp -s - "$work/prefix-$1"; }
-# the recorded prefixes name deps/prefix, and each library is in the checker
+# the recorded prefixes name deps/prefix, and each library is in the checker, Xerces-C with both
+# patches and its series beside it as it is now
 installed() {
   local name
   for name in "${sources[@]}"; do
     grep -qxF "set(${name}_PREFIX \"$prefix\")" "$prefix/lib/cmake/$name/$name-config.cmake" &&
       grep -qxF "prefix=$prefix" "$prefix/lib/pkgconfig/$name.pc" && [ -s "$prefix/share/doc/$name/copyright" ] || return 1
   done
-  grep -qF "(h ^ key) * 31" "$out/mirt-checker.exe" && ! grep -rqF deps.new "$prefix" && ! left_beside
+  grep -qF "(h ^ key) * 31 + 7;" "$out/mirt-checker.exe" && ! grep -rqF deps.new "$prefix" && ! left_beside &&
+    diff -r "$patches" "$prefix/share/doc/xerces-c/patches" >/dev/null
 }
 
 run
@@ -179,6 +195,13 @@ rm "$work/offline"
 run
 check "an upload that can be fetched" '[ $rc = 0 ] && installed && grep -qF "// fmtlib 1.1-1" "$out/mirt-checker.exe" && grep -qF " fmtlib=1.1-1 " "$out/deps/stamp"'
 check "an upload that can be fetched" '! grep -q kept "$work/said"'
+
+# each file of the series changed: the dependencies are built again
+for changed in 0001-keyed-hash.patch 0002-offset.patch series; do
+  sed -i '1i # changed' "$patches/$changed"
+  run
+  check "$changed changed" '[ $rc = 0 ] && installed && grep -qF "built the dependencies (" "$work/said"'
+done
 keep second
 
 # SIGTERM in a compile

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # scripts/build-xerces in a copy of the scripts, with apt and cmake stood in for (the "library" is the
-# patched source file), in a folder whose name holds blanks, a quote, a $ and a backslash: a run whose
-# stamp matches keeps the library with apt's lists gone and apt unreachable; a newer upload that
-# cannot be fetched, or to which the patch applies only with fuzz, leaves the library built before as
-# it was and says why (apt's own words, the version); one that fits replaces it, and so does a change
-# of the copied patch, the compiler or the hardening, each run that builds saying nothing of a library
-# kept. The prefix-map flags name each folder whole as Ninja and the shell pass them on (a real
+# source file patched by a series of two patches, the second applying on top of the first), in a
+# folder whose name holds blanks, a quote, a $ and a backslash: a run whose stamp matches keeps the
+# library with apt's lists gone and apt unreachable; a newer upload that cannot be fetched, or to
+# which a patch of the series applies only with fuzz, leaves the library built before as it was and
+# says why (apt's own words, the patch, the version), and so does a series naming a patch that is
+# not there; one that fits replaces it, and so does a change of either patch, of the series file, of
+# the compiler or of the hardening, each run that builds saying nothing of a library kept and
+# copying the series beside the library. The prefix-map flags name each folder whole as Ninja and the shell pass them on (a real
 # Ninja). Two runs at once both succeed, the second after the first (a stand-in compile holds the
 # first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its compiler and leave
 # no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there leaves the library built
@@ -16,7 +18,7 @@ source_dir=$1
 work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой', \$HOME и \\"
-mkdir -p "$root/scripts" "$root/cmake" "$root/patches" "$work/bin" "$work/archive" "$work/etc/apt/sources.list.d" \
+mkdir -p "$root/scripts" "$root/cmake" "$root/patches/xerces-c" "$work/bin" "$work/archive" "$work/etc/apt/sources.list.d" \
   "$work/etc/apt/apt.conf.d"
 cp "$source_dir"/scripts/{build-xerces,deb-src,debian-source.sh,build-run.sh,jobs.sh} "$root/scripts/"
 cp "$source_dir/cmake/Hardening.cmake" "$root/cmake/"
@@ -60,16 +62,34 @@ unsigned hash(const char* s) {
   return h;
 }
 EOF
-# patch_with MULTIPLIER: the project's patch, keying the hash and multiplying by MULTIPLIER
+# the project's series: the first patch keys the hash (its hunk clear of the line 9.9-2 changes), the
+# second, on top of it, multiplies by MULTIPLIER (patch_with MULTIPLIER)
+patches=$root/patches/xerces-c
+printf '0001-keyed-hash.patch\n0002-multiplier.patch\n' >"$patches/series"
+cat >"$patches/0001-keyed-hash.patch" <<'EOF'
+Description: Key the hash
+
+--- a/src/Hash.cpp
++++ b/src/Hash.cpp
+@@ -3,5 +3,5 @@
+   unsigned h = 0;
+   while (*s)
+-    h = h * 31 + *s++;
++    h = (h ^ key) * 31 + *s++;
+   return h;
+ }
+EOF
 patch_with() {
-  cat >"$root/patches/xerces-c-keyed-hash.patch" <<EOF
+  cat >"$patches/0002-multiplier.patch" <<EOF
+Description: Multiply by $1
+
 --- a/src/Hash.cpp
 +++ b/src/Hash.cpp
 @@ -2,6 +2,6 @@
  unsigned hash(const char* s) {
    unsigned h = 0;
    while (*s)
--    h = h * 31 + *s++;
+-    h = (h ^ key) * 31 + *s++;
 +    h = (h ^ key) * $1 + *s++;
    return h;
  }
@@ -157,19 +177,21 @@ library=$root/build/xerces-c/prefix/lib/libxerces-c.a
 stamp=$root/build/xerces-c/stamp
 # whether a folder of a run is left beside build/xerces-c
 left_beside() { [ -e "$root/build/xerces-c.new" ] || [ -e "$root/build/xerces-c.old" ]; }
+# the series as it is now beside the library (prefix/share/doc/xerces-c/patches)
+copied() { diff -r "$patches" "$root/build/xerces-c/prefix/share/doc/xerces-c/patches" >/dev/null; }
 # rebuilt WHAT MULTIPLIER: the run built the library again, with the patch of MULTIPLIER, its last
-# word that it did (its EXIT trap quiet), nothing of a library kept
+# word that it did (its EXIT trap quiet), nothing of a library kept, the series copied
 rebuilt() {
   multiplier=$2
-  check "$1" '[ $rc = 0 ] && grep -qF "(h ^ key) * $multiplier" "$library" && ! left_beside'
-  check "$1" '[ "$(tail -1 "$work/said")" = "build-xerces: built xerces-c 9.9-3 (its Debian source with xerces-c-keyed-hash.patch) into build/xerces-c/prefix" ]'
+  check "$1" '[ $rc = 0 ] && grep -qF "(h ^ key) * $multiplier" "$library" && ! left_beside && copied'
+  check "$1" '[ "$(tail -1 "$work/said")" = "build-xerces: built xerces-c 9.9-3 (its Debian source with the patches of patches/xerces-c/series) into build/xerces-c/prefix" ]'
   check "$1" '! grep -q kept "$work/said"'
 }
 
 echo 9.9-1 >"$work/listed"
 run
 check "the first build" '[ $rc = 0 ] && grep -q "(h ^ key) \* 31" "$library" && grep -qF "built xerces-c 9.9-1" "$work/said"'
-check "the first build" 'grep -qx 9.9-1 "$root/build/xerces-c/prefix/share/doc/xerces-c/version" && ! grep -q kept "$work/said"'
+check "the first build" 'grep -qx 9.9-1 "$root/build/xerces-c/prefix/share/doc/xerces-c/version" && ! grep -q kept "$work/said" && copied'
 printf '%s\n' "-ffile-prefix-map=$root/build/xerces-c.new/src/xerces-c-9.9=." "-ffile-prefix-map=$root/build/xerces-c.new/build=." \
   >"$work/words-expected"
 check "the first build's prefix maps" 'cmp -s "$work/words" "$work/words-expected"'
@@ -190,10 +212,10 @@ check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary fa
 check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
 check "an upload that cannot be fetched" 'grep -qF "xerces-c 9.9-1, is kept" "$work/said"'
 
-# online: the upload takes the patch only with fuzz
+# online: the upload takes the series' second patch only with fuzz
 rm "$work/offline"
 run
-check "a patch that needs fuzz" '[ $rc != 0 ] && grep -qF "does not apply exactly to xerces-c 9.9-2" "$work/said"'
+check "a patch that needs fuzz" '[ $rc != 0 ] && grep -qF "0002-multiplier.patch does not apply exactly to xerces-c 9.9-2" "$work/said"'
 check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
 
 # an upload the patch fits replaces the library
@@ -205,7 +227,12 @@ rebuilt "an upload that fits" 31
 # each input of the stamp changed: the library is built again, the version the same
 patch_with 37
 run
-rebuilt "the copied patch changed" 37
+rebuilt "the second patch changed" 37
+for changed in 0001-keyed-hash.patch series; do
+  sed -i '1i # changed' "$patches/$changed"
+  run
+  rebuilt "$changed changed" 37
+done
 echo 12.3.0 >"$work/compiler-version"
 run
 rebuilt "the compiler changed" 37
@@ -214,6 +241,12 @@ echo "# hardened again" >>"$root/cmake/Hardening.cmake"
 run
 rebuilt "the hardening changed" 37
 cp "$library" "$work/library"
+# a series naming a patch that is not there
+echo 0003-gone.patch >>"$patches/series"
+run
+sed -i '/^0003-gone.patch$/d' "$patches/series"
+check "a patch of the series missing" '[ $rc != 0 ] && grep -qF "0003-gone.patch, which series names, is not beside it" "$work/said"'
+check "a patch of the series missing" 'cmp -s "$library" "$work/library" && ! left_beside'
 run
 check "nothing changed" '[ $rc = 0 ] && [ ! -s "$work/said" ] && cmp -s "$library" "$work/library"'
 
