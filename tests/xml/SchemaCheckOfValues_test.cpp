@@ -318,10 +318,11 @@ TEST_F(SchemaCheckOfValues, ReferencesToIdsNeverDeclaredComeInTheOrderOfTheirNam
     EXPECT_TRUE(problems.ends_with("of 60\n")) << problems;
 }
 
-// References to IDs not declared yet may take as many bytes as the document and 32 MiB more, at
-// two bytes a character and 24 more each: more of them are refused as the input's safety refuses a
-// document, before the end of its parse; fewer, or the same references to IDs declared before
-// them, are checked.
+// References to IDs not declared yet may take as many bytes as the document and 32 MiB more,
+// counted at two bytes a character of a name and 34 more each (the most the check holds of one):
+// a document whose references reach the bound to its byte is checked, one a byte shorter, whose
+// bound is a byte less, is refused as the input's safety refuses a document, before the end of its
+// parse; the same references to IDs declared before them are checked whatever their number.
 TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
     // names of five characters, "a" and four of 36
     auto name = [](std::size_t i) {
@@ -329,18 +330,24 @@ TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
         for (int digit = 0; digit < 4; ++digit, i /= 36) text += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
         return text;
     };
-    auto references = [&](std::size_t count) {
+    auto references = [&](std::size_t count, std::size_t blanks = 0) {
         std::string list = "<idrefs>";
         for (std::size_t i = 0; i < count; ++i) list += name(i) + " ";
-        return list + "</idrefs>";
+        return list + std::string(blanks, ' ') + "</idrefs>";
     };
-    // 34 bytes each against 6 of the document: past the bound beyond some 1,200,000
-    const std::size_t many = 1'300'000;
-    const std::string refusal = refusalOf(references(many));
-    EXPECT_TRUE(refusal.starts_with("Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: "))
-        << "refused for: " << refusal;
-    const std::string fewer = problemsOf(references(1'000'000));
-    EXPECT_EQ(fewer.substr(fewer.rfind('\n', fewer.size() - 2) + 1), "of 1000000\n");
+    const std::size_t slack = std::size_t{32} << 20, counted = 2 * 5 + 34;
+    // each counted against its 6 bytes of the document: blanks after them make up the rest
+    const std::size_t fixed = documentOf(references(0)).size();
+    const std::size_t count = (slack + fixed) / (counted - 6) + 1;
+    const std::size_t blanks = count * (counted - 6) - slack - fixed;
+    const std::string atTheBound = references(count, blanks);
+    ASSERT_EQ(count * counted, documentOf(atTheBound).size() + slack);
+    std::string problems;
+    EXPECT_NO_THROW(problems = problemsOf(atTheBound)) << "refused at the bound";
+    EXPECT_EQ(problems.substr(problems.rfind('\n', problems.size() - 2) + 1), "of " + std::to_string(count) + "\n");
+    EXPECT_EQ(refusalOf(references(count, blanks - 1)),
+              "Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: " +
+                  std::to_string(count * counted - 1) + " байт");
     std::string declared;
     for (std::size_t i = 0; i < 300'000; ++i) declared += "<id>" + name(i) + "</id>";
     EXPECT_EQ(problemsOf(declared + references(300'000) + references(300'000) + references(300'000) +
