@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kFirstChunk = 4096;  // units
 constexpr std::size_t kChunk = std::size_t{1} << 20;
-// a length below this takes one unit before the text, a longer one two
-constexpr std::size_t kShortLength = 0x8000;
-
-std::size_t lengthUnits(std::size_t length) { return length < kShortLength ? 1 : 2; }
 
 }  // namespace
 

@@ -36,12 +36,25 @@ public:
     std::size_t size() const { return count_; }
     void clear();
 
+    // The most bytes the set holds for a text of `units` it files: the units, after their length,
+    // and a slot in a table at least three eighths full, beside the old table as it doubles.
+    static constexpr std::size_t mostBytesOf(std::size_t units) {
+        return sizeof(char16_t) * (lengthUnits(units) + units) + kMostSlotBytes;
+    }
+
     // Gives `visit` each text whose marks are `marks` exactly, in the order of their units (as
     // numbers, a text before those it begins), then empties the set: the texts are sorted where
     // their slots were, in no memory of their own.
     void takeInOrder(unsigned marks, const std::function<void(std::u16string_view)>& visit);
 
 private:
+    // a length below this takes one unit before the text, a longer one two
+    static constexpr std::size_t kShortLength = 0x8000;
+    static constexpr std::size_t lengthUnits(std::size_t length) { return length < kShortLength ? 1 : 2; }
+    // the slots' bytes for each text: a slot's over the three eighths taken, and as much again
+    // by half for the old slots as the table doubles
+    static constexpr std::size_t kMostSlotBytes = sizeof(std::uint64_t) * 8 * 3 / (3 * 2);
+
     // A slot: 0 when empty, else the tag, the marks and where the text starts plus one.
     static constexpr int kTagShift = 40;
     static constexpr int kMarkShift = 38;

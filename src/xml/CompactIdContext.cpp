@@ -92,13 +92,12 @@ private:
 
     // as the parser's context, which files nothing without a list or while told not to check
     bool filing() const { return parser_->getIdRefList() && checking_; }
-    // what a reference to an ID not declared yet is counted at: its units and a slot, whose table
-    // is at least three eighths full
-    static std::size_t bytesAhead(std::u16string_view id) { return 2 * id.size() + 24; }
+    // what a reference to an ID not declared yet is counted at: the most the set holds for it
+    static std::size_t bytesAhead(std::u16string_view id) { return values::TextSet::mostBytesOf(id.size()); }
 
     xercesc::ValidationContext* parser_;
     values::TextSet ids_;
-    bool checking_ = true;  // as the parser's context begins
+    bool checking_ = true;   // as the parser's context begins
     std::size_t ahead_ = 0;  // bytes of the references to IDs not declared yet
     std::size_t aheadBound_ = referencesAheadBound(0);
 };

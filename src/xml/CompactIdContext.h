@@ -2,9 +2,8 @@
 
 // The IDs a schema check meets (the objects of a signature, their manifests and properties carry
 // them) and the references to them, filed in a set of texts (values::TextSet), a few bytes beside
-// each text. Xerces-C keeps an entry, a copy of the value and an element of a bucket for each, some
-// 110 bytes an ID and 180 a reference: a report of 2,000,000 objects with IDs (52 MB) peaked at
-// 293 MiB, now at 151 MiB.
+// each text, where Xerces-C keeps an entry, a copy of the value and an element of a bucket for
+// each, many times the text.
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -17,12 +16,13 @@ XERCES_CPP_NAMESPACE_END
 
 namespace mirt::xml {
 
-// A reference to an ID not declared yet is filed, at two bytes a character of its name and some
-// 24 bytes more, where the document spent a byte a character and a blank (in a list of type
-// IDREFS, which only xsi:type reaches in a signature's open content: no element or attribute of
-// the six formats or of the signature is of it), beside the text that the parser holds whole:
-// 2,000,000 such references (16 MB) would take 150 MiB, 10,000,000 (89 MB) 507 MiB. They may take
-// as many bytes as the document and this many more, counted so.
+// A reference to an ID not declared yet is filed, counted at the most the set holds for it
+// (values::TextSet::mostBytesOf: two bytes a unit of its name and some more), where the document
+// spent a byte a character and a blank (in a list of type IDREFS, which only xsi:type reaches in a
+// signature's open content: no element or attribute of the six formats or of the signature is of
+// it), beside the text that the parser holds whole: without a bound, a file of nothing but such
+// references would cost several times its size. They may take as many bytes as the document and
+// this many more, counted so.
 inline constexpr std::size_t kReferencesAheadSlack = std::size_t{32} << 20;
 
 // The bytes such references may take in a document of `documentBytes`.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "values/CharacterCount.h"
 #include "values/LocalDateAdapter.h"
 #include "values/OffsetDateTimeAdapter.h"
 #include "values/YearAdapter.h"
@@ -12,11 +13,13 @@
 namespace mirt::xml {
 namespace {
 
-// Quotes a text of a value's length whole; of a longer one, which the schema check lets through
-// for no value it takes apart, its length only.
+// Quotes a text of a value's characters whole; of a longer one, which the schema check lets
+// through for no value it takes apart, its length only.
 [[noreturn]] void bad(std::string_view what, std::string_view text) {
-    if (text.size() > kMaxTypedValueUnits)
-        throw BindError(std::string(what) + " a text of " + std::to_string(text.size()) + " bytes");
+    // a text has no more characters than bytes
+    const std::size_t characters = text.size() <= kMaxTypedValueCharacters ? text.size() : values::characterCount(text);
+    if (characters > kMaxTypedValueCharacters)
+        throw BindError(std::string(what) + " a text of " + std::to_string(characters) + " characters");
     throw BindError(std::string(what) + " \"" + std::string(text) + "\"");
 }
 

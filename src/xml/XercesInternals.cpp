@@ -9,22 +9,10 @@
 
 namespace mirt::xml {
 
-// A private member reached through an explicit instantiation, which may name one: a tag type whose
-// `type` is the member's pointer type, a declaration `Tag::type memberOf(Tag);` in this namespace
-// and `template struct Granted<Tag, &Class::member>;` in it make `object.*memberOf(Tag{})` the
-// member.
-template <class Tag, typename Tag::type Member>
-struct Granted {
-    friend typename Tag::type memberOf(Tag) { return Member; }
-};
-
 namespace {
 
 struct ScannerOfReader {
     using type = xercesc::XMLScanner* xercesc::SAX2XMLReaderImpl::*;
-};
-struct ListenersOfReader {
-    using type = XMLSize_t xercesc::SAX2XMLReaderImpl::*;
 };
 // the schema validator of a scanner, its buffer of an element's text and the buffer's growing
 struct SchemaValidatorOfScanner {
@@ -47,14 +35,12 @@ struct ValidatingOfScanner {
 }  // namespace
 
 ScannerOfReader::type memberOf(ScannerOfReader);
-ListenersOfReader::type memberOf(ListenersOfReader);
 SchemaValidatorOfScanner::type memberOf(SchemaValidatorOfScanner);
 TextOfValidator::type memberOf(TextOfValidator);
 GrowthOfBuffer::type memberOf(GrowthOfBuffer);
 ContextOfScanner::type memberOf(ContextOfScanner);
 ValidatingOfScanner::type memberOf(ValidatingOfScanner);
 template struct Granted<ScannerOfReader, &xercesc::SAX2XMLReaderImpl::fScanner>;
-template struct Granted<ListenersOfReader, &xercesc::SAX2XMLReaderImpl::fAdvDHCount>;
 template struct Granted<SchemaValidatorOfScanner, &xercesc::IGXMLScanner::fSchemaValidator>;
 template struct Granted<TextOfValidator, &xercesc::SchemaValidator::fDatatypeBuffer>;
 template struct Granted<GrowthOfBuffer, &xercesc::XMLBuffer::ensureCapacity>;
@@ -62,8 +48,6 @@ template struct Granted<ContextOfScanner, &xercesc::XMLScanner::fValidationConte
 template struct Granted<ValidatingOfScanner, &xercesc::XMLScanner::fValidate>;
 
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader) { return *(reader.*memberOf(ScannerOfReader{})); }
-
-std::size_t listenersOf(xercesc::SAX2XMLReaderImpl& reader) { return reader.*memberOf(ListenersOfReader{}); }
 
 xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner) {
     return scanner.*memberOf(ContextOfScanner{});

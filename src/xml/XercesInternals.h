@@ -11,14 +11,20 @@ class ValidationContext;
 class XMLScanner;
 XERCES_CPP_NAMESPACE_END
 
-// What Xerces-C keeps private of a SAX2 reader and the checker reaches all the same (the .cpp says how).
+// What Xerces-C keeps private of a SAX2 reader and the checker reaches all the same.
 namespace mirt::xml {
+
+// A private member reached through an explicit instantiation, which may name one: a tag type whose
+// `type` is the member's pointer type, a declaration `Tag::type memberOf(Tag);` in this namespace
+// and `template struct Granted<Tag, &Class::member>;` in it make `object.*memberOf(Tag{})` the
+// member.
+template <class Tag, typename Tag::type Member>
+struct Granted {
+    friend typename Tag::type memberOf(Tag) { return Member; }
+};
 
 // The scanner of a SAX2 reader.
 xercesc::XMLScanner& scannerOf(xercesc::SAX2XMLReaderImpl& reader);
-
-// The listeners to the scanner's events a SAX2 reader holds (its advanced document handlers).
-std::size_t listenersOf(xercesc::SAX2XMLReaderImpl& reader);
 
 // The validation context of a scanner (the IDs and references it meets), which it owns.
 xercesc::ValidationContext*& validationContextOf(xercesc::XMLScanner& scanner);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -57,7 +58,8 @@ struct NameKey {
 // By the keyed hash of the name's units and the namespace's id.
 struct NameKeyHash {
     std::size_t operator()(const NameKey& key) const {
-        const std::string_view units(reinterpret_cast<const char*>(key.name.data()), key.name.size() * sizeof(char16_t));
+        const std::string_view units(reinterpret_cast<const char*>(key.name.data()),
+                                     key.name.size() * sizeof(char16_t));
         return values::KeyedHash{}(units) ^ (key.of * 0x9E3779B97F4A7C15ull);
     }
 };
@@ -76,7 +78,7 @@ public:
     NamesMet() { clear(); }
 
     // Whether the name was met before (it is now).
-    bool met(const ElementName& name) {
+    bool met(ElementName name) {
         const std::size_t slot = slotOf(name);
         return slots_[slot] == name ? true : metFurther(name, slot);
     }
@@ -92,11 +94,12 @@ private:
     static constexpr std::size_t kFirstSlots = std::size_t{1} << kFirstBits;
 
     std::size_t slotOf(const ElementName& name) const {
-        const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ (std::uint64_t{name.uri} << 40);
+        const std::uint64_t mixed =
+            (reinterpret_cast<std::uintptr_t>(name.element) >> 4) ^ (std::uint64_t{name.uri} << 40);
         return mixed * 0x9E3779B97F4A7C15ull >> shift_;
     }
     std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
-    [[gnu::noinline]] bool metFurther(const ElementName& name, std::size_t slot) {
+    [[gnu::noinline]] bool metFurther(ElementName name, std::size_t slot) {
         for (;; slot = next(slot)) {
             if (slots_[slot] == name) return true;
             if (slots_[slot].element == nullptr) break;
@@ -132,39 +135,44 @@ std::string tooDeep() {
     return "Превышена допустимая глубина вложенности элементов: " + std::to_string(kMaxElementDepth);
 }
 
+// Out of line, as every refusal of a listener: a start tag's own work holds no text.
+[[noreturn, gnu::noinline, gnu::cold]] void refuseTooDeep() { refuse(tooDeep()); }
+
 std::string tooManyElementNames() {
     return "Превышено допустимое число различных имён элементов: " + std::to_string(kMaxElementNames);
 }
 
-// How the text of an element is bounded: not at all, whole, or item by item (a list's).
-enum class TextBound : std::uint8_t { None, Whole, Items };
+// How the text of an element is bounded: not at all, as one value, or item by item (a list's).
+enum class TextBound : std::uint8_t { None, Value, Items };
+
+using Kind = xercesc::DatatypeValidator::ValidatorType;
+
+// The kinds of the types Xerces-C takes as text, which have no bound.
+constexpr Kind kTextKinds[] = {xercesc::DatatypeValidator::String,      xercesc::DatatypeValidator::Name,
+                               xercesc::DatatypeValidator::NCName,      xercesc::DatatypeValidator::ENTITY,
+                               xercesc::DatatypeValidator::Boolean,     xercesc::DatatypeValidator::HexBinary,
+                               xercesc::DatatypeValidator::Base64Binary};
+
+// The table below holds the kinds before List, which must be all the atomic ones: those taken as
+// text among them, and the kinds that are no atomic type's (a list, a union, anySimpleType) past it.
+static_assert(std::ranges::all_of(kTextKinds, [](Kind kind) { return kind < xercesc::DatatypeValidator::List; }));
+static_assert(xercesc::DatatypeValidator::NOTATION < xercesc::DatatypeValidator::List &&
+              xercesc::DatatypeValidator::Union > xercesc::DatatypeValidator::List &&
+              xercesc::DatatypeValidator::AnySimpleType > xercesc::DatatypeValidator::List);
 
 // The bound of a text of a type that is no list or union, by its kind: all but those Xerces-C
 // takes as text.
 constexpr std::array<TextBound, xercesc::DatatypeValidator::List> kAtomicBounds = [] {
     std::array<TextBound, xercesc::DatatypeValidator::List> bounds{};
-    for (std::size_t kind = 0; kind < bounds.size(); ++kind) {
-        switch (kind) {
-            case xercesc::DatatypeValidator::String:
-            case xercesc::DatatypeValidator::Name:
-            case xercesc::DatatypeValidator::NCName:
-            case xercesc::DatatypeValidator::ENTITY:
-            case xercesc::DatatypeValidator::Boolean:
-            case xercesc::DatatypeValidator::HexBinary:
-            case xercesc::DatatypeValidator::Base64Binary:
-                bounds[kind] = TextBound::None;
-                break;
-            default:
-                bounds[kind] = TextBound::Whole;
-        }
-    }
+    bounds.fill(TextBound::Value);
+    for (const Kind kind : kTextKinds) bounds[kind] = TextBound::None;
     return bounds;
 }();
 
 TextBound composedBoundOf(const xercesc::DatatypeValidator* type);
 
-// The bound of a text of `type` (kMaxTypedValueUnits): of a type that Xerces-C takes apart, or a
-// list or a union of one. Most types are of a kind, looked up at once.
+// The bound of a text of `type` (kMaxTypedValueCharacters): of a type that Xerces-C takes apart, or
+// a list or a union of one. Most types are of a kind, looked up at once.
 inline TextBound boundOf(const xercesc::DatatypeValidator* type) {
     if (type == nullptr) return TextBound::None;
     const auto kind = type->getType();
@@ -183,13 +191,13 @@ TextBound composedBoundOf(const xercesc::DatatypeValidator* type) {
         case DatatypeValidator::Union: {
             const auto* members = static_cast<const xercesc::UnionDatatypeValidator*>(type)->getMemberTypeValidators();
             for (XMLSize_t i = 0; members != nullptr && i < members->size(); ++i)
-                if (boundOf(members->elementAt(i)) != TextBound::None) return TextBound::Whole;
+                if (boundOf(members->elementAt(i)) != TextBound::None) return TextBound::Value;
             return TextBound::None;
         }
         case DatatypeValidator::AnySimpleType:
             return TextBound::None;
         default:
-            return TextBound::Whole;
+            return TextBound::Value;
     }
 }
 
@@ -205,12 +213,16 @@ std::string builtInNameOf(const xercesc::DatatypeValidator* type) {
     return "anySimpleType";
 }
 
-// The text of an open element the schema check takes as a value of a type it bounds: the units
-// counted so far, of the whole text or of the item it is in.
+// Whether a unit of UTF-16 is the second of a surrogate pair, which with the first is one
+// character (the scanner passes on no unpaired surrogate).
+inline bool isSecondOfPair(XMLCh unit) { return (unit & 0xFC00) == 0xDC00; }
+
+// The text of an open element the schema check takes as a value of a type it bounds: the
+// characters counted so far, of the whole text or of the item it is in.
 struct TypedText {
     TextBound bound = TextBound::None;
     const xercesc::DatatypeValidator* type = nullptr;
-    std::size_t units = 0;
+    std::size_t characters = 0;
 };
 
 // Counts open elements, the namespace declarations in scope and the names of elements of its
@@ -224,39 +236,17 @@ struct TypedText {
 // local name in its namespace, the others one for each name as written. Each parse counts local
 // names in their namespaces, the same whichever its scanner is: a document is refused alike by
 // every parse.
-//
-// A parse that checks a schema also counts the text of each element whose value it takes as a
-// type it bounds (boundOf), as the scanner hands it on in pieces, and refuses it past
-// kMaxTypedValueUnits before the validator copies it at the element's end: the text of an element
-// with children, which the validator takes whole too, is counted across them.
 class BoundsGuard final : public ScannerEventListener {
 public:
-    // `scanner` checks a schema where `typed`: only then are texts counted.
-    BoundsGuard(xercesc::XMLScanner& scanner, bool typed) : scanner_(scanner), typed_(typed) {}
-
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
     void startElement(const xercesc::XMLElementDecl& element, const unsigned int uri, const XMLCh* const prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool) override {
-        if (depth_ >= kMaxElementDepth) refuse(tooDeep());
+        if (depth_ >= kMaxElementDepth) refuseTooDeep();
         if (!names_.met({&element, uri})) countName(element, uri, prefix);
         if (count != 0) countAttributes(attributes, count, isEmpty);
-        if (isEmpty) return;
-        texts_[depth_] = typed_ ? typedText() : TypedText{};
-        ++depth_;
-    }
-    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
-        if (depth_ == 0) return;
-        TypedText& text = texts_[depth_ - 1];
-        if (text.bound == TextBound::None) return;
-        if (text.bound == TextBound::Whole) {
-            std::size_t blanks = 0;
-            for (XMLSize_t i = 0; i < length; ++i) blanks += isXmlSpace(chars[i]);
-            text.units += length - blanks;
-            if (text.units <= kMaxTypedValueUnits) return;
-        }
-        countText(text, chars, length);
+        if (!isEmpty) ++depth_;
     }
     void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
         if (depth_ == 0) return;
@@ -295,26 +285,6 @@ private:
         inScope_ += declared;
     }
 
-    // The bound of the text of the element the scanner has just begun.
-    TypedText typedText() const {
-        const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
-        const TextBound bound = boundOf(type);
-        return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
-    }
-
-    // Counts a piece of a list's text, and refuses the document past the bound (a whole text is
-    // counted as it comes). White space is not counted (the scanner hands on the text as the
-    // document has it, or with white space collapsed as the type has it, and both count alike),
-    // and ends an item of a list.
-    [[gnu::noinline]] static void countText(TypedText& text, const XMLCh* chars, XMLSize_t length) {
-        if (text.bound == TextBound::Items) {
-            for (XMLSize_t i = 0; i < length && text.units <= kMaxTypedValueUnits; ++i)
-                text.units = isXmlSpace(chars[i]) ? 0 : text.units + 1;
-        }
-        if (text.units > kMaxTypedValueUnits)
-            refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));
-    }
-
     void begin() {
         depth_ = inScope_ = 0;
         declared_.fill(0);
@@ -322,32 +292,104 @@ private:
         pairs_.clear();
     }
 
-    xercesc::XMLScanner& scanner_;
-    const bool typed_;
     std::size_t depth_ = 0;    // open elements
     std::size_t inScope_ = 0;  // their namespace declarations
     // the declarations of the open element at each depth, outermost first; none elsewhere
     std::array<std::size_t, kMaxElementDepth> declared_{};
-    // the text of the open element at each depth, outermost first
-    std::array<TypedText, kMaxElementDepth> texts_{};
     NamesMet names_;
     std::unordered_set<NameKey, NameKeyHash> pairs_;  // local names in their namespaces
 };
 
-// What the bounds of one parser's parses count, listening to its scanner while it lives.
+// Counts the text of each element that the schema check of its scanner takes as a value of a type
+// it bounds (boundOf), as the scanner hands it on in pieces, and refuses it past
+// kMaxTypedValueCharacters before the validator copies it at the element's end: the text of an
+// element with children, which the validator takes whole too, is counted across them. White space
+// is not counted (the scanner hands on the text as the document has it, or with white space
+// collapsed as the type has it, and both count alike), and ends an item of a list.
+class TypedTextGuard final : public ScannerEventListener {
+public:
+    explicit TypedTextGuard(xercesc::XMLScanner& scanner) : scanner_(scanner) {}
+
+    void startDocument() override { depth_ = 0; }
+    void resetDocument() override { depth_ = 0; }
+    void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool isEmpty,
+                      const bool) override {
+        if (isEmpty) return;
+        if (depth_ >= kMaxElementDepth) refuseTooDeep();
+        texts_[depth_++] = typedText();
+    }
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
+        if (depth_ == 0) return;
+        TypedText& text = texts_[depth_ - 1];
+        switch (text.bound) {
+            case TextBound::None:
+                return;
+            case TextBound::Value: {
+                // the fast path, inline: most typed texts are values of a few characters in one piece
+                std::size_t skipped = 0;
+                for (XMLSize_t i = 0; i < length; ++i) skipped += isXmlSpace(chars[i]) | isSecondOfPair(chars[i]);
+                text.characters += length - skipped;
+                if (text.characters > kMaxTypedValueCharacters) refuseText(text);
+                return;
+            }
+            case TextBound::Items:
+                countItems(text, chars, length);
+        }
+    }
+    void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
+        if (depth_ != 0) --depth_;
+    }
+
+private:
+    // The bound of the text of the element the scanner has just begun.
+    TypedText typedText() const {
+        const xercesc::DatatypeValidator* type = textTypeOf(scanner_);
+        const TextBound bound = boundOf(type);
+        return bound == TextBound::None ? TypedText{} : TypedText{bound, type, 0};
+    }
+
+    // Counts a piece of a list's text, the characters of the item it is in, and refuses the
+    // document past the bound.
+    [[gnu::noinline]] static void countItems(TypedText& text, const XMLCh* chars, XMLSize_t length) {
+        for (XMLSize_t i = 0; i < length && text.characters <= kMaxTypedValueCharacters; ++i)
+            text.characters = isXmlSpace(chars[i]) ? 0 : text.characters + !isSecondOfPair(chars[i]);
+        if (text.characters > kMaxTypedValueCharacters) refuseText(text);
+    }
+
+    [[noreturn, gnu::noinline]] static void refuseText(const TypedText& text) {
+        refuse(tooLongTypedValue(builtInNameOf(text.type), text.bound == TextBound::Items));
+    }
+
+    xercesc::XMLScanner& scanner_;
+    std::size_t depth_ = 0;  // open elements
+    // the text of the open element at each depth, outermost first
+    std::array<TypedText, kMaxElementDepth> texts_{};
+};
+
+// Whether a parse of `reader` checks a schema.
+bool checksSchema(xercesc::SAX2XMLReaderImpl& reader) {
+    return reader.getFeature(xercesc::XMLUni::fgSAX2CoreValidation) &&
+           reader.getFeature(xercesc::XMLUni::fgXercesSchema);
+}
+
+// What the bounds of one parser's parses count, listening to its scanner while it lives: the
+// markup's in every parse, the typed texts' in a parse that checks a schema.
 class Safety final : public InputSafety {
 public:
-    explicit Safety(xercesc::SAX2XMLReaderImpl& reader)
-        : reader_(reader),
-          bounds_(scannerOf(reader), reader.getFeature(xercesc::XMLUni::fgSAX2CoreValidation) &&
-                                         reader.getFeature(xercesc::XMLUni::fgXercesSchema)) {
+    explicit Safety(xercesc::SAX2XMLReaderImpl& reader) : reader_(reader) {
         reader_.installAdvDocHandler(&bounds_);
+        if (checksSchema(reader)) reader_.installAdvDocHandler(&texts_.emplace(scannerOf(reader)));
     }
-    ~Safety() override { reader_.removeAdvDocHandler(&bounds_); }
+    ~Safety() override {
+        if (texts_) reader_.removeAdvDocHandler(&*texts_);
+        reader_.removeAdvDocHandler(&bounds_);
+    }
 
 private:
     xercesc::SAX2XMLReaderImpl& reader_;
     BoundsGuard bounds_;
+    std::optional<TypedTextGuard> texts_;
 };
 
 class BoundedSecurityManager final : public xercesc::SecurityManager {
@@ -382,7 +424,7 @@ std::string tooLongInstruction() {
 
 std::string tooLongTypedValue(std::string_view type, bool item) {
     return "Превышена допустимая длина значения типа xs:" + std::string(type) + (item ? " в списке" : "") + ": " +
-           std::to_string(kMaxTypedValueUnits) + " символов";
+           std::to_string(kMaxTypedValueCharacters) + " символов";
 }
 
 std::string tooManyNamespaceNames(std::size_t bound) {

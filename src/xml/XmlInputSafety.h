@@ -42,15 +42,15 @@ inline constexpr std::size_t kMaxNamespaceDeclarations = 100;
 // a URI, an identifier or a MIME type, a few dozen characters.
 inline constexpr std::size_t kMaxAttributeValueBytes = 65536;
 
-// The characters other than white space of one element's text that the schema check takes as a
-// number (xs:decimal, the integers, xs:float, xs:double), a duration, a date or a time, a URI, a
-// qualified name, a notation, an ID or a reference to one, and of one item of a list of such a
-// type. Xerces-C copies such a text twice or three times over before it checks it, and takes the
-// digits of a number apart in time growing with their square: a number of 40 MB peaked at
-// 270 MiB, a URI or a date at 200 MiB. None of the six formats nor a signature has such a value
-// of more than a few dozen characters; a text the schema check takes as text (a string, a name, a
-// base64 or hexadecimal value) has no such bound.
-inline constexpr std::size_t kMaxTypedValueUnits = 4096;
+// The characters (code points) other than white space of one element's text that the schema
+// check takes as a number (xs:decimal, the integers, xs:float, xs:double), a duration, a date or a
+// time, a URI, a qualified name, a notation, an ID or a reference to one, and of one item of a
+// list of such a type. Xerces-C copies such a text twice or three times over before it checks it,
+// and takes the digits of a number apart in time growing with their square. None of the six
+// formats nor a signature has such a value of more than a few dozen characters; a text the schema
+// check takes as text (a string, a name, a boolean, a base64 or hexadecimal value) has no such
+// bound.
+inline constexpr std::size_t kMaxTypedValueCharacters = 4096;
 
 // The bytes of one name: an element's (in its start or end tag), an attribute's, an entity's that
 // a reference gives, a processing instruction's target and any in the document type declaration;
@@ -61,19 +61,18 @@ inline constexpr std::size_t kMaxTypedValueUnits = 4096;
 inline constexpr std::size_t kMaxNameBytes = 65536;
 
 // The bytes of a processing instruction after its target, which Xerces-C holds whole in UTF-16
-// before any handler sees it, at some five times its bytes: this costs a few megabytes at most.
+// before any handler sees it, several times over: within this bound that costs a few megabytes.
 // A report's instructions, if any, name a form and its version in a few dozen bytes.
 inline constexpr std::size_t kMaxInstructionBytes = 1048576;
 
 // Distinct namespace names (URIs) one document declares, as it spells them, and distinct
 // prefixes it declares them for (the default namespace one of them), and their bytes together:
-// Xerces-C keeps each until the end of the parse, at some 150 to 230 bytes beside its own and at
-// up to five times its bytes, which a file of nothing but such declarations on elements side by
-// side pays for with a few dozen bytes each. So each bound is a count that any document may
-// reach (some 25 MB of the parser's memory), and one more for every so many bytes of the
-// document: a report that declares fresh prefixes on every person, as streaming writers do,
-// stays within them however large it is (a thousand bytes a prefix), and what the parser keeps
-// of the worst document within them stays about its own size. A report declares a dozen or two
+// Xerces-C keeps each until the end of the parse, at many times its bytes and more beside them,
+// which a file of nothing but such declarations on elements side by side pays for with a few
+// dozen bytes each. So each bound is a count that any document may reach (a parser's memory of
+// some megabytes), and one more for every so many bytes of the document: a report that declares
+// fresh prefixes on every person, as streaming writers do, stays within them however large it
+// is, and what the parser keeps of the worst document within them stays about its own size. A report declares a dozen or two
 // names and prefixes of a few dozen bytes, the same again on every element that declares them
 // again.
 inline constexpr std::size_t kMaxNamespaceNames = 100000;
@@ -101,8 +100,7 @@ constexpr std::size_t namespaceBytesBound(std::size_t bytes) {
 inline constexpr std::size_t kMaxElementNames = 1024;
 
 // Distinct prefixes a document may declare and be read by two parses side by side: a parse
-// without the schema keeps a declaration for every name as written, prefix and all, some hundred
-// bytes each, so that a document declaring a fresh prefix on every element it writes is read by
+// without the schema keeps a declaration for every name as written, prefix and all, so that a document declaring a fresh prefix on every element it writes is read by
 // the schema check's parse alone, which keeps a declaration for every local name in its namespace.
 inline constexpr std::size_t kMaxPrefixesOfTwoParses = 64;
 
@@ -157,7 +155,7 @@ public:
 // kMaxElementDepth, an element that gives more than kMaxElementAttributes attributes, an element
 // with more than kMaxNamespaceDeclarations namespace declarations in scope, elements of more
 // than kMaxElementNames distinct names and, in a parse that checks a schema, a value longer than
-// kMaxTypedValueUnits where it bounds one.
+// kMaxTypedValueCharacters where it bounds one.
 [[nodiscard]] std::unique_ptr<InputSafety> applyInputSafety(xercesc::SAX2XMLReaderImpl& reader);
 
 // A listener to the scanner's own document events that keeps state beside a reader: every event

@@ -17,11 +17,25 @@
 #include <string>
 #include <vector>
 
+namespace mirt::xml {
+namespace {
+struct ListenersOfReader {
+    using type = XMLSize_t xercesc::SAX2XMLReaderImpl::*;
+};
+}  // namespace
+ListenersOfReader::type memberOf(ListenersOfReader);
+template struct Granted<ListenersOfReader, &xercesc::SAX2XMLReaderImpl::fAdvDHCount>;
+}  // namespace mirt::xml
+
 namespace {
 
 using xercesc::XMLUni;
 
-using mirt::xml::listenersOf;
+// The listeners to the scanner's events a SAX2 reader holds (its advanced document handlers),
+// which it keeps private.
+std::size_t listenersOf(xercesc::SAX2XMLReaderImpl& reader) {
+    return reader.*mirt::xml::memberOf(mirt::xml::ListenersOfReader{});
+}
 
 // The errors of a parse, counted; a fatal one ends it.
 class CountingHandler final : public xercesc::DefaultHandler {
@@ -41,7 +55,7 @@ std::string nested(std::size_t depth) {
 // A parse leaves the reader none of its own: the caller's handlers are the reader's again, though
 // the parse told them the document's places through handlers of its own (a long comment), and the
 // reader holds no listener of the bounds, only the caller's, which it lets go in any order; alike
-// when the parse fails.
+// when the parse fails, and where it checks a schema (whose texts the bounds count too).
 TEST(ReaderAfterAParse, HoldsTheCallersHandlersAndNoListenerOfItsOwn) {
     xml_test::ensureXerces();
     const std::string longComment = "<!--" + std::string(2 * mirt::xml::InputEdits::kLong, 'c') + "-->";
@@ -57,31 +71,34 @@ TEST(ReaderAfterAParse, HoldsTheCallersHandlersAndNoListenerOfItsOwn) {
         {"a document the gate refuses", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true},
         {"a document cut short after a long comment", "<a>" + longComment + "<b>", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
-        reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-        reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
-        CountingHandler handler;
-        mirt::xml::ScannerEventListener callersListener, callersOther;
-        reader.installAdvDocHandler(&callersListener);
-        reader.installAdvDocHandler(&callersOther);
-        bool failed = false;
-        try {
-            mirt::xml::parseAsReport(reader, c.document, u"document", &handler, &handler);
-        } catch (...) {
-            failed = true;
+    for (const bool checksSchema : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(checksSchema ? "checking a schema: " : "") + c.name);
+            xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+            reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+            reader.setFeature(XMLUni::fgSAX2CoreValidation, checksSchema);
+            reader.setFeature(XMLUni::fgXercesSchema, checksSchema);
+            CountingHandler handler;
+            mirt::xml::ScannerEventListener callersListener, callersOther;
+            reader.installAdvDocHandler(&callersListener);
+            reader.installAdvDocHandler(&callersOther);
+            bool failed = false;
+            try {
+                mirt::xml::parseAsReport(reader, c.document, u"document", &handler, &handler);
+            } catch (...) {
+                failed = true;
+            }
+            EXPECT_EQ(failed, c.fails);
+            EXPECT_EQ(reader.getContentHandler(), &handler);
+            EXPECT_EQ(reader.getErrorHandler(), &handler);
+            ASSERT_EQ(listenersOf(reader), 2u);
+            // the first before the last: the list is compacted past the one removed
+            EXPECT_TRUE(reader.removeAdvDocHandler(&callersListener));
+            EXPECT_EQ(listenersOf(reader), 1u);
+            EXPECT_FALSE(reader.removeAdvDocHandler(&callersListener));
+            EXPECT_TRUE(reader.removeAdvDocHandler(&callersOther));
+            EXPECT_EQ(listenersOf(reader), 0u);
         }
-        EXPECT_EQ(failed, c.fails);
-        EXPECT_EQ(reader.getContentHandler(), &handler);
-        EXPECT_EQ(reader.getErrorHandler(), &handler);
-        ASSERT_EQ(listenersOf(reader), 2u);
-        // the first before the last: the list is compacted past the one removed
-        EXPECT_TRUE(reader.removeAdvDocHandler(&callersListener));
-        EXPECT_EQ(listenersOf(reader), 1u);
-        EXPECT_FALSE(reader.removeAdvDocHandler(&callersListener));
-        EXPECT_TRUE(reader.removeAdvDocHandler(&callersOther));
-        EXPECT_EQ(listenersOf(reader), 0u);
     }
 }
 

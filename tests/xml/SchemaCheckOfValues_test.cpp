@@ -1,11 +1,19 @@
 #include "app/ResourceAccessXmlValidationService.h"
 #include "xml/CompactIdContext.h"
+#include "xml/SchemaSetGrammar.h"
+#include "xml/XercesText.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XmlDocumentValidationException.h"
 #include "xml/XmlInputSafety.h"
 #include "xml/XmlValidationService.h"
 
 #include <gtest/gtest.h>
+
+#include <xercesc/internal/ValidationContextImpl.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/validators/datatype/DatatypeValidator.hpp>
+#include <xercesc/validators/schema/SchemaGrammar.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +39,7 @@ const std::string kSchema =
   <xs:simpleType name="enumInts"><xs:restriction base="v:ints"><xs:enumeration value="1 2 3"/><xs:enumeration value="4"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="patInts"><xs:restriction base="v:ints"><xs:pattern value="[1-5 ]*"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="patFew"><xs:restriction base="v:patInts"><xs:length value="2"/><xs:pattern value="1.*"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="uris"><xs:list itemType="xs:anyURI"/></xs:simpleType>
   <xs:element name="r"><xs:complexType><xs:choice maxOccurs="unbounded">
     <xs:element name="nmtokens" type="xs:NMTOKENS"/>
     <xs:element name="entities" type="xs:ENTITIES"/>
@@ -42,6 +51,7 @@ const std::string kSchema =
     <xs:element name="pat" type="v:patInts"/>
     <xs:element name="patfew" type="v:patFew"/>
     <xs:element name="fixed" type="v:ints" fixed="1 2 3"/>
+    <xs:element name="uris" type="v:uris"/>
     <xs:element name="b64" type="xs:base64Binary"/>
     <xs:element name="b64len"><xs:simpleType><xs:restriction base="xs:base64Binary"><xs:length value="4"/></xs:restriction></xs:simpleType></xs:element>
     <xs:element name="b64enum"><xs:simpleType><xs:restriction base="xs:base64Binary"><xs:enumeration value="3q2+7w=="/></xs:restriction></xs:simpleType></xs:element>
@@ -58,25 +68,36 @@ protected:
         xml_test::ensureXerces();
         const std::vector<std::string_view> list = {kName};
         service_ = new ResourceAccessXmlValidationService(ResourceAccessXmlValidationService::createSchema(
-            list, [](std::string_view n) { return n == kName ? std::optional<std::string_view>(kSchema) : std::nullopt; }));
+            list,
+            [](std::string_view n) { return n == kName ? std::optional<std::string_view>(kSchema) : std::nullopt; }));
     }
     static void TearDownTestSuite() {
         delete service_;
         service_ = nullptr;
     }
 
+    // The document of `body` in the root.
+    static std::string documentOf(const std::string& body) {
+        return "<r xmlns=\"urn:v\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+               " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+               body + "</r>";
+    }
+
     // The problems of `body` in the root, a line each: its column and message; the count of them all
-    // last, where it is more than those kept.
-    static std::string problemsOf(const std::string& body) {
+    // last, where it is more than those kept. Checked alone, or feeding a reading where
+    // `fedReading`: the scanner then hands on the text as the document has it, not as the type
+    // collapses its white space.
+    static std::string problemsOf(const std::string& body, bool fedReading = false) {
         try {
-            service_->validate("<r xmlns=\"urn:v\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
-                               " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">" +
-                               body + "</r>");
+            xercesc::DefaultHandler reading;
+            if (fedReading)
+                service_->validate(documentOf(body), reading);
+            else
+                service_->validate(documentOf(body));
         } catch (const XmlDocumentValidationException& e) {
             std::string problems;
             for (const XmlValidationError& error : e.errors())
-                problems += std::to_string(error.columnNumber.value_or(0)) + " " +
-                            error.message.value_or("") + "\n";
+                problems += std::to_string(error.columnNumber.value_or(0)) + " " + error.message.value_or("") + "\n";
             if (e.errorCount() != e.errors().size()) problems += "of " + std::to_string(e.errorCount()) + "\n";
             return problems;
         }
@@ -84,9 +105,9 @@ protected:
     }
 
     // The reason the input's safety refuses `body` in the root for, or "" where it is checked.
-    static std::string refusalOf(const std::string& body) {
+    static std::string refusalOf(const std::string& body, bool fedReading = false) {
         try {
-            problemsOf(body);
+            problemsOf(body, fedReading);
         } catch (const XmlDocumentUnmarshalException& e) {
             try {
                 std::rethrow_exception(e.cause());
@@ -116,7 +137,8 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
         {"items between white space of every kind", "<nmtokens> a b\tc\nd\r </nmtokens>", ""},
         {"an item of the wrong type", "<nmtokens>  a  !b c  </nmtokens>",
          "148 value '!b' does not match regular expression facet '\\c+'\n"},
-        {"no item", "<nmtokens>   </nmtokens>", "140 value '' has length '0' which is less than minLength facet value '1'\n"},
+        {"no item", "<nmtokens>   </nmtokens>",
+         "140 value '' has length '0' which is less than minLength facet value '1'\n"},
         {"no item, no text", "<nmtokens></nmtokens>",
          "137 value '' has length '0' which is less than minLength facet value '1'\n"},
         {"an entity, which no document declares", "<entities>a b</entities>", "140 value 'a' is invalid ENTITY\n"},
@@ -158,17 +180,117 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
          "170 value '3q2+7x==' is invalid Base64-encoded binary\n"
          "189 value '3q2+7wR=' is invalid Base64-encoded binary\n"
          "208 value '3q2+!w==' is invalid Base64-encoded binary\n"},
+        {"base64 with padding inside its data", "<b64>3q==7w==</b64><b64>3q2+7w==3q2+7w==</b64><b64>3q=+7w==</b64>",
+         "135 value '3q==7w==' is invalid Base64-encoded binary\n"
+         "162 value '3q2+7w==3q2+7w==' is invalid Base64-encoded binary\n"
+         "181 value '3q=+7w==' is invalid Base64-encoded binary\n"},
         {"base64 of characters whose low byte is one of base64 or the end",
          "<b64>3q2&#x141;7w==</b64><b64>3q2+&#x100;7w==</b64>", ""},
         {"base64 of a length", "<b64len>3q2+7w==</b64len><b64len>3q2+7wQ=</b64len>",
          "166 value '3q2+7wQ=' has length '5' which is not equal to length facet value '4'\n"},
-        {"base64 of an enumeration", "<b64enum>3q2+7w==</b64enum><b64enum>3q2+ 7w==</b64enum><b64enum>3q2+7wQ=</b64enum>",
+        {"base64 of an enumeration",
+         "<b64enum>3q2+7w==</b64enum><b64enum>3q2+ 7w==</b64enum><b64enum>3q2+7wQ=</b64enum>",
          "198 value '3q2+7wQ=' not in enumeration\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(problemsOf(c.body), c.problems);
     }
+}
+
+// The list types' validator takes the items of a text as the document has it, between white space
+// of every kind (blank, tab, line feed, carriage return), before, between and after them, and no
+// other character (NEL, LINE SEPARATOR, NO-BREAK SPACE) as white space: so does it check each item,
+// count them against a length, compare a list with an enumeration's and with another list, and
+// write a list's canonical form. The scanner collapses a list's white space before the schema check
+// sees it; the validator is given the raw text here.
+TEST_F(SchemaCheckOfValues, ListValidatorTakesItemsBetweenWhiteSpaceOfEveryKind) {
+    const std::vector<std::string_view> list = {kName};
+    const auto pool = mirt::xml::compileSchemaSet(
+        list, [](std::string_view n) { return n == kName ? std::optional<std::string_view>(kSchema) : std::nullopt; });
+    xercesc::SchemaGrammar* grammar = nullptr;
+    for (auto grammars = pool->getGrammarEnumerator(); grammars.hasMoreElements();)
+        if (auto* g = dynamic_cast<xercesc::SchemaGrammar*>(&grammars.nextElement());
+            g && mirt::xml::toUtf8(g->getTargetNamespace()) == "urn:v")
+            grammar = g;
+    ASSERT_NE(grammar, nullptr);
+    auto* manager = xercesc::XMLPlatformUtils::fgMemoryManager;
+    auto type = [&](const char* name) {
+        xercesc::DatatypeValidator* validator =
+            grammar->getDatatypeRegistry()->getDatatypeValidator(mirt::xml::fromUtf8(name).c_str());
+        EXPECT_NE(validator, nullptr) << name;
+        return validator;
+    };
+    const std::string blanks = " \t\n\r", nel = "\xC2\x85", lineSeparator = "\xE2\x80\xA8", noBreak = "\xC2\xA0";
+
+    // the validation of a text: "" or why it fails
+    const struct {
+        const char* name;
+        const char* type;
+        std::string text;
+        std::string failure;
+    } checks[] = {
+        {"items between white space of every kind", "NMTOKENS", blanks + "a" + blanks + "b\tc\nd\re" + blanks, ""},
+        {"no item between white space of every kind", "NMTOKENS", blanks + blanks,
+         "value '" + blanks + blanks + "' has length '0' which is less than minLength facet value '1'"},
+        {"items against their type", "urn:v,ints", "\t1\n02\r+3 ", ""},
+        {"NEL between items, which is none of a list's white space", "urn:v,ints", "1" + nel + "2",
+         "value '1" + nel + "2' does not match regular expression facet '[+\\-]?[0-9]+'"},
+        {"LINE SEPARATOR between items", "urn:v,ints", "1" + lineSeparator + "2",
+         "value '1" + lineSeparator + "2' does not match regular expression facet '[+\\-]?[0-9]+'"},
+        {"NO-BREAK SPACE between items", "urn:v,ints", "1" + noBreak + "2",
+         "value '1" + noBreak + "2' does not match regular expression facet '[+\\-]?[0-9]+'"},
+        {"the least items between white space", "urn:v,fewInts", "\n1\t\r2" + blanks, ""},
+        {"the most items between white space", "urn:v,fewInts", blanks + "1\r\n2\t\t3\n", ""},
+        {"fewer items than the least", "urn:v,fewInts", blanks + "1" + blanks,
+         "value '" + blanks + "1" + blanks + "' has length '1' which is less than minLength facet value '2'"},
+        {"more items than the most", "urn:v,fewInts", "1\t2\n3\r4",
+         "value '1\t2\n3\r4' has length '4' which exceeds maxLength facet value '3'"},
+        {"items of an enumeration, compared by value", "urn:v,enumInts", "\r01\n2\t3 ", ""},
+        {"one item of an enumeration", "urn:v,enumInts", "\t4\n", ""},
+        {"items of no enumeration", "urn:v,enumInts", "1\t2", "value '1\t2' not in enumeration"},
+        {"items of no enumeration, of as many", "urn:v,enumInts", "1\t2\n4", "value '1\t2\n4' not in enumeration"},
+    };
+    for (const auto& c : checks) {
+        SCOPED_TRACE(c.name);
+        std::string failure;
+        xercesc::ValidationContextImpl context(manager);
+        try {
+            type(c.type)->validate(mirt::xml::fromUtf8(c.text).c_str(), &context, manager);
+        } catch (const xercesc::XMLException& e) {
+            failure = mirt::xml::toUtf8(e.getMessage());
+        }
+        EXPECT_EQ(failure, c.failure);
+    }
+
+    // lists compared by value, item by item: as many items first
+    const struct {
+        const char* name;
+        std::string left, right;
+        int order;
+    } comparisons[] = {
+        {"the same items between other white space", "\t1\n2\r", " 01  +2 ", 0},
+        {"fewer items", blanks + "3" + blanks, "1\n2", -1},
+        {"as many, a greater item", "1\t3", " 1\r2", 1},
+        {"as many, a lesser item", "\n1\t2\r", "1 3", -1},
+    };
+    for (const auto& c : comparisons) {
+        SCOPED_TRACE(c.name);
+        const int order =
+            type("urn:v,ints")
+                ->compare(mirt::xml::fromUtf8(c.left).c_str(), mirt::xml::fromUtf8(c.right).c_str(), manager);
+        EXPECT_EQ((order > 0) - (order < 0), c.order);
+    }
+
+    // the canonical form: the items' own, a blank after each (as Xerces-C writes it)
+    const XMLCh* canonical = type("urn:v,ints")
+                                 ->getCanonicalRepresentation(
+                                     u"\t01\n+2\r 3"
+                                     u"\r\n",
+                                     manager, true);
+    ASSERT_NE(canonical, nullptr);
+    EXPECT_EQ(mirt::xml::toUtf8(canonical), "1 2 3 ");
+    manager->deallocate(const_cast<XMLCh*>(canonical));
 }
 
 // The references to IDs never declared come at the document's end in the order of their names,
@@ -196,10 +318,11 @@ TEST_F(SchemaCheckOfValues, ReferencesToIdsNeverDeclaredComeInTheOrderOfTheirNam
     EXPECT_TRUE(problems.ends_with("of 60\n")) << problems;
 }
 
-// References to IDs not declared yet may take as many bytes as the document and 32 MiB more, at
-// two bytes a character and 24 more each: more of them are refused as the input's safety refuses a
-// document, before the end of its parse; fewer, or the same references to IDs declared before
-// them, are checked.
+// References to IDs not declared yet may take as many bytes as the document and 32 MiB more,
+// counted at two bytes a character of a name and 34 more each (the most the check holds of one):
+// a document whose references reach the bound to its byte is checked, one a byte shorter, whose
+// bound is a byte less, is refused as the input's safety refuses a document, before the end of its
+// parse; the same references to IDs declared before them are checked whatever their number.
 TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
     // names of five characters, "a" and four of 36
     auto name = [](std::size_t i) {
@@ -207,18 +330,24 @@ TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
         for (int digit = 0; digit < 4; ++digit, i /= 36) text += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
         return text;
     };
-    auto references = [&](std::size_t count) {
+    auto references = [&](std::size_t count, std::size_t blanks = 0) {
         std::string list = "<idrefs>";
         for (std::size_t i = 0; i < count; ++i) list += name(i) + " ";
-        return list + "</idrefs>";
+        return list + std::string(blanks, ' ') + "</idrefs>";
     };
-    // 34 bytes each against 6 of the document: past the bound beyond some 1,200,000
-    const std::size_t many = 1'300'000;
-    const std::string refusal = refusalOf(references(many));
-    EXPECT_TRUE(refusal.starts_with("Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: "))
-        << "refused for: " << refusal;
-    const std::string fewer = problemsOf(references(1'000'000));
-    EXPECT_EQ(fewer.substr(fewer.rfind('\n', fewer.size() - 2) + 1), "of 1000000\n");
+    const std::size_t slack = std::size_t{32} << 20, counted = 2 * 5 + 34;
+    // each counted against its 6 bytes of the document: blanks after them make up the rest
+    const std::size_t fixed = documentOf(references(0)).size();
+    const std::size_t count = (slack + fixed) / (counted - 6) + 1;
+    const std::size_t blanks = count * (counted - 6) - slack - fixed;
+    const std::string atTheBound = references(count, blanks);
+    ASSERT_EQ(count * counted, documentOf(atTheBound).size() + slack);
+    std::string problems;
+    EXPECT_NO_THROW(problems = problemsOf(atTheBound)) << "refused at the bound";
+    EXPECT_EQ(problems.substr(problems.rfind('\n', problems.size() - 2) + 1), "of " + std::to_string(count) + "\n");
+    EXPECT_EQ(refusalOf(references(count, blanks - 1)),
+              "Превышен допустимый объём ссылок на ещё не объявленные идентификаторы: " +
+                  std::to_string(count * counted - 1) + " байт");
     std::string declared;
     for (std::size_t i = 0; i < 300'000; ++i) declared += "<id>" + name(i) + "</id>";
     EXPECT_EQ(problemsOf(declared + references(300'000) + references(300'000) + references(300'000) +
@@ -227,14 +356,22 @@ TEST_F(SchemaCheckOfValues, ReferencesAheadOfTheirIdsAreBounded) {
 }
 
 // The text of an element checked as a type Xerces-C takes apart (a number, a date, a URI, a
-// qualified name, an ID) may have 4096 characters beside its blanks, and so may an item of a
+// qualified name, an ID) may have 4096 characters beside its white space, and so may an item of a
 // list of such a type: one more is refused as the input's safety refuses a document, whether the
-// schema or xsi:type gives the type, across the element's children too; a text checked as text,
-// a list of short items, or the text of an element of open content after a typed one is checked
-// whatever its length.
+// schema or xsi:type gives the type, across the element's children too, and a character outside
+// the BMP is one; a text checked as text, a list of short items, or the text of an element of open
+// content after a typed one is checked whatever its length. Alike where the check feeds a reading,
+// whose scanner hands on the text with its white space as the document has it.
 TEST_F(SchemaCheckOfValues, TextsOfTypesTakenApartAreBounded) {
-    const std::size_t most = mirt::xml::kMaxTypedValueUnits;
+    const std::size_t most = mirt::xml::kMaxTypedValueCharacters;
     const std::string digits(most, '1'), over = digits + "1";
+    // a character outside the BMP, two units of UTF-16
+    auto wide = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += "\xF0\x9F\x98\x80";
+        return text;
+    };
+    const std::string blanks = " \t\r\n";
     auto typed = [](const char* type, const std::string& text) {
         return std::string("<o><a xsi:type=\"xs:") + type + "\">" + text + "</a></o>";
     };
@@ -258,23 +395,46 @@ TEST_F(SchemaCheckOfValues, TextsOfTypesTakenApartAreBounded) {
         {"a URI", typed("anyURI", std::string(most + 1, 'a')), refused("anyURI")},
         {"a qualified name", typed("QName", std::string(most + 1, 'a')), refused("QName")},
         {"an ID", typed("ID", std::string(most + 1, 'a')), refused("ID")},
-        {"the longest number between blanks, which are not counted", typed("decimal", "  " + digits + "\n"), ""},
-        {"a number's text around a child",
+        {"the longest number between blanks of every kind, which are not counted",
+         typed("decimal", blanks + blanks + digits + blanks), ""},
+        {"a number one digit longer between blanks", typed("decimal", blanks + over + blanks), refused("decimal")},
+        {"the longest number around a child",
+         "<o><a xsi:type=\"xs:decimal\">" + digits.substr(most / 2) + "<b/>" + digits.substr(most / 2) + "</a></o>",
+         ""},
+        {"a number's text one digit longer around a child",
          "<o><a xsi:type=\"xs:decimal\">" + digits.substr(most / 2) + "<b/>" + digits.substr(most / 2 - 1) + "</a></o>",
          refused("decimal")},
+        {"the longest URI of characters outside the BMP", typed("anyURI", "http://x/" + wide(most - 9)), ""},
+        {"a URI of more units than the bound, of fewer characters", typed("anyURI", "http://x/" + wide(2044)), ""},
+        {"a URI of characters outside the BMP one longer", typed("anyURI", "http://x/" + wide(most - 8)),
+         refused("anyURI")},
         {"a list of the schema's own of many short items", "<ints>" + items + "</ints>", ""},
+        {"the longest item of the schema's own list", "<ints>1 " + digits + " 2</ints>", ""},
         {"an item of the schema's own list one digit longer", "<ints>1 " + over + " 2</ints>",
          refused("integer", true)},
+        {"the longest items between blanks of every kind",
+         "<ints>" + blanks + digits + blanks + digits + blanks + "</ints>", ""},
+        {"an item one digit longer between blanks of every kind",
+         "<ints>" + blanks + digits + blanks + over + blanks + "</ints>", refused("integer", true)},
+        {"the longest item of characters outside the BMP", "<uris>a " + wide(most) + " b</uris>", ""},
+        {"an item of characters outside the BMP one longer", "<uris>a " + wide(most + 1) + " b</uris>",
+         refused("anyURI", true)},
         {"an item of a list xsi:type names", typed("IDREFS", "a " + std::string(most + 1, 'b')),
          refused("IDREF", true)},
         {"a long string", typed("string", std::string(100 * most, 'a')), ""},
-        {"a long name", typed("NCName", std::string(100 * most, 'a')), ""},
+        {"a long name", typed("Name", std::string(100 * most, 'a')), ""},
+        {"a long unqualified name", typed("NCName", std::string(100 * most, 'a')), ""},
+        {"a long entity name", typed("ENTITY", std::string(100 * most, 'a')), ""},
+        {"a long boolean", typed("boolean", std::string(100 * most, 't')), ""},
+        {"a long hexadecimal value", typed("hexBinary", std::string(10'000, 'a')), ""},
         {"a long base64 value", "<b64>" + std::string(100 * most, 'A') + "</b64>", ""},
         {"an untyped text after a typed one", "<o><a xsi:type=\"xs:decimal\">1</a><b>" + over + "</b></o>", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(refusalOf(c.body), c.refusal);
+    for (const bool fedReading : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(fedReading ? "feeding a reading: " : "") + c.name);
+            EXPECT_EQ(refusalOf(c.body, fedReading), c.refusal);
+        }
     }
 }
 

@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
         const std::string asmBlobDir = argc == 5 ? argv[4] : std::string();
         // a key of the tool's own: a set's compiled form is written in the order of the parser's
         // tables, which the checker files again by its own key as it restores the set
-        mirt::values::useProcessHashKey(mirt::values::kAllZeroHashKey);
+        if (!mirt::values::useProcessHashKey(mirt::values::kAllZeroHashKey)) {
+            std::cerr << "mirt-grammar: the hash key of the compiled forms cannot be used: another key is in use\n";
+            return 1;
+        }
         const mirt::xml::XercesRuntime xerces;
         // the bytes of every staged resource asked for, kept until the end
         std::map<std::string, std::string, std::less<>> staged;
