@@ -135,6 +135,7 @@ export PATH="$work/bin:$PATH"
 
 script=$root/scripts/build-windows
 . "$source_dir/tests/scripts/script-runs.sh"
+stand_in_sudo "$work/bin"
 out=$root/build-windows
 prefix=$out/deps/prefix
 left_beside() { [ -e "$out/deps.new" ] || [ -e "$out/deps.old" ]; }
@@ -205,5 +206,7 @@ rc=0
 wait $started || rc=$?
 check "a run while another holds the lock" '[ $rc = 0 ] && same second'
 
+left=$(left_running)
+check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'
 rm -rf "$work"
 exit $failed

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# scripts/build-xerces in a copy of the scripts, with apt and cmake stood in for (the "library" is the
-# patched source file), in a folder whose name holds blanks, a quote, a $ and a backslash: a run whose
-# stamp matches keeps the library with apt's lists gone and apt unreachable; a newer upload that
+# scripts/build-xerces in a copy of the scripts, with apt, sudo and cmake stood in for (the "library"
+# is the patched source file), in a folder whose name holds blanks, a quote, a $ and a backslash: a run
+# whose stamp matches keeps the library with apt's lists gone and apt unreachable; a newer upload that
 # cannot be fetched, or to which the patch applies only with fuzz, leaves the library built before as
 # it was and says why (apt's own words, the version); one that fits replaces it, and so does a change
 # of the copied patch, the compiler or the hardening, each run that builds saying nothing of a library
@@ -9,7 +9,8 @@
 # Ninja). Two runs at once both succeed, the second after the first (a stand-in compile holds the
 # first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its compiler and leave
 # no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there leaves the library built
-# before whole, taken back by the next run or by the failing one.
+# before whole, taken back by the next run or by the failing one. No run escalates, none leaves a
+# process behind.
 #   build-xerces_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -111,11 +112,13 @@ while [ $# -gt 0 ]; do
     -P) script=$2; shift ;;
     --build)
       if [ -f "$STATE/hold" ]; then
-        (trap 'echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
+        # the "compiler" ends with what it started, whichever way it is ended
+        (trap 'kill $! 2>/dev/null; echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
         echo $! >"$STATE/compiler"
         echo "$2" >"$STATE/holding"
         read -r _ <"$STATE/go"
         kill $!
+        wait $! || true
       fi
       exit 0 ;;
   esac
@@ -153,6 +156,7 @@ export PATH="$work/bin:$PATH"
 
 script=$root/scripts/build-xerces
 . "$source_dir/tests/scripts/script-runs.sh"
+stand_in_sudo "$work/bin"
 library=$root/build/xerces-c/prefix/lib/libxerces-c.a
 stamp=$root/build/xerces-c/stamp
 # whether a folder of a run is left beside build/xerces-c
@@ -285,5 +289,7 @@ rm "$work/cut-fails"
 check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
 check "a swap failing" '[ ! -e "$root/build/xerces-c.old" ]'
 
+left=$(left_running)
+check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'
 rm -rf "$work"
 exit $failed
