@@ -2,8 +2,9 @@
 # scripts/build-xerces in a copy of the scripts, with apt, sudo and cmake stood in for (the "library"
 # is the patched source file), in a folder whose name holds blanks, a quote, a $ and a backslash: a run
 # whose stamp matches keeps the library with apt's lists gone and apt unreachable; a newer upload that
-# cannot be fetched, or to which the patch applies only with fuzz, leaves the library built before as
-# it was and says why (apt's own words, the version); one that fits replaces it, and so does a change
+# cannot be fetched, to which the patch applies only with fuzz, or whose build fails, leaves the
+# library built before as it was and no xerces-c.new, and says why (apt's own words, the version, the
+# log's tail, the log kept in build/xerces-c.log); one that fits replaces it, and so does a change
 # of the copied patch, the compiler or the hardening, each run that builds saying nothing of a library
 # kept. The prefix-map flags name each folder whole as Ninja and the shell pass them on (a real
 # Ninja). Two runs at once both succeed, the second after the first (a stand-in compile holds the
@@ -111,6 +112,7 @@ while [ $# -gt 0 ]; do
     -DCMAKE_C_FLAGS=*) flags=${1#*=} ;;
     -P) script=$2; shift ;;
     --build)
+      [ ! -f "$STATE/build-fails" ] || { echo "ninja: build stopped: subcommand failed."; exit 1; }
       if [ -f "$STATE/hold" ]; then
         # the "compiler" ends with what it started, whichever way it is ended
         (trap 'kill $! 2>/dev/null; echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
@@ -191,17 +193,25 @@ check "a current build without apt" 'grep -qF "xerces-c 9.9-1 kept as built" "$w
 echo 9.9-2 >"$work/listed"
 run
 check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said"'
-check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
+check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
 check "an upload that cannot be fetched" 'grep -qF "xerces-c 9.9-1, is kept" "$work/said"'
 
 # online: the upload takes the patch only with fuzz
 rm "$work/offline"
 run
 check "a patch that needs fuzz" '[ $rc != 0 ] && grep -qF "does not apply exactly to xerces-c 9.9-2" "$work/said"'
-check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
+check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
 
-# an upload the patch fits replaces the library
+# an upload the patch fits, whose build fails
 echo 9.9-3 >"$work/listed"
+touch "$work/build-fails"
+run
+rm "$work/build-fails"
+check "a build that fails" '[ $rc != 0 ] && grep -qF "the build of xerces-c 9.9-3 failed (build/xerces-c.log):" "$work/said"'
+check "a build that fails" 'grep -qxF "ninja: build stopped: subcommand failed." "$work/said" && grep -qxF "ninja: build stopped: subcommand failed." "$root/build/xerces-c.log"'
+check "a build that fails" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
+
+# ... and one whose build succeeds replaces the library
 run
 check "an upload that fits" '[ $rc = 0 ] && grep -qF "xerces-c 9.9-3" "$library"'
 rebuilt "an upload that fits" 31
