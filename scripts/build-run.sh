@@ -1,5 +1,5 @@
-# A run of a build from source (scripts/build-xerces, scripts/build-windows), sourced by them;
-# messages are named after the calling script.
+# A run of a build (scripts/setup) or of a build from source (scripts/build-xerces,
+# scripts/build-windows), sourced by them; messages are named after the calling script.
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
 #                       another run holds it, says so and waits for it
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
