@@ -1,15 +1,18 @@
-# A run of a build from source (scripts/build-xerces, scripts/build-windows), sourced by them;
-# messages are named after the calling script.
+# A run of a build (scripts/setup) or of a build from source (scripts/build-xerces,
+# scripts/build-windows), sourced by them; messages are named after the calling script.
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
 #                       another run holds it, says so and waits for it
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
-#                       (the build tool and its compilers with it), runs the function named by
-#                       $on_stop, if any, and ends the script with 128 + the signal's number (its
-#                       EXIT trap says what is left)
-#   hold_signals, release_signals
-#                       a signal between the two takes effect at release_signals (a swap of folders)
+#                       (the build tool and its compilers with it) and the script with 128 + the
+#                       signal's number (its EXIT trap says what is left)
+#   swap_in NEW FOLDER  NEW, a folder built whole, replaces FOLDER: FOLDER goes aside to FOLDER.old,
+#                       NEW into its place, then FOLDER.old away, with signals held, so that at every
+#                       moment one whole folder is at FOLDER or, between the two renames, at
+#                       FOLDER.old (where a run ended there by SIGKILL leaves it)
+#   take_back FOLDER    a whole folder (its stamp there) left at FOLDER.old by a swap cut between its
+#                       renames goes back into its place where that is empty; true where it did
 #   prefix_maps OLD=NEW...
 #                       the -ffile-prefix-map flags of CMAKE_C_FLAGS and CMAKE_CXX_FLAGS for a folder
 #                       OLD of any name (NEW a plain one, such as "."): CMake writes the flags into
@@ -18,7 +21,6 @@
 #                       folder whose path holds a backslash or a double quote, and takes quotes around
 #                       a whole -D value for its own: the flags begin with the option)
 
-on_stop=""
 _stepping=""
 _holding=""
 _held=""
@@ -69,7 +71,6 @@ _stopped() {
       sleep 0.1
     done
   fi
-  [ -z "$on_stop" ] || "$on_stop"
   exit $((128 + $(kill -l "$1")))
 }
 trap '_stopped INT' INT
@@ -87,10 +88,24 @@ step() {
   return $rc
 }
 
-hold_signals() { _holding=yes; }
-release_signals() {
+# a signal between the two takes effect at _release_signals
+_hold_signals() { _holding=yes; }
+_release_signals() {
   _holding=""
   [ -z "$_held" ] || _stopped "$_held"
+}
+
+swap_in() {
+  _hold_signals
+  [ ! -e "$2" ] || mv "$2" "$2.old"
+  mv "$1" "$2"
+  rm -rf "$2.old"
+  _release_signals
+}
+
+take_back() {
+  [ ! -e "$1" ] && [ -f "$1.old/stamp" ] || return 1
+  mv "$1.old" "$1"
 }
 
 # $1 quoted for sh: in single quotes, each single quote as '\''

@@ -1,12 +1,16 @@
 # Sourced by the scripts that build or run in parallel (scripts/, bench/run, fuzz/run) before any
-# work: MIRT_JOBS, the number of parallel jobs, set to what is no positive integer ends the script at
-# once with one line naming it; $jobs is the number (default: every core, nproc).
+# work: MIRT_JOBS, the number of parallel jobs, set to what is no positive integer or to more than
+# the tools take ends the script at once with one line naming it; $jobs is the number (default:
+# every core, nproc).
 #   positive_count NAME     the same check of the variable NAME (fuzz/run's FUZZ_JOBS)
+
+# the most jobs CMake's --parallel, Ninja's -j, CTest's --parallel and libFuzzer's -fork take (an int)
+max_jobs=2147483647
 
 positive_count() {
   local value=${!1-}
-  [[ -z $value || $value =~ ^[1-9][0-9]*$ ]] && return 0
-  echo "$(basename "$0"): $1=$value is no positive integer (a number of parallel jobs)" >&2
+  [[ -z $value || ($value =~ ^[1-9][0-9]*$ && ${#value} -le ${#max_jobs} && $value -le $max_jobs) ]] && return 0
+  echo "$(basename "$0"): $1=$value is no positive integer of at most $max_jobs (a number of parallel jobs)" >&2
   exit 1
 }
 

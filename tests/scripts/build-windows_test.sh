@@ -9,7 +9,8 @@
 # fetched replaces them, and so does a change of either patch of Xerces-C's series (two, the second
 # applying on top of the first) or of the series file, which is copied beside the library. SIGTERM
 # during a compile ends it with its compiler and leaves no deps.new; a run finds the folder's lock
-# held, says so and waits for it.
+# held, says so and waits for it; a swap cut between its renames (SIGKILL) leaves the dependencies
+# built before whole, which the next run takes back.
 #   build-windows_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -24,7 +25,7 @@ for script in deb-src build-xerces package; do
   printf '#!/bin/sh\n' >"$root/scripts/$script"
   chmod +x "$root/scripts/$script"
 done
-export STATE=$work
+export STATE=$work REAL_MV=$(command -v mv)
 
 # the uploads of the archive: NAME VERSION, a source file of NAME and VERSION (of Xerces-C the file
 # the patch changes)
@@ -144,11 +145,19 @@ else
   echo "prefix=$prefix" >"$DESTDIR$prefix/lib/pkgconfig/$name.pc"
 fi
 EOF
+# mv: the swap's second rename, of deps.new into its place, ends the script there (SIGKILL) where
+# $STATE/cut-kills is
+cat >"$work/bin/mv" <<'EOF'
+#!/usr/bin/env bash
+[[ $1 != */deps.new || $2 != */deps || ! -f $STATE/cut-kills ]] || { kill -KILL $PPID; exit 1; }
+exec "$REAL_MV" "$@"
+EOF
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 
 script=$root/scripts/build-windows
 . "$source_dir/tests/scripts/script-runs.sh"
+stand_in_sudo "$work/bin"
 out=$root/build-windows
 prefix=$out/deps/prefix
 left_beside() { [ -e "$out/deps.new" ] || [ -e "$out/deps.old" ]; }
@@ -180,7 +189,7 @@ echo 1.1-1 >"$work/listed/fmtlib"
 touch "$work/offline"
 rm "$out/mirt-checker.exe"
 run
-check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said" && same first && [ ! -e "$out/deps.old" ]'
+check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said" && same first && ! left_beside'
 check "an upload that cannot be fetched" 'grep -qF "dependencies built before (xerces-c 1.0-1, yaml-cpp 1.0-1, fmtlib 1.0-1" "$work/said" && grep -qF "are kept as they were in build-windows/deps" "$work/said"'
 check "an upload that cannot be fetched: the checker builds" '(cd "$root" && cmake --build "$out") && [ -s "$out/mirt-checker.exe" ]'
 
@@ -228,5 +237,19 @@ rc=0
 wait $started || rc=$?
 check "a run while another holds the lock" '[ $rc = 0 ] && same second'
 
+# the swap ended between its renames: the next run takes the dependencies built before back
+echo 1.1-1 >"$work/listed/mimalloc"
+touch "$work/cut-kills"
+run
+rm "$work/cut-kills"
+check "a swap cut short" '[ $rc = 137 ] && [ ! -e "$out/deps" ] && [ -f "$out/deps.old/stamp" ]'
+touch "$work/offline"
+run
+rm "$work/offline"
+check "the run after a swap cut short" '[ $rc != 0 ] && grep -qF "build-windows/deps.old, left by a run ended within its swap, is build-windows/deps again" "$work/said"'
+check "the run after a swap cut short" 'same second && ! left_beside && grep -qF "mimalloc 1.0-1) are kept as they were" "$work/said"'
+
+left=$(left_running)
+check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'
 rm -rf "$work"
 exit $failed

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# scripts/build-xerces in a copy of the scripts, with apt and cmake stood in for (the "library" is the
-# source file patched by a series of two patches, the second applying on top of the first), in a
-# folder whose name holds blanks, a quote, a $ and a backslash: a run whose stamp matches keeps the
-# library with apt's lists gone and apt unreachable; a newer upload that cannot be fetched, or to
-# which a patch of the series applies only with fuzz, leaves the library built before as it was and
-# says why (apt's own words, the patch, the version), and so does a series naming a patch that is
-# not there; one that fits replaces it, and so does a change of either patch, of the series file, of
-# the compiler or of the hardening, each run that builds saying nothing of a library kept and
-# copying the series beside the library. The prefix-map flags name each folder whole as Ninja and the shell pass them on (a real
-# Ninja). Two runs at once both succeed, the second after the first (a stand-in compile holds the
-# first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its compiler and leave
-# no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there leaves the library built
-# before whole, taken back by the next run or by the failing one.
+# scripts/build-xerces in a copy of the scripts, with apt, sudo and cmake stood in for (the "library"
+# is the source file patched by a series of two patches, the second applying on top of the first),
+# in a folder whose name holds blanks, a quote, a $ and a backslash: a run whose stamp matches keeps
+# the library with apt's lists gone and apt unreachable; a newer upload that cannot be fetched, to
+# which a patch of the series applies only with fuzz, or whose build fails, leaves the library built
+# before as it was and no xerces-c.new, and says why (apt's own words, the patch, the version, the
+# log's tail, the log kept in build/xerces-c.log), and so does a series naming a patch that is not
+# there; one that fits replaces it, and so does a change of either patch, of the series file, of the
+# compiler or of the hardening, each run that builds saying nothing of a library kept and copying
+# the series beside the library. The prefix-map flags name each folder whole as Ninja and the shell
+# pass them on (a real Ninja). Two runs at once both succeed, the second after the first (a stand-in
+# compile holds the first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its
+# compiler and leave no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there
+# leaves the library built before whole, taken back by the next run or by the failing one. No run escalates, none leaves a
+# process behind.
 #   build-xerces_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -130,12 +132,15 @@ while [ $# -gt 0 ]; do
     -DCMAKE_C_FLAGS=*) flags=${1#*=} ;;
     -P) script=$2; shift ;;
     --build)
+      [ ! -f "$STATE/build-fails" ] || { echo "ninja: build stopped: subcommand failed."; exit 1; }
       if [ -f "$STATE/hold" ]; then
-        (trap 'echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
+        # the "compiler" ends with what it started, whichever way it is ended
+        (trap 'kill $! 2>/dev/null; echo "$$" >"$STATE/compiler-ended"; exit 143' TERM; sleep 300 & wait) &
         echo $! >"$STATE/compiler"
         echo "$2" >"$STATE/holding"
         read -r _ <"$STATE/go"
         kill $!
+        wait $! || true
       fi
       exit 0 ;;
   esac
@@ -173,6 +178,7 @@ export PATH="$work/bin:$PATH"
 
 script=$root/scripts/build-xerces
 . "$source_dir/tests/scripts/script-runs.sh"
+stand_in_sudo "$work/bin"
 library=$root/build/xerces-c/prefix/lib/libxerces-c.a
 stamp=$root/build/xerces-c/stamp
 # whether a folder of a run is left beside build/xerces-c
@@ -209,17 +215,25 @@ check "a current build without apt" 'grep -qF "xerces-c 9.9-1 kept as built" "$w
 echo 9.9-2 >"$work/listed"
 run
 check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said"'
-check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
+check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
 check "an upload that cannot be fetched" 'grep -qF "xerces-c 9.9-1, is kept" "$work/said"'
 
 # online: the upload takes the series' second patch only with fuzz
 rm "$work/offline"
 run
 check "a patch that needs fuzz" '[ $rc != 0 ] && grep -qF "0002-multiplier.patch does not apply exactly to xerces-c 9.9-2" "$work/said"'
-check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1"'
+check "a patch that needs fuzz" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
 
-# an upload the patch fits replaces the library
+# an upload the patch fits, whose build fails
 echo 9.9-3 >"$work/listed"
+touch "$work/build-fails"
+run
+rm "$work/build-fails"
+check "a build that fails" '[ $rc != 0 ] && grep -qF "the build of xerces-c 9.9-3 failed (build/xerces-c.log):" "$work/said"'
+check "a build that fails" 'grep -qxF "ninja: build stopped: subcommand failed." "$work/said" && grep -qxF "ninja: build stopped: subcommand failed." "$root/build/xerces-c.log"'
+check "a build that fails" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
+
+# ... and one whose build succeeds replaces the library
 run
 check "an upload that fits" '[ $rc = 0 ] && grep -qF "xerces-c 9.9-3" "$library"'
 rebuilt "an upload that fits" 31
@@ -318,5 +332,7 @@ rm "$work/cut-fails"
 check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
 check "a swap failing" '[ ! -e "$root/build/xerces-c.old" ]'
 
+left=$(left_running)
+check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'
 rm -rf "$work"
 exit $failed

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# scripts/deb-src on apt's sources of a fixture (APT_CONFIG), with apt-get and apt-cache stood in
-# for: it adds deb-src entries for the Debian archive's entries only (on debian.org or signed by its
-# keyring), stanza by stanza and line by line, none for other repositories whose URIs hold "debian"
-# (notdebian.org among them) or whose other options or fields name the keyring, none for a stanza
-# that is not enabled; a second run adds nothing.
+# scripts/deb-src on apt's sources of a fixture (APT_CONFIG), with apt-get, apt-cache and sudo stood
+# in for: it adds deb-src entries for the Debian archive's entries only (on debian.org or signed by
+# its keyring), stanza by stanza and line by line, none for other repositories whose URIs hold
+# "debian" (notdebian.org among them) or whose other options or fields name the keyring, none for a
+# stanza that is not enabled, and updates the lists, through sudo for a caller who is not root; a
+# second run adds nothing.
 #   deb-src_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -73,9 +74,10 @@ cat >"$work/bin/apt-cache" <<'EOF'
 [ ! -f "$STATE/apt-calls" ] || printf 'Package: xerces-c\nVersion: 9.9-1\n'
 EOF
 chmod +x "$work/bin/"*
+. "$source_dir/tests/scripts/script-runs.sh"
+stand_in_sudo "$work/bin"
 export PATH="$work/bin:$PATH"
 
-failed=0
 differs() {
   echo "$1" >&2
   diff "$2" "$3" | sed 's/^/  /' >&2 || true
@@ -109,6 +111,10 @@ cmp -s "$etc/sources.list.d/mirt-src-debian.sources" "$work/expected-sources" ||
 cmp -s "$etc/sources.list.d/mirt-src.list" "$work/expected-list" ||
   differs "the lines added are not the archive's:" "$work/expected-list" "$etc/sources.list.d/mirt-src.list"
 grep -qx "apt-get update -qq" "$work/apt-calls" || { echo "the lists were not updated" >&2; failed=1; }
+escalated=""
+[ "$(id -u)" = 0 ] || escalated="sudo apt-get update -qq"
+[ "$(cat "$work/sudo-calls" 2>/dev/null)" = "$escalated" ] ||
+  { echo "the update went through sudo where it needs not, or not where it needs: $(cat "$work/sudo-calls" 2>/dev/null)" >&2; failed=1; }
 
 # again: the entries are there, the source is known
 cp -r "$etc" "$work/before"

@@ -10,10 +10,17 @@
 #   await FILE [TEXT]       until FILE is there (and holds TEXT)
 #   await_end PID           until process PID, a child, has ended: its exit code in $rc
 #   runs PID                whether process PID runs (a zombie does not)
+#   stand_in_sudo DIR       a sudo in DIR, which the test puts first on PATH, that notes each call in
+#                           $work/sudo-calls and runs the command as the caller: no test reaches the
+#                           machine's sudo (or, through it, the machine's apt)
+#   left_running            the processes the test started that still run, one "PID COMMAND" a line
+#                           (a stand-in's child, say): those whose environment holds the test's mark
 # What waits is the event: the bounds of the waits only keep a broken script from holding the test
 # for ever.
 
 failed=0
+# every process the test starts carries its mark
+export MIRT_TEST_MARK=$work
 check() {
   if ! eval "$2"; then
     echo "$1: not so: $2" >&2
@@ -55,3 +62,29 @@ await_end() {
 }
 
 runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }
+
+stand_in_sudo() {
+  cat >"$1/sudo" <<'EOF'
+#!/usr/bin/env bash
+echo "sudo $*" >>"$MIRT_TEST_MARK/sudo-calls"
+exec "$@"
+EOF
+  chmod +x "$1/sudo"
+}
+
+left_running() {
+  local f pid entries entry
+  for f in /proc/[0-9]*/environ; do
+    pid=${f#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    mapfile -d '' entries 2>/dev/null <"$f" || continue
+    for entry in "${entries[@]}"; do
+      if [ "$entry" = "MIRT_TEST_MARK=$work" ]; then
+        mapfile -d '' entries 2>/dev/null <"/proc/$pid/cmdline" || true
+        echo "$pid ${entries[*]}"
+        break
+      fi
+    done
+  done
+}

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# scripts/package in a copy of the scripts on a build of a fixture, with cpack, fakeroot, lintian,
+# dpkg-query, Ninja, the build and the checker stood in for (cpack packs a fixture tree, each member
+# root's under fakeroot and the packer's without, as libarchive does), in a folder whose name holds
+# blanks, a quote and a $: packages that hold what they must pass, saying nothing on the error
+# stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
+# why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
+# that holds the build folder's path, lintian's error, a second packing that differs, and README's
+# install line where it would change the folders of the prefix that exist.
+#   package_test.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=${2:?a work folder of its own}
+rm -rf "$work"
+root="$work/проект с пробелом, 'кавычкой' и \$HOME"
+build=$root/build
+built=$build/xerces-c/prefix
+mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$work/bin" "$work/system" \
+  "$work/tmp" "$built/lib" "$built/share/doc/xerces-c" "$build/src/CMakeFiles/mirt-checker.dir/app"
+cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh} "$root/scripts/"
+cp "$source_dir/README.md" "$root/"
+export STATE=$work
+# the archive README's install line unpacks
+tgz_name=$(grep -m1 -oE '^    tar -xzf build/packages/[^ ]+\.tar\.gz' "$root/README.md" | sed 's,^.*/,,')
+
+# --- the sources the checks read ---------------------------------------------------------------
+cat >"$root/packaging/README.md" <<'EOF'
+# mirt-checker
+
+## Exit codes
+- `0`: every report checked
+- `2`: a report could not be checked
+
+## Licence
+EOF
+printf 'resources/schema/signature.xsd\tthe signature schema\tW3C\tW3C\n' >"$root/packaging/third-party/in-tree.tsv"
+printf 'W3C SOFTWARE NOTICE AND LICENSE\n' >"$root/packaging/third-party/W3C.txt"
+mkdir -p "$root/resources/schema"
+printf '<!--\n  Copyright 2001 The Internet Society and W3C\n-->\n<schema/>\n' >"$root/resources/schema/signature.xsd"
+printf 'log:\n  dir: ${MIRT_LOG_DIR:logs}\n' >"$root/resources/application.yaml"
+printf 'auto debug = environmentVariable("MIRT_DEBUG_LOGS");\n' >"$root/src/Debug.cpp"
+
+# --- the build: the checker, what its linker read, the library built from its source ------------
+printf 'MIRT_XERCES_PREFIX:PATH=%s\n' "$built" >"$build/CMakeCache.txt"
+touch "$build/src/CMakeFiles/mirt-checker.dir/app/main.cpp.o" "$built/lib/libxerces-c.a" "$work/system/libz.so.1"
+printf 'mirt-checker: \\\n  x\n\nsrc/CMakeFiles/mirt-checker.dir/app/main.cpp.o:\n\nxerces-c/prefix/lib/libxerces-c.a:\n\n%s:\n' \
+  "$work/system/libz.so.1" >"$build/mirt-checker.linked"
+doc=$built/share/doc/xerces-c
+echo lib/libxerces-c.a >"$doc/files"
+echo 9.9-1 >"$doc/version"
+printf 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\nUpstream-Name: xerces-c\n' >"$doc/copyright"
+printf '   Apache Xerces-C\n' >"$doc/NOTICE"
+cat >"$build/mirt-checker" <<'EOF'
+#!/bin/sh
+# Copyright 2001 The Internet Society and W3C
+printf 'Usage: mirt-checker [-h] [-i=<input>]\n  -i, --in=<input>   the report\n  -h, --help         this help\n'
+EOF
+chmod +x "$build/mirt-checker"
+
+# --- what the packages hold ---------------------------------------------------------------------
+staging=$work/staging
+notices=$(cat <<'EOF'
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+ xerces-c 9.9-1 (Xerces-C++), modified by mirt-checker, linked statically: Apache-2.0
+ zlib 1:1.2.13 (zlib), a shared library: Zlib
+zlib 1:1.2.13 (zlib), a shared library: Zlib
+resources/schema/signature.xsd: W3C, W3C SOFTWARE NOTICE AND LICENSE
+Apache Xerces-C
+
+Files: usr/bin/mirt-checker
+License: Apache-2.0 and Zlib
+
+License: Zlib
+ zlib 1:1.2.13 (zlib), a shared library: Zlib; the copyright file of its Debian package:
+EOF
+)
+page=$(cat <<'EOF'
+.TH MIRT-CHECKER 1
+.SH NAME
+mirt-checker \- checks reports
+.SH OPTIONS
+.TP
+\fB\-i\fR, \fB\-\-in\fR=\fIinput\fR
+the report to check
+.TP
+\fB\-h\fR, \fB\-\-help\fR
+the help
+.TP
+\fB\-\-debug\-logs\fR
+the debug logs
+.SH "EXIT STATUS"
+.TP
+.B 0
+every report checked
+.TP
+.B 2
+a report could not be checked
+.SH ENVIRONMENT
+.TP
+.B MIRT_LOG_DIR
+the log's folder
+.TP
+.B MIRT_DEBUG_LOGS
+the debug logs
+.SH FILES
+logs/mirt-checker.log
+EOF
+)
+tgz_tree=$staging/tgz/${tgz_name%.tar.gz}
+mkdir -p "$tgz_tree/bin" "$tgz_tree/share/man/man1" "$tgz_tree/share/doc/mirt-checker"
+cp "$build/mirt-checker" "$tgz_tree/bin/"
+gzip -9n <<<"$page" >"$tgz_tree/share/man/man1/mirt-checker.1.gz"
+cp "$root/packaging/README.md" "$tgz_tree/share/doc/mirt-checker/README.md"
+echo "Apache License" >"$tgz_tree/share/doc/mirt-checker/LICENSE.txt"
+echo "$notices" >"$tgz_tree/share/doc/mirt-checker/THIRD-PARTY-NOTICES.txt"
+deb_tree=$staging/deb
+mkdir -p "$deb_tree/usr/bin" "$deb_tree/usr/share/man/man1" "$deb_tree/usr/share/doc/mirt-checker" "$staging/control"
+cp "$build/mirt-checker" "$deb_tree/usr/bin/"
+cp "$tgz_tree/share/man/man1/mirt-checker.1.gz" "$deb_tree/usr/share/man/man1/"
+echo "$notices" >"$deb_tree/usr/share/doc/mirt-checker/copyright"
+echo "mirt-checker (0.1.2) stable; urgency=medium" | gzip -9n >"$deb_tree/usr/share/doc/mirt-checker/changelog.gz"
+gzip -9n <"$root/packaging/README.md" >"$deb_tree/usr/share/doc/mirt-checker/README.md.gz"
+printf 'Package: mirt-checker\nVersion: 0.1.2\nArchitecture: amd64\n' >"$staging/control/control"
+
+# --- the stand-ins ------------------------------------------------------------------------------
+# cpack: the .tar.gz and the .deb of the fixture tree (in packages/, or -B DIR), each member owned by
+# root under fakeroot, else by the packer, and the member named in $STATE/other-owner by the owner
+# given there ("UID NAME MEMBER"); what it packs takes the folder it packs in where
+# $STATE/path-packed is, the time of the packing where $STATE/unsteady is; CPackDeb's words on the
+# error stream
+cat >"$work/bin/cpack" <<'EOF'
+#!/usr/bin/env bash
+set -euo pipefail
+out=$PWD/packages
+[ "${1-}" != -B ] || out=$2
+mkdir -p "$out"
+if [ -n "${FAKEROOTKEY-}" ]; then owner="0 root"; else owner="$(id -u) $(id -un)"; fi
+# pack TAR TREE [PREFIX]: TREE's members into the tar file TAR, their names after PREFIX
+pack() {
+  local other="" uid name member
+  [ ! -f "$STATE/other-owner" ] || other=$(cat "$STATE/other-owner")
+  rm -f "$1"
+  while IFS= read -r member; do
+    read -r uid name <<<"$owner"
+    [ "$member" != "${other#* * }" ] || read -r uid name _ <<<"$other"
+    tar -C "$2" --no-recursion --owner="$name:$uid" --group="$name:$uid" --mtime=@1700000000 \
+      --mode=u+rwX,go+rX,go-w --format=gnu -rf "$1" "${3-}$member"
+  done < <(cd "$2" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
+}
+tree=$STATE/staging
+work=$(mktemp -d)
+cp -r "$tree/tgz" "$tree/deb" "$work/"
+[ ! -f "$STATE/path-packed" ] || echo "$PWD" >>"$work/deb/usr/bin/mirt-checker"
+[ ! -f "$STATE/unsteady" ] || date +%N >>"$work/deb/usr/share/doc/mirt-checker/copyright"
+pack "$work/tgz.tar" "$work/tgz"
+gzip -9n <"$work/tgz.tar" >"$out/$(ls "$work/tgz").tar.gz"
+pack "$work/data.tar" "$work/deb" ./
+gzip -9n <"$work/data.tar" >"$work/data.tar.gz"
+tar -C "$tree/control" --owner=root:0 --group=root:0 --mtime=@1700000000 --format=gnu -czf "$work/control.tar.gz" ./control
+echo 2.0 >"$work/debian-binary"
+(cd "$work" && ar -rcD "$out/mirt-checker_0.1.2_amd64.deb" debian-binary control.tar.gz data.tar.gz)
+rm -rf "$work"
+echo "CPack: - package: $out/mirt-checker_0.1.2_amd64.deb generated."
+echo "CPackDeb: - Generating dependency list" >&2
+EOF
+# fakeroot: as the real one, FAKEROOTKEY in the environment
+printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/bin/fakeroot"
+# lintian: as the real one, a warning for root without --allow-root and a file of its own in
+# TMPDIR; an error where $STATE/lintian-fails is
+cat >"$work/bin/lintian" <<'EOF'
+#!/usr/bin/env bash
+[[ " $* " == *" --allow-root "* ]] || [ "$(id -u)" != 0 ] || echo "running with root privileges is not recommended!" >&2
+mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
+[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
+EOF
+# cmake: the build nothing to do, the install the .tar.gz's files, the rest the real one
+real_cmake=$(command -v cmake)
+cat >"$work/bin/cmake" <<EOF
+#!/usr/bin/env bash
+case \$1 in
+  --build) exit 0 ;;
+  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" ;;
+  *) exec "$real_cmake" "\$@" ;;
+esac
+EOF
+# ninja: the objects compiled from the project's headers only
+printf '#!/bin/sh\n' >"$work/bin/ninja"
+# dpkg-query: the system's library is zlib1g's, of the source zlib
+cat >"$work/bin/dpkg-query" <<EOF
+#!/usr/bin/env bash
+case \$1 in
+  -S) shift
+      for f in "\$@"; do
+        if [ "\$f" = "$work/system/libz.so.1" ]; then echo "zlib1g:amd64: \$f"; else echo "dpkg-query: no path found matching pattern \$f" >&2; fi
+      done ;;
+  -W) echo "zlib1g zlib" ;;
+esac
+EOF
+chmod +x "$work/bin/"*
+export PATH="$work/bin:$PATH" TMPDIR=$work/tmp
+
+script=$root/scripts/package
+. "$source_dir/tests/scripts/script-runs.sh"
+
+# package_case NAME EXPECTED: the packing as the files of $work say, whose check fails with EXPECTED,
+# or passes ("") saying nothing on the error stream and leaving nothing in the temporary folder
+package_case() {
+  local name=$1 expected=$2
+  rc=0
+  "$script" >"$work/out" 2>"$work/errors" || rc=$?
+  cat "$work/out" "$work/errors" >"$work/said"
+  if [ -z "$expected" ]; then
+    check "$name" '[ $rc = 0 ] && grep -qF "gave the same bytes" "$work/said" && [ ! -s "$work/errors" ] && [ -z "$(ls -A "$work/tmp")" ]'
+  else
+    check "$name" '[ $rc = 1 ] && [ "$(grep -c "^scripts/package: " "$work/errors")" = 1 ] && grep -qF -- "$expected" "$work/errors"'
+  fi
+  rm -rf "${work:?}/tmp/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails"
+}
+
+package_case "packages that hold what they must" ""
+owners="records the owners"
+top=${tgz_name%.tar.gz}
+echo "1000 builder $top/bin/mirt-checker" >"$work/other-owner"
+package_case "a member of the .tar.gz another user's" "$tgz_name $owners 1000/1000 builder/builder root/root"
+echo "1000 root $top/share/doc/mirt-checker/README.md" >"$work/other-owner"
+package_case "a member of the .tar.gz root's by name only" "$tgz_name $owners 1000/1000 root/root root/root"
+echo "0 builder $top/share/man/man1" >"$work/other-owner"
+package_case "a member of the .tar.gz root's by number only" "$tgz_name $owners 0/0 builder/builder root/root"
+echo "1000 builder usr/share/doc/mirt-checker/copyright" >"$work/other-owner"
+package_case "a member of the .deb another user's" "mirt-checker_0.1.2_amd64.deb $owners builder/builder root/root"
+touch "$work/path-packed"
+package_case "a file that holds the build folder's path" "mirt-checker_0.1.2_amd64.deb holds the path of the folder $root, in ./usr/bin/mirt-checker"
+touch "$work/lintian-fails"
+package_case "lintian's error" "lintian finds errors or warnings in"
+touch "$work/unsteady"
+package_case "a second packing that differs" "mirt-checker_0.1.2_amd64.deb packed again differs"
+cp "$root/README.md" "$work/README.md"
+sed -i 's/ --no-overwrite-dir --touch / /' "$root/README.md"
+package_case "README's install line without --no-overwrite-dir and --touch" "README's install line changes the modes or owners of folders that exist"
+sed 's/ --no-overwrite-dir --touch / --no-overwrite-dir /' "$work/README.md" >"$root/README.md"
+package_case "README's install line without --touch" "README's install line sets the time of the folder share, which exists"
+sed 's,build/packages/mirt-checker-,build/packages/mirt-chekcer-,' "$work/README.md" >"$root/README.md"
+package_case "README's install line naming another archive" "README's install line unpacks mirt-chekcer-"
+mv "$work/README.md" "$root/README.md"
+
+left=$(left_running)
+check "nothing is left running ($left)" '[ -z "$left" ]'
+rm -rf "$work"
+exit $failed
