@@ -267,24 +267,12 @@ check "nothing changed" '[ $rc = 0 ] && [ ! -s "$work/said" ] && cmp -s "$librar
 # two runs at once: the first holds in its compile; the second waits for it, then finds the library
 # built
 echo 12.4.0 >"$work/compiler-version"
-mkfifo "$work/go"
-touch "$work/hold"
-start first
-first=$started
-await "$work/holding"
-start second
-second=$started
-await "$work/said-second" "another run is under way"
-rm "$work/hold"
-echo go >"$work/go"
-rc_first=0 rc_second=0
-wait $first || rc_first=$?
-wait $second || rc_second=$?
+two_at_once
 cp "$work/said-second" "$work/said"
 check "two runs at once" '[ $rc_first = 0 ] && [ $rc_second = 0 ] && grep -qF "built xerces-c 9.9-3" "$work/said-first"'
+check "two runs at once" 'grep -qF "another run is under way" "$work/said-second"'
 check "two runs at once" '! grep -q "built\|kept" "$work/said-second" && grep -qF "compiler=12.4.0 " "$stamp"'
 check "two runs at once" '! left_beside'
-rm "$work/holding"
 
 # a signal during the compile ends it and its compiler; the library built before stays
 cp "$library" "$work/library"

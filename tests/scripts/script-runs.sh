@@ -10,6 +10,11 @@
 #   await FILE [TEXT]       until FILE is there (and holds TEXT)
 #   await_end PID           until process PID, a child, has ended: its exit code in $rc
 #   runs PID                whether process PID runs (a zombie does not)
+#   two_at_once             the script twice at once: the first held where its stand-in notes
+#                           $work/holding while $work/hold is there (until a line is written to the
+#                           FIFO $work/go), the second started then and given time to say that it
+#                           waits, then both let go and awaited: their exit codes in $rc_first and
+#                           $rc_second, their output in $work/said-first and $work/said-second
 #   stand_in_sudo DIR       a sudo in DIR, which the test puts first on PATH, that notes each call in
 #                           $work/sudo-calls and runs the command as the caller: no test reaches the
 #                           machine's sudo (or, through it, the machine's apt)
@@ -59,6 +64,28 @@ await_end() {
   done
   rc=0
   wait "$1" || rc=$?
+}
+
+two_at_once() {
+  local first second tries=0
+  mkfifo "$work/go"
+  touch "$work/hold"
+  start first
+  first=$started
+  await "$work/holding"
+  start second
+  second=$started
+  until grep -qF "another run is under way" "$work/said-second" || ! runs $second || [ $tries = 1200 ]; do
+    tries=$((tries + 1))
+    sleep 0.05
+  done
+  rm "$work/hold"
+  echo go >"$work/go"
+  await_end $first
+  rc_first=$rc
+  await_end $second
+  rc_second=$rc
+  rm "$work/holding"
 }
 
 runs() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; }

@@ -69,27 +69,10 @@ check "a package missing" '[ "$(tail -2 "$work/calls" | cut -d" " -f1 | paste -s
 
 # two at once: the first holds in its configure; the second waits for it, then configures
 rm -f "$work/calls" "$work/apt-calls"
-mkfifo "$work/go"
-touch "$work/hold"
-start first
-first=$started
-await "$work/holding"
-start second
-second=$started
-tries=0
-until grep -qF "another run is under way" "$work/said-second" || ! runs $second || [ $tries = 1200 ]; do
-  tries=$((tries + 1))
-  sleep 0.05
-done
-rm "$work/hold"
-echo go >"$work/go"
-await_end $first
-rc_first=$rc
-await_end $second
+two_at_once
 cp "$work/said-second" "$work/said"
-check "two set-ups at once" '[ $rc_first = 0 ] && [ $rc = 0 ] && grep -qF "setup: another run is under way" "$work/said-second"'
+check "two set-ups at once" '[ $rc_first = 0 ] && [ $rc_second = 0 ] && grep -qF "setup: another run is under way" "$work/said-second"'
 check "two set-ups at once: one configure after the other" '[ "$(grep -c "^configure" "$work/calls")" = 2 ] && [ ! -s "$work/apt-calls" ]'
-rm "$work/holding"
 
 # SIGTERM in the build
 touch "$work/hold-build"
