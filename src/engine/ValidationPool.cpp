@@ -36,24 +36,30 @@ void ValidationPool::start(std::size_t count, std::function<void(std::size_t)> t
     count_ = count;
     task_ = std::move(task);
     slots_ = std::make_unique<Slot[]>(count);
+    if (threads_ == 1) return;  // the caller runs them
     const std::size_t n = std::min(threads_, count);
     workers_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+    auto& threads = platform::KeptThreads::shared();
+    for (std::size_t i = 0; i < n; ++i) workers_.push_back(threads.start([this] { work(); }));
 }
 
 void ValidationPool::work() {
     while (!stopping_.load(std::memory_order_relaxed)) {
         const std::size_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= count_) return;
-        // A claimed task always runs: the caller waits for every task before the first failure.
-        try {
-            task_(k);
-        } catch (...) {
-            slots_[k].failure = std::current_exception();
-            stopping_.store(true);
-        }
-        ended(k);
+        run(k);
     }
+}
+
+void ValidationPool::run(std::size_t k) {
+    // A claimed task always runs: the caller waits for every task before the first failure.
+    try {
+        task_(k);
+    } catch (...) {
+        slots_[k].failure = std::current_exception();
+        stopping_.store(true);
+    }
+    ended(k);
 }
 
 bool ValidationPool::wakes(std::size_t from) const {
@@ -78,7 +84,11 @@ void ValidationPool::ended(std::size_t k) {
 void ValidationPool::wait(std::size_t k) {
     if (k >= count_) throw std::out_of_range("no such task in the validation pool");
     Slot& slot = slots_[k];
-    if (!slot.done.load(std::memory_order_acquire)) {
+    if (threads_ == 1) {
+        while (!slot.done.load(std::memory_order_relaxed) && !stopping_.load(std::memory_order_relaxed))
+            run(next_.fetch_add(1, std::memory_order_relaxed));
+        if (!slot.done.load(std::memory_order_relaxed)) throw std::logic_error("validation pool stopped before the task");
+    } else if (!slot.done.load(std::memory_order_acquire)) {
         for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins)
             platform::spinPause();
         if (!slot.done.load(std::memory_order_acquire)) {
@@ -94,8 +104,7 @@ void ValidationPool::wait(std::size_t k) {
 void ValidationPool::shutdownNow() { stopping_.store(true); }
 
 void ValidationPool::join() {
-    for (auto& w : workers_)
-        if (w.joinable()) w.join();
+    for (auto& w : workers_) w.wait();
 }
 
 }  // namespace mirt::engine

@@ -104,11 +104,19 @@ StartedCheck::StartedCheck(const ::mirt::xml::XmlValidationService& validationSe
       progress_(file ? std::make_unique<::mirt::xml::ReadProgress>(
                            document, oneParse ? 1 : 2, [file](std::size_t offset) { file->giveBackBefore(offset); })
                      : nullptr),
-      schemaCheck_(oneParse ? std::async(std::launch::deferred, [this] { reading_.schemaCheck(); })
-                            : std::async(std::launch::async,
-                                         [&validationService, document] { validationService.validate(document); })),
+      schemaCheck_(oneParse ? platform::KeptTask<void>()
+                            : platform::KeptThreads::shared().start(
+                                  [&validationService, document] { validationService.validate(document); })),
       recognition_(xml::IpuReportFormatDefinitionUtil::recognitionPass()),
-      reading_(reading, document, &pathTable, recognition_.get(), oneParse ? &validationService : nullptr, limits) {}
+      reading_(reading, document, &pathTable, recognition_.get(), oneParse ? &validationService : nullptr, limits,
+               oneParse ? PrefetchedReading::ParseOn::CALLER : PrefetchedReading::ParseOn::KEPT_THREAD) {}
+
+void StartedCheck::schemaCheck() {
+    if (schemaCheck_.valid())
+        schemaCheck_.get();
+    else
+        reading_.schemaCheck();
+}
 
 StartedCheck::~StartedCheck() = default;
 
@@ -135,7 +143,8 @@ std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(
     // a parse without the schema would keep a declaration for every name of a document that
     // declares many prefixes, as written
     const bool onlyTheCheck =
-        oneParse.value_or(platform::availableCores() == 1) || ::mirt::xml::declaresManyPrefixes(document);
+        oneParse.value_or(platform::availableCores() == 1 || document.size() < kTwoParsesFrom) ||
+        ::mirt::xml::declaresManyPrefixes(document);
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_, onlyTheCheck,
                                           limits_, file);
 }
@@ -145,7 +154,7 @@ std::int64_t AbstractProcessEfs1::processEfs1File(const ::mirt::xml::XmlValidati
                                                   const std::string& processId, const std::string& fileName,
                                                   Report& report, std::unique_ptr<StartedCheck> started) {
     if (started && started->startedFor(validationService, format, document)) {
-        checkDocumentSchema([&] { started->schemaCheck_.get(); }, processId);
+        checkDocumentSchema([&] { started->schemaCheck(); }, processId);
         return run(started->reading_, document, processId, fileName, report, &started->reading_);
     }
     started.reset();

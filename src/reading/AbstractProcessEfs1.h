@@ -5,6 +5,7 @@
 #include "report/ReportIds.h"
 #include "formats/FormatReading.h"
 #include "platform/DocumentFile.h"
+#include "platform/KeptThreads.h"
 #include "reading/PersonTally.h"
 #include "reading/PrefetchedReading.h"
 #include "formats/DocumentFormat.h"
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,14 +28,16 @@ class ReportBuilder;
 // The readers and mappers of a format; null for a format whose schema records are not built yet.
 const formats::FormatReading* formatReadingFor(formats::DocumentFormat format);
 
-// The schema check and the reads of a report begun by AbstractProcessEfs1::startEfs1File, on
-// threads of their own, before the report's format is confirmed: nothing is logged or kept until
-// processEfs1File takes them over. Destruction stops the reads and waits for both.
+// The schema check and the reads of a report begun by AbstractProcessEfs1::startEfs1File before
+// the report's format is confirmed: nothing is logged or kept until processEfs1File takes them
+// over. Destruction stops the reads and waits for both.
 class StartedCheck final {
 public:
-    // With `oneParse` the schema check's parse feeds the reads too, on one thread; otherwise the
-    // reads have a parse of their own beside it. Given the document's file, the memory of the
-    // bytes that every parse has read goes back to it as they read on (DocumentFile::giveBackBefore).
+    // With `oneParse` the schema check's parse feeds the reads too, on the calling thread before
+    // the constructor returns (whoever starts the check waits for its reads at once); otherwise the
+    // reads have a parse of their own beside it, each on a kept thread. Given the document's file,
+    // the memory of the bytes that every parse has read goes back to it as they read on
+    // (DocumentFile::giveBackBefore).
     StartedCheck(const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
                  const formats::FormatReading& reading, std::string_view document,
                  const ::mirt::report::ElementPathTable& pathTable, bool oneParse, ReadingLimits limits = {},
@@ -44,6 +46,9 @@ public:
 
     // The recognition pass fed by the reads' parse, when it read the whole report.
     std::optional<std::optional<std::string>> recognitionCode() const;
+
+    // Returns when the schema check passed, or throws what it threw.
+    void schemaCheck();
 
     // Begun with these arguments (the same bytes, not only equal ones).
     bool startedFor(const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
@@ -57,7 +62,8 @@ private:
     std::string_view document_;
     // Before the parses: it sees them begin.
     const std::unique_ptr<::mirt::xml::ReadProgress> progress_;
-    std::future<void> schemaCheck_;
+    // the check's own parse beside the reads; none where it feeds them
+    platform::KeptTask<void> schemaCheck_;
     const std::unique_ptr<::mirt::xml::ReportPass> recognition_;
     // Declared after the check and the pass it feeds: stopped and waited for first.
     PrefetchedReading reading_;
@@ -101,12 +107,13 @@ public:
                                  std::unique_ptr<StartedCheck> started = nullptr);
 
     // Begins the schema check and the reads of processEfs1File; null for a format without built
-    // readers. The document outlives what it answers. With one core to run on (unless `oneParse`
-    // says otherwise), and for a document that declares many prefixes (declaresManyPrefixes), the
-    // check's parse feeds the reads: the work of one parse less; with more, two parses side by
-    // side end sooner. `file`, when given, is the document's file, which gets the memory of the
+    // readers. The document outlives what it answers. With one core to run on and for a document
+    // below kTwoParsesFrom bytes (unless `oneParse` says otherwise), and for a document that
+    // declares many prefixes (declaresManyPrefixes), the check's parse feeds the reads: the work of
+    // one parse less; with more cores and more bytes, two parses side by side end sooner. `file`, when given, is the document's file, which gets the memory of the
     // bytes read back (StartedCheck); it is asked to take them back before the document is read
     // otherwise.
+    static constexpr std::size_t kTwoParsesFrom = 1 << 20;
     std::unique_ptr<StartedCheck> startEfs1File(const ::mirt::xml::XmlValidationService& validationService,
                                                 formats::DocumentFormat format, std::string_view document,
                                                 std::optional<bool> oneParse = std::nullopt,

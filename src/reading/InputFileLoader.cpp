@@ -86,7 +86,7 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     try {
-        ahead_ = std::async(std::launch::async, [path = *readAhead] { return read(path); });
+        ahead_ = platform::KeptThreads::shared().start([path = *readAhead] { return read(path); });
         aheadPath_ = readAhead;
     } catch (const std::system_error&) {
         // no thread to be had: loadFile reads the file itself
@@ -96,7 +96,7 @@ InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& rea
 InputFileLoader::~InputFileLoader() = default;
 
 platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::path& path) const {
-    std::future<platform::MemoryDocumentFile> ahead;
+    platform::KeptTask<platform::MemoryDocumentFile> ahead;
     {
         const std::lock_guard lock(mutex_);
         if (aheadPath_ && aheadPath_->native() == path.native()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/KeptThreads.h"
 #include "platform/MemoryDocumentFile.h"
 
 #include <filesystem>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ namespace mirt::reading {
 class InputFileLoader {
 public:
     InputFileLoader() = default;
-    // Begins reading `readAhead` at once, on a thread of its own, while the program starts: the
+    // Begins reading `readAhead` at once, on a kept thread, while the program starts: the
     // first loadFile of that path gets what that read gave (bytes or failure).
     explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead);
     InputFileLoader(const InputFileLoader&) = delete;
@@ -31,7 +31,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::optional<std::filesystem::path> aheadPath_;
-    mutable std::future<platform::MemoryDocumentFile> ahead_;
+    mutable platform::KeptTask<platform::MemoryDocumentFile> ahead_;
 };
 
 // Position of the first byte that is not part of a well-formed UTF-8

@@ -1,5 +1,6 @@
 #include "reading/PrefetchedReading.h"
 
+#include "platform/KeptThreads.h"
 #include "report/ElementMetadataWalk.h"
 
 #include <algorithm>
@@ -77,10 +78,10 @@ struct PrefetchedReading::Passes {
     bool rootRead = false, personsRead = false, paymentsRead = false, basesRead = false, metadataRead = false;
 
     // Declared after what they fill: destroyed, and so waited for, first. `parse` ends with the
-    // parse; `thread`, the parse and then the index.
+    // parse; `thread`, the parse and then the index (none where the caller parsed).
     std::promise<void> parsed;
     std::shared_future<void> parse;
-    std::shared_future<void> thread;
+    platform::KeptTask<void> thread;
 
     void checkRunning() const {
         if (stopped.load(std::memory_order_relaxed)) throw PassStopped{};
@@ -97,14 +98,69 @@ struct PrefetchedReading::Passes {
 
     ~Passes() {
         stopped = true;
-        if (thread.valid()) thread.wait();
+        thread.wait();
     }
+
+    // The parse of every pass, then the index of the walk.
+    void run(const formats::FormatReading& reading, std::string_view document);
 };
+
+void PrefetchedReading::Passes::run(const formats::FormatReading& reading, std::string_view document) {
+    Passes& p = *this;
+    formats::OneParseReads reads{
+        .onRoot = [&p](std::unique_ptr<formats::ReadRoot>&& root) { p.root = std::move(root); },
+        .onPerson =
+            [&p](report::records::PersonDto&& person) {
+                p.checkRunning();
+                p.addPerson(std::move(person));
+            },
+        .onRecord =
+            [&p](report::records::DsvDto&& record) {
+                p.checkRunning();
+                p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
+            },
+        .onRegistryPerson =
+            [&p](report::records::DsvRegistryDto&& person) {
+                p.checkRunning();
+                p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
+            },
+        .onBasis =
+            [&p](report::records::BasisDnpDto&& basis) {
+                p.checkRunning();
+                p.bases.add(std::move(basis));
+            },
+        .parse = {},
+    };
+    if (p.checkedBy) {
+        reads.parse = [document, &p](xercesc::DefaultHandler& handler) {
+            try {
+                p.checkedBy->validate(document, handler);
+            } catch (...) {
+                p.checkFailure = std::current_exception();
+                throw;
+            }
+            p.checked = true;
+        };
+    }
+    std::vector<::mirt::xml::ReportPass*> others;
+    if (p.metadataPass) others.push_back(p.metadataPass.get());
+    if (p.alsoFed) others.push_back(p.alsoFed);
+    try {
+        p.failures = reading.readInOneParse(document, reads, others);
+    } catch (...) {
+        p.parsed.set_exception(std::current_exception());
+        return;
+    }
+    p.parsed.set_value();
+    if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
+        p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
+}
 
 PrefetchedReading::PrefetchedReading(const formats::FormatReading& reading, std::string_view document,
                                      const ::mirt::report::ElementPathTable* metadataTable,
                                      ::mirt::xml::ReportPass* alsoFed,
-                                     const ::mirt::xml::XmlValidationService* checkedBy, ReadingLimits limits)
+                                     const ::mirt::xml::XmlValidationService* checkedBy, ReadingLimits limits,
+                                     ParseOn parseOn)
     : reading_(reading), document_(document), metadataTable_(metadataTable), passes_(std::make_unique<Passes>(limits)) {
     Passes& p = *passes_;
     if (metadataTable) {
@@ -119,55 +175,11 @@ PrefetchedReading::PrefetchedReading(const formats::FormatReading& reading, std:
     p.alsoFed = alsoFed;
     p.checkedBy = checkedBy;
     p.parse = p.parsed.get_future().share();
-    p.thread = std::async(std::launch::async, [&reading, document, &p] {
-                   formats::OneParseReads reads{
-                       .onRoot = [&p](std::unique_ptr<formats::ReadRoot>&& root) { p.root = std::move(root); },
-                       .onPerson =
-                           [&p](report::records::PersonDto&& person) {
-                               p.checkRunning();
-                               p.addPerson(std::move(person));
-                           },
-                       .onRecord =
-                           [&p](report::records::DsvDto&& record) {
-                               p.checkRunning();
-                               p.payments.add(Passes::PaymentEvent(std::in_place_index<0>, std::move(record)));
-                           },
-                       .onRegistryPerson =
-                           [&p](report::records::DsvRegistryDto&& person) {
-                               p.checkRunning();
-                               p.payments.add(Passes::PaymentEvent(std::in_place_index<1>, std::move(person)));
-                           },
-                       .onBasis =
-                           [&p](report::records::BasisDnpDto&& basis) {
-                               p.checkRunning();
-                               p.bases.add(std::move(basis));
-                           },
-                       .parse = {},
-                   };
-                   if (p.checkedBy) {
-                       reads.parse = [document, &p](xercesc::DefaultHandler& handler) {
-                           try {
-                               p.checkedBy->validate(document, handler);
-                           } catch (...) {
-                               p.checkFailure = std::current_exception();
-                               throw;
-                           }
-                           p.checked = true;
-                       };
-                   }
-                   std::vector<::mirt::xml::ReportPass*> others;
-                   if (p.metadataPass) others.push_back(p.metadataPass.get());
-                   if (p.alsoFed) others.push_back(p.alsoFed);
-                   try {
-                       p.failures = reading.readInOneParse(document, reads, others);
-                   } catch (...) {
-                       p.parsed.set_exception(std::current_exception());
-                       return;
-                   }
-                   p.parsed.set_value();
-                   if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
-                       p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
-               }).share();
+    if (parseOn == ParseOn::CALLER) {
+        p.run(reading, document);
+        return;
+    }
+    p.thread = platform::KeptThreads::shared().start([&reading, document, &p] { p.run(reading, document); });
 }
 
 PrefetchedReading::~PrefetchedReading() = default;
@@ -236,7 +248,7 @@ std::optional<PrefetchedReading::Metadata> PrefetchedReading::takeMetadata(
     p.parse.get();
     const std::exception_ptr failure = p.failures.others.front();
     // the thread indexes the positions unless the walk failed
-    if (!failure) p.thread.get();
+    if (!failure && p.thread.valid()) p.thread.get();
     return Metadata{std::move(p.positions), std::move(p.index), failure};
 }
 

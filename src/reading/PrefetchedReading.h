@@ -18,8 +18,9 @@
 
 namespace mirt::reading {
 
-// The reads of one report and the element metadata walk made at once, by one parse on a thread
-// of their own (FormatReading::readInOneParse), their records kept until asked for. Each read
+// The reads of one report and the element metadata walk made at once, by one parse on a kept
+// thread, or on the calling thread before the constructor returns (FormatReading::readInOneParse),
+// their records kept until asked for. Each read
 // then hands its records out in document order on the calling thread and ends with its own
 // failure, where it failed, so a run over it gives exactly what a run over the readers
 // themselves would. The walk builds the element positions themselves; once the parse has ended
@@ -29,11 +30,15 @@ namespace mirt::reading {
 // the readers themselves. Destruction stops the passes still running and waits for them.
 class PrefetchedReading final : public formats::FormatReading {
 public:
+    // Where the parse runs: on a kept thread, or on the caller's, which then has nothing to wait for.
+    enum class ParseOn { KEPT_THREAD, CALLER };
+
     // The metadata walk runs only with a table; `alsoFed`, when given, is fed the same events.
     // With `checkedBy` the parse is that schema check's own (see schemaCheck).
     PrefetchedReading(const formats::FormatReading& reading, std::string_view document,
                       const ::mirt::report::ElementPathTable* metadataTable, ::mirt::xml::ReportPass* alsoFed = nullptr,
-                      const ::mirt::xml::XmlValidationService* checkedBy = nullptr, ReadingLimits limits = {});
+                      const ::mirt::xml::XmlValidationService* checkedBy = nullptr, ReadingLimits limits = {},
+                      ParseOn parseOn = ParseOn::KEPT_THREAD);
     ~PrefetchedReading() override;
     PrefetchedReading(const PrefetchedReading&) = delete;
     PrefetchedReading& operator=(const PrefetchedReading&) = delete;

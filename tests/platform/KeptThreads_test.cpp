@@ -1,0 +1,70 @@
+#include "platform/KeptThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using mirt::platform::KeptTask;
+using mirt::platform::KeptThreads;
+using namespace std::chrono_literals;
+
+// Tasks one after another take the threads that wait: a run of reports starts no thread each.
+TEST(KeptThreadsConcurrency, TasksInTurnReuseTheThreadsThatWait) {
+    KeptThreads threads;
+    for (int round = 0; round < 50; ++round) {
+        auto a = threads.start([round] { return round; });
+        auto b = threads.start([round] { return 2 * round; });
+        EXPECT_EQ(a.get() + b.get(), 3 * round);
+    }
+    EXPECT_LE(threads.threadCount(), 2U);
+}
+
+// A task that waits for a later one still gets a thread for it, however many wait so.
+TEST(KeptThreadsConcurrency, ATaskNeverWaitsForAThread) {
+    KeptThreads threads;
+    constexpr int kChain = 8;
+    std::vector<std::promise<void>> released(kChain);
+    std::vector<KeptTask<int>> tasks;
+    for (int i = 0; i < kChain; ++i)
+        tasks.push_back(threads.start([&released, i] {
+            if (i + 1 < kChain) released[i + 1].get_future().wait();
+            return i;
+        }));
+    // the last one waits for nothing: the others end in turn once it has
+    for (int i = kChain - 1; i > 0; --i) {
+        EXPECT_EQ(tasks[i].get(), i);
+        released[i].set_value();
+    }
+    EXPECT_EQ(tasks[0].get(), 0);
+    EXPECT_EQ(threads.threadCount(), static_cast<std::size_t>(kChain));
+}
+
+// get() hands the failure on; a task not asked for is waited for all the same.
+TEST(KeptThreadsConcurrency, AFailureReachesGetAndDestructionWaitsForTheEnd) {
+    KeptThreads threads;
+    auto failing = threads.start([]() -> int { throw std::runtime_error("task failed"); });
+    try {
+        failing.get();
+        FAIL() << "expected the task's failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "task failed");
+    }
+    std::atomic<bool> ended{false};
+    {
+        auto slow = threads.start([&ended] {
+            std::this_thread::sleep_for(20ms);
+            ended = true;
+        });
+    }
+    EXPECT_TRUE(ended.load());
+}
+
+}  // namespace
