@@ -28,22 +28,35 @@ using namespace td;
 const std::set<std::string, std::less<>> Efs1Common::FORMATS_2026{"2026-01-01", "2026-06-01"};
 
 Efs1Common::CatalogueSource Efs1Common::fromCache(const dictionaries::AbstractCacheService& cache) {
-    return [&cache] {
+    struct Made {
+        std::mutex lock;
+        std::shared_ptr<const dictionaries::CacheEntry> entry;
+        framework::CataloguePtr map;
+    };
+    return [&cache, made = std::make_shared<Made>()] {
         using dictionaries::DictionaryVerificationCodes;
-        const auto entry = cache.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
+        auto entry = cache.getObjectMap("verificationCode", DictionaryVerificationCodes::dictionaryClass());
+        const std::lock_guard guard(made->lock);
+        if (made->map && entry == made->entry) return made->map;
         auto map = std::make_shared<framework::CatalogueMap>();
         if (entry)
             for (const auto& [code, value] : *entry)
                 if (const auto* row = dictionaries::findRecord<DictionaryVerificationCodes>(*entry, code))
                     map->emplace(code, *row);
-        return framework::CataloguePtr(std::move(map));
+        made->entry = std::move(entry);
+        made->map = std::move(map);
+        return made->map;
     };
 }
 
 void Efs1Common::initializeFactories() {
     auto catalogue = catalogue_ ? catalogue_() : nullptr;
     if (!catalogue) throw std::runtime_error("Справочник кодов проверок не загружен");
-    factories_ = std::make_unique<Factories>(catalogue);
+    if (catalogue != describedCatalogue_) {
+        descriptions_ = framework::ValidationFactory::descriptionsOf(catalogue);
+        describedCatalogue_ = std::move(catalogue);
+    }
+    factories_ = std::make_unique<Factories>(descriptions_);
 }
 
 // ---- report level

@@ -67,7 +67,8 @@ public:
     // that rule is off.
     explicit Efs1Common(CatalogueSource catalogue, const dictionaries::AbstractCacheService* dictionaries = nullptr)
         : catalogue_(std::move(catalogue)), dictionaries_(dictionaries) {}
-    // The catalogue rows of the dictionary cache, read anew for every report.
+    // The catalogue rows of the dictionary cache: one map for each entry the cache holds, made
+    // when a report first asks for it.
     static CatalogueSource fromCache(const dictionaries::AbstractCacheService& cache);
 
     void initValidators(framework::Efs1Document& document) override;
@@ -86,7 +87,7 @@ public:
 
 private:
     struct Factories {
-        explicit Factories(const framework::CataloguePtr& c)
+        explicit Factories(const framework::ValidationFactory::DescriptionsPtr& c)
             : commonDoc(c), commonDB(c), szvTd(c), szvStaj(c), szpGos(c), dnp(c), dsv(c), efs1(c), oss(c), ensi(c) {}
         CommonDocValidationFactory commonDoc;
         CommonDBValidationFactory commonDB;
@@ -160,6 +161,9 @@ private:
 
     CatalogueSource catalogue_;
     const dictionaries::AbstractCacheService* dictionaries_ = nullptr;
+    // The descriptions of the rule codes in the catalogue last read, made once for it.
+    framework::CataloguePtr describedCatalogue_;
+    framework::ValidationFactory::DescriptionsPtr descriptions_;
     // Code sets of the reference-code rules, built once per dictionary snapshot; the report's
     // own snapshot of them, taken before its rules are made.
     std::unique_ptr<ensi::EnsiCodeCache> ensiCodeCache_;

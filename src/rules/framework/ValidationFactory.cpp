@@ -55,14 +55,14 @@ CataloguePtr makeCatalogue(const std::vector<dictionaries::DictionaryVerificatio
     return map;
 }
 
-ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
-    : descriptions_(framework::kRuleTable.size()), serial_(factorySerials.fetch_add(1, std::memory_order_relaxed)) {
+ValidationFactory::DescriptionsPtr ValidationFactory::descriptionsOf(const CataloguePtr& allReferenceChecks) {
     if (!allReferenceChecks) throw std::invalid_argument("ValidationFactory: нет справочника кодов проверок");
+    auto descriptions = std::make_shared<Descriptions>(framework::kRuleTable.size());
     for (const auto* constant : framework::kRuleTable) {
         const auto found = allReferenceChecks->find(std::string(constant->getCode()));
         if (found == allReferenceChecks->end()) continue;
         const auto& [code, row] = *found;
-        Description& d = descriptions_[constant->index];
+        Description& d = (*descriptions)[constant->index];
         d.known = true;
         d.info.verificationCode = row.verificationCode ? InfoText(*row.verificationCode) : InfoText(code);
         d.info.condition = row.condition;
@@ -73,6 +73,16 @@ ValidationFactory::ValidationFactory(CataloguePtr allReferenceChecks)
             d.resultCodeError = e.what();
         }
     }
+    return descriptions;
+}
+
+ValidationFactory::ValidationFactory(const CataloguePtr& allReferenceChecks)
+    : ValidationFactory(descriptionsOf(allReferenceChecks)) {}
+
+ValidationFactory::ValidationFactory(DescriptionsPtr descriptions)
+    : descriptions_(std::move(descriptions)), serial_(factorySerials.fetch_add(1, std::memory_order_relaxed)) {
+    if (!descriptions_ || descriptions_->size() != framework::kRuleTable.size())
+        throw std::invalid_argument("ValidationFactory: нет описаний кодов проверок");
 }
 
 std::int64_t ValidationFactory::nextNumber() {

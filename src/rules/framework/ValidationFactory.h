@@ -27,15 +27,31 @@ CataloguePtr makeCatalogue(const std::vector<dictionaries::DictionaryVerificatio
 
 // Base of the rule factories: rule descriptions from the catalogue and instance names.
 class ValidationFactory {
+private:
+    // A catalogue row as a description; a row whose result code does not read keeps the error
+    // its look-ups raise.
+    struct Description {
+        bool known = false;
+        ValidationInfo info;
+        std::optional<std::string> resultCodeError;
+    };
+
 public:
-    explicit ValidationFactory(CataloguePtr allReferenceChecks);
+    // The descriptions of the rule table's codes in one catalogue, by their place in the table:
+    // made once for a catalogue, read by every factory made over it.
+    using Descriptions = std::vector<Description>;
+    using DescriptionsPtr = std::shared_ptr<const Descriptions>;
+    static DescriptionsPtr descriptionsOf(const CataloguePtr& allReferenceChecks);
+
+    explicit ValidationFactory(const CataloguePtr& allReferenceChecks);
+    explicit ValidationFactory(DescriptionsPtr descriptions);
     virtual ~ValidationFactory() = default;
     ValidationFactory(const ValidationFactory&) = delete;
     ValidationFactory& operator=(const ValidationFactory&) = delete;
 
     // A new description of the rule; without a catalogue row the code alone, after a WARN line.
     ValidationInfo getValidationInfo(const framework::ValidationTypeInfo& type) const {
-        const Description& found = descriptions_[type.index];
+        const Description& found = (*descriptions_)[type.index];
         if (found.known && !found.resultCodeError) return found.info;
         return describe(found, type.getCode());
     }
@@ -61,14 +77,6 @@ public:
     std::int64_t validatorCount() const { return validatorCount_.load(); }
 
 private:
-    // A catalogue row as a description, made once per factory; a row whose result code does
-    // not read keeps the error its look-ups raise.
-    struct Description {
-        bool known = false;
-        ValidationInfo info;
-        std::optional<std::string> resultCodeError;
-    };
-
     // The next number of this factory on the calling thread. Each thread sets numbers aside a
     // block at a time and hands them out in order, so that the batches, which make their rules
     // side by side, do not all raise one counter for every rule; no number is given twice.
@@ -95,8 +103,7 @@ private:
         return rule;
     }
 
-    // The descriptions of the rule table's codes, by their place in it.
-    std::vector<Description> descriptions_;
+    DescriptionsPtr descriptions_;
     // Tells the factory's blocks of numbers apart from those of an earlier one at the same address.
     std::uint64_t serial_;
     // Every worker counts here: on lines of its own, so that the read-only tables above stay
