@@ -7,7 +7,8 @@
 
 namespace mirt::protocol {
 
-std::vector<CheckCatalogueRow> CacheCheckCatalogue::rowsForDocumentGroup(std::string_view groupName) const {
+CheckCatalogueRows CacheCheckCatalogue::rowsForDocumentGroup(std::string_view groupName) const {
+    using ::mirt::dictionaries::DictionaryVerificationCodes;
     ::mirt::dictionaries::Query query;
     query.field = "DocumentsList";
     query.operator_ = "LIKE";
@@ -18,14 +19,22 @@ std::vector<CheckCatalogueRow> CacheCheckCatalogue::rowsForDocumentGroup(std::st
     query.value = std::move(pattern);
     query.useFulltext = false;
     query.isSystem = false;
-    std::vector<CheckCatalogueRow> rows;
-    for (const auto& row :
-         cache_.getObjectCollection<::mirt::dictionaries::DictionaryVerificationCodes>(std::vector{query}))
-        rows.push_back({.verificationCode = row.verificationCode,
-                        .condition = row.condition,
-                        .group = row.group,
-                        .documentList = row.documentList});
-    return rows;
+    auto records = cache_.getObjectCollection(DictionaryVerificationCodes::dictionaryClass(), std::vector{query});
+    const std::lock_guard guard(lock_);
+    auto made = made_.find(groupName);
+    if (made != made_.end() && made->second.source == records) return made->second.rows;
+    auto rows = std::make_shared<std::vector<CheckCatalogueRow>>();
+    rows->reserve(records.size());
+    for (const auto& record : records) {
+        const auto& row = std::get<DictionaryVerificationCodes>(*record);
+        rows->push_back({.verificationCode = row.verificationCode,
+                         .condition = row.condition,
+                         .group = row.group,
+                         .documentList = row.documentList});
+    }
+    if (made == made_.end()) made = made_.emplace(std::string(groupName), Made{}).first;
+    made->second = {.source = std::move(records), .rows = std::move(rows)};
+    return made->second.rows;
 }
 
 void CacheCheckCatalogue::requireRaschOpsChecks() const {

@@ -3,6 +3,10 @@
 #include "dictionaries/AbstractCacheService.h"
 #include "protocol/CheckCatalogue.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+
 namespace mirt::protocol {
 
 // The rule catalogue as the dictionary cache holds it.
@@ -10,12 +14,21 @@ class CacheCheckCatalogue : public CheckCatalogue {
 public:
     explicit CacheCheckCatalogue(const ::mirt::dictionaries::AbstractCacheService& cache) : cache_(cache) {}
 
-    // Query "DocumentsList" LIKE "%<name>%"; the cache answers in verification-code order.
-    std::vector<CheckCatalogueRow> rowsForDocumentGroup(std::string_view groupName) const override;
+    // Query "DocumentsList" LIKE "%<name>%"; the cache answers in verification-code order. The
+    // rows of a group are made once for the records the cache answers, and answered again while
+    // it answers the same records.
+    CheckCatalogueRows rowsForDocumentGroup(std::string_view groupName) const override;
     void requireRaschOpsChecks() const override;
 
 private:
+    struct Made {
+        ::mirt::dictionaries::RecordList source;
+        CheckCatalogueRows rows;
+    };
+
     const ::mirt::dictionaries::AbstractCacheService& cache_;
+    mutable std::mutex lock_;
+    mutable std::map<std::string, Made, std::less<>> made_;
 };
 
 }  // namespace mirt::protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +18,16 @@ struct CheckCatalogueRow {
     bool operator==(const CheckCatalogueRow&) const = default;
 };
 
+// Rows read-only and shared: a catalogue that holds the same rows may answer the same list again.
+using CheckCatalogueRows = std::shared_ptr<const std::vector<CheckCatalogueRow>>;
+
 // Rows of the rule catalogue whose document list contains a document group name
 // (case-sensitive substring), in ascending order of verification code.
 class CheckCatalogue {
 public:
     virtual ~CheckCatalogue() = default;
     // Throws when the catalogue cannot be read.
-    virtual std::vector<CheckCatalogueRow> rowsForDocumentGroup(std::string_view groupName) const = 0;
+    virtual CheckCatalogueRows rowsForDocumentGroup(std::string_view groupName) const = 0;
     // The uploading checks of the contribution calculation (РасчОПС); throws when the
     // catalogue holds none.
     virtual void requireRaschOpsChecks() const = 0;

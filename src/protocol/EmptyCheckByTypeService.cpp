@@ -53,24 +53,47 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
         throw std::runtime_error("Проверки РасчОПС не поддерживаются");
     }
 
-    if (documentType == reg::DocumentType::EFS1) {
-        auto rows = catalogue_.rowsForDocumentGroup(IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName);
-        if (!isBlank(formatVersion)) {
-            const bool is2026 = std::find(kEfsFormats2026.begin(), kEfsFormats2026.end(),
-                                          std::string_view(*formatVersion)) != kEfsFormats2026.end();
-            std::erase_if(rows, [&](const CheckCatalogueRow& row) {
-                return is2026 ? contains(kEfsOldFormat, row.verificationCode)
-                              : contains(kEfs2026Format, row.verificationCode);
-            });
-        }
-        return assemble(rows, groups, uppId);
-    }
-
-    const auto& kind = IpuTypeDocumentGroupName::fromDocumentType(documentType);
-    return assemble(catalogue_.rowsForDocumentGroup(kind.groupName), groups, uppId);
+    if (documentType != reg::DocumentType::EFS1 || isBlank(formatVersion))
+        return assemble(*checkList(documentType, FormatFilter::NONE,
+                                   IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName),
+                        groups, uppId);
+    const bool is2026 =
+        std::find(kEfsFormats2026.begin(), kEfsFormats2026.end(), std::string_view(*formatVersion)) !=
+        kEfsFormats2026.end();
+    return assemble(*checkList(documentType, is2026 ? FormatFilter::FORMATS_2026 : FormatFilter::OTHER_FORMATS,
+                               IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName),
+                    groups, uppId);
 }
 
-std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std::vector<CheckCatalogueRow>& rows,
+std::shared_ptr<const EmptyCheckByTypeService::CheckList> EmptyCheckByTypeService::checkList(
+    reg::DocumentType documentType, FormatFilter filter, std::string_view groupName) const {
+    CheckCatalogueRows rows = catalogue_.rowsForDocumentGroup(groupName);
+    if (!rows) throw std::runtime_error("Справочник кодов проверок не прочитан");
+    const std::lock_guard guard(lock_);
+    const auto made = std::find_if(checkLists_.begin(), checkLists_.end(), [&](const auto& list) {
+        return list->documentType == documentType && list->filter == filter;
+    });
+    if (made != checkLists_.end() && (*made)->source == rows) return *made;
+    auto list = std::make_shared<CheckList>(CheckList{.documentType = documentType, .filter = filter, .source = rows});
+    std::map<std::optional<std::string>, std::size_t> blockIndex;
+    for (const CheckCatalogueRow& row : *rows) {
+        if ((filter == FormatFilter::FORMATS_2026 && contains(kEfsOldFormat, row.verificationCode)) ||
+            (filter == FormatFilter::OTHER_FORMATS && contains(kEfs2026Format, row.verificationCode)))
+            continue;
+        const auto [block, added] = blockIndex.emplace(row.group, list->blockNames.size());
+        if (added) list->blockNames.push_back(row.group);
+        list->rows.push_back(&row);
+        list->blockOfRow.push_back(block->second);
+        list->freshChecks.push_back(dictionaryMapper_.toValidationResult(row));
+    }
+    if (made != checkLists_.end())
+        *made = list;
+    else
+        checkLists_.push_back(list);
+    return list;
+}
+
+std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const CheckList& list,
                                                                        std::vector<reg::ValidationGroupDto>& groups,
                                                                        std::optional<std::int64_t> uppId) const {
     std::unordered_map<std::string_view, std::size_t> groupIndex;
@@ -81,37 +104,52 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::assemble(const std
     for (std::size_t i = 0; i < groups.size(); ++i)
         claimed[i].assign(groups[i].validationResults ? groups[i].validationResults->size() : 0, false);
 
+    // the blocks of the rows in the order they first come, each with the given block of its name
     std::vector<reg::ValidationGroupDto> blocks;
     std::map<std::optional<std::string>, std::size_t> blockIndex;
-    auto blockFor = [&](const std::optional<std::string>& name) -> reg::ValidationGroupDto& {
-        auto [it, inserted] = blockIndex.emplace(name, blocks.size());
-        if (inserted) {
-            reg::ValidationGroupDto block;
-            block.uppId = uppId;
-            block.name = name;
-            block.validationResults.emplace();
-            blocks.push_back(std::move(block));
-        }
-        return blocks[it->second];
+    std::vector<std::optional<std::size_t>> givenOfBlock;
+    auto addBlock = [&](const std::optional<std::string>& name) {
+        reg::ValidationGroupDto block;
+        block.uppId = uppId;
+        block.name = name;
+        block.validationResults.emplace();
+        blockIndex.emplace(name, blocks.size());
+        blocks.push_back(std::move(block));
+        const auto given = name ? groupIndex.find(*name) : groupIndex.end();
+        givenOfBlock.push_back(given != groupIndex.end() && groups[given->second].validationResults
+                                   ? std::optional<std::size_t>(given->second)
+                                   : std::nullopt);
     };
+    auto blockFor = [&](const std::optional<std::string>& name) -> reg::ValidationGroupDto& {
+        if (const auto found = blockIndex.find(name); found != blockIndex.end()) return blocks[found->second];
+        addBlock(name);
+        return blocks.back();
+    };
+    blocks.reserve(list.blockNames.size());
+    for (const auto& name : list.blockNames) addBlock(name);
+    std::vector<std::size_t> rowsOfBlock(blocks.size(), 0);
+    for (const std::size_t block : list.blockOfRow) ++rowsOfBlock[block];
+    for (std::size_t b = 0; b < rowsOfBlock.size(); ++b) blocks[b].validationResults->reserve(rowsOfBlock[b]);
 
-    for (const auto& row : rows) {
-        std::optional<reg::ValidationResultDto> entry;
-        if (row.group && row.verificationCode) {
-            if (auto g = groupIndex.find(*row.group); g != groupIndex.end() && groups[g->second].validationResults) {
-                auto& results = *groups[g->second].validationResults;
-                for (std::size_t k = 0; k < results.size(); ++k) {
-                    if (!claimed[g->second][k] && results[k].validationCode == row.verificationCode) {
-                        claimed[g->second][k] = true;
-                        entry = std::move(results[k]);
-                        entry->description = protocol::DictionaryMapper::clearCheckCondition(entry->description);
-                        break;
-                    }
+    for (std::size_t r = 0; r < list.rows.size(); ++r) {
+        const CheckCatalogueRow& row = *list.rows[r];
+        const std::size_t block = list.blockOfRow[r];
+        auto& into = *blocks[block].validationResults;
+        if (const auto g = givenOfBlock[block]; g && row.verificationCode) {
+            auto& results = *groups[*g].validationResults;
+            bool taken = false;
+            for (std::size_t k = 0; k < results.size(); ++k) {
+                if (!claimed[*g][k] && results[k].validationCode == row.verificationCode) {
+                    claimed[*g][k] = true;
+                    into.push_back(std::move(results[k]));
+                    into.back().description = protocol::DictionaryMapper::clearCheckCondition(into.back().description);
+                    taken = true;
+                    break;
                 }
             }
+            if (taken) continue;
         }
-        if (!entry) entry = dictionaryMapper_.toValidationResult(row);
-        blockFor(row.group).validationResults->push_back(std::move(*entry));
+        into.push_back(list.freshChecks[r]);
     }
 
     // Checks with errors that no row claimed still count toward the verdict: keep them.

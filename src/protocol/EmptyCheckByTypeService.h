@@ -5,6 +5,8 @@
 #include "protocol/RegisterRecords.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,12 +34,31 @@ public:
         const std::optional<std::string>& formatVersion) const;
 
 private:
-    std::vector<reg::ValidationGroupDto> assemble(const std::vector<CheckCatalogueRow>& rows,
-                                                  std::vector<reg::ValidationGroupDto>& groups,
+    // Which rows of the format filter drop.
+    enum class FormatFilter { NONE, FORMATS_2026, OTHER_FORMATS };
+
+    // The check list of a document type and format filter over one list of catalogue rows, the
+    // same for every protocol while the catalogue answers those rows: the rows kept, the block of
+    // each (its place in the order the blocks first come) and the fresh check of each.
+    struct CheckList {
+        reg::DocumentType documentType;
+        FormatFilter filter;
+        CheckCatalogueRows source;
+        std::vector<const CheckCatalogueRow*> rows;
+        std::vector<std::size_t> blockOfRow;
+        std::vector<std::optional<std::string>> blockNames;
+        std::vector<reg::ValidationResultDto> freshChecks;
+    };
+
+    std::shared_ptr<const CheckList> checkList(reg::DocumentType documentType, FormatFilter filter,
+                                               std::string_view groupName) const;
+    std::vector<reg::ValidationGroupDto> assemble(const CheckList& list, std::vector<reg::ValidationGroupDto>& groups,
                                                   std::optional<std::int64_t> uppId) const;
 
     const CheckCatalogue& catalogue_;
     const protocol::DictionaryMapper& dictionaryMapper_;
+    mutable std::mutex lock_;
+    mutable std::vector<std::shared_ptr<const CheckList>> checkLists_;
 };
 
 }  // namespace mirt::protocol

@@ -35,7 +35,8 @@ TEST(CacheCheckCatalogue, EfsRowsInCodeOrderFromTheCache) {
 {"Code": 3, "Group": "Б3", "Condition": "c3", "ResultCode": 30, "DocumentsList": "СЗВ-М", "VerificationCode": "ВС.А.1.1"}
 ])");
     mirt::protocol::CacheCheckCatalogue catalogue(c.cache);
-    const auto rows = catalogue.rowsForDocumentGroup("ЕФС-1");
+    const auto held = catalogue.rowsForDocumentGroup("ЕФС-1");
+    const auto& rows = *held;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].verificationCode, "ВС.ЕФС-ОСС.1.10");
     EXPECT_EQ(rows[1], (mirt::protocol::CheckCatalogueRow{"ВС.ЕФС-ОСС.1.2", "c <1>", "Б2", "ЕФС-1"}));

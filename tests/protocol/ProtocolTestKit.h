@@ -18,10 +18,10 @@ public:
     explicit FakeCatalogue(std::vector<mirt::protocol::CheckCatalogueRow> rows) : rows_(std::move(rows)) {}
     FakeCatalogue();
 
-    std::vector<mirt::protocol::CheckCatalogueRow> rowsForDocumentGroup(std::string_view groupName) const override {
-        std::vector<mirt::protocol::CheckCatalogueRow> out;
+    mirt::protocol::CheckCatalogueRows rowsForDocumentGroup(std::string_view groupName) const override {
+        auto out = std::make_shared<std::vector<mirt::protocol::CheckCatalogueRow>>();
         for (const auto& r : rows_)
-            if (r.documentList && r.documentList->find(groupName) != std::string::npos) out.push_back(r);
+            if (r.documentList && r.documentList->find(groupName) != std::string::npos) out->push_back(r);
         return out;
     }
     void requireRaschOpsChecks() const override {
