@@ -20,16 +20,15 @@ namespace mirt::values {
 template <class T, std::size_t ChunkSize = 1024, std::size_t MaxChunks = 1 << 16>
 class ChunkedList {
 public:
-    ChunkedList() : chunks_(new std::atomic<T*>[MaxChunks]) {
-        for (std::size_t i = 0; i < MaxChunks; ++i) chunks_[i].store(nullptr, std::memory_order_relaxed);
-    }
+    ChunkedList() = default;
     ChunkedList(const ChunkedList&) = delete;
     ChunkedList& operator=(const ChunkedList&) = delete;
     ~ChunkedList() {
         std::size_t n = size_.load(std::memory_order_relaxed);
         for (std::size_t i = 0; i < n; ++i) slot(i)->~T();
-        for (std::size_t c = 0; c < MaxChunks; ++c) {
-            T* chunk = chunks_[c].load(std::memory_order_relaxed);
+        const auto* chunks = chunks_.load(std::memory_order_relaxed);
+        for (std::size_t c = 0; c < tableSize(); ++c) {
+            T* chunk = chunks[c].load(std::memory_order_relaxed);
             if (!chunk) break;
             ::operator delete (chunk, std::align_val_t{alignof(T)});
         }
@@ -51,7 +50,14 @@ public:
 
     // Exchanges the elements of two lists that nobody else reads or writes meanwhile.
     void swap(ChunkedList& other) noexcept {
-        chunks_.swap(other.chunks_);
+        for (std::size_t c = 0; c < kFirstChunks; ++c) {
+            T* mine = first_[c].load(std::memory_order_relaxed);
+            first_[c].store(other.first_[c].load(std::memory_order_relaxed), std::memory_order_relaxed);
+            other.first_[c].store(mine, std::memory_order_relaxed);
+        }
+        grown_.swap(other.grown_);
+        chunks_.store(grown_ ? grown_.get() : first_, std::memory_order_release);
+        other.chunks_.store(other.grown_ ? other.grown_.get() : other.first_, std::memory_order_release);
         const std::size_t n = size_.load(std::memory_order_relaxed);
         size_.store(other.size_.load(std::memory_order_relaxed), std::memory_order_release);
         other.size_.store(n, std::memory_order_release);
@@ -66,10 +72,12 @@ public:
         std::size_t n = size_.load(std::memory_order_relaxed);
         if (n >= max_size()) throw std::length_error("ChunkedList is full");
         std::size_t c = n / ChunkSize;
-        T* chunk = chunks_[c].load(std::memory_order_relaxed);
+        if (c >= tableSize()) grow();
+        auto* chunks = chunks_.load(std::memory_order_relaxed);
+        T* chunk = chunks[c].load(std::memory_order_relaxed);
         if (!chunk) {
             chunk = static_cast<T*>(::operator new (sizeof(T) * ChunkSize, std::align_val_t{alignof(T)}));
-            chunks_[c].store(chunk, std::memory_order_release);
+            chunks[c].store(chunk, std::memory_order_release);
         }
         T* element = new (chunk + n % ChunkSize) T(std::forward<Args>(args)...);
         size_.store(n + 1, std::memory_order_release);
@@ -133,9 +141,28 @@ public:
     const_iterator end() const { return const_iterator(this, size()); }
 
 private:
-    T* slot(std::size_t i) const { return chunks_[i / ChunkSize].load(std::memory_order_acquire) + i % ChunkSize; }
+    // The places of the first chunks are in the list itself: a short list costs no table of them
+    // all. The table of every place is made when a chunk past them is, those places copied into
+    // it; a reader that still holds the first places reads no chunk past them.
+    static constexpr std::size_t kFirstChunks = MaxChunks < 16 ? MaxChunks : 16;
 
-    std::unique_ptr<std::atomic<T*>[]> chunks_;
+    std::size_t tableSize() const { return grown_ ? MaxChunks : kFirstChunks; }
+
+    void grow() {
+        auto table = std::make_unique<std::atomic<T*>[]>(MaxChunks);
+        for (std::size_t c = 0; c < kFirstChunks; ++c)
+            table[c].store(first_[c].load(std::memory_order_relaxed), std::memory_order_relaxed);
+        grown_ = std::move(table);
+        chunks_.store(grown_.get(), std::memory_order_release);
+    }
+
+    T* slot(std::size_t i) const {
+        return chunks_.load(std::memory_order_acquire)[i / ChunkSize].load(std::memory_order_acquire) + i % ChunkSize;
+    }
+
+    std::atomic<T*> first_[kFirstChunks] = {};
+    std::unique_ptr<std::atomic<T*>[]> grown_;
+    std::atomic<std::atomic<T*>*> chunks_{first_};
     std::atomic<std::size_t> size_{0};
 };
 
