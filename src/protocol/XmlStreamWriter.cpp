@@ -36,6 +36,11 @@ void appendEscaped(std::string& out, std::string_view value, Escape escape) {
             ++i;
             continue;
         }
+        // two-byte characters (Cyrillic above all) are never replaced: checked here, not decoded
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < value.size() && (static_cast<unsigned char>(value[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         const auto [codePoint, length] = values::decodeUtf8(value.substr(i));
         if (length == 0 || codePoint == 0xFFFE || codePoint == 0xFFFF) {
             const std::size_t skipped = length == 0 ? 1 : length;
