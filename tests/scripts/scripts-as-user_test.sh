@@ -27,6 +27,8 @@ cp "$source_dir/.ci/scripts-as-user" "$repo/.ci/"
 printf '/build*/\n' >"$repo/.gitignore"
 printf 'a line\n' >"$repo/README"
 printf 'a file a probe removes\n' >"$repo/gone"
+# a time the write into it keeps
+touch -d @86400 "$repo/README"
 # probe NAME BODY: tests/scripts/NAME_test.sh, listed in build/; its copy and work folder are $1 and $2
 probe() {
   printf '#!/usr/bin/env bash\nset -euo pipefail\n%s\n' "$2" >"$repo/tests/scripts/$1_test.sh"
