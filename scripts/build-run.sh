@@ -1,5 +1,6 @@
 # A run of a build (scripts/setup) or of a build from source (scripts/build-xerces,
-# scripts/build-windows), sourced by them; messages are named after the calling script.
+# scripts/build-windows), sourced by them after scripts/jobs.sh; messages begin with the calling
+# script's name ($script_name).
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
 #                       another run holds it, says so and waits for it
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
@@ -30,7 +31,7 @@ exec {_out}>&1 {_err}>&2
 lock_folder() {
   exec 9>>"$1"
   if ! flock -n 9; then
-    echo "$(basename "$0"): another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
+    echo "$script_name: another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
     _stepping=yes
     set -m
     flock 9 </dev/null &
@@ -59,7 +60,7 @@ _stopped() {
   set +m
   trap '' INT TERM HUP
   exec >&"$_out" 2>&"$_err"
-  echo "$(basename "$0"): stopped by SIG$1" >&2
+  echo "$script_name: stopped by SIG$1" >&2
   # the step's group: $! is its leader from the moment it is started
   if [ -n "$_stepping" ] && [ -n "$!" ]; then
     local group=$! tries=0
