@@ -14,6 +14,12 @@
 #                       FOLDER.old (where a run ended there by SIGKILL leaves it)
 #   take_back FOLDER    a whole folder (its stamp there) left at FOLDER.old by a swap cut between its
 #                       renames goes back into its place where that is empty; true where it did
+#   left NEW FOLDER MADE SHOWN BUILT
+#                       where a run that fails or is stopped leaves FOLDER (its EXIT trap): NEW goes,
+#                       FOLDER.old goes back (take_back), and one line says what FOLDER (SHOWN, as
+#                       the caller names it) holds: what this run built (its stamp is MADE: the swap
+#                       ended), what was built before, kept as it was, or nothing; BUILT, a command,
+#                       names what a stamp says was built ("xerces-c 2.3-1")
 #   prefix_maps OLD=NEW...
 #                       the -ffile-prefix-map flags of CMAKE_C_FLAGS and CMAKE_CXX_FLAGS for a folder
 #                       OLD of any name (NEW a plain one, such as "."): CMake writes the flags into
@@ -107,6 +113,20 @@ swap_in() {
 take_back() {
   [ ! -e "$1" ] && [ -f "$1.old/stamp" ] || return 1
   mv "$1.old" "$1"
+}
+
+left() {
+  local stamp
+  rm -rf "$1"
+  take_back "$2" || true
+  stamp=$(cat "$2/stamp" 2>/dev/null || true)
+  if [ "$stamp" = "$3" ]; then
+    echo "$script_name: $4 holds what this run built ($("$5" "$stamp"))" >&2
+  elif [ -n "$stamp" ]; then
+    echo "$script_name: $4 holds what was built before ($("$5" "$stamp")), kept as it was" >&2
+  else
+    echo "$script_name: $4 holds nothing built" >&2
+  fi
 }
 
 # $1 quoted for sh: in single quotes, each single quote as '\''
