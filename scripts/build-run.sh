@@ -2,7 +2,10 @@
 # scripts/build-windows), sourced by them after scripts/jobs.sh; messages begin with the calling
 # script's name ($script_name).
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
-#                       another run holds it, says so and waits for it
+#                       another run holds it, says so and waits for it. The folder of FILE is made
+#                       where it is missing; where it (or, missing, the folder it would be made in) or
+#                       FILE cannot be written by the caller, says so, naming it and its owner, and
+#                       ends the script.
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -34,7 +37,32 @@ _held=""
 # the script's own output: a signal comes while a step's output goes to its log
 exec {_out}>&1 {_err}>&2
 
+# where folder $1 (or, missing, the folder it would be made in) cannot be written by the caller, says
+# so, naming it and its owner, and ends the script
+_writable() {
+  local folder=$1
+  while [ ! -e "$folder" ]; do folder=$(dirname "$folder"); done
+  [ -w "$folder" ] && [ -x "$folder" ] && return 0
+  if [ "$folder" = "$1" ]; then
+    _unwritable "cannot write in $folder" "$folder"
+  else
+    _unwritable "cannot make $1: cannot write in $folder" "$folder"
+  fi
+}
+# says "$1 (its owner: ...; you: ...)" of the file $2 and ends the script
+_unwritable() {
+  local owner me
+  owner=$(stat -c %U -- "$2")
+  [ "$owner" != UNKNOWN ] || owner="uid $(stat -c %u -- "$2")"
+  me=$(id -un 2>/dev/null) || me="uid $(id -u)"
+  echo "$script_name: $1 (its owner: $owner; you: $me)" >&2
+  exit 1
+}
+
 lock_folder() {
+  _writable "$(dirname "$1")"
+  mkdir -p "$(dirname "$1")"
+  [ ! -e "$1" ] || [ -w "$1" ] || _unwritable "cannot write the lock $1" "$1"
   exec 9>>"$1"
   if ! flock -n 9; then
     echo "$script_name: another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
