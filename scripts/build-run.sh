@@ -1,11 +1,17 @@
-# A run of a build (scripts/setup) or of a build from source (scripts/build-xerces,
-# scripts/build-windows), sourced by them after scripts/jobs.sh; messages begin with the calling
-# script's name ($script_name).
+# A run of a build or in one (scripts/setup, scripts/test, scripts/package, bench/run,
+# scripts/test-windows) or of a build from source (scripts/build-xerces, scripts/build-windows),
+# sourced by them after scripts/jobs.sh; messages begin with the calling script's name
+# ($script_name).
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
 #                       another run holds it, says so and waits for it. The folder of FILE is made
 #                       where it is missing; where it (or, missing, the folder it would be made in) or
 #                       FILE cannot be written by the caller, says so, naming it and its owner, and
-#                       ends the script.
+#                       ends the script. A script whose descriptor 9 is FILE's already, run by one
+#                       that holds it (scripts/build-windows its scripts/package), holds it with it.
+#   configured DIR SETUP [LOCK]
+#                       where DIR is not configured (no CMakeCache.txt), says "run SETUP first" and
+#                       ends the script; with LOCK, holds DIR/LOCK (lock_folder) first, where DIR is
+#                       there, so that a set-up under way is waited for
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -63,7 +69,7 @@ lock_folder() {
   _writable "$(dirname "$1")"
   mkdir -p "$(dirname "$1")"
   [ ! -e "$1" ] || [ -w "$1" ] || _unwritable "cannot write the lock $1" "$1"
-  exec 9>>"$1"
+  [ "$1" -ef /dev/fd/9 ] || exec 9>>"$1"
   if ! flock -n 9; then
     echo "$script_name: another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
     _stepping=yes
@@ -73,6 +79,13 @@ lock_folder() {
     wait $!
     _stepping=""
   fi
+}
+
+configured() {
+  [ -z "${3:-}" ] || [ ! -d "$1" ] || lock_folder "$1/$3"
+  [ -f "$1/CMakeCache.txt" ] && return 0
+  echo "$script_name: $1 is not configured: run $2 first" >&2
+  exit 1
 }
 
 # whether a process of group $1 still runs (a zombie runs nothing)
