@@ -1,7 +1,17 @@
-# A run of a build (scripts/setup) or of a build from source (scripts/build-xerces,
-# scripts/build-windows), sourced by them; messages are named after the calling script.
+# A run of a build or in one (scripts/setup, scripts/test, scripts/package, bench/run,
+# scripts/test-windows) or of a build from source (scripts/build-xerces, scripts/build-windows),
+# sourced by them after scripts/jobs.sh; messages begin with the calling script's name
+# ($script_name).
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
-#                       another run holds it, says so and waits for it
+#                       another run holds it, says so and waits for it. The folder of FILE is made
+#                       where it is missing; where it (or, missing, the folder it would be made in) or
+#                       FILE cannot be written by the caller, says so, naming it and its owner, and
+#                       ends the script. A script whose descriptor 9 is FILE's already, run by one
+#                       that holds it (scripts/build-windows its scripts/package), holds it with it.
+#   configured DIR SETUP [LOCK]
+#                       where DIR is not configured (no CMakeCache.txt), says "run SETUP first" and
+#                       ends the script; with LOCK, holds DIR/LOCK (lock_folder) first, where DIR is
+#                       there, so that a set-up under way is waited for
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -13,6 +23,12 @@
 #                       FOLDER.old (where a run ended there by SIGKILL leaves it)
 #   take_back FOLDER    a whole folder (its stamp there) left at FOLDER.old by a swap cut between its
 #                       renames goes back into its place where that is empty; true where it did
+#   left NEW FOLDER MADE SHOWN BUILT
+#                       where a run that fails or is stopped leaves FOLDER (its EXIT trap): NEW goes,
+#                       FOLDER.old goes back (take_back), and one line says what FOLDER (SHOWN, as
+#                       the caller names it) holds: what this run built (its stamp is MADE: the swap
+#                       ended), what was built before, kept as it was, or nothing; BUILT, a command,
+#                       names what a stamp says was built ("xerces-c 2.3-1")
 #   prefix_maps OLD=NEW...
 #                       the -ffile-prefix-map flags of CMAKE_C_FLAGS and CMAKE_CXX_FLAGS for a folder
 #                       OLD of any name (NEW a plain one, such as "."): CMake writes the flags into
@@ -27,10 +43,35 @@ _held=""
 # the script's own output: a signal comes while a step's output goes to its log
 exec {_out}>&1 {_err}>&2
 
+# where folder $1 (or, missing, the folder it would be made in) cannot be written by the caller, says
+# so, naming it and its owner, and ends the script
+_writable() {
+  local folder=$1
+  while [ ! -e "$folder" ]; do folder=$(dirname "$folder"); done
+  [ -w "$folder" ] && [ -x "$folder" ] && return 0
+  if [ "$folder" = "$1" ]; then
+    _unwritable "cannot write in $folder" "$folder"
+  else
+    _unwritable "cannot make $1: cannot write in $folder" "$folder"
+  fi
+}
+# says "$1 (its owner: ...; you: ...)" of the file $2 and ends the script
+_unwritable() {
+  local owner me
+  owner=$(stat -c %U -- "$2")
+  [ "$owner" != UNKNOWN ] || owner="uid $(stat -c %u -- "$2")"
+  me=$(id -un 2>/dev/null) || me="uid $(id -u)"
+  echo "$script_name: $1 (its owner: $owner; you: $me)" >&2
+  exit 1
+}
+
 lock_folder() {
-  exec 9>>"$1"
+  _writable "$(dirname "$1")"
+  mkdir -p "$(dirname "$1")"
+  [ ! -e "$1" ] || [ -w "$1" ] || _unwritable "cannot write the lock $1" "$1"
+  [ "$1" -ef /dev/fd/9 ] || exec 9>>"$1"
   if ! flock -n 9; then
-    echo "$(basename "$0"): another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
+    echo "$script_name: another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
     _stepping=yes
     set -m
     flock 9 </dev/null &
@@ -38,6 +79,13 @@ lock_folder() {
     wait $!
     _stepping=""
   fi
+}
+
+configured() {
+  [ -z "${3:-}" ] || [ ! -d "$1" ] || lock_folder "$1/$3"
+  [ -f "$1/CMakeCache.txt" ] && return 0
+  echo "$script_name: $1 is not configured: run $2 first" >&2
+  exit 1
 }
 
 # whether a process of group $1 still runs (a zombie runs nothing)
@@ -59,7 +107,7 @@ _stopped() {
   set +m
   trap '' INT TERM HUP
   exec >&"$_out" 2>&"$_err"
-  echo "$(basename "$0"): stopped by SIG$1" >&2
+  echo "$script_name: stopped by SIG$1" >&2
   # the step's group: $! is its leader from the moment it is started
   if [ -n "$_stepping" ] && [ -n "$!" ]; then
     local group=$! tries=0
@@ -106,6 +154,20 @@ swap_in() {
 take_back() {
   [ ! -e "$1" ] && [ -f "$1.old/stamp" ] || return 1
   mv "$1.old" "$1"
+}
+
+left() {
+  local stamp
+  rm -rf "$1"
+  take_back "$2" || true
+  stamp=$(cat "$2/stamp" 2>/dev/null || true)
+  if [ "$stamp" = "$3" ]; then
+    echo "$script_name: $4 holds what this run built ($("$5" "$stamp"))" >&2
+  elif [ -n "$stamp" ]; then
+    echo "$script_name: $4 holds what was built before ($("$5" "$stamp")), kept as it was" >&2
+  else
+    echo "$script_name: $4 holds nothing built" >&2
+  fi
 }
 
 # $1 quoted for sh: in single quotes, each single quote as '\''

@@ -3,14 +3,18 @@
 # the tools take ends the script at once with one line naming it; $jobs is the number (default:
 # every core, nproc).
 #   positive_count NAME     the same check of the variable NAME (fuzz/run's FUZZ_JOBS)
+# $script_name is the name the script's messages begin with: its path in the clone (the folder the
+# script has gone to), scripts/ left out (setup, build-xerces, bench/run, fuzz/run).
 
 # the most jobs CMake's --parallel, Ninja's -j, CTest's --parallel and libFuzzer's -fork take (an int)
 max_jobs=2147483647
+script_name=$(realpath -s --relative-to=. -- "$0")
+script_name=${script_name#scripts/}
 
 positive_count() {
   local value=${!1-}
   [[ -z $value || ($value =~ ^[1-9][0-9]*$ && ${#value} -le ${#max_jobs} && $value -le $max_jobs) ]] && return 0
-  echo "$(basename "$0"): $1=$value is no positive integer of at most $max_jobs (a number of parallel jobs)" >&2
+  echo "$script_name: $1=\"$value\" is no positive integer of at most $max_jobs (a number of parallel jobs)" >&2
   exit 1
 }
 

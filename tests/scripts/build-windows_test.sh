@@ -190,7 +190,7 @@ touch "$work/offline"
 rm "$out/mirt-checker.exe"
 run
 check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said" && same first && ! left_beside'
-check "an upload that cannot be fetched" 'grep -qF "dependencies built before (xerces-c 1.0-1, yaml-cpp 1.0-1, fmtlib 1.0-1" "$work/said" && grep -qF "are kept as they were in build-windows/deps" "$work/said"'
+check "an upload that cannot be fetched" 'grep -qF "build-windows/deps holds what was built before (xerces-c 1.0-1, yaml-cpp 1.0-1, fmtlib 1.0-1" "$work/said"'
 check "an upload that cannot be fetched: the checker builds" '(cd "$root" && cmake --build "$out") && [ -s "$out/mirt-checker.exe" ]'
 
 # apt's lists gone: kept as built
@@ -224,7 +224,7 @@ rc=0
 wait $started || rc=$?
 rm "$work/hold" "$work/go"
 check "SIGTERM in a compile" '[ $rc = 143 ] && grep -qF "stopped by SIGTERM" "$work/said" && ! runs "$(cat "$work/compiler")" && ! left_beside'
-check "SIGTERM in a compile" 'same second && grep -qF "fmtlib 1.1-1, simdjson 1.0-1, googletest 1.0-1, mimalloc 1.0-1) are kept as they were" "$work/said"'
+check "SIGTERM in a compile" 'same second && grep -qF "fmtlib 1.1-1, simdjson 1.0-1, googletest 1.0-1, mimalloc 1.0-1), kept as it was" "$work/said"'
 
 # the folder's lock held by another run
 echo 1.0-1 >"$work/listed/mimalloc"
@@ -247,7 +247,7 @@ touch "$work/offline"
 run
 rm "$work/offline"
 check "the run after a swap cut short" '[ $rc != 0 ] && grep -qF "build-windows/deps.old, left by a run ended within its swap, is build-windows/deps again" "$work/said"'
-check "the run after a swap cut short" 'same second && ! left_beside && grep -qF "mimalloc 1.0-1) are kept as they were" "$work/said"'
+check "the run after a swap cut short" 'same second && ! left_beside && grep -qF "mimalloc 1.0-1), kept as it was" "$work/said"'
 
 left=$(left_running)
 check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'

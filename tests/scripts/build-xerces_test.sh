@@ -6,9 +6,10 @@
 # which a patch of the series applies only with fuzz, or whose build fails, leaves the library built
 # before as it was and no xerces-c.new, and says why (apt's own words, the patch, the version, the
 # log's tail, the log kept in build/xerces-c.log), and so does a series naming a patch that is not
-# there; one that fits replaces it, and so does a change of either patch, of the series file, of the
-# compiler or of the hardening, each run that builds saying nothing of a library kept and copying
-# the series beside the library. The prefix-map flags name each folder whole as Ninja and the shell
+# there; one that fits replaces it, and so does a change of either patch, of the series file (its
+# last line left without a final newline too), of the compiler or of the hardening, each run that
+# builds applying every patch of the series, saying nothing of a library kept and copying the series
+# beside the library. The prefix-map flags name each folder whole as Ninja and the shell
 # pass them on (a real Ninja). Two runs at once both succeed, the second after the first (a stand-in
 # compile holds the first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its
 # compiler and leave no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there
@@ -216,7 +217,7 @@ echo 9.9-2 >"$work/listed"
 run
 check "an upload that cannot be fetched" '[ $rc != 0 ] && grep -qF "Temporary failure resolving" "$work/said"'
 check "an upload that cannot be fetched" 'cmp -s "$library" "$work/library-9.9-1" && cmp -s "$stamp" "$work/stamp-9.9-1" && ! left_beside'
-check "an upload that cannot be fetched" 'grep -qF "xerces-c 9.9-1, is kept" "$work/said"'
+check "an upload that cannot be fetched" 'grep -qF "build/xerces-c/prefix holds what was built before (xerces-c 9.9-1), kept as it was" "$work/said"'
 
 # online: the upload takes the series' second patch only with fuzz
 rm "$work/offline"
@@ -247,6 +248,11 @@ for changed in 0001-keyed-hash.patch series; do
   run
   rebuilt "$changed changed" 37
 done
+# the series' last line without a final newline: its patch is applied all the same
+truncate -s -1 "$patches/series"
+run
+rebuilt "the series' last line without a final newline" 37
+echo >>"$patches/series"
 echo 12.3.0 >"$work/compiler-version"
 run
 rebuilt "the compiler changed" 37
@@ -287,7 +293,7 @@ for signal in INT TERM HUP; do
   cp "$work/said-$signal" "$work/said"
   check "SIG$signal in the compile" '[ $rc = $((128 + $(kill -l $signal))) ] && grep -qF "stopped by SIG$signal" "$work/said"'
   check "SIG$signal in the compile" '! runs "$(cat "$work/compiler")" && [ -f "$work/compiler-ended" ] && ! left_beside'
-  check "SIG$signal in the compile" 'cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+  check "SIG$signal in the compile" 'cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "build/xerces-c/prefix holds what was built before (xerces-c 9.9-3), kept as it was" "$work/said"'
   rm -f "$work/hold" "$work/holding" "$work/compiler-ended"
 done
 rm "$work/go"
@@ -297,7 +303,7 @@ echo 12.5.1 >"$work/compiler-version"
 touch "$work/swap-signals"
 run
 rm "$work/swap-signals"
-check "a signal within the swap" '[ $rc = 143 ] && grep -qF "xerces-c 9.9-3 is built into build/xerces-c/prefix" "$work/said" && grep -qF "compiler=12.5.1 " "$stamp"'
+check "a signal within the swap" '[ $rc = 143 ] && grep -qF "build/xerces-c/prefix holds what this run built (xerces-c 9.9-3)" "$work/said" && grep -qF "compiler=12.5.1 " "$stamp"'
 check "a signal within the swap" '! left_beside && ! grep -q kept "$work/said"'
 cp "$library" "$work/library"
 cp "$stamp" "$work/stamp"
@@ -312,12 +318,12 @@ touch "$work/offline"
 run
 rm "$work/offline"
 check "the run after a swap cut short" '[ $rc != 0 ] && grep -qF "build/xerces-c.old, left by a run ended within its swap, is build/xerces-c again" "$work/said"'
-check "the run after a swap cut short" 'cmp -s "$library" "$work/library" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+check "the run after a swap cut short" 'cmp -s "$library" "$work/library" && grep -qF "build/xerces-c/prefix holds what was built before (xerces-c 9.9-3), kept as it was" "$work/said"'
 # ... or failing there: the failing run takes it back itself
 touch "$work/cut-fails"
 run
 rm "$work/cut-fails"
-check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "xerces-c 9.9-3, is kept" "$work/said"'
+check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "build/xerces-c/prefix holds what was built before (xerces-c 9.9-3), kept as it was" "$work/said"'
 check "a swap failing" '[ ! -e "$root/build/xerces-c.old" ]'
 
 left=$(left_running)

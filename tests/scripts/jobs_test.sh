@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every script that takes MIRT_JOBS (those of scripts/, bench/run, fuzz/run that name it) refuses a
 # value that is no positive integer, or more than the tools take (2147483647; a value that wraps
-# around in 64 bits to less too), at once, itself: one line naming it and that most, an error, not
+# around in 64 bits to less too), at once, itself: one line naming the script (bench/run, not run),
+# the variable and its value in quotes (a blank shows) and that most, an error, not
 # one command run (the commands that do work, apt, dpkg, the compilers, CMake, Ninja, Wine, stood in
 # for, note each call); fuzz/run so its FUZZ_JOBS and FUZZ_BUILD_JOBS. A positive integer up to that
 # most, or none, is taken.
@@ -25,14 +26,14 @@ refused() {
   local said rc=0
   rm -f "$work/calls"
   said=$(env "$2=$3" "$source_dir/$1" 2>&1) || rc=$?
-  if [ $rc = 0 ] || [ "$(wc -l <<<"$said")" != 1 ] || [[ $said != "$(basename "$1"): $2=$3 is no positive integer of at most 2147483647 "* ]] ||
+  if [ $rc = 0 ] || [ "$(wc -l <<<"$said")" != 1 ] || [[ $said != "${1#scripts/}: $2=\"$3\" is no positive integer of at most 2147483647 "* ]] ||
      [ -e "$work/calls" ]; then
     echo "$1 with $2=\"$3\": exit code $rc, said: $said; ran: $(cat "$work/calls" 2>/dev/null | tr '\n' ';')" >&2
     failed=1
   fi
 }
 for script in $scripts; do
-  for value in 0 -1 abc 1.5 "2 3" 4x 2147483648 99999999999999999999 18446744073709551617; do
+  for value in 0 -1 abc 1.5 "2 3" " 4" 4x 2147483648 99999999999999999999 18446744073709551617; do
     refused "$script" MIRT_JOBS "$value"
   done
 done

@@ -17,7 +17,7 @@ build=$root/build
 built=$build/xerces-c/prefix
 mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$work/bin" "$work/system" \
   "$work/tmp" "$built/lib" "$built/share/doc/xerces-c" "$build/src/CMakeFiles/mirt-checker.dir/app"
-cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh,build-run.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
 export STATE=$work
 # the archive README's install line unpacks

@@ -68,7 +68,7 @@ await_end() {
 
 two_at_once() {
   local first second tries=0
-  mkfifo "$work/go"
+  [ -p "$work/go" ] || mkfifo "$work/go"
   touch "$work/hold"
   start first
   first=$started

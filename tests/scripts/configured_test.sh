@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The scripts that need a configured build (scripts/test, scripts/package, bench/run in build/,
+# scripts/test-windows in build-windows/), in a copy of the scripts with every command that does
+# work stood in for (noting each call, failing): before a set-up each says so in one line of its own
+# ("run ./scripts/setup first", scripts/test-windows "./scripts/build-windows"), runs nothing and
+# makes no folder; those that build wait while another run holds the folder's lock (build/setup.lock;
+# build-windows.lock where scripts/build-windows made the folder), saying so and running nothing
+# until it is let go; scripts/package run by a script that holds the lock (scripts/build-windows)
+# goes on at once.
+#   configured_test.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=${2:?a work folder of its own}
+rm -rf "$work"
+root="$work/проект с пробелом, 'кавычкой' и \$HOME"
+mkdir -p "$root/scripts" "$root/bench" "$work/bin"
+cp "$source_dir"/scripts/{test,package,test-windows,jobs.sh,utf8-locale.sh,build-run.sh,notices.sh,debian-source.sh} \
+  "$root/scripts/"
+cp "$source_dir/bench/run" "$root/bench/"
+printf '#!/bin/sh\necho "build-xerces" >>"$STATE/calls"\nexit 1\n' >"$root/scripts/build-xerces"
+for command in apt-get apt-cache dpkg-query sudo cmake ctest cpack fakeroot ninja wine wine64 wineserver taskset; do
+  printf '#!/bin/sh\necho "%s $*" >>"$STATE/calls"\nexit 1\n' "$command" >"$work/bin/$command"
+done
+chmod +x "$work/bin/"* "$root/scripts/build-xerces"
+export PATH="$work/bin:$PATH" STATE=$work MIRT_LOG_DIR=$work/logs
+unset BUILD_DIR
+
+script=""
+. "$source_dir/tests/scripts/script-runs.sh"
+
+# before a set-up: SCRIPT FOLDER SET-UP
+while read -r name folder setup; do
+  script=$root/$name
+  rm -rf "$work/calls" "$root/build" "$root/build-windows"
+  run
+  check "$name before a set-up" '[ $rc != 0 ] && [ "$(cat "$work/said")" = "${name#scripts/}: $folder is not configured: run $setup first" ]'
+  check "$name before a set-up: nothing run, nothing made" '[ ! -e "$work/calls" ] && [ ! -e "$root/$folder" ]'
+done <<'EOF'
+scripts/test build ./scripts/setup
+scripts/package build ./scripts/setup
+bench/run build ./scripts/setup
+scripts/test-windows build-windows ./scripts/build-windows
+EOF
+
+# the lock held by another run: SCRIPT FOLDER LOCK (scripts/package of build-windows/ through a
+# stand-in that names the folder)
+printf '#!/bin/sh\nexec "$ROOT/scripts/package" "$ROOT/build-windows"\n' >"$root/scripts/package-windows"
+chmod +x "$root/scripts/package-windows"
+export ROOT=$root
+while read -r name folder lock; do
+  script=$root/$name
+  rm -rf "$work/calls" "$root/build" "$root/build-windows"
+  mkdir -p "$root/$folder"
+  touch "$root/$folder/CMakeCache.txt" "$root/$folder/$lock"
+  exec 8>>"$root/$folder/$lock"
+  flock 8
+  start
+  await "$work/said" "another run is under way"
+  check "$name while another run holds $folder/$lock: it waits, running nothing" '[ ! -e "$work/calls" ] && runs $started'
+  exec 8>&-
+  await_end $started
+  check "$name once the lock is let go: it goes on" '[ -s "$work/calls" ]'
+done <<'EOF'
+scripts/test build setup.lock
+scripts/package build setup.lock
+bench/run build setup.lock
+scripts/package-windows build-windows build-windows.lock
+EOF
+
+# scripts/package run by a script that holds the lock of build-windows/ (its descriptor 9)
+rm -f "$work/calls"
+( flock 9 && "$root/scripts/package" "$root/build-windows"; exit $? ) 9>>"$root/build-windows/build-windows.lock" \
+  >"$work/said" 2>&1 8>&- &
+await_end $!
+check "scripts/package run by a holder of the lock: it goes on at once" '! grep -qF "another run" "$work/said" && grep -q "^cmake --build" "$work/calls"'
+
+left=$(left_running)
+check "nothing is left running ($left)" '[ -z "$left" ]'
+# shellcheck disable=SC2046
+[ -z "$left" ] || kill -KILL $(cut -d' ' -f1 <<<"$left") 2>/dev/null || true
+rm -rf "$work"
+exit $failed
