@@ -101,9 +101,17 @@ std::shared_ptr<const CacheEntry> AbstractCacheService::getObjectMap(std::string
 
 RecordList AbstractCacheService::getObjectCollection(const dictionaries::DictionaryClass& type,
                                                      const QueryList& query) const {
-    const auto entry = require(
-        getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query}), type);
-    const CacheValue* member = entry->find(std::string(keyWord(MdmKeyConst::COLLECTION)));
+    return recordsOf(*getCollectionEntry(type, query), type);
+}
+
+std::shared_ptr<const CacheEntry> AbstractCacheService::getCollectionEntry(const dictionaries::DictionaryClass& type,
+                                                                           const QueryList& query) const {
+    return require(getFrom({.targetMdmClass = &type, .resultIsObject = true, .resultIsCollect = true, .query = query}),
+                   type);
+}
+
+RecordList AbstractCacheService::recordsOf(const CacheEntry& entry, const dictionaries::DictionaryClass& type) {
+    const CacheValue* member = entry.find(std::string(keyWord(MdmKeyConst::COLLECTION)));
     if (!member) return {};
     const auto* list = std::get_if<RecordList>(member);
     if (!list)

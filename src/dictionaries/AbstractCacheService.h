@@ -41,6 +41,12 @@ public:
     // A new list of the whole dictionary (filtered by the query for the rule catalogue).
     virtual RecordList getObjectCollection(const dictionaries::DictionaryClass& type,
                                            const QueryList& query = std::nullopt) const;
+    // The entry that list is read from: the same while the cache holds the same list, so that what
+    // is made of a list is made once for it (recordsOf reads it).
+    std::shared_ptr<const CacheEntry> getCollectionEntry(const dictionaries::DictionaryClass& type,
+                                                         const QueryList& query = std::nullopt) const;
+    // The list of a collection's entry, each record of the type.
+    static RecordList recordsOf(const CacheEntry& entry, const dictionaries::DictionaryClass& type);
     // Read-only object map (key text -> record).
     virtual std::shared_ptr<const CacheEntry> getObjectMap(std::string_view key,
                                                            const dictionaries::DictionaryClass& type) const;

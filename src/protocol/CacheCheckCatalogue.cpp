@@ -19,10 +19,12 @@ CheckCatalogueRows CacheCheckCatalogue::rowsForDocumentGroup(std::string_view gr
     query.value = std::move(pattern);
     query.useFulltext = false;
     query.isSystem = false;
-    auto records = cache_.getObjectCollection(DictionaryVerificationCodes::dictionaryClass(), std::vector{query});
+    auto entry = cache_.getCollectionEntry(DictionaryVerificationCodes::dictionaryClass(), std::vector{query});
     const std::lock_guard guard(lock_);
     auto made = made_.find(groupName);
-    if (made != made_.end() && made->second.source == records) return made->second.rows;
+    if (made != made_.end() && made->second.source == entry) return made->second.rows;
+    const auto records =
+        ::mirt::dictionaries::AbstractCacheService::recordsOf(*entry, DictionaryVerificationCodes::dictionaryClass());
     auto rows = std::make_shared<std::vector<CheckCatalogueRow>>();
     rows->reserve(records.size());
     for (const auto& record : records) {
@@ -33,7 +35,7 @@ CheckCatalogueRows CacheCheckCatalogue::rowsForDocumentGroup(std::string_view gr
                          .documentList = row.documentList});
     }
     if (made == made_.end()) made = made_.emplace(std::string(groupName), Made{}).first;
-    made->second = {.source = std::move(records), .rows = std::move(rows)};
+    made->second = {.source = std::move(entry), .rows = std::move(rows)};
     return made->second.rows;
 }
 

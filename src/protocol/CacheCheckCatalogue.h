@@ -15,14 +15,14 @@ public:
     explicit CacheCheckCatalogue(const ::mirt::dictionaries::AbstractCacheService& cache) : cache_(cache) {}
 
     // Query "DocumentsList" LIKE "%<name>%"; the cache answers in verification-code order. The
-    // rows of a group are made once for the records the cache answers, and answered again while
-    // it answers the same records.
+    // rows of a group are made once for the entry the cache answers them from, and answered again
+    // while it holds that entry.
     CheckCatalogueRows rowsForDocumentGroup(std::string_view groupName) const override;
     void requireRaschOpsChecks() const override;
 
 private:
     struct Made {
-        ::mirt::dictionaries::RecordList source;
+        std::shared_ptr<const ::mirt::dictionaries::CacheEntry> source;
         CheckCatalogueRows rows;
     };
 

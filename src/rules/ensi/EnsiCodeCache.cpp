@@ -19,10 +19,11 @@ CodeSetPtr build(const dictionaries::RecordList& records, Field field) {
 EnsiCodeLists EnsiCodeCache::current() const {
     std::lock_guard guard(lock_);
     auto refresh = [&]<class Record, class Field>(Slot& slot, Field field) {
-        auto records = cache_.getObjectCollection(Record::dictionaryClass());
-        if (!slot.codes || records != slot.source) {
-            slot.codes = build<Record>(records, field);
-            slot.source = std::move(records);
+        auto entry = cache_.getCollectionEntry(Record::dictionaryClass());
+        if (!slot.codes || entry != slot.source) {
+            slot.codes = build<Record>(dictionaries::AbstractCacheService::recordsOf(*entry, Record::dictionaryClass()),
+                                       field);
+            slot.source = std::move(entry);
         }
         return slot.codes;
     };

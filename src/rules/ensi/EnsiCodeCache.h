@@ -41,7 +41,7 @@ public:
 
 private:
     struct Slot {
-        dictionaries::RecordList source;  // the records the set was built from
+        std::shared_ptr<const dictionaries::CacheEntry> source;  // the entry the set was built from
         CodeSetPtr codes;
     };
 
