@@ -2,6 +2,7 @@
 
 #include "values/Utf16.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace mirt::protocol {
@@ -14,30 +15,44 @@ void requireOpenStartTag(bool open, const char* what) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
+// The ASCII characters that an escaping rule writes as they are: all but the control
+// characters and those `escape` changes. Every byte from 0x80 needs a look.
+template <class Escape>
+constexpr std::array<bool, 256> asTheyAre(Escape escape) {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = escape(static_cast<char>(c)) == nullptr;
+    for (const char c : {'\t', '\n', '\r'}) plain[static_cast<unsigned char>(c)] = escape(c) == nullptr;
+    return plain;
+}
+
 // Appends the text with the markup escapes `escape` gives for an ASCII character (null: the
 // character as it is); the runs between the characters it changes go in whole. A character XML
 // 1.0 forbids (a control character other than tab, line feed and carriage return, U+FFFE,
 // U+FFFF) becomes U+FFFD, as does each byte that is no UTF-8.
 template <class Escape>
-void appendEscaped(std::string& out, std::string_view value, Escape escape) {
+void appendEscaped(std::string& out, std::string_view value, Escape escape, const std::array<bool, 256>& plain) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
+    const std::size_t size = value.size();
     std::size_t run = 0;
     auto replace = [&](std::size_t at, std::size_t length, std::string_view by) {
         out.append(value.data() + run, at - run);
         out += by;
         run = at + length;
     };
-    for (std::size_t i = 0; i < value.size();) {
-        const auto c = static_cast<unsigned char>(value[i]);
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char c = bytes[i];
+        if (plain[c]) {
+            ++i;
+            continue;
+        }
         if (c < 0x80) {
-            if (const char* escaped = escape(static_cast<char>(c)))
-                replace(i, 1, escaped);
-            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                replace(i, 1, kReplacement);
+            const char* escaped = escape(static_cast<char>(c));
+            replace(i, 1, escaped ? std::string_view(escaped) : kReplacement);
             ++i;
             continue;
         }
         // two-byte characters (Cyrillic above all) are never replaced: checked here, not decoded
-        if (c >= 0xC2 && c < 0xE0 && i + 1 < value.size() && (static_cast<unsigned char>(value[i + 1]) & 0xC0) == 0x80) {
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < size && (bytes[i + 1] & 0xC0) == 0x80) {
             i += 2;
             continue;
         }
@@ -50,50 +65,49 @@ void appendEscaped(std::string& out, std::string_view value, Escape escape) {
             i += length;
         }
     }
-    out.append(value.data() + run, value.size() - run);
+    out.append(value.data() + run, size - run);
 }
+
+constexpr const char* textEscape(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '\r':
+            return "&#13;";
+        default:
+            return nullptr;
+    }
+}
+
+// a tab, line feed or carriage return as a reference: a parser reads it back instead of a space
+constexpr const char* attributeEscape(char c) {
+    switch (c) {
+        case '"':
+            return "&quot;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        default:
+            return textEscape(c);
+    }
+}
+
+constexpr auto kTextAsItIs = asTheyAre(textEscape);
+constexpr auto kAttributeAsItIs = asTheyAre(attributeEscape);
 
 }  // namespace
 
 void XmlStreamWriter::appendEscapedText(std::string& out, std::string_view value) {
-    appendEscaped(out, value, [](char c) -> const char* {
-        switch (c) {
-            case '&':
-                return "&amp;";
-            case '<':
-                return "&lt;";
-            case '>':
-                return "&gt;";
-            case '\r':
-                return "&#13;";
-            default:
-                return nullptr;
-        }
-    });
+    appendEscaped(out, value, textEscape, kTextAsItIs);
 }
 
 void XmlStreamWriter::appendEscapedAttribute(std::string& out, std::string_view value) {
-    // a tab, line feed or carriage return as a reference: a parser reads it back instead of a space
-    appendEscaped(out, value, [](char c) -> const char* {
-        switch (c) {
-            case '&':
-                return "&amp;";
-            case '<':
-                return "&lt;";
-            case '>':
-                return "&gt;";
-            case '"':
-                return "&quot;";
-            case '\t':
-                return "&#9;";
-            case '\r':
-                return "&#13;";
-            case '\n':
-                return "&#10;";
-            default:
-                return nullptr;
-        }
-    });
+    appendEscaped(out, value, attributeEscape, kAttributeAsItIs);
 }
 
 void XmlStreamWriter::closeStartTag() {
@@ -114,7 +128,8 @@ void XmlStreamWriter::startElement(std::string_view qualifiedName) {
     out_.append(stack_.size() * 4, ' ');
     out_ += '<';
     out_ += qualifiedName;
-    stack_.push_back(Open{std::string(qualifiedName)});
+    stack_.push_back(Open{.nameAt = names_.size()});
+    names_ += qualifiedName;
     startTagOpen_ = true;
 }
 
@@ -151,20 +166,21 @@ void XmlStreamWriter::text(std::string_view value) {
 
 void XmlStreamWriter::endElement() {
     if (stack_.empty()) throw std::logic_error("XmlStreamWriter: no open element");
-    Open current = std::move(stack_.back());
+    const Open current = stack_.back();
     stack_.pop_back();
     if (startTagOpen_) {
         out_ += "/>";
         startTagOpen_ = false;
-        return;
+    } else {
+        if (current.hasChildren) {
+            out_ += '\n';
+            out_.append(stack_.size() * 4, ' ');
+        }
+        out_ += "</";
+        out_.append(names_, current.nameAt);
+        out_ += '>';
     }
-    if (current.hasChildren) {
-        out_ += '\n';
-        out_.append(stack_.size() * 4, ' ');
-    }
-    out_ += "</";
-    out_ += current.name;
-    out_ += '>';
+    names_.resize(current.nameAt);
 }
 
 void XmlStreamWriter::endDocument() {

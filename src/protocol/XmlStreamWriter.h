@@ -32,7 +32,7 @@ public:
 
 private:
     struct Open {
-        std::string name;
+        std::size_t nameAt = 0;  // where its name begins in names_
         bool hasChildren = false;
         bool hasText = false;
     };
@@ -41,6 +41,7 @@ private:
 
     std::string& out_;
     std::vector<Open> stack_;
+    std::string names_;  // the names of the open elements, one after another
     bool startTagOpen_ = false;
 };
 
