@@ -6,8 +6,9 @@
 # stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
 # why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
 # that holds the build folder's path, lintian's error, a second packing that differs, an English
-# manual page that holds more than ASCII, and README's install line where it would change the
-# folders of the prefix that exist.
+# manual page that holds more than ASCII, README's install line where it would change the folders of
+# the prefix that exist, its line for one user where it fails on an account that has no ~/.local, and
+# its line of the .deb where it names another.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -21,8 +22,8 @@ mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/
 cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
 export STATE=$work
-# the archive README's install line unpacks
-tgz_name=$(grep -m1 -oE '^    tar -xzf build/packages/[^ ]+\.tar\.gz' "$root/README.md" | sed 's,^.*/,,')
+# the archive README's install lines unpack
+tgz_name=$(grep -m1 -oE '^    .*tar -xzf build/packages/[^ ]+\.tar\.gz' "$root/README.md" | sed 's,^.*/,,')
 
 # --- the sources the checks read ---------------------------------------------------------------
 cat >"$root/packaging/README.md" <<'EOF'
@@ -248,6 +249,10 @@ sed 's/ --no-overwrite-dir --touch / --no-overwrite-dir /' "$work/README.md" >"$
 package_case "README's install line without --touch" "README's install line sets the time of the folder share, which exists"
 sed 's,build/packages/mirt-checker-,build/packages/mirt-chekcer-,' "$work/README.md" >"$root/README.md"
 package_case "README's install line naming another archive" "README's install line unpacks mirt-chekcer-"
+sed 's,mkdir -p ~/.local && ,,' "$work/README.md" >"$root/README.md"
+package_case "README's line for one user without its mkdir" "README's install line into ~/.local fails on an account that has no ~/.local yet"
+sed 's,build/packages/mirt-checker_0.1.2_amd64.deb,build/packages/mirt-checker_0.1.1_amd64.deb,' "$work/README.md" >"$root/README.md"
+package_case "README's line of the .deb naming another" "README's install line of the .deb installs mirt-checker_0.1.1_amd64.deb, not mirt-checker_0.1.2_amd64.deb"
 mv "$work/README.md" "$root/README.md"
 
 left=$(left_running)
