@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -236,7 +235,7 @@ struct TypedText {
 // local name in its namespace, the others one for each name as written. Each parse counts local
 // names in their namespaces, the same whichever its scanner is: a document is refused alike by
 // every parse.
-class BoundsGuard final : public ScannerEventListener {
+class BoundsGuard : public ScannerEventListener {
 public:
     void startDocument() override { begin(); }
     void resetDocument() override { begin(); }
@@ -253,6 +252,10 @@ public:
         std::size_t& declared = declared_[--depth_];
         if (declared != 0) inScope_ -= std::exchange(declared, 0);
     }
+
+protected:
+    // The elements open, the one begun last among them.
+    std::size_t depth() const { return depth_; }
 
 private:
     // Counts the local name in its namespace of a start tag's declaration met the first time, and
@@ -300,28 +303,26 @@ private:
     std::unordered_set<NameKey, NameKeyHash> pairs_;  // local names in their namespaces
 };
 
-// Counts the text of each element that the schema check of its scanner takes as a value of a type
-// it bounds (boundOf), as the scanner hands it on in pieces, and refuses it past
-// kMaxTypedValueCharacters before the validator copies it at the element's end: the text of an
-// element with children, which the validator takes whole too, is counted across them. White space
-// is not counted (the scanner hands on the text as the document has it, or with white space
-// collapsed as the type has it, and both count alike), and ends an item of a list.
-class TypedTextGuard final : public ScannerEventListener {
+// Beside the bounds of BoundsGuard, whose depth it keeps a text for, counts the text of each
+// element that the schema check of its scanner takes as a value of a type it bounds (boundOf), as
+// the scanner hands it on in pieces, and refuses it past kMaxTypedValueCharacters before the
+// validator copies it at the element's end: the text of an element with children, which the
+// validator takes whole too, is counted across them. White space is not counted (the scanner hands
+// on the text as the document has it, or with white space collapsed as the type has it, and both
+// count alike), and ends an item of a list.
+class TypedTextGuard final : public BoundsGuard {
 public:
     explicit TypedTextGuard(xercesc::XMLScanner& scanner) : scanner_(scanner) {}
 
-    void startDocument() override { depth_ = 0; }
-    void resetDocument() override { depth_ = 0; }
-    void startElement(const xercesc::XMLElementDecl&, const unsigned int, const XMLCh* const,
-                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t, const bool isEmpty,
-                      const bool) override {
-        if (isEmpty) return;
-        if (depth_ >= kMaxElementDepth) refuseTooDeep();
-        texts_[depth_++] = typedText();
+    void startElement(const xercesc::XMLElementDecl& element, const unsigned int uri, const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
+                      const bool isEmpty, const bool root) override {
+        BoundsGuard::startElement(element, uri, prefix, attributes, count, isEmpty, root);
+        if (!isEmpty) texts_[depth() - 1] = typedText();
     }
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
-        if (depth_ == 0) return;
-        TypedText& text = texts_[depth_ - 1];
+        if (depth() == 0) return;
+        TypedText& text = texts_[depth() - 1];
         switch (text.bound) {
             case TextBound::None:
                 return;
@@ -336,9 +337,6 @@ public:
             case TextBound::Items:
                 countItems(text, chars, length);
         }
-    }
-    void endElement(const xercesc::XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override {
-        if (depth_ != 0) --depth_;
     }
 
 private:
@@ -362,7 +360,6 @@ private:
     }
 
     xercesc::XMLScanner& scanner_;
-    std::size_t depth_ = 0;  // open elements
     // the text of the open element at each depth, outermost first
     std::array<TypedText, kMaxElementDepth> texts_{};
 };
@@ -374,22 +371,20 @@ bool checksSchema(xercesc::SAX2XMLReaderImpl& reader) {
 }
 
 // What the bounds of one parser's parses count, listening to its scanner while it lives: the
-// markup's in every parse, the typed texts' in a parse that checks a schema.
+// markup's in every parse, the typed texts' too in a parse that checks a schema.
 class Safety final : public InputSafety {
 public:
-    explicit Safety(xercesc::SAX2XMLReaderImpl& reader) : reader_(reader) {
-        reader_.installAdvDocHandler(&bounds_);
-        if (checksSchema(reader)) reader_.installAdvDocHandler(&texts_.emplace(scannerOf(reader)));
+    explicit Safety(xercesc::SAX2XMLReaderImpl& reader)
+        : reader_(reader),
+          guard_(checksSchema(reader) ? std::make_unique<TypedTextGuard>(scannerOf(reader))
+                                      : std::make_unique<BoundsGuard>()) {
+        reader_.installAdvDocHandler(guard_.get());
     }
-    ~Safety() override {
-        if (texts_) reader_.removeAdvDocHandler(&*texts_);
-        reader_.removeAdvDocHandler(&bounds_);
-    }
+    ~Safety() override { reader_.removeAdvDocHandler(guard_.get()); }
 
 private:
     xercesc::SAX2XMLReaderImpl& reader_;
-    BoundsGuard bounds_;
-    std::optional<TypedTextGuard> texts_;
+    std::unique_ptr<BoundsGuard> guard_;
 };
 
 class BoundedSecurityManager final : public xercesc::SecurityManager {

@@ -5,8 +5,10 @@
 # blanks, a quote and a $: packages that hold what they must pass, saying nothing on the error
 # stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
 # why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
-# that holds the build folder's path, lintian's error, a second packing that differs, and README's
-# install line where it would change the folders of the prefix that exist.
+# that holds the build folder's path, lintian's error, a second packing that differs, an English
+# manual page that holds more than ASCII, README's install line where it would change the folders of
+# the prefix that exist, its line for one user where it fails on an account that has no ~/.local, and
+# its line of the .deb where it names another.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -20,8 +22,8 @@ mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/
 cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh,build-run.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
 export STATE=$work
-# the archive README's install line unpacks
-tgz_name=$(grep -m1 -oE '^    tar -xzf build/packages/[^ ]+\.tar\.gz' "$root/README.md" | sed 's,^.*/,,')
+# the archive README's install lines unpack
+tgz_name=$(grep -m1 -oE '^    .*tar -xzf build/packages/[^ ]+\.tar\.gz' "$root/README.md" | sed 's,^.*/,,')
 
 # --- the sources the checks read ---------------------------------------------------------------
 cat >"$root/packaging/README.md" <<'EOF'
@@ -107,16 +109,17 @@ logs/mirt-checker.log
 EOF
 )
 tgz_tree=$staging/tgz/${tgz_name%.tar.gz}
-mkdir -p "$tgz_tree/bin" "$tgz_tree/share/man/man1" "$tgz_tree/share/doc/mirt-checker"
+mkdir -p "$tgz_tree/bin" "$tgz_tree/share/man/man1" "$tgz_tree/share/man/ru/man1" "$tgz_tree/share/doc/mirt-checker"
 cp "$build/mirt-checker" "$tgz_tree/bin/"
 gzip -9n <<<"$page" >"$tgz_tree/share/man/man1/mirt-checker.1.gz"
+gzip -9n <<<"${page/checks reports/проверяет отчёты}" >"$tgz_tree/share/man/ru/man1/mirt-checker.1.gz"
 cp "$root/packaging/README.md" "$tgz_tree/share/doc/mirt-checker/README.md"
 echo "Apache License" >"$tgz_tree/share/doc/mirt-checker/LICENSE.txt"
 echo "$notices" >"$tgz_tree/share/doc/mirt-checker/THIRD-PARTY-NOTICES.txt"
 deb_tree=$staging/deb
-mkdir -p "$deb_tree/usr/bin" "$deb_tree/usr/share/man/man1" "$deb_tree/usr/share/doc/mirt-checker" "$staging/control"
+mkdir -p "$deb_tree/usr/bin" "$deb_tree/usr/share/man" "$deb_tree/usr/share/doc/mirt-checker" "$staging/control"
 cp "$build/mirt-checker" "$deb_tree/usr/bin/"
-cp "$tgz_tree/share/man/man1/mirt-checker.1.gz" "$deb_tree/usr/share/man/man1/"
+cp -r "$tgz_tree/share/man/." "$deb_tree/usr/share/man/"
 echo "$notices" >"$deb_tree/usr/share/doc/mirt-checker/copyright"
 echo "mirt-checker (0.1.2) stable; urgency=medium" | gzip -9n >"$deb_tree/usr/share/doc/mirt-checker/changelog.gz"
 gzip -9n <"$root/packaging/README.md" >"$deb_tree/usr/share/doc/mirt-checker/README.md.gz"
@@ -234,6 +237,11 @@ touch "$work/lintian-fails"
 package_case "lintian's error" "lintian finds errors or warnings in"
 touch "$work/unsteady"
 package_case "a second packing that differs" "mirt-checker_0.1.2_amd64.deb packed again differs"
+english=$tgz_tree/share/man/man1/mirt-checker.1.gz
+cp "$english" "$work/english.gz"
+gzip -9n <<<"${page/checks reports/checks reports (ЕФС-1)}" >"$english"
+package_case "an English manual page that holds more than ASCII" "manual page $top/share/man/man1/mirt-checker.1.gz holds more than ASCII"
+mv "$work/english.gz" "$english"
 cp "$root/README.md" "$work/README.md"
 sed -i 's/ --no-overwrite-dir --touch / /' "$root/README.md"
 package_case "README's install line without --no-overwrite-dir and --touch" "README's install line changes the modes or owners of folders that exist"
@@ -241,6 +249,10 @@ sed 's/ --no-overwrite-dir --touch / --no-overwrite-dir /' "$work/README.md" >"$
 package_case "README's install line without --touch" "README's install line sets the time of the folder share, which exists"
 sed 's,build/packages/mirt-checker-,build/packages/mirt-chekcer-,' "$work/README.md" >"$root/README.md"
 package_case "README's install line naming another archive" "README's install line unpacks mirt-chekcer-"
+sed 's,mkdir -p ~/.local && ,,' "$work/README.md" >"$root/README.md"
+package_case "README's line for one user without its mkdir" "README's install line into ~/.local fails on an account that has no ~/.local yet"
+sed 's,build/packages/mirt-checker_0.1.2_amd64.deb,build/packages/mirt-checker_0.1.1_amd64.deb,' "$work/README.md" >"$root/README.md"
+package_case "README's line of the .deb naming another" "README's install line of the .deb installs mirt-checker_0.1.1_amd64.deb, not mirt-checker_0.1.2_amd64.deb"
 mv "$work/README.md" "$root/README.md"
 
 left=$(left_running)

@@ -11,8 +11,10 @@
 
 #include <xercesc/internal/ValidationContextImpl.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/Base64.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/validators/datatype/DatatypeValidator.hpp>
+#include <xercesc/validators/datatype/DatatypeValidatorFactory.hpp>
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
 
 #include <algorithm>
@@ -291,6 +293,85 @@ TEST_F(SchemaCheckOfValues, ListValidatorTakesItemsBetweenWhiteSpaceOfEveryKind)
     ASSERT_NE(canonical, nullptr);
     EXPECT_EQ(mirt::xml::toUtf8(canonical), "1 2 3 ");
     manager->deallocate(const_cast<XMLCh*>(canonical));
+}
+
+// The length of a base64 value, from the raw text: under the schema's rule, by which
+// base64Binary's validator takes a value, a single blank between characters and no other white
+// space, padding only at the end, the bits a pad leaves unused clear; under RFC 2045 white space of
+// every kind anywhere. Each length is what the unpatched decoder decodes, -1 where it decodes
+// nothing; the validator refuses a value the length refuses, but for the empty one, of no bytes.
+// The scanner collapses a base64 value's white space before the schema check sees it, so no
+// document reaches the blanks here.
+TEST_F(SchemaCheckOfValues, Base64LengthOfRawTextIsWhatTheDecoderDecodes) {
+    using xercesc::Base64;
+    auto* manager = xercesc::XMLPlatformUtils::fgMemoryManager;
+    auto expectLength = [&](const std::u16string& text, Base64::Conformance conform, int length) {
+        EXPECT_EQ(Base64::getDataLength(text.c_str(), manager, conform), length);
+        XMLSize_t decoded = 0;
+        XMLByte* bytes = Base64::decodeToXMLByte(text.c_str(), &decoded, manager, conform);
+        EXPECT_EQ(bytes == nullptr ? -1 : static_cast<int>(decoded), length) << "decoded";
+        manager->deallocate(bytes);
+    };
+    const struct {
+        const char* name;
+        std::u16string text;
+        int length;  // the bytes decoded, or -1
+        bool valid;  // base64Binary's verdict
+    } schema[] = {
+        {"one quadruplet", u"3q2+", 3, true},
+        {"two pads", u"3q2+7w==", 4, true},
+        {"one pad", u"3q2+7wQ=", 5, true},
+        {"a blank between quadruplets", u"3q2+ 7w==", 4, true},
+        {"a blank between every two characters", u"3 q 2 + 7 w = =", 4, true},
+        {"a leading blank", u" 3q2+7w==", -1, false},
+        {"two blanks together", u"3q2+  7w==", -1, false},
+        {"a trailing blank", u"3q2+7w== ", -1, false},
+        {"a tab, which the schema's rule takes for no blank", u"3q2+\t7w==", -1, false},
+        {"a tab inside a quadruplet", u"3q2\t7w==", -1, false},
+        {"a padded quadruplet before the last", u"3q==7w==", -1, false},
+        {"a pad between data", u"3q=+7w==", -1, false},
+        {"padded quadruplets one after the other", u"3q2+7w==3q2+7w==", -1, false},
+        {"data after a pad in the last quadruplet", u"3q2+7w=A", -1, false},
+        {"only pads", u"====", -1, false},
+        {"two pads, a low bit set", u"3q2+7x==", -1, false},
+        {"two pads, the fourth bit set", u"3q2+7I==", -1, false},
+        {"one pad, a low bit set", u"3q2+7wR=", -1, false},
+        {"one pad, the second bit set", u"3q2+7wC=", -1, false},
+        {"characters not of quadruplets", u"3q2+7w=", -1, false},
+        {"two characters past a quadruplet", u"3q2+7w", -1, false},
+        {"no data", u"", -1, true},
+        {"a character whose low byte is data", u"3q2\u01417w==", 4, true},
+        {"a character whose low byte ends the text", u"3q2+\u01007w==", 3, true},
+        {"a first character whose low byte ends the text", u"\u01003q2+", -1, false},
+    };
+    xercesc::DatatypeValidator* base64Binary =
+        xercesc::DatatypeValidatorFactory().getDatatypeValidator(xercesc::SchemaSymbols::fgDT_BASE64BINARY);
+    ASSERT_NE(base64Binary, nullptr);
+    for (const auto& c : schema) {
+        SCOPED_TRACE(c.name);
+        expectLength(c.text, Base64::Conf_Schema, c.length);
+        bool valid = true;
+        xercesc::ValidationContextImpl context(manager);
+        try {
+            base64Binary->validate(c.text.c_str(), &context, manager);
+        } catch (const xercesc::XMLException&) {
+            valid = false;
+        }
+        EXPECT_EQ(valid, c.valid) << "validated";
+    }
+    const struct {
+        const char* name;
+        std::u16string text;
+        int length;
+    } rfc2045[] = {
+        {"white space of every kind, several together", u"\t3q2+ \n\r 7w==\n ", 4},
+        {"white space alone: no data", u" \t\r\n", -1},
+        {"a padded quadruplet between white space", u"3q== 7w==", -1},
+    };
+    for (const auto& c : rfc2045) {
+        SCOPED_TRACE(std::string("RFC 2045: ") + c.name);
+        expectLength(c.text, Base64::Conf_RFC2045, c.length);
+    }
 }
 
 // The references to IDs never declared come at the document's end in the order of their names,
