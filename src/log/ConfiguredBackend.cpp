@@ -32,10 +32,25 @@ bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) cons
     return level >= configuration_.thresholdFor(loggerName);
 }
 
-void ConfiguredBackend::append(const LogEvent& event) {
+void ConfiguredBackend::append(const LogEvent& event) { write(render(event)); }
+
+std::function<void()> ConfiguredBackend::held(const LogEvent& event) {
+    return [this, lines = render(event)] { write(lines); };
+}
+
+ConfiguredBackend::Rendered ConfiguredBackend::render(const LogEvent& event) const {
+    Rendered lines;
+    if (console_) lines.console = validUtf8(consoleLayout_.format(event));
+    // made whether or not the file is still written: its lock may be held by a line that waits
+    lines.file = utf8ToWindows1251(fileLayout_.format(event));
+    lines.threadName = event.threadName;
+    return lines;
+}
+
+void ConfiguredBackend::write(const Rendered& lines) {
     if (console_) {
         try {
-            console_->write(validUtf8(consoleLayout_.format(event)));
+            console_->write(lines.console);
         } catch (...) {
             // a console line that cannot be written is lost; the next one is tried again
         }
@@ -45,7 +60,7 @@ void ConfiguredBackend::append(const LogEvent& event) {
         std::lock_guard lock(fileMutex_);
         if (!file_) return;
         try {
-            file_->write(utf8ToWindows1251(fileLayout_.format(event)));
+            file_->write(lines.file);
         } catch (const LogWriteError& e) {
             // a full disk, say: said once, and the lines that follow go to the console only
             failure = e.what();
@@ -61,7 +76,7 @@ void ConfiguredBackend::append(const LogEvent& event) {
                                                                      .loggerName = kSetupLogger,
                                                                      .message = message,
                                                                      .cause = nullptr,
-                                                                     .threadName = threadName()})));
+                                                                     .threadName = lines.threadName})));
         } catch (...) {
         }
     }

@@ -24,11 +24,21 @@ public:
 
     bool isEnabled(std::string_view loggerName, Level level) const override;
     void append(const LogEvent& event) override;
+    std::function<void()> held(const LogEvent& event) override;
 
     const LoggingConfiguration& configuration() const { return configuration_; }
     bool hasFile() const;
 
 private:
+    // An event's lines as each sink takes them.
+    struct Rendered {
+        std::string console;
+        std::string file;
+        std::string threadName;
+    };
+    Rendered render(const LogEvent& event) const;
+    void write(const Rendered& lines);
+
     const LoggingConfiguration& configuration_;
     PatternLayout consoleLayout_;
     PatternLayout fileLayout_;

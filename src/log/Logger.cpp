@@ -3,6 +3,7 @@
 #include "log/PatternLayout.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -15,10 +16,10 @@ namespace {
 class BootstrapBackend final : public LogBackend {
 public:
     bool isEnabled(std::string_view, Level level) const override { return level >= Level::WARN; }
-    void append(const LogEvent& e) override {
-        std::string line =
-            fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message, PatternLayout::lineSeparator());
-        std::fwrite(line.data(), 1, line.size(), stderr);
+    void append(const LogEvent& e) override { held(e)(); }
+    std::function<void()> held(const LogEvent& e) override {
+        return [line = fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message,
+                                   PatternLayout::lineSeparator())] { std::fwrite(line.data(), 1, line.size(), stderr); };
     }
 };
 
@@ -80,23 +81,75 @@ bool Logger::isEnabled(Level level) const {
     return backend && backend->isEnabled(name_, level);
 }
 
+namespace {
+
+// The lines of the hold under way; `holding` is read first, without the lock.
+std::atomic<bool> holding{false};
+std::mutex holdLock;
+std::vector<std::function<void()>> heldLines;
+thread_local int linesThrough = 0;
+
+}  // namespace
+
+HeldLines::HeldLines() {
+    const std::lock_guard lock(holdLock);
+    if (holding.load()) throw std::logic_error("HeldLines: a hold is under way");
+    holding.store(true);
+}
+
+HeldLines::~HeldLines() {
+    std::vector<std::function<void()>> dropped;
+    const std::lock_guard lock(holdLock);
+    if (!holding.load()) return;
+    dropped.swap(heldLines);
+    holding.store(false);
+}
+
+void HeldLines::release() {
+    // written while the lock is held: a line logged meanwhile waits, then goes after them
+    const std::lock_guard lock(holdLock);
+    if (!holding.load()) return;
+    for (const auto& line : heldLines) line();
+    heldLines.clear();
+    holding.store(false);
+}
+
+LinesThrough::LinesThrough() { ++linesThrough; }
+
+LinesThrough::~LinesThrough() { --linesThrough; }
+
 void Logger::log(Level level, std::string_view message, const std::exception* cause) const {
     auto backend = currentBackend();
     if (!backend || !backend->isEnabled(name_, level)) return;
-    backend->append(LogEvent{std::chrono::system_clock::now(), level, name_, message, cause, threadName()});
+    const LogEvent event{std::chrono::system_clock::now(), level, name_, message, cause, threadName()};
+    if (holding.load() && linesThrough == 0) {
+        std::function<void()> line = [backend, write = backend->held(event)] { write(); };
+        const std::lock_guard lock(holdLock);
+        if (holding.load()) {
+            heldLines.push_back(std::move(line));
+            return;
+        }
+    }
+    backend->append(event);
 }
 
 class ScopedLogCapture::Recorder final : public LogBackend {
 public:
     explicit Recorder(std::shared_ptr<LogBackend> next) : next_(std::move(next)) {}
     bool isEnabled(std::string_view, Level) const override { return true; }
-    void append(const LogEvent& e) override {
-        {
-            std::lock_guard lock(mutex_);
-            events_.push_back({e.level, std::string(e.loggerName), std::string(e.message),
-                               e.cause ? std::string(e.cause->what()) : std::string()});
-        }
-        if (next_ && next_->isEnabled(e.loggerName, e.level)) next_->append(e);
+    void append(const LogEvent& e) override { held(e)(); }
+    std::function<void()> held(const LogEvent& e) override {
+        std::function<void()> next;
+        if (next_ && next_->isEnabled(e.loggerName, e.level)) next = next_->held(e);
+        return [this, event = Event{e.level, std::string(e.loggerName), std::string(e.message),
+                                    e.cause ? std::string(e.cause->what()) : std::string()},
+                next = std::move(next)] {
+            {
+                std::lock_guard lock(mutex_);
+                events_.push_back(event);
+            }
+            if (next) next();
+        };
     }
     std::vector<Event> snapshot() const {
         std::lock_guard lock(mutex_);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +33,8 @@ public:
     virtual ~LogBackend() = default;
     virtual bool isEnabled(std::string_view loggerName, Level level) const = 0;
     virtual void append(const LogEvent& event) = 0;
+    // What append would write of the event, made now and written when the answer is called.
+    virtual std::function<void()> held(const LogEvent& event) = 0;
 };
 
 // Replaces the backend for every logger; safe while other threads log.
@@ -89,6 +92,29 @@ private:
     }
 
     std::string name_;
+};
+
+// While one lives, the lines logged on any thread (but one that lets its lines through) are
+// made at once, as they would be written then, and kept instead of written: release() writes
+// them in the order they came and ends the hold; a hold that ends otherwise drops them. One hold
+// at a time.
+class HeldLines {
+public:
+    HeldLines();
+    ~HeldLines();
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+
+    void release();
+};
+
+// While one lives, the lines its thread logs are written at once, whatever is held.
+class LinesThrough {
+public:
+    LinesThrough();
+    ~LinesThrough();
+    LinesThrough(const LinesThrough&) = delete;
+    LinesThrough& operator=(const LinesThrough&) = delete;
 };
 
 // Test aid: while alive, every event of every level is recorded (and still passed on

@@ -42,4 +42,35 @@ TEST(Logger, ThreadNamesSetAndEndedWithTheirThreads) {
     }
 }
 
+// Lines logged while a hold lives, on this thread and on others, go out when it is released, in
+// the order they came and after the lines before it; a thread that lets its lines through writes
+// at once; a hold that ends unreleased drops its lines. A held line is made as it is logged: the
+// failure it carries may be gone by the time it is written.
+TEST(LoggerConcurrency, HeldLinesGoOutOnReleaseInTheirOrderOrNotAtAll) {
+    mirt::log::ScopedLogCapture capture;
+    const mirt::log::Logger log("mirt.cli.Test");
+    log.info("before");
+    {
+        mirt::log::HeldLines held;
+        log.info("held 1");
+        std::thread([&] { log.info("held 2, another thread"); }).join();
+        log.warn(std::runtime_error("gone by the release"), "held 3");
+        {
+            const mirt::log::LinesThrough through;
+            log.info("let through");
+        }
+        EXPECT_EQ(capture.messages(), (std::vector<std::string>{"before", "let through"}));
+        held.release();
+        log.info("after");
+    }
+    {
+        mirt::log::HeldLines dropped;
+        log.info("dropped");
+    }
+    log.info("last");
+    EXPECT_EQ(capture.messages(), (std::vector<std::string>{"before", "let through", "held 1",
+                                                            "held 2, another thread", "held 3", "after", "last"}));
+    EXPECT_EQ(capture.events()[4].cause, "gone by the release");
+}
+
 }  // namespace
