@@ -1,11 +1,40 @@
 #include "platform/KeptThreads.h"
 
+#include <new>
+
+#ifndef _WIN32
+#include <pthread.h>
+#endif
+
 namespace mirt::platform {
 
 KeptThreads& KeptThreads::shared() {
     // never destroyed: its threads wait on it until the process ends
-    static KeptThreads* const threads = new KeptThreads;
+    static KeptThreads* const threads = [] {
+        auto* made = new KeptThreads;
+#ifndef _WIN32
+        ::pthread_atfork(nullptr, nullptr, [] { shared().forgetTheParentsThreads(); });
+#endif
+        return made;
+    }();
     return *threads;
+}
+
+void KeptThreads::forgetTheParentsThreads() {
+    // The child has one thread: the parent's threads and jobs are kept aside, never ended or run, and
+    // the lock another thread may have held is made anew.
+    struct Forgotten {
+        std::vector<std::thread> threads;
+        std::deque<std::unique_ptr<Job>> jobs;
+    };
+    static auto* const forgotten = new std::vector<std::unique_ptr<Forgotten>>;
+    forgotten->push_back(std::make_unique<Forgotten>(Forgotten{std::move(threads_), std::move(jobs_)}));
+    threads_.clear();
+    jobs_.clear();
+    new (&mutex_) std::mutex;
+    new (&posted_) std::condition_variable;
+    waiting_ = 0;
+    ending_ = false;
 }
 
 KeptThreads::~KeptThreads() {

@@ -46,7 +46,7 @@ private:
 // goes to a thread that waits for work, or to a new one where none waits: a task never waits for
 // a thread, whatever the others wait for. A thread waits for work again before the result of its
 // task is handed out, so that a task started once the last one's result is in takes its thread.
-// Destruction runs the tasks given and ends the threads.
+// Destruction runs the tasks given and ends the threads. The child of a fork starts its own.
 class KeptThreads {
 public:
     // The threads of the process: never destroyed, they wait for work until the process ends.
@@ -114,6 +114,8 @@ private:
 
     void post(std::unique_ptr<Job> job);
     void work();
+    // In the child of a fork, which has none of the threads: no thread and no job, as new.
+    void forgetTheParentsThreads();
 
     mutable std::mutex mutex_;
     std::condition_variable posted_;
