@@ -113,7 +113,7 @@ public:
     // one parse less; with more cores and more bytes, two parses side by side end sooner. `file`, when given, is the document's file, which gets the memory of the
     // bytes read back (StartedCheck); it is asked to take them back before the document is read
     // otherwise.
-    static constexpr std::size_t kTwoParsesFrom = 1 << 20;
+    static constexpr std::size_t kTwoParsesFrom = 64 << 10;
     std::unique_ptr<StartedCheck> startEfs1File(const ::mirt::xml::XmlValidationService& validationService,
                                                 formats::DocumentFormat format, std::string_view document,
                                                 std::optional<bool> oneParse = std::nullopt,
