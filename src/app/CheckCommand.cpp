@@ -28,6 +28,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <variant>
 
 namespace mirt::app {
 
@@ -255,22 +256,78 @@ std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::
     return writeRefusal(folder);
 }
 
-// Checks one report; the failure that failed it goes to `failure` when given.
-int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
-               std::exception_ptr* failure = nullptr) {
+// One file's run up to the output of its protocol: the line that starts it, its protocol file and
+// its check begun; or the failure that ended it (said already).
+struct FileRun {
+    OutputFile output;
+    std::optional<app::MirtCheckUseCase::Begun> check;
+    std::exception_ptr failure;
+};
+
+FileRun startFile(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+    FileRun run;
     try {
         kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
-        const OutputFile output = outputFile();
-        useCase.check(app::CheckRequest{.input = input, .output = output.path, .outputNamed = output.named});
-        kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output.path));
-        return 0;
+        run.output = outputFile();
+        run.check.emplace(
+            useCase.begin(app::CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
         kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
-        if (failure) *failure = std::current_exception();
-        return 2;
+        run.failure = std::current_exception();
     }
+    return run;
+}
+
+// The end of a file's run: its protocol out and its check ended. The failure that failed it goes
+// to `failure` when given.
+int endFile(app::MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
+    if (run.check) {
+        try {
+            useCase.finish(std::move(*run.check));
+            run.check.reset();
+            kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(run.output.path));
+            return 0;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            run.check.reset();
+            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+            run.failure = std::current_exception();
+        }
+    }
+    if (failure) *failure = run.failure;
+    return 2;
+}
+
+// Checks one report; the failure that failed it goes to `failure` when given.
+int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
+               std::exception_ptr* failure = nullptr) {
+    FileRun run = startFile(useCase, input, outputFile);
+    return endFile(useCase, input, run, failure);
+}
+
+// A file of a folder run that goes on up to its own output while the protocol before it is written,
+// and one of the protocols that are written so: a report and a protocol no larger than this, so that
+// what is in flight stays small beside what one report takes.
+constexpr std::uintmax_t kAheadAtMost = 8 << 20;
+
+// Whether two file names may name one file where a file system folds letter case: equal with Latin
+// and Cyrillic capitals taken for their small letters. Two protocols so named are not written one
+// while the other's report is read, so that the second finds the first in place.
+bool alikeButForCase(const fs::path& a, const fs::path& b) {
+    auto folded = [](const fs::path& name) {
+        std::u16string text = values::utf8ToUtf16(pathText(name.filename()));
+        for (char16_t& c : text) {
+            if ((c >= u'A' && c <= u'Z') || (c >= 0x410 && c <= 0x42F))
+                c = static_cast<char16_t>(c + 0x20);
+            else if (c >= 0x400 && c <= 0x40F)
+                c = static_cast<char16_t>(c + 0x50);
+        }
+        return text;
+    };
+    return folded(a) == folded(b);
 }
 
 // Files by their identity (device, index): a path names one of them when its identity is there.
@@ -563,18 +620,87 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
                 absoluteText(output));
         return OutputFile{output};
     };
-    for (const fs::path& file : files) {
+    // The end of a file's run: counted, and a folder that takes no protocol said; the exit code
+    // where the run stops there.
+    const auto end = [&](const fs::path& file, FileRun& run) -> std::optional<int> {
         std::exception_ptr failure;
-        if (runGuarded(useCase_, file, [&] { return protocolOf(file); }, &failure) == 0) {
+        if (endFile(useCase_, file, run, &failure) == 0) {
             ++succeeded;
             rememberWritten(written, platform::fileIdentity(resolveOutputPath(file, target), AtLink::REFUSE));
-            continue;
+            return std::nullopt;
         }
         ++failed;
         kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
         if (const auto error = protocolWriteError(failure))
             if (const auto refused = folderRefusal(target, *error)) return stopOnFolderRefusal(*refused);
+        return std::nullopt;
+    };
+    // What protocolOf answers now: the protocol file, or the message of its refusal.
+    using OutputOutcome = std::variant<fs::path, std::string>;
+    const auto outcomeOf = [&](const fs::path& file) -> OutputOutcome {
+        try {
+            return protocolOf(file).path;
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    };
+    // While the protocol of a file is written, the next file runs up to its own output with its lines
+    // held; they go out once the file before has ended, as they would have after it. Where that end
+    // changed what the next file's protocol file is (it is the one just written), the next file is
+    // run again from its start, its held lines and ids given back.
+    struct Writing {
+        fs::path file;
+        FileRun run;
+    };
+    std::optional<Writing> writing;
+    for (const fs::path& file : files) {
+        std::error_code sized;
+        const bool ahead = writing && writing->run.check->protocolSize() <= kAheadAtMost &&
+                           fs::file_size(file, sized) <= kAheadAtMost && !sized &&
+                           !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path);
+        if (writing && !ahead) {
+            if (const auto stop = end(writing->file, writing->run)) return *stop;
+            writing.reset();
+        }
+        std::optional<log::HeldLines> held;
+        if (ahead) held.emplace();
+        const auto ids = useCase_.idsMark();
+        std::optional<OutputOutcome> seen;
+        const auto outputOf = [&] {
+            try {
+                OutputFile output = protocolOf(file);
+                seen = output.path;
+                return output;
+            } catch (const std::exception& e) {
+                seen = std::string(e.what());
+                throw;
+            }
+        };
+        std::optional<FileRun> run(startFile(useCase_, file, outputOf));
+        if (writing) {
+            {
+                const log::LinesThrough through;
+                if (const auto stop = end(writing->file, writing->run)) return *stop;
+            }
+            writing.reset();
+            if (seen && *seen != outcomeOf(file)) {
+                run.reset();
+                held.reset();
+                useCase_.rewindIds(ids);
+                run.emplace(startFile(useCase_, file, outputOf));
+            } else {
+                held->release();
+            }
+        }
+        if (run->check && run->check->protocolSize() <= kAheadAtMost) {
+            useCase_.writeAside(*run->check);
+            writing.emplace(Writing{file, std::move(*run)});
+            continue;
+        }
+        if (const auto stop = end(file, *run)) return *stop;
     }
+    if (writing)
+        if (const auto stop = end(writing->file, writing->run)) return *stop;
     kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files.size(), succeeded, failed);
     return failed == 0 ? 0 : 2;
 }

@@ -61,7 +61,7 @@ bool isSameFile(const fs::path& a, const fs::path& b) {
     return !ec && ca == cb;
 }
 
-void writeToStdout(std::string_view bytes) {
+void writeBytesToStdout(std::string_view bytes) {
 #ifdef _WIN32
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
@@ -71,83 +71,171 @@ void writeToStdout(std::string_view bytes) {
         throw std::runtime_error("Failed to write protocol to standard output");
 }
 
-// Drops the report when the check leaves, whatever the road, and says so.
-class ReportCleanup {
-public:
-    ReportCleanup(std::unique_ptr<report::Report>& report, const std::string& processId)
-        : report_(report), processId_(processId) {}
-    ~ReportCleanup() {
-        try {
-            report_.reset();
-            kLog.info("Очистка временного хранилища завершена: processId={}", processId_);
-        } catch (...) {
-        }
-    }
-
-private:
-    std::unique_ptr<report::Report>& report_;
-    const std::string& processId_;
-};
-
 }  // namespace
 
-MirtCheckUseCase::MirtCheckUseCase(Collaborators collaborators) : collaborators_(std::move(collaborators)) {
-    if (!collaborators_.stdoutSink) collaborators_.stdoutSink = writeToStdout;
+MirtCheckContext::MirtCheckContext(const CheckRequest& request)
+    : request_(request),
+      processId_("mirt-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count())),
+      totalStartedAt_(monotonicNanos()),
+      stageStartedAt_(totalStartedAt_) {}
+
+std::string MirtCheckContext::getInputFileName() const { return pathText(request_.input->filename()); }
+
+std::string MirtCheckContext::shownInputFileName() const { return shownText(request_.input->filename()); }
+
+std::string MirtCheckContext::getInputPath() const { return absoluteText(*request_.input); }
+
+std::string MirtCheckContext::getOutputPath() const {
+    return request_.output ? absoluteText(*request_.output) : std::string("<не указан>");
 }
 
-CheckResult MirtCheckUseCase::check(const CheckRequest& request) {
-    if (!request.input) throw std::invalid_argument("Не указан входной XML-файл для проверки ЕФС-1");
-    request_ = request;
-    processId_ = "mirt-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count());
-    totalStartedAt_ = stageStartedAt_ = monotonicNanos();
-    logStart();
-    // The report reading gives, held by this check until it ends.
-    auto report = std::make_unique<Report>();
-    ReportCleanup cleanup(report, processId_);
+std::int64_t MirtCheckContext::getStageDurationMs() const {
+    return (monotonicNanos() - stageStartedAt_) / 1'000'000;
+}
+
+std::int64_t MirtCheckContext::getTotalDurationMs() const {
+    return (monotonicNanos() - totalStartedAt_) / 1'000'000;
+}
+
+void MirtCheckContext::startNextStage() { stageStartedAt_ = monotonicNanos(); }
+
+MirtCheckUseCase::Begun::Begun(Begun&& other) noexcept
+    : context_(std::move(other.context_)),
+      end_(other.end_),
+      protocol_(std::move(other.protocol_)),
+      protocolSize_(other.protocolSize_),
+      writing_(std::move(other.writing_)),
+      outputStartedAt_(other.outputStartedAt_),
+      cleanUpToSay_(std::exchange(other.cleanUpToSay_, false)) {}
+
+// The report went with the stage that made the protocol; whatever the road, the check says so.
+MirtCheckUseCase::Begun::~Begun() {
+    writing_.wait();
+    if (!cleanUpToSay_) return;
     try {
-        logInputFile();
-        if (request_.output && isSameFile(*request_.input, *request_.output))
+        kLog.info("Очистка временного хранилища завершена: processId={}", context_.processId());
+    } catch (...) {
+    }
+}
+
+MirtCheckUseCase::MirtCheckUseCase(Collaborators collaborators) : collaborators_(std::move(collaborators)) {
+    if (!collaborators_.stdoutSink) collaborators_.stdoutSink = writeBytesToStdout;
+}
+
+CheckResult MirtCheckUseCase::check(const CheckRequest& request) { return finish(begin(request)); }
+
+MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
+    if (!request.input) throw std::invalid_argument("Не указан входной XML-файл для проверки ЕФС-1");
+    Begun check{MirtCheckContext(request)};
+    MirtCheckContext& context = check.context_;
+    logStart(context);
+    // The report reading gives, held by this check until its protocol is made.
+    auto report = std::make_unique<Report>();
+    try {
+        logInputFile(context);
+        if (request.output && isSameFile(*request.input, *request.output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
-                                     inputPath());
+                                     context.getInputPath());
         try {
-            parse(*report);
+            parse(context, *report);
         } catch (const ReadingFailure& failure) {
-            return handleParseError(failure, *report);
+            // the console line carries the failure's reasons after the message; the log file's line the
+            // failure's chain below it, root cause first
+            kLog.warn(failure,
+                      "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
+                      context.processId(), context.shownInputFileName(), context.getStageDurationMs());
+            check.protocol_ = generateParseError(context, failure.kind(), *report);
+            check.end_ = CheckEnd::READING_FAILED;
+            check.protocolSize_ = check.protocol_.size();
+            return check;
         }
-        auto validationGroups = validate(*report);
-        write(generate(*report, std::move(validationGroups)));
-        kLog.info("Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId={}, общаяДлительностьMs={}",
-                  processId_, totalDurationMs());
+        auto validationGroups = validate(context, *report);
+        check.protocol_ = generate(context, *report, std::move(validationGroups));
+        check.protocolSize_ = check.protocol_.size();
+        return check;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        fail(context, e);
+    }
+}
+
+void MirtCheckUseCase::writeAside(Begun& check) {
+    const CheckRequest& request = check.context_.request();
+    if (!request.output || check.writing_.valid()) throw std::logic_error("no protocol file to write aside");
+    check.outputStartedAt_ = monotonicNanos();
+    kOutputLog.info("Сохранение УПП: выходнойПуть={}", check.context_.getOutputPath());
+    check.writing_ = platform::KeptThreads::shared().start(
+        [&writer = collaborators_.outputWriter, path = *request.output, bytes = std::move(check.protocol_),
+         link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
+            writer.write(path, bytes, link);
+        });
+}
+
+CheckResult MirtCheckUseCase::finish(Begun&& begun) {
+    Begun check(std::move(begun));
+    const MirtCheckContext& context = check.context_;
+    const CheckRequest& request = context.request();
+    try {
+        if (!request.output) {
+            writeToStdout(context, check.protocol_);
+        } else {
+            if (check.writing_.valid()) {
+                check.writing_.get();
+            } else {
+                check.outputStartedAt_ = monotonicNanos();
+                kOutputLog.info("Сохранение УПП: выходнойПуть={}", context.getOutputPath());
+                collaborators_.outputWriter.write(
+                    *request.output, check.protocol_,
+                    request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE);
+            }
+            kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}",
+                            context.getOutputPath(), (monotonicNanos() - check.outputStartedAt_) / 1'000'000,
+                            context.getTotalDurationMs());
+        }
+        if (check.end_ == CheckEnd::CHECKED)
+            kLog.info("Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId={}, общаяДлительностьMs={}",
+                      context.processId(), context.getTotalDurationMs());
+        else
+            kLog.info(
+                "Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, "
+                "общаяДлительностьMs={}",
+                context.processId(), context.getTotalDurationMs());
         return CheckResult{};
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", processId_,
-                   shownInputFileName(), log::describeReasons(e));
-        std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + e.what()));
+        fail(context, e);
     }
 }
 
-void MirtCheckUseCase::parse(Report& report) {
-    kParsingLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", processId_, shownInputFileName());
+void MirtCheckUseCase::fail(const MirtCheckContext& context, const std::exception& failure) {
+    kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", context.processId(),
+               context.shownInputFileName(), log::describeReasons(failure));
+    std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + failure.what()));
+}
+
+void MirtCheckUseCase::parse(MirtCheckContext& context, Report& report) {
+    kParsingLog.info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}, файл={}", context.processId(),
+                     context.shownInputFileName());
     ::mirt::reading::ParsingResponseDto response;
     try {
-        response = collaborators_.reader(*request_.input, processId_, report);
+        response = collaborators_.reader(*context.request().input, context.processId(), report);
     } catch (const values::XmlDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XML, e.what()));
     } catch (const values::XsdDocumentException& e) {
         std::throw_with_nested(ReadingFailure(ReadingFailureKind::XSD, e.what()));
     }
     kParsingLog.info("Этап 1/3. Парсинг ЕФС-1 завершен: processId={}, documentId={}, format={}, длительностьMs={}",
-                     processId_, shown(response.documentId),
+                     context.processId(), shown(response.documentId),
                      response.documentFormat ? std::string(::mirt::formats::name(*response.documentFormat)) : "null",
-                     stageDurationMs());
-    startNextStage();
+                     context.getStageDurationMs());
+    context.startNextStage();
 }
 
-MirtCheckUseCase::ValidationGroups MirtCheckUseCase::validate(Report& report) {
+MirtCheckUseCase::ValidationGroups MirtCheckUseCase::validate(MirtCheckContext& context, Report& report) {
     kValidationLog.info("Этап 2/3. Начата валидация документа: processId={}, efs1Id={}", shown(report.processId),
                         shown(report.efs1Id));
     ::mirt::engine::Efs1ValidationRunRequest request;
@@ -156,38 +244,28 @@ MirtCheckUseCase::ValidationGroups MirtCheckUseCase::validate(Report& report) {
     ValidationGroups groups = std::move(result.validationGroups);
     kValidationLog.info(
         "Этап 2/3. Валидация завершена: processId={}, completed={}, validationGroupsCount={}, длительностьMs={}",
-        shown(result.processId), result.completed, groups.size(), stageDurationMs());
-    startNextStage();
+        shown(result.processId), result.completed, groups.size(), context.getStageDurationMs());
+    context.startNextStage();
     return groups;
 }
 
-std::string MirtCheckUseCase::generate(Report& report, ValidationGroups validationGroups) {
-    std::string protocol = collaborators_.protocolWriter(report, std::move(validationGroups), inputFileName());
+std::string MirtCheckUseCase::generate(MirtCheckContext& context, Report& report, ValidationGroups validationGroups) {
+    std::string protocol =
+        collaborators_.protocolWriter(report, std::move(validationGroups), context.getInputFileName());
     kGenerationLog.info(
         "Этап 3/3. УПП сформирован: personsCount={}, ossCount={}, dsvCount={}, dnpBasisCount={}, "
         "metadataCount={}, uppSizeBytes={}, длительностьMs={}",
         report.persons.size(), report.ossList.size(), report.dsvList.size(), report.dnpBasisList.size(),
-        report.metaDataList ? report.metaDataList->size() : std::size_t{0}, protocol.size(), stageDurationMs());
+        report.metaDataList ? report.metaDataList->size() : std::size_t{0}, protocol.size(),
+        context.getStageDurationMs());
     return protocol;
 }
 
-CheckResult MirtCheckUseCase::handleParseError(const ReadingFailure& failure, Report& read) {
-    // the console line carries the failure's reasons after the message; the log file's line the
-    // failure's chain below it, root cause first
-    kLog.warn(failure, "Этап 1/3. Парсинг ЕФС-1 завершен с XML/XSD ошибкой: processId={}, файл={}, длительностьMs={}",
-              processId_, shownInputFileName(), stageDurationMs());
-    write(generateParseError(failure.kind(), read));
-    kLog.info(
-        "Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, общаяДлительностьMs={}",
-        processId_, totalDurationMs());
-    return CheckResult{};
-}
-
-std::string MirtCheckUseCase::generateParseError(ReadingFailureKind failure, Report& read) {
+std::string MirtCheckUseCase::generateParseError(MirtCheckContext& context, ReadingFailureKind failure, Report& read) {
     using protocol::ValidationErrorBuilderUtils;
-    startNextStage();
+    context.startNextStage();
     std::optional<Report> minimal;
-    if (!read.efs1Dto) minimalReport(minimal.emplace());
+    if (!read.efs1Dto) minimalReport(context, minimal.emplace());
     Report& report = minimal ? *minimal : read;
     const auto error = failure == ReadingFailureKind::XSD ? ValidationErrorBuilderUtils::buildXsdError()
                                                           : ValidationErrorBuilderUtils::buildXmlError();
@@ -195,21 +273,22 @@ std::string MirtCheckUseCase::generateParseError(ReadingFailureKind failure, Rep
     kParseErrorLog.info(
         "Этап 2/3. Валидация документа пропущена из-за ошибки парсинга: processId={}, "
         "validationGroupsCount=1",
-        processId_);
-    startNextStage();
-    std::string protocol = collaborators_.protocolWriter(report, ValidationGroups{std::move(group)}, inputFileName());
+        context.processId());
+    context.startNextStage();
+    std::string protocol =
+        collaborators_.protocolWriter(report, ValidationGroups{std::move(group)}, context.getInputFileName());
     kParseErrorLog.info(
         "Этап 3/3. УПП с результатом XML/XSD проверки сформирован: processId={}, uppSizeBytes={}, длительностьMs={}",
-        processId_, protocol.size(), stageDurationMs());
+        context.processId(), protocol.size(), context.getStageDurationMs());
     return protocol;
 }
 
-void MirtCheckUseCase::minimalReport(Report& into) {
+void MirtCheckUseCase::minimalReport(const MirtCheckContext& context, Report& into) {
     const auto now = collaborators_.clock();
     report::records::Efs1Dto header;
-    header.documentUuid = processId_;
-    header.currentDocumentUuid = processId_;
-    header.processId = processId_;
+    header.documentUuid = context.processId();
+    header.currentDocumentUuid = context.processId();
+    header.processId = context.processId();
     header.documentCreationDate = now;
     header.applicationDate = now;
     header.registrationDate = now;
@@ -218,50 +297,23 @@ void MirtCheckUseCase::minimalReport(Report& into) {
     into.setHeader(std::move(header), collaborators_.reportIds.nextReport());
 }
 
-void MirtCheckUseCase::write(std::string_view protocol) {
-    const auto started = std::chrono::steady_clock::now();
-    if (!request_.output) {
-        kOutputLog.info("Сохранение УПП не задано, вывод в stdout");
-        collaborators_.stdoutSink(protocol);
-        kOutputLog.info("УПП выведен в stdout: размерБайт={}, общаяДлительностьMs={}", protocol.size(),
-                        totalDurationMs());
-        return;
-    }
-    kOutputLog.info("Сохранение УПП: выходнойПуть={}", outputPath());
-    collaborators_.outputWriter.write(*request_.output, protocol,
-                                      request_.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", outputPath(), ms,
-                    totalDurationMs());
+void MirtCheckUseCase::writeToStdout(const MirtCheckContext& context, std::string_view protocol) {
+    kOutputLog.info("Сохранение УПП не задано, вывод в stdout");
+    collaborators_.stdoutSink(protocol);
+    kOutputLog.info("УПП выведен в stdout: размерБайт={}, общаяДлительностьMs={}", protocol.size(),
+                    context.getTotalDurationMs());
 }
 
-void MirtCheckUseCase::logStart() const {
+void MirtCheckUseCase::logStart(const MirtCheckContext& context) const {
     kLog.info("Начата offline-проверка ЕФС-1: processId={}, входнойФайл={}, входнойПуть={}, выходнойПуть={}",
-              processId_, shownInputFileName(), inputPath(), outputPath());
+              context.processId(), context.shownInputFileName(), context.getInputPath(), context.getOutputPath());
 }
 
-void MirtCheckUseCase::logInputFile() const {
+void MirtCheckUseCase::logInputFile(const MirtCheckContext& context) const {
     std::error_code ec;
-    const auto size = fs::file_size(*request_.input, ec);
+    const auto size = fs::file_size(*context.request().input, ec);
     kLog.info("Подготовка к обработке, размерВходногоФайлаБайт={}",
               ec ? std::int64_t{-1} : static_cast<std::int64_t>(size));
 }
-
-std::string MirtCheckUseCase::inputFileName() const { return pathText(request_.input->filename()); }
-
-std::string MirtCheckUseCase::shownInputFileName() const { return shownText(request_.input->filename()); }
-
-std::string MirtCheckUseCase::inputPath() const { return absoluteText(*request_.input); }
-
-std::string MirtCheckUseCase::outputPath() const {
-    return request_.output ? absoluteText(*request_.output) : std::string("<не указан>");
-}
-
-std::int64_t MirtCheckUseCase::stageDurationMs() const { return (monotonicNanos() - stageStartedAt_) / 1'000'000; }
-
-std::int64_t MirtCheckUseCase::totalDurationMs() const { return (monotonicNanos() - totalStartedAt_) / 1'000'000; }
-
-void MirtCheckUseCase::startNextStage() { stageStartedAt_ = monotonicNanos(); }
 
 }  // namespace mirt::app

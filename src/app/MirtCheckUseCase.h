@@ -4,6 +4,7 @@
 #include "report/ReportIds.h"
 #include "reading/Efs1ProcessService.h"
 #include "app/FileOutputWriter.h"
+#include "platform/KeptThreads.h"
 #include "app/CheckRequest.h"
 #include "app/ReadingFailure.h"
 #include "protocol/ProtocolClock.h"
@@ -19,8 +20,35 @@
 
 namespace mirt::app {
 
+// The data of one running check: its request, process id and clocks.
+class MirtCheckContext {
+public:
+    explicit MirtCheckContext(const CheckRequest& request);
+
+    const CheckRequest& request() const { return request_; }
+    const std::string& processId() const { return processId_; }
+    // The input's file name as the protocol names it (valid UTF-8).
+    std::string getInputFileName() const;
+    // The same as log lines show it (control characters escaped).
+    std::string shownInputFileName() const;
+    // The absolute input path as log lines show it.
+    std::string getInputPath() const;
+    // The absolute output path as log lines show it, or "<не указан>".
+    std::string getOutputPath() const;
+    std::int64_t getStageDurationMs() const;
+    std::int64_t getTotalDurationMs() const;
+    void startNextStage();
+
+private:
+    CheckRequest request_;
+    std::string processId_;
+    std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
+    std::int64_t stageStartedAt_ = 0;
+};
+
 // The check of one report through its three stages (reading, validation, the protocol) and the
-// protocol's output. It holds the report until the check ends. One check at a time.
+// protocol's output. One check at a time, but for the output of one, which may go on on a kept
+// thread while the next check runs up to its own output (begin, writeAside, finish).
 class MirtCheckUseCase {
 public:
     using Report = report::Report;
@@ -50,53 +78,80 @@ public:
         protocol::ProtocolClock clock = protocol::systemNow;
     };
 
+    // A check up to its output: its protocol, and how the check ends once the protocol is out.
+    // Dropped unfinished, it says its clean-up and ends.
+    class Begun;
+
     explicit MirtCheckUseCase(Collaborators collaborators);
 
     // Throws std::invalid_argument without input, CheckFailedError (cause nested) when the
     // check fails; std::bad_alloc passes unchanged.
     CheckResult check(const CheckRequest& request);
 
+    // The check up to the output of its protocol, failing as check does before it.
+    Begun begin(const CheckRequest& request);
+    // Starts writing the protocol file of a check begun with an output path, on a kept thread.
+    void writeAside(Begun& check);
+    // The output of a check begun (written here, or awaited where it was written aside) and the
+    // check's end, failing as check does.
+    CheckResult finish(Begun&& check);
+
+    // Where the ids of the next check start. A check begun and dropped gives its ids back with
+    // rewindIds, so that the checks after it number as if it had not run.
+    report::ReportIds::Mark idsMark() const { return collaborators_.reportIds.mark(); }
+    void rewindIds(const report::ReportIds::Mark& mark) { collaborators_.reportIds.rewind(mark); }
+
 private:
     // Stage 1: reads the report into `report` (empty); on a failure it holds what was read by
     // then. Throws ReadingFailure (the original nested) for a document that is not well-formed,
     // of no known format or against its schema; any other failure as it is.
-    void parse(Report& report);
+    void parse(MirtCheckContext& context, Report& report);
     // Stage 2: the check blocks of the report, in the engine's order.
-    ValidationGroups validate(Report& report);
+    ValidationGroups validate(MirtCheckContext& context, Report& report);
     // Stage 3: the protocol of the report and its check blocks.
-    std::string generate(Report& report, ValidationGroups validationGroups);
-    // Stages 2 and 3 of a report that failed reading, then the output.
-    CheckResult handleParseError(const ReadingFailure& failure, Report& read);
-    // The protocol holding that one failure ("АФ.КСФ.1.1" for XML, "АФ.СХ.1.1" for XSD), over the
-    // header reading made or a minimal one.
-    std::string generateParseError(ReadingFailureKind failure, Report& read);
+    std::string generate(MirtCheckContext& context, Report& report, ValidationGroups validationGroups);
+    // Stages 2 and 3 of a report that failed reading: the protocol holding that one failure
+    // ("АФ.КСФ.1.1" for XML, "АФ.СХ.1.1" for XSD), over the header reading made or a minimal one.
+    std::string generateParseError(MirtCheckContext& context, ReadingFailureKind failure, Report& read);
     // Makes `into` (empty) a report of this check's process id with a minimal header: ids = the
     // process id, the three dates = now, no persons, not AF-2; it takes the next report id.
-    void minimalReport(Report& into);
-    // To the request's output file, or unchanged to standard output when the request has none.
-    void write(std::string_view protocol);
+    void minimalReport(const MirtCheckContext& context, Report& into);
+    // The protocol to standard output (the request has no output path).
+    void writeToStdout(const MirtCheckContext& context, std::string_view protocol);
+    // The error line of a failed check and its failure.
+    [[noreturn]] void fail(const MirtCheckContext& context, const std::exception& failure);
 
-    void logStart() const;
-    void logInputFile() const;
-
-    // The input's file name as the protocol names it (valid UTF-8).
-    std::string inputFileName() const;
-    // The same as log lines show it (control characters escaped).
-    std::string shownInputFileName() const;
-    // The absolute input path as log lines show it.
-    std::string inputPath() const;
-    // The absolute output path as log lines show it, or "<не указан>".
-    std::string outputPath() const;
-    std::int64_t stageDurationMs() const;
-    std::int64_t totalDurationMs() const;
-    void startNextStage();
+    void logStart(const MirtCheckContext& context) const;
+    void logInputFile(const MirtCheckContext& context) const;
 
     Collaborators collaborators_;
-    // the running check
-    CheckRequest request_;
-    std::string processId_;
-    std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
-    std::int64_t stageStartedAt_ = 0;
+};
+
+// How a check ends once its protocol is out: the line of its road.
+enum class CheckEnd { CHECKED, READING_FAILED };
+
+class MirtCheckUseCase::Begun {
+public:
+    Begun(Begun&&) noexcept;
+    Begun& operator=(Begun&&) = delete;
+    ~Begun();
+
+    const MirtCheckContext& context() const { return context_; }
+    std::size_t protocolSize() const { return protocolSize_; }
+
+private:
+    friend class MirtCheckUseCase;
+    explicit Begun(MirtCheckContext context) : context_(std::move(context)) {}
+
+    MirtCheckContext context_;
+    CheckEnd end_ = CheckEnd::CHECKED;
+    std::string protocol_;
+    std::size_t protocolSize_ = 0;
+    // the write of the protocol file, where it goes on aside, and when the output began
+    platform::KeptTask<void> writing_;
+    std::int64_t outputStartedAt_ = 0;
+    // the clean-up still to say
+    bool cleanUpToSay_ = true;
 };
 
 }  // namespace mirt::app

@@ -42,6 +42,8 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     const bool interruptible = platform::onInterrupt(
         [] {
             platform::abandonAtomicWrites();
+            // the lines a folder run holds are those of a check that will not end: they stay unsaid
+            const log::LinesThrough through;
             kLog.warn("Работа приложения прервана (Ctrl+C).");
         },
         kInterrupted);

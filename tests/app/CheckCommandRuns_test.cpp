@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
@@ -290,6 +292,16 @@ TEST(CheckCommandRuns, APipeAtAProtocolPathTheProgramMakesIsReplacedNotWaitedOn)
 }
 #endif
 
+// Once the protocol of the report `name` is in the folder: a folder run writes a protocol while it
+// reads the next report, and what is to change after the protocol is out waits for it.
+bool firstProtocolOut(const fs::path& out, const std::string& name) {
+    for (int waited = 0; waited < 10'000; ++waited) {
+        if (fs::exists(out / pathFromText("УПП_" + name))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
     for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"})
@@ -315,6 +327,45 @@ TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
         EXPECT_TRUE(fs::is_regular_file(dir / "out/new" / pathFromText(name))) << name;
     EXPECT_TRUE(r.logged(Level::INFO, "Запуск batch-обработки EFS-1: " + (dir / "in").string()));
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 7, успешно: 7, с ошибками: 0"));
+    // each file's lines end before the next file's begin, though the next one is read meanwhile
+    std::string turns;
+    for (const auto& e : r.events) {
+        if (e.message.starts_with("Запуск offline-обработки EFS-1: ")) turns += 's';
+        if (e.message.starts_with("Начата offline-проверка ЕФС-1: ")) turns += 'c';
+        if (e.message.starts_with("Обработка завершена успешно. ")) turns += 'e';
+    }
+    EXPECT_EQ(turns, "sce" "sce" "sce" "sce" "sce" "sce" "sce");
+}
+
+// A report is read while the protocol before it is written, its lines held until that protocol's
+// check has ended. Where that end changes what the report's protocol file is (here it became the
+// protocol just written, through a link made meanwhile), the report is read again from its start, as
+// it would have been after that end: the run ahead leaves neither a line nor an id it took.
+TEST(CheckCommandBatch, AReportReadAheadIsReadAgainWhereTheProtocolBeforeItChangedItsOutput) {
+    TempDir dir("ahead");
+    for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, "<r/>");
+    const fs::path out = dir / "out";
+    CheckHarness h;
+    // b.xml and c.xml fail reading before their headers: their protocols' minimal headers take ids
+    h.script.parse = {{"b.xml", mirt::testing::StageScript::Failure::XML},
+                      {"c.xml", mirt::testing::StageScript::Failure::XML}};
+    h.script.failBeforeHeader = {"b.xml", "c.xml"};
+    h.script.beforeParse = [&](const std::string& name) {
+        if (name == "b.xml" && firstProtocolOut(out, "a.xml")) fs::create_hard_link(out / u8"УПП_a.xml", out / u8"УПП_b.xml");
+    };
+    const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", out.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(h.script.calls, (std::vector<std::string>{"parse a.xml", "validate a.xml", "generate a.xml", "parse b.xml",
+                                                        "parse-error b.xml", "parse c.xml", "parse-error c.xml"}));
+    EXPECT_TRUE(r.logged(Level::ERROR, "Ошибка обработки файла: " + (dir / "in/b.xml").string()));
+    EXPECT_FALSE(std::any_of(r.events.begin(), r.events.end(), [](const auto& e) {
+        return e.message.find("входнойФайл=b.xml") != std::string::npos;
+    })) << "a line of the run ahead";
+    ASSERT_EQ(h.script.headers.size(), 3u);
+    EXPECT_EQ(h.script.headers[1].id, 1) << "the run ahead of b.xml";
+    EXPECT_EQ(h.script.headers[2].id, 1) << "c.xml numbers as if b.xml had not been read";
+    EXPECT_EQ(slurp(out / u8"УПП_a.xml"), "<УПП>a.xml</УПП>\n");
+    EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
 }
 
 TEST(CheckCommandBatch, ProtocolsBesideTheInputsByDefault) {
@@ -618,6 +669,8 @@ struct OutputFolderCase {
     std::function<bool(const fs::path& out)> prepare;  // in the child; false where it cannot be done here
     bool anotherUser;
     std::function<void(const fs::path& out, const std::string& name)> meanwhile;  // as reading of a file begins
+    // the reports read: the one after a protocol is read while that protocol is written, and
+    // dropped, unsaid, where the run stops at that protocol
     std::vector<std::string> checked;
     std::string reason;  // of the stop; empty where the run goes on
     std::string summary;
@@ -655,9 +708,9 @@ const OutputFolderCase kOutputFolderCases[] = {
      [](const fs::path& out) { return ::geteuid() != 0 || ::chown(out.c_str(), 65534, 65534) == 0; },
      true,
      [](const fs::path& out, const std::string& name) {
-         if (name == "2.xml") fs::permissions(out, kReadOnly);
+         if (name == "2.xml" && firstProtocolOut(out, "1.xml")) fs::permissions(out, kReadOnly);
      },
-     {"1.xml", "2.xml"},
+     {"1.xml", "2.xml", "3.xml"},
      "нет прав на запись",
      kStoppedAtTheSecond},
     {"AFullDiskBeforeTheFirstCheck", "", fullDisk, false, {}, {}, "на диске нет места", kStoppedAtOnce},
@@ -674,9 +727,9 @@ const OutputFolderCase kOutputFolderCases[] = {
      [](const fs::path& out) { return smallDiskAt(out); },
      false,
      [](const fs::path& out, const std::string& name) {
-         if (name == "2.xml") fillDiskAt(out);
+         if (name == "2.xml" && firstProtocolOut(out, "1.xml")) fillDiskAt(out);
      },
-     {"1.xml", "2.xml"},
+     {"1.xml", "2.xml", "3.xml"},
      "на диске нет места",
      kStoppedAtTheSecond},
     {"AFolderAtOneProtocolsPathFailsThatFileAlone",
