@@ -264,13 +264,14 @@ struct FileRun {
     std::exception_ptr failure;
 };
 
-FileRun startFile(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+FileRun startFile(app::MirtCheckUseCase& useCase, const fs::path& input,
+                  const std::function<OutputFile()>& outputFile) {
     FileRun run;
     try {
         kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
         run.output = outputFile();
-        run.check.emplace(
-            useCase.begin(app::CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
+        run.check.emplace(useCase.begin(
+            app::CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

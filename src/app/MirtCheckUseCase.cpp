@@ -91,13 +91,9 @@ std::string MirtCheckContext::getOutputPath() const {
     return request_.output ? absoluteText(*request_.output) : std::string("<не указан>");
 }
 
-std::int64_t MirtCheckContext::getStageDurationMs() const {
-    return (monotonicNanos() - stageStartedAt_) / 1'000'000;
-}
+std::int64_t MirtCheckContext::getStageDurationMs() const { return (monotonicNanos() - stageStartedAt_) / 1'000'000; }
 
-std::int64_t MirtCheckContext::getTotalDurationMs() const {
-    return (monotonicNanos() - totalStartedAt_) / 1'000'000;
-}
+std::int64_t MirtCheckContext::getTotalDurationMs() const { return (monotonicNanos() - totalStartedAt_) / 1'000'000; }
 
 void MirtCheckContext::startNextStage() { stageStartedAt_ = monotonicNanos(); }
 
@@ -214,7 +210,8 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
 void MirtCheckUseCase::fail(const MirtCheckContext& context, const std::exception& failure) {
     kLog.error("Ошибка при offline-проверке ЕФС-1: processId={}, файл={}, сообщениеОшибки={}", context.processId(),
                context.shownInputFileName(), log::describeReasons(failure));
-    std::throw_with_nested(CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + failure.what()));
+    std::throw_with_nested(
+        CheckFailedError(std::string("Ошибка при offline-проверке ЕФС-1 в MIRT: ") + failure.what()));
 }
 
 void MirtCheckUseCase::parse(MirtCheckContext& context, Report& report) {

@@ -87,7 +87,8 @@ void ValidationPool::wait(std::size_t k) {
     if (threads_ == 1) {
         while (!slot.done.load(std::memory_order_relaxed) && !stopping_.load(std::memory_order_relaxed))
             run(next_.fetch_add(1, std::memory_order_relaxed));
-        if (!slot.done.load(std::memory_order_relaxed)) throw std::logic_error("validation pool stopped before the task");
+        if (!slot.done.load(std::memory_order_relaxed))
+            throw std::logic_error("validation pool stopped before the task");
     } else if (!slot.done.load(std::memory_order_acquire)) {
         for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins)
             platform::spinPause();

@@ -18,8 +18,9 @@ public:
     bool isEnabled(std::string_view, Level level) const override { return level >= Level::WARN; }
     void append(const LogEvent& e) override { held(e)(); }
     std::function<void()> held(const LogEvent& e) override {
-        return [line = fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message,
-                                   PatternLayout::lineSeparator())] { std::fwrite(line.data(), 1, line.size(), stderr); };
+        return
+            [line = fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message,
+                                PatternLayout::lineSeparator())] { std::fwrite(line.data(), 1, line.size(), stderr); };
     }
 };
 
@@ -141,8 +142,9 @@ public:
     std::function<void()> held(const LogEvent& e) override {
         std::function<void()> next;
         if (next_ && next_->isEnabled(e.loggerName, e.level)) next = next_->held(e);
-        return [this, event = Event{e.level, std::string(e.loggerName), std::string(e.message),
-                                    e.cause ? std::string(e.cause->what()) : std::string()},
+        return [this,
+                event = Event{e.level, std::string(e.loggerName), std::string(e.message),
+                              e.cause ? std::string(e.cause->what()) : std::string()},
                 next = std::move(next)] {
             {
                 std::lock_guard lock(mutex_);

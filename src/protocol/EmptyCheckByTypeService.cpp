@@ -57,9 +57,8 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
         return assemble(*checkList(documentType, FormatFilter::NONE,
                                    IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName),
                         groups, uppId);
-    const bool is2026 =
-        std::find(kEfsFormats2026.begin(), kEfsFormats2026.end(), std::string_view(*formatVersion)) !=
-        kEfsFormats2026.end();
+    const bool is2026 = std::find(kEfsFormats2026.begin(), kEfsFormats2026.end(), std::string_view(*formatVersion)) !=
+                        kEfsFormats2026.end();
     return assemble(*checkList(documentType, is2026 ? FormatFilter::FORMATS_2026 : FormatFilter::OTHER_FORMATS,
                                IpuTypeDocumentGroupName::fromDocumentType(documentType).groupName),
                     groups, uppId);

@@ -142,9 +142,8 @@ std::unique_ptr<StartedCheck> AbstractProcessEfs1::startEfs1File(
     if (!reading) return nullptr;
     // a parse without the schema would keep a declaration for every name of a document that
     // declares many prefixes, as written
-    const bool onlyTheCheck =
-        oneParse.value_or(platform::availableCores() == 1 || document.size() < kTwoParsesFrom) ||
-        ::mirt::xml::declaresManyPrefixes(document);
+    const bool onlyTheCheck = oneParse.value_or(platform::availableCores() == 1 || document.size() < kTwoParsesFrom) ||
+                              ::mirt::xml::declaresManyPrefixes(document);
     return std::make_unique<StartedCheck>(validationService, format, *reading, document, pathTable_, onlyTheCheck,
                                           limits_, file);
 }

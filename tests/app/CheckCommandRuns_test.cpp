@@ -113,8 +113,8 @@ TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
 TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
     const std::string base = MIRT_NS_BASE;
     const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
-    const std::string af2Report = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:ЭДЗМТ xmlns:z=\"" + base +
-                                  "/ЕФС-1/2024-01-01\"><z:ЕФС-1>";
+    const std::string af2Report =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:ЭДЗМТ xmlns:z=\"" + base + "/ЕФС-1/2024-01-01\"><z:ЕФС-1>";
     const std::string otherBase = "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/ЕФС-1/2023-04-03\"/>";
     const std::string protocol = "<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>";
     struct Case {
@@ -127,7 +127,11 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
     };
     const Case cases[] = {
         {"--out naming a report", {"--out", "other.xml"}, "", "other.xml", report, true},
-        {"--out naming an AF-2 report with a declaration and a prefix", {"-o", "other.xml"}, "", "other.xml", af2Report,
+        {"--out naming an AF-2 report with a declaration and a prefix",
+         {"-o", "other.xml"},
+         "",
+         "other.xml",
+         af2Report,
          true},
         {"--out naming a report of another namespace base", {"-o", "other.xml"}, "", "other.xml", otherBase, true},
         {"a report beside the input", {}, "", "УПП_x.xml", report, true},
@@ -292,16 +296,6 @@ TEST(CheckCommandRuns, APipeAtAProtocolPathTheProgramMakesIsReplacedNotWaitedOn)
 }
 #endif
 
-// Once the protocol of the report `name` is in the folder: a folder run writes a protocol while it
-// reads the next report, and what is to change after the protocol is out waits for it.
-bool firstProtocolOut(const fs::path& out, const std::string& name) {
-    for (int waited = 0; waited < 10'000; ++waited) {
-        if (fs::exists(out / pathFromText("УПП_" + name))) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
 TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
     TempDir dir("batch");
     for (const char* name : {"b.XML", "A.xml", "c.txt", "10.xml", "9.xml", "я.xml", "z.Xml"})
@@ -334,7 +328,25 @@ TEST(CheckCommandBatch, ListsXmlFilesInNameOrderIntoTheOutputFolder) {
         if (e.message.starts_with("Начата offline-проверка ЕФС-1: ")) turns += 'c';
         if (e.message.starts_with("Обработка завершена успешно. ")) turns += 'e';
     }
-    EXPECT_EQ(turns, "sce" "sce" "sce" "sce" "sce" "sce" "sce");
+    EXPECT_EQ(turns,
+              "sce"
+              "sce"
+              "sce"
+              "sce"
+              "sce"
+              "sce"
+              "sce");
+}
+
+#ifndef _WIN32
+// Once the protocol of the report `name` is in the folder: a folder run writes a protocol while it
+// reads the next report, and what is to change after the protocol is out waits for it.
+bool firstProtocolOut(const fs::path& out, const std::string& name) {
+    for (int waited = 0; waited < 10'000; ++waited) {
+        if (fs::exists(out / pathFromText("УПП_" + name))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 // A report is read while the protocol before it is written, its lines held until that protocol's
@@ -351,12 +363,14 @@ TEST(CheckCommandBatch, AReportReadAheadIsReadAgainWhereTheProtocolBeforeItChang
                       {"c.xml", mirt::testing::StageScript::Failure::XML}};
     h.script.failBeforeHeader = {"b.xml", "c.xml"};
     h.script.beforeParse = [&](const std::string& name) {
-        if (name == "b.xml" && firstProtocolOut(out, "a.xml")) fs::create_hard_link(out / u8"УПП_a.xml", out / u8"УПП_b.xml");
+        if (name == "b.xml" && firstProtocolOut(out, "a.xml"))
+            fs::create_hard_link(out / u8"УПП_a.xml", out / u8"УПП_b.xml");
     };
     const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", out.string()});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(h.script.calls, (std::vector<std::string>{"parse a.xml", "validate a.xml", "generate a.xml", "parse b.xml",
-                                                        "parse-error b.xml", "parse c.xml", "parse-error c.xml"}));
+    EXPECT_EQ(h.script.calls,
+              (std::vector<std::string>{"parse a.xml", "validate a.xml", "generate a.xml", "parse b.xml",
+                                        "parse-error b.xml", "parse c.xml", "parse-error c.xml"}));
     EXPECT_TRUE(r.logged(Level::ERROR, "Ошибка обработки файла: " + (dir / "in/b.xml").string()));
     EXPECT_FALSE(std::any_of(r.events.begin(), r.events.end(), [](const auto& e) {
         return e.message.find("входнойФайл=b.xml") != std::string::npos;
@@ -367,6 +381,7 @@ TEST(CheckCommandBatch, AReportReadAheadIsReadAgainWhereTheProtocolBeforeItChang
     EXPECT_EQ(slurp(out / u8"УПП_a.xml"), "<УПП>a.xml</УПП>\n");
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
 }
+#endif
 
 TEST(CheckCommandBatch, ProtocolsBesideTheInputsByDefault) {
     TempDir dir("batch");
@@ -557,7 +572,8 @@ void readableByAll(const fs::path& folder) {
     const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     fs::permissions(folder, read | search | fs::perms::owner_write);
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        fs::permissions(entry.path(), read | fs::perms::owner_write | (entry.is_directory() ? search : fs::perms::none));
+        fs::permissions(entry.path(),
+                        read | fs::perms::owner_write | (entry.is_directory() ? search : fs::perms::none));
 }
 
 // In the child: a file system of its own of 1 MiB at the folder (root only).
@@ -647,8 +663,7 @@ TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
         writeFile(dir / "in/a.xml", "<a/>");
         readableByAll(dir.path());
         fs::permissions(dir / "in", c.perms);
-        const auto run =
-            runInAChild({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}, {}, true);
+        const auto run = runInAChild({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}, {}, true);
         fs::permissions(dir / "in", fs::perms::owner_all);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.calls.empty());
@@ -754,8 +769,8 @@ TEST_P(OutputFolderTakingNoProtocol, IsSaidOnceAndTheRunStops) {
     fs::create_directories(out);
     readableByAll(dir.path());
     const auto run = runInAChild(
-        {"--indir", (dir / "in").string(), "--outdir", target.string()}, [&] { return c.prepare(out); },
-        c.anotherUser, [&](mirt::testing::StageScript& script) {
+        {"--indir", (dir / "in").string(), "--outdir", target.string()}, [&] { return c.prepare(out); }, c.anotherUser,
+        [&](mirt::testing::StageScript& script) {
             if (c.meanwhile) script.beforeParse = [&](const std::string& name) { c.meanwhile(out, name); };
         });
     fs::permissions(out, fs::perms::owner_all, fs::perm_options::add);

@@ -68,8 +68,8 @@ TEST(LoggerConcurrency, HeldLinesGoOutOnReleaseInTheirOrderOrNotAtAll) {
         log.info("dropped");
     }
     log.info("last");
-    EXPECT_EQ(capture.messages(), (std::vector<std::string>{"before", "let through", "held 1",
-                                                            "held 2, another thread", "held 3", "after", "last"}));
+    EXPECT_EQ(capture.messages(), (std::vector<std::string>{"before", "let through", "held 1", "held 2, another thread",
+                                                            "held 3", "after", "last"}));
     EXPECT_EQ(capture.events()[4].cause, "gone by the release");
 }
 

@@ -21,8 +21,8 @@ EnsiCodeLists EnsiCodeCache::current() const {
     auto refresh = [&]<class Record, class Field>(Slot& slot, Field field) {
         auto entry = cache_.getCollectionEntry(Record::dictionaryClass());
         if (!slot.codes || entry != slot.source) {
-            slot.codes = build<Record>(dictionaries::AbstractCacheService::recordsOf(*entry, Record::dictionaryClass()),
-                                       field);
+            slot.codes =
+                build<Record>(dictionaries::AbstractCacheService::recordsOf(*entry, Record::dictionaryClass()), field);
             slot.source = std::move(entry);
         }
         return slot.codes;
