@@ -9,17 +9,17 @@ namespace {
 class Catalogue : public mirt::protocol::CheckCatalogue {
 public:
     Catalogue() {
+        auto rows = std::make_shared<std::vector<mirt::protocol::CheckCatalogueRow>>();
         for (int i = 0; i < 320; ++i)
-            rows_.push_back({"ВС.ЕФС-ОСС.1." + std::to_string(i), "Условие проверки <" + std::to_string(i) + ">",
+            rows->push_back({"ВС.ЕФС-ОСС.1." + std::to_string(i), "Условие проверки <" + std::to_string(i) + ">",
                              "Блок " + std::to_string(i / 20), "ЕФС-1"});
+        rows_ = std::move(rows);
     }
-    std::vector<mirt::protocol::CheckCatalogueRow> rowsForDocumentGroup(std::string_view) const override {
-        return rows_;
-    }
+    mirt::protocol::CheckCatalogueRows rowsForDocumentGroup(std::string_view) const override { return rows_; }
     void requireRaschOpsChecks() const override {}
 
 private:
-    std::vector<mirt::protocol::CheckCatalogueRow> rows_;
+    mirt::protocol::CheckCatalogueRows rows_;
 };
 
 std::vector<mirt::engine::results::ValidationGroupDto> groups(int errors) {
