@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -37,6 +38,9 @@ class Silent final : public mirt::log::LogBackend {
 public:
     bool isEnabled(std::string_view, mirt::log::Level) const override { return false; }
     void append(const mirt::log::LogEvent&) override {}
+    std::function<void()> held(const mirt::log::LogEvent&) override {
+        return [] {};
+    }
 };
 
 // The loader of the offline program, over the bytes in memory instead of a file: only valid
