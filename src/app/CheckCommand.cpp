@@ -344,6 +344,15 @@ bool isOneOf(const Identities& identities, const std::optional<platform::FileIde
     return id && identities.contains({id->device, id->index});
 }
 
+// Whether the report is the file at the protocol's path now (there, not at the end of a link): the
+// one the protocol replaces. A file system that numbers no files tells nothing.
+bool isReplacedBy(const fs::path& report, const fs::path& protocol) {
+    const auto replaced = platform::fileIdentity(protocol, AtLink::REFUSE);
+    const auto read = platform::fileIdentity(report);
+    return replaced && read && replaced->index != 0 && replaced->device == read->device &&
+           replaced->index == read->index;
+}
+
 }  // namespace
 
 CheckCommand::CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input) : useCase_(useCase), input_(input) {}
@@ -656,9 +665,12 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     std::optional<Writing> writing;
     for (const fs::path& file : files) {
         std::error_code sized;
+        // not a report that is the file the protocol replaces (a protocol of an earlier run, checked
+        // again): it is read once the new protocol is in its place
         const bool ahead = writing && writing->run.check->protocolSize() <= kAheadAtMost &&
                            fs::file_size(file, sized) <= kAheadAtMost && !sized &&
-                           !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path);
+                           !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path) &&
+                           !isReplacedBy(file, writing->run.output.path);
         if (writing && !ahead) {
             if (const auto stop = end(writing->file, writing->run)) return *stop;
             writing.reset();

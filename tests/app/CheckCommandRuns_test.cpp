@@ -436,7 +436,7 @@ TEST(CheckCommandBatch, AProtocolNeverReplacesAnInputOfTheRun) {
 
 // Re-checking a folder: the protocol of "a.xml" replaces "УПП_a.xml" when that input of the run
 // is an earlier protocol (its root element and namespace say so), never when it is a report; the
-// old file is checked as an input all the same.
+// file at that path is checked as an input all the same, once the protocol is in its place.
 TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
     const std::string base = MIRT_NS_BASE;
     const struct {
@@ -460,10 +460,15 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
         writeFile(dir / "a.xml", "<a/>");
         writeFile(dir / u8"УПП_a.xml", c.old);
         CheckHarness h;
+        std::string read;
+        h.script.beforeParse = [&](const std::string& name) {
+            if (name == "УПП_a.xml") read = slurp(dir / u8"УПП_a.xml");
+        };
         const auto r = h.run({"--indir", dir.path().string()});
         EXPECT_EQ(r.exitCode, c.replaced ? 0 : 2);
         EXPECT_EQ(slurp(dir / "a.xml"), "<a/>");
         EXPECT_EQ(slurp(dir / u8"УПП_a.xml"), c.replaced ? "<УПП>a.xml</УПП>\n" : c.old);
+        EXPECT_EQ(read, c.replaced ? "<УПП>a.xml</УПП>\n" : c.old);
         EXPECT_EQ(slurp(dir / u8"УПП_УПП_a.xml"), "<УПП>УПП_a.xml</УПП>\n");
         EXPECT_EQ(r.loggedStartingWith(Level::ERROR, "Ошибка обработки файла: " + (dir / "a.xml").string()),
                   !c.replaced);
