@@ -344,13 +344,9 @@ bool isOneOf(const Identities& identities, const std::optional<platform::FileIde
     return id && identities.contains({id->device, id->index});
 }
 
-// Whether the report is the file at the protocol's path now (there, not at the end of a link): the
-// one the protocol replaces. A file system that numbers no files tells nothing.
-bool isReplacedBy(const fs::path& report, const fs::path& protocol) {
-    const auto replaced = platform::fileIdentity(protocol, AtLink::REFUSE);
-    const auto read = platform::fileIdentity(report);
-    return replaced && read && replaced->index != 0 && replaced->device == read->device &&
-           replaced->index == read->index;
+// Whether two identities are one file's; a file system that numbers no files (index 0) tells nothing.
+bool sameFile(const std::optional<platform::FileIdentity>& a, const std::optional<platform::FileIdentity>& b) {
+    return a && b && a->index != 0 && a->device == b->device && a->index == b->index;
 }
 
 }  // namespace
@@ -605,8 +601,8 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     const auto stopOnFolderRefusal = [&](const std::error_code& error) {
         kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
                    "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target));
-        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}",
-                  files.size(), succeeded, failed, files.size() - succeeded - failed);
+        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", files.size(),
+                  succeeded, failed, files.size() - succeeded - failed);
         return 2;
     };
     // made where it is missing, and written once, before the first check
@@ -614,8 +610,12 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
     // an input of the run that is itself a protocol (an earlier run's) it may replace
     Identities inputs;
-    for (const fs::path& file : files)
-        if (const auto id = platform::fileIdentity(file)) inputs.emplace(id->device, id->index);
+    std::vector<std::optional<platform::FileIdentity>> inputIds;
+    inputIds.reserve(files.size());
+    for (const fs::path& file : files) {
+        inputIds.push_back(platform::fileIdentity(file));
+        if (const auto& id = inputIds.back()) inputs.emplace(id->device, id->index);
+    }
     // nor another protocol of the run: a file system that folds letter case (Windows) takes
     // "УПП_a.xml" for the "УПП_A.XML" the run has written
     Identities written;
@@ -658,19 +658,23 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     // held; they go out once the file before has ended, as they would have after it. Where that end
     // changed what the next file's protocol file is (it is the one just written), the next file is
     // run again from its start, its held lines and ids given back.
+    // Nothing is looked at or opened while a protocol is written that may be the file its write
+    // replaces (a file open there stops the write on Windows): a report that is that file (an earlier
+    // protocol checked again) is known by its identity as the folder was listed, and it is read only
+    // once the new protocol is in its place.
     struct Writing {
         fs::path file;
         FileRun run;
+        std::optional<platform::FileIdentity> replaced;  // the file at its protocol's path as the write began
     };
     std::optional<Writing> writing;
-    for (const fs::path& file : files) {
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        const fs::path& file = files[at];
         std::error_code sized;
-        // not a report that is the file the protocol replaces (a protocol of an earlier run, checked
-        // again): it is read once the new protocol is in its place
         const bool ahead = writing && writing->run.check->protocolSize() <= kAheadAtMost &&
-                           fs::file_size(file, sized) <= kAheadAtMost && !sized &&
+                           !sameFile(inputIds[at], writing->replaced) &&
                            !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path) &&
-                           !isReplacedBy(file, writing->run.output.path);
+                           fs::file_size(file, sized) <= kAheadAtMost && !sized;
         if (writing && !ahead) {
             if (const auto stop = end(writing->file, writing->run)) return *stop;
             writing.reset();
@@ -706,8 +710,9 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
             }
         }
         if (run->check && run->check->protocolSize() <= kAheadAtMost) {
+            auto replaced = platform::fileIdentity(run->output.path, AtLink::REFUSE);
             useCase_.writeAside(*run->check);
-            writing.emplace(Writing{file, std::move(*run)});
+            writing.emplace(Writing{file, std::move(*run), std::move(replaced)});
             continue;
         }
         if (const auto stop = end(file, *run)) return *stop;
