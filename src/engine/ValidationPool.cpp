@@ -36,7 +36,6 @@ void ValidationPool::start(std::size_t count, std::function<void(std::size_t)> t
     count_ = count;
     task_ = std::move(task);
     slots_ = std::make_unique<Slot[]>(count);
-    if (threads_ == 1) return;  // the caller runs them
     const std::size_t n = std::min(threads_, count);
     workers_.reserve(n);
     auto& threads = platform::KeptThreads::shared();
@@ -47,19 +46,15 @@ void ValidationPool::work() {
     while (!stopping_.load(std::memory_order_relaxed)) {
         const std::size_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= count_) return;
-        run(k);
+        // A claimed task always runs: the caller waits for every task before the first failure.
+        try {
+            task_(k);
+        } catch (...) {
+            slots_[k].failure = std::current_exception();
+            stopping_.store(true);
+        }
+        ended(k);
     }
-}
-
-void ValidationPool::run(std::size_t k) {
-    // A claimed task always runs: the caller waits for every task before the first failure.
-    try {
-        task_(k);
-    } catch (...) {
-        slots_[k].failure = std::current_exception();
-        stopping_.store(true);
-    }
-    ended(k);
 }
 
 bool ValidationPool::wakes(std::size_t from) const {
@@ -84,12 +79,7 @@ void ValidationPool::ended(std::size_t k) {
 void ValidationPool::wait(std::size_t k) {
     if (k >= count_) throw std::out_of_range("no such task in the validation pool");
     Slot& slot = slots_[k];
-    if (threads_ == 1) {
-        while (!slot.done.load(std::memory_order_relaxed) && !stopping_.load(std::memory_order_relaxed))
-            run(next_.fetch_add(1, std::memory_order_relaxed));
-        if (!slot.done.load(std::memory_order_relaxed))
-            throw std::logic_error("validation pool stopped before the task");
-    } else if (!slot.done.load(std::memory_order_acquire)) {
+    if (!slot.done.load(std::memory_order_acquire)) {
         for (int spins = 0; spins < kSpins && !slot.done.load(std::memory_order_acquire); ++spins)
             platform::spinPause();
         if (!slot.done.load(std::memory_order_acquire)) {

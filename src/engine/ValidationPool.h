@@ -18,8 +18,7 @@ namespace mirt::engine {
 // each task's end (and failure) is kept in a slot of its own, and the caller waits for a task
 // only while it has not ended. A task's failure stops the claiming: the tasks before it were
 // claimed already and run to their end, the later ones that no worker took never run.
-// shutdownNow() stops the claiming too; the destructor stops it and waits for every worker. With
-// one worker the caller is that worker: wait(k) runs the tasks up to k itself, in order.
+// shutdownNow() stops the claiming too; the destructor stops it and waits for every worker.
 class ValidationPool {
 public:
     explicit ValidationPool(std::size_t threads);
@@ -32,7 +31,7 @@ public:
     // Returns once task k has ended, rethrowing its failure. A task not ended yet is waited for
     // with a short spin, then asleep until the tasks up to one per worker after it (at least 16)
     // have ended as well, so that the caller is woken once for a run of tasks rather than for
-    // each of them. With one worker, a task the claiming stopped before throws std::logic_error.
+    // each of them.
     void wait(std::size_t k);
     void shutdownNow();
     void join();
@@ -45,7 +44,6 @@ private:
     };
 
     void work();
-    void run(std::size_t k);
     void ended(std::size_t k);
     // Whether the caller asleep for task `from` may go on: it has ended, and so have the tasks
     // of its run after it (or the claiming stopped).
