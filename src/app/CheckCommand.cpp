@@ -344,11 +344,6 @@ bool isOneOf(const Identities& identities, const std::optional<platform::FileIde
     return id && identities.contains({id->device, id->index});
 }
 
-// Whether two identities are one file's; a file system that numbers no files (index 0) tells nothing.
-bool sameFile(const std::optional<platform::FileIdentity>& a, const std::optional<platform::FileIdentity>& b) {
-    return a && b && a->index != 0 && a->device == b->device && a->index == b->index;
-}
-
 }  // namespace
 
 CheckCommand::CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input) : useCase_(useCase), input_(input) {}
@@ -601,8 +596,8 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     const auto stopOnFolderRefusal = [&](const std::error_code& error) {
         kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
                    "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target));
-        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", files.size(),
-                  succeeded, failed, files.size() - succeeded - failed);
+        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}",
+                  files.size(), succeeded, failed, files.size() - succeeded - failed);
         return 2;
     };
     // made where it is missing, and written once, before the first check
@@ -645,13 +640,16 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
             if (const auto refused = folderRefusal(target, *error)) return stopOnFolderRefusal(*refused);
         return std::nullopt;
     };
-    // What protocolOf answers now: the protocol file, or the message of its refusal.
+    // protocolOf, its answer noted in `outcome`: the protocol file, or the message of its refusal.
     using OutputOutcome = std::variant<fs::path, std::string>;
-    const auto outcomeOf = [&](const fs::path& file) -> OutputOutcome {
+    const auto notedProtocolOf = [&](const fs::path& file, std::optional<OutputOutcome>& outcome) {
         try {
-            return protocolOf(file).path;
+            OutputFile output = protocolOf(file);
+            outcome = output.path;
+            return output;
         } catch (const std::exception& e) {
-            return std::string(e.what());
+            outcome = std::string(e.what());
+            throw;
         }
     };
     // While the protocol of a file is written, the next file runs up to its own output with its lines
@@ -665,14 +663,13 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
     struct Writing {
         fs::path file;
         FileRun run;
-        std::optional<platform::FileIdentity> replaced;  // the file at its protocol's path as the write began
+        Identities replaced;  // the file at its protocol's path as the write began
     };
     std::optional<Writing> writing;
     for (std::size_t at = 0; at < files.size(); ++at) {
         const fs::path& file = files[at];
         std::error_code sized;
-        const bool ahead = writing && writing->run.check->protocolSize() <= kAheadAtMost &&
-                           !sameFile(inputIds[at], writing->replaced) &&
+        const bool ahead = writing && !isOneOf(writing->replaced, inputIds[at]) &&
                            !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path) &&
                            fs::file_size(file, sized) <= kAheadAtMost && !sized;
         if (writing && !ahead) {
@@ -683,16 +680,7 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
         if (ahead) held.emplace();
         const auto ids = useCase_.idsMark();
         std::optional<OutputOutcome> seen;
-        const auto outputOf = [&] {
-            try {
-                OutputFile output = protocolOf(file);
-                seen = output.path;
-                return output;
-            } catch (const std::exception& e) {
-                seen = std::string(e.what());
-                throw;
-            }
-        };
+        const auto outputOf = [&] { return notedProtocolOf(file, seen); };
         std::optional<FileRun> run(startFile(useCase_, file, outputOf));
         if (writing) {
             {
@@ -700,7 +688,12 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
                 if (const auto stop = end(writing->file, writing->run)) return *stop;
             }
             writing.reset();
-            if (seen && *seen != outcomeOf(file)) {
+            std::optional<OutputOutcome> now;
+            try {
+                notedProtocolOf(file, now);
+            } catch (const std::exception&) {
+            }
+            if (seen && seen != now) {
                 run.reset();
                 held.reset();
                 useCase_.rewindIds(ids);
@@ -710,7 +703,8 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
             }
         }
         if (run->check && run->check->protocolSize() <= kAheadAtMost) {
-            auto replaced = platform::fileIdentity(run->output.path, AtLink::REFUSE);
+            Identities replaced;
+            rememberWritten(replaced, platform::fileIdentity(run->output.path, AtLink::REFUSE));
             useCase_.writeAside(*run->check);
             writing.emplace(Writing{file, std::move(*run), std::move(replaced)});
             continue;

@@ -101,7 +101,6 @@ MirtCheckUseCase::Begun::Begun(Begun&& other) noexcept
     : context_(std::move(other.context_)),
       end_(other.end_),
       protocol_(std::move(other.protocol_)),
-      protocolSize_(other.protocolSize_),
       writing_(std::move(other.writing_)),
       outputStartedAt_(other.outputStartedAt_),
       cleanUpToSay_(std::exchange(other.cleanUpToSay_, false)) {}
@@ -144,12 +143,10 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
                       context.processId(), context.shownInputFileName(), context.getStageDurationMs());
             check.protocol_ = generateParseError(context, failure.kind(), *report);
             check.end_ = CheckEnd::READING_FAILED;
-            check.protocolSize_ = check.protocol_.size();
             return check;
         }
         auto validationGroups = validate(context, *report);
         check.protocol_ = generate(context, *report, std::move(validationGroups));
-        check.protocolSize_ = check.protocol_.size();
         return check;
     } catch (const std::bad_alloc&) {
         throw;
@@ -158,16 +155,20 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
     }
 }
 
-void MirtCheckUseCase::writeAside(Begun& check) {
+std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     const CheckRequest& request = check.context_.request();
-    if (!request.output || check.writing_.valid()) throw std::logic_error("no protocol file to write aside");
     check.outputStartedAt_ = monotonicNanos();
     kOutputLog.info("Сохранение УПП: выходнойПуть={}", check.context_.getOutputPath());
-    check.writing_ = platform::KeptThreads::shared().start(
-        [&writer = collaborators_.outputWriter, path = *request.output, bytes = std::move(check.protocol_),
-         link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
-            writer.write(path, bytes, link);
-        });
+    return [&writer = collaborators_.outputWriter, path = *request.output, bytes = std::move(check.protocol_),
+            link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
+        writer.write(path, bytes, link);
+    };
+}
+
+void MirtCheckUseCase::writeAside(Begun& check) {
+    if (!check.context_.request().output || check.writing_.valid())
+        throw std::logic_error("no protocol file to write aside");
+    check.writing_ = platform::KeptThreads::shared().start(fileWrite(check));
 }
 
 CheckResult MirtCheckUseCase::finish(Begun&& begun) {
@@ -178,15 +179,10 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
         if (!request.output) {
             writeToStdout(context, check.protocol_);
         } else {
-            if (check.writing_.valid()) {
+            if (check.writing_.valid())
                 check.writing_.get();
-            } else {
-                check.outputStartedAt_ = monotonicNanos();
-                kOutputLog.info("Сохранение УПП: выходнойПуть={}", context.getOutputPath());
-                collaborators_.outputWriter.write(
-                    *request.output, check.protocol_,
-                    request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE);
-            }
+            else
+                fileWrite(check)();
             kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}",
                             context.getOutputPath(), (monotonicNanos() - check.outputStartedAt_) / 1'000'000,
                             context.getTotalDurationMs());

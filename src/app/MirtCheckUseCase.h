@@ -116,6 +116,9 @@ private:
     // Makes `into` (empty) a report of this check's process id with a minimal header: ids = the
     // process id, the three dates = now, no persons, not AF-2; it takes the next report id.
     void minimalReport(const MirtCheckContext& context, Report& into);
+    // The write of the protocol file of a check begun with an output path, the protocol moved into
+    // it; its start said and timed.
+    std::function<void()> fileWrite(Begun& check);
     // The protocol to standard output (the request has no output path).
     void writeToStdout(const MirtCheckContext& context, std::string_view protocol);
     // The error line of a failed check and its failure.
@@ -137,7 +140,8 @@ public:
     ~Begun();
 
     const MirtCheckContext& context() const { return context_; }
-    std::size_t protocolSize() const { return protocolSize_; }
+    // Until it is written aside.
+    std::size_t protocolSize() const { return protocol_.size(); }
 
 private:
     friend class MirtCheckUseCase;
@@ -146,7 +150,6 @@ private:
     MirtCheckContext context_;
     CheckEnd end_ = CheckEnd::CHECKED;
     std::string protocol_;
-    std::size_t protocolSize_ = 0;
     // the write of the protocol file, where it goes on aside, and when the output began
     platform::KeptTask<void> writing_;
     std::int64_t outputStartedAt_ = 0;
