@@ -9,15 +9,14 @@
 #include "values/CharacterCount.h"
 #include "values/ControlCharacters.h"
 #include "values/Trim.h"
-#include "app/FileOutputWriter.h"
+#include "app/FileRun.h"
+#include "app/FolderRun.h"
 #include "app/PathText.h"
 #include "formats/DocumentFormat.h"
-#include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <exception>
 #include <functional>
@@ -25,10 +24,8 @@
 #include <istream>
 #include <new>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 #include <system_error>
-#include <variant>
 
 namespace mirt::app {
 
@@ -36,7 +33,6 @@ namespace fs = std::filesystem;
 using app::absoluteText;
 using app::pathFromText;
 using app::pathText;
-using platform::AtLink;
 using platform::FileKind;
 using platform::TargetKind;
 
@@ -171,13 +167,6 @@ std::string readTypedLine(std::istream& input) {
                                 " байт: " + values::escapeControlCharacters(line.substr(0, shown)) + "...");
 }
 
-// The protocol file of one report, and whether the user named it (rather than the program
-// making it next to the input or in an output folder).
-struct OutputFile {
-    fs::path path;
-    bool named = false;
-};
-
 OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
     const fs::path name = protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
@@ -186,12 +175,6 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed))
         return {path / name};
     return {path, true};
-}
-
-// Whether the file holds a protocol: its root element and namespace are those of one.
-bool holdsProtocol(const fs::path& file) {
-    const auto root = ::mirt::xml::readRootElement(file);
-    return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
 }
 
 // Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
@@ -213,135 +196,6 @@ void refuseAReportAt(const OutputFile& output, const fs::path& input) {
     if (holdsReport(output.path))
         throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
                                  absoluteText(output.path));
-}
-
-// The system's error of the protocol write that failed a check, where that is what failed it.
-std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
-    while (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OutputWriteError& e) {
-            return e.error() ? std::optional(e.error()) : std::nullopt;
-        } catch (const std::exception& e) {
-            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-            failure = nested ? nested->nested_ptr() : nullptr;
-        } catch (...) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// Why no protocol can be written into the folder, made where it is missing, found by writing a file
-// there; absent when one can.
-std::optional<std::error_code> writeRefusal(const fs::path& folder) {
-    try {
-        platform::createDirectories(folder);
-        platform::probeFolderWrite(folder);
-        return std::nullopt;
-    } catch (const std::system_error& e) {
-        return e.code();
-    }
-}
-
-// After a protocol write failed with `error`: why the folder takes no protocol at all, absent where the
-// failure was the file's own (a folder at its path, a protocol another program holds open).
-std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::error_code& error) {
-    const int code = platform::errnoOf(error);
-    // no file fits on a full or read-only disk, however small
-    if (code == ENOSPC || code == EROFS) return error;
-#ifdef EDQUOT
-    if (code == EDQUOT) return error;
-#endif
-    return writeRefusal(folder);
-}
-
-// One file's run up to the output of its protocol: the line that starts it, its protocol file and
-// its check begun; or the failure that ended it (said already).
-struct FileRun {
-    OutputFile output;
-    std::optional<app::MirtCheckUseCase::Begun> check;
-    std::exception_ptr failure;
-};
-
-FileRun startFile(app::MirtCheckUseCase& useCase, const fs::path& input,
-                  const std::function<OutputFile()>& outputFile) {
-    FileRun run;
-    try {
-        kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
-        run.output = outputFile();
-        run.check.emplace(useCase.begin(
-            app::CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
-        run.failure = std::current_exception();
-    }
-    return run;
-}
-
-// The end of a file's run: its protocol out and its check ended. The failure that failed it goes
-// to `failure` when given.
-int endFile(app::MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
-    if (run.check) {
-        try {
-            useCase.finish(std::move(*run.check));
-            run.check.reset();
-            kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(run.output.path));
-            return 0;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            run.check.reset();
-            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
-            run.failure = std::current_exception();
-        }
-    }
-    if (failure) *failure = run.failure;
-    return 2;
-}
-
-// Checks one report; the failure that failed it goes to `failure` when given.
-int runGuarded(app::MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
-               std::exception_ptr* failure = nullptr) {
-    FileRun run = startFile(useCase, input, outputFile);
-    return endFile(useCase, input, run, failure);
-}
-
-// A file of a folder run that goes on up to its own output while the protocol before it is written,
-// and one of the protocols that are written so: a report and a protocol no larger than this, so that
-// what is in flight stays small beside what one report takes.
-constexpr std::uintmax_t kAheadAtMost = 8 << 20;
-
-// Whether two file names may name one file where a file system folds letter case: equal with Latin
-// and Cyrillic capitals taken for their small letters. Two protocols so named are not written one
-// while the other's report is read, so that the second finds the first in place.
-bool alikeButForCase(const fs::path& a, const fs::path& b) {
-    auto folded = [](const fs::path& name) {
-        std::u16string text = values::utf8ToUtf16(pathText(name.filename()));
-        for (char16_t& c : text) {
-            if ((c >= u'A' && c <= u'Z') || (c >= 0x410 && c <= 0x42F))
-                c = static_cast<char16_t>(c + 0x20);
-            else if (c >= 0x400 && c <= 0x40F)
-                c = static_cast<char16_t>(c + 0x50);
-        }
-        return text;
-    };
-    return folded(a) == folded(b);
-}
-
-// Files by their identity (device, index): a path names one of them when its identity is there.
-using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
-
-// Keeps the protocol the run wrote; one on a file system that numbers no files (index 0) tells
-// nothing: every file there has that number.
-void rememberWritten(Identities& written, const std::optional<platform::FileIdentity>& id) {
-    if (id && id->index != 0) written.emplace(id->device, id->index);
-}
-
-bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
-    return id && identities.contains({id->device, id->index});
 }
 
 }  // namespace
@@ -572,149 +426,7 @@ int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
-    std::vector<fs::path> files;
-    try {
-        files = listXmlFiles(inputDirectory);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const fs::filesystem_error& e) {
-        kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
-                   "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
-        return 2;
-    } catch (const std::exception& e) {
-        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory));
-        return 2;
-    }
-    if (files.empty()) {
-        kLog.info("XML-файлы не найдены в папке: {}", absoluteText(inputDirectory));
-        return 0;
-    }
-    const fs::path target = outputDirectory.value_or(inputDirectory);
-    kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory));
-    std::size_t succeeded = 0, failed = 0;
-    // a folder that takes no protocol is said once, and the run ends there
-    const auto stopOnFolderRefusal = [&](const std::error_code& error) {
-        kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
-                   "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target));
-        kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}",
-                  files.size(), succeeded, failed, files.size() - succeeded - failed);
-        return 2;
-    };
-    // made where it is missing, and written once, before the first check
-    if (const auto refused = writeRefusal(target)) return stopOnFolderRefusal(*refused);
-    // a protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml");
-    // an input of the run that is itself a protocol (an earlier run's) it may replace
-    Identities inputs;
-    std::vector<std::optional<platform::FileIdentity>> inputIds;
-    inputIds.reserve(files.size());
-    for (const fs::path& file : files) {
-        inputIds.push_back(platform::fileIdentity(file));
-        if (const auto& id = inputIds.back()) inputs.emplace(id->device, id->index);
-    }
-    // nor another protocol of the run: a file system that folds letter case (Windows) takes
-    // "УПП_a.xml" for the "УПП_A.XML" the run has written
-    Identities written;
-    const auto protocolOf = [&](const fs::path& file) {
-        const fs::path output = resolveOutputPath(file, target);
-        if (isOneOf(inputs, platform::fileIdentity(output)) && !holdsProtocol(output))
-            throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
-                                     absoluteText(output));
-        if (isOneOf(written, platform::fileIdentity(output, AtLink::REFUSE)))
-            throw std::runtime_error(
-                "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
-                absoluteText(output));
-        return OutputFile{output};
-    };
-    // The end of a file's run: counted, and a folder that takes no protocol said; the exit code
-    // where the run stops there.
-    const auto end = [&](const fs::path& file, FileRun& run) -> std::optional<int> {
-        std::exception_ptr failure;
-        if (endFile(useCase_, file, run, &failure) == 0) {
-            ++succeeded;
-            rememberWritten(written, platform::fileIdentity(resolveOutputPath(file, target), AtLink::REFUSE));
-            return std::nullopt;
-        }
-        ++failed;
-        kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
-        if (const auto error = protocolWriteError(failure))
-            if (const auto refused = folderRefusal(target, *error)) return stopOnFolderRefusal(*refused);
-        return std::nullopt;
-    };
-    // protocolOf, its answer noted in `outcome`: the protocol file, or the message of its refusal.
-    using OutputOutcome = std::variant<fs::path, std::string>;
-    const auto notedProtocolOf = [&](const fs::path& file, std::optional<OutputOutcome>& outcome) {
-        try {
-            OutputFile output = protocolOf(file);
-            outcome = output.path;
-            return output;
-        } catch (const std::exception& e) {
-            outcome = std::string(e.what());
-            throw;
-        }
-    };
-    // While the protocol of a file is written, the next file runs up to its own output with its lines
-    // held; they go out once the file before has ended, as they would have after it. Where that end
-    // changed what the next file's protocol file is (it is the one just written), the next file is
-    // run again from its start, its held lines and ids given back.
-    // Nothing is looked at or opened while a protocol is written that may be the file its write
-    // replaces (a file open there stops the write on Windows): a report that is that file (an earlier
-    // protocol checked again) is known by its identity as the folder was listed, and it is read only
-    // once the new protocol is in its place.
-    struct Writing {
-        fs::path file;
-        FileRun run;
-        Identities replaced;  // the file at its protocol's path as the write began
-    };
-    std::optional<Writing> writing;
-    for (std::size_t at = 0; at < files.size(); ++at) {
-        const fs::path& file = files[at];
-        std::error_code sized;
-        const bool ahead = writing && !isOneOf(writing->replaced, inputIds[at]) &&
-                           !alikeButForCase(resolveOutputPath(file, target), writing->run.output.path) &&
-                           fs::file_size(file, sized) <= kAheadAtMost && !sized;
-        if (writing && !ahead) {
-            if (const auto stop = end(writing->file, writing->run)) return *stop;
-            writing.reset();
-        }
-        std::optional<log::HeldLines> held;
-        if (ahead) held.emplace();
-        const auto ids = useCase_.idsMark();
-        std::optional<OutputOutcome> seen;
-        const auto outputOf = [&] { return notedProtocolOf(file, seen); };
-        std::optional<FileRun> run(startFile(useCase_, file, outputOf));
-        if (writing) {
-            {
-                const log::LinesThrough through;
-                if (const auto stop = end(writing->file, writing->run)) return *stop;
-            }
-            writing.reset();
-            std::optional<OutputOutcome> now;
-            try {
-                notedProtocolOf(file, now);
-            } catch (const std::exception&) {
-            }
-            if (seen && seen != now) {
-                run.reset();
-                held.reset();
-                useCase_.rewindIds(ids);
-                run.emplace(startFile(useCase_, file, outputOf));
-            } else {
-                held->release();
-            }
-        }
-        if (run->check && run->check->protocolSize() <= kAheadAtMost) {
-            Identities replaced;
-            rememberWritten(replaced, platform::fileIdentity(run->output.path, AtLink::REFUSE));
-            useCase_.writeAside(*run->check);
-            writing.emplace(Writing{file, std::move(*run), std::move(replaced)});
-            continue;
-        }
-        if (const auto stop = end(file, *run)) return *stop;
-    }
-    if (writing)
-        if (const auto stop = end(writing->file, writing->run)) return *stop;
-    kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files.size(), succeeded, failed);
-    return failed == 0 ? 0 : 2;
+    return FolderRun(useCase_, inputDirectory, outputDirectory).run();
 }
 
 int CheckCommand::runInteractive() {

@@ -1,0 +1,57 @@
+#include "app/FileRun.h"
+
+#include "log/Logger.h"
+#include "app/PathText.h"
+
+#include <new>
+
+namespace mirt::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+const log::Logger kLog{"mirt.cli.command.CheckCommand"};
+}
+
+FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+    FileRun run;
+    try {
+        kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
+        run.output = outputFile();
+        run.check.emplace(
+            useCase.begin(CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+        run.failure = std::current_exception();
+    }
+    return run;
+}
+
+int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
+    if (run.check) {
+        try {
+            useCase.finish(std::move(*run.check));
+            run.check.reset();
+            kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(run.output.path));
+            return 0;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            run.check.reset();
+            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+            run.failure = std::current_exception();
+        }
+    }
+    if (failure) *failure = run.failure;
+    return 2;
+}
+
+int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
+               std::exception_ptr* failure) {
+    FileRun run = startFile(useCase, input, outputFile);
+    return endFile(useCase, input, run, failure);
+}
+
+}  // namespace mirt::app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/MirtCheckUseCase.h"
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace mirt::app {
+
+// The protocol file of one report, and whether the user named it (rather than the program
+// making it next to the input or in an output folder).
+struct OutputFile {
+    std::filesystem::path path;
+    bool named = false;
+};
+
+// One file's run up to the output of its protocol: the line that starts it, its protocol file and
+// its check begun; or the failure that ended it (said already).
+struct FileRun {
+    OutputFile output;
+    std::optional<MirtCheckUseCase::Begun> check;
+    std::exception_ptr failure;
+};
+
+FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
+                  const std::function<OutputFile()>& outputFile);
+
+// The end of a file's run: its protocol out and its check ended. The failure that failed it goes
+// to `failure` when given.
+int endFile(MirtCheckUseCase& useCase, const std::filesystem::path& input, FileRun& run, std::exception_ptr* failure);
+
+// Checks one report; the failure that failed it goes to `failure` when given.
+int runGuarded(MirtCheckUseCase& useCase, const std::filesystem::path& input,
+               const std::function<OutputFile()>& outputFile, std::exception_ptr* failure = nullptr);
+
+}  // namespace mirt::app

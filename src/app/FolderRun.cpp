@@ -1,0 +1,254 @@
+#include "app/FolderRun.h"
+
+#include "log/Logger.h"
+#include "app/CheckCommand.h"
+#include "app/FileOutputWriter.h"
+#include "app/PathText.h"
+#include "protocol/ProtocolMarshaller.h"
+#include "values/Utf16.h"
+#include "xml/RootElement.h"
+
+#include <cerrno>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+namespace mirt::app {
+
+namespace fs = std::filesystem;
+using platform::AtLink;
+
+namespace {
+
+const log::Logger kLog{"mirt.cli.command.CheckCommand"};
+
+// A file of a folder run that goes on up to its own output while the protocol before it is written,
+// and one of the protocols that are written so: a report and a protocol no larger than this, so that
+// what is in flight stays small beside what one report takes.
+constexpr std::uintmax_t kAheadAtMost = 8 << 20;
+
+// Whether the file holds a protocol: its root element and namespace are those of one.
+bool holdsProtocol(const fs::path& file) {
+    const auto root = ::mirt::xml::readRootElement(file);
+    return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
+}
+
+// The system's error of the protocol write that failed a check, where that is what failed it.
+std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OutputWriteError& e) {
+            return e.error() ? std::optional(e.error()) : std::nullopt;
+        } catch (const std::exception& e) {
+            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+            failure = nested ? nested->nested_ptr() : nullptr;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Why no protocol can be written into the folder, made where it is missing, found by writing a file
+// there; absent when one can.
+std::optional<std::error_code> writeRefusal(const fs::path& folder) {
+    try {
+        platform::createDirectories(folder);
+        platform::probeFolderWrite(folder);
+        return std::nullopt;
+    } catch (const std::system_error& e) {
+        return e.code();
+    }
+}
+
+// After a protocol write failed with `error`: why the folder takes no protocol at all, absent where the
+// failure was the file's own (a folder at its path, a protocol another program holds open).
+std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::error_code& error) {
+    const int code = platform::errnoOf(error);
+    // no file fits on a full or read-only disk, however small
+    if (code == ENOSPC || code == EROFS) return error;
+#ifdef EDQUOT
+    if (code == EDQUOT) return error;
+#endif
+    return writeRefusal(folder);
+}
+
+// Whether two file names may name one file where a file system folds letter case: equal with Latin
+// and Cyrillic capitals taken for their small letters. Two protocols so named are not written one
+// while the other's report is read, so that the second finds the first in place.
+bool alikeButForCase(const fs::path& a, const fs::path& b) {
+    auto folded = [](const fs::path& name) {
+        std::u16string text = values::utf8ToUtf16(pathText(name.filename()));
+        for (char16_t& c : text) {
+            if ((c >= u'A' && c <= u'Z') || (c >= 0x410 && c <= 0x42F))
+                c = static_cast<char16_t>(c + 0x20);
+            else if (c >= 0x400 && c <= 0x40F)
+                c = static_cast<char16_t>(c + 0x50);
+        }
+        return text;
+    };
+    return folded(a) == folded(b);
+}
+
+}  // namespace
+
+FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, std::optional<fs::path> outputDirectory)
+    : useCase_(useCase),
+      inputDirectory_(std::move(inputDirectory)),
+      target_(outputDirectory ? std::move(*outputDirectory) : inputDirectory_) {}
+
+void FolderRun::remember(Identities& identities, const std::optional<platform::FileIdentity>& id) {
+    if (id && id->index != 0) identities.emplace(id->device, id->index);
+}
+
+bool FolderRun::isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
+    return id && identities.contains({id->device, id->index});
+}
+
+bool FolderRun::list() {
+    try {
+        files_ = CheckCommand::listXmlFiles(inputDirectory_);
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const fs::filesystem_error& e) {
+        kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
+                   "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+    } catch (const std::exception& e) {
+        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+    }
+    return false;
+}
+
+int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
+    kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
+               "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target_));
+    kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", files_.size(),
+              succeeded_, failed_, files_.size() - succeeded_ - failed_);
+    return 2;
+}
+
+// A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
+// input of the run that is itself a protocol (an earlier run's) it may replace. Nor another protocol of
+// the run: a file system that folds letter case (Windows) takes "УПП_a.xml" for the "УПП_A.XML" the run
+// has written.
+OutputFile FolderRun::protocolOf(const fs::path& file) const {
+    const fs::path output = CheckCommand::resolveOutputPath(file, target_);
+    if (isOneOf(inputs_, platform::fileIdentity(output)) && !holdsProtocol(output))
+        throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
+                                 absoluteText(output));
+    if (isOneOf(written_, platform::fileIdentity(output, AtLink::REFUSE)))
+        throw std::runtime_error("Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
+                                 absoluteText(output));
+    return OutputFile{output};
+}
+
+OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<OutputOutcome>& outcome) const {
+    try {
+        OutputFile output = protocolOf(file);
+        outcome = output.path;
+        return output;
+    } catch (const std::exception& e) {
+        outcome = std::string(e.what());
+        throw;
+    }
+}
+
+// Nothing is looked at or opened while a protocol is written that may be the file its write replaces
+// (a file open there stops the write on Windows): a report that is that file (an earlier protocol
+// checked again) is known by its identity as the folder was listed, and it is read only once the new
+// protocol is in its place.
+bool FolderRun::goesAhead(std::size_t at) const {
+    const fs::path& file = files_[at];
+    std::error_code sized;
+    return !isOneOf(writing_->replaced, inputIds_[at]) &&
+           !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
+           fs::file_size(file, sized) <= kAheadAtMost && !sized;
+}
+
+std::optional<int> FolderRun::end(std::size_t at, FileRun& run) {
+    const fs::path& file = files_[at];
+    std::exception_ptr failure;
+    if (endFile(useCase_, file, run, &failure) == 0) {
+        ++succeeded_;
+        remember(written_, platform::fileIdentity(CheckCommand::resolveOutputPath(file, target_), AtLink::REFUSE));
+        return std::nullopt;
+    }
+    ++failed_;
+    kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
+    if (const auto error = protocolWriteError(failure))
+        if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
+    return std::nullopt;
+}
+
+std::optional<int> FolderRun::endWriting() {
+    const auto stop = end(writing_->at, writing_->run);
+    writing_.reset();
+    return stop;
+}
+
+int FolderRun::run() {
+    if (!list()) return 2;
+    if (files_.empty()) {
+        kLog.info("XML-файлы не найдены в папке: {}", absoluteText(inputDirectory_));
+        return 0;
+    }
+    kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory_));
+    // made where it is missing, and written once, before the first check
+    if (const auto refused = writeRefusal(target_)) return stopOnFolderRefusal(*refused);
+    inputIds_.reserve(files_.size());
+    for (const fs::path& file : files_) {
+        inputIds_.push_back(platform::fileIdentity(file));
+        if (const auto& id = inputIds_.back()) inputs_.emplace(id->device, id->index);
+    }
+    for (std::size_t at = 0; at < files_.size(); ++at) {
+        const fs::path& file = files_[at];
+        const bool ahead = writing_ && goesAhead(at);
+        if (writing_ && !ahead)
+            if (const auto stop = endWriting()) return *stop;
+        // While the protocol before is written, the report runs up to its own output with its lines
+        // held; they go out once the one before has ended, as they would have after it. Where that end
+        // changed what the report's protocol file is (it is the one just written), the report is run
+        // again from its start, its held lines and ids given back.
+        std::optional<log::HeldLines> held;
+        if (ahead) held.emplace();
+        const auto ids = useCase_.idsMark();
+        std::optional<OutputOutcome> seen;
+        const auto outputOf = [&] { return notedProtocolOf(file, seen); };
+        std::optional<FileRun> run(startFile(useCase_, file, outputOf));
+        if (writing_) {
+            {
+                const log::LinesThrough through;
+                if (const auto stop = endWriting()) return *stop;
+            }
+            std::optional<OutputOutcome> now;
+            try {
+                notedProtocolOf(file, now);
+            } catch (const std::exception&) {
+            }
+            if (seen && seen != now) {
+                run.reset();
+                held.reset();
+                useCase_.rewindIds(ids);
+                run.emplace(startFile(useCase_, file, outputOf));
+            } else {
+                held->release();
+            }
+        }
+        if (run->check && run->check->protocolSize() <= kAheadAtMost) {
+            Identities replaced;
+            remember(replaced, platform::fileIdentity(run->output.path, AtLink::REFUSE));
+            useCase_.writeAside(*run->check);
+            writing_.emplace(Writing{at, std::move(*run), std::move(replaced)});
+            continue;
+        }
+        if (const auto stop = end(at, *run)) return *stop;
+    }
+    if (writing_)
+        if (const auto stop = endWriting()) return *stop;
+    kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files_.size(), succeeded_, failed_);
+    return failed_ == 0 ? 0 : 2;
+}
+
+}  // namespace mirt::app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/FileRun.h"
+#include "app/MirtCheckUseCase.h"
+#include "platform/File.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace mirt::app {
+
+// A folder run: the reports of a folder, in the order of their names, each checked into its
+// protocol in the target folder. While the protocol of one is written, the next one is checked up
+// to its own protocol, its lines held until the one before has ended, so that the run says what a
+// run of one report after another says.
+class FolderRun {
+public:
+    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory,
+              std::optional<std::filesystem::path> outputDirectory);
+    FolderRun(const FolderRun&) = delete;
+    FolderRun& operator=(const FolderRun&) = delete;
+
+    // List, refuse, check, write aside, end; the exit code of the run.
+    int run();
+
+private:
+    // Files by their identity (device, index): a path names one of them when its identity is there.
+    using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+    // What the protocol file of a report is: its path, or the message of its refusal.
+    using OutputOutcome = std::variant<std::filesystem::path, std::string>;
+    // A report whose protocol is being written, and the file at its protocol's path as the write began.
+    struct Writing {
+        std::size_t at;
+        FileRun run;
+        Identities replaced;
+    };
+
+    // Keeps a file; one on a file system that numbers no files (index 0) tells nothing: every file
+    // there has that number.
+    static void remember(Identities& identities, const std::optional<platform::FileIdentity>& id);
+    static bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id);
+
+    bool list();
+    // A folder that takes no protocol: said once, and the run ends there.
+    int stopOnFolderRefusal(const std::error_code& error);
+    // The protocol file of the report; throws where it would replace a report of the run or another
+    // protocol of the run.
+    OutputFile protocolOf(const std::filesystem::path& file) const;
+    // protocolOf, its answer noted in `outcome`.
+    OutputFile notedProtocolOf(const std::filesystem::path& file, std::optional<OutputOutcome>& outcome) const;
+    // Whether the report at `at` may be checked while the protocol being written is.
+    bool goesAhead(std::size_t at) const;
+    // The end of a report's run: counted, and a folder that takes no protocol said; the exit code
+    // where the run stops there.
+    std::optional<int> end(std::size_t at, FileRun& run);
+    std::optional<int> endWriting();
+
+    MirtCheckUseCase& useCase_;
+    std::filesystem::path inputDirectory_;
+    std::filesystem::path target_;
+    std::vector<std::filesystem::path> files_;
+    // the identities of the reports as the folder was listed
+    std::vector<std::optional<platform::FileIdentity>> inputIds_;
+    Identities inputs_;
+    // the protocols the run wrote
+    Identities written_;
+    std::optional<Writing> writing_;
+    std::size_t succeeded_ = 0;
+    std::size_t failed_ = 0;
+};
+
+}  // namespace mirt::app
