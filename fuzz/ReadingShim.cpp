@@ -38,8 +38,8 @@ class Silent final : public mirt::log::LogBackend {
 public:
     bool isEnabled(std::string_view, mirt::log::Level) const override { return false; }
     void append(const mirt::log::LogEvent&) override {}
-    std::function<void()> held(const mirt::log::LogEvent&) override {
-        return [] {};
+    HeldLine held(const mirt::log::LogEvent&) override {
+        return [](std::chrono::system_clock::time_point) {};
     }
 };
 

@@ -3,6 +3,8 @@
 #include "log/Windows1251.h"
 #include "values/Utf16.h"
 
+#include <optional>
+
 namespace mirt::log {
 
 namespace {
@@ -34,8 +36,15 @@ bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) cons
 
 void ConfiguredBackend::append(const LogEvent& event) { write(render(event)); }
 
-std::function<void()> ConfiguredBackend::held(const LogEvent& event) {
-    return [this, lines = render(event)] { write(lines); };
+LogBackend::HeldLine ConfiguredBackend::held(const LogEvent& event) {
+    std::optional<PatternLayout::Line> console;
+    if (console_) console = consoleLayout_.formatLine(event);
+    return [this, console = std::move(console), file = fileLayout_.formatLine(event),
+            threadName = std::string(event.threadName)](std::chrono::system_clock::time_point time) {
+        write(Rendered{.console = console ? validUtf8(console->at(time)) : std::string(),
+                       .file = utf8ToWindows1251(file.at(time)),
+                       .threadName = threadName});
+    };
 }
 
 ConfiguredBackend::Rendered ConfiguredBackend::render(const LogEvent& event) const {

@@ -24,7 +24,7 @@ public:
 
     bool isEnabled(std::string_view loggerName, Level level) const override;
     void append(const LogEvent& event) override;
-    std::function<void()> held(const LogEvent& event) override;
+    HeldLine held(const LogEvent& event) override;
 
     const LoggingConfiguration& configuration() const { return configuration_; }
     bool hasFile() const;

@@ -16,11 +16,12 @@ namespace {
 class BootstrapBackend final : public LogBackend {
 public:
     bool isEnabled(std::string_view, Level level) const override { return level >= Level::WARN; }
-    void append(const LogEvent& e) override { held(e)(); }
-    std::function<void()> held(const LogEvent& e) override {
-        return
-            [line = fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message,
-                                PatternLayout::lineSeparator())] { std::fwrite(line.data(), 1, line.size(), stderr); };
+    void append(const LogEvent& e) override { held(e)(e.time); }
+    HeldLine held(const LogEvent& e) override {
+        return [line = fmt::format("{:<5} {} - {}{}", levelName(e.level), e.loggerName, e.message,
+                                   PatternLayout::lineSeparator())](std::chrono::system_clock::time_point) {
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        };
     }
 };
 
@@ -77,6 +78,10 @@ std::string_view threadName() {
     return {tlThreadName.text, tlThreadName.size};
 }
 
+ThreadNameAs::ThreadNameAs(std::string_view name) : previous_(threadName()) { storeThreadName(name); }
+
+ThreadNameAs::~ThreadNameAs() { storeThreadName(previous_); }
+
 bool Logger::isEnabled(Level level) const {
     auto backend = currentBackend();
     return backend && backend->isEnabled(name_, level);
@@ -87,8 +92,23 @@ namespace {
 // The lines of the hold under way; `holding` is read first, without the lock.
 std::atomic<bool> holding{false};
 std::mutex holdLock;
-std::vector<std::function<void()>> heldLines;
+struct Held {
+    std::chrono::system_clock::time_point time;
+    std::function<void(std::chrono::system_clock::time_point)> write;
+};
+std::vector<Held> heldLines;
 thread_local int linesThrough = 0;
+
+// The time of the latest line written, in ticks of the system clock.
+std::atomic<std::chrono::system_clock::rep> latestWritten{
+    std::chrono::system_clock::time_point::min().time_since_epoch().count()};
+
+void noteWritten(std::chrono::system_clock::time_point time) {
+    const auto ticks = time.time_since_epoch().count();
+    auto latest = latestWritten.load(std::memory_order_relaxed);
+    while (latest < ticks && !latestWritten.compare_exchange_weak(latest, ticks, std::memory_order_relaxed)) {
+    }
+}
 
 }  // namespace
 
@@ -99,7 +119,7 @@ HeldLines::HeldLines() {
 }
 
 HeldLines::~HeldLines() {
-    std::vector<std::function<void()>> dropped;
+    std::vector<Held> dropped;
     const std::lock_guard lock(holdLock);
     if (!holding.load()) return;
     dropped.swap(heldLines);
@@ -110,7 +130,12 @@ void HeldLines::release() {
     // written while the lock is held: a line logged meanwhile waits, then goes after them
     const std::lock_guard lock(holdLock);
     if (!holding.load()) return;
-    for (const auto& line : heldLines) line();
+    for (const auto& line : heldLines) {
+        const auto time = std::max(line.time, std::chrono::system_clock::time_point(std::chrono::system_clock::duration(
+                                                  latestWritten.load(std::memory_order_relaxed))));
+        line.write(time);
+        noteWritten(time);
+    }
     heldLines.clear();
     holding.store(false);
 }
@@ -124,7 +149,7 @@ void Logger::log(Level level, std::string_view message, const std::exception* ca
     if (!backend || !backend->isEnabled(name_, level)) return;
     const LogEvent event{std::chrono::system_clock::now(), level, name_, message, cause, threadName()};
     if (holding.load() && linesThrough == 0) {
-        std::function<void()> line = [backend, write = backend->held(event)] { write(); };
+        Held line{event.time, [backend, write = backend->held(event)](auto time) { write(time); }};
         const std::lock_guard lock(holdLock);
         if (holding.load()) {
             heldLines.push_back(std::move(line));
@@ -132,25 +157,27 @@ void Logger::log(Level level, std::string_view message, const std::exception* ca
         }
     }
     backend->append(event);
+    noteWritten(event.time);
 }
 
 class ScopedLogCapture::Recorder final : public LogBackend {
 public:
     explicit Recorder(std::shared_ptr<LogBackend> next) : next_(std::move(next)) {}
     bool isEnabled(std::string_view, Level) const override { return true; }
-    void append(const LogEvent& e) override { held(e)(); }
-    std::function<void()> held(const LogEvent& e) override {
-        std::function<void()> next;
+    void append(const LogEvent& e) override { held(e)(e.time); }
+    HeldLine held(const LogEvent& e) override {
+        HeldLine next;
         if (next_ && next_->isEnabled(e.loggerName, e.level)) next = next_->held(e);
         return [this,
                 event = Event{e.level, std::string(e.loggerName), std::string(e.message),
                               e.cause ? std::string(e.cause->what()) : std::string()},
-                next = std::move(next)] {
+                next = std::move(next)](std::chrono::system_clock::time_point time) {
             {
                 std::lock_guard lock(mutex_);
                 events_.push_back(event);
+                events_.back().time = time;
             }
-            if (next) next();
+            if (next) next(time);
         };
     }
     std::vector<Event> snapshot() const {

@@ -33,8 +33,10 @@ public:
     virtual ~LogBackend() = default;
     virtual bool isEnabled(std::string_view loggerName, Level level) const = 0;
     virtual void append(const LogEvent& event) = 0;
-    // What append would write of the event, made now and written when the answer is called.
-    virtual std::function<void()> held(const LogEvent& event) = 0;
+    // What append would write of the event, made now but for its time: written, with the time it is
+    // given, when the answer is called.
+    using HeldLine = std::function<void(std::chrono::system_clock::time_point time)>;
+    virtual HeldLine held(const LogEvent& event) = 0;
 };
 
 // Replaces the backend for every logger; safe while other threads log.
@@ -44,6 +46,19 @@ std::shared_ptr<LogBackend> currentBackend();
 // Name of the calling thread in log lines ("main" for the main thread unless set).
 void setThreadName(std::string name);
 std::string_view threadName();
+
+// While one lives, the lines its thread logs carry the name given: that of the thread whose work
+// it does.
+class ThreadNameAs {
+public:
+    explicit ThreadNameAs(std::string_view name);
+    ~ThreadNameAs();
+    ThreadNameAs(const ThreadNameAs&) = delete;
+    ThreadNameAs& operator=(const ThreadNameAs&) = delete;
+
+private:
+    std::string previous_;
+};
 
 // A named logger; cheap to copy, usually a static of the class that logs.
 class Logger {
@@ -97,7 +112,8 @@ private:
 // While one lives, the lines logged on any thread (but one that lets its lines through) are
 // made at once, as they would be written then, and kept instead of written: release() writes
 // them in the order they came and ends the hold; a hold that ends otherwise drops them. One hold
-// at a time.
+// at a time. A line released carries the later of its own time and that of the line written
+// before it, so that the times of the log never go back.
 class HeldLines {
 public:
     HeldLines();
@@ -125,7 +141,8 @@ public:
         Level level;
         std::string loggerName;
         std::string message;
-        std::string cause;  // what() of the attached failure, empty when none
+        std::string cause;                           // what() of the attached failure, empty when none
+        std::chrono::system_clock::time_point time;  // the line's, as it is written
     };
 
     ScopedLogCapture();

@@ -259,6 +259,31 @@ PatternLayout::PatternLayout(std::string_view pattern) {
 
 std::string PatternLayout::format(const LogEvent& event) const {
     std::string out;
+    formatTo(out, event, nullptr);
+    return out;
+}
+
+PatternLayout::Line PatternLayout::formatLine(const LogEvent& event) const {
+    Line line;
+    formatTo(line.text, event, &line.dates);
+    return line;
+}
+
+std::string PatternLayout::Line::at(std::chrono::system_clock::time_point time) const {
+    std::string out;
+    out.reserve(text.size() + 32 * dates.size());
+    std::size_t from = 0;
+    for (const auto& [offset, format] : dates) {
+        out.append(text, from, offset - from);
+        appendDate(out, format, time);
+        from = offset;
+    }
+    out.append(text, from);
+    return out;
+}
+
+void PatternLayout::formatTo(std::string& out, const LogEvent& event,
+                             std::vector<std::pair<std::size_t, std::string_view>>* dates) const {
     out.reserve(96 + event.message.size());
     for (const Token& t : tokens_) {
         switch (t.kind) {
@@ -266,7 +291,10 @@ std::string PatternLayout::format(const LogEvent& event) const {
                 out += t.text;
                 break;
             case Kind::DATE:
-                appendDate(out, t.text, event.time);
+                if (dates)
+                    dates->emplace_back(out.size(), t.text);
+                else
+                    appendDate(out, t.text, event.time);
                 break;
             case Kind::LEVEL:
                 appendPadded(out, levelName(event.level), t.width);
@@ -297,7 +325,6 @@ std::string PatternLayout::format(const LogEvent& event) const {
                 break;
         }
     }
-    return out;
 }
 
 }  // namespace mirt::log

@@ -2,8 +2,11 @@
 
 #include "log/Logger.h"
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirt::log {
@@ -17,6 +20,15 @@ public:
     explicit PatternLayout(std::string_view pattern);
 
     std::string format(const LogEvent& event) const;
+
+    // An event's line made but for its dates, which are written when the line is: `text` with the
+    // date of each of `dates` to go at its offset.
+    struct Line {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::string_view>> dates;  // offset in text, date format
+        std::string at(std::chrono::system_clock::time_point time) const;
+    };
+    Line formatLine(const LogEvent& event) const;
 
     static constexpr std::string_view lineSeparator() {
 #ifdef _WIN32
@@ -34,6 +46,10 @@ private:
         int width = 0;     // negative: pad on the right
         std::size_t loggerLength = 0;
     };
+
+    // The line of the event; where `dates` is given, the dates are left for Line::at.
+    void formatTo(std::string& out, const LogEvent& event,
+                  std::vector<std::pair<std::size_t, std::string_view>>* dates) const;
 
     std::vector<Token> tokens_;
     bool reasonsAfterMessage_ = false;

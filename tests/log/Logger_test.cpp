@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +72,30 @@ TEST(LoggerConcurrency, HeldLinesGoOutOnReleaseInTheirOrderOrNotAtAll) {
     EXPECT_EQ(capture.messages(), (std::vector<std::string>{"before", "let through", "held 1", "held 2, another thread",
                                                             "held 3", "after", "last"}));
     EXPECT_EQ(capture.events()[4].cause, "gone by the release");
+}
+
+// A held line goes out no earlier than the line written before it, so that the log's times never go
+// back; one made after that line keeps its own time.
+TEST(LoggerConcurrency, AReleasedLineIsNeverEarlierThanTheLineBeforeIt) {
+    using namespace std::chrono_literals;
+    mirt::log::ScopedLogCapture capture;
+    const mirt::log::Logger log("mirt.cli.Test");
+    {
+        mirt::log::HeldLines held;
+        log.info("held early");
+        std::this_thread::sleep_for(5ms);
+        std::thread([&] {
+            const mirt::log::LinesThrough through;
+            log.info("let through");
+        }).join();
+        std::this_thread::sleep_for(5ms);
+        log.info("held late");
+        held.release();
+    }
+    const auto events = capture.events();
+    ASSERT_EQ(capture.messages(), (std::vector<std::string>{"let through", "held early", "held late"}));
+    EXPECT_EQ(events[1].time, events[0].time);
+    EXPECT_GE(events[2].time - events[0].time, 5ms);
 }
 
 }  // namespace
