@@ -29,12 +29,23 @@ FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::f
     return run;
 }
 
+namespace {
+void saySaved(const fs::path& output) {
+    kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output));
+}
+}  // namespace
+
+void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
+    useCase.writeAside(*run.check, [output = run.output.path] { saySaved(output); });
+    run.aside = true;
+}
+
 int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
     if (run.check) {
         try {
             useCase.finish(std::move(*run.check));
             run.check.reset();
-            kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(run.output.path));
+            if (!run.aside) saySaved(run.output.path);
             return 0;
         } catch (const std::bad_alloc&) {
             throw;

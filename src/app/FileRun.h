@@ -22,10 +22,15 @@ struct FileRun {
     OutputFile output;
     std::optional<MirtCheckUseCase::Begun> check;
     std::exception_ptr failure;
+    bool aside = false;  // its protocol file written aside, where its end is said
 };
 
 FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
                   const std::function<OutputFile()>& outputFile);
+
+// Writes the protocol file of a file's run aside (MirtCheckUseCase::writeAside), the run's end said
+// there as the file is in place.
+void writeAside(MirtCheckUseCase& useCase, FileRun& run);
 
 // The end of a file's run: its protocol out and its check ended. The failure that failed it goes
 // to `failure` when given.

@@ -9,6 +9,7 @@
 #include "xml/RootElement.h"
 
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -219,8 +220,11 @@ int FolderRun::run() {
         std::optional<FileRun> run(startFile(useCase_, file, outputOf));
         if (writing_) {
             {
+                // the time the report waits for the one before is none of its own
+                const auto waitFrom = std::chrono::steady_clock::now();
                 const log::LinesThrough through;
                 if (const auto stop = endWriting()) return *stop;
+                if (run->check) run->check->leaveOut(std::chrono::steady_clock::now() - waitFrom);
             }
             std::optional<OutputOutcome> now;
             try {
@@ -239,7 +243,7 @@ int FolderRun::run() {
         if (run->check && run->check->protocolSize() <= kAheadAtMost) {
             Identities replaced;
             remember(replaced, platform::fileIdentity(run->output.path, AtLink::REFUSE));
-            useCase_.writeAside(*run->check);
+            writeAside(useCase_, *run);
             writing_.emplace(Writing{at, std::move(*run), std::move(replaced)});
             continue;
         }

@@ -97,6 +97,12 @@ std::int64_t MirtCheckContext::getTotalDurationMs() const { return (monotonicNan
 
 void MirtCheckContext::startNextStage() { stageStartedAt_ = monotonicNanos(); }
 
+void MirtCheckContext::leaveOut(std::chrono::steady_clock::duration waited) {
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(waited).count();
+    totalStartedAt_ += nanos;
+    stageStartedAt_ += nanos;
+}
+
 MirtCheckUseCase::Begun::Begun(Begun&& other) noexcept
     : context_(std::move(other.context_)),
       end_(other.end_),
@@ -107,10 +113,13 @@ MirtCheckUseCase::Begun::Begun(Begun&& other) noexcept
 
 // The report went with the stage that made the protocol; whatever the road, the check says so.
 MirtCheckUseCase::Begun::~Begun() {
-    writing_.wait();
+    if (writing_.valid()) try {
+            if (writing_.get()) return;  // said where it was written
+        } catch (...) {
+        }
     if (!cleanUpToSay_) return;
     try {
-        kLog.info("Очистка временного хранилища завершена: processId={}", context_.processId());
+        sayCleanUp(context_);
     } catch (...) {
     }
 }
@@ -165,10 +174,23 @@ std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     };
 }
 
-void MirtCheckUseCase::writeAside(Begun& check) {
+void MirtCheckUseCase::writeAside(Begun& check, std::function<void()> written) {
     if (!check.context_.request().output || check.writing_.valid())
         throw std::logic_error("no protocol file to write aside");
-    check.writing_ = platform::KeptThreads::shared().start(fileWrite(check));
+    // the check's durations end where its protocol is in place, whatever the next check does
+    auto task = [write = fileWrite(check), context = check.context_, end = check.end_,
+                 startedAt = check.outputStartedAt_, written = std::move(written),
+                 caller = std::string(log::threadName())] {
+        write();
+        // said at once, as the caller would have said it
+        const log::LinesThrough through;
+        const log::ThreadNameAs named(caller);
+        sayWritten(context, end, startedAt);
+        sayCleanUp(context);
+        if (written) written();
+        return true;
+    };
+    check.writing_ = platform::KeptThreads::shared().startOrRun(std::move(task));
 }
 
 CheckResult MirtCheckUseCase::finish(Begun&& begun) {
@@ -176,31 +198,43 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
     const MirtCheckContext& context = check.context_;
     const CheckRequest& request = context.request();
     try {
-        if (!request.output) {
-            writeToStdout(context, check.protocol_);
+        if (check.writing_.valid()) {
+            check.writing_.get();
+            check.cleanUpToSay_ = false;  // said where it was written
+        } else if (request.output) {
+            fileWrite(check)();
+            sayWritten(context, check.end_, check.outputStartedAt_);
         } else {
-            if (check.writing_.valid())
-                check.writing_.get();
-            else
-                fileWrite(check)();
-            kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}",
-                            context.getOutputPath(), (monotonicNanos() - check.outputStartedAt_) / 1'000'000,
-                            context.getTotalDurationMs());
+            writeToStdout(context, check.protocol_);
+            sayEnd(context, check.end_);
         }
-        if (check.end_ == CheckEnd::CHECKED)
-            kLog.info("Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId={}, общаяДлительностьMs={}",
-                      context.processId(), context.getTotalDurationMs());
-        else
-            kLog.info(
-                "Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, "
-                "общаяДлительностьMs={}",
-                context.processId(), context.getTotalDurationMs());
         return CheckResult{};
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
         fail(context, e);
     }
+}
+
+void MirtCheckUseCase::sayWritten(const MirtCheckContext& context, CheckEnd end, std::int64_t outputStartedAt) {
+    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", context.getOutputPath(),
+                    (monotonicNanos() - outputStartedAt) / 1'000'000, context.getTotalDurationMs());
+    sayEnd(context, end);
+}
+
+void MirtCheckUseCase::sayEnd(const MirtCheckContext& context, CheckEnd end) {
+    if (end == CheckEnd::CHECKED)
+        kLog.info("Offline-проверка ЕФС-1 успешно завершена, УПП сформирован: processId={}, общаяДлительностьMs={}",
+                  context.processId(), context.getTotalDurationMs());
+    else
+        kLog.info(
+            "Offline-проверка ЕФС-1 завершена с ошибкой парсинга, УПП сформирован: processId={}, "
+            "общаяДлительностьMs={}",
+            context.processId(), context.getTotalDurationMs());
+}
+
+void MirtCheckUseCase::sayCleanUp(const MirtCheckContext& context) {
+    kLog.info("Очистка временного хранилища завершена: processId={}", context.processId());
 }
 
 void MirtCheckUseCase::fail(const MirtCheckContext& context, const std::exception& failure) {

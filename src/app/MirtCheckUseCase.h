@@ -12,6 +12,7 @@
 #include "engine/results/ValidationGroupDto.h"
 #include "engine/Efs1ValidationRecords.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     std::int64_t getStageDurationMs() const;
     std::int64_t getTotalDurationMs() const;
     void startNextStage();
+    // Leaves a time the check spent waiting for another out of its durations.
+    void leaveOut(std::chrono::steady_clock::duration waited);
 
 private:
     CheckRequest request_;
@@ -45,6 +48,9 @@ private:
     std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
     std::int64_t stageStartedAt_ = 0;
 };
+
+// How a check ends once its protocol is out: the line of its road.
+enum class CheckEnd { CHECKED, READING_FAILED };
 
 // The check of one report through its three stages (reading, validation, the protocol) and the
 // protocol's output. One check at a time, but for the output of one, which may go on on a kept
@@ -90,8 +96,10 @@ public:
 
     // The check up to the output of its protocol, failing as check does before it.
     Begun begin(const CheckRequest& request);
-    // Starts writing the protocol file of a check begun with an output path, on a kept thread.
-    void writeAside(Begun& check);
+    // Writes the protocol file of a check begun with an output path on a kept thread (here, where
+    // none can be had), and says the check's end as soon as the file is in place, its lines written
+    // at once whatever is held, `written` last.
+    void writeAside(Begun& check, std::function<void()> written = {});
     // The output of a check begun (written here, or awaited where it was written aside) and the
     // check's end, failing as check does.
     CheckResult finish(Begun&& check);
@@ -119,6 +127,10 @@ private:
     // The write of the protocol file of a check begun with an output path, the protocol moved into
     // it; its start said and timed.
     std::function<void()> fileWrite(Begun& check);
+    // The lines of a check's end once its protocol file is in place (written), or is out.
+    static void sayWritten(const MirtCheckContext& context, CheckEnd end, std::int64_t outputStartedAt);
+    static void sayEnd(const MirtCheckContext& context, CheckEnd end);
+    static void sayCleanUp(const MirtCheckContext& context);
     // The protocol to standard output (the request has no output path).
     void writeToStdout(const MirtCheckContext& context, std::string_view protocol);
     // The error line of a failed check and its failure.
@@ -130,9 +142,6 @@ private:
     Collaborators collaborators_;
 };
 
-// How a check ends once its protocol is out: the line of its road.
-enum class CheckEnd { CHECKED, READING_FAILED };
-
 class MirtCheckUseCase::Begun {
 public:
     Begun(Begun&&) noexcept;
@@ -142,6 +151,8 @@ public:
     const MirtCheckContext& context() const { return context_; }
     // Until it is written aside.
     std::size_t protocolSize() const { return protocol_.size(); }
+    // A time the check waited for another's end, left out of its durations.
+    void leaveOut(std::chrono::steady_clock::duration waited) { context_.leaveOut(waited); }
 
 private:
     friend class MirtCheckUseCase;
@@ -150,8 +161,9 @@ private:
     MirtCheckContext context_;
     CheckEnd end_ = CheckEnd::CHECKED;
     std::string protocol_;
-    // the write of the protocol file, where it goes on aside, and when the output began
-    platform::KeptTask<void> writing_;
+    // the write of the protocol file, where it goes on aside (true once the check's end is said
+    // there), and when the output began
+    platform::KeptTask<bool> writing_;
     std::int64_t outputStartedAt_ = 0;
     // the clean-up still to say
     bool cleanUpToSay_ = true;

@@ -51,7 +51,7 @@ std::size_t KeptThreads::threadCount() const {
     return threads_.size();
 }
 
-void KeptThreads::post(std::unique_ptr<Job> job) {
+void KeptThreads::post(std::unique_ptr<Job>& job) {
     std::unique_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     if (waiting_ >= jobs_.size()) {
@@ -62,6 +62,7 @@ void KeptThreads::post(std::unique_ptr<Job> job) {
     try {
         threads_.emplace_back([this] { work(); });
     } catch (...) {
+        job = std::move(jobs_.back());
         jobs_.pop_back();
         throw;
     }

@@ -61,9 +61,26 @@ public:
     // thread waits and none can be started (the task then never runs).
     template <class F>
     KeptTask<std::invoke_result_t<std::decay_t<F>&>> start(F&& task) {
-        auto job = std::make_unique<TaskJob<std::decay_t<F>>>(std::forward<F>(task));
-        auto future = job->promise.get_future();
-        post(std::move(job));
+        auto made = std::make_unique<TaskJob<std::decay_t<F>>>(std::forward<F>(task));
+        auto future = made->promise.get_future();
+        std::unique_ptr<Job> job = std::move(made);
+        post(job);
+        return KeptTask<std::invoke_result_t<std::decay_t<F>&>>(std::move(future));
+    }
+
+    // As start, but where no thread waits and none can be started the task runs here, on the
+    // caller, before the answer: a task always runs.
+    template <class F>
+    KeptTask<std::invoke_result_t<std::decay_t<F>&>> startOrRun(F&& task) {
+        auto made = std::make_unique<TaskJob<std::decay_t<F>>>(std::forward<F>(task));
+        auto future = made->promise.get_future();
+        std::unique_ptr<Job> job = std::move(made);
+        try {
+            post(job);
+        } catch (const std::system_error&) {
+            job->run();
+            job->publish();
+        }
         return KeptTask<std::invoke_result_t<std::decay_t<F>&>>(std::move(future));
     }
 
@@ -112,7 +129,9 @@ private:
         std::exception_ptr failure;
     };
 
-    void post(std::unique_ptr<Job> job);
+    // Takes the job where a thread waits or can be started for it; else throws std::system_error and
+    // leaves the job with the caller.
+    void post(std::unique_ptr<Job>& job);
     void work();
     // In the child of a fork, which has none of the threads: no thread and no job, as new.
     void forgetTheParentsThreads();
