@@ -156,14 +156,16 @@ OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<Output
     }
 }
 
-// Nothing is looked at or opened while a protocol is written that may be the file its write replaces
-// (a file open there stops the write on Windows): a report that is that file (an earlier protocol
-// checked again) is known by its identity as the folder was listed, and it is read only once the new
-// protocol is in its place.
+// Only a report whose reading the write cannot change goes ahead. Nothing is looked at or opened while
+// a protocol is written that may be the file its write replaces (a file open there stops the write on
+// Windows): a report that is that file (an earlier protocol checked again) is known by its identity as
+// the folder was listed, and it is read only once the new protocol is in its place; so is one that
+// another name leads to, which may be that file, a temporary file the write removes, or one written in
+// place (the log).
 bool FolderRun::goesAhead(std::size_t at) const {
     const fs::path& file = files_[at];
     std::error_code sized;
-    return !isOneOf(writing_->replaced, inputIds_[at]) &&
+    return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) &&
            !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
            fs::file_size(file, sized) <= kAheadAtMost && !sized;
 }
@@ -199,7 +201,9 @@ int FolderRun::run() {
     // made where it is missing, and written once, before the first check
     if (const auto refused = writeRefusal(target_)) return stopOnFolderRefusal(*refused);
     inputIds_.reserve(files_.size());
+    linked_.reserve(files_.size());
     for (const fs::path& file : files_) {
+        linked_.push_back(platform::hasOtherNames(file));
         inputIds_.push_back(platform::fileIdentity(file));
         if (const auto& id = inputIds_.back()) inputs_.emplace(id->device, id->index);
     }

@@ -66,8 +66,9 @@ private:
     std::filesystem::path inputDirectory_;
     std::filesystem::path target_;
     std::vector<std::filesystem::path> files_;
-    // the identities of the reports as the folder was listed
+    // the identities of the reports as the folder was listed, and which of them another name leads to
     std::vector<std::optional<platform::FileIdentity>> inputIds_;
+    std::vector<bool> linked_;
     Identities inputs_;
     // the protocols the run wrote
     Identities written_;

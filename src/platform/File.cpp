@@ -416,16 +416,25 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
 }  // namespace
 
 std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
-    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING,
-                             FILE_FLAG_BACKUP_SEMANTICS | (link == AtLink::REFUSE ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
-                             nullptr);
+    HANDLE h = ::CreateFileW(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | (link == AtLink::REFUSE ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
     const bool ok = ::GetFileInformationByHandle(h, &info) && !(link == AtLink::REFUSE && isLinkHandle(h));
     ::CloseHandle(h);
     if (!ok) return std::nullopt;
     return identityOf(info);
+}
+
+bool hasOtherNames(const fs::path& path) {
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return true;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool other = isLinkHandle(h) || !::GetFileInformationByHandle(h, &info) || info.nNumberOfLinks > 1;
+    ::CloseHandle(h);
+    return other;
 }
 
 std::optional<std::uint64_t> openFileSize(std::FILE* file) {
@@ -725,6 +734,11 @@ std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     if ((link == AtLink::REFUSE ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0 || S_ISLNK(st.st_mode))
         return std::nullopt;
     return identityOf(st);
+}
+
+bool hasOtherNames(const fs::path& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_nlink > 1;
 }
 
 std::optional<std::uint64_t> openFileSize(std::FILE* file) {

@@ -112,6 +112,10 @@ struct FileIdentity {
 // With AtLink::REFUSE a symbolic link at the end of the path has none.
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path, AtLink link = AtLink::FOLLOW);
 
+// Whether what a path names may be reached by another name: the path is a symbolic link (on Windows
+// also a junction) or names a file of more than one hard link; also when it cannot be looked at.
+bool hasOtherNames(const std::filesystem::path& path);
+
 // Size of an open file as the file system has it now (other processes' writes included).
 std::optional<std::uint64_t> openFileSize(std::FILE* file);
 

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 #ifndef _WIN32
 #include <fcntl.h>
@@ -380,6 +382,68 @@ TEST(CheckCommandBatch, AReportReadAheadIsReadAgainWhereTheProtocolBeforeItChang
     EXPECT_EQ(h.script.headers[2].id, 1) << "c.xml numbers as if b.xml had not been read";
     EXPECT_EQ(slurp(out / u8"УПП_a.xml"), "<УПП>a.xml</УПП>\n");
     EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"));
+}
+#endif
+
+#ifndef _WIN32
+// A report that another name leads to (a symbolic link, a hard link) may be a file the protocol write
+// before it changes: a link at the protocol path the write replaces, a temporary file the first write
+// into the folder removes, a file written in place such as the log. It is read once the protocol
+// before it is in place, as it would be after that report's end, and says what such a run says.
+TEST(CheckCommandBatch, AReportReachedThroughALinkIsReadOnceTheProtocolBeforeItIsInPlace) {
+    struct Case {
+        const char* name;
+        // makes the linked report `linked` (and what it leads to) beside a.xml in `in`
+        std::function<void(const fs::path& in, const fs::path& outside)> make;
+        std::string linked;
+        std::string summary;
+        int exitCode;
+    };
+    constexpr std::size_t kProtocolBytes = 4 << 20;
+    const std::vector<Case> cases{
+        {"a link at the protocol path, reached through a link",
+         [](const fs::path& in, const fs::path& outside) {
+             writeFile(outside / "old.xml", "<ЭДКДЛ xmlns=\"" + std::string(MIRT_NS_BASE) + "/УПП/2023-01-10\"/>");
+             fs::create_symlink(outside / "old.xml", in / u8"УПП_a.xml");
+             fs::create_symlink(u8"УПП_a.xml", in / "a2.xml");
+         },
+         "a2.xml", "Всего: 3, успешно: 3, с ошибками: 0", 0},
+        {"a stale temporary file the first write removes",
+         [](const fs::path& in, const fs::path&) {
+             writeFile(in / ".x.xml.1-1.mirt-tmp", "<r/>");
+             fs::last_write_time(in / ".x.xml.1-1.mirt-tmp",
+                                 fs::file_time_type::clock::now() - std::chrono::minutes(5));
+             fs::create_symlink(".x.xml.1-1.mirt-tmp", in / "b.xml");
+         },
+         "b.xml", "Всего: 2, успешно: 1, с ошибками: 1", 2},
+        {"a hard link to a file written in place",
+         [](const fs::path& in, const fs::path& outside) {
+             writeFile(outside / "live.log", "line\n");
+             fs::create_hard_link(outside / "live.log", in / "b.xml");
+         },
+         "b.xml", "Всего: 2, успешно: 2, с ошибками: 0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("linked");
+        writeFile(dir / "in/a.xml", "<r/>");
+        fs::create_directories(dir / "outside");
+        c.make(dir / "in", dir / "outside");
+        CheckHarness h;
+        h.script.protocolBytes = kProtocolBytes;
+        std::optional<bool> protocolInPlace;
+        h.script.beforeParse = [&](const std::string& name) {
+            if (name != c.linked) return;
+            std::error_code ec;
+            const fs::path protocol = dir / "in" / u8"УПП_a.xml";
+            protocolInPlace =
+                fs::is_regular_file(fs::symlink_status(protocol)) && fs::file_size(protocol, ec) == kProtocolBytes;
+        };
+        const auto r = h.run({"--indir", (dir / "in").string()});
+        EXPECT_EQ(protocolInPlace, true) << "read while the protocol before it was written";
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. " + c.summary));
+    }
 }
 #endif
 

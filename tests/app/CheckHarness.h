@@ -30,6 +30,8 @@ struct StageScript {
     std::set<std::string> failParseErrorGeneration;
     // runs as reading begins, with the file name: what happens meanwhile to the files around
     std::function<void(const std::string& name)> beforeParse;
+    // bytes a protocol of a checked report is padded to: one that takes a while to write
+    std::size_t protocolBytes = 0;
 
     std::vector<std::string> calls;  // "parse x.xml", "validate x.xml", "generate x.xml", "parse-error x.xml"
     bool reportLeftOver = false;     // reading was given a report that was not empty
@@ -109,7 +111,9 @@ inline app::MirtCheckUseCase::ProtocolWriter fakeProtocolWriter(StageScript& s) 
         s.headers.push_back(*report.efs1Dto);
         if (!readingFailed) {
             if (s.failGeneration.contains(fileName)) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
-            return "<УПП>" + fileName + "</УПП>\n";
+            std::string protocol = "<УПП>" + fileName + "</УПП>\n";
+            if (protocol.size() < s.protocolBytes) protocol.resize(s.protocolBytes, '\n');
+            return protocol;
         }
         if (groups.size() != 1) throw std::runtime_error("not the one check of a reading failure");
         if (s.failParseErrorGeneration.contains(fileName)) throw std::runtime_error("EFS-1 DTO не сформирован");
