@@ -5,6 +5,7 @@
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
 #include "protocol/ProtocolMarshaller.h"
+#include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
 
@@ -75,19 +76,12 @@ std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::
     return writeRefusal(folder);
 }
 
-// Whether two file names may name one file where a file system folds letter case: equal with Latin
-// and Cyrillic capitals taken for their small letters. Two protocols so named are not written one
-// while the other's report is read, so that the second finds the first in place.
+// Whether two file names may name one file where a file system folds letter case (NTFS, a folder of
+// the Windows build): equal once folded. Two protocols so named are not written one while the other's
+// report is read, so that the second finds the first in place.
 bool alikeButForCase(const fs::path& a, const fs::path& b) {
-    auto folded = [](const fs::path& name) {
-        std::u16string text = values::utf8ToUtf16(pathText(name.filename()));
-        for (char16_t& c : text) {
-            if ((c >= u'A' && c <= u'Z') || (c >= 0x410 && c <= 0x42F))
-                c = static_cast<char16_t>(c + 0x20);
-            else if (c >= 0x400 && c <= 0x40F)
-                c = static_cast<char16_t>(c + 0x50);
-        }
-        return text;
+    const auto folded = [](const fs::path& name) {
+        return values::foldCase(values::utf8ToUtf16(pathText(name.filename())));
     };
     return folded(a) == folded(b);
 }

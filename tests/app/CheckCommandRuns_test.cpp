@@ -689,28 +689,33 @@ bool caseFoldingFolderAt(const fs::path& folder, const fs::path& image) {
 }
 
 // Two reports of a folder whose protocols are one file where the output folder folds letter case
-// (a.xml and A.XML, from a system that does not fold it): the second is not checked, its protocol
-// would replace the first's, and the summary counts it.
+// (a.xml and A.XML, é.xml and É.xml, from a system that does not fold it): the second is not checked,
+// its protocol would replace the first's, and the summary counts it.
 TEST(CheckCommandBatch, TwoReportsWhoseProtocolsAreOneFileWhereTheOutputFolderFoldsCase) {
-    TempDir dir("case-folding");
-    writeFile(dir / "in/a.xml", "<a/>");
-    writeFile(dir / "in/A.XML", "<A/>");
-    fs::create_directories(dir / "disk");
-    const fs::path out = dir / "disk/out";
-    const auto run = runInAChild(
-        {"--indir", (dir / "in").string(), "--outdir", out.string()},
-        [&] { return caseFoldingFolderAt(dir / "disk", dir / "disk.img"); }, false);
-    if (!run.ran)
-        GTEST_SKIP() << "no file system that folds letter case here: a tmpfs or an ext4 image with casefold (root, "
-                        "a kernel with CONFIG_UNICODE)";
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.calls, (std::vector<std::string>{"parse A.XML", "validate A.XML", "generate A.XML"}));
-    EXPECT_TRUE(run.has("Ошибка обработки файла: " + (dir / "in/a.xml").string() +
-                        ": Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
-                        (out / u8"УПП_a.xml").string()))
-        << ::testing::PrintToString(run.lines);
-    EXPECT_TRUE(run.has("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"))
-        << ::testing::PrintToString(run.lines);
+    // the pair, the first in the order of names first
+    for (const auto& [first, second] : {std::pair{"A.XML", "a.xml"}, std::pair{"É.xml", "é.xml"}}) {
+        SCOPED_TRACE(second);
+        TempDir dir("case-folding");
+        writeFile(dir / "in" / pathFromText(first), "<A/>");
+        writeFile(dir / "in" / pathFromText(second), "<a/>");
+        fs::create_directories(dir / "disk");
+        const fs::path out = dir / "disk/out";
+        const auto run = runInAChild(
+            {"--indir", (dir / "in").string(), "--outdir", out.string()},
+            [&] { return caseFoldingFolderAt(dir / "disk", dir / "disk.img"); }, false);
+        if (!run.ran)
+            GTEST_SKIP() << "no file system that folds letter case here: a tmpfs or an ext4 image with casefold "
+                            "(root, a kernel with CONFIG_UNICODE)";
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.calls, (std::vector<std::string>{std::string("parse ") + first, std::string("validate ") + first,
+                                                       std::string("generate ") + first}));
+        EXPECT_TRUE(run.has("Ошибка обработки файла: " + (dir / "in" / pathFromText(second)).string() +
+                            ": Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
+                            (out / pathFromText(std::string("УПП_") + second)).string()))
+            << ::testing::PrintToString(run.lines);
+        EXPECT_TRUE(run.has("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"))
+            << ::testing::PrintToString(run.lines);
+    }
 }
 
 // A folder that may not be read, or whose names may be read but not looked at, fails the run with
