@@ -39,18 +39,29 @@ std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
-    const bool interruptible = platform::onInterrupt(
-        [] {
-            platform::abandonAtomicWrites();
-            // the lines a folder run holds are those of a check that will not end: they stay unsaid
-            const log::LinesThrough through;
-            kLog.warn("Работа приложения прервана (Ctrl+C).");
-        },
-        kInterrupted);
+    bool interruptible = false;
+    std::optional<std::error_code> noThread;
+    try {
+        interruptible = platform::onInterrupt(
+            [] {
+                platform::abandonAtomicWrites();
+                // the lines a folder run holds are those of a check that will not end: they stay unsaid
+                const log::LinesThrough through;
+                kLog.warn("Работа приложения прервана (Ctrl+C).");
+            },
+            kInterrupted);
+    } catch (const std::system_error& e) {
+        noThread = e.code();
+    }
     const app::Environment environment = app::processEnvironment();
     const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
     int exitCode = 2;
     try {
+        // a process that cannot start its first thread does not run; where a later one cannot be had,
+        // its work is done on the thread that wanted it
+        if (noThread)
+            throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " +
+                                     platform::threadRefusal(*noThread));
         app::Application application({.arguments = bootstrap.arguments,
                                       .debugLogs = bootstrap.debugLogs,
                                       .environment = environment,

@@ -1,6 +1,9 @@
 #include "dictionaries/CacheRefreshScheduler.h"
 
 #include "log/Logger.h"
+#include "platform/Process.h"
+
+#include <system_error>
 
 namespace mirt::dictionaries {
 
@@ -9,7 +12,14 @@ const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 }
 
 CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
-    : schedule_(std::move(schedule)), task_(std::move(task)), thread_([this] { run(); }) {}
+    : schedule_(std::move(schedule)), task_(std::move(task)) {
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& e) {
+        // the refresh would load the same embedded data: the run goes on without it
+        kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::threadRefusal(e.code()));
+    }
+}
 
 CacheRefreshScheduler::~CacheRefreshScheduler() {
     {

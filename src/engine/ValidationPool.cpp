@@ -38,8 +38,9 @@ void ValidationPool::start(std::size_t count, std::function<void(std::size_t)> t
     slots_ = std::make_unique<Slot[]>(count);
     const std::size_t n = std::min(threads_, count);
     workers_.reserve(n);
+    // a worker no thread can be had for works here, taking what tasks are left
     auto& threads = platform::KeptThreads::shared();
-    for (std::size_t i = 0; i < n; ++i) workers_.push_back(threads.start([this] { work(); }));
+    for (std::size_t i = 0; i < n; ++i) workers_.push_back(threads.startOrRun([this] { work(); }));
 }
 
 void ValidationPool::work() {

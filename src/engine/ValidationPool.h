@@ -26,7 +26,8 @@ public:
     ValidationPool(const ValidationPool&) = delete;
     ValidationPool& operator=(const ValidationPool&) = delete;
 
-    // Runs task(0) .. task(count - 1) on the workers; once per pool.
+    // Runs task(0) .. task(count - 1) on the workers; once per pool. A worker no thread can be had
+    // for works on the caller before this returns.
     void start(std::size_t count, std::function<void(std::size_t)> task);
     // Returns once task k has ended, rethrowing its failure. A task not ended yet is waited for
     // with a short spin, then asleep until the tasks up to one per worker after it (at least 16)

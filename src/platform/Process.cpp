@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -79,6 +80,12 @@ void endProcess(int exitCode) {
         ::pause();
 #endif
     }
+}
+
+std::string threadRefusal(const std::error_code& error) {
+    if (error == std::errc::resource_unavailable_try_again || error == std::errc::not_enough_memory)
+        return "система не дает запустить новый поток: достигнут предел числа потоков или памяти";
+    return "система не дает запустить новый поток (код ошибки " + std::to_string(error.value()) + ")";
 }
 
 #ifdef _WIN32
@@ -189,20 +196,16 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     struct sigaction inherited {};
     if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return true;
     if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
-    try {
-        std::thread([interrupted = std::move(interrupted)] {
-            // only the handler's post ends the wait
-            while (::sem_wait(&interruptSignalled) != 0)
-                if (errno != EINTR) {
-                    ::signal(SIGINT, SIG_DFL);
-                    return;
-                }
-            interrupted();
-            finish(interruptedExitCode);
-        }).detach();
-    } catch (const std::system_error&) {
-        return false;
-    }
+    std::thread([interrupted = std::move(interrupted)] {
+        // only the handler's post ends the wait
+        while (::sem_wait(&interruptSignalled) != 0)
+            if (errno != EINTR) {
+                ::signal(SIGINT, SIG_DFL);
+                return;
+            }
+        interrupted();
+        finish(interruptedExitCode);
+    }).detach();
     struct sigaction action {};
     action.sa_handler = onSigint;
     sigemptyset(&action.sa_mask);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace mirt::platform {
@@ -31,8 +32,9 @@ void outliveTheConsole();
 // process with `exitCode`. Another interrupt meanwhile ends it at once with `exitCode`; one that comes
 // once endProcess has begun to end the process ends nothing. The signal handler itself only wakes that
 // thread. Called once, before the program starts its other threads; false where the interrupt cannot
-// be taken so (no thread, no handler): it then ends the process as the system ends it. A process that
-// started with SIGINT ignored keeps ignoring it.
+// be taken so (no handler): it then ends the process as the system ends it. Throws std::system_error
+// where its thread cannot be started (the first of the process). A process that started with SIGINT
+// ignored keeps ignoring it.
 bool onInterrupt(std::function<void()> interrupted, int exitCode);
 
 // Whether an interrupt has come: its thread ends the process, whatever the run does meanwhile.
@@ -44,6 +46,9 @@ bool interruptCame();
 // Ctrl+C) ends as one. On Linux the handler runs on the thread that reads, before its read sees the
 // end; Windows runs it on a thread of its own, in no order with the read.
 [[noreturn]] void endProcess(int exitCode);
+
+// Why the system started no thread (std::thread's failure), in the language of the program's messages.
+std::string threadRefusal(const std::error_code& error);
 
 // The id of this process.
 long processId();

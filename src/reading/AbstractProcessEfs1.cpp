@@ -104,12 +104,22 @@ StartedCheck::StartedCheck(const ::mirt::xml::XmlValidationService& validationSe
       progress_(file ? std::make_unique<::mirt::xml::ReadProgress>(
                            document, oneParse ? 1 : 2, [file](std::size_t offset) { file->giveBackBefore(offset); })
                      : nullptr),
-      schemaCheck_(oneParse ? platform::KeptTask<void>()
-                            : platform::KeptThreads::shared().start(
-                                  [&validationService, document] { validationService.validate(document); })),
+      schemaCheck_(oneParse ? platform::KeptTask<void>() : besideTheReads(validationService, document)),
       recognition_(xml::IpuReportFormatDefinitionUtil::recognitionPass()),
-      reading_(reading, document, &pathTable, recognition_.get(), oneParse ? &validationService : nullptr, limits,
-               oneParse ? PrefetchedReading::ParseOn::CALLER : PrefetchedReading::ParseOn::KEPT_THREAD) {}
+      reading_(reading, document, &pathTable, recognition_.get(), schemaCheck_.valid() ? nullptr : &validationService,
+               limits,
+               schemaCheck_.valid() ? PrefetchedReading::ParseOn::KEPT_THREAD : PrefetchedReading::ParseOn::CALLER) {}
+
+platform::KeptTask<void> StartedCheck::besideTheReads(const ::mirt::xml::XmlValidationService& validationService,
+                                                      std::string_view document) {
+    try {
+        return platform::KeptThreads::shared().start(
+            [&validationService, document] { validationService.validate(document); });
+    } catch (const std::system_error&) {
+        // no thread to be had: the check's parse feeds the reads, as with one parse
+        return {};
+    }
+}
 
 void StartedCheck::schemaCheck() {
     if (schemaCheck_.valid())

@@ -35,7 +35,8 @@ class StartedCheck final {
 public:
     // With `oneParse` the schema check's parse feeds the reads too, on the calling thread before
     // the constructor returns (whoever starts the check waits for its reads at once); otherwise the
-    // reads have a parse of their own beside it, each on a kept thread. Given the document's file,
+    // reads have a parse of their own beside it, each on a kept thread (where no thread can be had for
+    // the check, as with `oneParse`; for the reads, on the calling thread). Given the document's file,
     // the memory of the bytes that every parse has read goes back to it as they read on
     // (DocumentFile::giveBackBefore).
     StartedCheck(const ::mirt::xml::XmlValidationService& validationService, formats::DocumentFormat format,
@@ -56,6 +57,10 @@ public:
 
 private:
     friend class AbstractProcessEfs1;
+
+    // The check's own parse on a kept thread; none where no thread can be had.
+    static platform::KeptTask<void> besideTheReads(const ::mirt::xml::XmlValidationService& validationService,
+                                                   std::string_view document);
 
     const ::mirt::xml::XmlValidationService& validationService_;
     formats::DocumentFormat format_;

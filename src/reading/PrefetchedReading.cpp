@@ -179,7 +179,8 @@ PrefetchedReading::PrefetchedReading(const formats::FormatReading& reading, std:
         p.run(reading, document);
         return;
     }
-    p.thread = platform::KeptThreads::shared().start([&reading, document, &p] { p.run(reading, document); });
+    // here where no thread can be had
+    p.thread = platform::KeptThreads::shared().startOrRun([&reading, document, &p] { p.run(reading, document); });
 }
 
 PrefetchedReading::~PrefetchedReading() = default;

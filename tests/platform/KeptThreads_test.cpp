@@ -10,6 +10,11 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using mirt::platform::KeptTask;
@@ -66,5 +71,24 @@ TEST(KeptThreadsConcurrency, AFailureReachesGetAndDestructionWaitsForTheEnd) {
     }
     EXPECT_TRUE(ended.load());
 }
+
+#ifndef _WIN32
+// The child of a fork has none of its parent's threads, though it has the parent's count of threads
+// that wait: its first task starts a thread of its own rather than waiting for one that is not there.
+TEST(KeptThreadsFork, TheChildOfAForkStartsThreadsOfItsOwn) {
+    auto& threads = KeptThreads::shared();
+    threads.start([] {}).get();  // a kept thread of the parent's now waits for work
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);  // a task that is never run ends the child
+        const int answer = KeptThreads::shared().start([] { return 7; }).get();
+        ::_exit(answer == 7 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's task did not run: status " << status;
+}
+#endif
 
 }  // namespace

@@ -17,6 +17,8 @@
 //                                SIGINT comes as the program first writes a line holding <bytes> there;
 //   MIRT_SHIM_INTERRUPT=fsync:<n>
 //                                SIGINT comes at the n-th fsync, which goes on once a thread is held;
+//   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
+//                                fails with EAGAIN beyond them, as under a limit of processes;
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
@@ -26,6 +28,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
@@ -201,6 +204,42 @@ std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::
         hold();
     static const auto real = next<std::size_t (*)(const void*, std::size_t, std::size_t, std::FILE*)>("fwrite");
     return real(bytes, size, count, stream);
+}
+
+namespace {
+std::atomic<long> runningThreads{0};
+
+struct Started {
+    void* (*routine)(void*);
+    void* argument;
+};
+
+void* runCounted(void* started) {
+    const Started s = *static_cast<Started*>(started);
+    delete static_cast<Started*>(started);
+    struct Ended {
+        ~Ended() { --runningThreads; }
+    } ended;
+    return s.routine(s.argument);
+}
+}  // namespace
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*), void* argument) {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto real = next<Create>("pthread_create");
+    const auto bound = setting("MIRT_SHIM_THREADS");
+    if (bound.empty()) return real(thread, attributes, routine, argument);
+    if (++runningThreads > std::atol(std::string(bound).c_str())) {
+        --runningThreads;
+        return EAGAIN;
+    }
+    auto* started = new Started{routine, argument};
+    const int result = real(thread, attributes, runCounted, started);
+    if (result != 0) {
+        delete started;
+        --runningThreads;
+    }
+    return result;
 }
 
 int sigaction(int signal, const struct sigaction* action, struct sigaction* previous) {
