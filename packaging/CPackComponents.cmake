@@ -1,8 +1,8 @@
 # Read by cpack for each generator. The dates of what it packs are the source's commit's
 # (SOURCE_DATE_EPOCH, which cpack and the install it runs take), so that packing the same commit
-# again gives the same bytes. The .deb takes Debian's copyright file, changelog and compressed README,
-# the .tar.gz the README, the licence and the notices as text files, both the common files (the
-# checker and its manual page). A plain install takes the .tar.gz's: the .deb's component is left out
+# again gives the same bytes. The .deb takes Debian's copyright file, changelog and compressed README
+# and documents, the .tar.gz the README, the documents, the licence and the notices as text files,
+# both the common files (the checker and its manual pages). A plain install takes the .tar.gz's: the .deb's component is left out
 # of it (EXCLUDE_FROM_ALL), but a component's install, as here, takes it.
 set(MIRT_SOURCE_DIR "${CPACK_MIRT_SOURCE_DIR}")
 include("${CPACK_MIRT_SOURCE_DIR}/cmake/SourceDate.cmake")

@@ -6,9 +6,10 @@
 # stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
 # why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
 # that holds the build folder's path, lintian's error, a second packing that differs, an English
-# manual page that holds more than ASCII, README's install line where it would change the folders of
-# the prefix that exist, its line for one user where it fails on an account that has no ~/.local, and
-# its line of the .deb where it names another.
+# manual page that holds more than ASCII, a document a user needs that is missing or not the
+# source's, README's install line where it would change the folders of the prefix that exist, its line
+# for one user where it fails on an account that has no ~/.local, and its line of the .deb where it
+# names another.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -17,7 +18,7 @@ rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой' и \$HOME"
 build=$root/build
 built=$build/xerces-c/prefix
-mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$work/bin" "$work/system" \
+mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$root/docs" "$work/bin" "$work/system" \
   "$work/tmp" "$built/lib" "$built/share/doc/xerces-c" "$build/src/CMakeFiles/mirt-checker.dir/app"
 cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh,build-run.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
@@ -35,6 +36,8 @@ cat >"$root/packaging/README.md" <<'EOF'
 
 ## Licence
 EOF
+printf '# Using mirt-checker\n\nThe options.\n' >"$root/docs/usage.md"
+printf '# The input mirt-checker refuses\n\nThe bounds.\n' >"$root/docs/refused-input.md"
 printf 'resources/schema/signature.xsd\tthe signature schema\tW3C\tW3C\n' >"$root/packaging/third-party/in-tree.tsv"
 printf 'W3C SOFTWARE NOTICE AND LICENSE\n' >"$root/packaging/third-party/W3C.txt"
 mkdir -p "$root/resources/schema"
@@ -113,7 +116,7 @@ mkdir -p "$tgz_tree/bin" "$tgz_tree/share/man/man1" "$tgz_tree/share/man/ru/man1
 cp "$build/mirt-checker" "$tgz_tree/bin/"
 gzip -9n <<<"$page" >"$tgz_tree/share/man/man1/mirt-checker.1.gz"
 gzip -9n <<<"${page/checks reports/проверяет отчёты}" >"$tgz_tree/share/man/ru/man1/mirt-checker.1.gz"
-cp "$root/packaging/README.md" "$tgz_tree/share/doc/mirt-checker/README.md"
+cp "$root/packaging/README.md" "$root/docs/usage.md" "$root/docs/refused-input.md" "$tgz_tree/share/doc/mirt-checker/"
 echo "Apache License" >"$tgz_tree/share/doc/mirt-checker/LICENSE.txt"
 echo "$notices" >"$tgz_tree/share/doc/mirt-checker/THIRD-PARTY-NOTICES.txt"
 deb_tree=$staging/deb
@@ -122,7 +125,9 @@ cp "$build/mirt-checker" "$deb_tree/usr/bin/"
 cp -r "$tgz_tree/share/man/." "$deb_tree/usr/share/man/"
 echo "$notices" >"$deb_tree/usr/share/doc/mirt-checker/copyright"
 echo "mirt-checker (0.1.2) stable; urgency=medium" | gzip -9n >"$deb_tree/usr/share/doc/mirt-checker/changelog.gz"
-gzip -9n <"$root/packaging/README.md" >"$deb_tree/usr/share/doc/mirt-checker/README.md.gz"
+for doc in "$root/packaging/README.md" "$root/docs/usage.md" "$root/docs/refused-input.md"; do
+  gzip -9n <"$doc" >"$deb_tree/usr/share/doc/mirt-checker/${doc##*/}.gz"
+done
 printf 'Package: mirt-checker\nVersion: 0.1.2\nArchitecture: amd64\n' >"$staging/control/control"
 
 # --- the stand-ins ------------------------------------------------------------------------------
@@ -242,6 +247,16 @@ cp "$english" "$work/english.gz"
 gzip -9n <<<"${page/checks reports/checks reports (ЕФС-1)}" >"$english"
 package_case "an English manual page that holds more than ASCII" "manual page $top/share/man/man1/mirt-checker.1.gz holds more than ASCII"
 mv "$work/english.gz" "$english"
+# a document a user needs: missing from the .tar.gz, or in the .deb another text than the source's
+shipped=$tgz_tree/share/doc/mirt-checker/refused-input.md
+mv "$shipped" "$work/refused-input.md"
+package_case "the .tar.gz without the refused input" "$tgz_name lacks $top/share/doc/mirt-checker/refused-input.md"
+mv "$work/refused-input.md" "$shipped"
+shipped=$deb_tree/usr/share/doc/mirt-checker/usage.md.gz
+mv "$shipped" "$work/usage.md.gz"
+printf '# Using an older mirt-checker\n' | gzip -9n >"$shipped"
+package_case "the .deb with another usage than the source's" "mirt-checker_0.1.2_amd64.deb's usage.md.gz is not docs/usage.md"
+mv "$work/usage.md.gz" "$shipped"
 cp "$root/README.md" "$work/README.md"
 sed -i 's/ --no-overwrite-dir --touch / /' "$root/README.md"
 package_case "README's install line without --no-overwrite-dir and --touch" "README's install line changes the modes or owners of folders that exist"

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The documents hold together and their commands run: every relative link of README.md, docs/*.md,
+# CHANGELOG.md, samples/README.md and packaging/README.md names a file that exists, and a heading of
+# it where it names one; the documents the packages carry (packaging/README.md as README.md, and the
+# docs/ files CMakeLists.txt installs beside it) link only to each other, as they lie in the package;
+# and the example blocks of README.md and samples/README.md that run the checker run, in a folder of
+# their own with the samples, in their order: each ends with exit code 0, and each file a comment
+# "# writes FILE" names is there.
+#   docs_test.sh SOURCE_DIR WORK_DIR CHECKER GEN_REPORT
+set -euo pipefail
+source_dir=$1
+work=${2:?a work folder of its own}
+checker=$3
+gen_report=$4
+rm -rf "$work"
+mkdir -p "$work/tmp"
+failed=0
+fail() {
+  echo "$*" >&2
+  failed=1
+}
+cd "$source_dir"
+documents=(README.md docs/*.md CHANGELOG.md samples/README.md packaging/README.md)
+# the documents the packages carry beside packaging/README.md, as CMakeLists.txt installs them
+mapfile -t shipped < <(sed -n 's/^ *set(_user_docs \(.*\))$/\1/p' CMakeLists.txt | grep -oE 'docs/[^/" ]+\.md')
+[ ${#shipped[@]} -gt 0 ] || fail "CMakeLists.txt installs no document of docs/ (set(_user_docs ...))"
+
+# the text of a document outside its code blocks (indented by four, or fenced)
+prose() {
+  awk '/^```/ { fenced = !fenced; next } !fenced && !/^    /' "$1"
+}
+# the anchors of a document's headings, as GitHub makes them
+anchors() {
+  grep -E '^#{1,6} ' "$1" | sed -E 's/^#+ +//' | LC_ALL=C.UTF-8 sed -E 's/[^[:alnum:] _-]//g; s/ /-/g' |
+    LC_ALL=C.UTF-8 tr '[:upper:]' '[:lower:]'
+}
+# each relative link of a document, one a line: TARGET[#ANCHOR]
+links() {
+  prose "$1" | grep -oE '\]\([^)]+\)' | sed -E 's/^\]\(//; s/\)$//; s/ +"[^"]*"$//' |
+    grep -vE '^[a-z][a-z0-9+.-]*:' || true
+}
+for document in "${documents[@]}"; do
+  [ -f "$document" ] || { fail "$document: missing"; continue; }
+  folder=$(dirname "$document")
+  carried=no
+  [ "$document" != packaging/README.md ] || carried=yes
+  for doc in "${shipped[@]}"; do [ "$document" != "$doc" ] || carried=yes; done
+  while IFS= read -r link; do
+    target=${link%%#*}
+    anchor=
+    [[ $link != *#* ]] || anchor=${link#*#}
+    if [ -z "$target" ]; then
+      path=$document
+    else
+      path=$(realpath -m --relative-to=. "$folder/$target")
+    fi
+    if [ ! -e "$path" ]; then
+      fail "$document: the link ($link) names $path, which does not exist"
+      continue
+    fi
+    if [ -n "$anchor" ] && ! anchors "$path" | grep -qxF -- "$anchor"; then
+      fail "$document: the link ($link) names the heading #$anchor, which $path does not have"
+    fi
+    if [ $carried = yes ] && [ "$path" != "$document" ]; then
+      beside=no
+      for doc in "${shipped[@]}"; do [ "$path" != "$doc" ] || beside=yes; done
+      [ "$document" != packaging/README.md ] && [ $beside = yes ] ||
+        fail "$document: the packages carry it, but not $path beside it, which its link ($link) names"
+    fi
+  done < <(links "$document")
+done
+
+# the example blocks that run the checker, in a folder with the samples where build/ holds the
+# checker and the generator (the set-up of the README's first line is done), logging there, their
+# mktemp -d folders made in the work folder
+run=$work/run
+mkdir -p "$run/build" "$run/reports"
+cp -r samples "$run/"
+ln -s "$checker" "$run/build/mirt-checker"
+ln -s "$gen_report" "$run/build/gen-report"
+cp samples/valid.xml "$run/report.xml"
+cp samples/valid.xml "$run/reports/a.xml"
+blocks=0
+for document in README.md samples/README.md; do
+  # the blocks of lines indented by four, each ended by a NUL
+  while IFS= read -r -d '' block; do
+    grep -qE '(^|[ &|(])build/mirt-checker ' <<<"$block" || continue
+    blocks=$((blocks + 1))
+    script=${block//.\/scripts\/setup && /}
+    rc=0
+    (cd "$run" && MIRT_LOG_DIR="$run/logs" TMPDIR="$work/tmp" bash -euo pipefail -c "$script" </dev/null >"$work/said" 2>&1) || rc=$?
+    [ $rc = 0 ] || fail "$document: the block"$'\n'"$block"$'\n'"ends with exit code $rc: $(tail -3 "$work/said")"
+    while IFS= read -r written; do
+      [ -e "$run/$written" ] || fail "$document: the line that writes $written wrote no such file"
+    done < <(sed -n 's/^.*# writes \([^ ]*\).*$/\1/p' <<<"$block")
+  done < <(awk '/^    / { sub(/^    /, ""); block = block $0 "\n"; next }
+                block != "" { printf "%s%c", block, 0; block = "" }
+                END { if (block != "") printf "%s%c", block, 0 }' "$document")
+done
+[ $blocks -gt 0 ] || fail "README.md and samples/README.md hold no block that runs build/mirt-checker"
+[ $failed = 0 ] && rm -rf "$work"
+exit $failed
