@@ -89,7 +89,8 @@ script=$root/scripts/test
 PATH="$work/bin-quiet:$PATH" TMPDIR=$work/caller-tmp run
 mode=700
 [ $EUID != 0 ] || mode=711
-read -r made _ <"$work/temporary" || true
+# (the folder's path may hold blanks: the mode is the last word)
+made=$(sed -n '1s/ [0-7]*$//p' "$work/temporary" 2>/dev/null || true)
 check "scripts/test: one temporary folder of its own for its build and its tests, removed at its end" \
   '[ $rc = 0 ] && [ "$(sort -u "$work/temporary" | wc -l)" = 1 ] && [ "$(wc -l <"$work/temporary")" = 2 ] &&
    [ "$(dirname "$made")" = "$work/caller-tmp" ] && grep -qx ".* $mode" "$work/temporary" && [ ! -e "$made" ]'
