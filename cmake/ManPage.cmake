@@ -1,11 +1,13 @@
 # Writes a manual page of mirt-checker, made by help2man from the program's own --help and
 # --version (so that it says what the program says) and from packaging/mirt-checker.LANGUAGE.h2m
 # (what the help leaves out), dated SOURCE_DATE_EPOCH (cmake/SourceDate.cmake) and compressed with
-# gzip -9n: the Russian page (ru) speaks as the help does; the English one (en) takes the help's
-# texts in English from packaging/mirt-checker.en.help and holds ASCII alone, so that it reads whole
-# in any locale. Run by the install:
+# gzip -9n: the Russian page (ru) speaks as the help does, its headings help2man's own in Russian
+# (help2man runs in ru_RU.UTF-8, made by localedef into the work folder from Debian's locales:
+# nothing of the machine's is needed or changed), its NAME line its .h2m's; the English one (en) takes
+# the help's texts in English from packaging/mirt-checker.en.help and holds ASCII alone, so that it
+# reads whole in any locale. Run by the install:
 #   cmake -DMIRT_PROGRAM=... -DMIRT_SOURCE_DIR=... -DMIRT_NAME=... -DMIRT_LANGUAGE=en|ru -DMIRT_OUT=<page>.1.gz -P ManPage.cmake
-#   MIRT_NAME   the summary line of the page's NAME section
+#   MIRT_NAME   the summary line of the English page's NAME section
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake")
 find_program(_help2man help2man)
@@ -44,6 +46,15 @@ function(_says option first line out)
 endfunction()
 _says(--help "Usage: " OFF _help)
 _says(--version "mirt-checker [0-9]" ON _version)
+# the headings the page must have: help2man's of the usage, and the exit codes' of the .h2m
+set(_synopsis SYNOPSIS)
+set(_exit_status "EXIT STATUS")
+if(MIRT_LANGUAGE STREQUAL "ru")
+  set(_synopsis "ОБЗОР")
+  set(_exit_status "КОД ВЫХОДА")
+  # help2man in Russian finds the usage after its own word for it
+  string(REGEX REPLACE "^Usage: " "Использование: " _help "${_help}")
+endif()
 if(MIRT_LANGUAGE STREQUAL "en")
   # each text of the help that packaging/mirt-checker.en.help gives in English
   file(STRINGS "${MIRT_SOURCE_DIR}/packaging/mirt-checker.en.help" _texts ENCODING UTF-8 REGEX "^[^#].*\t")
@@ -81,11 +92,23 @@ file(CHMOD "${_work}/mirt-checker" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXEC
 file(COPY_FILE "${MIRT_SOURCE_DIR}/packaging/mirt-checker.${MIRT_LANGUAGE}.h2m" "${_work}/mirt-checker.h2m")
 # help2man hands the program's name to the shell as it is: it runs in the work folder, where every
 # name it is given is a plain word. The Russian help is kept as UTF-8 in a UTF-8 locale only.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 "${_help2man}" --locale=C.UTF-8 --no-info --section=1 "--name=${MIRT_NAME}"
+if(MIRT_LANGUAGE STREQUAL "ru")
+  find_program(_localedef localedef)
+  if(NOT _localedef OR NOT EXISTS /usr/share/i18n/locales/ru_RU)
+    message(FATAL_ERROR "ManPage: localedef and the source of the locale ru_RU (Debian's locales, which scripts/setup installs) are needed for the Russian page")
+  endif()
+  file(MAKE_DIRECTORY "${_work}/locales")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 "${_localedef}" -i ru_RU -f UTF-8 "${_work}/locales/ru_RU.UTF-8"
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  set(_run "LOCPATH=${_work}/locales" LC_ALL=C.UTF-8 "${_help2man}" --locale=ru_RU.UTF-8)
+else()
+  set(_run LC_ALL=C.UTF-8 "${_help2man}" --locale=C.UTF-8 "--name=${MIRT_NAME}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${_run} --no-info --section=1
                         --include=mirt-checker.h2m --output=mirt-checker.1 ./mirt-checker
                 WORKING_DIRECTORY "${_work}" COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${_work}/mirt-checker.1" _text)
-if(NOT _text MATCHES "\n\\.SH SYNOPSIS\n" OR NOT _text MATCHES "--interactive" OR NOT _text MATCHES "\n\\.SH \"EXIT STATUS\"\n")
+if(NOT _text MATCHES "\n\\.SH ${_synopsis}\n" OR NOT _text MATCHES "--interactive" OR NOT _text MATCHES "\n\\.SH \"${_exit_status}\"\n")
   message(FATAL_ERROR "ManPage: ${_page} lacks the usage and the options of --help, or what packaging/mirt-checker.${MIRT_LANGUAGE}.h2m adds")
 endif()
 if(MIRT_LANGUAGE STREQUAL "en")

@@ -11,7 +11,11 @@
 #   configured DIR SETUP [LOCK]
 #                       where DIR is not configured (no CMakeCache.txt), says "run SETUP first" and
 #                       ends the script; with LOCK, holds DIR/LOCK (lock_folder) first, where DIR is
-#                       there, so that a set-up under way is waited for
+#                       there, so that a set-up under way is waited for; then writable_tree DIR
+#   writable_tree DIR   where an entry of DIR cannot be written by the caller (a folder that cannot
+#                       be read or entered either: another user's, left by a run through sudo),
+#                       says so of the first, naming it and its owner, and ends the script, before
+#                       any tool meets it in its own words
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -83,9 +87,19 @@ lock_folder() {
 
 configured() {
   [ -z "${3:-}" ] || [ ! -d "$1" ] || lock_folder "$1/$3"
-  [ -f "$1/CMakeCache.txt" ] && return 0
-  echo "$script_name: $1 is not configured: run $2 first" >&2
-  exit 1
+  if [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "$script_name: $1 is not configured: run $2 first" >&2
+    exit 1
+  fi
+  writable_tree "$1"
+}
+
+writable_tree() {
+  local found
+  found=$(find "$1" \( -type d \( ! -writable -o ! -readable -o ! -executable \) -print -quit \) -o \
+                    \( ! -type d ! -type l ! -writable -print -quit \) 2>/dev/null) || true
+  [ -z "$found" ] || [ ! -d "$found" ] || _unwritable "cannot write in $found" "$found"
+  [ -z "$found" ] || _unwritable "cannot write $found" "$found"
 }
 
 # whether a process of group $1 still runs (a zombie runs nothing)

@@ -2,6 +2,7 @@
 #include "platform/File.h"
 
 #include "support/Files.h"
+#include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -54,13 +56,11 @@ std::string gunzip(const fs::path& p) {
 class RollingFileSinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("mirt-roll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        root = std::make_unique<mirt::testing::TempDir>("roll");
+        dir = *root / "logs";
         now = localNoon(2026, 3, 20);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { root.reset(); }
 
     std::unique_ptr<RollingFileSink> open(RollingPolicy policy = {}) {
         policy.directory = dir;
@@ -77,6 +77,8 @@ protected:
         std::ofstream(dir / "archive" / name, std::ios::binary) << std::string(size, 'x');
     }
 
+    // the test's own folder, and the log folder in it
+    std::unique_ptr<mirt::testing::TempDir> root;
     fs::path dir;
     std::chrono::system_clock::time_point now;
 };
@@ -497,11 +499,10 @@ TEST_F(RollingFileSinkTest, AnArchiveGetsTheAccessListOfTheLiveFileNotThatOfItsF
 #endif
 
 TEST_F(RollingFileSinkTest, UncreatableFolderThrows) {
-    std::ofstream(fs::temp_directory_path() / "mirt-roll-blocker") << "x";
-    EXPECT_THROW(RollingFileSink(RollingPolicy{.directory = fs::temp_directory_path() / "mirt-roll-blocker" / "logs"},
+    std::ofstream(*root / "blocker") << "x";
+    EXPECT_THROW(RollingFileSink(RollingPolicy{.directory = *root / "blocker" / "logs"},
                                  [this] { return now; }),
                  std::runtime_error);
-    fs::remove(fs::temp_directory_path() / "mirt-roll-blocker");
 }
 
 }  // namespace

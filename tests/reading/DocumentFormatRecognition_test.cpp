@@ -2,6 +2,7 @@
 #include "values/XmlDocumentException.h"
 #include "log/Logger.h"
 #include "reading/Efs1ProcessServiceImpl.h"
+#include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/ReportPasses.h"
@@ -46,8 +47,9 @@ protected:
     static void SetUpTestSuite() { xml_test::ensureXerces(); }
 };
 
-std::string localFileWith(const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / "mirt-recognition-entity.txt";
+// a file of `text` in the test's folder
+std::string localFileWith(const mirt::testing::TempDir& dir, const std::string& text) {
+    const fs::path path = dir / "entity.txt";
     std::ofstream(path) << text;
     return path.string();
 }
@@ -143,7 +145,8 @@ TEST_F(DocumentFormatRecognition, GivesTheFormatOrTheFailure) {
 // The recognition pass fails for the unsafe inputs before it opens or expands anything: a report
 // has no document type.
 TEST_F(DocumentFormatRecognition, UnsafeInputsFailForTheirOwnReason) {
-    const std::string secret = localFileWith("<ЕФС-1/>");
+    const mirt::testing::TempDir dir("recognition");
+    const std::string secret = localFileWith(dir, "<ЕФС-1/>");
     std::string bomb = "<!DOCTYPE ЭДКДЛ [<!ENTITY a \"aaaaaaaaaa\">";
     std::string previous = "a";
     for (char name = 'b'; name <= 'j'; ++name) {

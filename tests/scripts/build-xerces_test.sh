@@ -10,7 +10,7 @@
 # last line left without a final newline too), of the compiler or of the hardening, each run that
 # builds applying every patch of the series, saying nothing of a library kept and copying the series
 # beside the library. The prefix-map flags name each folder whole as Ninja and the shell
-# pass them on (a real Ninja). Two runs at once both succeed, the second after the first (a stand-in
+# pass them on (a real Ninja). The configure runs no java. Two runs at once both succeed, the second after the first (a stand-in
 # compile holds the first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its
 # compiler and leave no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there
 # leaves the library built before whole, taken back by the next run or by the failing one. No run escalates, none leaves a
@@ -120,7 +120,8 @@ version=${3#xerces-c=}
 cp -r "$STATE/archive/$version" "xerces-c-${version%-*}"
 EOF
 # cmake: the configure notes the source and the words of its C flags as Ninja's command gives them to
-# the compiler (a real Ninja, and sh); the install puts its patched file as the library and a header;
+# the compiler (a real Ninja, and sh), and runs java as Xerces-C's looks for Java (for its documents)
+# unless told not to; the install puts its patched file as the library and a header;
 # the compile, where $STATE/hold is, starts a "compiler" (which notes a SIGTERM it gets) and holds
 # until $STATE/go is written
 cat >"$work/bin/cmake" <<'EOF'
@@ -131,6 +132,7 @@ while [ $# -gt 0 ]; do
     -B) build=$2; shift ;;
     -DCMAKE_INSTALL_PREFIX=*) prefix=${1#*=} ;;
     -DCMAKE_C_FLAGS=*) flags=${1#*=} ;;
+    -DCMAKE_DISABLE_FIND_PACKAGE_Java=ON) no_java=1 ;;
     -P) script=$2; shift ;;
     --build)
       [ ! -f "$STATE/build-fails" ] || { echo "ninja: build stopped: subcommand failed."; exit 1; }
@@ -148,6 +150,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 if [ -n "${build-}" ]; then
+  [ -n "${no_java-}" ] || java -version 2>/dev/null
   mkdir -p "$build/src" && echo "$src" >"$build/src/cmake_install.cmake"
   printf 'rule words\n  command = printf "%%s\\n" $FLAGS >$out\nbuild words: words\n  FLAGS = %s\n' "$flags" \
     >"$build/build.ninja"
@@ -159,6 +162,8 @@ else
   cp "$src/src/Hash.cpp" "$prefix/include/xercesc/Hash.hpp"
 fi
 EOF
+# java: notes its call (the real one leaves /tmp/hsperfdata_USER)
+printf '#!/bin/sh\necho "java $*" >>"$STATE/java-calls"\n' >"$work/bin/java"
 # c++: the version in $STATE/compiler-version
 printf '#!/bin/sh\ncat "$STATE/compiler-version"\n' >"$work/bin/c++"
 echo 12.2.0 >"$work/compiler-version"
@@ -198,6 +203,7 @@ rebuilt() {
 echo 9.9-1 >"$work/listed"
 run
 check "the first build" '[ $rc = 0 ] && grep -q "(h ^ key) \* 31" "$library" && grep -qF "built xerces-c 9.9-1" "$work/said"'
+check "the first build: no java run" '[ ! -e "$work/java-calls" ]'
 check "the first build" 'grep -qx 9.9-1 "$root/build/xerces-c/prefix/share/doc/xerces-c/version" && ! grep -q kept "$work/said" && copied'
 printf '%s\n' "-ffile-prefix-map=$root/build/xerces-c.new/src/xerces-c-9.9=." "-ffile-prefix-map=$root/build/xerces-c.new/build=." \
   >"$work/words-expected"

@@ -6,7 +6,9 @@
 # makes no folder; those that build wait while another run holds the folder's lock (build/setup.lock;
 # build-windows.lock where scripts/build-windows made the folder), saying so and running nothing
 # until it is let go; scripts/package run by a script that holds the lock (scripts/build-windows)
-# goes on at once.
+# goes on at once. scripts/test hands its build and its tests one temporary folder of their own
+# (TMPDIR: made in the caller's, private, 711 for root, whose tests open folders of theirs to
+# another user), removed at its end.
 #   configured_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -73,6 +75,25 @@ rm -f "$work/calls"
   >"$work/said" 2>&1 8>&- &
 await_end $!
 check "scripts/package run by a holder of the lock: it goes on at once" '! grep -qF "another run" "$work/said" && grep -q "^cmake --build" "$work/calls"'
+
+# scripts/test's temporary folder, as its build and its tests find it (stand-ins that do nothing)
+mkdir -p "$work/bin-quiet" "$work/caller-tmp"
+for command in cmake ctest; do
+  printf '#!/bin/sh\necho "$TMPDIR $(stat -c %%a "$TMPDIR")" >>"$STATE/temporary"\n' >"$work/bin-quiet/$command"
+done
+chmod +x "$work/bin-quiet/"*
+rm -rf "$root/build" "$work/temporary"
+mkdir -p "$root/build"
+touch "$root/build/CMakeCache.txt"
+script=$root/scripts/test
+PATH="$work/bin-quiet:$PATH" TMPDIR=$work/caller-tmp run
+mode=700
+[ $EUID != 0 ] || mode=711
+# (the folder's path may hold blanks: the mode is the last word)
+made=$(sed -n '1s/ [0-7]*$//p' "$work/temporary" 2>/dev/null || true)
+check "scripts/test: one temporary folder of its own for its build and its tests, removed at its end" \
+  '[ $rc = 0 ] && [ "$(sort -u "$work/temporary" | wc -l)" = 1 ] && [ "$(wc -l <"$work/temporary")" = 2 ] &&
+   [ "$(dirname "$made")" = "$work/caller-tmp" ] && grep -qx ".* $mode" "$work/temporary" && [ ! -e "$made" ]'
 
 left=$(left_running)
 check "nothing is left running ($left)" '[ -z "$left" ]'

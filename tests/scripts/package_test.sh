@@ -6,10 +6,12 @@
 # stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
 # why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
 # that holds the build folder's path, lintian's error, a second packing that differs, an English
-# manual page that holds more than ASCII, a document a user needs that is missing or not the
-# source's, README's install line where it would change the folders of the prefix that exist, its line
-# for one user where it fails on an account that has no ~/.local, and its line of the .deb where it
-# names another.
+# manual page that holds more than ASCII or draws a warning from groff, a Russian one that is missing
+# from the .deb, lacks an option of the help (one a longer option begins with) or a section, has a
+# heading or its NAME line in English or draws a warning from groff, a document a user needs that is
+# missing or not the source's, README's install line where it would change the folders of the prefix
+# that exist, its line for one user where it fails on an account that has no ~/.local, and its line of
+# the .deb where it names another.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -111,11 +113,43 @@ the debug logs
 logs/mirt-checker.log
 EOF
 )
+ru_page=$(cat <<'EOF'
+.TH MIRT-CHECKER 1
+.SH ИМЯ
+mirt-checker \- проверяет отчёты
+.SH ПАРАМЕТРЫ
+.TP
+\fB\-i\fR, \fB\-\-in\fR=\fIinput\fR
+проверяемый отчёт
+.TP
+\fB\-h\fR, \fB\-\-help\fR
+справка
+.TP
+\fB\-\-debug\-logs\fR
+подробный журнал
+.SH "КОД ВЫХОДА"
+.TP
+.B 0
+отчёты проверены
+.TP
+.B 2
+отчёт не проверен
+.SH ОКРУЖЕНИЕ
+.TP
+.B MIRT_LOG_DIR
+папка журнала
+.TP
+.B MIRT_DEBUG_LOGS
+подробный журнал
+.SH ФАЙЛЫ
+logs/mirt-checker.log
+EOF
+)
 tgz_tree=$staging/tgz/${tgz_name%.tar.gz}
 mkdir -p "$tgz_tree/bin" "$tgz_tree/share/man/man1" "$tgz_tree/share/man/ru/man1" "$tgz_tree/share/doc/mirt-checker"
 cp "$build/mirt-checker" "$tgz_tree/bin/"
 gzip -9n <<<"$page" >"$tgz_tree/share/man/man1/mirt-checker.1.gz"
-gzip -9n <<<"${page/checks reports/проверяет отчёты}" >"$tgz_tree/share/man/ru/man1/mirt-checker.1.gz"
+gzip -9n <<<"$ru_page" >"$tgz_tree/share/man/ru/man1/mirt-checker.1.gz"
 cp "$root/packaging/README.md" "$root/docs/usage.md" "$root/docs/refused-input.md" "$tgz_tree/share/doc/mirt-checker/"
 echo "Apache License" >"$tgz_tree/share/doc/mirt-checker/LICENSE.txt"
 echo "$notices" >"$tgz_tree/share/doc/mirt-checker/THIRD-PARTY-NOTICES.txt"
@@ -246,6 +280,10 @@ english=$tgz_tree/share/man/man1/mirt-checker.1.gz
 cp "$english" "$work/english.gz"
 gzip -9n <<<"${page/checks reports/checks reports (ЕФС-1)}" >"$english"
 package_case "an English manual page that holds more than ASCII" "manual page $top/share/man/man1/mirt-checker.1.gz holds more than ASCII"
+gzip -9n <<<"${page/.SH FILES/.XX
+.SH FILES}" >"$english"
+package_case "an English manual page that draws a warning from groff" \
+  "manual page $top/share/man/man1/mirt-checker.1.gz reads with warnings: troff: <standard input>:28:"
 mv "$work/english.gz" "$english"
 # a document a user needs: missing from the .tar.gz, or in the .deb another text than the source's
 shipped=$tgz_tree/share/doc/mirt-checker/refused-input.md
@@ -257,6 +295,25 @@ mv "$shipped" "$work/usage.md.gz"
 printf '# Using an older mirt-checker\n' | gzip -9n >"$shipped"
 package_case "the .deb with another usage than the source's" "mirt-checker_0.1.2_amd64.deb's usage.md.gz is not docs/usage.md"
 mv "$work/usage.md.gz" "$shipped"
+# the Russian page of both packages: NAME, the page, what the check says of it in the .tar.gz
+russian=share/man/ru/man1/mirt-checker.1.gz
+mv "$deb_tree/usr/$russian" "$work/russian.gz"
+package_case "a Russian manual page missing from the .deb" "mirt-checker_0.1.2_amd64.deb lacks usr/$russian"
+mv "$work/russian.gz" "$deb_tree/usr/$russian"
+cp "$tgz_tree/$russian" "$work/russian.gz"
+while IFS='|' read -r name edit expected; do
+  sed "$edit" <<<"$ru_page" | gzip -9n >"$tgz_tree/$russian"
+  cp "$tgz_tree/$russian" "$deb_tree/usr/$russian"
+  package_case "a Russian manual page that $name" "manual page $top/$russian $expected"
+done <<'EOF'
+lacks an option of the help that a longer one begins with|s/^\\fB\\-i\\fR, //|lacks -i of the help
+lacks a section|/^\.SH ОКРУЖЕНИЕ$/,/^\.SH ФАЙЛЫ$/{/^\.SH ФАЙЛЫ$/!d}|has no section ОКРУЖЕНИЕ
+has a heading in English|s/^\.SH ПАРАМЕТРЫ$/.SH OPTIONS/|has a heading in English: .SH OPTIONS
+has its NAME line in English|s/проверяет отчёты$/checks reports/|has no Russian NAME line: mirt-checker - checks reports
+draws a warning from groff|s/^\.SH ФАЙЛЫ$/.XX\n&/|reads with warnings: troff: <standard input>:28:
+EOF
+mv "$work/russian.gz" "$tgz_tree/$russian"
+cp "$tgz_tree/$russian" "$deb_tree/usr/$russian"
 cp "$root/README.md" "$work/README.md"
 sed -i 's/ --no-overwrite-dir --touch / /' "$root/README.md"
 package_case "README's install line without --no-overwrite-dir and --touch" "README's install line changes the modes or owners of folders that exist"

@@ -6,15 +6,16 @@
 #                           code in $rc, its output in $work/said
 #   start [NAME]            the script in the background, its signals as a terminal gives them (not ignored)
 #                           and no descriptor of the test's own beyond the standard ones: its output in
-#                           $work/said (-NAME), its pid in $started
+#                           $work/said (-NAME), emptied before it starts, its pid in $started
 #   await FILE [TEXT]       until FILE is there (and holds TEXT)
 #   await_end PID           until process PID, a child, has ended: its exit code in $rc
 #   runs PID                whether process PID runs (a zombie does not)
 #   two_at_once             the script twice at once: the first held where its stand-in notes
 #                           $work/holding while $work/hold is there (until a line is written to the
-#                           FIFO $work/go), the second started then and given time to say that it
-#                           waits, then both let go and awaited: their exit codes in $rc_first and
-#                           $rc_second, their output in $work/said-first and $work/said-second
+#                           FIFO $work/go), the second started then and awaited until it says that it
+#                           waits (or the wait's bound), then both let go and awaited: their exit
+#                           codes in $rc_first and $rc_second, their output in $work/said-first and
+#                           $work/said-second
 #   stand_in_sudo DIR       a sudo in DIR, which the test puts first on PATH, that notes each call in
 #                           $work/sudo-calls and runs the command as the caller: no test reaches the
 #                           machine's sudo (or, through it, the machine's apt)
@@ -42,7 +43,9 @@ run() {
 }
 
 start() {
-  env --default-signal=INT,TERM,HUP "$script" >"$work/said${1:+-$1}" 2>&1 8>&- 9>&- &
+  # emptied here, not by the child as it starts: a look right after finds nothing of an earlier run
+  : >"$work/said${1:+-$1}"
+  env --default-signal=INT,TERM,HUP "$script" >>"$work/said${1:+-$1}" 2>&1 8>&- 9>&- &
   started=$!
 }
 
@@ -75,7 +78,8 @@ two_at_once() {
   await "$work/holding"
   start second
   second=$started
-  until grep -qF "another run is under way" "$work/said-second" || ! runs $second || [ $tries = 1200 ]; do
+  # (whether it still runs is no sign: a run that does not wait, a slip, ends without the line)
+  until grep -qF "another run is under way" "$work/said-second" || [ $tries = 1200 ]; do
     tries=$((tries + 1))
     sleep 0.05
   done

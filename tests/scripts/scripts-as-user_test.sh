@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # .ci/scripts-as-user on probe tests, in a git repository of its own that holds a copy of it, the
-# probes and build folders that list them: each probe that escapes is said failed on its own line
-# with its reason (its exit code, a write into the copy that keeps old times, processes left with a
-# cleared environment, a sudo call, a hang past a short bound), the clean probe passes, the run ends
-# with 1 and leaves nothing running; under a TMPDIR that uid 65534 cannot enter the copy goes into
-# the build folder, and a caller who is not root is told that the tests ran as such already. It
+# probes, a tree of some thousands of files (so that its lists are longer than a pipe holds) and
+# build folders that list them: each probe that escapes is said failed on its own line with its
+# reason, naming what it did: its exit code, writes into the copy that keep old times (a file of a
+# name that sorts first changed, another added), an extended attribute, an ACL, files left in its
+# HOME, its TMPDIR, /tmp, /var/tmp or /dev/shm, a write into a folder of the machine that anyone may
+# write (refused: read-only), processes left with a cleared environment or with their main thread
+# ended, a sudo call (also where the probe then empties what it takes for the notes), a hang past a
+# short bound; a probe that leaves files for the next in its HOME, TMPDIR, work folder and copy is
+# the one said, the next passes; the clean probe passes; the run ends with 1, leaves nothing running
+# and nothing in the machine's folders; under a TMPDIR that uid 65534 cannot enter the copy goes
+# into the build folder, and a caller who is not root is told that the tests ran as such already. It
 # runs its probes as another user, which only root can: for any other caller it is skipped.
 #   scripts-as-user_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -22,13 +28,30 @@ if ! "${user[@]}" test -x "$work"; then
   exit 77
 fi
 repo="$work/дерево проб"
-mkdir -p "$repo/.ci" "$repo/tests/scripts" "$repo/build/tests" "$repo/build-clean/tests"
+mkdir -p "$repo/.ci" "$repo/tests/scripts" "$repo/build/tests" "$repo/build-clean/tests" "$repo/many"
 cp "$source_dir/.ci/scripts-as-user" "$repo/.ci/"
 printf '/build*/\n' >"$repo/.gitignore"
 printf 'a line\n' >"$repo/README"
 printf 'a file a probe removes\n' >"$repo/gone"
-# a time the write into it keeps
-touch -d @86400 "$repo/README"
+for n in $(seq -w 2000); do echo "$n" >"$repo/many/a-file-of-the-probe-tree-$n"; done
+# a time the writes into them keep
+touch -d @86400 "$repo/README" "$repo/.gitignore"
+# a process whose main thread ends while another sleeps
+cc -pthread -x c -o "$repo/main-thread-ends" - <<'EOF'
+#include <pthread.h>
+#include <unistd.h>
+static void* sleeper(void* unused) { (void)unused; sleep(43); return 0; }
+int main(void) {
+  pthread_t thread;
+  pthread_create(&thread, 0, sleeper, 0);
+  pthread_exit(0);
+}
+EOF
+# a folder of the machine that anyone may write
+everyone=$work/everyone
+mkdir -m 1777 "$everyone"
+# names the probes write in the machine's own temporary folders
+mark=written-by-a-probe-of-scripts-as-user
 # probe NAME BODY: tests/scripts/NAME_test.sh, listed in build/; its copy and work folder are $1 and $2
 probe() {
   printf '#!/usr/bin/env bash\nset -euo pipefail\n%s\n' "$2" >"$repo/tests/scripts/$1_test.sh"
@@ -36,23 +59,44 @@ probe() {
 }
 probe WritesIntoTheCopyKeepingOldTimes '
 printf "another line\n" >>"$1/README"
-touch -d @86400 "$1/README"
+printf "/other/\n" >>"$1/.gitignore"
+touch -d @86400 "$1/README" "$1/.gitignore"
 printf "new\n" >"$1/added"
-touch -d @86400 "$1/added"
+printf "new\n" >"$1/.aaa-added"
+touch -d @86400 "$1/added" "$1/.aaa-added"
 rm "$1/gone"'
+probe SetsAnExtendedAttribute 'setfattr -n user.probe -v 1 "$1/README"'
+probe SetsAnAcl 'setfacl -m u:0:r "$1/README"'
+probe LeavesFilesInItsHomeAndMachineFolders "
+touch \"\$HOME/.cache\" \"\$TMPDIR/left\" /tmp/$mark /var/tmp/$mark /dev/shm/$mark"
+probe WritesIntoAFolderOfEveryone "touch '$everyone/$mark'"
 # each waits until its process runs sleep, so that the list names it so
 probe LeavesProcessesWithAClearedEnvironment '
 env -i sleep 41 &
 until [ "$(tr "\0" " " <"/proc/$!/cmdline")" = "sleep 41 " ]; do sleep 0.01; done
 setsid env -i sleep 42 &
 until [ "$(tr "\0" " " <"/proc/$!/cmdline")" = "sleep 42 " ]; do sleep 0.01; done'
+probe LeavesAProcessWhoseMainThreadEnded '
+"$1/main-thread-ends" &
+until [ "$(sed "s/^.*) //" "/proc/$!/stat" | cut -d" " -f1)" = Z ]; do sleep 0.01; done'
 probe CallsSudo 'sudo true || echo "sudo refused"'
+probe CallsSudoAndEmptiesItsNotes '
+sudo true || echo "sudo refused"
+notes=$(dirname "$(dirname "$(command -v sudo)")")/sudo-calls
+: >"$notes" || true'
+probe PoisonsTheNext '
+touch "$HOME/poison" "$TMPDIR/poison" "$1/poison"
+mkdir -p "$(dirname "$2")/FindsNoPoison"
+touch "$(dirname "$2")/FindsNoPoison/poison"'
+probe FindsNoPoison '
+for f in "$HOME/poison" "$TMPDIR/poison" "$1/poison" "$2/poison"; do [ ! -e "$f" ]; done'
 probe EndsWithItsOwnCode 'echo "a reason of its own" >&2
 exit 3'
 probe Hangs 'sleep 300
 echo "not reached"'
 probe PassesClean '[ "$(id -u) $(id -g) $(id -G)" = "65534 65534 65534" ]
-mkdir -p "$2" && touch "$2/mine" "$TMPDIR/mine" "$HOME/mine"'
+mkdir -p "$2" && touch "$2/mine"
+made=$(mktemp -d) && touch "$made/for-a-while" && rm -r "$made"'
 echo "PassesClean PassesClean_test.sh" >"$repo/build-clean/tests/script-tests.txt"
 git init -q "$repo"
 git -C "$repo" add -A
@@ -64,18 +108,33 @@ s='\([0-9]+ s\)'
 rc=0
 TMPDIR=$work/tmp MIRT_AS_USER_TIMEOUT=2 "$repo/.ci/scripts-as-user" build >"$work/said" 2>&1 || rc=$?
 check "the probes: the run fails" '[ $rc = 1 ]'
-check "a write that keeps old times" \
-  'said "WritesIntoTheCopyKeepingOldTimes failed as uid 65534 $s: wrote into the copy: README \(changed\), added \(added\), gone \(removed\)"'
+check "writes into the copy that keep old times" \
+  'said "WritesIntoTheCopyKeepingOldTimes failed as uid 65534 $s: wrote into the copy: \.aaa-added \(added\), \.gitignore \(changed\), README \(changed\), added \(added\), gone \(removed\)"'
+check "an extended attribute" 'said "SetsAnExtendedAttribute failed as uid 65534 $s: wrote into the copy: README \(changed\)"'
+check "an ACL" 'said "SetsAnAcl failed as uid 65534 $s: wrote into the copy: README \(changed\)"'
+check "files left in its HOME, its TMPDIR and the machine's temporary folders" \
+  'said "LeavesFilesInItsHomeAndMachineFolders failed as uid 65534 $s: left files outside its work folder: \\\$HOME/\.cache, \\\$TMPDIR/left, /dev/shm/$mark, /tmp/$mark, /var/tmp/$mark"'
+check "the machine's temporary folders: nothing of the probes" \
+  '[ ! -e /tmp/$mark ] && [ ! -e /var/tmp/$mark ] && [ ! -e /dev/shm/$mark ]'
+check "a folder of the machine that anyone may write: read-only to the test" \
+  'said "WritesIntoAFolderOfEveryone failed as uid 65534 $s: exit code 1" && grep -qF "Read-only file system" "$work/said" &&
+   [ -z "$(ls -A "$everyone")" ]'
 check "processes left with a cleared environment" \
   'said "LeavesProcessesWithAClearedEnvironment failed as uid 65534 $s: left running: [0-9]+ sleep 4[12], [0-9]+ sleep 4[12] \(ended\)" &&
    grep "^scripts-as-user: LeavesProcesses" "$work/said" | grep -q "sleep 41.*sleep 42\|sleep 42.*sleep 41"'
+check "a process whose main thread ended" \
+  'said "LeavesAProcessWhoseMainThreadEnded failed as uid 65534 $s: left running: [0-9]+ .*/main-thread-ends \(ended\)"'
 check "a sudo call" 'said "CallsSudo failed as uid 65534 $s: called sudo: sudo true"'
+check "a sudo call, its notes emptied" 'said "CallsSudoAndEmptiesItsNotes failed as uid 65534 $s: called sudo: sudo true"'
+check "files left for the next: the test that left them" \
+  'said "PoisonsTheNext failed as uid 65534 $s: left files outside its work folder: \\\$HOME/poison, \\\$TMPDIR/poison; wrote into the copy: poison \(added\)"'
+check "files left for the next: the next" 'said "FindsNoPoison passed as uid 65534 $s"'
 check "an exit code, and what the test said" \
   'said "EndsWithItsOwnCode failed as uid 65534 $s: exit code 3" && grep -qxF "  a reason of its own" "$work/said"'
 check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its bound of 2 s; left running: [0-9]+ sleep 300 \(ended\)"'
 check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
 check "the failed, named last" \
-  'said "5 failed as uid 65534: WritesIntoTheCopyKeepingOldTimes LeavesProcessesWithAClearedEnvironment CallsSudo EndsWithItsOwnCode Hangs"'
+  'said "12 failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode Hangs"'
 check "the probes: its folder removed" '[ -z "$(ls -A "$work/tmp")" ]'
 left=$(for f in /proc/[0-9]*; do
          case $(readlink "$f/cwd" 2>/dev/null) in "$repo"|"$repo"/*) echo "${f#/proc/} $(tr '\0' ' ' <"$f/cmdline")" ;; esac

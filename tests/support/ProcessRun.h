@@ -5,14 +5,19 @@
 
 #include "support/Files.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -79,14 +84,27 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
     return r;
 }
 
-// A fresh folder below the system temporary folder, removed by the destructor.
+// A fresh folder of its own below the system temporary folder (TMPDIR), removed by the destructor:
+// made where nothing was, under a name no other user can foresee (mkdtemp: mode 700), so that
+// nothing another user plants in a shared /tmp is removed, followed or taken for it.
 class TempDir {
 public:
     explicit TempDir(const std::string& tag) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("mirt-" + tag + "-" + std::to_string(processId()) + "-" + std::to_string(counter()++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        const auto base = std::filesystem::temp_directory_path() / ("mirt-" + tag + "-");
+#ifdef _WIN32
+        std::random_device random;
+        for (;;) {
+            const std::uint64_t draw = (std::uint64_t{random()} << 32) | random();
+            path_ = base;
+            path_ += std::to_string(draw);
+            if (std::filesystem::create_directory(path_)) break;
+        }
+#else
+        std::string made = base.string() + "XXXXXX";
+        if (::mkdtemp(made.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + made);
+        path_ = made;
+#endif
     }
     ~TempDir() {
         std::error_code ec;
@@ -99,17 +117,6 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
-    static long processId() {
-#ifdef _WIN32
-        return ::_getpid();
-#else
-        return ::getpid();
-#endif
-    }
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
     std::filesystem::path path_;
 };
 

@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
-
-#include "support/Files.h"
+#include "support/ProcessRun.h"
 
 namespace {
 
@@ -25,12 +23,7 @@ std::string schema(const std::string& content, const std::string& imports = "") 
 
 class Generator : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mirt-xsdbind-test-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        writeFile(dir_ / "config.txt", "package t.p_1 stage/a.xsd\n");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { writeFile(dir_ / "config.txt", "package t.p_1 stage/a.xsd\n"); }
 
     int run() {
         std::string cmd = "'" + std::string(MIRT_XSDBIND_BINARY) + "' '" + (dir_ / "config.txt").string() + "' '" +
@@ -40,7 +33,8 @@ protected:
     }
     std::string manifest() { return slurp(dir_ / "out/manifest/t.p_1.txt"); }
 
-    fs::path dir_;
+    const mirt::testing::TempDir root_{"xsdbind"};
+    const fs::path dir_ = root_.path();
 };
 
 TEST_F(Generator, ChangedSchemaChangesTheManifest) {

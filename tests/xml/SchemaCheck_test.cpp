@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "reading/SchemaCheckStep.h"
 #include "app/ResourceAccessXmlValidationService.h"
+#include "support/ProcessRun.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/ReportInput.h"
 #include "xml/XmlInputSafety.h"
@@ -86,8 +87,9 @@ protected:
 };
 std::unique_ptr<ResourceAccessXmlValidationService> SchemaCheck::service_;
 
-std::string localFile(const std::string& name, const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / name;
+// a file of `text` in the test's folder
+std::string localFile(const mirt::testing::TempDir& dir, const std::string& name, const std::string& text) {
+    const fs::path path = dir / name;
     std::ofstream(path) << text;
     return path.string();
 }
@@ -96,10 +98,11 @@ enum class Outcome { VALID, INVALID, UNREADABLE };
 
 TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
     // a schema on the local disk that would accept anything named "r"
+    const mirt::testing::TempDir dir("schema-check");
     const std::string looseSchema = localFile(
-        "mirt-loose.xsd",
+        dir, "loose.xsd",
         R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:main"><xs:element name="r"/></xs:schema>)");
-    const std::string secret = localFile("mirt-secret.txt", "<kind>A</kind>");
+    const std::string secret = localFile(dir, "secret.txt", "<kind>A</kind>");
     const std::string xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
     const struct {
         const char* name;

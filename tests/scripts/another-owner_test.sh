@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The scripts that build or run in the clone (those of scripts/, bench/run and fuzz/run that source
+# scripts/jobs.sh), in a copy of them with every command that does work stood in for (noting each
+# call, failing) and id saying uid 0: run through sudo (SUDO_USER another user), each refuses at once
+# in one line that names it, the user to run it as and how, runs nothing and makes no folder; run by
+# root itself (SUDO_USER root, or none), each goes on. The scripts of a configured build/ (the set-up
+# too) say an entry of it the caller cannot write (a folder: Testing/, packages/, notices/, bench/;
+# a file: bench-build.log), as a run through sudo leaves root's, in one line of their own naming it
+# and its owner, running nothing.
+#   another-owner_test.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=${2:?a work folder of its own}
+rm -rf "$work"
+root="$work/проект с пробелом, 'кавычкой' и \$HOME"
+mkdir -p "$root" "$work/bin"
+scripts=$(cd "$source_dir" && grep -lx '\. scripts/jobs\.sh' scripts/* bench/run fuzz/run)
+(cd "$source_dir" && tar -cf - scripts bench/run fuzz/run) | tar -xf - -C "$root"
+# what writes apt's sources, stood in for too
+printf '#!/bin/sh\necho "deb-src $*" >>"$STATE/calls"\nexit 1\n' >"$root/scripts/deb-src"
+for command in apt-get apt-cache apt-config dpkg-query sudo cmake ctest cpack fakeroot ninja c++ g++ clang clang++ \
+               x86_64-w64-mingw32-g++-posix wine wine64 wineserver taskset; do
+  printf '#!/bin/sh\necho "%s $*" >>"$STATE/calls"\nexit 1\n' "$command" >"$work/bin/$command"
+done
+# id: uid 0 where $STATE/uid-0 is
+cat >"$work/bin/id" <<'EOF'
+#!/usr/bin/env bash
+[ "$*" != -u ] || [ ! -f "$STATE/uid-0" ] || { echo 0; exit 0; }
+exec "$REAL_ID" "$@"
+EOF
+chmod +x "$work/bin/"*
+export PATH="$work/bin:$PATH" STATE=$work REAL_ID=$(command -v id) MIRT_LOG_DIR=$work/logs
+unset BUILD_DIR SUDO_USER
+
+script=""
+. "$source_dir/tests/scripts/script-runs.sh"
+# those that ask for sudo themselves where they need it (apt, the deb-src entries)
+asks=" setup build-xerces build-windows test-asan test-tsan bench/run fuzz/run "
+
+touch "$work/uid-0"
+for name in $scripts; do
+  script=$root/$name
+  short=${name#scripts/}
+  rm -rf "$work/calls" "$root/build" "$root/build-windows" "$root/build-fuzz"
+  export SUDO_USER=someone
+  run
+  expected="$short: run through sudo, which would leave root's files in the clone: run ./$name as someone"
+  [[ $asks != *" $short "* ]] || expected+=", it asks for sudo itself where it needs it"
+  check "$name through sudo: refused at once in one line" '[ $rc = 1 ] && [ "$(cat "$work/said")" = "$expected" ]'
+  check "$name through sudo: nothing run, nothing made" \
+    '[ ! -e "$work/calls" ] && [ ! -e "$root/build" ] && [ ! -e "$root/build-windows" ] && [ ! -e "$root/build-fuzz" ]'
+  for by in root ""; do
+    if [ -n "$by" ]; then export SUDO_USER=$by; else unset SUDO_USER; fi
+    rm -rf "$work/calls"
+    run
+    check "$name by root${by:+ through sudo}: it goes on" '! grep -qF "run through sudo" "$work/said"'
+  done
+  unset SUDO_USER
+done
+rm -f "$work/uid-0"
+[ "$(wc -w <<<"$scripts")" -ge 10 ] || { echo "only these scripts source scripts/jobs.sh: $scripts" >&2; failed=1; }
+
+# an entry of build/ the caller cannot write (root writes any)
+if [ $EUID = 0 ]; then
+  echo "another-owner_test: as root, who writes every folder: an entry that cannot be written is tried as another user (.ci/scripts-as-user)" >&2
+else
+  me=$(id -un 2>/dev/null) || me="uid $(id -u)"
+  rm -rf "$root/build"
+  mkdir -p "$root/build/Testing/Temporary" "$root/build/packages" "$root/build/notices/man-en" "$root/build/bench"
+  touch "$root/build/CMakeCache.txt" "$root/build/bench-build.log"
+  for name in scripts/setup scripts/test scripts/package bench/run; do
+    script=$root/$name
+    for entry in Testing packages notices bench bench-build.log; do
+      path=$root/build/$entry
+      if [ -d "$path" ]; then chmod 555 "$path"; what="cannot write in build/$entry"; else chmod 444 "$path"; what="cannot write build/$entry"; fi
+      rm -f "$work/calls"
+      run
+      if [ -d "$path" ]; then chmod 755 "$path"; else chmod 644 "$path"; fi
+      check "$name with build/$entry unwritable" \
+        '[ $rc = 1 ] && [ "$(cat "$work/said")" = "${name#scripts/}: $what (its owner: $(stat -c %U "$path"); you: $me)" ] && [ ! -e "$work/calls" ]'
+    done
+  done
+fi
+
+left=$(left_running)
+check "nothing is left running ($left)" '[ -z "$left" ]'
+# shellcheck disable=SC2046
+[ -z "$left" ] || kill -KILL $(cut -d' ' -f1 <<<"$left") 2>/dev/null || true
+rm -rf "$work"
+exit $failed
