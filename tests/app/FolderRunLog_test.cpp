@@ -47,6 +47,7 @@ std::vector<LogLine> logLines(const fs::path& logFile) {
     std::vector<LogLine> lines;
     std::istringstream in(fromCp1251(slurp(logFile)));
     for (std::string text; std::getline(in, text);) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();  // the line ends of Windows
         std::smatch m;
         if (!std::regex_match(text, m, line)) continue;
         const long long ms =
