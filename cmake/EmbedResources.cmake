@@ -103,6 +103,26 @@ const std::size_t kCompiledGrammarCount = 0;
   target_sources(${target} PRIVATE "${_out}")
 endfunction()
 
+# The embedded dictionary files packed at build time (tools/dictionary-pack: the records the
+# checker's JSON reader gives for each, or its failure), so that the start reads the packed forms
+# instead of parsing the JSON; one generated source holds them
+# (mirt::resources::findPackedDictionary). The forms are the same bytes on every system (fixed
+# widths, little-endian), so a cross build makes them with the tool of the build machine.
+function(mirt_embed_packed_dictionaries target)
+  set(_out "${CMAKE_BINARY_DIR}/generated/PackedDictionaryTable.cpp")
+  set(_blobs "${CMAKE_BINARY_DIR}/dictionaries")
+  file(GLOB _json CONFIGURE_DEPENDS "${MIRT_DICTIONARY_DIR}/*.json")
+  set(_command "${_out}" "${_blobs}" "${MIRT_DICTIONARY_DIR}")
+  add_custom_command(
+    OUTPUT "${_out}"
+    COMMAND mirt-dictionary-pack ${_command}
+    DEPENDS mirt-dictionary-pack ${_json}
+    COMMENT "Packing the dictionaries"
+    VERBATIM)
+  mirt_note_generator(mirt-dictionary-pack COMMAND ${_command} INPUTS "${MIRT_DICTIONARY_DIR}")
+  target_sources(${target} PRIVATE "${_out}")
+endfunction()
+
 # The element path table of the embedded settings, read at build time into a generated source of
 # the target (see tools/settings-table), from the staged settings (a byproduct of the embedding).
 function(mirt_prebuild_settings target)
