@@ -7,19 +7,24 @@ namespace mirt::protocol {
 std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
+    // the runs between the bytes that may change go in whole
+    std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c != '<' && c != '>' && c != '\xC2') continue;
+        if (c == '\xC2' && !(i + 1 < text.size() && text[i + 1] == '\xA0')) continue;
+        out.append(text, run, i - run);
         if (c == '<') {
             out += "\u2039";
         } else if (c == '>') {
             out += "\u203A";
-        } else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+        } else {
             out += ' ';
             ++i;
-        } else {
-            out += c;
         }
+        run = i + 1;
     }
+    out.append(text, run, text.size() - run);
     return std::string(values::trimControl(out));
 }
 
