@@ -1,18 +1,41 @@
 #include "protocol/DictionaryMapper.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "values/Trim.h"
 
 namespace mirt::protocol {
 
+namespace {
+
+// Where the next of the byte stands at or after `from`, or the end.
+std::size_t next(std::string_view text, char byte, std::size_t from) {
+    const void* at = std::memchr(text.data() + from, byte, text.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : text.size();
+}
+
+}  // namespace
+
 std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
-    // the runs between the bytes that may change go in whole
+    // the runs between the bytes that change go in whole: each of "<", ">" and the first byte of a
+    // no-break space is looked for ahead, again only once passed
+    std::size_t open = next(text, '<', 0), close = next(text, '>', 0), space = next(text, '\xC2', 0);
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    while (true) {
+        const std::size_t i = std::min({open, close, space});
+        if (i == text.size()) break;
         const char c = text[i];
-        if (c != '<' && c != '>' && c != '\xC2') continue;
-        if (c == '\xC2' && !(i + 1 < text.size() && text[i + 1] == '\xA0')) continue;
+        if (c == '\xC2') {
+            space = next(text, '\xC2', i + 1);
+            if (i + 1 == text.size() || text[i + 1] != '\xA0') continue;
+        } else if (c == '<') {
+            open = next(text, '<', i + 1);
+        } else {
+            close = next(text, '>', i + 1);
+        }
         out.append(text, run, i - run);
         if (c == '<') {
             out += "\u2039";
@@ -20,7 +43,8 @@ std::string DictionaryMapper::clearCheckCondition(std::string_view text) {
             out += "\u203A";
         } else {
             out += ' ';
-            ++i;
+            run = i + 2;
+            continue;
         }
         run = i + 1;
     }
