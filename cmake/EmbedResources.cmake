@@ -58,11 +58,12 @@ function(mirt_embed_resources target)
 endfunction()
 
 # The schema sets of the available formats compiled at build time (tools/grammar) from the staged
-# schemas, so that the start restores them instead of compiling them; one generated source holds
-# them (mirt::resources::findCompiledGrammar). Call after mirt_embed_resources, on the same target.
+# schemas, so that the first report of a format restores its set instead of compiling it; one
+# generated source holds them (mirt::resources::findCompiledGrammar). Call after
+# mirt_embed_resources, on the same target.
 # Xerces' serialized grammars hold values of the width of `long` (8 bytes on Linux, 4 on
 # Windows), so a cross build runs its own build of the tool under the emulator; without one it
-# embeds none and compiles the sets at start.
+# embeds none and compiles each set at the first report of its format.
 function(mirt_embed_compiled_grammars target)
   set(_out "${CMAKE_BINARY_DIR}/generated/CompiledGrammarTable.cpp")
   set(_blobs "${CMAKE_BINARY_DIR}/grammars")

@@ -90,6 +90,7 @@ Application::Application(HashKeySettled, StartOptions&& options,
                          dictionaries::JsonLoader::ResourceFinder&& dictionaryResources)
     : options_(std::move(options)),
       inputFileLoader_(options_.readAhead),
+      efs1ValidationServices_(options_.readAhead.has_value()),
       jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,

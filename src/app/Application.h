@@ -77,9 +77,11 @@ private:
     StartOptions options_;
     // the input, read on a thread of its own from here on when the command has one
     ::mirt::reading::InputFileLoader inputFileLoader_;
-    // the schema sets, each restored at the first report of its format (and Xerces, with its
-    // process-wide XML access, embedded schemas only and no network, started by the first parse
-    // or set); the dictionaries, read from their forms packed at build time by the hook below
+    // the schema sets, each restored at the first report of its format, and Xerces, with its
+    // process-wide XML access (embedded schemas only, no network): started on a kept thread from
+    // here on when the command checks one file and more than one core may be used, else by the
+    // first parse or set; the dictionaries, read from their forms packed at build time by the hook
+    // below
     Efs1ValidationServices efs1ValidationServices_;
     ::mirt::dictionaries::DictionaryJsonReader objectMapper_;
     dictionaries::JsonLoader jsonLoader_;

@@ -1,12 +1,15 @@
 #include "app/MirtEfs1XmlConfiguration.h"
 
 #include "log/Logger.h"
+#include "platform/Process.h"
 #include "resources/EmbeddedResources.h"
 #include "formats/FormatTable.h"
+#include "xml/XercesRuntime.h"
 
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 namespace mirt::app {
 
@@ -80,6 +83,15 @@ bool Efs1ValidationServices::SchemaSet::isCompiled() const {
 Efs1ValidationServices::Efs1ValidationServices() {
     for (const FormatRow& row : kFormatTable) {
         if (row.available) services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
+    }
+}
+
+Efs1ValidationServices::Efs1ValidationServices(bool startXmlAccess) : Efs1ValidationServices() {
+    if (!startXmlAccess || platform::availableCores() < 2) return;
+    try {
+        xmlAccessStarted_ = platform::KeptThreads::shared().start([] { ::mirt::xml::startXerces(); });
+    } catch (const std::system_error&) {
+        // no thread: the first parse or set starts Xerces
     }
 }
 

@@ -5,6 +5,7 @@
 #include "reading/AbstractProcessEfs1.h"
 #include "formats/DocumentFormat.h"
 #include "app/ResourceAccessXmlValidationService.h"
+#include "platform/KeptThreads.h"
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,11 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 class Efs1ValidationServices {
 public:
     Efs1ValidationServices();
+    // The same, and where `startXmlAccess` (the command will check a file) and the process may use
+    // more than one core, Xerces is started from now on on a kept thread, beside the rest of the
+    // start: the first parse or set waits for it there, or starts it itself where that start failed
+    // or no thread could be had. Nothing is started on one core: there it would cost the same.
+    explicit Efs1ValidationServices(bool startXmlAccess);
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
@@ -91,6 +97,7 @@ public:
 private:
     std::array<std::unique_ptr<SchemaSet>, formats::kDocumentFormats.size()> services_;
     bool skippedLogged_ = false;
+    platform::KeptTask<void> xmlAccessStarted_;  // waited for by destruction
 };
 
 // The reading service of every format that has a schema set, over the shared run.

@@ -2,6 +2,8 @@
 
 #include "log/Logger.h"
 
+#include <system_error>
+
 namespace mirt::dictionaries {
 
 namespace {
@@ -9,7 +11,13 @@ const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 }
 
 CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
-    : schedule_(std::move(schedule)), task_(std::move(task)), thread_([this] { run(); }) {}
+    : schedule_(std::move(schedule)), task_(std::move(task)) {
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // no thread to be had: no run is scheduled, and the cache keeps what the start filled it with
+    }
+}
 
 CacheRefreshScheduler::~CacheRefreshScheduler() {
     {

@@ -11,7 +11,8 @@ namespace mirt::dictionaries {
 
 // Runs a task on its own thread at the times of a schedule. The destructor wakes the thread
 // and joins it (waiting only for a run already in progress), so it never holds up the end
-// of the process. A failing run is logged and the schedule goes on.
+// of the process. A failing run is logged and the schedule goes on. Where the system starts no
+// thread for it, nothing is run (the start goes on).
 class CacheRefreshScheduler {
 public:
     CacheRefreshScheduler(CronExpression schedule, std::function<void()> task);
