@@ -31,8 +31,7 @@ namespace mirt::dictionaries {
         const auto& code = std::get<dictionaries::DictionaryVerificationCodes>(*row).verificationCode;
         byCode.emplace_back(code ? std::string_view(*code) : std::string_view(), &row);
     }
-    std::stable_sort(byCode.begin(), byCode.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(byCode.begin(), byCode.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     ::mirt::dictionaries::RecordList sorted;
     sorted.reserve(rows.size());
     for (const auto& [code, row] : byCode) sorted.push_back(std::move(*row));

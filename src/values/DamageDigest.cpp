@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;  // odd: multiplying by it is a bijection
 
-constexpr std::uint64_t step(std::uint64_t state, std::uint64_t word) {
-    return (std::rotl(state, 23) ^ word) * kOdd;
-}
+constexpr std::uint64_t step(std::uint64_t state, std::uint64_t word) { return (std::rotl(state, 23) ^ word) * kOdd; }
 
 }  // namespace
 

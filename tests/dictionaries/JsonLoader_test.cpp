@@ -18,7 +18,8 @@ std::map<DictionaryType, std::string> everyKind(const JsonLoader& loader) {
     for (DictionaryType type : mirt::dictionaries::kDictionaryTypes) {
         try {
             std::string records;
-            for (const auto& record : loader.getDictionary(type)) records += mirt::dictionaries::toString(*record) + "\n";
+            for (const auto& record : loader.getDictionary(type))
+                records += mirt::dictionaries::toString(*record) + "\n";
             out[type] = records;
         } catch (const std::exception& e) {
             out[type] = std::string("failure: ") + e.what();
@@ -38,8 +39,9 @@ TEST(JsonLoader, PackedFormsGiveWhatTheirJsonGives) {
     EXPECT_NE(expected.at(DictionaryType::OKVED).find("DictionaryOKVED(code="), std::string::npos);
     for (DictionaryType type : mirt::dictionaries::kDictionaryTypes) {
         const auto name = mirt::dictionaries::resourcePath(type);
-        if (mirt::resources::find(name))
+        if (mirt::resources::find(name)) {
             EXPECT_TRUE(mirt::resources::findPackedDictionary(name)) << name << " has no packed form";
+        }
     }
 }
 

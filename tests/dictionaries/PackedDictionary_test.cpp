@@ -100,8 +100,8 @@ TEST(PackedDictionary, ADamagedOrForeignFormIsNotUsed) {
     // made for a type of other fields
     EXPECT_FALSE(unpackDictionary(good, DictionaryOKZ::dictionaryClass()));
     const std::vector<DictionaryRecord> okved{DictionaryOKVED{}};
-    EXPECT_FALSE(unpackDictionary(packDictionary(okved, DictionaryOKVED::dictionaryClass()),
-                                  DictionaryOKSM::dictionaryClass()));
+    EXPECT_FALSE(
+        unpackDictionary(packDictionary(okved, DictionaryOKVED::dictionaryClass()), DictionaryOKSM::dictionaryClass()));
 }
 
 // Every embedded file's form holds what the JSON reader gives for it (JsonLoader's test compares

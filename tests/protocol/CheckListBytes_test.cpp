@@ -69,13 +69,20 @@ TEST(CheckListBytes, EveryProtocolGetsTheBytesItIsWrittenAs) {
         const char* variant;
     };
     const Turn turns[] = {
-        {"first", false, true, false, ""},        {"second, kept", false, true, false, ""},
-        {"third, copied", false, true, false, ""}, {"another list", false, true, false, "x"},
-        {"copied again", false, true, false, ""},  {"with errors", false, true, true, ""},
-        {"shallower", false, false, false, ""},   {"shallower again", false, false, false, ""},
-        {"shallower, copied", false, false, false, ""}, {"AF-2", true, true, false, ""},
-        {"AF-2 kept", true, true, false, ""},     {"AF-2 copied", true, true, false, ""},
-        {"copied once more", false, true, false, ""},   {"with errors again", false, true, true, ""},
+        {"first", false, true, false, ""},
+        {"second, kept", false, true, false, ""},
+        {"third, copied", false, true, false, ""},
+        {"another list", false, true, false, "x"},
+        {"copied again", false, true, false, ""},
+        {"with errors", false, true, true, ""},
+        {"shallower", false, false, false, ""},
+        {"shallower again", false, false, false, ""},
+        {"shallower, copied", false, false, false, ""},
+        {"AF-2", true, true, false, ""},
+        {"AF-2 kept", true, true, false, ""},
+        {"AF-2 copied", true, true, false, ""},
+        {"copied once more", false, true, false, ""},
+        {"with errors again", false, true, true, ""},
         {"with errors a third time", false, true, true, ""},
     };
     int n = 0;

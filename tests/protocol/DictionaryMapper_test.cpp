@@ -38,8 +38,15 @@ TEST(DictionaryMapper, CleansAConditionForTheProtocol) {
     } cases[] = {
         {"plain", "Код \"ОКФС\" заполнен", "Код \"ОКФС\" заполнен"},
         {"angle brackets", "<a> и <b>", "\u2039a\u203A и \u2039b\u203A"},
-        {"no-break space", "a\xC2\xA0" "b\xC2\xA0", "a b"},
-        {"other two-byte character after C2", "\xC2\xAB" "цитата\xC2\xBB", "\xC2\xAB" "цитата\xC2\xBB"},
+        {"no-break space",
+         "a\xC2\xA0"
+         "b\xC2\xA0",
+         "a b"},
+        {"other two-byte character after C2",
+         "\xC2\xAB"
+         "цитата\xC2\xBB",
+         "\xC2\xAB"
+         "цитата\xC2\xBB"},
         {"C2 at the end", "a\xC2", "a\xC2"},
         {"controls and blanks trimmed", " \t\n<x>\r ", "\u2039x\u203A"},
         {"empty", "", ""},

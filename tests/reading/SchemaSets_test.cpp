@@ -108,12 +108,15 @@ TEST_F(SchemaSets, EachSetIsRestoredAtItsFirstUse) {
     used->ready();
     EXPECT_EQ(&used->compiled(), restored);
     for (const auto& row : mirt::formats::kFormatTable) {
-        if (const auto* set = services.find(row.format))
+        if (const auto* set = services.find(row.format)) {
             EXPECT_EQ(set->isCompiled(), row.format == DocumentFormat::FORMAT_2026_01_01) << row.name;
+        }
     }
     services.restoreAll();
     for (const auto& row : mirt::formats::kFormatTable) {
-        if (const auto* set = services.find(row.format)) EXPECT_TRUE(set->isCompiled()) << row.name;
+        if (const auto* set = services.find(row.format)) {
+            EXPECT_TRUE(set->isCompiled()) << row.name;
+        }
     }
     // a set never used is never restored, and ends cleanly
     { const mirt::app::Efs1ValidationServices unused; }

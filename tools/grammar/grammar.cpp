@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
                 auto pool = mirt::xml::compileSchemaSet(set.resources, lookup);
                 compiled = mirt::xml::serializeSchemaSet(*pool);
             } catch (const std::exception& e) {
-                std::cerr << "mirt-grammar: " << set.name << " is compiled by the checker instead: " << e.what() << "\n";
+                std::cerr << "mirt-grammar: " << set.name << " is compiled by the checker instead: " << e.what()
+                          << "\n";
                 continue;
             }
             const fs::path blob = fs::absolute(blobDir / (std::string(set.name) + ".bin"));
