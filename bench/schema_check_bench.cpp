@@ -60,6 +60,7 @@ std::optional<std::string> enlarge(const std::string& fixture) {
 }
 
 Setup::Setup() : services(std::make_unique<mirt::app::Efs1ValidationServices>()) {
+    services->restoreAll();  // not within the first measured check
     const auto fixture = readFixture();
     if (!services->find(DocumentFormat::FORMAT_2026_01_01)) {
         skipReason = "the 2026-01-01 schema set is not embedded";

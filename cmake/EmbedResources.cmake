@@ -58,11 +58,12 @@ function(mirt_embed_resources target)
 endfunction()
 
 # The schema sets of the available formats compiled at build time (tools/grammar) from the staged
-# schemas, so that the start restores them instead of compiling them; one generated source holds
-# them (mirt::resources::findCompiledGrammar). Call after mirt_embed_resources, on the same target.
+# schemas, so that the first report of a format restores its set instead of compiling it; one
+# generated source holds them (mirt::resources::findCompiledGrammar). Call after
+# mirt_embed_resources, on the same target.
 # Xerces' serialized grammars hold values of the width of `long` (8 bytes on Linux, 4 on
 # Windows), so a cross build runs its own build of the tool under the emulator; without one it
-# embeds none and compiles the sets at start.
+# embeds none and compiles each set at the first report of its format.
 function(mirt_embed_compiled_grammars target)
   set(_out "${CMAKE_BINARY_DIR}/generated/CompiledGrammarTable.cpp")
   set(_blobs "${CMAKE_BINARY_DIR}/grammars")
@@ -100,6 +101,26 @@ const std::size_t kCompiledGrammarCount = 0;
 }  // namespace mirt::resources::detail
 ]])
   endif()
+  target_sources(${target} PRIVATE "${_out}")
+endfunction()
+
+# The embedded dictionary files packed at build time (tools/dictionary-pack: the records the
+# checker's JSON reader gives for each, or its failure), so that the start reads the packed forms
+# instead of parsing the JSON; one generated source holds them
+# (mirt::resources::findPackedDictionary). The forms are the same bytes on every system (fixed
+# widths, little-endian), so a cross build makes them with the tool of the build machine.
+function(mirt_embed_packed_dictionaries target)
+  set(_out "${CMAKE_BINARY_DIR}/generated/PackedDictionaryTable.cpp")
+  set(_blobs "${CMAKE_BINARY_DIR}/dictionaries")
+  file(GLOB _json CONFIGURE_DEPENDS "${MIRT_DICTIONARY_DIR}/*.json")
+  set(_command "${_out}" "${_blobs}" "${MIRT_DICTIONARY_DIR}")
+  add_custom_command(
+    OUTPUT "${_out}"
+    COMMAND mirt-dictionary-pack ${_command}
+    DEPENDS mirt-dictionary-pack ${_json}
+    COMMENT "Packing the dictionaries"
+    VERBATIM)
+  mirt_note_generator(mirt-dictionary-pack COMMAND ${_command} INPUTS "${MIRT_DICTIONARY_DIR}")
   target_sources(${target} PRIVATE "${_out}")
 endfunction()
 

@@ -90,8 +90,8 @@ Application::Application(HashKeySettled, StartOptions&& options,
                          dictionaries::JsonLoader::ResourceFinder&& dictionaryResources)
     : options_(std::move(options)),
       inputFileLoader_(options_.readAhead),
-      efs1ValidationServices_(Efs1ValidationServices::StartXmlAccessInBackground{}),
-      jsonLoader_(objectMapper_, std::move(dictionaryResources), true),
+      efs1ValidationServices_(options_.readAhead.has_value()),
+      jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
                             std::move(options_.console))),
@@ -101,7 +101,6 @@ Application::Application(HashKeySettled, StartOptions&& options,
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
       mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
-      dictionaryFillPrepared_((mdmCacheService_.prepareInitCache(), true)),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
       elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
       abstractProcessEfs1_(elementPathTable_,
@@ -146,8 +145,6 @@ Application::Application(HashKeySettled, StartOptions&& options,
            .reportIds = reportIds_,
            .outputWriter = fileOutputWriter_}),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
-    // the schema sets: the components above were made while they were restored
-    efs1ValidationServices_.awaitCompiled();
     // every component exists: the dictionary hook, on this thread, before the ready signal
     dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();
 }

@@ -77,9 +77,11 @@ private:
     StartOptions options_;
     // the input, read on a thread of its own from here on when the command has one
     ::mirt::reading::InputFileLoader inputFileLoader_;
-    // process-wide XML access (embedded schemas only, no network), started with the schema sets;
-    // the schema sets and the dictionaries, compiled and read on threads of their own while the
-    // settings are read and logging starts; neither logs until it is awaited in its place below
+    // the schema sets, each restored at the first report of its format, and Xerces, with its
+    // process-wide XML access (embedded schemas only, no network): started on a kept thread from
+    // here on when the command checks one file and more than one core may be used, else by the
+    // first parse or set; the dictionaries, read from their forms packed at build time by the hook
+    // below
     Efs1ValidationServices efs1ValidationServices_;
     ::mirt::dictionaries::DictionaryJsonReader objectMapper_;
     dictionaries::JsonLoader jsonLoader_;
@@ -87,8 +89,7 @@ private:
     std::shared_ptr<log::ConfiguredBackend> logging_;
     bool bannerPrinted_;
     bool startupLogged_;
-    // the formats without a schema check, logged here; the schema sets are awaited once every
-    // component exists, before the dictionary hook
+    // the formats without a schema check, logged here
     bool skippedFormatsLogged_;
     // the ids that run on over the reports of the process
     ::mirt::report::ReportIds reportIds_;
@@ -99,7 +100,6 @@ private:
     ::mirt::dictionaries::NsiRequestService nsiRequestService_;
     dictionaries::CacheConfig cacheConfig_;
     ::mirt::dictionaries::MdmCacheService mdmCacheService_;
-    bool dictionaryFillPrepared_;  // built on a thread of its own until the dictionary hook takes it
     // protocol generation, over the dictionary cache
     protocol::ProtocolGeneration protocolGeneration_;
     // reading: the element path table compiled once, the shared reading run, the reading service

@@ -4,16 +4,12 @@
 #include "platform/Process.h"
 #include "resources/EmbeddedResources.h"
 #include "formats/FormatTable.h"
+#include "xml/XercesRuntime.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cstddef>
 #include <exception>
-#include <future>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 
 namespace mirt::app {
 
@@ -84,80 +80,25 @@ bool Efs1ValidationServices::SchemaSet::isCompiled() const {
     return done_.load(std::memory_order_acquire) && !failure_;
 }
 
-Efs1ValidationServices::Efs1ValidationServices() : Efs1ValidationServices(CompileInBackground{}) { awaitCompiled(); }
-
-Efs1ValidationServices::Efs1ValidationServices(CompileInBackground) {
-    makeSets();
-    startHelpers(compilingThreads());
-}
-
-Efs1ValidationServices::Efs1ValidationServices(StartXmlAccessInBackground) {
-    makeSets();
-    const std::size_t threads = compilingThreads();
-    auto started = std::make_shared<std::promise<void>>();
-    xmlAccessStarted_ = started->get_future().share();
-    auto start = [this, threads, started] {
-        try {
-            xmlAccess_.emplace();
-        } catch (...) {
-            started->set_exception(std::current_exception());
-            return;
-        }
-        started->set_value();
-        if (threads == 0) return;
-        startHelpers(threads - 1);
-        compileRest();
-    };
-    try {
-        starter_ = std::thread(start);
-    } catch (const std::system_error&) {
-        start();  // no thread: Xerces starts here
-    }
-}
-
-Efs1ValidationServices::~Efs1ValidationServices() {
-    next_.store(sets_.size());  // a start that failed before awaiting takes no further set
-    if (starter_.joinable()) starter_.join();
-    joinHelpers();
-}
-
-void Efs1ValidationServices::makeSets() {
+Efs1ValidationServices::Efs1ValidationServices() {
     for (const FormatRow& row : kFormatTable) {
-        if (!row.available) continue;
-        auto& set = services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
-        sets_.push_back(set.get());
+        if (row.available) services_[ordinal(row.format)] = std::make_unique<SchemaSet>(row.format);
     }
 }
 
-std::size_t Efs1ValidationServices::compilingThreads() const {
-    // the sets are compiled side by side, one core left to the caller; each keeps its own failure
-    const std::size_t cores = platform::availableCores();
-    return std::min<std::size_t>(cores > 1 ? cores - 1 : 0, sets_.size());
-}
-
-void Efs1ValidationServices::startHelpers(std::size_t count) {
+Efs1ValidationServices::Efs1ValidationServices(bool startXmlAccess) : Efs1ValidationServices() {
+    if (!startXmlAccess || platform::availableCores() < 2) return;
     try {
-        while (helpers_.size() < count) helpers_.emplace_back([this] { compileRest(); });
+        xmlAccessStarted_ = platform::KeptThreads::shared().start([] { ::mirt::xml::startXerces(); });
     } catch (const std::system_error&) {
-        // fewer threads: the others compile the rest
+        // no thread: the first parse or set starts Xerces
     }
 }
 
-void Efs1ValidationServices::compileRest() {
-    for (std::size_t i; (i = next_.fetch_add(1)) < sets_.size();) {
-        try {
-            sets_[i]->compiled();
-        } catch (...) {
-            // rethrown by awaitCompiled, in table order
-        }
+void Efs1ValidationServices::restoreAll() const {
+    for (const FormatRow& row : kFormatTable) {
+        if (const SchemaSet* set = find(row.format)) set->compiled();
     }
-}
-
-void Efs1ValidationServices::joinHelpers() {
-    for (auto& helper : helpers_) {
-        if (helper.joinable()) helper.join();
-    }
-    helpers_.clear();
 }
 
 void Efs1ValidationServices::logSkippedFormats() {
@@ -169,16 +110,6 @@ void Efs1ValidationServices::logSkippedFormats() {
                       row.schemaSet, row.code);
         }
     }
-}
-
-void Efs1ValidationServices::awaitCompiled() {
-    logSkippedFormats();
-    if (xmlAccessStarted_.valid()) xmlAccessStarted_.get();
-    compileRest();
-    // the starter made the helpers: joined first
-    if (starter_.joinable()) starter_.join();
-    joinHelpers();
-    for (const SchemaSet* set : sets_) set->compiled();
 }
 
 const Efs1ValidationServices::SchemaSet* Efs1ValidationServices::find(DocumentFormat format) const {

@@ -5,21 +5,18 @@
 #include "reading/AbstractProcessEfs1.h"
 #include "formats/DocumentFormat.h"
 #include "app/ResourceAccessXmlValidationService.h"
-#include "xml/XercesRuntime.h"
+#include "platform/KeptThreads.h"
 
 #include <array>
 #include <cstdint>
 #include <atomic>
 #include <exception>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 namespace mirt::app {
 
@@ -39,34 +36,30 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
 std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(
     std::span<const std::string_view> resourceNames, std::optional<std::string_view> compiled);
 
-// The schema-check components of the available formats, made once at start. A format that is not
-// available yet is skipped with a WARN line (it is still recognised, but has no schema check). Every
-// set of an available format is compiled during the start, side by side on the cores the process may
-// use; the first failure in table order fails the start as createValidationService does.
+// The schema-check components of the available formats, made once at start and restored each at
+// its first use. A format that is not available yet is skipped with a WARN line (it is still
+// recognised, but has no schema check). Nothing is restored or compiled at start and no thread is
+// started: a set is restored by the first report of its format, on that report's thread (one
+// restore however many threads ask at once), and a format no report uses is never restored; nor
+// is Xerces started (mirt::xml::startXerces) before a set or a parse needs it.
 class Efs1ValidationServices {
 public:
-    // Makes the sets and compiles them (awaitCompiled).
     Efs1ValidationServices();
-    // Makes the sets and starts compiling them on threads of their own, one core left to the
-    // caller; awaitCompiled ends the start.
-    struct CompileInBackground {};
-    explicit Efs1ValidationServices(CompileInBackground);
-    // The same, and Xerces is started (mirt::xml::XercesRuntime, owned here) on the first
-    // compiling thread instead of the caller's, which goes on with its own start meanwhile. The
-    // caller uses no Xerces until awaitCompiled returned; a failure to start it is thrown there.
-    struct StartXmlAccessInBackground {};
-    explicit Efs1ValidationServices(StartXmlAccessInBackground);
-    ~Efs1ValidationServices();  // waits for the compiling threads
+    // The same, and where `startXmlAccess` (the command will check a file) and the process may use
+    // more than one core, Xerces is started from now on on a kept thread, beside the rest of the
+    // start: the first parse or set waits for it there, or starts it itself where that start failed
+    // or no thread could be had. Nothing is started on one core: there it would cost the same.
+    explicit Efs1ValidationServices(bool startXmlAccess);
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;
 
-    // Logs the skipped formats (once: here or in awaitCompiled, whichever comes first).
+    // Logs the skipped formats (once).
     void logSkippedFormats();
-    // Logs the skipped formats, compiles on this thread what no other has taken and waits for the
-    // rest; throws the first failure in table order.
-    void awaitCompiled();
+    // Restores (or compiles) every available set now, on this thread; throws the first failure in
+    // table order. For tests and benchmarks that want them ready.
+    void restoreAll() const;
 
-    // The schema set of one format, compiled once by its first user.
+    // The schema set of one format, restored once by its first user.
     class SchemaSet final : public ::mirt::xml::XmlValidationService {
     public:
         // Restored from its form compiled at build time, when the build embeds one.
@@ -78,10 +71,12 @@ public:
             : resourceNames_(resourceNames), compiled_(compiled) {}
 
         // The compiled component; throws createValidationService's failure, every time, when the
-        // set does not compile. Callers of several threads at once compile it once.
+        // set does not compile. Callers of several threads at once restore it once, the first of
+        // them on its own thread while the others wait.
         const ResourceAccessXmlValidationService& compiled() const;
         bool isCompiled() const;
 
+        void ready() const override { compiled(); }
         void validate(std::string_view document) const override { compiled().validate(document); }
         void validate(std::string_view document, xercesc::DefaultHandler& reading) const override {
             compiled().validate(document, reading);
@@ -100,20 +95,9 @@ public:
     const SchemaSet* find(formats::DocumentFormat format) const;
 
 private:
-    void makeSets();
-    std::size_t compilingThreads() const;
-    void startHelpers(std::size_t count);
-    void compileRest();
-    void joinHelpers();
-
-    std::optional<::mirt::xml::XercesRuntime> xmlAccess_;  // outlives the sets below
-    std::thread starter_;                                  // starts Xerces, then compiles
-    std::shared_future<void> xmlAccessStarted_;
     std::array<std::unique_ptr<SchemaSet>, formats::kDocumentFormats.size()> services_;
-    std::vector<const SchemaSet*> sets_;  // the sets to compile, in table order
-    std::atomic<std::size_t> next_{0};    // the next of sets_ that no thread has taken
     bool skippedLogged_ = false;
-    std::vector<std::thread> helpers_;
+    platform::KeptTask<void> xmlAccessStarted_;  // waited for by destruction
 };
 
 // The reading service of every format that has a schema set, over the shared run.

@@ -23,13 +23,19 @@ namespace mirt::dictionaries {
             return !list || list->find(needle) == std::string::npos;
         });
     }
-    // code-point order of UTF-8 texts is their byte order
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        const auto& x = std::get<dictionaries::DictionaryVerificationCodes>(*a).verificationCode;
-        const auto& y = std::get<dictionaries::DictionaryVerificationCodes>(*b).verificationCode;
-        return std::string_view(x ? *x : std::string()) < std::string_view(y ? *y : std::string());
-    });
-    return rows;
+    // code-point order of UTF-8 texts is their byte order; an absent code sorts as the empty one.
+    // Sorted by the codes taken out once, not read from the records at every comparison.
+    std::vector<std::pair<std::string_view, ::mirt::dictionaries::RecordPtr*>> byCode;
+    byCode.reserve(rows.size());
+    for (auto& row : rows) {
+        const auto& code = std::get<dictionaries::DictionaryVerificationCodes>(*row).verificationCode;
+        byCode.emplace_back(code ? std::string_view(*code) : std::string_view(), &row);
+    }
+    std::stable_sort(byCode.begin(), byCode.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ::mirt::dictionaries::RecordList sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [code, row] : byCode) sorted.push_back(std::move(*row));
+    return sorted;
 }
 
 }  // namespace mirt::dictionaries

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "dictionaries/DictionaryRecords.h"
 
@@ -36,6 +37,8 @@ public:
     virtual std::string_view dictionaryName() const = 0;
     virtual std::span<const DictionaryField> fields() const = 0;
     virtual DictionaryRecord create() const = 0;
+    // A new empty record of the type at the end of `records`, made in place.
+    virtual DictionaryRecord& emplaceInto(std::vector<DictionaryRecord>& records) const = 0;
     virtual bool holds(const DictionaryRecord& record) const = 0;
     virtual FieldValue get(const DictionaryRecord& record, std::size_t field) const = 0;
     virtual void setText(DictionaryRecord& record, std::size_t field, std::string value) const = 0;

@@ -62,6 +62,9 @@ public:
     std::string_view dictionaryName() const override { return R::Name; }
     std::span<const DictionaryField> fields() const override { return fields_; }
     DictionaryRecord create() const override { return R{}; }
+    DictionaryRecord& emplaceInto(std::vector<DictionaryRecord>& records) const override {
+        return records.emplace_back(std::in_place_type<R>);
+    }
     bool holds(const DictionaryRecord& record) const override { return std::holds_alternative<R>(record); }
 
     FieldValue get(const DictionaryRecord& record, std::size_t i) const override {

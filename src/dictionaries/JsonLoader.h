@@ -1,12 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <future>
-#include <mutex>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "dictionaries/CacheEntry.h"
 #include "dictionaries/DictionaryJsonReader.h"
@@ -14,17 +10,17 @@
 
 namespace mirt::dictionaries {
 
-// Reads one embedded dictionary file into records, anew on every call. Read ahead, every kind is
-// read once on a thread of its own from construction on: the first call for a kind takes those
-// records (or that failure), later calls read anew.
+// Reads one embedded dictionary file into records, anew on every call. The embedded files are
+// read from their packed forms, made from them at build time (PackedDictionary.h), which give the
+// records or the failure that reading the JSON gives, for a fraction of the work; a file without a
+// usable form (none made, or damaged) is read from its JSON. Files of another finder are read
+// from their JSON.
 class JsonLoader {
 public:
     using ResourceFinder = std::function<std::optional<std::string_view>(std::string_view)>;
 
-    // The finder defaults to the embedded resources.
-    explicit JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder = {},
-                        bool readAhead = false);
-    ~JsonLoader();  // waits for the reading ahead
+    // The finder defaults to the embedded resources (and their packed forms).
+    explicit JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder = {});
     JsonLoader(const JsonLoader&) = delete;
     JsonLoader& operator=(const JsonLoader&) = delete;
 
@@ -32,13 +28,9 @@ public:
     ::mirt::dictionaries::RecordList getDictionary(DictionaryType type) const;
 
 private:
-    ::mirt::dictionaries::RecordList read(DictionaryType type) const;
-
     const ::mirt::dictionaries::DictionaryJsonReader& objectMapper_;
+    bool packed_;  // the embedded files: their packed forms first (set before the finder is taken)
     ResourceFinder finder_;
-    mutable std::mutex aheadMutex_;
-    mutable std::array<std::future<::mirt::dictionaries::RecordList>, kDictionaryTypes.size()> ahead_;
-    std::thread reader_;
 };
 
 }  // namespace mirt::dictionaries

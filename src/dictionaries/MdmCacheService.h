@@ -21,19 +21,12 @@ public:
 
     // Start-up fill on the calling thread; a failure leaves the cache as it was and propagates.
     void initCache();
-    // Builds the start-up fill's entries on a thread of its own from now on (nothing is logged
-    // there): initCache then logs as always and takes them when every one was built, and builds
-    // them itself otherwise (so that a failure is met, and logged, in its place).
-    void prepareInitCache();
 
     std::vector<MdmGenerateBuilder> cacheConfig() const override;
     void checkCache(const MdmGenerateBuilder& request) const override;
 
 private:
-    struct PreparedFill;
-
     const AbstractCacheConfig& abstractCacheConfig_;
-    std::unique_ptr<PreparedFill> prepared_;            // the start-up fill built ahead
     std::unique_ptr<CacheRefreshScheduler> scheduler_;  // last: stopped first
 };
 

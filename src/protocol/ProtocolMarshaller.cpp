@@ -41,7 +41,7 @@ struct NoticeLayout<records::UppAf2Form> {
 
 class TreeWriter {
 public:
-    explicit TreeWriter(std::string& out) : w_(out) {}
+    explicit TreeWriter(std::string& out, CheckListBytes* checkLists = nullptr) : w_(out), checkLists_(checkLists) {}
 
     void start(std::string_view prefix, std::string_view name) {
         name_.assign(prefix);
@@ -107,10 +107,19 @@ public:
     }
     template <class F>
     void result(const records::ResultXmlT<F>& r) {
+        // a list that found nothing is most often the one of the protocol before
+        CheckListBytes::Use use;
+        if (checkLists_ && CheckListBytes::passes(r)) use = checkLists_->use(w_.depth(), r);
+        if (use.bytes) {
+            w_.writtenElement(*use.bytes);
+            return;
+        }
+        const std::size_t at = w_.childStart();
         start(kTypes, "Результат");
         if (r.blockValidationXmlList)
             for (const auto& b : *r.blockValidationXmlList) block(b);
         end();
+        if (use.keep) checkLists_->keep(w_.depth(), r, std::string(w_.since(at)));
     }
     template <class F>
     void file(const records::FileXmlT<F>& f) {
@@ -372,6 +381,7 @@ private:
     static const records::EdZmtUppXml* embeddedProtocol(const records::uuonPuAf2::UppoXml& u) { return u.edzmt.get(); }
 
     XmlStreamWriter w_;
+    CheckListBytes* checkLists_;
     std::string name_;
     // Prefix of the protocol's own namespace: none in a protocol document.
     std::string_view main_ = "";
@@ -381,19 +391,19 @@ private:
 }  // namespace
 
 void ProtocolMarshaller::marshal(const records::EdKdlUppXml& document, std::string& out) const {
-    TreeWriter(out).document(document, namespaceBase_);
+    TreeWriter(out, checkLists_.get()).document(document, namespaceBase_);
 }
 
 void ProtocolMarshaller::marshal(const records::EdZmtUppXml& document, std::string& out) const {
-    TreeWriter(out).document(document, namespaceBase_);
+    TreeWriter(out, checkLists_.get()).document(document, namespaceBase_);
 }
 
 void ProtocolMarshaller::marshal(const records::EdKdlUuonPuXml& document, std::string& out) const {
-    TreeWriter(out).notice(document, namespaceBase_);
+    TreeWriter(out, checkLists_.get()).notice(document, namespaceBase_);
 }
 
 void ProtocolMarshaller::marshal(const records::EdZmtUuonPuXml& document, std::string& out) const {
-    TreeWriter(out).notice(document, namespaceBase_);
+    TreeWriter(out, checkLists_.get()).notice(document, namespaceBase_);
 }
 
 void ProtocolMarshaller::marshal(const records::rps::RezprmuchRequestXml& document, std::string& out) const {

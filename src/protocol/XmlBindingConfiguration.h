@@ -26,7 +26,8 @@ concept BoundRoot = std::same_as<Root, records::EdKdlUppXml> || std::same_as<Roo
 template <BoundRoot Root>
 class Marshaller {
 public:
-    explicit Marshaller(std::string namespaceBase) : writer_(std::move(namespaceBase)) {}
+    explicit Marshaller(std::string namespaceBase, std::shared_ptr<CheckListBytes> checkLists = nullptr)
+        : writer_(std::move(namespaceBase), std::move(checkLists)) {}
 
     void setFragment(bool on) { fragment_ = on; }
     void setEncoding(std::string encoding) { encoding_ = std::move(encoding); }
@@ -44,15 +45,16 @@ private:
 };
 
 // Makes the document marshallers over one namespace base; each call a new one, with
-// formatted output on.
+// formatted output on. They share (as do the copies of the configuration) the check lists kept to
+// be copied (CheckListBytes).
 class XmlBindingConfiguration {
 public:
     explicit XmlBindingConfiguration(std::string namespaceBase = MIRT_NS_BASE)
-        : namespaceBase_(std::move(namespaceBase)) {}
+        : namespaceBase_(std::move(namespaceBase)), checkLists_(std::make_shared<CheckListBytes>()) {}
 
     template <BoundRoot Root>
     Marshaller<Root> getMarshaller() const {
-        Marshaller<Root> marshaller(namespaceBase_);
+        Marshaller<Root> marshaller(namespaceBase_, checkLists_);
         marshaller.setFormattedOutput(true);
         return marshaller;
     }
@@ -73,6 +75,7 @@ public:
 
 private:
     std::string namespaceBase_;
+    std::shared_ptr<CheckListBytes> checkLists_;
 };
 
 extern template class Marshaller<records::EdKdlUppXml>;

@@ -117,13 +117,27 @@ void XmlStreamWriter::closeStartTag() {
     }
 }
 
-void XmlStreamWriter::startElement(std::string_view qualifiedName) {
+std::size_t XmlStreamWriter::childStart() {
     if (!stack_.empty()) {
         Open& parent = stack_.back();
         if (parent.hasText) throw std::logic_error("XmlStreamWriter: child element after text");
         parent.hasChildren = true;
     }
     closeStartTag();
+    return out_.size();
+}
+
+void XmlStreamWriter::writtenElement(std::string_view bytes) {
+    childStart();
+    // room for what follows too, a part of the element's size, so that the output is not copied
+    // again as it grows (room not written takes no memory)
+    if (const std::size_t room = out_.size() + bytes.size() + bytes.size() / 4; out_.capacity() < room)
+        out_.reserve(room);
+    out_ += bytes;
+}
+
+void XmlStreamWriter::startElement(std::string_view qualifiedName) {
+    childStart();
     out_ += '\n';
     out_.append(stack_.size() * 4, ' ');
     out_ += '<';

@@ -25,6 +25,15 @@ public:
     // Closes what is open and ends the document with a line feed.
     void endDocument();
 
+    // Elements written once and copied. childStart: the place in the output where the next child
+    // of the open element begins (its start tag closed); the bytes from there to the end of that
+    // child (since) are what writtenElement takes, as startElement to endElement would write them,
+    // for a child at the same depth (elements open).
+    std::size_t depth() const { return stack_.size(); }
+    std::size_t childStart();
+    std::string_view since(std::size_t at) const { return std::string_view(out_).substr(at); }
+    void writtenElement(std::string_view bytes);
+
     // The two escaping rules of the protocol. Both write a character that XML 1.0 does not allow,
     // and each byte that is no UTF-8, as U+FFFD; an attribute value keeps a tab as "&#9;".
     static void appendEscapedText(std::string& out, std::string_view value);

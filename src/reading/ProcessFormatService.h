@@ -25,8 +25,11 @@ public:
 
     formats::DocumentFormat format() const { return format_; }
 
+    // The schema set is made ready first (restored at the first report of the format): a set that
+    // cannot be made fails the check of the report, not as a report against its schema.
     std::int64_t processEfs1File(const platform::DocumentFile& document, const std::string& processId,
                                  const std::string& currentDocumentUuid, report::Report& report) {
+        validationService_.ready();
         return run_.processEfs1File(validationService_, format_, document.getInputStream(), processId,
                                     currentDocumentUuid, report);
     }
@@ -68,7 +71,9 @@ public:
     // format without built readers). The work may give the memory of bytes it has read back to the
     // document (DocumentFile::giveBackBefore): whatever reads the document otherwise while it lives,
     // or after it, takes them back first.
+    // The schema set is made ready first, on the calling thread; a set that cannot be made throws.
     std::unique_ptr<StartedWork> start(const platform::DocumentFile& document) {
+        validationService_.ready();
         auto check =
             run_.startEfs1File(validationService_, format_, document.getInputStream(), std::nullopt, &document);
         if (!check) return nullptr;

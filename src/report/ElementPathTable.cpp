@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace mirt::report {
 
 namespace {
 
-std::vector<std::string> splitKey(std::string_view key) {
-    std::vector<std::string> parts;
+// the steps of a key, into `parts` (cleared first)
+void splitKey(std::string_view key, std::vector<std::string_view>& parts) {
+    parts.clear();
     std::size_t i = 0;
     while (i < key.size()) {
         if (key[i] == '/') {
@@ -21,11 +23,18 @@ std::vector<std::string> splitKey(std::string_view key) {
         }
         std::size_t j = key.find('/', i);
         if (j == std::string_view::npos) j = key.size();
-        parts.emplace_back(key.substr(i, j - i));
+        parts.push_back(key.substr(i, j - i));
         i = j;
     }
-    return parts;
 }
+
+// What a node of a name is given, made once for each distinct name of the table: most names stand
+// under many parents.
+struct NameForms {
+    values::InternedString name;
+    values::InternedString step;
+    std::u16string name16;
+};
 
 }  // namespace
 
@@ -52,20 +61,37 @@ ElementPathTable::ElementPathTable(const std::unordered_map<std::string, std::st
     }
     // Keys in a fixed order (shorter first, so a prefix exists before its extensions) for stable
     // node numbers.
-    std::map<std::pair<std::size_t, std::string>, const std::string*> ordered;
-    for (const auto& [key, attribute] : mapping) ordered.emplace(std::pair{key.size(), key}, &attribute);
-    for (const auto& [sizeKey, attribute] : ordered) {
-        const std::vector<std::string> parts = splitKey(sizeKey.second);
+    std::vector<std::pair<std::string_view, const std::string*>> ordered;
+    ordered.reserve(mapping.size());
+    for (const auto& [key, attribute] : mapping) ordered.emplace_back(key, &attribute);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+    });
+    nodes_.reserve(ordered.size());
+    std::unordered_map<std::string_view, NameForms> forms;
+    auto formsOf = [&forms](std::string_view part) -> const NameForms& {
+        auto [it, fresh] = forms.try_emplace(part);
+        if (fresh) {
+            std::string step = "/";
+            step += part;
+            it->second = {values::InternedString(part), values::InternedString(step), ::mirt::xml::fromUtf8(part)};
+        }
+        return it->second;
+    };
+    std::vector<std::string_view> parts;
+    for (const auto& [key, attribute] : ordered) {
+        splitKey(key, parts);
         if (parts.empty()) continue;
         std::int32_t parent = kNoNode;
-        for (const std::string& part : parts) {
-            std::int32_t next = child(parent, std::string_view(part));
+        for (const std::string_view part : parts) {
+            std::int32_t next = child(parent, part);
             if (next == kNoNode) {
                 next = static_cast<std::int32_t>(nodes_.size());
+                const NameForms& f = formsOf(part);
                 Node n;
-                n.name = values::InternedString(part);
-                n.step = values::InternedString("/" + part);
-                n.name16 = ::mirt::xml::fromUtf8(part);
+                n.name = f.name;
+                n.step = f.step;
+                n.name16 = f.name16;
                 n.repeated = parent != kNoNode && isRepeatedItem(part, nodes_[static_cast<std::size_t>(parent)].name);
                 nodes_.push_back(std::move(n));
                 (parent == kNoNode ? roots_ : nodes_[static_cast<std::size_t>(parent)].children).push_back(next);
@@ -134,7 +160,7 @@ std::int32_t ElementPathTable::child(std::int32_t parent, std::string_view local
 }
 
 bool ElementPathTable::isRepeatedItem(std::string_view name, std::string_view parentName) const {
-    auto it = collections_.find(std::string(name));
+    auto it = collections_.find(name);
     if (it == collections_.end()) return false;
     return it->second.empty() || std::find(it->second.begin(), it->second.end(), parentName) != it->second.end();
 }

@@ -55,8 +55,12 @@ private:
     std::vector<Node> nodes_;
     std::vector<std::int32_t> roots_;
     std::vector<std::int32_t> rootSlots_;  // places in roots_ by name, as Node::childSlots
-    // element name -> parent names (empty: under any parent)
-    std::unordered_map<std::string, std::vector<std::string>> collections_;
+    // element name -> parent names (empty: under any parent); found by a name's view
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> collections_;
 };
 
 }  // namespace mirt::report

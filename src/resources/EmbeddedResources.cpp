@@ -38,4 +38,12 @@ std::optional<std::string_view> findCompiledGrammar(std::string_view schemaSet) 
     return std::nullopt;
 }
 
+std::optional<std::string_view> findPackedDictionary(std::string_view name) {
+    for (std::size_t i = 0; i < detail::kPackedDictionaryCount; ++i) {
+        const detail::ResourceEntry& e = detail::kPackedDictionaryTable[i];
+        if (nameOf(e) == name) return std::string_view(e.begin, static_cast<std::size_t>(e.end - e.begin));
+    }
+    return std::nullopt;
+}
+
 }  // namespace mirt::resources

@@ -18,6 +18,8 @@ extern const ResourceEntry kResourceTable[];
 extern const std::size_t kResourceCount;
 extern const ResourceEntry kCompiledGrammarTable[];
 extern const std::size_t kCompiledGrammarCount;
+extern const ResourceEntry kPackedDictionaryTable[];
+extern const std::size_t kPackedDictionaryCount;
 }  // namespace detail
 
 // Embedded files under their resource names ("application.yaml", "schema/xsd/...").
@@ -33,5 +35,10 @@ std::vector<std::string_view> names();
 // The schema set compiled at build time, by the set's name ("FORMAT_2026"): the form
 // mirt::xml::serializeSchemaSet writes. None in a cross build, nor for a set that did not compile.
 std::optional<std::string_view> findCompiledGrammar(std::string_view schemaSet);
+
+// The packed form made at build time (tools/dictionary-pack) of an embedded dictionary file, by the
+// file's resource name ("dictionary/OKVED.json"): the form mirt::dictionaries::packDictionary
+// writes. None for a file the tool made none of.
+std::optional<std::string_view> findPackedDictionary(std::string_view name);
 
 }  // namespace mirt::resources

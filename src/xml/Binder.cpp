@@ -693,7 +693,7 @@ public:
 };
 
 void parse(std::string_view xml, DefaultHandler& handler) {
-    static xml::XercesRuntime runtime;  // initialised once, without network access
+    xml::startXerces();  // once, without network access
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);

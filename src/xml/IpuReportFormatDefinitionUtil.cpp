@@ -4,6 +4,7 @@
 #include "xml/Markup.h"
 #include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
+#include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
@@ -200,6 +201,7 @@ namespace {
 std::optional<std::string> recognise(std::string_view document, bool isNeedToCheckRootTag, bool firstElementOnly) {
     std::unique_ptr<xercesc::SAX2XMLReaderImpl> parser;
     try {
+        startXerces();
         parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
         parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);

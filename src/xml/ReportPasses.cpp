@@ -1,6 +1,7 @@
 #include "xml/ReportPasses.h"
 
 #include "xml/ReportInput.h"
+#include "xml/XercesRuntime.h"
 #include "xml/MarkupBounds.h"
 #include "xml/XmlInputSafety.h"
 
@@ -227,6 +228,7 @@ constexpr std::size_t kWellFormednessScannerAttributes = 64;
 }  // namespace
 
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
+    startXerces();
     xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);

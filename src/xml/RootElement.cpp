@@ -4,6 +4,7 @@
 #include "xml/Markup.h"
 #include "xml/MarkupBounds.h"
 #include "xml/ReportInput.h"
+#include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
 #include "xml/XmlInputSafety.h"
 
@@ -69,6 +70,7 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
         const std::string bytes = bytesToTheRoot(open.get());
         // what the parse reads is checked as a report's bytes are
         if (tagBoundsRefusal(bytes)) return std::nullopt;
+        startXerces();
         xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);

@@ -1,5 +1,6 @@
 #include "xml/SchemaSetGrammar.h"
 
+#include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
 
 #include <xercesc/framework/BinOutputStream.hpp>
@@ -15,7 +16,7 @@
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XercesVersion.hpp>
 
-#include <zlib.h>
+#include "values/DamageDigest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,8 +129,8 @@ private:
 };
 
 // The compiled form: magic, grammar serialization level, length and text of the Xerces version,
-// payload length, payload CRC-32, all little-endian; then the payload.
-constexpr std::string_view kMagic{"MIRTXSG1", 8};
+// payload length, payload digest (values::damageDigest), all little-endian; then the payload.
+constexpr std::string_view kMagic{"MIRTXSG2", 8};
 
 class StringOutputStream final : public xercesc::BinOutputStream {
 public:
@@ -172,15 +173,9 @@ private:
     std::string_view data_;
 };
 
-std::uint32_t checksum(std::string_view payload) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    while (!payload.empty()) {
-        const std::size_t chunk = std::min<std::size_t>(payload.size(), 1u << 30);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(chunk));
-        payload.remove_prefix(chunk);
-    }
-    return static_cast<std::uint32_t>(crc);
-}
+// what tells a damaged payload from the one written: a bijective mix of its words, several times
+// as fast as a CRC-32 over the restored set's bytes
+std::uint64_t checksum(std::string_view payload) { return values::damageDigest(payload); }
 
 [[noreturn]] void unusable(const std::string& why) { throw std::runtime_error("compiled schema set: " + why); }
 
@@ -188,6 +183,7 @@ std::uint32_t checksum(std::string_view payload) {
 
 std::unique_ptr<SchemaGrammarPool> compileSchemaSet(std::span<const std::string_view> resourceNames,
                                                     const SchemaResourceLookup& lookup) {
+    startXerces();  // before the pool, which Xerces' memory manager allocates
     auto pool = std::make_unique<SchemaGrammarPool>();
     auto loader = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager, pool.get());
     loader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -239,14 +235,14 @@ std::string serializeSchemaSet(SchemaGrammarPool& pool) {
     putInt(out, version.size(), 4);
     out += version;
     putInt(out, payload.size(), 8);
-    putInt(out, checksum(payload), 4);
+    putInt(out, checksum(payload), 8);
     return out + payload;
 }
 
 std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
     HeaderReader header(compiled);
     std::string_view magic, version;
-    std::uint64_t level = 0, versionLength = 0, length = 0, crc = 0;
+    std::uint64_t level = 0, versionLength = 0, length = 0, digest = 0;
     if (!header.bytes(kMagic.size(), magic) || magic != kMagic) unusable("not one");
     if (!header.integer(4, level) || level != XERCES_GRAMMAR_SERIALIZATION_LEVEL)
         unusable("another serialization level");
@@ -254,10 +250,11 @@ std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
         version != std::string_view(::gXercesFullVersionStr)) {
         unusable("another Xerces version");
     }
-    if (!header.integer(8, length) || !header.integer(4, crc)) unusable("header cut short");
+    if (!header.integer(8, length) || !header.integer(8, digest)) unusable("header cut short");
     const std::string_view payload = header.rest();
     if (payload.size() != length) unusable("payload of another length");
-    if (checksum(payload) != crc) unusable("payload damaged");
+    if (checksum(payload) != digest) unusable("payload damaged");
+    startXerces();  // before the pool, which Xerces' memory manager allocates
     auto pool = std::make_unique<SchemaGrammarPool>();
     xercesc::BinMemInputStream stream(reinterpret_cast<const XMLByte*>(payload.data()), payload.size(),
                                       xercesc::BinMemInputStream::BufOpt_Reference);

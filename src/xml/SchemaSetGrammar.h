@@ -11,7 +11,8 @@
 
 namespace mirt::xml {
 
-// The grammar pool of one schema set. Locking it makes no schema component model (XSModel):
+// The grammar pool of one schema set, made after mirt::xml::startXerces (as the functions below
+// make it). Locking it makes no schema component model (XSModel):
 // nothing here reads one (no parse has a PSVI handler), and building it for every set costs
 // start-up time and memory.
 class SchemaGrammarPool final : public xercesc::XMLGrammarPoolImpl {
@@ -34,7 +35,8 @@ std::unique_ptr<SchemaGrammarPool> compileSchemaSet(std::span<const std::string_
 
 // The compiled form of a pool that is not locked (a locked pool's form cannot be restored into a
 // fresh pool): a header of our own (magic, the Xerces version and grammar serialization level it
-// was written with, the payload's length and checksum), then Xerces' serialized grammars.
+// was written with, the payload's length and digest, values::damageDigest), then Xerces'
+// serialized grammars.
 std::string serializeSchemaSet(SchemaGrammarPool& pool);
 
 // The pool of a compiled form, not locked yet. Throws std::runtime_error when the header does not

@@ -16,4 +16,10 @@ XercesRuntime::XercesRuntime() {
 
 XercesRuntime::~XercesRuntime() { xercesc::XMLPlatformUtils::Terminate(); }
 
+void startXerces() {
+    // made once, whichever thread comes first; ended (Xerces terminated) with the process's statics,
+    // after whatever was made over it and destroyed before them
+    static const XercesRuntime runtime;
+}
+
 }  // namespace mirt::xml

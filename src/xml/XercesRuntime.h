@@ -2,8 +2,7 @@
 
 namespace mirt::xml {
 
-// Owns the process's Xerces initialisation. Made once, before any parser or schema set,
-// destroyed after the last of them. The parser's tables file strings by a keyed hash, so that no
+// Owns one Xerces initialisation. The parser's tables file strings by a keyed hash, so that no
 // document can choose strings that share one hash: under the process's key, settled before
 // (values::processHashKey, which the checker's own tables take too; a build-time tool, whose output
 // must not depend on the run, settles a fixed one). Xerces-C is built without network access: no
@@ -15,5 +14,12 @@ public:
     XercesRuntime(const XercesRuntime&) = delete;
     XercesRuntime& operator=(const XercesRuntime&) = delete;
 };
+
+// Starts the process's Xerces at its first call, on the calling thread (a caller on another thread
+// meanwhile waits for it), and keeps it to the end of the process; a start that fails throws, and
+// the next call tries again. Every parser, grammar pool and schema set is made after a call: so a
+// run that reads no XML (-V, --help) never pays for the start (some 14 M instructions, most of
+// them Xerces' tables of the Unicode ranges of its regular expressions).
+void startXerces();
 
 }  // namespace mirt::xml

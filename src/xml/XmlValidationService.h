@@ -16,6 +16,10 @@ class XmlValidationService {
 public:
     virtual ~XmlValidationService() = default;
 
+    // Makes the check ready to run, at the first call (a schema set restored where it is first
+    // used); throws what makes it unusable, at every call. Nothing to do by default.
+    virtual void ready() const {}
+
     // Returns when the document has no problem at all. Throws
     // exception::XmlDocumentValidationException "Выявлены ошибки в xml документе" with the count of
     // its warnings and errors and the first kKeptValidationErrors of them in reported order when

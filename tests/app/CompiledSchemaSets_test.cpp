@@ -240,7 +240,7 @@ TEST(CompiledSchemaSetFallback, UnusableFormIsRefusedAndTheSetCompiled) {
     const auto& row = formatRow(DocumentFormat::FORMAT_2026_01_01);
     const std::string good = compiledForm(row);
     const std::size_t versionLength = static_cast<unsigned char>(good[12]);  // little-endian, after magic and level
-    const std::size_t payload = 8 + 4 + 4 + versionLength + 8 + 4;
+    const std::size_t payload = 8 + 4 + 4 + versionLength + 8 + 8;
     auto changed = [&](std::size_t at, char value) {
         std::string out = good;
         out[at] = value;

@@ -1,8 +1,9 @@
 #include "dictionaries/JsonLoader.h"
 
+#include "resources/EmbeddedResources.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <string>
 
@@ -11,21 +12,15 @@ namespace {
 using mirt::dictionaries::DictionaryType;
 using mirt::dictionaries::JsonLoader;
 
-// What a loader gives for every kind: the codes of its records, or the failure's message.
+// What a loader gives for every kind: its records (each as its text form), or the failure's message.
 std::map<DictionaryType, std::string> everyKind(const JsonLoader& loader) {
     std::map<DictionaryType, std::string> out;
     for (DictionaryType type : mirt::dictionaries::kDictionaryTypes) {
         try {
-            std::string codes;
-            for (const auto& record : loader.getDictionary(type)) {
-                std::visit(
-                    [&codes](const auto& row) {
-                        if constexpr (requires { row.code; }) codes += row.code.value_or("-");
-                        codes += ";";
-                    },
-                    *record);
-            }
-            out[type] = codes;
+            std::string records;
+            for (const auto& record : loader.getDictionary(type))
+                records += mirt::dictionaries::toString(*record) + "\n";
+            out[type] = records;
         } catch (const std::exception& e) {
             out[type] = std::string("failure: ") + e.what();
         }
@@ -33,14 +28,30 @@ std::map<DictionaryType, std::string> everyKind(const JsonLoader& loader) {
     return out;
 }
 
-// Read ahead, a loader gives what it gives reading when asked, failures included (at the call,
-// not at construction); each kind's first call takes what was read ahead, later calls read anew.
-TEST(JsonLoader, ReadingAheadGivesWhatReadingWhenAskedGives) {
+// The embedded dictionaries read from their packed forms give what reading their JSON gives, record
+// for record, every field, in file order; and every embedded file has its form.
+TEST(JsonLoader, PackedFormsGiveWhatTheirJsonGives) {
+    mirt::dictionaries::DictionaryJsonReader reader;
+    const JsonLoader packed(reader);
+    const JsonLoader json(reader, [](std::string_view name) { return mirt::resources::find(name); });
+    const auto expected = everyKind(json);
+    EXPECT_EQ(everyKind(packed), expected);
+    EXPECT_NE(expected.at(DictionaryType::OKVED).find("DictionaryOKVED(code="), std::string::npos);
+    for (DictionaryType type : mirt::dictionaries::kDictionaryTypes) {
+        const auto name = mirt::dictionaries::resourcePath(type);
+        if (mirt::resources::find(name)) {
+            EXPECT_TRUE(mirt::resources::findPackedDictionary(name)) << name << " has no packed form";
+        }
+    }
+}
+
+// Files of another finder are read from their JSON, anew at every call; failures come at the call.
+TEST(JsonLoader, FilesOfAnotherFinderAreReadFromTheirJson) {
     const std::map<std::string, std::string, std::less<>> files{
         {"dictionary/VerificationCodes.json", R"([{"Code": 1, "VerificationCode": "АФ.КСФ.1.1"}, {"Code": 2}])"},
         {"dictionary/OKZ.json", R"([{"Code": "2"}, {"Code": "1"}])"},
         {"dictionary/OKSM.json", R"([{"Code": {}}])"}};
-    std::atomic<int> reads{0};
+    int reads = 0;
     const JsonLoader::ResourceFinder finder = [&](std::string_view name) -> std::optional<std::string_view> {
         ++reads;
         const auto it = files.find(name);
@@ -48,17 +59,16 @@ TEST(JsonLoader, ReadingAheadGivesWhatReadingWhenAskedGives) {
         return std::string_view(it->second);
     };
     mirt::dictionaries::DictionaryJsonReader reader;
-    const JsonLoader whenAsked(reader, finder);
-    const auto expected = everyKind(whenAsked);
-    EXPECT_EQ(expected.at(DictionaryType::OKZ), "2;1;");
-    EXPECT_EQ(expected.at(DictionaryType::OKVED).rfind("failure: Ошибка загрузки словаря: json справочника", 0), 0u);
-    EXPECT_EQ(expected.at(DictionaryType::OKSM).rfind("failure: Ошибка загрузки словаря: ", 0), 0u);
-
-    reads = 0;
-    const JsonLoader ahead(reader, finder, true);
-    EXPECT_EQ(everyKind(ahead), expected);
+    const JsonLoader loader(reader, finder);
+    const auto first = everyKind(loader);
+    EXPECT_EQ(first.at(DictionaryType::OKZ),
+              "DictionaryOKZ(code=2, codeZap=null, name=null, control=null, codeOKZ=null)\n"
+              "DictionaryOKZ(code=1, codeZap=null, name=null, control=null, codeOKZ=null)\n");
+    EXPECT_EQ(first.at(DictionaryType::OKVED),
+              "failure: Ошибка загрузки словаря: json справочника dictionary/OKVED.json не найден");
+    EXPECT_EQ(first.at(DictionaryType::OKSM).rfind("failure: Ошибка загрузки словаря: ", 0), 0u);
     EXPECT_EQ(reads, static_cast<int>(mirt::dictionaries::kDictionaryTypes.size()));
-    EXPECT_EQ(everyKind(ahead), expected);
+    EXPECT_EQ(everyKind(loader), first);
     EXPECT_EQ(reads, 2 * static_cast<int>(mirt::dictionaries::kDictionaryTypes.size()));
 }
 

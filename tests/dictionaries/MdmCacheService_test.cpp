@@ -153,38 +153,6 @@ TEST_F(MdmCacheServiceTest, FailedStartUpFillPropagatesAndLeavesCacheEmpty) {
     EXPECT_THROW(service.getObjectCollection<DictionaryOKSM>(), MissingValueError);
 }
 
-TEST_F(MdmCacheServiceTest, PreparedStartUpFillIsTakenWithTheSameLinesInPlace) {
-    MdmCacheService service(nsi, config, "0 0 21 * * *", true);
-    ScopedLogCapture capture;
-    service.prepareInitCache();
-    service.initCache();
-    EXPECT_EQ(source.calls, 13);  // built once, ahead
-    EXPECT_EQ(capture.messages(Level::INFO),
-              (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса", "Кэш из НСИ запрошен"}));
-    EXPECT_EQ(capture.messages(Level::DEBUG).size(), 13u);
-    EXPECT_EQ(service.get("categoryCode", "code", "ЮЛ01", DictionaryPolicyholderCategory::dictionaryClass()), "1");
-    EXPECT_EQ(service.getObjectCollection<DictionaryOKSM>().size(), 1u);
-}
-
-TEST_F(MdmCacheServiceTest, FailedPreparedFillFailsAgainInPlaceWithTheSameLines) {
-    source.fail(DictionaryOKZ::dictionaryClass());
-    std::vector<std::string> debugInPlace;
-    {
-        MdmCacheService service(nsi, config, "0 0 21 * * *", true);
-        ScopedLogCapture capture;
-        EXPECT_THROW(service.initCache(), std::runtime_error);
-        debugInPlace = capture.messages(Level::DEBUG);
-    }
-    MdmCacheService service(nsi, config, "0 0 21 * * *", true);
-    ScopedLogCapture capture;
-    service.prepareInitCache();
-    EXPECT_THROW(service.initCache(), std::runtime_error);
-    EXPECT_EQ(capture.messages(Level::INFO),
-              (std::vector<std::string>{"Запрос в НСИ для заполнения кэша при старте сервиса"}));
-    EXPECT_EQ(capture.messages(Level::DEBUG), debugInPlace);
-    EXPECT_THROW(service.getObjectCollection<DictionaryOKSM>(), MissingValueError);
-}
-
 TEST_F(MdmCacheServiceTest, ScheduledRefreshFollowsTheSetting) {
     {
         MdmCacheService off(nsi, config, "0 0 21 * * *", false);

@@ -142,6 +142,39 @@ TEST_F(Efs1ProcessServiceImplTest, FormatWithoutServiceFails) {
     EXPECT_FALSE(services.reader.read());
 }
 
+// A check made ready at the first report of its format: ready() before any of its work, on the
+// caller's thread; one that cannot be made fails the report's check with its own failure, never
+// as a report against its schema, and the check is not run.
+class UnusableCheck final : public mirt::xml::XmlValidationService {
+public:
+    void ready() const override {
+        ++readied;
+        throw std::invalid_argument("Не удалось получить доступ к xsd схеме [schema/xsd/none.xsd]");
+    }
+    void validate(std::string_view) const override { ++validated; }
+    mutable std::atomic<int> readied{0}, validated{0};
+};
+
+TEST_F(Efs1ProcessServiceImplTest, ACheckThatCannotBeMadeFailsTheReportsCheck) {
+    Services services;
+    UnusableCheck unusable;
+    auto byFormat = services.byFormat();
+    ProcessFormatService service(DocumentFormat::FORMAT_2026_01_01, unusable, services.reader.run.process);
+    byFormat[static_cast<std::size_t>(DocumentFormat::FORMAT_2026_01_01)] = &service;
+    Efs1ProcessServiceImpl entry(byFormat, fixedLoader(reportOf(DocumentFormat::FORMAT_2026_01_01)));
+    for (int report = 0; report < 2; ++report) {
+        try {
+            entry.processEfs1("report.xml", "mirt-1", services.reader.report);
+            FAIL() << "no failure";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "Не удалось получить доступ к xsd схеме [schema/xsd/none.xsd]");
+        }
+    }
+    EXPECT_GE(unusable.readied, 2);
+    EXPECT_EQ(unusable.validated, 0);
+    EXPECT_FALSE(services.reader.read());
+}
+
 // What the outcome of a report shows of the work the service of the root start tag's format
 // begins before the whole recognition pass ends. Handed back to that service when the pass agrees:
 // the report is read and checked once. Dropped when the pass fails: the failure, and the work has

@@ -30,6 +30,8 @@ protected:
         xml_test::ensureXerces();
         mirt::log::ScopedLogCapture capture;
         services_ = std::make_unique<mirt::app::Efs1ValidationServices>();
+        services_->logSkippedFormats();
+        services_->logSkippedFormats();  // once
         warnings_ = capture.messages(mirt::log::Level::WARN);
     }
     static void TearDownTestSuite() { services_.reset(); }
@@ -89,18 +91,35 @@ TEST_F(SchemaSets, StartFailureNamesTheWholeList) {
     }
 }
 
-// The start compiles the set of every available format, each once; a set asked for by several
-// threads at once is compiled once too.
-TEST_F(SchemaSets, EverySetIsCompiledAtStart) {
+// The start restores no set: each is restored at its first use (made ready, or a check), once,
+// and the others stay as they were; a set asked for by several threads at once is restored once too.
+TEST_F(SchemaSets, EachSetIsRestoredAtItsFirstUse) {
     const mirt::app::Efs1ValidationServices services;
     for (const auto& row : mirt::formats::kFormatTable) {
         if (!row.available) continue;
         const auto* set = services.find(row.format);
         ASSERT_NE(set, nullptr) << row.name;
-        EXPECT_TRUE(set->isCompiled()) << row.name;
+        EXPECT_FALSE(set->isCompiled()) << row.name;
     }
-    // a start that fails before it awaits the sets ends cleanly
-    { const mirt::app::Efs1ValidationServices abandoned(mirt::app::Efs1ValidationServices::CompileInBackground{}); }
+    const auto* used = services.find(DocumentFormat::FORMAT_2026_01_01);
+    ASSERT_NE(used, nullptr);
+    used->ready();
+    const auto* restored = &used->compiled();
+    used->ready();
+    EXPECT_EQ(&used->compiled(), restored);
+    for (const auto& row : mirt::formats::kFormatTable) {
+        if (const auto* set = services.find(row.format)) {
+            EXPECT_EQ(set->isCompiled(), row.format == DocumentFormat::FORMAT_2026_01_01) << row.name;
+        }
+    }
+    services.restoreAll();
+    for (const auto& row : mirt::formats::kFormatTable) {
+        if (const auto* set = services.find(row.format)) {
+            EXPECT_TRUE(set->isCompiled()) << row.name;
+        }
+    }
+    // a set never used is never restored, and ends cleanly
+    { const mirt::app::Efs1ValidationServices unused; }
     const mirt::app::Efs1ValidationServices::SchemaSet fresh(DocumentFormat::FORMAT_2026_01_01);
     EXPECT_FALSE(fresh.isCompiled());
     std::vector<const mirt::app::ResourceAccessXmlValidationService*> seen(8);
@@ -117,9 +136,12 @@ TEST_F(SchemaSets, ASetThatCannotBeMadeFailsEachUse) {
     const mirt::app::Efs1ValidationServices::SchemaSet broken(kList);
     const std::string message =
         "Не удалось получить доступ к xsd схеме [schema/xsd/common/xmldsig_core_schema.xsd, schema/xsd/none.xsd]";
-    for (int use = 0; use < 2; ++use) {
+    for (int use = 0; use < 3; ++use) {
         try {
-            broken.validate("<a/>");
+            if (use == 0)
+                broken.ready();
+            else
+                broken.validate("<a/>");
             FAIL() << "validated";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(e.what(), message);

@@ -4,7 +4,7 @@
 
 namespace xml_test {
 
-// The test binary's one Xerces initialisation, made on first use and kept to the end.
-inline void ensureXerces() { static mirt::xml::XercesRuntime runtime; }
+// The test binary's one Xerces initialisation (the process's), made on first use and kept to the end.
+inline void ensureXerces() { mirt::xml::startXerces(); }
 
 }  // namespace xml_test

@@ -1,13 +1,13 @@
 // Build-time tool: compiles the schema set of every available format from the staged schema
-// resources, exactly as the checker does at start, and writes the compiled form of each set
+// resources, exactly as the checker compiles one, and writes the compiled form of each set
 // (<BLOB_DIR>/<set>.bin) and one C++ source with the table of these forms over .incbin blobs.
 //
 // usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR [ASM_BLOB_DIR]
 //   STAGE_DIR holds the resources as they are embedded (placeholders replaced).
 //   ASM_BLOB_DIR is BLOB_DIR as the assembler sees it, when the tool sees other paths (a cross
 //   build runs the target's own tool under an emulator: its forms hold the target's sizes).
-// A set that does not compile gets no compiled form (the checker then compiles it at start and
-// reports the failure as ever); the tool says so and goes on.
+// A set that does not compile gets no compiled form (the checker then compiles it at the first
+// report of its format and reports the failure as ever); the tool says so and goes on.
 #include "../common/BuildFiles.h"
 
 #include "formats/FormatTable.h"
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
                 auto pool = mirt::xml::compileSchemaSet(set.resources, lookup);
                 compiled = mirt::xml::serializeSchemaSet(*pool);
             } catch (const std::exception& e) {
-                std::cerr << "mirt-grammar: " << set.name << " is compiled at start instead: " << e.what() << "\n";
+                std::cerr << "mirt-grammar: " << set.name << " is compiled by the checker instead: " << e.what()
+                          << "\n";
                 continue;
             }
             const fs::path blob = fs::absolute(blobDir / (std::string(set.name) + ".bin"));
