@@ -1,26 +1,19 @@
 #include "dictionaries/PackedDictionary.h"
 
 #include "values/DamageDigest.h"
+#include "values/PackedBytes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace mirt::dictionaries {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the form's integers are read little-endian");
-
 constexpr std::string_view kMagic{"MIRTDIC1", 8};
 enum class Kind : std::uint8_t { RECORDS = 0, FAILURE = 1 };
 enum class Tag : std::uint8_t { ABSENT = 0, TEXT = 1, NO = 2, YES = 3 };
-
-void putInt(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 std::uint8_t kindOf(FieldKind kind) { return kind == FieldKind::Flag ? 1 : 0; }
 
@@ -28,47 +21,21 @@ std::string form(Kind kind, const DictionaryClass* type, const std::string& payl
     std::string out(kMagic);
     out += static_cast<char>(kind);
     const std::size_t fields = type ? type->fields().size() : 0;
-    putInt(out, fields, 4);
+    values::appendLittleEndian(out, fields, 4);
     if (type) {
         for (const DictionaryField& field : type->fields()) out += static_cast<char>(kindOf(field.kind));
     }
-    putInt(out, payload.size(), 8);
-    putInt(out, values::damageDigest(payload), 8);
+    values::appendLittleEndian(out, payload.size(), 8);
+    values::appendLittleEndian(out, values::damageDigest(payload), 8);
     return out + payload;
 }
-
-// Reads the form field by field; false once the data runs out.
-class Reader {
-public:
-    explicit Reader(std::string_view data) : data_(data) {}
-
-    bool bytes(std::size_t count, std::string_view& out) {
-        if (data_.size() < count) return false;
-        out = data_.substr(0, count);
-        data_.remove_prefix(count);
-        return true;
-    }
-    // a little-endian integer of 4 or 8 bytes
-    bool integer(int count, std::uint64_t& out) {
-        std::string_view raw;
-        if (!bytes(static_cast<std::size_t>(count), raw)) return false;
-        out = 0;
-        std::memcpy(&out, raw.data(), raw.size());
-        return true;
-    }
-    std::string_view rest() const { return data_; }
-    bool done() const { return data_.empty(); }
-
-private:
-    std::string_view data_;
-};
 
 }  // namespace
 
 std::string packDictionary(std::span<const DictionaryRecord> records, const DictionaryClass& type) {
     const auto fields = type.fields();
     std::string payload;
-    putInt(payload, records.size(), 4);
+    values::appendLittleEndian(payload, records.size(), 4);
     for (const DictionaryRecord& record : records) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const FieldValue value = type.get(record, i);
@@ -76,7 +43,7 @@ std::string packDictionary(std::span<const DictionaryRecord> records, const Dict
                 if (text->size() > std::numeric_limits<std::uint32_t>::max())
                     throw std::length_error("dictionary text too long");
                 payload += static_cast<char>(Tag::TEXT);
-                putInt(payload, text->size(), 4);
+                values::appendLittleEndian(payload, text->size(), 4);
                 payload += *text;
             } else if (const auto* flag = std::get_if<bool>(&value)) {
                 payload += static_cast<char>(*flag ? Tag::YES : Tag::NO);
@@ -91,7 +58,7 @@ std::string packDictionary(std::span<const DictionaryRecord> records, const Dict
 std::string packFailure(std::string_view message) { return form(Kind::FAILURE, nullptr, std::string(message)); }
 
 std::optional<std::vector<DictionaryRecord>> unpackDictionary(std::string_view packed, const DictionaryClass& type) {
-    Reader header(packed);
+    values::PackedReader header(packed);
     std::string_view magic, kinds, kindByte;
     std::uint64_t fieldCount = 0, length = 0, digest = 0;
     if (!header.bytes(kMagic.size(), magic) || magic != kMagic || !header.bytes(1, kindByte) ||
@@ -112,7 +79,7 @@ std::optional<std::vector<DictionaryRecord>> unpackDictionary(std::string_view p
         if (static_cast<std::uint8_t>(kinds[i]) != kindOf(fields[i].kind)) return std::nullopt;
     }
 
-    Reader in(payload);
+    values::PackedReader in(payload);
     std::uint64_t count = 0;
     if (!in.integer(4, count)) return std::nullopt;
     // every record takes a byte a field at least

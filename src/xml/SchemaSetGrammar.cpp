@@ -2,6 +2,8 @@
 
 #include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
+#include "values/DamageDigest.h"
+#include "values/PackedBytes.h"
 
 #include <xercesc/framework/BinOutputStream.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -15,8 +17,6 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XercesVersion.hpp>
-
-#include "values/DamageDigest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -144,35 +144,6 @@ private:
     std::string& out_;
 };
 
-void putInt(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// Reads the header field by field; false once the data runs out.
-class HeaderReader {
-public:
-    explicit HeaderReader(std::string_view data) : data_(data) {}
-
-    bool bytes(std::size_t count, std::string_view& out) {
-        if (data_.size() < count) return false;
-        out = data_.substr(0, count);
-        data_.remove_prefix(count);
-        return true;
-    }
-    bool integer(int count, std::uint64_t& out) {
-        std::string_view raw;
-        if (!bytes(static_cast<std::size_t>(count), raw)) return false;
-        out = 0;
-        for (int i = count - 1; i >= 0; --i)
-            out = out << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
-        return true;
-    }
-    std::string_view rest() const { return data_; }
-
-private:
-    std::string_view data_;
-};
-
 // what tells a damaged payload from the one written: a bijective mix of its words, several times
 // as fast as a CRC-32 over the restored set's bytes
 std::uint64_t checksum(std::string_view payload) { return values::damageDigest(payload); }
@@ -231,16 +202,16 @@ std::string serializeSchemaSet(SchemaGrammarPool& pool) {
     pool.serializeGrammars(&stream);
     const std::string_view version = ::gXercesFullVersionStr;
     std::string out(kMagic);
-    putInt(out, XERCES_GRAMMAR_SERIALIZATION_LEVEL, 4);
-    putInt(out, version.size(), 4);
+    values::appendLittleEndian(out, XERCES_GRAMMAR_SERIALIZATION_LEVEL, 4);
+    values::appendLittleEndian(out, version.size(), 4);
     out += version;
-    putInt(out, payload.size(), 8);
-    putInt(out, checksum(payload), 8);
+    values::appendLittleEndian(out, payload.size(), 8);
+    values::appendLittleEndian(out, checksum(payload), 8);
     return out + payload;
 }
 
 std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
-    HeaderReader header(compiled);
+    values::PackedReader header(compiled);
     std::string_view magic, version;
     std::uint64_t level = 0, versionLength = 0, length = 0, digest = 0;
     if (!header.bytes(kMagic.size(), magic) || magic != kMagic) unusable("not one");
