@@ -37,7 +37,14 @@ namespace {
 constexpr std::u16string_view kKdlRoot = u"ЭДКДЛ";
 constexpr std::u16string_view kZmtRoot = u"ЭДЗМТ";
 
-[[noreturn]] void fail(const std::string& message) { throw xercesc::SAXException(fromUtf8(message).c_str()); }
+// A start tag that gives no code. Not the parser's exception: the root's tag is read without a parser
+// too, where Xerces-C may not have started (its exceptions take its memory manager).
+class CodeNotGiven final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(const std::string& message) { throw CodeNotGiven(message); }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -218,6 +225,8 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
                                  ", столбце " + std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
     } catch (const xercesc::SAXException& e) {
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
+    } catch (const CodeNotGiven& e) {
+        throw std::runtime_error("Ошибка разбора документа: " + std::string(e.what()));
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::runtime_error("Ошибка разбора документа: не хватает памяти");
     } catch (const xercesc::XMLException& e) {
