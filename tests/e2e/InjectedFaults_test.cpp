@@ -1,9 +1,12 @@
 // Reports written by the generator with one injected fault each, checked end to end: the fault
 // gives exactly the checks it is meant to trip (beyond those of the clean report of the same
-// seed), and the clean report gives none of them.
+// seed), and the clean report gives none of them. A fresh process on one core, or refused every
+// thread but its first, writes the protocol of a check in this process.
 
 #include "support/InProcessCheck.h"
 #include "gen-report/ReportGenerator.h"
+#include "support/FirstCore.h"
+#include "support/HoldingShimPreload.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,27 @@ e2e::CheckRun checkGenerated(const gr::Options& o, const std::string& name, cons
     return e2e::check(input, 4, dir);
 }
 
+// Where a check runs: in this process, or in a process of its own on a machine that gives it less.
+enum class Road { InThisProcess, OnOneCore, WithThreadsRefused };
+
+// The check of `input` by the checker in a process of its own, on one core or refused every thread but
+// the one that waits for Ctrl+C.
+e2e::CheckRun checkInItsOwnProcess(const fs::path& input, Road road, const fs::path& dir) {
+    std::vector<std::string> env{"MIRT_LOG_DIR=" + (dir / "logs").string(), "ASAN_OPTIONS=verify_asan_link_order=0"};
+#ifdef MIRT_HOLDING_SHIM
+    if (road == Road::WithThreadsRefused) {
+        env.push_back(mirt::testing::holdingShimPreload());
+        env.push_back("MIRT_SHIM_THREADS=1");
+    }
+#endif
+#ifdef __linux__
+    const mirt::testing::OnFirstCore core(road == Road::OnOneCore);
+#endif
+    const fs::path output = dir / "own-process.xml";
+    const auto run = mirt::testing::runChecker(dir / "run", {"-i", input.string(), "-o", output.string()}, env);
+    return {run.exitCode, run.out + run.err, mirt::testing::slurp(output)};
+}
+
 std::set<std::string> cleanChecksWithErrors(std::string_view format = gr::formats().front()) {
     static std::map<std::string, std::set<std::string>, std::less<>> byFormat;
     if (const auto known = byFormat.find(format); known != byFormat.end()) return known->second;
@@ -74,10 +98,10 @@ bool assembledIn(std::string_view code, std::string_view format) {
     return kNewerOnly.count(code) == 0;
 }
 
-class InjectedFault : public ::testing::TestWithParam<std::tuple<gr::FaultInfo, std::string_view>> {};
+class InjectedFault : public ::testing::TestWithParam<std::tuple<gr::FaultInfo, std::string_view, Road>> {};
 
 TEST_P(InjectedFault, GivesExactlyItsChecks) {
-    const auto& [fault, format] = GetParam();
+    const auto& [fault, format, road] = GetParam();
     ASSERT_LE(fault.minPersons, kPersons);
     std::set<std::string> expected;
     for (const auto& code : codesOf(fault.checks)) expected.insert(code);
@@ -88,8 +112,14 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     for (const auto& code : expected) EXPECT_FALSE(clean.count(code)) << code << " fires on the clean report";
 
     mirt::testing::TempDir dir("e2e-fault");
-    const auto run = checkGenerated(options({fault.fault}, format), std::string(fault.name), dir.path());
+    auto run = checkGenerated(options({fault.fault}, format), std::string(fault.name), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.log;
+    if (road != Road::InThisProcess) {
+        const std::string here = e2e::withoutIdsAndTimes(run.protocol);
+        run = checkInItsOwnProcess(dir / (std::string(fault.name) + ".xml"), road, dir.path());
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_EQ(e2e::withoutIdsAndTimes(run.protocol), here);
+    }
     std::set<std::string> beyondClean;
     const auto found = e2e::checksWithErrors(run.protocol);
     std::set_difference(found.begin(), found.end(), clean.begin(), clean.end(),
@@ -97,16 +127,35 @@ TEST_P(InjectedFault, GivesExactlyItsChecks) {
     EXPECT_EQ(beyondClean, expected);
 }
 
+std::string caseName(const ::testing::TestParamInfo<InjectedFault::ParamType>& info) {
+    std::string name(std::get<0>(info.param).name);
+    const std::string_view format = std::get<1>(info.param);
+    if (format != gr::formats().front()) name += "_in_" + std::string(format);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 // The faults in every format the generator writes; the default format keeps the plain fault name.
 INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
                          ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
-                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end())),
-                         [](const auto& info) {
-                             std::string name(std::get<0>(info.param).name);
-                             const std::string_view format = std::get<1>(info.param);
-                             if (format != gr::formats().front()) name += "_in_" + std::string(format);
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
+                                            ::testing::Values(Road::InThisProcess)),
+                         caseName);
+
+#ifdef __linux__
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultOnOneCore, InjectedFault,
+                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
+                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
+                                            ::testing::Values(Road::OnOneCore)),
+                         caseName);
+#endif
+
+#ifdef MIRT_HOLDING_SHIM
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultWithThreadsRefused, InjectedFault,
+                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
+                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
+                                            ::testing::Values(Road::WithThreadsRefused)),
+                         caseName);
+#endif
 
 }  // namespace
