@@ -2,6 +2,7 @@
 
 #include "log/Logger.h"
 #include "app/PathText.h"
+#include "platform/File.h"
 
 #include <new>
 
@@ -43,6 +44,8 @@ void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
 int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
     if (run.check) {
         try {
+            // an interrupt once the protocol is in place waits for its lines
+            const platform::WritesSaid saying;
             useCase.finish(std::move(*run.check));
             run.check.reset();
             if (!run.aside) saySaved(run.output.path);

@@ -5,6 +5,7 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "app/PathText.h"
+#include "platform/File.h"
 #include "protocol/ValidationErrorBuilderUtils.h"
 
 #include <chrono>
@@ -181,6 +182,7 @@ void MirtCheckUseCase::writeAside(Begun& check, std::function<void()> written) {
     auto task = [write = fileWrite(check), context = check.context_, end = check.end_,
                  startedAt = check.outputStartedAt_, written = std::move(written),
                  caller = std::string(log::threadName())] {
+        const platform::WritesSaid saying;
         write();
         // said at once, as the caller would have said it
         const log::LinesThrough through;

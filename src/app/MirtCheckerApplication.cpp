@@ -10,6 +10,7 @@
 #include "platform/File.h"
 #include "platform/Process.h"
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,8 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
         interruptible = platform::onInterrupt(
             [] {
                 platform::abandonAtomicWrites();
+                // a protocol in place has its lines, as a run without the interrupt would say them
+                platform::awaitWritesSaid(std::chrono::seconds(5));
                 // the lines a folder run holds are those of a check that will not end: they stay unsaid
                 const log::LinesThrough through;
                 kLog.warn("Работа приложения прервана (Ctrl+C).");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <cwctype>
 #include <mutex>
@@ -63,16 +64,86 @@ struct Temporary {
 #ifdef _WIN32
     HANDLE handle = INVALID_HANDLE_VALUE;
 #endif
+    WritesSaid* saying = nullptr;  // whose lines it owes once it may be in place
 };
 
-// The named temporary files of the writes in progress. Once they are abandoned the lock stays
-// taken until the process ends: no write makes a named file again.
+// The named temporary files of the writes in progress. Once they are abandoned no write names a
+// file or puts one in place again.
 std::mutex temporariesLock;
 std::vector<Temporary> temporaries;
+bool abandoned = false;
 
-void forgetTemporary(const fs::path& path) {
-    const std::lock_guard lock(temporariesLock);
+// The lock of the temporary files for a step that names a file or puts it in place; once the writes
+// are abandoned it is not given: the caller waits for the end of the process.
+std::unique_lock<std::mutex> lockUnlessAbandoned() {
+    std::unique_lock lock(temporariesLock);
+    if (abandoned) {
+        std::condition_variable never;
+        never.wait(lock, [] { return false; });
+    }
+    return lock;
+}
+
+// A write placed forgets its file at once; one that failed, once the writes are abandoned, waits
+// for the end of the process rather than saying a failure the interrupt made.
+void forgetTemporary(const fs::path& path, bool placed) {
+    std::unique_lock lock = placed ? std::unique_lock(temporariesLock) : lockUnlessAbandoned();
     std::erase_if(temporaries, [&](const Temporary& t) { return t.path == path; });
+}
+
+thread_local WritesSaid* sayingHere = nullptr;
+std::mutex saidLock;
+std::condition_variable saidChanged;
+std::size_t owedWrites = 0;
+
+}  // namespace
+
+struct WritesSaidAccess {
+    static void owe(WritesSaid& saying) {
+        const std::lock_guard lock(saidLock);
+        ++saying.owed_;
+        ++owedWrites;
+    }
+    // one of its writes, or all of them
+    static void release(WritesSaid& saying, bool all) {
+        const std::lock_guard lock(saidLock);
+        const std::size_t released = all ? saying.owed_ : std::min<std::size_t>(saying.owed_, 1);
+        if (released == 0) return;
+        saying.owed_ -= released;
+        owedWrites -= released;
+        if (owedWrites == 0) saidChanged.notify_all();
+    }
+};
+
+WritesSaid::WritesSaid() : outer_(sayingHere) { sayingHere = this; }
+
+WritesSaid::~WritesSaid() {
+    sayingHere = outer_;
+    WritesSaidAccess::release(*this, true);
+}
+
+void awaitWritesSaid(std::chrono::milliseconds atMost) {
+    std::unique_lock lock(saidLock);
+    saidChanged.wait_for(lock, atMost, [] { return owedWrites == 0; });
+}
+
+namespace {
+
+// The write of `temporary` may put its file in place from now on: where its thread says its writes,
+// their lines are owed. Under temporariesLock.
+void owePlacing(const fs::path& temporary) {
+    WritesSaid* const saying = sayingHere;
+    if (!saying) return;
+    for (auto& t : temporaries)
+        if (t.path == temporary && !t.saying) {
+            t.saying = saying;
+            WritesSaidAccess::owe(*saying);
+        }
+}
+
+// A temporary file abandoned: removed, it never comes to its place and owes nothing.
+void removedOnAbandon(const Temporary& t, bool removed) {
+    if (removed && t.saying) WritesSaidAccess::release(*t.saying, false);
 }
 
 // What a path that was not opened names, for the reason of the failure.
@@ -569,7 +640,7 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     HANDLE h = INVALID_HANDLE_VALUE;
     DWORD error = 0;
     {
-        const std::lock_guard lock(temporariesLock);
+        const auto lock = lockUnlessAbandoned();
         temporaries.push_back({temporary});
         // DELETE, so that an abandoned write can have its file removed while it is open
         h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
@@ -586,27 +657,29 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     const bool written = writeAll(h, bytes) && ::FlushFileBuffers(h);
     error = ::GetLastError();
     {
-        const std::lock_guard lock(temporariesLock);
+        const auto lock = lockUnlessAbandoned();
         ::CloseHandle(h);
         for (auto& t : temporaries)
             if (t.path == temporary) t.handle = INVALID_HANDLE_VALUE;
+        if (written) owePlacing(temporary);
     }
     if (!written ||
         !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD moveError = written ? ::GetLastError() : error;
         ::DeleteFileW(temporary.c_str());
-        forgetTemporary(temporary);
+        forgetTemporary(temporary, false);
         throw std::system_error(static_cast<int>(moveError), std::system_category(),
                                 (written ? "cannot rename " : "cannot write ") + utf8Path(temporary));
     }
-    forgetTemporary(temporary);
+    forgetTemporary(temporary, true);
 }
 
 void abandonAtomicWrites() {
-    temporariesLock.lock();
+    const std::lock_guard lock(temporariesLock);
+    abandoned = true;
     for (const auto& t : temporaries) {
         if (t.handle == INVALID_HANDLE_VALUE) {
-            ::DeleteFileW(t.path.c_str());
+            removedOnAbandon(t, ::DeleteFileW(t.path.c_str()));
             continue;
         }
         // removed as its last handle closes, at the end of the process at the latest
@@ -835,7 +908,7 @@ int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mo
 #ifdef O_TMPFILE
     if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
 #endif
-    const std::lock_guard lock(temporariesLock);
+    const auto lock = lockUnlessAbandoned();
     temporaries.push_back({temporary});
     const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -849,7 +922,7 @@ int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mo
 
 // Gives the unnamed file `fd` the name `temporary`; answers 0 or the errno of the failure.
 int nameTemporary(int fd, const fs::path& temporary) {
-    const std::lock_guard lock(temporariesLock);
+    const auto lock = lockUnlessAbandoned();
     temporaries.push_back({temporary});
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
@@ -870,7 +943,7 @@ void probeFolderWrite(const fs::path& folder) {
     const int error = errno;
     if (named) {
         ::unlink(temporary.c_str());
-        forgetTemporary(temporary);
+        forgetTemporary(temporary, true);
     }
     ::close(fd);
     if (!written) fail(error, "cannot write " + utf8Path(temporary));
@@ -884,7 +957,7 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     auto abandon = [&](int error, const std::string& what) {
         if (named) {
             ::unlink(temporary.c_str());
-            forgetTemporary(temporary);
+            forgetTemporary(temporary, false);
         }
         ::close(fd);
         fail(error, what + " " + utf8Path(temporary));
@@ -896,14 +969,19 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
         if (const int error = nameTemporary(fd, temporary)) abandon(error, "cannot link");
         named = true;
     }
+    {
+        const auto lock = lockUnlessAbandoned();
+        owePlacing(temporary);
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno, "cannot rename");
-    forgetTemporary(temporary);
+    forgetTemporary(temporary, true);
     ::close(fd);
 }
 
 void abandonAtomicWrites() {
-    temporariesLock.lock();
-    for (const auto& t : temporaries) ::unlink(t.path.c_str());
+    const std::lock_guard lock(temporariesLock);
+    abandoned = true;
+    for (const auto& t : temporaries) removedOnAbandon(t, ::unlink(t.path.c_str()) == 0);
 }
 
 FileLock::FileLock(const fs::path& lockFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -159,9 +160,30 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chr
 
 // Ends the writes of writeFileAtomically in this process for good, for a process about to end (a
 // run cut short): the named temporary files of the writes in progress are removed (on Windows one
-// still open as the process ends), and a write that would name a file from now on waits for the
-// end of the process. Called once.
+// still open as the process ends), and a write that would name a file or put it in place from now
+// on waits for the end of the process. Called once.
 void abandonAtomicWrites();
+
+// While one lives, the files writeFileAtomically puts in place on its thread are said in the log
+// by its caller before it ends: from the moment such a file may be in place to the token's end its
+// lines are owed, and awaitWritesSaid waits for them. A write whose temporary file abandonAtomicWrites
+// removed never comes to its place and owes nothing.
+class WritesSaid {
+public:
+    WritesSaid();
+    ~WritesSaid();
+    WritesSaid(const WritesSaid&) = delete;
+    WritesSaid& operator=(const WritesSaid&) = delete;
+
+private:
+    friend struct WritesSaidAccess;
+    WritesSaid* outer_;
+    std::size_t owed_ = 0;  // files in place, or that may be, not yet said
+};
+
+// After abandonAtomicWrites: waits until every file put in place has been said, `atMost` at most
+// (a caller stuck in its log is not waited for longer).
+void awaitWritesSaid(std::chrono::milliseconds atMost);
 
 // An exclusive lock between processes, held on a lock file (created when missing). Only a
 // regular file is opened: a link, a pipe or a device is never waited on, and where nothing is

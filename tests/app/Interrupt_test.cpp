@@ -284,6 +284,41 @@ TEST(Interrupt, AProtocolWriteThatComesToItsNameAfterTheInterruptNeverNamesIt) {
     EXPECT_EQ(namesIn(dir / "out"), written);
 }
 
+// A protocol put in place as the interrupt comes has its lines, the last one naming its file, before
+// the interrupt's: the interrupt's end waits for them, however the writes are run (beside the checks,
+// or on the one thread a limit leaves).
+TEST(Interrupt, AProtocolInPlaceAsTheInterruptComesIsSaidBeforeTheRunEnds) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, {"MIRT_SHIM_INTERRUPT=rename:2"}, {"УПП_r0.xml", "УПП_r1.xml"}},
+        {"a folder run given no thread but the interrupt's",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_INTERRUPT=rename:2", "MIRT_SHIM_THREADS=1"},
+         {"УПП_r0.xml", "УПП_r1.xml"}},
+        {"a single check", {"-i", "in/r0.xml", "-o", "out/"}, {"MIRT_SHIM_INTERRUPT=rename:1"}, {"УПП_r0.xml"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("interrupt-in-place");
+        writeReports(dir, 4);
+        Checker checker(dir.path(), c.args, c.env);
+        EXPECT_EQ(checker.exitCode(), 130) << checker.out();
+        EXPECT_EQ(namesIn(dir / "out"), c.written);
+        const std::string log = checker.log();
+        const std::size_t interrupted = log.find(kInterrupted);
+        EXPECT_NE(interrupted, std::string::npos) << log;
+        for (const auto& name : c.written) {
+            const std::size_t said =
+                log.find("Обработка завершена успешно. УПП сохранен в файл: " + (dir / "out" / name).string());
+            EXPECT_LT(said, interrupted) << name << "\n" << log;
+        }
+    }
+}
+
 // An interrupt from the first moment of a run on ends it as one: its line, on standard error while
 // logging is not yet set up, then on the console and in the log, and the exit code 130.
 TEST(Interrupt, AnInterruptAtStartUpEndsTheRunAsOne) {

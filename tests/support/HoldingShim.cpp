@@ -17,6 +17,9 @@
 //                                SIGINT comes as the program first writes a line holding <bytes> there;
 //   MIRT_SHIM_INTERRUPT=fsync:<n>
 //                                SIGINT comes at the n-th fsync, which goes on once a thread is held;
+//   MIRT_SHIM_INTERRUPT=rename:<n>
+//                                SIGINT comes once the n-th temporary file is renamed into place, whose
+//                                writer goes on once a temporary file's name is removed after it;
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
@@ -175,12 +178,32 @@ int fsync(int fd) {
     return real(fd);
 }
 
+namespace {
+std::atomic<bool> interruptedAtRename{false};
+std::atomic<bool> temporaryRemoved{false};
+}  // namespace
+
 int rename(const char* from, const char* to) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
-    if (std::string_view(from).ends_with(".mirt-tmp") && ++calls == held) hold();
+    const bool temporary = std::string_view(from).ends_with(".mirt-tmp");
+    const long call = temporary ? ++calls : 0;
+    if (temporary && call == held) hold();
     static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return real(from, to);
+    const int result = real(from, to);
+    if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {
+        interruptedAtRename = true;
+        ::raise(SIGINT);
+        while (!temporaryRemoved) ::usleep(1000);
+    }
+    return result;
+}
+
+int unlink(const char* path) {
+    static const auto real = next<int (*)(const char*)>("unlink");
+    const int result = real(path);
+    if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
+    return result;
 }
 
 int sem_wait(sem_t* semaphore) {
