@@ -18,9 +18,11 @@
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -144,7 +146,7 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
         {"no item, no text", "<nmtokens></nmtokens>",
          "137 value '' has length '0' which is less than minLength facet value '1'\n"},
         {"an entity, which no document declares", "<entities>a b</entities>", "140 value 'a' is invalid ENTITY\n"},
-        {"items of the schema's list", "<ints>1 2 3</ints><ints>01 2 3</ints>", ""},
+        {"items of the schema's list", "<ints>1 2 3</ints><ints>01 2 4</ints>", ""},
         {"an item of the schema's list of the wrong type", "<ints>1 x 3</ints>",
          "134 value 'x' does not match regular expression facet '[+\\-]?[0-9]+'\n"},
         {"fewer items than the least", "<few>1</few>",
@@ -166,6 +168,11 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
          "134 content of element 'fixed' differs from its declared fixed value\n"},
         {"lists unique by value", "<ints>1 2</ints><ints>1  2</ints>",
          "149 element 'r' declares duplicate identity constraint unique values\n"},
+        // whatever the key of the process's hash
+        {"lists unique by value, their items written apart", "<ints>1 2 3</ints><ints>01 2 3</ints>",
+         "153 element 'r' declares duplicate identity constraint unique values\n"},
+        {"lists unique by value, those without items", "<ints/><ints>1</ints><ints> </ints>",
+         "151 element 'r' declares duplicate identity constraint unique values\n"},
         {"lists in attributes and of types xsi:type names",
          "<o toks=\"a !b\"><a xsi:type=\"xs:NMTOKENS\">a b !c d</a><a xsi:type=\"xs:NMTOKENS\"/>"
          "<a xsi:type=\"xs:ENTITIES\"> e </a></o>",
@@ -197,6 +204,64 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(problemsOf(c.body), c.problems);
+    }
+}
+
+// One schema checks on many threads at once from its first use on: each thread's document gets its
+// own problems, never another's value, whatever the others check meanwhile (a list's length and
+// enumeration, a pattern of a character class matched first by several threads together).
+TEST_F(SchemaCheckOfValues, OneSchemaChecksOnManyThreadsAtOnce) {
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 20;
+    const std::string name = "schema/xsd/t/values/Shared.xsd";
+    const std::string schema =
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:v" xmlns:v="urn:v" elementFormDefault="qualified">
+  <xs:simpleType name="few"><xs:restriction><xs:simpleType><xs:list itemType="xs:NMTOKEN"/></xs:simpleType><xs:maxLength value="2"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="one"><xs:restriction><xs:simpleType><xs:list itemType="xs:NMTOKEN"/></xs:simpleType><xs:enumeration value="a b"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="word"><xs:restriction base="xs:string"><xs:pattern value="[А-Яа-яЁё]+[0-9]*"/></xs:restriction></xs:simpleType>
+  <xs:element name="r"><xs:complexType><xs:sequence>
+    <xs:element name="few" type="v:few"/><xs:element name="one" type="v:one"/><xs:element name="word" type="v:word"/>
+  </xs:sequence></xs:complexType></xs:element>
+</xs:schema>)";
+    // thread k's document and the problems it has
+    const auto documentOfThread = [](int k) {
+        const std::string t = std::to_string(k);
+        return "<r xmlns=\"urn:v\"><few>t" + t + " u" + t + " v" + t + "</few><one>b" + t + "</one><word>Слово" + t +
+               "</word></r>";
+    };
+    const auto problemsOfThread = [](int k) {
+        const std::string t = std::to_string(k);
+        return "value 't" + t + " u" + t + " v" + t +
+               "' has length '3' which exceeds maxLength facet value '2'\n"
+               "value 'b" + t + "' not in enumeration\n";
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<std::string_view> list = {name};
+        const ResourceAccessXmlValidationService service(ResourceAccessXmlValidationService::createSchema(
+            list, [&](std::string_view n) { return n == name ? std::optional<std::string_view>(schema) : std::nullopt; }));
+        std::atomic<int> ready{0};
+        std::vector<std::string> found(kThreads);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < kThreads; ++k)
+            threads.emplace_back([&, k] {
+                const std::string document = documentOfThread(k);
+                ++ready;
+                while (ready < kThreads) std::this_thread::yield();
+                for (int i = 0; i < 5; ++i) {
+                    std::string problems;
+                    try {
+                        service.validate(document);
+                    } catch (const XmlDocumentValidationException& e) {
+                        for (const XmlValidationError& error : e.errors()) problems += error.message.value_or("") + "\n";
+                    }
+                    if (problems != problemsOfThread(k)) {
+                        found[k] = problems;
+                        return;
+                    }
+                }
+            });
+        for (auto& thread : threads) thread.join();
+        for (int k = 0; k < kThreads; ++k) ASSERT_EQ(found[k], "") << "round " << round << ", thread " << k;
     }
 }
 
