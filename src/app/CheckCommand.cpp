@@ -12,8 +12,6 @@
 #include "app/FileRun.h"
 #include "app/FolderRun.h"
 #include "app/PathText.h"
-#include "formats/DocumentFormat.h"
-#include "xml/RootElement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +31,6 @@ namespace fs = std::filesystem;
 using app::absoluteText;
 using app::pathFromText;
 using app::pathText;
-using platform::FileKind;
 using platform::TargetKind;
 
 namespace {
@@ -175,27 +172,6 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed))
         return {path / name};
     return {path, true};
-}
-
-// Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
-// looked for as for a protocol.
-bool holdsReport(const fs::path& file) {
-    const auto root = ::mirt::xml::readRootElement(file);
-    return root && formats::formatOfRoot(root->localName, root->namespaceUri);
-}
-
-// A protocol never replaces a report: the protocol file of a single check (for a path the user named,
-// the file a link there leads to) that holds a report fails the check and stays as it was. One that
-// is the input itself the check refuses with its own reason.
-void refuseAReportAt(const OutputFile& output, const fs::path& input) {
-    const bool replaced = output.named ? platform::fileKind(output.path) == TargetKind::REGULAR
-                                       : platform::entryKind(output.path) == FileKind::REGULAR;
-    if (!replaced) return;
-    const auto id = platform::fileIdentity(output.path);
-    if (id && id == platform::fileIdentity(input)) return;
-    if (holdsReport(output.path))
-        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
-                                 absoluteText(output.path));
 }
 
 }  // namespace

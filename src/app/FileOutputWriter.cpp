@@ -49,29 +49,45 @@ void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view 
     platform::writeFileAtomically(target, bytes);
 }
 
+void FileOutputWriter::writeInto(const fs::path& target, std::string_view bytes, LinkAtOutput link) {
+    if (link == LinkAtOutput::REPLACE) {
+        // the rename puts the file in the place of a link, a pipe or a socket without opening it;
+        // whatever a link named stays as it was
+        if (platform::entryKind(target) == FileKind::DIRECTORY)
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
+        writeAtomically(target, bytes);
+        return;
+    }
+    switch (platform::fileKind(target)) {
+        case TargetKind::DIRECTORY:
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
+        case TargetKind::OTHER:
+            // a device or a pipe is written to, never replaced by a file
+            platform::writeFileDirectly(target, bytes);
+            return;
+        case TargetKind::MISSING:
+        case TargetKind::REGULAR:
+            writeAtomically(followLinks(target), bytes);
+    }
+}
+
 void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
     try {
         const fs::path target = fs::absolute(path);
         const fs::path parent = target.parent_path();
-        if (!parent.empty() && platform::fileKind(parent) != TargetKind::DIRECTORY) platform::createDirectories(parent);
-        if (link == LinkAtOutput::REPLACE) {
-            // the rename puts the file in the place of a link, a pipe or a socket without opening it;
-            // whatever a link named stays as it was
-            if (platform::entryKind(target) == FileKind::DIRECTORY)
-                throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
-            writeAtomically(target, bytes);
-            return;
-        }
-        switch (platform::fileKind(target)) {
-            case TargetKind::DIRECTORY:
-                throw std::system_error(std::make_error_code(std::errc::is_a_directory), platform::utf8Path(target));
-            case TargetKind::OTHER:
-                // a device or a pipe is written to, never replaced by a file
-                platform::writeFileDirectly(target, bytes);
-                return;
-            case TargetKind::MISSING:
-            case TargetKind::REGULAR:
-                writeAtomically(followLinks(target), bytes);
+        const auto makeParent = [&] {
+            if (!parent.empty() && platform::fileKind(parent) != TargetKind::DIRECTORY)
+                platform::createDirectories(parent);
+        };
+        makeParent();
+        try {
+            writeInto(target, bytes, link);
+        } catch (const std::system_error&) {
+            // a folder another program removed while the file was written is made again, and the file
+            // written once more
+            if (parent.empty() || platform::fileKind(parent) != TargetKind::MISSING) throw;
+            makeParent();
+            writeInto(target, bytes, link);
         }
     } catch (const std::system_error& e) {
         failWith(path, e.code());

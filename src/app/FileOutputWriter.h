@@ -29,16 +29,19 @@ private:
 // (a link, a pipe, a socket, a device) without opening it.
 enum class LinkAtOutput { FOLLOW, REPLACE };
 
-// Writes a protocol file: missing folders are created, the bytes go to a temporary file in
-// the target folder which is then renamed over the target, so a failed write never leaves a
-// truncated protocol. A device or a pipe is written to directly (LinkAtOutput::FOLLOW). The
-// first write into a folder removes the temporary files that interrupted writes left there. One
-// writer serves a run, from one thread at a time.
+// Writes a protocol file: missing folders are created, the bytes go to a temporary file in the
+// target folder which is then renamed over the target, so a failed write never leaves a truncated
+// protocol; a folder removed during the write is made again and the write tried once more. A device
+// or a pipe is written to directly (LinkAtOutput::FOLLOW). The first write into a folder removes the
+// temporary files that interrupted writes left there. One writer serves a run, from one thread at a
+// time.
 class FileOutputWriter final {
 public:
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
 
 private:
+    // The write into a folder that is there.
+    void writeInto(const std::filesystem::path& target, std::string_view bytes, LinkAtOutput link);
     void writeAtomically(const std::filesystem::path& target, std::string_view bytes);
 
     std::set<std::filesystem::path> clearedFolders_;

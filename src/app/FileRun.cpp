@@ -1,10 +1,13 @@
 #include "app/FileRun.h"
 
 #include "log/Logger.h"
-#include "app/PathText.h"
 #include "platform/File.h"
+#include "app/PathText.h"
+#include "formats/DocumentFormat.h"
+#include "xml/RootElement.h"
 
 #include <new>
+#include <stdexcept>
 
 namespace mirt::app {
 
@@ -12,6 +15,26 @@ namespace fs = std::filesystem;
 
 namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
+
+// Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
+// looked for as for a protocol.
+bool holdsReport(const fs::path& file) {
+    const auto root = ::mirt::xml::readRootElement(file);
+    return root && formats::formatOfRoot(root->localName, root->namespaceUri);
+}
+}  // namespace
+
+void refuseAReportAt(const OutputFile& output, const fs::path& input) {
+    using platform::FileKind;
+    using platform::TargetKind;
+    const bool replaced = output.named ? platform::fileKind(output.path) == TargetKind::REGULAR
+                                       : platform::entryKind(output.path) == FileKind::REGULAR;
+    if (!replaced) return;
+    const auto id = platform::fileIdentity(output.path);
+    if (id && id == platform::fileIdentity(input)) return;
+    if (holdsReport(output.path))
+        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
+                                 absoluteText(output.path));
 }
 
 FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {

@@ -25,6 +25,12 @@ struct FileRun {
     bool aside = false;  // its protocol file written aside, where its end is said
 };
 
+// A protocol never replaces a report: throws where the file at the output path (for a path the user
+// named, the file a link there leads to; a link at a path the program made is replaced) holds a
+// report, which stays as it was. One that is the input itself is left to the check, which refuses it
+// with its own reason.
+void refuseAReportAt(const OutputFile& output, const std::filesystem::path& input);
+
 FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
                   const std::function<OutputFile()>& outputFile);
 

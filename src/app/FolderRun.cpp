@@ -127,16 +127,17 @@ int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
 // A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
 // input of the run that is itself a protocol (an earlier run's) it may replace. Nor another protocol of
 // the run: a file system that folds letter case (Windows) takes "УПП_a.xml" for the "УПП_A.XML" the run
-// has written.
+// has written. Nor any other report that lies there, as in a single check.
 OutputFile FolderRun::protocolOf(const fs::path& file) const {
-    const fs::path output = CheckCommand::resolveOutputPath(file, target_);
-    if (isOneOf(inputs_, platform::fileIdentity(output)) && !holdsProtocol(output))
+    const OutputFile output{CheckCommand::resolveOutputPath(file, target_)};
+    if (isOneOf(inputs_, platform::fileIdentity(output.path)) && !holdsProtocol(output.path))
         throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
-                                 absoluteText(output));
-    if (isOneOf(written_, platform::fileIdentity(output, AtLink::REFUSE)))
+                                 absoluteText(output.path));
+    if (isOneOf(written_, platform::fileIdentity(output.path, AtLink::REFUSE)))
         throw std::runtime_error("Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
-                                 absoluteText(output));
-    return OutputFile{output};
+                                 absoluteText(output.path));
+    refuseAReportAt(output, file);
+    return output;
 }
 
 OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<OutputOutcome>& outcome) const {
@@ -155,11 +156,12 @@ OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<Output
 // Windows): a report that is that file (an earlier protocol checked again) is known by its identity as
 // the folder was listed, and it is read only once the new protocol is in its place; so is one that
 // another name leads to, which may be that file, a temporary file the write removes, or one written in
-// place (the log).
+// place (the log). Nor does one while the file the write replaces has another name, which may be the
+// report's protocol path, looked at before its check.
 bool FolderRun::goesAhead(std::size_t at) const {
     const fs::path& file = files_[at];
     std::error_code sized;
-    return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) &&
+    return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
            !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
            fs::file_size(file, sized) <= kAheadAtMost && !sized;
 }
@@ -240,9 +242,11 @@ int FolderRun::run() {
         }
         if (run->check && run->check->protocolSize() <= kAheadAtMost) {
             Identities replaced;
-            remember(replaced, platform::fileIdentity(run->output.path, AtLink::REFUSE));
+            const auto id = platform::fileIdentity(run->output.path, AtLink::REFUSE);
+            remember(replaced, id);
+            const bool otherNames = id && platform::hasOtherNames(run->output.path);
             writeAside(useCase_, *run);
-            writing_.emplace(Writing{at, std::move(*run), std::move(replaced)});
+            writing_.emplace(Writing{at, std::move(*run), std::move(replaced), otherNames});
             continue;
         }
         if (const auto stop = end(at, *run)) return *stop;

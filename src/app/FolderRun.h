@@ -35,11 +35,13 @@ private:
     using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
     // What the protocol file of a report is: its path, or the message of its refusal.
     using OutputOutcome = std::variant<std::filesystem::path, std::string>;
-    // A report whose protocol is being written, and the file at its protocol's path as the write began.
+    // A report whose protocol is being written, and the file at its protocol's path as the write began:
+    // whether it has other names too.
     struct Writing {
         std::size_t at;
         FileRun run;
         Identities replaced;
+        bool replacedHasOtherNames;
     };
 
     // Keeps a file; one on a file system that numbers no files (index 0) tells nothing: every file

@@ -539,6 +539,66 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
     }
 }
 
+// A report that lies at a protocol path of the output folder is kept as a single check keeps it: that
+// report's check fails in the same words, the run goes on; whether it comes first or is read while the
+// protocol before it is written. An earlier protocol there is replaced, and so is a link to a report,
+// which is never followed.
+TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
+    const std::string base = MIRT_NS_BASE;
+    const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
+    const std::string protocol = "<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>";
+    struct Case {
+        const char* name;
+        const char* input;  // whose protocol path holds `old`
+        std::string old;
+        bool link;  // a link there to a file holding `old`
+        bool kept;
+    };
+    std::vector<Case> cases{
+        {"a report at the first report's protocol path", "a.xml", report, false, true},
+        {"a report at the protocol path of one read while the protocol before it is written", "b.xml", report, false,
+         true},
+        {"an earlier protocol", "b.xml", protocol, false, false},
+    };
+#ifndef _WIN32
+    cases.push_back({"a link to a report", "b.xml", report, true, false});
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("report-in-outdir");
+        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, "<r/>");
+        const fs::path target = dir / "out" / pathFromText(std::string("УПП_") + c.input);
+        writeFile(c.link ? dir / "elsewhere.xml" : target, c.old);
+        if (c.link) {
+            fs::create_directories(target.parent_path());
+            fs::create_symlink(dir / "elsewhere.xml", target);
+        }
+        CheckHarness h;
+        const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()});
+        EXPECT_EQ(r.exitCode, c.kept ? 2 : 0);
+        EXPECT_EQ(refusedForAReportAt(r, dir / "in" / c.input, target), c.kept);
+        EXPECT_EQ(r.logged(Level::WARN, "Файл завершен с ошибкой: " + (dir / "in" / c.input).string()), c.kept);
+        EXPECT_TRUE(r.logged(Level::INFO, c.kept ? "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"
+                                                 : "Batch-обработка завершена. Всего: 3, успешно: 3, с ошибками: 0"));
+        for (const std::string name : {"a.xml", "b.xml", "c.xml"}) {
+            const fs::path protocolPath = dir / "out" / pathFromText("УПП_" + name);
+            if (c.kept && name == c.input) {
+                EXPECT_EQ(slurp(protocolPath), c.old);
+            } else {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(protocolPath))) << name;
+                EXPECT_EQ(slurp(protocolPath), "<УПП>" + name + "</УПП>\n");
+            }
+            const auto started = std::count_if(r.events.begin(), r.events.end(), [&](const auto& e) {
+                return e.message == "Запуск offline-обработки EFS-1: " + (dir / "in" / name).string();
+            });
+            EXPECT_EQ(started, 1) << name << ": each report's lines once";
+        }
+        if (c.link) {
+            EXPECT_EQ(slurp(dir / "elsewhere.xml"), c.old);
+        }
+    }
+}
+
 TEST(CheckCommandBatch, EmptyFolderAndUnlistableFolder) {
     TempDir dir("batch");
     writeFile(dir / "notes.txt", "x");

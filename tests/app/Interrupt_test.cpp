@@ -17,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -25,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using mirt::testing::namesIn;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 
@@ -141,15 +141,6 @@ private:
 };
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The names in a folder, sorted; none where it is missing.
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A folder `in` of `count` reports r0.xml, r1.xml, ...
 void writeReports(const TempDir& dir, int count) {
