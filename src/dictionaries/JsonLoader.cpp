@@ -23,16 +23,19 @@ namespace {
 
 }  // namespace
 
-JsonLoader::JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder)
+JsonLoader::JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder,
+                       ResourceFinder packedFinder)
     : objectMapper_(objectMapper),
-      packed_(!finder),
+      packedFinder_(packedFinder ? std::move(packedFinder)
+                    : finder     ? ResourceFinder()
+                                 : ResourceFinder(&resources::findPackedDictionary)),
       finder_(finder ? std::move(finder) : ResourceFinder(&resources::find)) {}
 
 ::mirt::dictionaries::RecordList JsonLoader::getDictionary(DictionaryType type) const {
     const std::string_view name = resourcePath(type);
     try {
-        if (packed_) {
-            if (const auto form = resources::findPackedDictionary(name)) {
+        if (packedFinder_) {
+            if (const auto form = packedFinder_(name)) {
                 if (auto rows = unpackDictionary(*form, dictionaryClass(type))) return shared(std::move(*rows));
             }
         }

@@ -19,8 +19,10 @@ class JsonLoader {
 public:
     using ResourceFinder = std::function<std::optional<std::string_view>(std::string_view)>;
 
-    // The finder defaults to the embedded resources (and their packed forms).
-    explicit JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder = {});
+    // The finders default to the embedded resources and their packed forms; a loader given another
+    // finder of files alone reads no packed form.
+    explicit JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectMapper, ResourceFinder finder = {},
+                        ResourceFinder packedFinder = {});
     JsonLoader(const JsonLoader&) = delete;
     JsonLoader& operator=(const JsonLoader&) = delete;
 
@@ -29,7 +31,7 @@ public:
 
 private:
     const ::mirt::dictionaries::DictionaryJsonReader& objectMapper_;
-    bool packed_;  // the embedded files: their packed forms first (set before the finder is taken)
+    ResourceFinder packedFinder_;  // read first, where it is set (set before the finder is taken)
     ResourceFinder finder_;
 };
 

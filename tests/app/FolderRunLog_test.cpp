@@ -9,13 +9,17 @@
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -187,6 +191,40 @@ TEST(FolderRunLog, AThreadTheSystemRefusesCostsTimeNeverAVerdict) {
                        "запустить новый поток"),
               std::string::npos)
         << out;
+}
+
+// The time a report checked ahead waits for the protocol before it is none of its own. The first
+// protocol's write is held (its fsync) far longer than a one-person report takes to check: that
+// report's total duration holds the time held, the next one's, checked meanwhile, holds none of it.
+TEST(FolderRunLog, TheWaitForTheProtocolBeforeIsNoneOfTheNextReportsDuration) {
+    // (a sanitizer's build checks several times slower)
+    const auto kHeldMs = static_cast<long long>(mirt::testing::timeBound(3.0) * 1000);
+    TempDir dir("folder-wait");
+    writeReport(dir / "in/a.xml", 1, 1);
+    writeReport(dir / "in/b.xml", 1, 2);
+    std::atomic<bool> ended{false};
+    std::thread releaser([&] {
+        while (!ended && !fs::exists(dir / "held")) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (ended) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHeldMs));
+        writeFile(dir / "release", "");
+    });
+    const auto run =
+        runChecker(dir.path(), {"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()},
+                   {"MIRT_LOG_DIR=" + (dir / "logs").string(), mirt::testing::holdingShimPreload(),
+                    "ASAN_OPTIONS=verify_asan_link_order=0", "MIRT_SHIM_HOLD_FSYNC=1",
+                    "MIRT_SHIM_HELD=" + (dir / "held").string(), "MIRT_SHIM_RELEASE=" + (dir / "release").string()});
+    ended = true;
+    releaser.join();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<long long> totals;
+    for (const auto& line : logLines(dir / "logs/mirt-checker.log"))
+        if (line.message.starts_with("Offline-проверка ЕФС-1 успешно завершена"))
+            totals.push_back(numberAfter(line.message, "общаяДлительностьMs=").value_or(-1));
+    ASSERT_EQ(totals.size(), 2u) << run.out;
+    EXPECT_GE(totals[0], kHeldMs) << "the first protocol's write was held";
+    // some milliseconds of its own; with the wait it said nearly all the time held
+    EXPECT_LT(totals[1], kHeldMs / 2) << run.out;
 }
 #endif
 

@@ -1,11 +1,14 @@
 #include "dictionaries/JsonLoader.h"
 
+#include "dictionaries/DictionaryRecords.h"
+#include "dictionaries/PackedDictionary.h"
 #include "resources/EmbeddedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,51 @@ TEST(JsonLoader, PackedFormsGiveWhatTheirJsonGives) {
             EXPECT_TRUE(mirt::resources::findPackedDictionary(name)) << name << " has no packed form";
         }
     }
+}
+
+// A packed form that is damaged is not used: every file is read from its JSON, whichever byte of
+// every form changed; a whole form of another finder is read in its JSON's place.
+TEST(JsonLoader, ADamagedPackedFormIsReadFromItsJson) {
+    mirt::dictionaries::DictionaryJsonReader reader;
+    const JsonLoader::ResourceFinder embedded = [](std::string_view name) { return mirt::resources::find(name); };
+    const auto expected = everyKind(JsonLoader(reader, embedded));
+    const struct {
+        const char* name;
+        std::size_t (*at)(std::size_t size);
+    } cases[] = {
+        {"its first byte", [](std::size_t) -> std::size_t { return 0; }},
+        {"a byte amid it", [](std::size_t size) { return size / 2; }},
+        {"its last byte", [](std::size_t size) { return size - 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string, std::less<>> damaged;
+        for (DictionaryType type : mirt::dictionaries::kDictionaryTypes) {
+            const auto name = mirt::dictionaries::resourcePath(type);
+            const auto form = mirt::resources::findPackedDictionary(name);
+            ASSERT_TRUE(form) << name;
+            std::string bytes(*form);
+            bytes[c.at(bytes.size())] ^= 0x01;
+            damaged.emplace(name, bytes);
+        }
+        const JsonLoader loader(reader, embedded, [&](std::string_view name) -> std::optional<std::string_view> {
+            return damaged.at(std::string(name));
+        });
+        EXPECT_EQ(everyKind(loader), expected);
+    }
+    mirt::dictionaries::DictionaryOKZ record;
+    record.code = "from the form";
+    const std::vector<mirt::dictionaries::DictionaryRecord> records{record};
+    const std::string form =
+        mirt::dictionaries::packDictionary(records, mirt::dictionaries::DictionaryOKZ::dictionaryClass());
+    const JsonLoader loader(reader, embedded, [&](std::string_view name) -> std::optional<std::string_view> {
+        if (name == mirt::dictionaries::resourcePath(DictionaryType::OKZ)) return std::string_view(form);
+        return std::nullopt;
+    });
+    auto read = expected;
+    read[DictionaryType::OKZ] =
+        "DictionaryOKZ(code=from the form, codeZap=null, name=null, control=null, codeOKZ=null)\n";
+    EXPECT_EQ(everyKind(loader), read);
 }
 
 // Files of another finder are read from their JSON, anew at every call; failures come at the call.

@@ -5,13 +5,17 @@
 # reason, naming what it did: its exit code, writes into the copy that keep old times (a file of a
 # name that sorts first changed, another added), an extended attribute, an ACL, files left in its
 # HOME, its TMPDIR, /tmp, /var/tmp or /dev/shm, a write into a folder of the machine that anyone may
-# write (refused: read-only), processes left with a cleared environment or with their main thread
-# ended, a sudo call (also where the probe then empties what it takes for the notes), a hang past a
-# short bound; a probe that leaves files for the next in its HOME, TMPDIR, work folder and copy is
-# the one said, the next passes; the clean probe passes; the run ends with 1, leaves nothing running
-# and nothing in the machine's folders; under a TMPDIR that uid 65534 cannot enter the copy goes
-# into the build folder, and a caller who is not root is told that the tests ran as such already. It
-# runs its probes as another user, which only root can: for any other caller it is skipped.
+# write (refused: read-only, or missing where it lies in /tmp, which the sandbox has its own of),
+# processes left with a cleared environment or with their main thread ended, a sudo call (also where
+# the probe then empties what it takes for the notes), a hang past a short bound; a probe that
+# leaves files for the next in its HOME, TMPDIR, work folder and copy is the one said, the next
+# passes; the clean probe, started in its own folder, passes; the run ends with 1, leaves nothing
+# running and nothing in the machine's folders; under a TMPDIR that uid 65534 cannot enter the copy
+# goes into the build folder, and a caller who is not root is told that the tests ran as such
+# already. The tree and the copies lie in a folder of the test's own in the temporary folder (else
+# in its work folder), where that user can enter: a build in a clone under /tmp (which the sandbox's
+# own /tmp hides) or below a folder of mode 700 is tested too. It runs its probes as another user,
+# which only root can: for any other caller it is skipped.
 #   scripts-as-user_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -21,13 +25,24 @@ if [ "$(id -u)" != 0 ]; then
   exit 77
 fi
 rm -rf "$work"
-mkdir -p "$work/tmp"
+mkdir -p "$work"
 user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-if ! "${user[@]}" test -x "$work"; then
-  echo "skipped: uid 65534, as whom the probes run, cannot enter $work"
+# the probes' tree and their temporary folder, where uid 65534 can enter
+place=
+for base in "${TMPDIR:-/tmp}" "$work"; do
+  if "${user[@]}" test -x "$base"; then
+    place=$(mktemp -d -p "$base" scripts-as-user-probes.XXXXXX)
+    break
+  fi
+done
+if [ -z "$place" ]; then
+  echo "skipped: uid 65534, as whom the probes run, can enter neither ${TMPDIR:-/tmp} nor $work"
   exit 77
 fi
-repo="$work/дерево проб"
+trap 'rm -rf "$place"' EXIT
+chmod 755 "$place"
+mkdir "$place/tmp"
+repo="$place/дерево проб"
 mkdir -p "$repo/.ci" "$repo/tests/scripts" "$repo/build/tests" "$repo/build-clean/tests" "$repo/many"
 cp "$source_dir/.ci/scripts-as-user" "$repo/.ci/"
 printf '/build*/\n' >"$repo/.gitignore"
@@ -47,9 +62,13 @@ int main(void) {
   pthread_exit(0);
 }
 EOF
-# a folder of the machine that anyone may write
-everyone=$work/everyone
+# a folder of the machine that anyone may write: in the work folder where that user can enter it;
+# where it lies in a folder that the sandbox makes anew (a build in /tmp), the test finds none there
+everyone=$place/everyone
+! "${user[@]}" test -x "$work" || everyone=$work/everyone
 mkdir -m 1777 "$everyone"
+refused="Read-only file system"
+case $everyone in /tmp/* | /var/tmp/* | /dev/shm/*) refused="No such file or directory" ;; esac
 # names the probes write in the machine's own temporary folders
 mark=written-by-a-probe-of-scripts-as-user
 # probe NAME BODY: tests/scripts/NAME_test.sh, listed in build/; its copy and work folder are $1 and $2
@@ -95,6 +114,8 @@ exit 3'
 probe Hangs 'sleep 300
 echo "not reached"'
 probe PassesClean '[ "$(id -u) $(id -g) $(id -G)" = "65534 65534 65534" ]
+[ "$PWD" = "$(dirname "$2")" ]
+ls >/dev/null
 mkdir -p "$2" && touch "$2/mine"
 made=$(mktemp -d) && touch "$made/for-a-while" && rm -r "$made"'
 echo "PassesClean PassesClean_test.sh" >"$repo/build-clean/tests/script-tests.txt"
@@ -106,7 +127,7 @@ said() { grep -qxE -- "scripts-as-user: $1" "$work/said"; }
 s='\([0-9]+ s\)'
 
 rc=0
-TMPDIR=$work/tmp MIRT_AS_USER_TIMEOUT=2 "$repo/.ci/scripts-as-user" build >"$work/said" 2>&1 || rc=$?
+TMPDIR=$place/tmp MIRT_AS_USER_TIMEOUT=2 "$repo/.ci/scripts-as-user" build >"$work/said" 2>&1 || rc=$?
 check "the probes: the run fails" '[ $rc = 1 ]'
 check "writes into the copy that keep old times" \
   'said "WritesIntoTheCopyKeepingOldTimes failed as uid 65534 $s: wrote into the copy: \.aaa-added \(added\), \.gitignore \(changed\), README \(changed\), added \(added\), gone \(removed\)"'
@@ -116,8 +137,8 @@ check "files left in its HOME, its TMPDIR and the machine's temporary folders" \
   'said "LeavesFilesInItsHomeAndMachineFolders failed as uid 65534 $s: left files outside its work folder: \\\$HOME/\.cache, \\\$TMPDIR/left, /dev/shm/$mark, /tmp/$mark, /var/tmp/$mark"'
 check "the machine's temporary folders: nothing of the probes" \
   '[ ! -e /tmp/$mark ] && [ ! -e /var/tmp/$mark ] && [ ! -e /dev/shm/$mark ]'
-check "a folder of the machine that anyone may write: read-only to the test" \
-  'said "WritesIntoAFolderOfEveryone failed as uid 65534 $s: exit code 1" && grep -qF "Read-only file system" "$work/said" &&
+check "a folder of the machine that anyone may write: not written ($refused)" \
+  'said "WritesIntoAFolderOfEveryone failed as uid 65534 $s: exit code 1" && grep -qF "$refused" "$work/said" &&
    [ -z "$(ls -A "$everyone")" ]'
 check "processes left with a cleared environment" \
   'said "LeavesProcessesWithAClearedEnvironment failed as uid 65534 $s: left running: [0-9]+ sleep 4[12], [0-9]+ sleep 4[12] \(ended\)" &&
@@ -135,18 +156,18 @@ check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its b
 check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
 check "the failed, named last" \
   'said "12 failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode Hangs"'
-check "the probes: its folder removed" '[ -z "$(ls -A "$work/tmp")" ]'
+check "the probes: its folder removed" '[ -z "$(ls -A "$place/tmp")" ]'
 left=$(for f in /proc/[0-9]*; do
-         case $(readlink "$f/cwd" 2>/dev/null) in "$repo"|"$repo"/*) echo "${f#/proc/} $(tr '\0' ' ' <"$f/cmdline")" ;; esac
+         case $(readlink "$f/cwd" 2>/dev/null) in "$place"/*) echo "${f#/proc/} $(tr '\0' ' ' <"$f/cmdline")" ;; esac
        done)
 check "the probes: nothing left running ($left)" '[ -z "$left" ]'
 
 # a TMPDIR that uid 65534 cannot enter: the copy goes into the build folder
-mkdir -m 700 "$work/private"
+mkdir -m 700 "$place/private"
 rc=0
-TMPDIR=$work/private "$repo/.ci/scripts-as-user" build-clean >"$work/said" 2>&1 || rc=$?
+TMPDIR=$place/private "$repo/.ci/scripts-as-user" build-clean >"$work/said" 2>&1 || rc=$?
 check "a private TMPDIR" '[ $rc = 0 ] && said "PassesClean passed as uid 65534 $s" &&
-  grep -qxF "scripts-as-user: uid 65534 cannot enter $work/private: the copy is in $repo/build-clean" "$work/said" &&
+  grep -qxF "scripts-as-user: uid 65534 cannot enter $place/private: the copy is in $repo/build-clean" "$work/said" &&
   [ -z "$(find "$repo/build-clean" -name "scripts-as-user.*")" ]'
 
 rc=0
