@@ -8,7 +8,7 @@
 # that holds the build folder's path, lintian's error, a second packing that differs, an English
 # manual page that holds more than ASCII or draws a warning from groff, a Russian one that is missing
 # from the .deb, lacks an option of the help (one a longer option begins with) or a section, has a
-# heading or its NAME line in English or draws a warning from groff, a document a user needs that is
+# heading (a quoted one too) or its NAME line in English or draws a warning from groff, a document a user needs that is
 # missing or not the source's, README's install line where it would change the folders of the prefix
 # that exist, its line for one user where it fails on an account that has no ~/.local, and its line of
 # the .deb where it names another.
@@ -309,6 +309,7 @@ done <<'EOF'
 lacks an option of the help that a longer one begins with|s/^\\fB\\-i\\fR, //|lacks -i of the help
 lacks a section|/^\.SH ОКРУЖЕНИЕ$/,/^\.SH ФАЙЛЫ$/{/^\.SH ФАЙЛЫ$/!d}|has no section ОКРУЖЕНИЕ
 has a heading in English|s/^\.SH ПАРАМЕТРЫ$/.SH OPTIONS/|has a heading in English: .SH OPTIONS
+has a quoted heading in English|s/^\.SH "КОД ВЫХОДА"$/.SH "EXIT STATUS"/|has a heading in English: .SH "EXIT STATUS"
 has its NAME line in English|s/проверяет отчёты$/checks reports/|has no Russian NAME line: mirt-checker - checks reports
 draws a warning from groff|s/^\.SH ФАЙЛЫ$/.XX\n&/|reads with warnings: troff: <standard input>:28:
 EOF
