@@ -215,13 +215,14 @@ cat >"$work/bin/lintian" <<'EOF'
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 [ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
 EOF
-# cmake: the build nothing to do, the install the .tar.gz's files, the rest the real one
+# cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
+# folder, the rest the real one
 real_cmake=$(command -v cmake)
 cat >"$work/bin/cmake" <<EOF
 #!/usr/bin/env bash
 case \$1 in
   --build) exit 0 ;;
-  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" ;;
+  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" && (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt" ;;
   *) exec "$real_cmake" "\$@" ;;
 esac
 EOF
@@ -260,6 +261,15 @@ package_case() {
 }
 
 package_case "packages that hold what they must" ""
+check "the script's own install leaves no list of its files in the build folder" '[ ! -e "$build/install_manifest.txt" ]'
+# the list of the user's own install (root's, through sudo: one the caller cannot write) stays
+echo /usr/local/bin/mirt-checker >"$build/install_manifest.txt"
+chmod 444 "$build/install_manifest.txt"
+kept=$(stat -c '%i %a' "$build/install_manifest.txt")
+package_case "packages beside the list of the user's own install" ""
+check "the list of the user's own install stays as it was" \
+  '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
+rm -f "$build/install_manifest.txt"
 owners="records the owners"
 top=${tgz_name%.tar.gz}
 echo "1000 builder $top/bin/mirt-checker" >"$work/other-owner"
