@@ -10,8 +10,10 @@
 # from the .deb, lacks an option of the help (one a longer option begins with) or a section, has a
 # heading (a quoted one too) or its NAME line in English or draws a warning from groff, a document a user needs that is
 # missing or not the source's, README's install line where it would change the folders of the prefix
-# that exist, its line for one user where it fails on an account that has no ~/.local, and its line of
-# the .deb where it names another.
+# that exist, its line for one user where it fails on an account that has no ~/.local, its line of
+# the .deb where it names another, and its removal lines where one leaves what the install made in
+# a prefix (the folder of the documents, files of a path with a blank) or names another archive, or
+# where the line for one user is missing.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -334,6 +336,18 @@ sed 's,build/packages/mirt-checker-,build/packages/mirt-chekcer-,' "$work/README
 package_case "README's install line naming another archive" "README's install line unpacks mirt-chekcer-"
 sed 's,mkdir -p ~/.local && ,,' "$work/README.md" >"$root/README.md"
 package_case "README's line for one user without its mkdir" "README's install line into ~/.local fails on an account that has no ~/.local yet"
+# README's removal lines: of the .tar.gz without the folder of the documents, naming another archive,
+# missing for one user; of cmake --install splitting the paths of its list at blanks
+sed 's, \&\& sudo rmdir share/doc/mirt-checker)$,),' "$work/README.md" >"$root/README.md"
+package_case "README's removal line of the .tar.gz without its rmdir" \
+  "(cd /usr/local && sudo xargs -d '\\n' rm -f --) leaves the prefix otherwise than before the install:"
+sed 's,tar -tzf build/packages/mirt-checker-,tar -tzf build/packages/mirt-chekcer-,' "$work/README.md" >"$root/README.md"
+package_case "README's removal line naming another archive" "README's removal line for /usr/local lists mirt-chekcer-"
+sed '/^    tar -tzf .*(cd ~\/.local /d' "$work/README.md" >"$root/README.md"
+package_case "README without the removal line for one user" "README.md has no removal line of the .tar.gz for ~/.local"
+sed "s,xargs -d '\\\\n' rm -f -- <build/,xargs rm -f -- <build/," "$work/README.md" >"$root/README.md"
+package_case "README's removal line of cmake --install splitting paths at blanks" \
+  "README's removal line xargs rm -f -- <build/install_manifest.txt && rmdir ~/.local/share/doc/mirt-checker fails"
 sed 's,build/packages/mirt-checker_0.1.2_amd64.deb,build/packages/mirt-checker_0.1.1_amd64.deb,' "$work/README.md" >"$root/README.md"
 package_case "README's line of the .deb naming another" "README's install line of the .deb installs mirt-checker_0.1.1_amd64.deb, not mirt-checker_0.1.2_amd64.deb"
 mv "$work/README.md" "$root/README.md"
