@@ -1,5 +1,5 @@
 # Writes the changelog.gz of the .deb: a native package's, one entry for this version, dated
-# SOURCE_DATE_EPOCH (cmake/SourceDate.cmake), compressed with gzip -9n. Run by the install:
+# SOURCE_DATE_EPOCH (cmake/SourceDate.cmake), compressed with gzip -9n. Run by the build:
 #   cmake -DMIRT_SOURCE_DIR=... -DMIRT_VERSION=... -DMIRT_CONTACT=... -DMIRT_OUT=... -P Changelog.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake")

@@ -5,7 +5,7 @@
 # (help2man runs in ru_RU.UTF-8, made by localedef into the work folder from Debian's locales:
 # nothing of the machine's is needed or changed), its NAME line its .h2m's; the English one (en) takes
 # the help's texts in English from packaging/mirt-checker.en.help and holds ASCII alone, so that it
-# reads whole in any locale. Run by the install:
+# reads whole in any locale. Run by the build:
 #   cmake -DMIRT_PROGRAM=... -DMIRT_SOURCE_DIR=... -DMIRT_NAME=... -DMIRT_LANGUAGE=en|ru -DMIRT_OUT=<page>.1.gz -P ManPage.cmake
 #   MIRT_NAME   the summary line of the English page's NAME section
 cmake_minimum_required(VERSION 3.25)

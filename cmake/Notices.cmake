@@ -12,7 +12,9 @@
 # copyright file is 2 MB). The files of others inside the source tree
 # (packaging/third-party/in-tree.tsv) are not the project's own: each that is embedded
 # (generated/resources.args), compiled or included into the objects linked has its notice and
-# licence (packaging/third-party/<licence>.txt) in the notices too. Run by the install:
+# licence (packaging/third-party/<licence>.txt) in the notices too. Run by the build once the checker
+# is linked (Ninja, running the build, still writes its logs: they are read with -n, which never
+# rewrites them):
 #   cmake -DMIRT_LINKED=... -DMIRT_FORM=... -DMIRT_OUT=... [-D...] -P Notices.cmake
 #   MIRT_LINKED       the linker's dependency file
 #   MIRT_OWN_DIR      the build folder: the files below it are the project's own
@@ -181,7 +183,7 @@ if(MIRT_NINJA)
     file(RELATIVE_PATH _object "${MIRT_OWN_DIR}" "${_object}")
     list(APPEND _targets "${_object}")
   endforeach()
-  execute_process(COMMAND "${MIRT_NINJA}" -C "${MIRT_OWN_DIR}" -t deps ${_targets} COMMAND sort -u
+  execute_process(COMMAND "${MIRT_NINJA}" -n -C "${MIRT_OWN_DIR}" -t deps ${_targets} COMMAND sort -u
                   OUTPUT_VARIABLE _deps COMMAND_ERROR_IS_FATAL ANY)
   if(_deps MATCHES "(^|\n)([^\n]+): deps not found")
     message(FATAL_ERROR "Notices: Ninja has no record of the headers of ${CMAKE_MATCH_2}: build it again")

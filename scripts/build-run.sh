@@ -15,7 +15,10 @@
 #   writable_tree DIR   where an entry of DIR cannot be written by the caller (a folder that cannot
 #                       be read or entered either: another user's, left by a run through sudo),
 #                       says so of the first, naming it and its owner, and ends the script, before
-#                       any tool meets it in its own words
+#                       any tool meets it in its own words; where entries of DIR are another user's,
+#                       a second line names them and the command that makes them the caller's. Its
+#                       install_manifest.txt, the list of what cmake --install (through sudo, root's)
+#                       installed, which no script writes, is passed over
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -54,25 +57,37 @@ _writable() {
   while [ ! -e "$folder" ]; do folder=$(dirname "$folder"); done
   [ -w "$folder" ] && [ -x "$folder" ] && return 0
   if [ "$folder" = "$1" ]; then
-    _unwritable "cannot write in $folder" "$folder"
+    _unwritable "cannot write in $folder" "$folder" "$folder"
   else
     _unwritable "cannot make $1: cannot write in $folder" "$folder"
   fi
 }
-# says "$1 (its owner: ...; you: ...)" of the file $2 and ends the script
+# says "$1 (its owner: ...; you: ...)" of the file $2 and, where entries of the folder $3 are another
+# user's, which (the highest of each such branch) and the command that makes them the caller's; ends
+# the script
 _unwritable() {
-  local owner me
+  local owner me others user group as shown
   owner=$(stat -c %U -- "$2")
   [ "$owner" != UNKNOWN ] || owner="uid $(stat -c %u -- "$2")"
   me=$(id -un 2>/dev/null) || me="uid $(id -u)"
   echo "$script_name: $1 (its owner: $owner; you: $me)" >&2
+  if [ -n "${3:-}" ]; then
+    mapfile -t others < <(find "$3" ! -user "$(id -u)" -prune -print 2>/dev/null | LC_ALL=C sort)
+    if [ ${#others[@]} -gt 0 ]; then
+      if user=$(id -un 2>/dev/null) && group=$(id -gn 2>/dev/null); then as=$user:$group; else as=$(id -u):$(id -g); fi
+      shown=$(printf '%s, ' "${others[@]:0:5}")
+      shown=${shown%, }
+      [ ${#others[@]} -le 5 ] || shown+=" and $((${#others[@]} - 5)) more"
+      echo "$script_name: these entries of $3 are another user's: $shown; make them yours with: sudo chown -R $(printf %q "$as") $(printf %q "$3")" >&2
+    fi
+  fi
   exit 1
 }
 
 lock_folder() {
   _writable "$(dirname "$1")"
   mkdir -p "$(dirname "$1")"
-  [ ! -e "$1" ] || [ -w "$1" ] || _unwritable "cannot write the lock $1" "$1"
+  [ ! -e "$1" ] || [ -w "$1" ] || _unwritable "cannot write the lock $1" "$1" "$(dirname "$1")"
   [ "$1" -ef /dev/fd/9 ] || exec 9>>"$1"
   if ! flock -n 9; then
     echo "$script_name: another run is under way in $(dirname "$1") (it holds $1): waiting for it to end"
@@ -97,9 +112,9 @@ configured() {
 writable_tree() {
   local found
   found=$(find "$1" \( -type d \( ! -writable -o ! -readable -o ! -executable \) -print -quit \) -o \
-                    \( ! -type d ! -type l ! -writable -print -quit \) 2>/dev/null) || true
-  [ -z "$found" ] || [ ! -d "$found" ] || _unwritable "cannot write in $found" "$found"
-  [ -z "$found" ] || _unwritable "cannot write $found" "$found"
+                    \( ! -type d ! -type l ! -writable -print \) 2>/dev/null | grep -m1 -vxF -- "${1%/}/install_manifest.txt") || true
+  [ -z "$found" ] || [ ! -d "$found" ] || _unwritable "cannot write in $found" "$found" "$1"
+  [ -z "$found" ] || _unwritable "cannot write $found" "$found" "$1"
 }
 
 # whether a process of group $1 still runs (a zombie runs nothing)

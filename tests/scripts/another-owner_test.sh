@@ -4,9 +4,12 @@
 # call, failing) and id saying uid 0: run through sudo (SUDO_USER another user), each refuses at once
 # in one line that names it, the user to run it as and how, runs nothing and makes no folder; run by
 # root itself (SUDO_USER root, or none), each goes on. The scripts of a configured build/ (the set-up
-# too) say an entry of it the caller cannot write (a folder: Testing/, packages/, notices/, bench/;
-# a file: bench-build.log), as a run through sudo leaves root's, in one line of their own naming it
-# and its owner, running nothing.
+# too) say an entry of it the caller cannot write (a folder: Testing/, packages/, notices/, bench/,
+# one that can be read but not entered; a file: bench-build.log), as a run through sudo leaves root's,
+# in one line of their own naming it and its owner, running nothing, but pass over a link (to a file
+# the caller cannot write) and the list of an install through sudo (install_manifest.txt); where
+# entries are another user's (root's, as a run through sudo left them), a second line names them and
+# the command that gives them to the caller.
 #   another-owner_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -63,22 +66,82 @@ rm -f "$work/uid-0"
 # an entry of build/ the caller cannot write (root writes any)
 if [ $EUID = 0 ]; then
   echo "another-owner_test: as root, who writes every folder: an entry that cannot be written is tried as another user (.ci/scripts-as-user)" >&2
+  # entries of root's in a tree of uid 65534: the list of an install through sudo (install_manifest.txt),
+  # which the scripts run as that user pass over, then a folder, as a build through sudo left it, of
+  # which they name the first, then every one and the command that makes them that user's
+  as=$(mktemp -d)
+  chmod 711 "$as"
+  if ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$as"; then
+    echo "another-owner_test: uid 65534 cannot reach $as: entries of root's are tried as root in a folder that user can reach" >&2
+  else
+    clone="$as/клон с пробелом"
+    mkdir -p "$clone/build/notices/man-en" "$as/state" "$as/home" "$as/tmp"
+    (cd "$root" && tar -cf - scripts bench fuzz) | tar -xf - -C "$clone"
+    cp -r "$work/bin" "$as/bin"
+    touch "$clone/build/CMakeCache.txt"
+    chown -R 65534:65534 "$as"
+    touch "$clone/build/install_manifest.txt"
+    as_65534() {
+      rc=0
+      rm -f "$as/state/calls"
+      env -u SUDO_USER STATE="$as/state" HOME="$as/home" TMPDIR="$as/tmp" MIRT_LOG_DIR="$as/logs" PATH="$as/bin:$PATH" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$clone/$name" </dev/null >"$work/said" 2>&1 || rc=$?
+    }
+    for name in scripts/setup scripts/test scripts/package bench/run; do
+      as_65534
+      check "$name as uid 65534 with the list of root's install in build/: it goes on" \
+        '! grep -qF "cannot write" "$work/said" && [ -s "$as/state/calls" ]'
+    done
+    mkdir "$clone/build/notices/man-ru"
+    touch "$clone/build/notices/man-ru/mirt-checker.1.gz"
+    for name in scripts/setup scripts/test scripts/package bench/run; do
+      short=${name#scripts/}
+      as_65534
+      first="$short: cannot write in build/notices/man-ru \(its owner: root; you: $(id -un 65534)\)"
+      mend="$short: these entries of build are another user's: build/install_manifest.txt, build/notices/man-ru; make them yours with: sudo chown -R $(id -un 65534):$(id -gn 65534) build"
+      check "$name as uid 65534 with entries of root's in build/: it names them and the command that makes them its own" \
+        '[ $rc = 1 ] && [ ! -e "$as/state/calls" ] && [ "$(wc -l <"$work/said")" = 2 ] &&
+         head -1 "$work/said" | grep -qxE "$first" && [ "$(sed -n 2p "$work/said")" = "$mend" ]'
+    done
+  fi
+  rm -rf "$as"
 else
   me=$(id -un 2>/dev/null) || me="uid $(id -u)"
   rm -rf "$root/build"
   mkdir -p "$root/build/Testing/Temporary" "$root/build/packages" "$root/build/notices/man-en" "$root/build/bench"
-  touch "$root/build/CMakeCache.txt" "$root/build/bench-build.log"
+  touch "$root/build/CMakeCache.txt" "$root/build/bench-build.log" "$root/build/notices/man-en/mirt-checker.1.gz" \
+    "$work/read-only"
+  chmod 444 "$work/read-only"
   for name in scripts/setup scripts/test scripts/package bench/run; do
     script=$root/$name
-    for entry in Testing packages notices bench bench-build.log; do
+    # ENTRY:MODE, the entry given MODE and then its own again; a folder that can be read and written
+    # but not entered (600) hides the owners of what it holds
+    for row in Testing:555 packages:555 notices:555 bench:555 bench-build.log:444 notices/man-en:600; do
+      entry=${row%:*}
       path=$root/build/$entry
-      if [ -d "$path" ]; then chmod 555 "$path"; what="cannot write in build/$entry"; else chmod 444 "$path"; what="cannot write build/$entry"; fi
+      chmod "${row##*:}" "$path"
+      if [ -d "$path" ]; then what="cannot write in build/$entry"; else what="cannot write build/$entry"; fi
       rm -f "$work/calls"
       run
       if [ -d "$path" ]; then chmod 755 "$path"; else chmod 644 "$path"; fi
-      check "$name with build/$entry unwritable" \
+      check "$name with build/$entry of mode ${row##*:}" \
         '[ $rc = 1 ] && [ "$(cat "$work/said")" = "${name#scripts/}: $what (its owner: $(stat -c %U "$path"); you: $me)" ] && [ ! -e "$work/calls" ]'
     done
+    # a link to a file the caller cannot write, which a tool replaces rather than writes through
+    ln -s "$work/read-only" "$root/build/notices/link"
+    rm -f "$work/calls"
+    run
+    rm "$root/build/notices/link"
+    check "$name with a link in build/ to a file the caller cannot write: it goes on" \
+      '! grep -qF "cannot write" "$work/said" && [ -s "$work/calls" ]'
+    # the list of an install (through sudo, root's), which no script writes
+    touch "$root/build/install_manifest.txt"
+    chmod 444 "$root/build/install_manifest.txt"
+    rm -f "$work/calls"
+    run
+    rm -f "$root/build/install_manifest.txt"
+    check "$name with build/install_manifest.txt that the caller cannot write: it goes on" \
+      '! grep -qF "cannot write" "$work/said" && [ -s "$work/calls" ]'
   done
 fi
 

@@ -4,8 +4,12 @@
 # it where it names one; the documents the packages carry (packaging/README.md as README.md, and the
 # docs/ files CMakeLists.txt installs beside it) link only to each other, as they lie in the package;
 # and the example blocks of README.md and samples/README.md that run the checker run, in a folder of
-# their own with the samples, in their order: each ends with exit code 0, and each file a comment
-# "# writes FILE" names is there.
+# their own with the samples, in their order, each as the test's environment gives it and then in an
+# empty one (env -i, no locale): each ends with exit code 0, leaves nothing in the temporary folder
+# (its mktemp -d folder removed), and each file a comment "# writes FILE" names is there. Then each
+# line of the documents that reads the log (README.md, docs/usage.md, packaging/README.md and the
+# manual pages' .h2m, "iconv -f cp1251 ...") prints the log those blocks wrote, run in an empty
+# environment too.
 #   docs_test.sh SOURCE_DIR WORK_DIR CHECKER GEN_REPORT
 set -euo pipefail
 source_dir=$1
@@ -87,16 +91,52 @@ for document in README.md samples/README.md; do
     grep -qE '(^|[ &|(])build/mirt-checker ' <<<"$block" || continue
     blocks=$((blocks + 1))
     script=${block//.\/scripts\/setup && /}
-    rc=0
-    (cd "$run" && MIRT_LOG_DIR="$run/logs" TMPDIR="$work/tmp" bash -euo pipefail -c "$script" </dev/null >"$work/said" 2>&1) || rc=$?
-    [ $rc = 0 ] || fail "$document: the block"$'\n'"$block"$'\n'"ends with exit code $rc: $(tail -3 "$work/said")"
-    while IFS= read -r written; do
-      [ -e "$run/$written" ] || fail "$document: the line that writes $written wrote no such file"
-    done < <(sed -n 's/^.*# writes \([^ ]*\).*$/\1/p' <<<"$block")
+    for environment in "the test's" "an empty"; do
+      rc=0
+      if [ "$environment" = "an empty" ]; then
+        (cd "$run" && env -i PATH=/usr/bin:/bin TMPDIR="$work/tmp" bash -euo pipefail -c "$script" </dev/null >"$work/said" 2>&1) || rc=$?
+      else
+        (cd "$run" && MIRT_LOG_DIR="$run/logs" TMPDIR="$work/tmp" bash -euo pipefail -c "$script" </dev/null >"$work/said" 2>&1) || rc=$?
+      fi
+      [ $rc = 0 ] ||
+        fail "$document: the block"$'\n'"$block"$'\n'"ends with exit code $rc in $environment environment: $(tail -3 "$work/said")"
+      left=$(ls -A "$work/tmp")
+      [ -z "$left" ] || fail "$document: the block"$'\n'"$block"$'\n'"leaves in the temporary folder: $left"
+      rm -rf "${work:?}/tmp/"*
+      while IFS= read -r written; do
+        [ -e "$run/$written" ] || fail "$document: the line that writes $written wrote no such file"
+      done < <(sed -n 's/^.*# writes \([^ ]*\).*$/\1/p' <<<"$block")
+    done
   done < <(awk '/^    / { sub(/^    /, ""); block = block $0 "\n"; next }
                 block != "" { printf "%s%c", block, 0; block = "" }
                 END { if (block != "") printf "%s%c", block, 0 }' "$document")
 done
 [ $blocks -gt 0 ] || fail "README.md and samples/README.md hold no block that runs build/mirt-checker"
+
+# the lines that read the log, as a user types them: the code spans of a document's text that run
+# iconv, or the bold text of a manual page's
+log_lines() {
+  if [[ $1 == *.h2m ]]; then
+    sed 's/\\-/-/g' "$1" | grep -oE '\\fB[^\\]*iconv [^\\]*\\fR' | sed 's/^\\fB//; s/\\fR$//'
+  else
+    prose "$1" | tr '\n' ' ' | tr -s ' ' | awk -v RS='`' 'NR % 2 == 0 && /(^|[ |])iconv /'
+  fi
+}
+# the log of the blocks above, and an archive of it
+mkdir -p "$run/logs/archive"
+[ -f "$run/logs/mirt-checker.log" ] || fail "the blocks above wrote no log, logs/mirt-checker.log"
+gzip -c "$run/logs/mirt-checker.log" >"$run/logs/archive/mirt-checker.2026-12-30.0.log.gz" 2>/dev/null || true
+for document in README.md docs/usage.md packaging/README.md packaging/mirt-checker.en.h2m packaging/mirt-checker.ru.h2m; do
+  lines=0
+  while IFS= read -r line; do
+    lines=$((lines + 1))
+    rc=0
+    (cd "$run" && env -i PATH=/usr/bin:/bin bash -o pipefail -c "${line//<name>/mirt-checker.2026-12-30.0}" \
+       </dev/null >"$work/read" 2>"$work/said") || rc=$?
+    [ $rc = 0 ] && grep -qF "Обработка завершена успешно" "$work/read" ||
+      fail "$document: the line that reads the log ($line) ends with exit code $rc in an empty environment, printing $(wc -l <"$work/read") lines: $(head -3 "$work/said")"
+  done < <(log_lines "$document")
+  [ $lines -gt 0 ] || fail "$document gives no line that reads the log (iconv -f cp1251 ...)"
+done
 [ $failed = 0 ] && rm -rf "$work"
 exit $failed

@@ -8,10 +8,12 @@
 # that holds the build folder's path, lintian's error, a second packing that differs, an English
 # manual page that holds more than ASCII or draws a warning from groff, a Russian one that is missing
 # from the .deb, lacks an option of the help (one a longer option begins with) or a section, has a
-# heading or its NAME line in English or draws a warning from groff, a document a user needs that is
+# heading (a quoted one too) or its NAME line in English or draws a warning from groff, a document a user needs that is
 # missing or not the source's, README's install line where it would change the folders of the prefix
-# that exist, its line for one user where it fails on an account that has no ~/.local, and its line of
-# the .deb where it names another.
+# that exist, its line for one user where it fails on an account that has no ~/.local, its line of
+# the .deb where it names another, and its removal lines where one leaves what the install made in
+# a prefix (the folder of the documents, files of a path with a blank) or names another archive, or
+# where the line for one user is missing.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -215,13 +217,14 @@ cat >"$work/bin/lintian" <<'EOF'
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 [ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
 EOF
-# cmake: the build nothing to do, the install the .tar.gz's files, the rest the real one
+# cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
+# folder, the rest the real one
 real_cmake=$(command -v cmake)
 cat >"$work/bin/cmake" <<EOF
 #!/usr/bin/env bash
 case \$1 in
   --build) exit 0 ;;
-  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" ;;
+  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" && (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt" ;;
   *) exec "$real_cmake" "\$@" ;;
 esac
 EOF
@@ -260,6 +263,15 @@ package_case() {
 }
 
 package_case "packages that hold what they must" ""
+check "the script's own install leaves no list of its files in the build folder" '[ ! -e "$build/install_manifest.txt" ]'
+# the list of the user's own install (root's, through sudo: one the caller cannot write) stays
+echo /usr/local/bin/mirt-checker >"$build/install_manifest.txt"
+chmod 444 "$build/install_manifest.txt"
+kept=$(stat -c '%i %a' "$build/install_manifest.txt")
+package_case "packages beside the list of the user's own install" ""
+check "the list of the user's own install stays as it was" \
+  '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
+rm -f "$build/install_manifest.txt"
 owners="records the owners"
 top=${tgz_name%.tar.gz}
 echo "1000 builder $top/bin/mirt-checker" >"$work/other-owner"
@@ -309,6 +321,7 @@ done <<'EOF'
 lacks an option of the help that a longer one begins with|s/^\\fB\\-i\\fR, //|lacks -i of the help
 lacks a section|/^\.SH ОКРУЖЕНИЕ$/,/^\.SH ФАЙЛЫ$/{/^\.SH ФАЙЛЫ$/!d}|has no section ОКРУЖЕНИЕ
 has a heading in English|s/^\.SH ПАРАМЕТРЫ$/.SH OPTIONS/|has a heading in English: .SH OPTIONS
+has a quoted heading in English|s/^\.SH "КОД ВЫХОДА"$/.SH "EXIT STATUS"/|has a heading in English: .SH "EXIT STATUS"
 has its NAME line in English|s/проверяет отчёты$/checks reports/|has no Russian NAME line: mirt-checker - checks reports
 draws a warning from groff|s/^\.SH ФАЙЛЫ$/.XX\n&/|reads with warnings: troff: <standard input>:28:
 EOF
@@ -323,6 +336,18 @@ sed 's,build/packages/mirt-checker-,build/packages/mirt-chekcer-,' "$work/README
 package_case "README's install line naming another archive" "README's install line unpacks mirt-chekcer-"
 sed 's,mkdir -p ~/.local && ,,' "$work/README.md" >"$root/README.md"
 package_case "README's line for one user without its mkdir" "README's install line into ~/.local fails on an account that has no ~/.local yet"
+# README's removal lines: of the .tar.gz without the folder of the documents, naming another archive,
+# missing for one user; of cmake --install splitting the paths of its list at blanks
+sed 's, \&\& sudo rmdir share/doc/mirt-checker)$,),' "$work/README.md" >"$root/README.md"
+package_case "README's removal line of the .tar.gz without its rmdir" \
+  "(cd /usr/local && sudo xargs -d '\\n' rm -f --) leaves the prefix otherwise than before the install:"
+sed 's,tar -tzf build/packages/mirt-checker-,tar -tzf build/packages/mirt-chekcer-,' "$work/README.md" >"$root/README.md"
+package_case "README's removal line naming another archive" "README's removal line for /usr/local lists mirt-chekcer-"
+sed '/^    tar -tzf .*(cd ~\/.local /d' "$work/README.md" >"$root/README.md"
+package_case "README without the removal line for one user" "README.md has no removal line of the .tar.gz for ~/.local"
+sed "s,xargs -d '\\\\n' rm -f -- <build/,xargs rm -f -- <build/," "$work/README.md" >"$root/README.md"
+package_case "README's removal line of cmake --install splitting paths at blanks" \
+  "README's removal line xargs rm -f -- <build/install_manifest.txt && rmdir ~/.local/share/doc/mirt-checker fails"
 sed 's,build/packages/mirt-checker_0.1.2_amd64.deb,build/packages/mirt-checker_0.1.1_amd64.deb,' "$work/README.md" >"$root/README.md"
 package_case "README's line of the .deb naming another" "README's install line of the .deb installs mirt-checker_0.1.1_amd64.deb, not mirt-checker_0.1.2_amd64.deb"
 mv "$work/README.md" "$root/README.md"
