@@ -8,6 +8,7 @@
 #include "platform/File.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
+#include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -143,12 +144,6 @@ TEST(FolderRunLog, AReportThatIsTheLiveLogIsReadWithTheLinesBeforeIt) {
 #endif
 
 #ifdef MIRT_HOLDING_SHIM
-std::string withoutIdsAndTimes(std::string protocol) {
-    static const std::regex changing(
-        R"([0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}|\d{4}-\d\d-\d\dT[0-9:.+-]+|mirt-\d+)");
-    return std::regex_replace(protocol, changing, "*");
-}
-
 // Where the system starts fewer threads than the run would take (a limit of processes), the work of a
 // thread not started is done on the thread that wanted it: the protocols are those of a run without the
 // limit. A process that cannot start its first thread does not run, and says so in Russian.
@@ -168,7 +163,7 @@ TEST(FolderRunLog, AThreadTheSystemRefusesCostsTimeNeverAVerdict) {
         exitCode = run.exitCode;
         std::vector<std::string> found;
         for (const char* file : {"УПП_a.xml", "УПП_b.xml", "УПП_c.xml"})
-            found.push_back(withoutIdsAndTimes(slurp(dir / name / "out" / mirt::platform::pathFromText(file))));
+            found.push_back(e2e::withoutIdsAndTimes(slurp(dir / name / "out" / mirt::platform::pathFromText(file))));
         return std::make_pair(found, run.out);
     };
     int unlimitedCode = -1;
@@ -178,14 +173,13 @@ TEST(FolderRunLog, AThreadTheSystemRefusesCostsTimeNeverAVerdict) {
         SCOPED_TRACE(threads);
         int code = -1;
         const auto [limited, out] =
-            protocols("limit-" + std::to_string(threads),
-                      {mirt::testing::holdingShimPreload(), "MIRT_SHIM_THREADS=" + std::to_string(threads)}, code);
+            protocols("limit-" + std::to_string(threads), mirt::testing::threadsGiven(threads), code);
         EXPECT_EQ(code, 0) << out;
         EXPECT_EQ(limited, unlimited);
         EXPECT_NE(out.find("Batch-обработка завершена. Всего: 3, успешно: 3, с ошибками: 0"), std::string::npos) << out;
     }
     int code = -1;
-    const auto [none, out] = protocols("no-thread", {mirt::testing::holdingShimPreload(), "MIRT_SHIM_THREADS=0"}, code);
+    const auto [none, out] = protocols("no-thread", mirt::testing::threadsGiven(0), code);
     EXPECT_EQ(code, 2);
     EXPECT_NE(out.find("Ошибка запуска приложения: Не удалось запустить поток, ожидающий Ctrl+C: система не дает "
                        "запустить новый поток"),

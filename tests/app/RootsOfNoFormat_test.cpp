@@ -8,11 +8,11 @@
 #include "support/FirstCore.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
+#include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,12 +24,7 @@ using mirt::testing::runChecker;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-
-std::string withoutIdsAndTimes(const std::string& protocol) {
-    static const std::regex changing(
-        R"([0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}|\d{4}-\d\d-\d\dT[0-9:.+-]+|mirt-\d+)");
-    return std::regex_replace(protocol, changing, "*");
-}
+using e2e::withoutIdsAndTimes;
 
 // A whole report of 2023-04-03 whose namespace has a "/" past its date.
 std::string reportOfASlashPastItsDate() {
@@ -70,8 +65,8 @@ std::vector<std::string> environmentOf(const Machine& machine, const fs::path& l
     std::vector<std::string> env{"MIRT_LOG_DIR=" + logs.string(), "ASAN_OPTIONS=verify_asan_link_order=0"};
 #ifdef MIRT_HOLDING_SHIM
     if (machine.threads >= 0) {
-        env.push_back(mirt::testing::holdingShimPreload());
-        env.push_back("MIRT_SHIM_THREADS=" + std::to_string(machine.threads));
+        const auto given = mirt::testing::threadsGiven(machine.threads);
+        env.insert(env.end(), given.begin(), given.end());
     }
 #endif
     return env;

@@ -64,8 +64,8 @@ e2e::CheckRun checkInItsOwnProcess(const fs::path& input, Road road, const fs::p
     std::vector<std::string> env{"MIRT_LOG_DIR=" + (dir / "logs").string(), "ASAN_OPTIONS=verify_asan_link_order=0"};
 #ifdef MIRT_HOLDING_SHIM
     if (road == Road::WithThreadsRefused) {
-        env.push_back(mirt::testing::holdingShimPreload());
-        env.push_back("MIRT_SHIM_THREADS=1");
+        const auto given = mirt::testing::threadsGiven(1);
+        env.insert(env.end(), given.begin(), given.end());
     }
 #endif
 #ifdef __linux__
@@ -135,26 +135,19 @@ std::string caseName(const ::testing::TestParamInfo<InjectedFault::ParamType>& i
     return name;
 }
 
-// The faults in every format the generator writes; the default format keeps the plain fault name.
-INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault,
-                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
-                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
-                                            ::testing::Values(Road::InThisProcess)),
-                         caseName);
+// The faults in every format the generator writes, on a road.
+auto everyFaultOn(Road road) {
+    return ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
+                              ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()), ::testing::Values(road));
+}
 
+// The default format keeps the plain fault name.
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFault, InjectedFault, everyFaultOn(Road::InThisProcess), caseName);
 #ifdef __linux__
-INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultOnOneCore, InjectedFault,
-                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
-                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
-                                            ::testing::Values(Road::OnOneCore)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultOnOneCore, InjectedFault, everyFaultOn(Road::OnOneCore), caseName);
 #endif
-
 #ifdef MIRT_HOLDING_SHIM
-INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultWithThreadsRefused, InjectedFault,
-                         ::testing::Combine(::testing::ValuesIn(gr::faults().begin(), gr::faults().end()),
-                                            ::testing::ValuesIn(gr::formats().begin(), gr::formats().end()),
-                                            ::testing::Values(Road::WithThreadsRefused)),
+INSTANTIATE_TEST_SUITE_P(EveryGeneratorFaultWithThreadsRefused, InjectedFault, everyFaultOn(Road::WithThreadsRefused),
                          caseName);
 #endif
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace mirt::testing {
 
@@ -39,6 +40,12 @@ inline std::string holdingShimPreload() {
         }
     } link;
     return "LD_PRELOAD=" + link.path.string();
+}
+
+// The environment entries of a checker given at most `beside` threads beside its first (the shim's
+// pthread_create refuses the others, as a limit of processes does).
+inline std::vector<std::string> threadsGiven(int beside) {
+    return {holdingShimPreload(), "MIRT_SHIM_THREADS=" + std::to_string(beside)};
 }
 
 }  // namespace mirt::testing
