@@ -1,6 +1,7 @@
 #include "app/ResourceAccessXmlValidationService.h"
 #include "xml/CompactIdContext.h"
 #include "xml/SchemaSetGrammar.h"
+#include "xml/XercesInternals.h"
 #include "xml/XercesText.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XmlDocumentValidationException.h"
@@ -13,6 +14,8 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/Base64.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/regx/RangeToken.hpp>
+#include <xercesc/util/regx/RegularExpression.hpp>
 #include <xercesc/validators/datatype/DatatypeValidator.hpp>
 #include <xercesc/validators/datatype/DatatypeValidatorFactory.hpp>
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
@@ -24,6 +27,28 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+// A type's compiled pattern, the tree of tokens it keeps and a character class's map of the first
+// code points, which Xerces-C keeps private.
+namespace mirt::xml {
+namespace {
+struct PatternOfType {
+    using type = xercesc::RegularExpression* xercesc::DatatypeValidator::*;
+};
+struct TokensOfPattern {
+    using type = xercesc::Token* xercesc::RegularExpression::*;
+};
+struct MapOfCharacterClass {
+    using type = int* xercesc::RangeToken::*;
+};
+}  // namespace
+PatternOfType::type memberOf(PatternOfType);
+TokensOfPattern::type memberOf(TokensOfPattern);
+MapOfCharacterClass::type memberOf(MapOfCharacterClass);
+template struct Granted<PatternOfType, &xercesc::DatatypeValidator::fRegex>;
+template struct Granted<TokensOfPattern, &xercesc::RegularExpression::fTokenTree>;
+template struct Granted<MapOfCharacterClass, &xercesc::RangeToken::fMap>;
+}  // namespace mirt::xml
 
 namespace {
 
@@ -205,6 +230,59 @@ TEST_F(SchemaCheckOfValues, ListsAndBinaryValuesFindWhatTheyFound) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(problemsOf(c.body), c.problems);
     }
+}
+
+// The character classes of `token` and its children: how many, and how many of them have no map.
+struct CharacterClasses {
+    int all = 0, withoutMap = 0;
+};
+void countClasses(const xercesc::Token* token, CharacterClasses& classes) {
+    if (!token) return;
+    if (token->getTokenType() == xercesc::Token::T_RANGE || token->getTokenType() == xercesc::Token::T_NRANGE) {
+        ++classes.all;
+        if (!(static_cast<const xercesc::RangeToken*>(token)->*mirt::xml::memberOf(mirt::xml::MapOfCharacterClass{})))
+            ++classes.withoutMap;
+    }
+    for (XMLSize_t i = 0; i < token->size(); ++i) countClasses(token->getChild(i), classes);
+}
+
+// A pattern's character classes are whole once the schema is compiled, before any match: each has
+// the map its matches read (it was built at the first match, unguarded, so that threads matching
+// first together on a fresh schema could read it half built).
+TEST(SchemaPatterns, CharacterClassesAreWholeBeforeTheirFirstMatch) {
+    xml_test::ensureXerces();
+    const std::string name = "schema/xsd/t/values/Patterns.xsd";
+    const char* patterns[] = {"[a-zA-Z]+[0-9]*", "[^0-9]+", "\\p{Lu}\\d", "[А-Яа-яЁё]+", "(a|[b-d])*x[^\\s]", "\\c+"};
+    std::string schema =
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:p" xmlns:p="urn:p">)";
+    for (std::size_t i = 0; i < std::size(patterns); ++i)
+        schema += "<xs:simpleType name=\"t" + std::to_string(i) +
+                  "\"><xs:restriction base=\"xs:string\"><xs:pattern value=\"" + patterns[i] +
+                  "\"/></xs:restriction></xs:simpleType>";
+    schema += "</xs:schema>";
+    const std::vector<std::string_view> list = {name};
+    const auto pool = mirt::xml::compileSchemaSet(
+        list, [&](std::string_view n) { return n == name ? std::optional<std::string_view>(schema) : std::nullopt; });
+    xercesc::RefHashTableOfEnumerator<xercesc::Grammar> grammars = pool->getGrammarEnumerator();
+    while (grammars.hasMoreElements()) {
+        auto& grammar = static_cast<xercesc::SchemaGrammar&>(grammars.nextElement());
+        if (std::u16string_view(grammar.getTargetNamespace()) != u"urn:p") continue;
+        for (std::size_t i = 0; i < std::size(patterns); ++i) {
+            const std::u16string type = u"urn:p,t" + mirt::xml::fromUtf8(std::to_string(i));
+            const xercesc::DatatypeValidator* dv = grammar.getDatatypeRegistry()->getDatatypeValidator(type.c_str());
+            ASSERT_NE(dv, nullptr) << patterns[i];
+            const xercesc::RegularExpression* pattern = dv->*mirt::xml::memberOf(mirt::xml::PatternOfType{});
+            ASSERT_NE(pattern, nullptr) << patterns[i];
+            const xercesc::Token* tokens = pattern->*mirt::xml::memberOf(mirt::xml::TokensOfPattern{});
+            ASSERT_NE(tokens, nullptr) << patterns[i];
+            CharacterClasses classes;
+            countClasses(tokens, classes);
+            EXPECT_GT(classes.all, 0) << patterns[i];
+            EXPECT_EQ(classes.withoutMap, 0) << patterns[i];
+        }
+        return;
+    }
+    FAIL() << "no grammar of urn:p";
 }
 
 // One schema checks on many threads at once from its first use on: each thread's document gets its
