@@ -30,8 +30,6 @@ std::string report(const char* format) {
     return tools::genreport::generate(options);
 }
 
-// (Threads check with one set one at a time: Xerces-C builds a character class's table at its
-// first match, unguarded, so that two first checks with one set at once could misread a pattern.)
 TEST(LazySchemaSetsConcurrency, ThreadsAtOnceRestoreEachSetOnce) {
     const mirt::app::Efs1ValidationServices services;
     const DocumentFormat formats[] = {DocumentFormat::FORMAT_2026_01_01, DocumentFormat::FORMAT_2023_04_03};
