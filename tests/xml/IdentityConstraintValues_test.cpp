@@ -138,6 +138,8 @@ const std::vector<TypeRow>& rows() {
         {"nested", "i:nested", {{"1", "1.0"}, {"abc"}, {"x1"}}, {}},
         {"smallOrToken", "i:smallOrToken", {{"5", "05"}, {"11"}, {"011"}}, {}},
         {"intsOrToken", "i:intsOrToken", {{"1 2", "01 2"}, {"x y"}}, {}},
+        {"shortUnion", "i:shortUnion", {{"1", "1.0", "01"}, {"abc"}}, {"abcdefg"}},
+        {"unionItems", "i:unionItems", {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}}, {}},
         {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, true},
         {"dateOrTime", "i:dateOrTime", {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}}, {}},
     };
@@ -173,6 +175,8 @@ std::string schemaOf(bool constraints) {
   <xs:simpleType name="nested"><xs:union memberTypes="i:decimalOrToken xs:NCName"/></xs:simpleType>
   <xs:simpleType name="smallOrToken"><xs:union memberTypes="i:smallInt xs:token"/></xs:simpleType>
   <xs:simpleType name="intsOrToken"><xs:union memberTypes="i:ints xs:token"/></xs:simpleType>
+  <xs:simpleType name="shortUnion"><xs:restriction base="i:decimalOrToken"><xs:pattern value="[0-9a-z.]{1,3}"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="unionItems"><xs:list itemType="i:decimalOrToken"/></xs:simpleType>
   <xs:simpleType name="decimalOrBoolean"><xs:union memberTypes="xs:decimal xs:boolean"/></xs:simpleType>
   <xs:simpleType name="dateOrTime"><xs:union memberTypes="xs:date xs:time"/></xs:simpleType>
   <xs:element name="r"><xs:complexType><xs:sequence>
