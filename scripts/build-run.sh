@@ -18,7 +18,8 @@
 #                       any tool meets it in its own words; where entries of DIR are another user's,
 #                       a second line names them and the command that makes them the caller's. Its
 #                       install_manifest.txt, the list of what cmake --install (through sudo, root's)
-#                       installed, which no script writes, is passed over
+#                       installed, which no script writes, is passed over, and so is that list where
+#                       scripts/package set it aside (DIR/package.XXXXXX/install_manifest.txt)
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -110,9 +111,14 @@ configured() {
 }
 
 writable_tree() {
-  local found
-  found=$(find "$1" \( -type d \( ! -writable -o ! -readable -o ! -executable \) -print -quit \) -o \
-                    \( ! -type d ! -type l ! -writable -print \) 2>/dev/null | grep -m1 -vxF -- "${1%/}/install_manifest.txt") || true
+  local found="" entry
+  while IFS= read -r entry; do
+    case $entry in
+      "${1%/}/install_manifest.txt" | "${1%/}"/package.??????/install_manifest.txt) ;;
+      *) found=$entry && break ;;
+    esac
+  done < <(find "$1" \( -type d \( ! -writable -o ! -readable -o ! -executable \) -print -quit \) -o \
+                     \( ! -type d ! -type l ! -writable -print \) 2>/dev/null)
   [ -z "$found" ] || [ ! -d "$found" ] || _unwritable "cannot write in $found" "$found" "$1"
   [ -z "$found" ] || _unwritable "cannot write $found" "$found" "$1"
 }

@@ -7,9 +7,11 @@
 # too) say an entry of it the caller cannot write (a folder: Testing/, packages/, notices/, bench/,
 # one that can be read but not entered; a file: bench-build.log), as a run through sudo leaves root's,
 # in one line of their own naming it and its owner, running nothing, but pass over a link (to a file
-# the caller cannot write) and the list of an install through sudo (install_manifest.txt); where
-# entries are another user's (root's, as a run through sudo left them), a second line names them and
-# the command that gives them to the caller.
+# the caller cannot write) and the list of an install through sudo (install_manifest.txt, and where
+# scripts/package set it aside, package.XXXXXX/install_manifest.txt); where
+# entries are another user's (root's, as a run through sudo left them: build/ itself too, the folder
+# of the lock), a second line names them (five, and how many more) and the command that gives them
+# to the caller.
 #   another-owner_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -103,6 +105,32 @@ if [ $EUID = 0 ]; then
         '[ $rc = 1 ] && [ ! -e "$as/state/calls" ] && [ "$(wc -l <"$work/said")" = 2 ] &&
          head -1 "$work/said" | grep -qxE "$first" && [ "$(sed -n 2p "$work/said")" = "$mend" ]'
     done
+    # five entries of root's are named, all; of six, five and how many more
+    name=scripts/test
+    mend="test: these entries of build are another user's: build/Testing, build/bench, build/install_manifest.txt, build/notices/man-ru, build/packages"
+    mkdir "$clone/build/Testing" "$clone/build/bench" "$clone/build/packages"
+    as_65534
+    check "$name as uid 65534 with five entries of root's in build/: it names them all" \
+      '[ $rc = 1 ] && [ "$(sed -n 2p "$work/said")" = "$mend; make them yours with: sudo chown -R $(id -un 65534):$(id -gn 65534) build" ]'
+    touch "$clone/build/xerces-c.log"
+    as_65534
+    check "$name as uid 65534 with six entries of root's in build/: it names five, and one more" \
+      '[ $rc = 1 ] && [ "$(sed -n 2p "$work/said")" = "$mend and 1 more; make them yours with: sudo chown -R $(id -un 65534):$(id -gn 65534) build" ]'
+    rm -rf "$clone/build/Testing" "$clone/build/bench" "$clone/build/packages" "$clone/build/xerces-c.log" \
+      "$clone/build/install_manifest.txt" "$clone/build/notices/man-ru"
+    # build/ itself root's, the folder of the lock: it is named, and the command that makes it that
+    # user's (the set-up names it by its full path)
+    chown 0:0 "$clone/build"
+    for name in scripts/setup scripts/test scripts/package bench/run; do
+      short=${name#scripts/}
+      folder=build
+      [ "$name" != scripts/setup ] || folder=$clone/build
+      as_65534
+      check "$name as uid 65534 with build/ root's: it names it and the command that makes it its own" \
+        '[ $rc = 1 ] && [ ! -e "$as/state/calls" ] &&
+         [ "$(cat "$work/said")" = "$short: cannot write in $folder (its owner: root; you: $(id -un 65534))
+$short: these entries of $folder are another user'"'"'s: $folder; make them yours with: sudo chown -R $(id -un 65534):$(id -gn 65534) $(printf %q "$folder")" ]'
+    done
   fi
   rm -rf "$as"
 else
@@ -134,14 +162,19 @@ else
     rm "$root/build/notices/link"
     check "$name with a link in build/ to a file the caller cannot write: it goes on" \
       '! grep -qF "cannot write" "$work/said" && [ -s "$work/calls" ]'
-    # the list of an install (through sudo, root's), which no script writes
-    touch "$root/build/install_manifest.txt"
-    chmod 444 "$root/build/install_manifest.txt"
-    rm -f "$work/calls"
-    run
-    rm -f "$root/build/install_manifest.txt"
-    check "$name with build/install_manifest.txt that the caller cannot write: it goes on" \
-      '! grep -qF "cannot write" "$work/said" && [ -s "$work/calls" ]'
+    # the list of an install (through sudo, root's), which no script writes, and that list where a run
+    # of scripts/package that SIGKILL ended set it aside
+    for list in install_manifest.txt package.Ab12Cd/install_manifest.txt; do
+      mkdir -p "$(dirname "$root/build/$list")"
+      touch "$root/build/$list"
+      chmod 444 "$root/build/$list"
+      rm -f "$work/calls"
+      run
+      rm -f "$root/build/$list"
+      check "$name with build/$list that the caller cannot write: it goes on" \
+        '! grep -qF "cannot write" "$work/said" && [ -s "$work/calls" ]'
+    done
+    rm -rf "$root/build/package.Ab12Cd"
   done
 fi
 

@@ -8,7 +8,8 @@
 # until it is let go; scripts/package run by a script that holds the lock (scripts/build-windows)
 # goes on at once. scripts/test hands its build and its tests one temporary folder of their own
 # (TMPDIR: made in the caller's, private, 711 for root, whose tests open folders of theirs to
-# another user), removed at its end.
+# another user), removed at its end, whether the caller's is given absolute, relative or through a
+# link (the folder's made in it resolved); a TMPDIR that names no folder is said at once.
 #   configured_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -76,24 +77,40 @@ rm -f "$work/calls"
 await_end $!
 check "scripts/package run by a holder of the lock: it goes on at once" '! grep -qF "another run" "$work/said" && grep -q "^cmake --build" "$work/calls"'
 
-# scripts/test's temporary folder, as its build and its tests find it (stand-ins that do nothing)
+# scripts/test's temporary folder, as its build and its tests find it (stand-ins that do nothing),
+# under the caller's TMPDIR as given (run from $work): absolute, relative, through a link; in the
+# folder it names, absolute and its links resolved; a TMPDIR that names no folder said at once,
+# nothing run
 mkdir -p "$work/bin-quiet" "$work/caller-tmp"
+ln -s caller-tmp "$work/linked-tmp"
 for command in cmake ctest; do
   printf '#!/bin/sh\necho "$TMPDIR $(stat -c %%a "$TMPDIR")" >>"$STATE/temporary"\n' >"$work/bin-quiet/$command"
 done
 chmod +x "$work/bin-quiet/"*
-rm -rf "$root/build" "$work/temporary"
+rm -rf "$root/build"
 mkdir -p "$root/build"
 touch "$root/build/CMakeCache.txt"
 script=$root/scripts/test
-PATH="$work/bin-quiet:$PATH" TMPDIR=$work/caller-tmp run
 mode=700
 [ $EUID != 0 ] || mode=711
-# (the folder's path may hold blanks: the mode is the last word)
-made=$(sed -n '1s/ [0-7]*$//p' "$work/temporary" 2>/dev/null || true)
-check "scripts/test: one temporary folder of its own for its build and its tests, removed at its end" \
-  '[ $rc = 0 ] && [ "$(sort -u "$work/temporary" | wc -l)" = 1 ] && [ "$(wc -l <"$work/temporary")" = 2 ] &&
-   [ "$(dirname "$made")" = "$work/caller-tmp" ] && grep -qx ".* $mode" "$work/temporary" && [ ! -e "$made" ]'
+resolved=$(realpath "$work/caller-tmp")
+cd "$work"
+for given in "$work/caller-tmp" caller-tmp "$work/linked-tmp" linked-tmp missing; do
+  rm -f "$work/temporary"
+  PATH="$work/bin-quiet:$PATH" TMPDIR=$given run
+  if [ "$given" = missing ]; then
+    check "scripts/test under TMPDIR=$given: said at once, nothing run" \
+      '[ $rc = 1 ] && [ "$(cat "$work/said")" = "test: TMPDIR=\"missing\" names no folder (from $work): make it, or set TMPDIR to one" ] &&
+       [ ! -e "$work/temporary" ]'
+    continue
+  fi
+  # (the folder's path may hold blanks: the mode is the last word)
+  made=$(sed -n '1s/ [0-7]*$//p' "$work/temporary" 2>/dev/null || true)
+  check "scripts/test under TMPDIR=$given: one temporary folder of its own for its build and its tests, in $resolved, removed at its end" \
+    '[ $rc = 0 ] && [ "$(sort -u "$work/temporary" | wc -l)" = 1 ] && [ "$(wc -l <"$work/temporary")" = 2 ] &&
+     [ "$(dirname "$made")" = "$resolved" ] && grep -qx ".* $mode" "$work/temporary" && [ ! -e "$made" ]'
+done
+cd - >/dev/null
 
 left=$(left_running)
 check "nothing is left running ($left)" '[ -z "$left" ]'

@@ -3,13 +3,17 @@
 # CHANGELOG.md, samples/README.md and packaging/README.md names a file that exists, and a heading of
 # it where it names one; the documents the packages carry (packaging/README.md as README.md, and the
 # docs/ files CMakeLists.txt installs beside it) link only to each other, as they lie in the package;
+# none gives a command that installs a component alone (cmake --install ... --component): the
+# components are the packages' parts, which cpack installs, writing their lists in the build anew at
+# every packing, and whose files (Debian's copyright, a lintian override) are no user's install;
 # and the example blocks of README.md and samples/README.md that run the checker run, in a folder of
 # their own with the samples, in their order, each as the test's environment gives it and then in an
 # empty one (env -i, no locale): each ends with exit code 0, leaves nothing in the temporary folder
 # (its mktemp -d folder removed), and each file a comment "# writes FILE" names is there. Then each
 # line of the documents that reads the log (README.md, docs/usage.md, packaging/README.md and the
 # manual pages' .h2m, "iconv -f cp1251 ...") prints the log those blocks wrote, run in an empty
-# environment too.
+# environment too; one that pages it with less shows its Cyrillic letters as letters on a terminal
+# (a pty of script, TERM=xterm, q typed) with no locale, not as bytes ("<D0><97>").
 #   docs_test.sh SOURCE_DIR WORK_DIR CHECKER GEN_REPORT
 set -euo pipefail
 source_dir=$1
@@ -72,6 +76,11 @@ for document in "${documents[@]}"; do
         fail "$document: the packages carry it, but not $path beside it, which its link ($link) names"
     fi
   done < <(links "$document")
+  # the commands it gives: its code spans and its code blocks
+  component=$({ prose "$document" | tr '\n' ' ' | awk -v RS='`' 'NR % 2 == 0'
+                awk '/^```/ { fenced = !fenced; next } fenced || /^    /' "$document"; } |
+              grep -m1 -E 'cmake --install .*--component') || true
+  [ -z "$component" ] || fail "$document: gives an install of a component alone, which is cpack's part of a package: $component"
 done
 
 # the example blocks that run the checker, in a folder with the samples where build/ holds the
@@ -135,6 +144,11 @@ for document in README.md docs/usage.md packaging/README.md packaging/mirt-check
        </dev/null >"$work/read" 2>"$work/said") || rc=$?
     [ $rc = 0 ] && grep -qF "Обработка завершена успешно" "$work/read" ||
       fail "$document: the line that reads the log ($line) ends with exit code $rc in an empty environment, printing $(wc -l <"$work/read") lines: $(head -3 "$work/said")"
+    [[ $line == *less ]] || continue
+    rc=0
+    (cd "$run" && printf q | timeout 60 env -i PATH=/usr/bin:/bin TERM=xterm script -qec "$line" /dev/null >"$work/screen" 2>&1) || rc=$?
+    [ $rc = 0 ] && LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' "$work/screen" && ! grep -qE '<[0-9A-F]{2}>' "$work/screen" ||
+      fail "$document: the line that reads the log ($line) ends with exit code $rc on a terminal with no locale, showing a letter as $(grep -oE '(<[0-9A-F]{2}>)+' "$work/screen" | head -1)"
   done < <(log_lines "$document")
   [ $lines -gt 0 ] || fail "$document gives no line that reads the log (iconv -f cp1251 ...)"
 done

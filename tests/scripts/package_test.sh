@@ -13,7 +13,10 @@
 # that exist, its line for one user where it fails on an account that has no ~/.local, its line of
 # the .deb where it names another, and its removal lines where one leaves what the install made in
 # a prefix (the folder of the documents, files of a path with a blank) or names another archive, or
-# where the line for one user is missing.
+# where the line for one user or that of cmake --install for the machine is missing. A run ended by
+# SIGKILL (in its install, before and after its list; in lintian) or SIGTERM is taken back by its
+# next run, or by itself: the user's list of an install as it was, no list of the killed run's
+# install, its folder removed and nothing of it left running.
 #   package_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -209,22 +212,33 @@ echo "CPackDeb: - Generating dependency list" >&2
 EOF
 # fakeroot: as the real one, FAKEROOTKEY in the environment
 printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/bin/fakeroot"
+# hold STEP: where $STATE/hold names STEP, the stand-in notes its pid in $STATE/held and takes its
+# time (sleeps) until it is ended
+cat >"$work/hold.sh" <<'EOF'
+hold() { [ "$(cat "$STATE/hold" 2>/dev/null)" != "$1" ] || { echo $$ >"$STATE/held"; exec sleep 300; }; }
+EOF
 # lintian: as the real one, a warning for root without --allow-root and a file of its own in
 # TMPDIR; an error where $STATE/lintian-fails is
 cat >"$work/bin/lintian" <<'EOF'
 #!/usr/bin/env bash
+. "$STATE/hold.sh"
 [[ " $* " == *" --allow-root "* ]] || [ "$(id -u)" != 0 ] || echo "running with root privileges is not recommended!" >&2
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
+hold lintian
 [ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
 EOF
 # cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
-# folder, the rest the real one
+# folder (held before the list, "install", or after it, "listed"), the rest the real one
 real_cmake=$(command -v cmake)
 cat >"$work/bin/cmake" <<EOF
 #!/usr/bin/env bash
+. "$work/hold.sh"
 case \$1 in
   --build) exit 0 ;;
-  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/" && (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt" ;;
+  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/"
+             hold install
+             (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt"
+             hold listed ;;
   *) exec "$real_cmake" "\$@" ;;
 esac
 EOF
@@ -272,6 +286,47 @@ package_case "packages beside the list of the user's own install" ""
 check "the list of the user's own install stays as it was" \
   '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
 rm -f "$build/install_manifest.txt"
+# a run ended by SIGKILL (or SIGTERM) where a stand-in holds it: in its install, before its list and
+# after it, with the user's list set aside or none, and in lintian; then the next run, which ends
+# what the killed one left running, puts the user's list back as it was, removes the list of the
+# killed run's own install and its folder
+while read -r signal step list; do
+  what="a run ended by SIG$signal in $step"
+  [ "$list" != user ] || what+=", the user's list aside"
+  if [ "$list" = user ]; then
+    echo /usr/local/bin/mirt-checker >"$build/install_manifest.txt"
+    chmod 444 "$build/install_manifest.txt"
+    kept=$(stat -c '%i %a' "$build/install_manifest.txt")
+  fi
+  echo "$step" >"$work/hold"
+  start
+  await "$work/held"
+  held=$(cat "$work/held")
+  kill -s "$signal" "$started"
+  # (the shell's note of a child that SIGKILL ended goes nowhere)
+  await_end "$started" 2>/dev/null
+  rm -f "$work/hold" "$work/held"
+  if [ "$signal" = TERM ]; then
+    check "$what: it ends what it started and removes its folder" \
+      '[ $rc = 143 ] && ! runs "$held" && [ -z "$(find "$build" -maxdepth 1 -name "package.*")" ]'
+  fi
+  package_case "the run after $what" ""
+  check "the run after $what: what the killed one left running is ended, its folder removed" \
+    '! runs "$held" && [ -z "$(find "$build" -maxdepth 1 -name "package.*")" ]'
+  if [ "$list" = user ]; then
+    check "the run after $what: the user's list is back as it was" \
+      '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
+  else
+    check "the run after $what: no list of the killed run's install" '[ ! -e "$build/install_manifest.txt" ]'
+  fi
+  rm -f "$build/install_manifest.txt"
+done <<'EOF'
+KILL install user
+KILL listed user
+KILL listed none
+KILL lintian user
+TERM lintian none
+EOF
 owners="records the owners"
 top=${tgz_name%.tar.gz}
 echo "1000 builder $top/bin/mirt-checker" >"$work/other-owner"
@@ -337,7 +392,8 @@ package_case "README's install line naming another archive" "README's install li
 sed 's,mkdir -p ~/.local && ,,' "$work/README.md" >"$root/README.md"
 package_case "README's line for one user without its mkdir" "README's install line into ~/.local fails on an account that has no ~/.local yet"
 # README's removal lines: of the .tar.gz without the folder of the documents, naming another archive,
-# missing for one user; of cmake --install splitting the paths of its list at blanks
+# missing for one user; of cmake --install missing for the machine, splitting the paths of its list
+# at blanks
 sed 's, \&\& sudo rmdir share/doc/mirt-checker)$,),' "$work/README.md" >"$root/README.md"
 package_case "README's removal line of the .tar.gz without its rmdir" \
   "(cd /usr/local && sudo xargs -d '\\n' rm -f --) leaves the prefix otherwise than before the install:"
@@ -345,6 +401,9 @@ sed 's,tar -tzf build/packages/mirt-checker-,tar -tzf build/packages/mirt-chekce
 package_case "README's removal line naming another archive" "README's removal line for /usr/local lists mirt-chekcer-"
 sed '/^    tar -tzf .*(cd ~\/.local /d' "$work/README.md" >"$root/README.md"
 package_case "README without the removal line for one user" "README.md has no removal line of the .tar.gz for ~/.local"
+sed '/^    sudo xargs .*<build\/install_manifest\.txt/d' "$work/README.md" >"$root/README.md"
+package_case "README without the removal line of cmake --install for the machine" \
+  "README.md has no removal line of cmake --install for /usr/local"
 sed "s,xargs -d '\\\\n' rm -f -- <build/,xargs rm -f -- <build/," "$work/README.md" >"$root/README.md"
 package_case "README's removal line of cmake --install splitting paths at blanks" \
   "README's removal line xargs rm -f -- <build/install_manifest.txt && rmdir ~/.local/share/doc/mirt-checker fails"

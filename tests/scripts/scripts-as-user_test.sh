@@ -9,7 +9,8 @@
 # processes left with a cleared environment or with their main thread ended, a sudo call (also where
 # the probe then empties what it takes for the notes), a hang past a short bound; a probe that
 # leaves files for the next in its HOME, TMPDIR, work folder and copy is the one said, the next
-# passes; the clean probe, started in its own folder, passes; the run ends with 1, leaves nothing
+# passes; the clean probe, started in its own folder, passes, and so does one that finds the folders
+# above its copy (modes of their own among them) as they are; the run ends with 1, leaves nothing
 # running and nothing in the machine's folders; under a TMPDIR that uid 65534 cannot enter the copy
 # goes into the build folder, and a caller who is not root is told that the tests ran as such
 # already. The tree and the copies lie in a folder of the test's own in the temporary folder (else
@@ -40,8 +41,9 @@ if [ -z "$place" ]; then
   exit 77
 fi
 trap 'rm -rf "$place"' EXIT
-chmod 755 "$place"
-mkdir "$place/tmp"
+# (modes of their own, which the sandbox must show as they are)
+chmod 751 "$place"
+mkdir -m 711 "$place/tmp"
 repo="$place/дерево проб"
 mkdir -p "$repo/.ci" "$repo/tests/scripts" "$repo/build/tests" "$repo/build-clean/tests" "$repo/many"
 cp "$source_dir/.ci/scripts-as-user" "$repo/.ci/"
@@ -109,6 +111,17 @@ mkdir -p "$(dirname "$2")/FindsNoPoison"
 touch "$(dirname "$2")/FindsNoPoison/poison"'
 probe FindsNoPoison '
 for f in "$HOME/poison" "$TMPDIR/poison" "$1/poison" "$2/poison"; do [ ! -e "$f" ]; done'
+# the folders above the copies, from the probes' temporary folder up: their modes as they are here
+above=()
+folder=$place/tmp
+while [ -n "$folder" ]; do
+  above+=("$folder")
+  folder=${folder%/*}
+done
+above+=(/)
+probe SeesTheFoldersAboveItAsTheyAre "
+seen=\$(stat -c '%n %a' $(printf '%q ' "${above[@]}"))
+[ \"\$seen\" = $(printf %q "$(stat -c '%n %a' "${above[@]}")") ] || { echo \"\$seen\"; exit 1; }"
 probe EndsWithItsOwnCode 'echo "a reason of its own" >&2
 exit 3'
 probe Hangs 'sleep 300
@@ -154,6 +167,7 @@ check "an exit code, and what the test said" \
   'said "EndsWithItsOwnCode failed as uid 65534 $s: exit code 3" && grep -qxF "  a reason of its own" "$work/said"'
 check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its bound of 2 s; left running: [0-9]+ sleep 300 \(ended\)"'
 check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
+check "the folders above the copy, as they are" 'said "SeesTheFoldersAboveItAsTheyAre passed as uid 65534 $s"'
 check "the failed, named last" \
   'said "12 failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode Hangs"'
 check "the probes: its folder removed" '[ -z "$(ls -A "$place/tmp")" ]'

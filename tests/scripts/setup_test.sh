@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/setup in a copy of the scripts, with apt, sudo, dpkg-query, cmake and scripts/build-xerces
 # stood in for, in a folder whose name holds blanks, a quote and a $: a package missing is installed,
-# through sudo for a caller who is not root, its sudo calls exactly those of apt and no more; a run
+# through sudo for a caller who is not root, its sudo calls exactly those of apt and no more; the
+# build makes the checker and the files its install takes (the target the install names); a run
 # through sudo (uid 0, SUDO_USER another user) is refused at once in one line, nothing run and nothing
 # made; two set-ups at once both succeed, the second saying that it waits and doing nothing while the
 # first is held in its install, its configure or its build (two configures at once in one build
@@ -96,6 +97,13 @@ expected=$installing
 [ $EUID != 0 ] || expected=""
 check "a package missing: through sudo for a user only, no other call of it" '[ "$(sudo_calls)" = "$expected" ]'
 check "a package missing" '[ "$(tail -2 "$work/calls" | cut -d" " -f1 | paste -sd" ")" = "configure build" ]'
+# the build makes the checker and what an install of it takes: the target that the install names
+# where a file of it is not made (CMakeLists.txt)
+targets=" $(sed -n 's/^build .* --target //p' "$work/calls") "
+needed=$(grep -o 'build the target [a-z-]*' "$source_dir/CMakeLists.txt" | sed 's/^.* //' | sort -u)
+for target in mirt-checker $needed; do
+  check "the build makes $target" '[[ $targets == *" $target "* ]]'
+done
 rm -f "$work/sudo-calls"
 
 # run as uid 0: through sudo by another user, refused at once; by root, as any run of root's
