@@ -13,8 +13,9 @@
 # pass them on (a real Ninja). The configure runs no java. Two runs at once both succeed, the second after the first (a stand-in
 # compile holds the first until told); SIGINT, SIGTERM and SIGHUP during the compile end it with its
 # compiler and leave no xerces-c.new; a swap cut between its renames (SIGKILL) or failing there
-# leaves the library built before whole, taken back by the next run or by the failing one. No run escalates, none leaves a
-# process behind.
+# leaves the library built before whole, taken back by the next run or by the failing one. The
+# library instrumented by ThreadSanitizer is built beside it, into a folder of its own. No run
+# escalates, none leaves a process behind.
 #   build-xerces_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -331,6 +332,21 @@ run
 rm "$work/cut-fails"
 check "a swap failing" '[ $rc != 0 ] && cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp" && grep -qF "build/xerces-c/prefix holds what was built before (xerces-c 9.9-3), kept as it was" "$work/said"'
 check "a swap failing" '[ ! -e "$root/build/xerces-c.old" ]'
+
+# the library instrumented by ThreadSanitizer: built into a folder of its own, with the flag and a
+# stamp of its own, the library beside it left as it was; another sanitizer is refused before any work
+cp "$library" "$work/library"
+cp "$stamp" "$work/stamp"
+MIRT_XERCES_SANITIZE=thread run
+tsan=$root/build/xerces-c-thread
+check "the instrumented library" '[ $rc = 0 ] && grep -qF "(h ^ key) * 37" "$tsan/prefix/lib/libxerces-c.a" && grep -qF " sanitize=thread " "$tsan/stamp"'
+check "the instrumented library" 'grep -qxF -- "-fsanitize=thread" "$work/words" && [ ! -e "$tsan.new" ]'
+check "the instrumented library" '[ "$(tail -1 "$work/said")" = "build-xerces: built xerces-c 9.9-3 (its Debian source with the patches of patches/xerces-c/series) into build/xerces-c-thread/prefix" ]'
+check "the instrumented library" 'cmp -s "$library" "$work/library" && cmp -s "$stamp" "$work/stamp"'
+MIRT_XERCES_SANITIZE=thread run
+check "the instrumented library, built" '[ $rc = 0 ] && ! grep -q built "$work/said"'
+MIRT_XERCES_SANITIZE=address run
+check "another sanitizer" '[ $rc = 2 ] && grep -qxF "build-xerces: MIRT_XERCES_SANITIZE=\"address\" is not thread (nor empty)" "$work/said"'
 
 left=$(left_running)
 check "no run escalated, nothing is left running ($left)" '[ ! -e "$work/sudo-calls" ] && [ -z "$left" ]'
