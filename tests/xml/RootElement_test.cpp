@@ -149,7 +149,7 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
         {"the encoding before the version", "<?xml encoding='UTF-8' version='1.0'?><r/>", std::nullopt},
         {"standalone maybe", "<?xml version='1.0' standalone='maybe'?><r/>", std::nullopt},
         {"a declaration of an unknown name", "<?xml version='1.0' other='x'?><r/>", std::nullopt},
-        {"a declaration without a blank before ?>", "<?xml version='1.0'encoding='UTF-8'?><r/>", std::nullopt},
+        {"no blank between pseudo-attributes of the declaration", "<?xml version='1.0'encoding='UTF-8'?><r/>", std::nullopt},
         {"mismatched quotes in the declaration", "<?xml version='1.0\"?><r/>", std::nullopt},
         {"'--' in a comment", "<!-- a -- b --><r/>", std::nullopt},
         {"a comment ending in '--->'", "<!-- a ---><r/>", std::nullopt},
