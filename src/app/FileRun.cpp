@@ -6,8 +6,12 @@
 #include "formats/DocumentFormat.h"
 #include "xml/RootElement.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace mirt::app {
 
@@ -16,11 +20,25 @@ namespace fs = std::filesystem;
 namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 
-// Whether the file holds a report: its root element is that of one of the formats (formatOfRoot),
-// looked for as for a protocol.
-bool holdsReport(const fs::path& file) {
-    const auto root = ::mirt::xml::readRootElement(file);
-    return root && formats::formatOfRoot(root->localName, root->namespaceUri);
+// Throws where the file holds a report: its root element is that of one of the formats
+// (formatOfRoot), looked for as for a protocol; or where it cannot be opened to be read (the user's
+// own file of mode 0200), which may hold one.
+void refuseAReportIn(const fs::path& file) {
+    platform::TargetKind kind = platform::TargetKind::MISSING;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
+        platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind), std::fclose);
+    if (!open) {
+        const int error = errno;
+        // gone since it was looked at, or no regular file after all: no report
+        if (kind != platform::TargetKind::MISSING || error == ENOENT || error == ENOTDIR) return;
+        throw std::runtime_error(
+            "Путь УПП указывает на файл, который не удаётся прочитать (" +
+            platform::failureReason(std::error_code(error, std::generic_category()), platform::FileUse::READ) +
+            "), он не будет перезаписан: " + absoluteText(file));
+    }
+    const auto root = ::mirt::xml::readRootElement(open.get());
+    if (root && formats::formatOfRoot(root->localName, root->namespaceUri))
+        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " + absoluteText(file));
 }
 }  // namespace
 
@@ -32,9 +50,7 @@ void refuseAReportAt(const OutputFile& output, const fs::path& input) {
     if (!replaced) return;
     const auto id = platform::fileIdentity(output.path);
     if (id && id == platform::fileIdentity(input)) return;
-    if (holdsReport(output.path))
-        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
-                                 absoluteText(output.path));
+    refuseAReportIn(output.path);
 }
 
 FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {

@@ -27,8 +27,8 @@ struct FileRun {
 
 // A protocol never replaces a report: throws where the file at the output path (for a path the user
 // named, the file a link there leads to; a link at a path the program made is replaced) holds a
-// report, which stays as it was. One that is the input itself is left to the check, which refuses it
-// with its own reason.
+// report, or cannot be read to tell, which stays as it was. One that is the input itself is left to
+// the check, which refuses it with its own reason.
 void refuseAReportAt(const OutputFile& output, const std::filesystem::path& input);
 
 FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,

@@ -2,6 +2,7 @@
 
 #include "xml/XmlVersionFoundException.h"
 #include "xml/Markup.h"
+#include "xml/PlainRootTag.h"
 #include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesRuntime.h"
@@ -235,67 +236,16 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
     return handler.documentCode();
 }
 
-// The attributes of a start tag as its bytes spell them, where they spell nothing but names, '='
-// and quoted values that hold no reference, '<' or control character (the parse reads such a tag
-// as written); otherwise not plain.
-struct PlainAttributes : TagParts {
-    std::string_view text;
-    std::vector<std::pair<std::string_view, std::string_view>> read;
-    std::string_view lastName;  // the name a value is next for
-    bool nameTold = false, plain = true;
-
-    bool name(std::size_t from, std::size_t to) {
-        if (nameTold) plain = false;  // a name with no value
-        nameTold = true;
-        lastName = text.substr(from, to - from);
-        return plain;
-    }
-    bool equals(std::size_t, std::string_view) {
-        if (!nameTold) plain = false;
-        return plain;
-    }
-    bool quoted(std::size_t from, std::size_t to, bool value) {
-        const std::string_view v = text.substr(from, to - from);
-        if (!value || !nameTold) plain = false;
-        for (const char c : v)
-            if (c == '&' || c == '<' || (static_cast<unsigned char>(c) < 0x20 && !isXmlSpace(c))) plain = false;
-        for (const auto& [seen, _] : read)
-            if (seen == lastName) plain = false;
-        read.emplace_back(lastName, v);
-        nameTold = false;
-        return plain;
-    }
-};
-
-// The code the root's start tag gives, read from its bytes where the parse reads them as written:
-// nothing but comments before it (past the XML declaration; an instruction may name the code
-// itself) and a plain tag (PlainAttributes). Absent where the bytes are not so plain: the parse
-// tells then. Throws what CodeReader throws of a tag that gives no code.
+// The code the root's start tag gives, read from its bytes where the parse reads them as written
+// (plainRootTag; an instruction before the root, which may name the code itself, is not plain).
+// Absent where the bytes are not so plain: the parse tells then. Throws what CodeReader throws of a
+// tag that gives no code.
 std::optional<std::optional<std::string>> codeOfPlainRootTag(std::string_view document) {
-    const std::string_view text = document.starts_with(kUtf8Bom) ? document.substr(kUtf8Bom.size()) : document;
-    const MarkupSyntax syntax = syntaxOf(document);
-    const auto declaration = xmlDeclarationOf(text);
-    if (declaration && !declaration->readable()) return std::nullopt;
-    MarkupWalk walk(text, syntax, declaration ? declaration->end : 0);
-    std::optional<Markup> root;
-    while (const auto markup = walk.next()) {
-        if (markup->kind == MarkupKind::Comment) continue;
-        if (markup->kind != MarkupKind::StartTag) return std::nullopt;
-        root = markup;
-        break;
-    }
-    if (!root || root->body >= text.size() || !syntax.isNameStartAt(text, root->body)) return std::nullopt;
-    const std::size_t nameEnd = syntax.pastName(text, root->body);
-    if (nameEnd >= text.size() || (!syntax.spaceAt(text, nameEnd) && text[nameEnd] != '>' && text[nameEnd] != '/'))
-        return std::nullopt;
-    PlainAttributes attributes;
-    attributes.text = text;
-    const TagEnd end = readTag(text, nameEnd, syntax, attributes);
-    if (!attributes.plain || attributes.nameTold || end.end == std::string_view::npos || text[end.end - 1] != '>')
-        return std::nullopt;
-    const std::u16string qname = fromUtf8(text.substr(root->body, nameEnd - root->body));
+    const auto tag = plainRootTag(document);
+    if (!tag) return std::nullopt;
+    const std::u16string qname = fromUtf8(tag->name);
     std::vector<std::pair<std::u16string, std::u16string>> values;
-    for (const auto& [name, value] : attributes.read) values.emplace_back(fromUtf8(name), fromUtf8(value));
+    for (const auto& [name, value] : tag->attributes) values.emplace_back(fromUtf8(name), fromUtf8(value));
     CodeReader reader(true);
     reader.readElement(qname.c_str(), [&](const std::u16string& name) -> const XMLCh* {
         for (const auto& [attribute, value] : values)

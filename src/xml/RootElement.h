@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +18,15 @@ struct RootElement {
 // The bytes of a file looked through for its root's start tag: a protocol's stands at its start.
 inline constexpr std::size_t kRootLookBytes = std::size_t{1} << 20;
 
-// Reads a file up to the start tag of its root element, through the input of every report parse
-// (its gate, bounds and settings), and answers that element; what follows the start tag is not
-// read. Absent when the file cannot be read, is no regular file (a pipe, a device: never waited
-// on), is no well-formed XML up to there, has no start tag in its first kRootLookBytes or is
-// refused as a report would be. Xerces must be running.
+// Reads an open file from where it stands up to the start tag of its root element, as the input
+// of every report parse reads it (its gate, bounds and settings), and answers that element; what
+// follows the start tag is not read. A root written plainly (plainRootTag) is read from its bytes,
+// any other by a parser. Absent when the file cannot be read, is no well-formed XML up to there,
+// has no start tag in its first kRootLookBytes or is refused as a report would be.
+std::optional<RootElement> readRootElement(std::FILE* file);
+
+// The same of the file at the path; absent too where it cannot be opened or is no regular file (a
+// pipe, a device: never waited on).
 std::optional<RootElement> readRootElement(const std::filesystem::path& file);
 
 }  // namespace mirt::xml

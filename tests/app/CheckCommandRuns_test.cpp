@@ -808,6 +808,68 @@ TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
     }
 }
 
+// A file at a protocol path that the checker cannot read (the user's own, of mode 0200) may be a
+// report: it is kept as a report there is, in the same place of the run, with its reason said once; a
+// folder run goes on. As root, which reads it whatever its mode, the run is one of another user's.
+TEST(CheckCommandRuns, AFileThatCannotBeReadAtAProtocolPathIsKept) {
+    const std::string summary = "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1";
+    const struct {
+        const char* name;
+        bool folderRun;      // --indir in --outdir out; else --in of the input
+        const char* output;  // --out of a single check; "" for none
+        const char* input;
+        const char* target;  // the protocol path, which holds the file
+    } cases[] = {
+        {"--out naming it", false, "out/other.xml", "in/a.xml", "out/other.xml"},
+        {"beside the input", false, "", "in/a.xml", "in/УПП_a.xml"},
+        {"at the first protocol path of a folder run", true, "", "in/a.xml", "out/УПП_a.xml"},
+        {"at the protocol path of one read while the protocol before it is written", true, "", "in/b.xml",
+         "out/УПП_b.xml"},
+    };
+    const std::string report = "<ЭДКДЛ xmlns=\"" MIRT_NS_BASE "/ЕФС-1/2026-01-01\"/>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("unreadable-at-protocol-path");
+        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, "<r/>");
+        const fs::path input = dir / c.input, target = dir / pathFromText(c.target);
+        writeFile(target, report);
+        readableByAll(dir.path());
+        fs::permissions(target, fs::perms::owner_write);
+        std::vector<std::string> args{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()};
+        if (!c.folderRun) args = {"--in", input.string()};
+        if (*c.output) args.insert(args.end(), {"--out", (dir / c.output).string()});
+        const auto run = runInAChild(
+            args,
+            [&] {
+                // the files and folders the user's own
+                if (::geteuid() != 0) return true;
+                for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+                    if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return false;
+                return ::chown(dir.path().c_str(), 65534, 65534) == 0;
+            },
+            true);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(run.ran);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(slurp(target), report);
+        const std::string refusal = "Ошибка обработки файла: " + input.string() +
+                                    ": Путь УПП указывает на файл, который не удаётся прочитать (нет прав на чтение "
+                                    "файла), он не будет перезаписан: " +
+                                    target.string();
+        EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), refusal), 1) << ::testing::PrintToString(run.lines);
+        const std::string name = input.filename().string();
+        EXPECT_EQ(std::count(run.calls.begin(), run.calls.end(), "parse " + name), 0)
+            << "a refused check reads nothing";
+        if (c.folderRun) {
+            EXPECT_TRUE(run.has(summary)) << ::testing::PrintToString(run.lines);
+            for (const std::string other : {"a.xml", "b.xml", "c.xml"}) {
+                if (other == name) continue;
+                EXPECT_EQ(slurp(dir / "out" / pathFromText("УПП_" + other)), "<УПП>" + other + "</УПП>\n");
+            }
+        }
+    }
+}
+
 // An output folder that takes no protocol (no permission to write, a full disk) is found out once,
 // before the first check (also one the run must make first) or at the first protocol that cannot be
 // written, and the run stops there with one reason; a protocol that cannot be written for a reason of

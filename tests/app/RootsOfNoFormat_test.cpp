@@ -20,11 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::withoutIdsAndTimes;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-using e2e::withoutIdsAndTimes;
 
 // A whole report of 2023-04-03 whose namespace has a "/" past its date.
 std::string reportOfASlashPastItsDate() {
@@ -72,25 +72,31 @@ std::vector<std::string> environmentOf(const Machine& machine, const fs::path& l
     return env;
 }
 
-// What a report of no known format is refused with: its protocol, the reason in the log, exit 0.
-void expectRefused(const std::string& protocol, const std::string& console) {
+// What a report of no known format is refused with: its protocol, the reason on the console (that
+// of its start tag where `tagReason` gives it), exit 0.
+void expectRefused(const std::string& protocol, const std::string& console, const std::string& tagReason) {
     EXPECT_NE(protocol.find("<РезультатПроверки>Документ не принят<"), std::string::npos) << protocol;
     EXPECT_NE(protocol.find("<УПП:Проверка ID=\"АФ.КСФ.1.1\">"), std::string::npos) << protocol;
-    EXPECT_NE(console.find("Данный формат неизвестен или не поддерживается"), std::string::npos) << console;
+    const std::string reason = "Данный формат неизвестен или не поддерживается" +
+                               (tagReason.empty() ? "" : ": Ошибка разбора документа: " + tagReason + "\n");
+    EXPECT_NE(console.find(reason), std::string::npos) << console;
 }
 
 TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMachineGives) {
+    const std::string noDate = "Формат документа не найден!", noNamespace = "Значение аттрибута xmlns отсутствует!";
     const struct {
         const char* name;
         std::string bytes;
+        std::string reason;  // why its start tag gives no format; empty where it gives one the checker has not
     } roots[] = {
-        {"a namespace of no date", "<ЭДКДЛ xmlns=\"urn:x\"/>"},
-        {"no namespace", "<ЭДКДЛ/>"},
-        {"a prefix's namespace of no date", "<p:ЭДКДЛ xmlns:p=\"urn:x\"/>"},
-        {"a byte order mark, then a namespace of no date", "\xEF\xBB\xBF<ЭДЗМТ xmlns=\"a\"/>"},
-        {"a whole report whose namespace has a slash past its date", reportOfASlashPastItsDate()},
-        {"a namespace of no date over 50,000 nested elements", deeplyNested(50000)},
-        {"a namespace of an unknown date", "<ЭДКДЛ xmlns=\"" MIRT_NS_BASE "/ЕФС-1/2099-01-01\"/>"},
+        {"a namespace of no date", "<ЭДКДЛ xmlns=\"urn:x\"/>", noDate},
+        {"no namespace", "<ЭДКДЛ/>", noNamespace},
+        // the prefix of a root's name is all but its last letter that is none of the root's or ':'
+        {"a prefix's namespace of no date", "<p:ЭДКДЛ xmlns:p=\"urn:x\"/>", noNamespace},
+        {"a byte order mark, then a namespace of no date", "\xEF\xBB\xBF<ЭДЗМТ xmlns=\"a\"/>", noDate},
+        {"a whole report whose namespace has a slash past its date", reportOfASlashPastItsDate(), noDate},
+        {"a namespace of no date over 50,000 nested elements", deeplyNested(50000), noDate},
+        {"a namespace of an unknown date", "<ЭДКДЛ xmlns=\"" MIRT_NS_BASE "/ЕФС-1/2099-01-01\"/>", ""},
     };
     TempDir dir("no-format");
     writeFile(dir / "valid.xml", slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.xml"));
@@ -108,7 +114,7 @@ TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMac
             const auto alone = runChecker(run, {"-i", "a.xml", "-o", "alone/"}, env);
             ASSERT_EQ(alone.exitCode, 0) << alone.out << alone.err;
             const std::string protocol = slurp(run / "alone" / mirt::platform::pathFromText("УПП_a.xml"));
-            expectRefused(protocol, alone.out);
+            expectRefused(protocol, alone.out, root.reason);
             if (seen.empty()) seen = withoutIdsAndTimes(protocol);
             EXPECT_EQ(withoutIdsAndTimes(protocol), seen);
 
@@ -116,7 +122,7 @@ TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMac
             fs::copy_file(dir / "valid.xml", run / "b.xml");
             const auto folder = runChecker(run, {"--indir", ".", "--outdir", "folder"}, env);
             EXPECT_EQ(folder.exitCode, 0) << folder.out << folder.err;
-            expectRefused(slurp(run / "folder" / mirt::platform::pathFromText("УПП_a.xml")), folder.out);
+            expectRefused(slurp(run / "folder" / mirt::platform::pathFromText("УПП_a.xml")), folder.out, root.reason);
             EXPECT_NE(slurp(run / "folder" / mirt::platform::pathFromText("УПП_b.xml"))
                           .find("<РезультатПроверки>Документ принят<"),
                       std::string::npos)
@@ -127,7 +133,15 @@ TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMac
 
             const auto prompt = runChecker(run, {"--interactive"}, env, "a.xml\nprompt/\n");
             EXPECT_EQ(prompt.exitCode, 0) << prompt.out << prompt.err;
-            expectRefused(slurp(run / "prompt" / mirt::platform::pathFromText("УПП_a.xml")), prompt.out);
+            expectRefused(slurp(run / "prompt" / mirt::platform::pathFromText("УПП_a.xml")), prompt.out, root.reason);
+            if (!root.reason.empty()) {
+                // the log says it of each of the three runs
+                const std::string log = mirt::testing::fromCp1251(slurp(run / "logs" / "mirt-checker.log"));
+                const std::string said = "Ошибка разбора документа: " + root.reason + "\n";
+                std::size_t told = 0;
+                for (auto at = log.find(said); at != std::string::npos; at = log.find(said, at + 1)) ++told;
+                EXPECT_EQ(told, 3u) << log;
+            }
         }
     }
 }

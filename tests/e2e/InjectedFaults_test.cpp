@@ -58,6 +58,12 @@ e2e::CheckRun checkGenerated(const gr::Options& o, const std::string& name, cons
 // Where a check runs: in this process, or in a process of its own on a machine that gives it less.
 enum class Road { InThisProcess, OnOneCore, WithThreadsRefused };
 
+void PrintTo(Road road, std::ostream* os) {
+    *os << (road == Road::InThisProcess ? "in this process"
+            : road == Road::OnOneCore   ? "on one core"
+                                        : "with threads refused");
+}
+
 // The check of `input` by the checker in a process of its own, on one core or refused every thread but
 // the one that waits for Ctrl+C.
 e2e::CheckRun checkInItsOwnProcess(const fs::path& input, Road road, const fs::path& dir) {

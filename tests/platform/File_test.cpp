@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <thread>
@@ -237,6 +238,31 @@ TEST(OpenRegularFile, APipeSwappedInAfterTheLookIsNotWaitedOn) {
         return 0;
     });
     EXPECT_EQ(result, 0);
+}
+#endif
+
+#ifndef _WIN32
+// The wait for the lines of the files in place (after Ctrl+C) ends as the last of them is said, not
+// at its bound: a waiter already in its wait is woken.
+TEST(WritesSaid, TheWaitEndsAsTheLastFileInPlaceIsSaid) {
+    TempDir dir("writes said");
+    const auto ended = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+        std::atomic<int> step{0};
+        std::thread writer([&] {
+            const mirt::platform::WritesSaid saying;
+            mirt::platform::writeFileAtomically(dir / "УПП_r.xml", "<УПП/>");
+            step = 1;  // its line owed
+            while (step != 2) std::this_thread::yield();
+            // the waiter in its wait by now
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });  // said as `saying` ends
+        while (step != 1) std::this_thread::yield();
+        step = 2;
+        mirt::platform::awaitWritesSaid(std::chrono::hours(1));
+        writer.join();
+        return 0;
+    });
+    EXPECT_EQ(ended, 0) << "the wait ran on after the line was said";
 }
 #endif
 

@@ -9,6 +9,12 @@
 #include <sys/stat.h>
 #endif
 
+namespace mirt::xml {
+void PrintTo(const RootElement& root, std::ostream* os) {
+    *os << "{" << root.localName << ", " << root.namespaceUri << "}";
+}
+}  // namespace mirt::xml
+
 namespace {
 
 using mirt::xml::readRootElement;
@@ -18,6 +24,13 @@ using mirt::xml::RootElement;
 std::string attributes(std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i) out += " a" + std::to_string(i) + "=''";
+    return out;
+}
+
+// `count` declarations of distinct prefixes.
+std::string declarations(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += " xmlns:p" + std::to_string(i) + "='urn:" + std::to_string(i) + "'";
     return out;
 }
 
@@ -48,6 +61,121 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
         {"in UTF-16 without a byte order mark", std::string("<\0r\0/\0>\0", 8), std::nullopt},
         {"a root of 101 attributes", "<r" + attributes(101) + ">", std::nullopt},
         {"a root of 100 attributes", "<r" + attributes(100) + ">", RootElement{"r", ""}},
+        // roots as reports and protocols write them
+        {"a protocol", "\n<ЭДКДЛ xmlns:УТ=\"http://h/УТ/2023-01-10\" xmlns=\"http://h/УПП/2023-01-10\">\n    <УПП>",
+         RootElement{"ЭДКДЛ", "http://h/УПП/2023-01-10"}},
+        {"a declaration standalone, attributes on lines of their own",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<ЭДЗМТ xmlns=\"urn:d\"\r\n"
+         "       xmlns:ВС=\"urn:вс\"\r\n>",
+         RootElement{"ЭДЗМТ", "urn:d"}},
+        {"a byte order mark, single quotes, blanks about '='",
+         "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' ?>\n<!--a-b--><p:r xmlns:p = 'urn:p' a=\"'\" p:b='\"' />",
+         RootElement{"r", "urn:p"}},
+        {"a prefixed root beside a default namespace", "<p:r xmlns='urn:d' xmlns:p='urn:p' xml:lang='ru'>",
+         RootElement{"r", "urn:p"}},
+        {"the default namespace undeclared", "<r xmlns=''/>", RootElement{"r", ""}},
+        {"a value of '>' and of letters beyond ASCII", "<r a='>' xmlns='urn:ЕФС-1/𝄞'>",
+         RootElement{"r", "urn:ЕФС-1/𝄞"}},
+        {"blanks about the declaration's '=', an encoding UTF8",
+         "<?xml\tversion = '1.0'\nencoding='UTF8'\r\nstandalone='no'?><r xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        {"a comment after a byte order mark, no declaration", "\xEF\xBB\xBF<!-- > --><r xmlns='urn:r'/>",
+         RootElement{"r", "urn:r"}},
+        {"attributes of prefixes beyond ASCII, one by no prefix",
+         "<r xmlns:ВС='urn:в' ВС:a='1' a='2' xmlns='urn:r' b=']]>'>", RootElement{"r", "urn:r"}},
+        {"a prefix used before it is declared", "<p:r a='1' xmlns:p='urn:p'>", RootElement{"r", "urn:p"}},
+        {"names of dots, dashes and digits", "<_a.b-1 xmlns='urn:x'>", RootElement{"_a.b-1", "urn:x"}},
+        {"an instruction before the root", "<?pi data?><r xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        {"XML 1.1", "<?xml version='1.1'?><r xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        {"XML 1.1, NEL as white space", "<?xml version='1.1'?><r\xC2\x85xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        // values the parser reads otherwise than written
+        {"references in the namespace", "<r xmlns='urn:&amp;&lt;&#x41;&#66;&quot;'>", RootElement{"r", "urn:&<AB\""}},
+        {"white space in the namespace", "<r xmlns='urn:\ta\r\nb\rc\nd'>", RootElement{"r", "urn: a b c d"}},
+        {"an undeclared entity in a value", "<r a='&e;' xmlns='urn:r'/>", std::nullopt},
+        {"a bare '&' in a value", "<r xmlns='urn:&'/>", std::nullopt},
+        {"a '<' in a value", "<r a='<' xmlns='urn:r'/>", std::nullopt},
+        {"a control character in a value", "<r xmlns='urn:\x01'/>", std::nullopt},
+        {"U+FFFF in a value", "<r xmlns='urn:\xEF\xBF\xBF'/>", std::nullopt},
+        {"U+FFFE in a value", "<r xmlns='urn:\xEF\xBF\xBE'/>", std::nullopt},
+        {"DEL and C1 controls in a value", "<r xmlns='urn:\x7F\xC2\x80\xC2\x9F'/>",
+         RootElement{"r", "urn:\x7F\xC2\x80\xC2\x9F"}},
+        {"an unclosed value", "<r xmlns='urn:r>", std::nullopt},
+        {"a value without quotes", "<r xmlns=urn:r>", std::nullopt},
+        {"an attribute without a value", "<r a xmlns='urn:r'>", std::nullopt},
+        {"an attribute without '='", "<r a 'v' xmlns='urn:r'>", std::nullopt},
+        {"no white space between attributes", "<r a='1'xmlns='urn:r'>", std::nullopt},
+        {"a stray character in the tag", "<r ! xmlns='urn:r'>", std::nullopt},
+        {"a stray '/' in the tag", "<r / xmlns='urn:r'>", std::nullopt},
+        {"an attribute given twice", "<r a='1' a='2'>", std::nullopt},
+        {"the default namespace declared twice", "<r xmlns='urn:a' xmlns='urn:b'>", std::nullopt},
+        {"a prefix declared twice", "<p:r xmlns:p='urn:a' xmlns:p='urn:b'>", std::nullopt},
+        {"one attribute by two prefixes", "<r xmlns:p='urn:a' xmlns:q='urn:a' p:x='1' q:x='2'>", std::nullopt},
+        {"an attribute of an unbound prefix", "<r p:a='1' xmlns='urn:r'>", std::nullopt},
+        {"a prefix undeclared", "<r xmlns:p='' xmlns='urn:r'>", std::nullopt},
+        {"a prefix declared with no name", "<r xmlns:='urn:p'>", std::nullopt},
+        // the reserved prefixes and names
+        {"the prefix xml on the root", "<xml:r/>", RootElement{"r", "http://www.w3.org/XML/1998/namespace"}},
+        {"the prefix xmlns on the root", "<xmlns:r xmlns:r='urn:r'/>",
+         RootElement{"r", "http://www.w3.org/2000/xmlns/"}},
+        {"xml declared as it is", "<r xmlns:xml='http://www.w3.org/XML/1998/namespace'/>", RootElement{"r", ""}},
+        {"xml declared otherwise", "<r xmlns:xml='urn:x'/>", std::nullopt},
+        {"xmlns declared", "<r xmlns:xmlns='urn:x'/>", std::nullopt},
+        {"a prefix for the namespace of xml", "<p:r xmlns:p='http://www.w3.org/XML/1998/namespace'/>", std::nullopt},
+        {"a prefix for the namespace of xmlns", "<p:r xmlns:p='http://www.w3.org/2000/xmlns/'/>", std::nullopt},
+        {"the default namespace that of xmlns", "<r xmlns='http://www.w3.org/2000/xmlns/'/>", std::nullopt},
+        {"a prefix that begins with xml", "<xmlp:r xmlns:xmlp='urn:p'/>", RootElement{"r", "urn:p"}},
+        // names
+        {"two colons in the name", "<a:b:c xmlns:a='urn:a'/>", std::nullopt},
+        {"a colon first", "<:r xmlns='urn:r'/>", std::nullopt},
+        {"a colon last", "<p: xmlns:p='urn:p'/>", std::nullopt},
+        {"a digit first", "<1r xmlns='urn:r'/>", std::nullopt},
+        {"a dash first", "<-r xmlns='urn:r'/>", std::nullopt},
+        {"a prefix of a digit first", "<1p:r xmlns:1p='urn:p'/>", std::nullopt},
+        {"a local name of a digit first", "<p:1r xmlns:p='urn:p'/>", std::nullopt},
+        {"a multiplication sign in the name", "<r\xC3\x97 xmlns='urn:r'/>", std::nullopt},
+        {"a no-break space after the name", "<r\xC2\xA0xmlns='urn:r'/>", std::nullopt},
+        {"NEL after the name in XML 1.0", "<r\xC2\x85xmlns='urn:r'/>", std::nullopt},
+        {"a form feed between attributes", "<r\fxmlns='urn:r'/>", std::nullopt},
+        {"an instruction whose name begins with xml", "<?xmlfoo x?><r xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        {"a white space after '<'", "< r xmlns='urn:r'/>", std::nullopt},
+        {"an attribute name of a digit first", "<r 1a='1' xmlns='urn:r'/>", std::nullopt},
+        // what stands before the root
+        {"text before the root", "x<r/>", std::nullopt},
+        {"a no-break space before the root", "\xC2\xA0<r/>", std::nullopt},
+        {"white space before the declaration", " <?xml version='1.0'?><r/>", std::nullopt},
+        {"a second declaration", "<?xml version='1.0'?><?xml version='1.0'?><r/>", std::nullopt},
+        {"version 2.0", "<?xml version='2.0'?><r/>", std::nullopt},
+        {"version 1.5", "<?xml version='1.5'?><r/>", RootElement{"r", ""}},
+        {"no version", "<?xml encoding='UTF-8'?><r/>", std::nullopt},
+        {"the encoding before the version", "<?xml encoding='UTF-8' version='1.0'?><r/>", std::nullopt},
+        {"standalone maybe", "<?xml version='1.0' standalone='maybe'?><r/>", std::nullopt},
+        {"a declaration of an unknown name", "<?xml version='1.0' other='x'?><r/>", std::nullopt},
+        {"no blank between pseudo-attributes of the declaration", "<?xml version='1.0'encoding='UTF-8'?><r/>", std::nullopt},
+        {"mismatched quotes in the declaration", "<?xml version='1.0\"?><r/>", std::nullopt},
+        {"'--' in a comment", "<!-- a -- b --><r/>", std::nullopt},
+        {"a comment ending in '--->'", "<!-- a ---><r/>", std::nullopt},
+        {"a control character in a comment", "<!-- \x02 --><r/>", std::nullopt},
+        {"U+FFFF in a comment", "<!-- \xEF\xBF\xBF --><r/>", std::nullopt},
+        {"line ends and tabs in a comment", "<!--\r\n\t--><r/>", RootElement{"r", ""}},
+        {"an unclosed comment", "<!-- <r/>", std::nullopt},
+        {"a CDATA section before the root", "<![CDATA[x]]><r/>", std::nullopt},
+        {"an end tag before the root", "</x><r/>", std::nullopt},
+        {"a document type without entities", "<!DOCTYPE r><r/>", std::nullopt},
+        {"an instruction named xml later", "<!--c--><?xml version='1.0'?><r/>", std::nullopt},
+        {"a start tag cut short", "<r xmlns='urn:r'", std::nullopt},
+        {"a start tag cut short after its name", "<r", std::nullopt},
+        {"a '<' in the start tag", "<r xmlns='urn:r' <x/>", std::nullopt},
+        // the gate and the bounds
+        {"a zero byte in a value", std::string("<r xmlns='urn:\0'/>", 16), std::nullopt},
+        {"a byte that is no UTF-8 in a value", "<r xmlns='urn:\xFF'/>", std::nullopt},
+        {"an overlong UTF-8 '/' in a value", "<r xmlns='urn:\xC0\xAF'/>", std::nullopt},
+        {"a surrogate in UTF-8 in a value", "<r xmlns='urn:\xED\xA0\x80'/>", std::nullopt},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF<r/>", std::nullopt},
+        {"a value of 64 KiB", "<r a='" + std::string(65536, 'v') + "' xmlns='urn:r'/>", RootElement{"r", "urn:r"}},
+        {"a value of more than 64 KiB", "<r a='" + std::string(65537, 'v') + "' xmlns='urn:r'/>", std::nullopt},
+        {"a name of 64 KiB", "<" + std::string(65536, 'r') + "/>", RootElement{std::string(65536, 'r'), ""}},
+        {"a name of more than 64 KiB", "<" + std::string(65537, 'r') + "/>", std::nullopt},
+        {"100 namespace declarations", "<r" + declarations(100) + ">", RootElement{"r", ""}},
+        {"101 namespace declarations", "<r" + declarations(101) + ">", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
