@@ -5,10 +5,9 @@
 
 #include "app/ResourceAccessXmlValidationService.h"
 #include "support/ProcessRun.h"
+#include "support/SchemaFindings.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesTestRuntime.h"
-#include "xml/XmlDocumentUnmarshalException.h"
-#include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
 #include <xercesc/framework/XMLGrammarPool.hpp>
@@ -216,26 +215,6 @@ std::string documentOf(const TypeRow& row, const std::string& a, const std::stri
            entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) + "</ref></keyref></r>";
 }
 
-// What the check finds of a document: each error's column and message, "; " after each; "unread: "
-// and the reason where it ends the check (as the schema probe prints it).
-std::string findingsOf(const ResourceAccessXmlValidationService& service, const std::string& document) {
-    std::string found;
-    try {
-        service.validate(document);
-    } catch (const mirt::xml::XmlDocumentValidationException& e) {
-        for (const auto& error : e.errors())
-            found += std::to_string(error.columnNumber.value_or(0)) + " " + error.message.value_or("") + "; ";
-    } catch (const mirt::xml::XmlDocumentUnmarshalException& e) {
-        found += "unread: ";
-        try {
-            std::rethrow_exception(e.cause());
-        } catch (const std::exception& cause) {
-            found += cause.what();
-        }
-    }
-    return found;
-}
-
 std::size_t countOf(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -334,8 +313,12 @@ TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
         bool equal = false;
         ASSERT_NO_THROW(equal = hasher.equals(&left, &right));
         if (!pair.valid) continue;
-        if (!pair.row->chained) EXPECT_EQ(equal, pair.equal);
-        if (equal) EXPECT_EQ(hasher.getHashVal(&left, kWhole), hasher.getHashVal(&right, kWhole));
+        if (!pair.row->chained) {
+            EXPECT_EQ(equal, pair.equal);
+        }
+        if (equal) {
+            EXPECT_EQ(hasher.getHashVal(&left, kWhole), hasher.getHashVal(&right, kWhole));
+        }
     }
 }
 
@@ -388,7 +371,7 @@ TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
                 const std::string entry = found.substr(from, end + 2 - from);
                 if (entry.find(notFound) == std::string::npos) typeErrors += entry;
             }
-            EXPECT_EQ(typeErrors, findingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
+            EXPECT_EQ(typeErrors, mirt::testing::schemaFindingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
             continue;
         }
         const std::size_t unique = countOf(found, "duplicate identity constraint unique values");
