@@ -8,6 +8,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "protocol/XmlBindingConfiguration.h"
 #include "reading/Efs1ProcessServiceImpl.h"
+#include "support/Files.h"
 #include "xml/XmlDocumentValidationException.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 namespace {
 
 using mirt::formats::DocumentFormat;
+using mirt::testing::replaceAll;
 
 std::string report(const char* format) {
     tools::genreport::Options options;
@@ -57,11 +59,6 @@ TEST(LazySchemaSetsConcurrency, ThreadsAtOnceRestoreEachSetOnce) {
 // (whose messages spell a model out, first made by the first of them), a registry number of no
 // number, a date of no date; 2026-06-01's is 2026-01-01's in its namespaces.
 std::vector<std::string> faultyReports() {
-    const auto replaced = [](std::string text, const std::string& what, const std::string& with) {
-        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-            text.replace(at, what.size(), with);
-        return text;
-    };
     std::vector<std::string> reports;
     for (const std::string_view format : tools::genreport::formats()) {
         std::string text = report(std::string(format).c_str());
@@ -69,13 +66,13 @@ std::vector<std::string> faultyReports() {
         const std::size_t root = text.find('>', text.find('<', text.find("?>") + 2)) + 1;
         text.insert(root, "<Лишний/>");
         text.insert(text.find('>', text.find("</", root)) + 1, "<Чужой/>");
-        text = replaced(text, "<НомерРеестра>1<", "<НомерРеестра>1O<");
+        text = replaceAll(text, "<НомерРеестра>1<", "<НомерРеестра>1O<");
         const std::size_t date = text.find(">20", text.find("Дата"));
         if (date != std::string::npos) text.replace(date + 1, 4, "20x5");
         reports.push_back(text);
         if (format == "2026-01-01")
-            reports.push_back(replaced(replaced(text, "/ЕФС-1/2026-01-01", "/ЕФС-1/2026-06-01"), "/ВС/ЕФС/2026-01-01",
-                                       "/ВС/ЕФС/2026-06-01"));
+            reports.push_back(replaceAll(replaceAll(text, "/ЕФС-1/2026-01-01", "/ЕФС-1/2026-06-01"),
+                                         "/ВС/ЕФС/2026-01-01", "/ВС/ЕФС/2026-06-01"));
     }
     return reports;
 }

@@ -37,11 +37,7 @@ const Version kVersions[] = {
     {"2026-06-01", DocumentFormat::FORMAT_2026_06_01, "123456-1234-12"},
 };
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
-    return text;
-}
+using mirt::testing::replaceAll;
 
 // Every "КодДолжности" of the report holding the code.
 std::string withPositionCode(std::string report, const std::string& code) {

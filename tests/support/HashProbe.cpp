@@ -1,7 +1,7 @@
 // Prints, on one line, the parser's hashes of a few strings and the checker's own of one, under the
 // process's key (MIRT_HASH_KEY's where it is set), for the tests of the key that each process draws.
 
-#include "platform/SystemRandom.h"
+#include "support/ProbeHashKey.h"
 #include "values/KeyedHash.h"
 #include "xml/XercesRuntime.h"
 
@@ -13,12 +13,7 @@
 
 int main() {
     using xercesc::XMLString;
-    if (const char* text = std::getenv("MIRT_HASH_KEY")) {
-        const auto key = mirt::values::hashKeyFromText(text);
-        if (!key || !mirt::values::useProcessHashKey(*key)) return 2;
-    } else {
-        mirt::values::settleProcessHashKey(mirt::platform::systemRandomBytes);
-    }
+    if (!mirt::testing::settleProbeHashKey()) return 2;
     const mirt::xml::XercesRuntime xerces;
     constexpr XMLSize_t whole = std::numeric_limits<XMLSize_t>::max();
     std::printf("%016llx %016llx %016llx %016llx %016llx %016llx\n",

@@ -99,11 +99,7 @@ TEST(EmptyFixedElements, RecordsReadTheDeclaredValueOfAnEmptyElementAndNothingFo
 
 namespace gr = tools::genreport;
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
-    return text;
-}
+using mirt::testing::replaceAll;
 
 // A generated report of the format; 2026-06-01 is 2026-01-01 under its own namespaces and position codes.
 std::string report(const std::string& format) {

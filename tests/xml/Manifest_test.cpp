@@ -60,11 +60,7 @@ TEST(SchemaManifests, CountsOfTheCommonSchemasOfTheOldFormats) {
     for (const auto& c : cases) EXPECT_EQ(xsd_test::manifestCounts(c.package), c.counts) << c.package;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
-    return text;
-}
+using mirt::testing::replaceAll;
 
 // A later version of a format that only moves it to namespaces of its own has the same records:
 // its reviewed manifest, with its date and package put back, is the earlier one line for line.
