@@ -857,6 +857,13 @@ TEST(CheckCommandRuns, AFileThatCannotBeReadAtAProtocolPathIsKept) {
                                     "файла), он не будет перезаписан: " +
                                     target.string();
         EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), refusal), 1) << ::testing::PrintToString(run.lines);
+        // and no other line says it, in whatever words around it
+        EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("который не удаётся прочитать") != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(run.lines);
         const std::string name = input.filename().string();
         EXPECT_EQ(std::count(run.calls.begin(), run.calls.end(), "parse " + name), 0)
             << "a refused check reads nothing";
