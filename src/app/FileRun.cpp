@@ -21,8 +21,8 @@ namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 
 // Throws where the file holds a report: its root element is that of one of the formats
-// (formatOfRoot), looked for as for a protocol; or where it cannot be opened to be read (the user's
-// own file of mode 0200), which may hold one.
+// (formatOfRoot), looked for as for a protocol; or where it may hold one: it cannot be opened to be
+// read (the user's own file of mode 0200), or its root stands past the look (a long comment before).
 void refuseAReportIn(const fs::path& file) {
     platform::TargetKind kind = platform::TargetKind::MISSING;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
@@ -36,9 +36,14 @@ void refuseAReportIn(const fs::path& file) {
             platform::failureReason(std::error_code(error, std::generic_category()), platform::FileUse::READ) +
             "), он не будет перезаписан: " + absoluteText(file));
     }
-    const auto root = ::mirt::xml::readRootElement(open.get());
-    if (root && formats::formatOfRoot(root->localName, root->namespaceUri))
+    const auto look = ::mirt::xml::lookForRoot(open.get());
+    if (look.root && formats::formatOfRoot(look.root->localName, look.root->namespaceUri))
         throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " + absoluteText(file));
+    if (look.beyondTheLook)
+        throw std::runtime_error(
+            "Путь УПП указывает на файл, корневой элемент которого не найден в его первом мегабайте, он не будет "
+            "перезаписан: " +
+            absoluteText(file));
 }
 }  // namespace
 

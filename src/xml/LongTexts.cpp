@@ -237,6 +237,13 @@ std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t off
     return {place.line, place.column};
 }
 
+std::pair<XMLFileLoc, XMLFileLoc> placeInMarkupOf(std::string_view text, std::size_t offset,
+                                                  const MarkupSyntax& syntax) {
+    Place place;
+    place.go(moveOver(text.substr(0, offset), syntax.xml11(), Read::AsMarkup));
+    return {place.line, place.column};
+}
+
 const InputEdits::Edit* InputEdits::before(XMLFileLoc line, XMLFileLoc column) const {
     const auto after = std::partition_point(edits_.begin(), edits_.end(), [&](const Edit& e) {
         return e.line < line || (e.line == line && e.column <= column);

@@ -66,4 +66,9 @@ std::vector<InputEdits::Edit> longTextEdits(std::string_view text, const MarkupS
 std::pair<XMLFileLoc, XMLFileLoc> placeOf(std::string_view text, std::size_t offset,
                                           const MarkupSyntax& syntax = MarkupSyntax());
 
+// The same of text read as markup, as the prolog before the root is (its comments, instructions
+// and tags): there NEL and LINE SEPARATOR of an XML 1.0 document take no column.
+std::pair<XMLFileLoc, XMLFileLoc> placeInMarkupOf(std::string_view text, std::size_t offset,
+                                                  const MarkupSyntax& syntax);
+
 }  // namespace mirt::xml

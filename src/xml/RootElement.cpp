@@ -1,6 +1,7 @@
 #include "xml/RootElement.h"
 
 #include "platform/File.h"
+#include "xml/LongTexts.h"
 #include "xml/Markup.h"
 #include "xml/MarkupBounds.h"
 #include "xml/PlainRootTag.h"
@@ -11,6 +12,7 @@
 
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -46,9 +48,16 @@ public:
 
 // The bytes of the open file up to the end of its first start tag as the reader of markup finds
 // it, or its first kRootLookBytes where they hold none, read in stretches that double, so that a
-// file whose root stands near its start costs one small read.
-std::string bytesToTheRoot(std::FILE* file) {
+// file whose root stands near its start costs one small read; and whether the file goes on past
+// bytes that hold no start tag.
+struct BytesToTheRoot {
     std::string bytes;
+    bool cut = false;
+};
+
+BytesToTheRoot bytesToTheRoot(std::FILE* file) {
+    BytesToTheRoot read;
+    std::string& bytes = read.bytes;
     for (std::size_t stretch = 4 * 1024; bytes.size() < kRootLookBytes; stretch *= 2) {
         const std::size_t had = bytes.size(), wanted = std::min(stretch, kRootLookBytes - had);
         bytes.resize(had + wanted);
@@ -56,11 +65,31 @@ std::string bytesToTheRoot(std::FILE* file) {
         const std::size_t end = pastFirstStartTag(bytes, syntaxOf(bytes));
         if (end != std::string::npos) {
             bytes.resize(end);
+            return read;
+        }
+        if (bytes.size() < had + wanted) return read;
+    }
+    read.cut = std::fgetc(file) != EOF;
+    return read;
+}
+
+// The bytes cut at the look's bound without what the cut leaves unreadable at their end: a
+// character of UTF-8 cut short, "<!" or "<!-" (the parse tells those at their '!', not at the end).
+void dropWhatTheCutLeaves(std::string& bytes) {
+    std::string_view kept = bytes;
+    std::size_t lead = kept.size();
+    while (lead > 0 && kept.size() - lead < 4 && (static_cast<unsigned char>(kept[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead > 0) {
+        const auto c = static_cast<unsigned char>(kept[lead - 1]);
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (kept.size() - (lead - 1) < length) kept = kept.substr(0, lead - 1);
+    }
+    for (const std::string_view opener : {"<!-", "<!"})
+        if (kept.ends_with(opener)) {
+            kept.remove_suffix(opener.size());
             break;
         }
-        if (bytes.size() < had + wanted) break;
-    }
-    return bytes;
+    bytes.resize(kept.size());
 }
 
 // The root a namespace-aware parse reads from the plain start tag of the bytes (plainRootTag), where
@@ -105,13 +134,14 @@ std::optional<RootElement> plainRoot(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<RootElement> readRootElement(std::FILE* file) {
+RootLook lookForRoot(std::FILE* file) {
     try {
-        const std::string bytes = bytesToTheRoot(file);
+        auto [bytes, cut] = bytesToTheRoot(file);
+        if (cut) dropWhatTheCutLeaves(bytes);
         // what the parse reads is checked as a report's bytes are
-        if (tagBoundsRefusal(bytes)) return std::nullopt;
+        if (tagBoundsRefusal(bytes)) return {};
         // a root written plainly, as a protocol's is, is read from its bytes
-        if (auto root = plainRoot(bytes)) return root;
+        if (auto root = plainRoot(bytes)) return {std::move(root)};
         startXerces();
         xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);
         parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
@@ -121,10 +151,18 @@ std::optional<RootElement> readRootElement(std::FILE* file) {
         try {
             parseAsReport(parser, bytes, u"file", &handler, &handler);
         } catch (const RootSeen&) {
+        } catch (const xercesc::SAXParseException& e) {
+            // bytes cut at the bound with no fault before their end: the root may follow
+            if (!cut) return {};
+            const std::string_view text = std::string_view(bytes).starts_with(kUtf8Bom)
+                                              ? std::string_view(bytes).substr(kUtf8Bom.size())
+                                              : std::string_view(bytes);
+            const auto end = placeInMarkupOf(text, text.size(), syntaxOf(bytes));
+            return {std::nullopt, e.getLineNumber() == end.first && e.getColumnNumber() == end.second};
         }
-        return handler.root;
+        return {std::move(handler.root)};
     } catch (...) {
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -133,7 +171,7 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
         platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW), std::fclose);
     if (!open) return std::nullopt;
-    return readRootElement(open.get());
+    return lookForRoot(open.get()).root;
 }
 
 }  // namespace mirt::xml

@@ -18,15 +18,23 @@ struct RootElement {
 // The bytes of a file looked through for its root's start tag: a protocol's stands at its start.
 inline constexpr std::size_t kRootLookBytes = std::size_t{1} << 20;
 
+// What a look at an open file finds of its root element (lookForRoot).
+struct RootLook {
+    std::optional<RootElement> root;
+    // No root was found, and the file goes on past the kRootLookBytes read, which hold no fault
+    // before their end: its root may stand further in.
+    bool beyondTheLook = false;
+};
+
 // Reads an open file from where it stands up to the start tag of its root element, as the input
 // of every report parse reads it (its gate, bounds and settings), and answers that element; what
 // follows the start tag is not read. A root written plainly (plainRootTag) is read from its bytes,
-// any other by a parser. Absent when the file cannot be read, is no well-formed XML up to there,
+// any other by a parser. No root where the file cannot be read, is no well-formed XML up to there,
 // has no start tag in its first kRootLookBytes or is refused as a report would be.
-std::optional<RootElement> readRootElement(std::FILE* file);
+RootLook lookForRoot(std::FILE* file);
 
-// The same of the file at the path; absent too where it cannot be opened or is no regular file (a
-// pipe, a device: never waited on).
+// The root lookForRoot finds in the file at the path; absent too where it cannot be opened or is no
+// regular file (a pipe, a device: never waited on).
 std::optional<RootElement> readRootElement(const std::filesystem::path& file);
 
 }  // namespace mirt::xml

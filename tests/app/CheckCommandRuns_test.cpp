@@ -32,7 +32,10 @@ using mirt::app::pathFromText;
 using mirt::app::pathText;
 using mirt::log::Level;
 using mirt::testing::CheckHarness;
-using mirt::testing::refusedForAReportAt;
+using mirt::testing::kHoldsAReport;
+using mirt::testing::kRootPastTheLook;
+using mirt::testing::pastTheLook;
+using mirt::testing::refusedOnceAt;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -110,7 +113,8 @@ TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
 
 // A protocol never replaces a report: a single check whose protocol file holds a report of one of
 // the formats (its root, looked for as for an old protocol) fails and leaves it as it was, from
-// --out or from the prompt, at a path the user named or the program made; any other file there is
+// --out or from the prompt, at a path the user named or the program made; so does one whose root
+// stands past the look, well-formed up to there, which may be a report. Any other file there is
 // replaced: an earlier protocol, an empty file made by mktemp, a file of no XML.
 TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
     const std::string base = MIRT_NS_BASE;
@@ -126,7 +130,10 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
         const char* target;             // the protocol path, in the folder
         std::string old;
         bool kept;
+        std::string_view reason = kHoldsAReport;  // where it is kept
     };
+    std::string binary;
+    for (std::size_t i = 0; binary.size() <= mirt::xml::kRootLookBytes; ++i) binary += static_cast<char>(i % 256);
     const Case cases[] = {
         {"--out naming a report", {"--out", "other.xml"}, "", "other.xml", report, true},
         {"--out naming an AF-2 report with a declaration and a prefix",
@@ -143,6 +150,46 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
         {"--out naming an empty file", {"--out", "other.xml"}, "", "other.xml", "", false},
         {"--out naming a file of no XML", {"--out", "other.xml"}, "", "other.xml", "notes", false},
         {"an earlier protocol typed at the prompt", {}, "other.xml", "other.xml", protocol, false},
+        {"--out naming a report whose root stands past the first megabyte",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         pastTheLook(report),
+         true,
+         kRootPastTheLook},
+        {"an earlier protocol beside the input whose root stands past the first megabyte",
+         {},
+         "",
+         "УПП_x.xml",
+         pastTheLook(protocol),
+         true,
+         kRootPastTheLook},
+        {"a file whose root stands past the first megabyte typed at the prompt",
+         {},
+         "other.xml",
+         "other.xml",
+         pastTheLook(protocol),
+         true,
+         kRootPastTheLook},
+        {"--out naming an earlier protocol after a long comment within the first megabyte",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         "<!--" + std::string(mirt::xml::kRootLookBytes / 2, 'c') + "-->" + protocol,
+         false},
+        {"--out naming a file not well-formed in its first megabyte, a report past it",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         "<!-- -- " + pastTheLook(report),
+         false},
+        {"--out naming more than a megabyte of no XML",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         std::string(mirt::xml::kRootLookBytes + 1, 'n'),
+         false},
+        {"--out naming more than a megabyte of no text", {"--out", "other.xml"}, "", "other.xml", binary, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +207,7 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
         EXPECT_EQ(r.exitCode, c.kept && !interactive ? 2 : 0);
         EXPECT_EQ(slurp(target), c.kept ? c.old : "<УПП>x.xml</УПП>\n");
         EXPECT_EQ(h.script.calls.empty(), c.kept) << "a refused check reads nothing";
-        EXPECT_EQ(refusedForAReportAt(r, dir / "x.xml", target), c.kept);
+        EXPECT_EQ(refusedOnceAt(r, dir / "x.xml", target, c.reason), c.kept);
         if (interactive) {
             EXPECT_EQ(r.logged(Level::WARN, "Приложение продолжает работу и ожидает следующий файл."), c.kept);
             EXPECT_TRUE(r.logged(Level::INFO, "Работа приложения завершена."));
@@ -517,6 +564,8 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
         {"another root in the protocol's namespace", "<УПП xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
         {"a protocol of another namespace base", "<ЭДКДЛ xmlns=\"http://elsewhere.invalid/УПП/2023-01-10\"/>", false},
         {"not well-formed before its root", "<!-- <ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
+        {"a protocol whose root stands past the first megabyte",
+         pastTheLook("<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -553,12 +602,18 @@ TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
         std::string old;
         bool link;  // a link there to a file holding `old`
         bool kept;
+        std::string_view reason = kHoldsAReport;  // where it is kept
     };
     std::vector<Case> cases{
         {"a report at the first report's protocol path", "a.xml", report, false, true},
         {"a report at the protocol path of one read while the protocol before it is written", "b.xml", report, false,
          true},
         {"an earlier protocol", "b.xml", protocol, false, false},
+        {"a report whose root stands past the first megabyte", "a.xml", pastTheLook(report), false, true,
+         kRootPastTheLook},
+        {"an earlier protocol whose root stands past the first megabyte, read while the protocol before it is "
+         "written",
+         "b.xml", pastTheLook(protocol), false, true, kRootPastTheLook},
     };
 #ifndef _WIN32
     cases.push_back({"a link to a report", "b.xml", report, true, false});
@@ -576,7 +631,7 @@ TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
         CheckHarness h;
         const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()});
         EXPECT_EQ(r.exitCode, c.kept ? 2 : 0);
-        EXPECT_EQ(refusedForAReportAt(r, dir / "in" / c.input, target), c.kept);
+        EXPECT_EQ(refusedOnceAt(r, dir / "in" / c.input, target, c.reason), c.kept);
         EXPECT_EQ(r.logged(Level::WARN, "Файл завершен с ошибкой: " + (dir / "in" / c.input).string()), c.kept);
         EXPECT_TRUE(r.logged(Level::INFO, c.kept ? "Batch-обработка завершена. Всего: 3, успешно: 2, с ошибками: 1"
                                                  : "Batch-обработка завершена. Всего: 3, успешно: 3, с ошибками: 0"));

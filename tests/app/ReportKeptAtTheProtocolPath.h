@@ -2,21 +2,47 @@
 
 #include "app/CheckHarness.h"
 #include "app/PathText.h"
+#include "xml/RootElement.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace mirt::testing {
 
-// The run refused the check of `input` with the line that the protocol path `target` holds a report,
-// which it does not replace.
+// Why a file at a protocol path is not replaced: it holds a report, or its root stands past the
+// look for it, where a report's may.
+inline constexpr std::string_view kHoldsAReport = "Путь УПП указывает на отчёт ЕФС-1";
+inline constexpr std::string_view kRootPastTheLook =
+    "Путь УПП указывает на файл, корневой элемент которого не найден в его первом мегабайте";
+
+// The document after a comment of 1,048,676 bytes: its root stands past the first megabyte, which
+// is all the look for it reads.
+inline std::string pastTheLook(const std::string& document) {
+    return "<!--" + std::string(xml::kRootLookBytes + 100 - 7, 'c') + "-->" + document;
+}
+
+// The run refused the check of `input` once, with the line that the protocol path `target` holds a
+// file it does not replace for `reason`, and no other line says that reason.
+inline bool refusedOnceAt(const CommandRun& run, const std::filesystem::path& input,
+                          const std::filesystem::path& target, std::string_view reason) {
+    const std::string cause = std::string(reason) + ", он не будет перезаписан: " +
+                              app::pathText(std::filesystem::path(target).make_preferred());
+    const bool said = std::any_of(run.events.begin(), run.events.end(), [&](const auto& e) {
+        return e.level == log::Level::ERROR && e.message == "Ошибка обработки файла: " + app::pathText(input) &&
+               e.cause == cause;
+    });
+    const auto saying = std::count_if(run.events.begin(), run.events.end(), [&](const auto& e) {
+        return e.message.find(reason) != std::string::npos || e.cause.find(reason) != std::string::npos;
+    });
+    return said && saying == 1;
+}
+
+// The same for a report that the protocol path holds.
 inline bool refusedForAReportAt(const CommandRun& run, const std::filesystem::path& input,
                                 const std::filesystem::path& target) {
-    for (const auto& e : run.events)
-        if (e.level == log::Level::ERROR && e.message == "Ошибка обработки файла: " + app::pathText(input) &&
-            e.cause == "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " +
-                           app::pathText(std::filesystem::path(target).make_preferred()))
-            return true;
-    return false;
+    return refusedOnceAt(run, input, target, kHoldsAReport);
 }
 
 }  // namespace mirt::testing

@@ -1,10 +1,14 @@
 #include "xml/RootElement.h"
 
+#include "platform/File.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 #include "xml/XercesTestRuntime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -188,6 +192,72 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
         EXPECT_EQ(readRootElement(dir / "f.xml"), c.root);
     }
     EXPECT_EQ(readRootElement(dir / "missing.xml"), std::nullopt);
+}
+
+// A file whose first kRootLookBytes hold no root's start tag may hold one further in where those
+// bytes are well-formed as far as they go and the file goes on: the look says so, wherever the
+// bound cuts them. Where the bytes hold a fault, are refused as a report's would be or are all the
+// file, it does not.
+TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
+    xml_test::ensureXerces();
+    mirt::testing::TempDir dir("root-look");
+    constexpr std::size_t n = mirt::xml::kRootLookBytes;
+    const std::string c(n, 'c');
+    // `before` and then `after`, white space between them so that `after` begins at `at`
+    const auto at = [](std::string before, std::size_t at, const std::string& after) {
+        return before.append(at - before.size(), ' ') + after;
+    };
+    std::string comments, binary, lines11, separators11;
+    while (comments.size() <= n) comments += "<!-- c -->\n";
+    for (std::size_t i = 0; binary.size() <= n; ++i) binary += static_cast<char>(i % 256);
+    while (lines11.size() <= n) lines11 += "c\xC2\x85";
+    while (separators11.size() <= n) separators11 += "c\xE2\x80\xA8";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool beyond;
+        std::optional<RootElement> root = std::nullopt;
+    } cases[] = {
+        {"a comment that runs past the look", "<!--" + c + "--><r/>", true},
+        {"a comment after a byte order mark and a declaration",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--" + c + "-->\n<r/>", true},
+        {"comments one after another", comments + "<r/>", true},
+        {"white space", std::string(n + 10, ' ') + "<r/>", true},
+        {"the look ending within a letter of two bytes", "<!--" + c.substr(0, n - 5) + "Ж--><r/>", true},
+        {"the look ending within a character of four bytes", "<!--" + c.substr(0, n - 6) + "𝄞--><r/>", true},
+        {"the look ending at '<'", at("<!-- a -->", n - 1, "<r/>"), true},
+        {"the look ending at '<!'", at("<!-- a -->", n - 2, "<!-- b --><r/>"), true},
+        {"the look ending at '<!-'", at("<!-- a -->", n - 3, "<!-- b --><r/>"), true},
+        {"the look ending within a comment's '-->'", "<!--" + c.substr(0, n - 6) + "--><r/>", true},
+        {"the look ending within the root's start tag", at("<!-- a -->", n - 10, "<r a='vvvvvvvvvvvvvvvvvvvv'/>"),
+         true},
+        {"NEL ending lines of XML 1.1", "<?xml version='1.1'?><!--" + lines11 + "--><r/>", true},
+        {"LINE SEPARATOR ending lines of XML 1.1", "<?xml version='1.1'?><!--" + separators11 + "--><r/>", true},
+        {"NEL in a comment of XML 1.0", "<?xml version='1.0'?><!--" + lines11 + "--><r/>", true},
+        {"DEL in a comment", "<!--\x7F" + c + "--><r/>", true},
+        {"a root after a long comment within the look", "<!--" + c.substr(0, n / 2) + "--><r/>" + c, false,
+         RootElement{"r", ""}},
+        {"'--' in the comment within the look", "<!-- -- " + c + "--><r/>", false},
+        {"a control character within the look", "<!-- \x02" + c + "--><r/>", false},
+        {"DEL in a comment of XML 1.1", "<?xml version='1.1'?><!--\x7F" + c + "--><r/>", false},
+        {"text of no XML", std::string(n + 1, 'n'), false},
+        {"bytes of no text", binary, false},
+        {"an instruction that runs past the look", "<?pi " + c + "?><r/>", true},
+        {"a comment that ends the file at the look's end", "<!--" + c.substr(0, n - 7) + "-->", false},
+        {"a comment cut short at the look's end", "<!--" + c.substr(0, n - 4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mirt::testing::writeFile(dir / "f.xml", c.bytes);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            mirt::platform::openRegularFile(dir / "f.xml", mirt::platform::OpenMode::READ,
+                                            mirt::platform::AtLink::FOLLOW),
+            std::fclose);
+        ASSERT_TRUE(file);
+        const auto look = mirt::xml::lookForRoot(file.get());
+        EXPECT_EQ(look.root, c.root);
+        EXPECT_EQ(look.beyondTheLook, c.beyond);
+    }
 }
 
 #ifndef _WIN32
