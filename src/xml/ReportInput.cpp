@@ -11,6 +11,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -255,9 +256,16 @@ xercesc::SAXParseException DocumentPositions::inDocument(const xercesc::SAXParse
     return xercesc::SAXParseException(e.getMessage(), e.getPublicId(), e.getSystemId(), line, column);
 }
 
+namespace {
+std::atomic<std::size_t> reportParses{0};
+}  // namespace
+
+std::size_t reportParsesBegun() { return reportParses.load(std::memory_order_relaxed); }
+
 void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document, const XMLCh* name,
                    xercesc::ContentHandler* content, xercesc::ErrorHandler* errors,
                    const std::function<void(const ReportInputSource&)>& prepare) {
+    reportParses.fetch_add(1, std::memory_order_relaxed);
     const ReportInputSource source(document, name);
     if (prepare) prepare(source);
     const auto safety = applyInputSafety(reader);

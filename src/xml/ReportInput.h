@@ -124,4 +124,8 @@ void parseAsReport(xercesc::SAX2XMLReaderImpl& reader, std::string_view document
                    xercesc::ContentHandler* content, xercesc::ErrorHandler* errors,
                    const std::function<void(const ReportInputSource&)>& prepare = {});
 
+// How many parses of a report's bytes (parseAsReport) this process has begun: what the looks at a
+// root that need no parser spare, counted for the tests.
+std::size_t reportParsesBegun();
+
 }  // namespace mirt::xml
