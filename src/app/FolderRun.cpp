@@ -101,6 +101,18 @@ bool FolderRun::isOneOf(const Identities& identities, const std::optional<platfo
     return id && identities.contains({id->device, id->index});
 }
 
+// An identity alone does not tell: once another program (a run beside this one into the same
+// folder) has replaced a protocol of the run, the file system may give that protocol's identity to
+// any new file. The file is the run's where the name it was written at still leads to it.
+bool FolderRun::holdsAnotherProtocolOfTheRun(const fs::path& path) const {
+    const auto id = platform::fileIdentity(path, AtLink::REFUSE);
+    if (!id) return false;
+    const auto found = written_.find({id->device, id->index});
+    if (found == written_.end()) return false;
+    const fs::path written = CheckCommand::resolveOutputPath(files_[found->second], target_);
+    return platform::fileIdentity(written, AtLink::REFUSE) == id;
+}
+
 bool FolderRun::list() {
     try {
         files_ = CheckCommand::listXmlFiles(inputDirectory_);
@@ -127,13 +139,14 @@ int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
 // A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
 // input of the run that is itself a protocol (an earlier run's) it may replace. Nor another protocol of
 // the run: a file system that folds letter case (Windows) takes "УПП_a.xml" for the "УПП_A.XML" the run
-// has written. Nor any other report that lies there, as in a single check.
+// has written; one that another program has replaced since is no longer the run's. Nor any other
+// report that lies there, as in a single check.
 OutputFile FolderRun::protocolOf(const fs::path& file) const {
     const OutputFile output{CheckCommand::resolveOutputPath(file, target_)};
     if (isOneOf(inputs_, platform::fileIdentity(output.path)) && !holdsProtocol(output.path))
         throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                  absoluteText(output.path));
-    if (isOneOf(written_, platform::fileIdentity(output.path, AtLink::REFUSE)))
+    if (holdsAnotherProtocolOfTheRun(output.path))
         throw std::runtime_error("Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
                                  absoluteText(output.path));
     refuseAReportAt(output, file);
@@ -171,7 +184,8 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run) {
     std::exception_ptr failure;
     if (endFile(useCase_, file, run, &failure) == 0) {
         ++succeeded_;
-        remember(written_, platform::fileIdentity(CheckCommand::resolveOutputPath(file, target_), AtLink::REFUSE));
+        const auto id = platform::fileIdentity(CheckCommand::resolveOutputPath(file, target_), AtLink::REFUSE);
+        if (id && id->index != 0) written_.insert_or_assign({id->device, id->index}, at);
         return std::nullopt;
     }
     ++failed_;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,9 @@ public:
 private:
     // Files by their identity (device, index): a path names one of them when its identity is there.
     using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+    // The protocols the run wrote, by the identity found at the path of each once it was in place
+    // (index 0 kept out, as by remember): the report whose protocol it is.
+    using Written = std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t>;
     // What the protocol file of a report is: its path, or the message of its refusal.
     using OutputOutcome = std::variant<std::filesystem::path, std::string>;
     // A report whose protocol is being written, and the file at its protocol's path as the write began:
@@ -49,6 +53,9 @@ private:
     static void remember(Identities& identities, const std::optional<platform::FileIdentity>& id);
     static bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id);
 
+    // Whether the file at the path is a protocol the run wrote for another report and still has
+    // there: the two protocol paths name one file.
+    bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
     bool list();
     // A folder that takes no protocol: said once, and the run ends there.
     int stopOnFolderRefusal(const std::error_code& error);
@@ -72,8 +79,7 @@ private:
     std::vector<std::optional<platform::FileIdentity>> inputIds_;
     std::vector<bool> linked_;
     Identities inputs_;
-    // the protocols the run wrote
-    Identities written_;
+    Written written_;
     std::optional<Writing> writing_;
     std::size_t succeeded_ = 0;
     std::size_t failed_ = 0;

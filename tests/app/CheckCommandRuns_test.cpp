@@ -833,6 +833,93 @@ TEST(CheckCommandBatch, TwoReportsWhoseProtocolsAreOneFileWhereTheOutputFolderFo
     }
 }
 
+// A run knows its protocols by the identity found at their paths. Where another program (a run
+// beside it into the same folder) replaces one, that identity is no longer the run's: a file that has
+// it at another report's protocol path, the protocol moved there or a new file given the identity
+// freed, is an earlier protocol, which that report's protocol replaces. A file that an earlier
+// report's protocol path still leads to (a hard link made meanwhile) is that protocol and is kept.
+TEST(CheckCommandBatch, AProtocolOfTheRunThatAnotherProgramReplacedIsTheRunsNoMore) {
+    const std::string earlier = "<ЭДКДЛ xmlns=\"" + std::string(MIRT_NS_BASE) + "/УПП/2023-01-10\"/>";
+    struct Case {
+        const char* name;
+        // while c.xml is read, a.xml's protocol in place: puts a file at c.xml's protocol path `c`, of the
+        // identity of a.xml's protocol `a`; false where the file system gives no freed identity again
+        std::function<bool(const fs::path& a, const fs::path& c)> meanwhile;
+        bool refused;
+    };
+    const auto replacedByAnotherRun = [&](const fs::path& a) {
+        writeFile(a.parent_path() / "another", earlier);
+        fs::rename(a.parent_path() / "another", a);
+    };
+    const Case cases[] = {
+        {"the run's protocol moved there, another at its path",
+         [&](const fs::path& a, const fs::path& c) {
+             fs::rename(a, c);
+             replacedByAnotherRun(a);
+             return true;
+         },
+         false},
+        {"a new file given the identity of the run's protocol that another run replaced",
+         [&](const fs::path& a, const fs::path& c) {
+             const auto freed = mirt::platform::fileIdentity(a);
+             replacedByAnotherRun(a);
+             std::vector<fs::path> made;
+             for (int n = 0; n < 64; ++n) {
+                 made.push_back(a.parent_path() / ("new" + std::to_string(n)));
+                 writeFile(made.back(), earlier);
+                 if (mirt::platform::fileIdentity(made.back()) != freed) continue;
+                 fs::rename(made.back(), c);
+                 made.pop_back();
+                 break;
+             }
+             for (const fs::path& file : made) fs::remove(file);
+             return fs::exists(c);
+         },
+         false},
+        {"a hard link to the run's protocol",
+         [](const fs::path& a, const fs::path& c) {
+             fs::create_hard_link(a, c);
+             return true;
+         },
+         true},
+    };
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("replaced-protocol");
+        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, "<r/>");
+        const fs::path out = dir / "out";
+        const fs::path aProtocol = out / u8"УПП_a.xml";
+        const fs::path cProtocol = out / u8"УПП_c.xml";
+        CheckHarness h;
+        std::optional<bool> made;
+        h.script.beforeParse = [&](const std::string& name) {
+            if (name == "c.xml" && !made) made = c.meanwhile(aProtocol, cProtocol);
+        };
+        const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", out.string()});
+        ASSERT_TRUE(made.has_value()) << "c.xml was not read";
+        if (!*made) {
+            notHere += std::string(c.name) + ": no identity given again here; ";
+            continue;
+        }
+        const std::string refusal =
+            "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " + pathText(cProtocol);
+        const bool said = std::any_of(r.events.begin(), r.events.end(), [&](const auto& e) {
+            return e.level == Level::ERROR && e.message == "Ошибка обработки файла: " + (dir / "in/c.xml").string() &&
+                   e.cause == refusal;
+        });
+        EXPECT_EQ(said, c.refused);
+        EXPECT_EQ(r.exitCode, c.refused ? 2 : 0);
+        const std::string summary =
+            c.refused ? "Всего: 3, успешно: 2, с ошибками: 1" : "Всего: 3, успешно: 3, с ошибками: 0";
+        EXPECT_TRUE(r.logged(Level::INFO, "Batch-обработка завершена. " + summary));
+        EXPECT_EQ(slurp(aProtocol), c.refused ? "<УПП>a.xml</УПП>\n" : earlier);
+        EXPECT_EQ(slurp(cProtocol), c.refused ? "<УПП>a.xml</УПП>\n" : "<УПП>c.xml</УПП>\n");
+        EXPECT_EQ(slurp(out / u8"УПП_b.xml"), "<УПП>b.xml</УПП>\n");
+    }
+    if (!notHere.empty()) GTEST_SKIP() << notHere;
+}
+
 // A folder that may not be read, or whose names may be read but not looked at, fails the run with
 // its reason: it is never taken for a folder without reports.
 TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
