@@ -537,6 +537,28 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
 
+int appendWhole(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) {
+        const int error = errno;
+        std::clearerr(file);
+        return error ? error : EIO;
+    }
+    const int fd = ::_fileno(file);
+    const __int64 end = ::_filelengthi64(fd);
+    if (end < 0) return errno ? errno : EIO;
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const int n = ::_write(fd, bytes.data(), chunk);
+        if (n <= 0) {
+            const int error = n < 0 && errno ? errno : EIO;
+            ::_chsize_s(fd, end);
+            return error;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
 namespace {
 // What a folder's entry found names, a link followed: another reparse point (a file of a cloud
 // folder) is the file itself, as its attributes say.
@@ -840,6 +862,24 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::ftruncate(::fileno(file), 0) == 0; }
 
+int appendWhole(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) {
+        const int error = errno;
+        std::clearerr(file);
+        return error ? error : EIO;
+    }
+    const int fd = ::fileno(file);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    errno = 0;
+    if (writeAll(fd, bytes)) return 0;
+    const int error = errno ? errno : EIO;
+    // O_APPEND: what was written of them lies after the end the file had
+    while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {
+    }
+    return error;
+}
+
 namespace {
 bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
     std::error_code ec;
@@ -1048,7 +1088,7 @@ constexpr ErrnoReason kReasons[] = {
 #ifdef EDQUOT
     {EDQUOT, "превышена дисковая квота"},
 #endif
-    {EFBIG, "файл больше, чем допускает файловая система"},
+    {EFBIG, "файл больше допустимого размера"},
     {EOVERFLOW, "файл слишком большой"},
     {EROFS, "диск доступен только для чтения"},
     {EIO, "ошибка ввода-вывода"},

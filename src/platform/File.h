@@ -137,6 +137,10 @@ std::optional<std::uint64_t> openFileLinks(std::FILE* file);
 bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 // Cuts an open file to nothing; the handle stays usable.
 bool truncateOpenFile(std::FILE* file);
+// Appends `bytes` to an open file opened to append, whole or not at all: where the system takes only
+// a part of them (a full disk, the file-size limit) the file is cut back to where it ended. Answers
+// 0, or the errno of the failure.
+int appendWhole(std::FILE* file, std::string_view bytes);
 
 // Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
 // a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
