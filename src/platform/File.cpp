@@ -46,10 +46,34 @@ constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
     throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
+// At most this much of the target's name (bytes; on Windows UTF-16 units) begins the name of its
+// temporary file, which so stays under 100 whatever the target's: a target's name may take all of
+// the 255 a file system allows.
+constexpr std::size_t kNamePart = 64;
+
+// The length of the target name's part in its temporary's name, cut before a character: never
+// inside a UTF-8 sequence (bytes that are no UTF-8 are cut where they are), on Windows never
+// between the units of a surrogate pair.
+std::size_t namePartLength(const fs::path::string_type& name) {
+    if (name.size() <= kNamePart) return name.size();
+#ifdef _WIN32
+    const auto high = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    return low(name[kNamePart]) && high(name[kNamePart - 1]) ? kNamePart - 1 : kNamePart;
+#else
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
+    // a sequence is at most 4 bytes: its lead at most 3 before
+    for (std::size_t back = 0; back <= 3; ++back)
+        if (!continuation(kNamePart - back)) return kNamePart - back;
+    return kNamePart;
+#endif
+}
+
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
+    const fs::path::string_type targetName = target.filename().native();
     fs::path name(".");
-    name += target.filename().native();
+    name += targetName.substr(0, namePartLength(targetName));
     std::string tail(1, '.');
     tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
     tail.append(kTemporarySuffix);
