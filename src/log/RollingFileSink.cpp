@@ -221,13 +221,10 @@ void RollingFileSink::write(std::string_view bytes) {
     }
     if (!file_) openLive();
     if (!file_) return;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-    if (std::fflush(file_) != 0 || !written) {
-        const int error = errno;
-        std::clearerr(file_);
+    // a line the file takes in part (a full disk, the file-size limit) is cut off again
+    if (const int error = platform::appendWhole(file_, bytes))
         throw LogWriteError("не удалось записать файл журнала " + platform::utf8Path(livePath()) + ": " +
                             writeFailure(error));
-    }
     lastEnd_ = platform::openFileSize(file_).value_or(0);
 }
 

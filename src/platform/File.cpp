@@ -46,10 +46,34 @@ constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
     throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
+// At most this much of the target's name (bytes; on Windows UTF-16 units) begins the name of its
+// temporary file, which so stays under 100 whatever the target's: a target's name may take all of
+// the 255 a file system allows.
+constexpr std::size_t kNamePart = 64;
+
+// The length of the target name's part in its temporary's name, cut before a character: never
+// inside a UTF-8 sequence (bytes that are no UTF-8 are cut where they are), on Windows never
+// between the units of a surrogate pair.
+std::size_t namePartLength(const fs::path::string_type& name) {
+    if (name.size() <= kNamePart) return name.size();
+#ifdef _WIN32
+    const auto high = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    return low(name[kNamePart]) && high(name[kNamePart - 1]) ? kNamePart - 1 : kNamePart;
+#else
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
+    // a sequence is at most 4 bytes: its lead at most 3 before
+    for (std::size_t back = 0; back <= 3; ++back)
+        if (!continuation(kNamePart - back)) return kNamePart - back;
+    return kNamePart;
+#endif
+}
+
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
+    const fs::path::string_type targetName = target.filename().native();
     fs::path name(".");
-    name += target.filename().native();
+    name += targetName.substr(0, namePartLength(targetName));
     std::string tail(1, '.');
     tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
     tail.append(kTemporarySuffix);
@@ -537,6 +561,28 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::_chsize_s(::_fileno(file), 0) == 0; }
 
+int appendWhole(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) {
+        const int error = errno;
+        std::clearerr(file);
+        return error ? error : EIO;
+    }
+    const int fd = ::_fileno(file);
+    const __int64 end = ::_filelengthi64(fd);
+    if (end < 0) return errno ? errno : EIO;
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const int n = ::_write(fd, bytes.data(), chunk);
+        if (n <= 0) {
+            const int error = n < 0 && errno ? errno : EIO;
+            ::_chsize_s(fd, end);
+            return error;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
 namespace {
 // What a folder's entry found names, a link followed: another reparse point (a file of a cloud
 // folder) is the file itself, as its attributes say.
@@ -840,6 +886,24 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset) {
 
 bool truncateOpenFile(std::FILE* file) { return std::fflush(file) == 0 && ::ftruncate(::fileno(file), 0) == 0; }
 
+int appendWhole(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) {
+        const int error = errno;
+        std::clearerr(file);
+        return error ? error : EIO;
+    }
+    const int fd = ::fileno(file);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    errno = 0;
+    if (writeAll(fd, bytes)) return 0;
+    const int error = errno ? errno : EIO;
+    // O_APPEND: what was written of them lies after the end the file had
+    while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {
+    }
+    return error;
+}
+
 namespace {
 bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
     std::error_code ec;
@@ -1048,7 +1112,7 @@ constexpr ErrnoReason kReasons[] = {
 #ifdef EDQUOT
     {EDQUOT, "превышена дисковая квота"},
 #endif
-    {EFBIG, "файл больше, чем допускает файловая система"},
+    {EFBIG, "файл больше допустимого размера"},
     {EOVERFLOW, "файл слишком большой"},
     {EROFS, "диск доступен только для чтения"},
     {EIO, "ошибка ввода-вывода"},

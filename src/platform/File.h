@@ -137,11 +137,16 @@ std::optional<std::uint64_t> openFileLinks(std::FILE* file);
 bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 // Cuts an open file to nothing; the handle stays usable.
 bool truncateOpenFile(std::FILE* file);
+// Appends `bytes` to an open file opened to append, whole or not at all: where the system takes only
+// a part of them (a full disk, the file-size limit) the file is cut back to where it ended. Answers
+// 0, or the errno of the failure.
+int appendWhole(std::FILE* file, std::string_view bytes);
 
 // Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
 // a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
 // target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
-// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" and
+// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" (of a
+// long target name only its first part, so that the target's may be as long as a name can be) and
 // locked (or held open without delete sharing) while written. Throws std::system_error.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 

@@ -171,6 +171,9 @@ void useBinaryStandardStreams() {}
 
 void outliveTheConsole() {
     std::signal(SIGPIPE, SIG_IGN);
+    // a write past the file-size limit (ulimit -f) fails with EFBIG; a program this one started
+    // would inherit the disposition, but it starts none
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         // opened on the lowest free descriptor, which is this one

@@ -23,8 +23,9 @@ void useBinaryStandardStreams();
 
 // Lets the run go on when its console goes away: a write to a pipe whose reader is gone fails
 // (EPIPE) instead of ending the process (SIGPIPE), and a standard stream that was closed at start
-// is opened on /dev/null, so that no file the run opens takes its place and gets its lines. Called
-// first thing in main. Nothing to do on Windows, where such a write only fails.
+// is opened on /dev/null, so that no file the run opens takes its place and gets its lines. A write
+// past the file-size limit fails too (EFBIG) instead of ending the process (SIGXFSZ). Called first
+// thing in main, before any thread. Nothing to do on Windows, where such a write only fails.
 void outliveTheConsole();
 
 // Calls `interrupted` on a thread of its own when the user interrupts the program (SIGINT: Ctrl+C on

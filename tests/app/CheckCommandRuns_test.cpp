@@ -1,5 +1,6 @@
 #include "app/CheckHarness.h"
 #include "app/ReportKeptAtTheProtocolPath.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
 #ifndef _WIN32
 #include <fcntl.h>
@@ -694,6 +696,70 @@ TEST(CheckCommandBatch, FoldersOfLongPathsAreListedAndWritten) {
         const auto single = h.run({"--in", pathText(in / "a.xml"), "--out", pathText(out / "single.xml")});
         EXPECT_EQ(single.exitCode, 0);
         EXPECT_EQ(slurp(out / "single.xml"), "<УПП>a.xml</УПП>\n");
+    }
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// The names in a folder, as UTF-8 (on Windows too).
+std::vector<std::string> utf8NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(pathText(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A protocol's name may take all that a file system allows of a name, 255 bytes (on Windows the bound
+// is of UTF-16 units, which these names stay within): from -o, and from a folder run's input name.
+// The protocol is written and no other file is left beside it, where files can be made without a
+// name and where they cannot (a temporary name first).
+TEST(CheckCommandRuns, ProtocolNamesOfTheLengthAFileSystemTakesAreWritten) {
+    const struct {
+        const char* name;
+        std::string out;    // -o's name, of 255 bytes
+        std::string input;  // a folder run's input, whose protocol's name is of 255 bytes
+    } cases[] = {
+        {"ASCII", std::string(251, 'a') + ".xml", std::string(244, 'a') + ".xml"},
+        {"Cyrillic", repeated("Я", 125) + "a.xml", repeated("Я", 122) + ".xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string protocol = "УПП_" + c.input;
+        ASSERT_EQ(c.out.size(), 255u);
+        ASSERT_EQ(protocol.size(), 255u);
+        TempDir dir("long-names");
+        writeFile(dir / "in" / pathFromText(c.input), "<r/>");
+        CheckHarness h;
+        const auto single = h.run({"--in", pathText(dir / "in" / pathFromText(c.input)), "-o",
+                                   pathText(dir / "single" / pathFromText(c.out))});
+        EXPECT_EQ(single.exitCode, 0);
+        EXPECT_EQ(slurp(dir / "single" / pathFromText(c.out)), "<УПП>" + c.input + "</УПП>\n");
+        EXPECT_EQ(utf8NamesIn(dir / "single"), std::vector<std::string>{c.out});
+        const auto folder = h.run({"--indir", pathText(dir / "in"), "--outdir", pathText(dir / "folder")});
+        EXPECT_EQ(folder.exitCode, 0);
+        EXPECT_EQ(slurp(dir / "folder" / pathFromText(protocol)), "<УПП>" + c.input + "</УПП>\n");
+        EXPECT_EQ(utf8NamesIn(dir / "folder"), std::vector<std::string>{protocol});
+#ifdef MIRT_HOLDING_SHIM
+        // the checker itself, its temporary file named from the start
+        writeFile(dir / "in" / pathFromText(c.input), slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+        const std::vector<std::string> named{"MIRT_LOG_DIR=" + (dir / "logs").string(),
+                                             mirt::testing::holdingShimPreload(), "MIRT_SHIM_NO_TMPFILE=1"};
+        const std::pair<std::vector<std::string>, std::string> runs[] = {
+            {{"--in", "in/" + c.input, "-o", "named-single/" + c.out}, "named-single/" + c.out},
+            {{"--indir", "in", "--outdir", "named-folder"}, "named-folder/" + protocol},
+        };
+        for (const auto& [args, written] : runs) {
+            const auto r = mirt::testing::runChecker(dir.path(), args, named);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_TRUE(slurp(dir / written).ends_with("</ЭДКДЛ>\n")) << written;
+            EXPECT_EQ(utf8NamesIn((dir / written).parent_path()),
+                      std::vector<std::string>{fs::path(written).filename().string()});
+        }
+#endif
     }
 }
 

@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -26,6 +28,7 @@
 
 #include <aclapi.h>
 #else
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +156,30 @@ TEST_F(RollingFileSinkTest, FailedArchiveWriteKeepsTheLiveLog) {
     EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "12345678more\nnext day\n");
     EXPECT_TRUE(fs::is_regular_file(dir / "archive"));
 }
+
+#ifndef _WIN32
+// A line the live file takes only in part (past the file-size limit, on a full disk) is cut off
+// again: the file keeps whole lines only, the failure says why, and a line that fits is written.
+TEST_F(RollingFileSinkTest, ALineTakenOnlyInPartIsCutOffAgain) {
+    auto sink = open();
+    sink->write("first\n");
+    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{32, 32};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        try {
+            sink->write(std::string(40, 'x') + "\n");
+            return 3;
+        } catch (const mirt::log::LogWriteError& e) {
+            if (!std::string_view(e.what()).ends_with(": файл больше допустимого размера")) return 4;
+        }
+        sink->write("second\n");
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "2: no limit set, 3: no failure, 4: another reason";
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "first\nsecond\n");
+}
+#endif
 
 #ifndef _WIN32
 // Three processes log into one folder across many rolls: every line is kept once, in the live

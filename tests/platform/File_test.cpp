@@ -3,6 +3,7 @@
 #include "reading/InputFileLoader.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
+#include "values/Utf16.h"
 #include "xml/RootElement.h"
 #include "xml/XercesTestRuntime.h"
 
@@ -13,8 +14,10 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -263,6 +266,93 @@ TEST(WritesSaid, TheWaitEndsAsTheLastFileInPlaceIsSaid) {
         return 0;
     });
     EXPECT_EQ(ended, 0) << "the wait ran on after the line was said";
+}
+#endif
+
+#ifdef __linux__
+// The names that appear in a folder while `act` runs (made, or renamed away), as inotify sees them.
+std::vector<std::string> namesAppearingIn(const fs::path& folder, const std::function<void()>& act) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_FROM), 0);
+    act();
+    std::vector<std::string> names;
+    alignas(inotify_event) char events[64 * 1024];
+    for (ssize_t read; (read = ::read(watch, events, sizeof events)) > 0;)
+        for (const char* at = events; at < events + read;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && std::find(names.begin(), names.end(), event->name) == names.end())
+                names.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    ::close(watch);
+    return names;
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// The temporary file of an atomic write has a name of a bounded length whatever its target's (which
+// may take all of the 255 bytes a file system allows): a short name whole, of a long one a part cut
+// before a character where the name is UTF-8; one the cleaning of leftovers knows.
+TEST(AtomicWrite, TheTemporaryNameFitsWhateverTheTargetsName) {
+    const struct {
+        const char* name;
+        std::string target;
+        bool whole;  // the temporary's name holds all of the target's
+    } cases[] = {
+        {"a short name", "УПП_x.xml", true},
+        {"255 ASCII bytes", std::string(251, 'a') + ".xml", false},
+        {"255 bytes of Cyrillic letters", "УПП_" + repeated("Я", 122) + ".xml", false},
+        {"letters of four bytes", "a" + repeated("\U0001F600", 63) + ".x", false},
+        {"letters of three bytes", "ab" + repeated("\u20AC", 83) + ".x", false},
+        {"bytes of no UTF-8", std::string(251, '\x80') + ".xml", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.target.size(), 255u);
+        TempDir dir("temporary-name");
+        const fs::path target = dir / c.target;
+        std::vector<std::string> temporaries = namesAppearingIn(
+            dir.path(), [&] { EXPECT_NO_THROW(mirt::platform::writeFileAtomically(target, "<УПП/>")); });
+        std::erase(temporaries, c.target);
+        EXPECT_EQ(mirt::testing::slurp(target), "<УПП/>");
+        EXPECT_EQ(mirt::testing::namesIn(dir.path()), std::vector<std::string>{c.target}) << "a temporary left";
+        ASSERT_EQ(temporaries.size(), 1u);
+        const std::string& temporary = temporaries.front();
+        EXPECT_TRUE(mirt::platform::isAtomicWriteTemporary(temporary)) << temporary;
+        EXPECT_LE(temporary.size(), 100u) << temporary;
+        const std::size_t tail = temporary.rfind("." + std::to_string(::getpid()) + "-");
+        ASSERT_NE(tail, std::string::npos) << temporary;
+        const std::string part = temporary.substr(1, tail - 1);
+        EXPECT_TRUE(temporary.starts_with(".") && c.target.starts_with(part)) << temporary;
+        if (c.whole) {
+            EXPECT_EQ(part, c.target);
+        } else {
+            EXPECT_GE(part.size(), 32u) << "the name's part of the temporary's";
+        }
+        if (mirt::values::validUtf8(c.target) == c.target) {
+            EXPECT_EQ(mirt::values::validUtf8(part), part) << "cut inside a character";
+        }
+    }
+}
+
+// The leftovers of killed writes go once their writers are gone, of a long name too: named as this
+// build names them, or whole, as earlier builds named them.
+TEST(AtomicWrite, LeftoversOfEveryFormGo) {
+    TempDir dir("leftovers");
+    const std::string old = "." + std::string(200, 'o') + ".xml.999999-1.mirt-tmp",
+                      cut = "." + std::string(64, 'n') + ".999999-2.mirt-tmp";
+    for (const auto& name : {old, cut}) {
+        mirt::testing::writeFile(dir / name, "partial");
+        fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    mirt::testing::writeFile(dir / "УПП_x.xml", "<УПП/>");
+    EXPECT_EQ(mirt::platform::removeStaleTemporaries(dir.path(), std::chrono::seconds(60)), 2u);
+    EXPECT_EQ(mirt::testing::namesIn(dir.path()), std::vector<std::string>{"УПП_x.xml"});
 }
 #endif
 

@@ -220,13 +220,19 @@ std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::
         std::string_view(static_cast<const char*>(bytes), size * count).find(*line) != std::string_view::npos &&
         !written.test_and_set())
         ::raise(SIGINT);
-    if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
-        !line.empty() && stream != stdout && stream != stderr &&
-        pathOf(::fileno(stream)).ends_with("/mirt-checker.log") &&
-        std::string_view(static_cast<const char*>(bytes), size * count).find(line) != std::string_view::npos)
-        hold();
     static const auto real = next<std::size_t (*)(const void*, std::size_t, std::size_t, std::FILE*)>("fwrite");
     return real(bytes, size, count, stream);
+}
+
+// the log's lines are written to its descriptor
+ssize_t write(int fd, const void* bytes, std::size_t count) {
+    if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
+        !line.empty() && fd > STDERR_FILENO &&
+        std::string_view(static_cast<const char*>(bytes), count).find(line) != std::string_view::npos &&
+        pathOf(fd).ends_with("/mirt-checker.log"))
+        hold();
+    static const auto real = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+    return real(fd, bytes, count);
 }
 
 namespace {
