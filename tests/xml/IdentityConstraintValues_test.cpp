@@ -1,7 +1,9 @@
 // The values of an identity constraint (unique, key, keyref) over every kind of simple type whose
 // values are other than their texts: two values are one where the type's compare finds them equal,
 // whatever the key of the process's hash, and a value that fails its type is compared with none,
-// ending nothing: every type error is said, as without the constraint.
+// ending nothing: every type error is said, as without the constraint. A value that fails another
+// check of its node (an ID given twice, a fixed value, an undeclared attribute beside it) is
+// compared as any other.
 
 #include "app/ResourceAccessXmlValidationService.h"
 #include "support/ProcessRun.h"
@@ -37,13 +39,17 @@ using mirt::app::ResourceAccessXmlValidationService;
 // A type and values of it: each group's values are equal by value, written apart; values of two
 // groups are apart; the invalid ones fail the type. A union of two members whose compare is not that
 // of texts finds values equal that a third joins (1 and 1.0 by decimal, 1 and true by boolean, not
-// 1.0 and true): its values are one group, whose pairs may or may not be equal.
+// 1.0 and true): its values are one group, whose pairs may or may not be equal. In the documents,
+// `fixed` is the row's attribute's fixed value, `other` an undeclared attribute of the value's
+// element and of its entry.
 struct TypeRow {
     const char* name;  // of its element in the documents
     const char* type;
     std::vector<std::vector<std::string>> groups;
     std::vector<std::string> invalid;
     bool chained = false;
+    const char* fixed = nullptr;
+    const char* other = nullptr;
 };
 
 const std::vector<TypeRow>& rows() {
@@ -141,6 +147,18 @@ const std::vector<TypeRow>& rows() {
         {"unionItems", "i:unionItems", {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}}, {}},
         {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, true},
         {"dateOrTime", "i:dateOrTime", {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}}, {}},
+        // values of their type that fail another check of their node
+        {"id", "xs:ID", {{"a"}, {"b"}, {"c"}}, {"1a", "a b"}},
+        {.name = "fixed",
+         .type = "xs:decimal",
+         .groups = {{"1", "1.0"}, {"2", "02"}, {"3"}},
+         .invalid = {"1O"},
+         .fixed = "1"},
+        {.name = "undeclared",
+         .type = "xs:decimal",
+         .groups = {{"1", "1.0"}, {"2"}, {"3"}},
+         .invalid = {"1O"},
+         .other = "x=\"1\""},
     };
     return table;
 }
@@ -154,7 +172,8 @@ std::string schemaOf(bool constraints) {
     std::string elements, attributes;
     for (const TypeRow& row : rows()) {
         elements += "<xs:element name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"/>";
-        attributes += "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"/>";
+        attributes += "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"" +
+                      (row.fixed ? " fixed=\"" + std::string(row.fixed) + "\"" : "") + "/>";
     }
     const std::string entries =
         "<xs:complexType><xs:sequence><xs:element name=\"e\" maxOccurs=\"unbounded\"><xs:complexType><xs:choice>" +
@@ -206,10 +225,11 @@ std::string escaped(const std::string& text) {
 // The document of two values of a row: in `unique` as elements and attributes, in `key`, and in
 // `keyref` the first as the key and the second as the reference.
 std::string documentOf(const TypeRow& row, const std::string& a, const std::string& b) {
-    const std::string n = row.name;
-    const auto value = [&](const std::string& v) { return "<" + n + ">" + escaped(v) + "</" + n + ">"; };
+    const std::string n = row.name, other = row.other ? " " + std::string(row.other) : "";
+    const auto value = [&](const std::string& v) { return "<" + n + other + ">" + escaped(v) + "</" + n + ">"; };
     const auto entry = [&](const std::string& v, bool attribute) {
-        return "<e" + (attribute ? " " + n + "=\"" + escaped(v) + "\"" : std::string()) + ">" + value(v) + "</e>";
+        return "<e" + (attribute ? " " + n + "=\"" + escaped(v) + "\"" : std::string()) + other + ">" + value(v) +
+               "</e>";
     };
     return "<r xmlns=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" + entry(a, false) +
            entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) + "</ref></keyref></r>";
@@ -325,8 +345,9 @@ TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
 #ifdef MIRT_SCHEMA_PROBE
 // Under unique, key and keyref, two values of one group are a duplicate (and a reference found),
 // two of two groups are not, and a pair with a value that fails its type gets only what the check
-// without the constraints finds: the same under every key of the process's hash, each checked in a
-// process of its own.
+// without the constraints finds; beside that, every pair gets what that check finds (an ID given
+// twice, a value other than the fixed one, an undeclared attribute): the same under every key of
+// the process's hash, each checked in a process of its own.
 TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
     mirt::testing::TempDir dir("identity");
     const std::vector<Pair> all = pairs();
@@ -358,7 +379,17 @@ TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
         for (std::size_t k = 1; k < runs.size(); ++k) EXPECT_EQ(runs[k][i], found) << "key " << keys[k];
         EXPECT_EQ(found.find("unread"), std::string::npos);
         const std::string notFound = "identity constraint key for element 'keyref' not found";
+        const std::string duplicate = "declares duplicate identity constraint";
         const std::size_t missing = countOf(found, notFound);
+        const std::size_t unique = countOf(found, "duplicate identity constraint unique values");
+        const std::size_t key = countOf(found, "duplicate identity constraint key values");
+        std::string others;
+        for (std::size_t from = 0, end; (end = found.find("; ", from)) != std::string::npos; from = end + 2) {
+            const std::string entry = found.substr(from, end + 2 - from);
+            if (entry.find(notFound) == std::string::npos && entry.find(duplicate) == std::string::npos)
+                others += entry;
+        }
+        EXPECT_EQ(others, mirt::testing::schemaFindingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
         if (!pair.valid) {
             // a reference of the type's to a key that fails it finds none
             const bool keyFails =
@@ -366,17 +397,9 @@ TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
             const bool referenceFails =
                 std::find(pair.row->invalid.begin(), pair.row->invalid.end(), pair.b) != pair.row->invalid.end();
             EXPECT_EQ(missing, keyFails && !referenceFails ? 1u : 0u);
-            std::string typeErrors;
-            for (std::size_t from = 0, end; (end = found.find("; ", from)) != std::string::npos; from = end + 2) {
-                const std::string entry = found.substr(from, end + 2 - from);
-                if (entry.find(notFound) == std::string::npos) typeErrors += entry;
-            }
-            EXPECT_EQ(typeErrors, mirt::testing::schemaFindingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
+            EXPECT_EQ(unique + key, 0u);
             continue;
         }
-        const std::size_t unique = countOf(found, "duplicate identity constraint unique values");
-        const std::size_t key = countOf(found, "duplicate identity constraint key values");
-        EXPECT_EQ(countOf(found, "; "), unique + key + missing);
         if (pair.row->chained) continue;
         EXPECT_EQ(unique, pair.equal ? 2u : 0u);
         EXPECT_EQ(key, pair.equal ? 1u : 0u);
