@@ -40,7 +40,9 @@ using mirt::app::ResourceAccessXmlValidationService;
 // groups are apart; the invalid ones fail the type. A union of two members whose compare is not that
 // of texts finds values equal that a third joins (1 and 1.0 by decimal, 1 and true by boolean, not
 // 1.0 and true): its values are one group, whose pairs may or may not be equal. In the documents,
-// `fixed` is the row's attribute's fixed value, `other` an undeclared attribute of the value's
+// the row's attribute is declared on the entry, or, where `wildcard` names how, globally, taken
+// through the entry's wildcard (a value compared as its text there: its groups are of one text
+// each); `fixed` is the attribute's fixed value, `other` an undeclared attribute of the value's
 // element and of its entry.
 struct TypeRow {
     const char* name;  // of its element in the documents
@@ -48,6 +50,7 @@ struct TypeRow {
     std::vector<std::vector<std::string>> groups;
     std::vector<std::string> invalid;
     bool chained = false;
+    const char* wildcard = nullptr;  // processContents: strict, lax
     const char* fixed = nullptr;
     const char* other = nullptr;
 };
@@ -159,6 +162,18 @@ const std::vector<TypeRow>& rows() {
          .groups = {{"1", "1.0"}, {"2"}, {"3"}},
          .invalid = {"1O"},
          .other = "x=\"1\""},
+        // attributes taken through a wildcard, and names (a constraint takes a QName as {namespace}name)
+        {.name = "strict",
+         .type = "xs:decimal",
+         .groups = {{"1"}, {"2"}, {"3"}},
+         .invalid = {"1O", "x"},
+         .wildcard = "strict"},
+        {.name = "lax",
+         .type = "i:smallInt",
+         .groups = {{"1"}, {"2"}, {"3"}},
+         .invalid = {"11", "x"},
+         .wildcard = "lax"},
+        {"qname", "xs:QName", {{"i:a"}, {"i:b"}, {"a"}}, {"1a", "k:a", "i:1a"}},
     };
     return table;
 }
@@ -167,20 +182,27 @@ const std::string kName = "schema/xsd/t/identity/Values.xsd";
 
 // The schema of the rows' types, and of documents whose three constraints take a row's values: the
 // elements of `unique` as children and as attributes, those of `key`, and references to them from
-// `keyref`. Without its constraints where `constraints` is false.
+// `keyref`. The entries are `e`, whose wildcard is lax, and `s`, whose wildcard is strict. Without
+// its constraints where `constraints` is false.
 std::string schemaOf(bool constraints) {
-    std::string elements, attributes;
+    std::string elements, attributes, global;
     for (const TypeRow& row : rows()) {
+        const std::string declaration = "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type +
+                                        "\"" + (row.fixed ? " fixed=\"" + std::string(row.fixed) + "\"" : "") + "/>";
         elements += "<xs:element name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"/>";
-        attributes += "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"" +
-                      (row.fixed ? " fixed=\"" + std::string(row.fixed) + "\"" : "") + "/>";
+        (row.wildcard ? global : attributes) += declaration;
     }
-    const std::string entries =
-        "<xs:complexType><xs:sequence><xs:element name=\"e\" maxOccurs=\"unbounded\"><xs:complexType><xs:choice>" +
-        elements + "</xs:choice>" + attributes +
-        "</xs:complexType></xs:element><xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
-        "<xs:complexType><xs:choice>" +
-        elements + "</xs:choice></xs:complexType></xs:element></xs:sequence></xs:complexType>";
+    const auto entry = [&](const char* name, const std::string& declared, const char* wildcard) {
+        return "<xs:element name=\"" + std::string(name) +
+               "\" minOccurs=\"0\" maxOccurs=\"unbounded\"><xs:complexType><xs:choice>" + elements + "</xs:choice>" +
+               declared + "<xs:anyAttribute namespace=\"##targetNamespace\" processContents=\"" + wildcard +
+               "\"/></xs:complexType></xs:element>";
+    };
+    const std::string entries = "<xs:complexType><xs:sequence>" + entry("e", attributes, "lax") +
+                                entry("s", "", "strict") +
+                                "<xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
+                                "<xs:complexType><xs:choice>" +
+                                elements + "</xs:choice></xs:complexType></xs:element></xs:sequence></xs:complexType>";
     const auto constraint = [&](const std::string& text) { return constraints ? text : std::string(); };
     return R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:i" xmlns:i="urn:i" elementFormDefault="qualified">
   <xs:simpleType name="smallInt"><xs:restriction base="xs:int"><xs:maxInclusive value="10"/></xs:restriction></xs:simpleType>
@@ -197,11 +219,13 @@ std::string schemaOf(bool constraints) {
   <xs:simpleType name="unionItems"><xs:list itemType="i:decimalOrToken"/></xs:simpleType>
   <xs:simpleType name="decimalOrBoolean"><xs:union memberTypes="xs:decimal xs:boolean"/></xs:simpleType>
   <xs:simpleType name="dateOrTime"><xs:union memberTypes="xs:date xs:time"/></xs:simpleType>
+  )" + global +
+           R"(
   <xs:element name="r"><xs:complexType><xs:sequence>
     <xs:element name="unique">)" +
            entries + constraint(R"(
-      <xs:unique name="u"><xs:selector xpath="i:e"/><xs:field xpath="*"/></xs:unique>
-      <xs:unique name="ua"><xs:selector xpath="i:e"/><xs:field xpath="@*"/></xs:unique>)") +
+      <xs:unique name="u"><xs:selector xpath="i:e|i:s"/><xs:field xpath="*"/></xs:unique>
+      <xs:unique name="ua"><xs:selector xpath="i:e|i:s"/><xs:field xpath="@*"/></xs:unique>)") +
            R"(</xs:element>
     <xs:element name="key">)" +
            entries + constraint(R"(
@@ -228,11 +252,14 @@ std::string documentOf(const TypeRow& row, const std::string& a, const std::stri
     const std::string n = row.name, other = row.other ? " " + std::string(row.other) : "";
     const auto value = [&](const std::string& v) { return "<" + n + other + ">" + escaped(v) + "</" + n + ">"; };
     const auto entry = [&](const std::string& v, bool attribute) {
-        return "<e" + (attribute ? " " + n + "=\"" + escaped(v) + "\"" : std::string()) + other + ">" + value(v) +
-               "</e>";
+        const std::string e = attribute && row.wildcard && std::string_view(row.wildcard) == "strict" ? "s" : "e";
+        const std::string name = row.wildcard ? "i:" + n : n;
+        return "<" + e + (attribute ? " " + name + "=\"" + escaped(v) + "\"" : std::string()) + other + ">" + value(v) +
+               "</" + e + ">";
     };
-    return "<r xmlns=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" + entry(a, false) +
-           entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) + "</ref></keyref></r>";
+    return "<r xmlns=\"urn:i\" xmlns:i=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" +
+           entry(a, false) + entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) +
+           "</ref></keyref></r>";
 }
 
 std::size_t countOf(const std::string& text, const std::string& what) {
@@ -248,7 +275,8 @@ struct Pair {
     bool equal;  // of one group
 };
 
-// Every pair of a row's values (each with itself too), and each invalid value beside each valid one.
+// Every pair of a row's values (each with itself too), and each invalid value beside each valid one
+// and itself.
 std::vector<Pair> pairs() {
     std::vector<Pair> out;
     for (const TypeRow& row : rows()) {
@@ -258,11 +286,13 @@ std::vector<Pair> pairs() {
         for (std::size_t i = 0; i < values.size(); ++i)
             for (std::size_t j = i; j < values.size(); ++j)
                 out.push_back({&row, values[i].first, values[j].first, true, values[i].second == values[j].second});
-        for (const std::string& bad : row.invalid)
+        for (const std::string& bad : row.invalid) {
             for (const auto& [v, g] : values) {
                 out.push_back({&row, bad, v, false, false});
                 out.push_back({&row, v, bad, false, false});
             }
+            out.push_back({&row, bad, bad, false, false});
+        }
     }
     return out;
 }
