@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <limits>
 #include <optional>
@@ -37,19 +39,22 @@ namespace {
 using mirt::app::ResourceAccessXmlValidationService;
 
 // A type and values of it: each group's values are equal by value, written apart; values of two
-// groups are apart; the invalid ones fail the type. A union of two members whose compare is not that
-// of texts finds values equal that a third joins (1 and 1.0 by decimal, 1 and true by boolean, not
-// 1.0 and true): its values are one group, whose pairs may or may not be equal. In the documents,
-// the row's attribute is declared on the entry, or, where `wildcard` names how, globally, taken
-// through the entry's wildcard (a value compared as its text there: its groups are of one text
-// each); `fixed` is the attribute's fixed value, `other` an undeclared attribute of the value's
-// element and of its entry.
+// groups are apart, as are the values `apart`, which only the hash is given; the invalid ones fail
+// the type. A union of two members whose compare is not that of texts finds values equal that a
+// third joins (1 and 1.0 by decimal, 1 and true by boolean, not 1.0 and true): its values are one
+// group, whose pairs may or may not be equal; such a union hashes all its values alike (`oneHash`).
+// In the documents, the row's attribute is declared on the entry, or, where `wildcard` names how,
+// globally, taken through the entry's wildcard (a value compared as its text there: its groups are
+// of one text each); `fixed` is the attribute's fixed value, `other` an undeclared attribute of the
+// value's element and of its entry.
 struct TypeRow {
     const char* name;  // of its element in the documents
     const char* type;
     std::vector<std::vector<std::string>> groups;
     std::vector<std::string> invalid;
+    std::vector<std::string> apart = {};
     bool chained = false;
+    bool oneHash = false;
     const char* wildcard = nullptr;  // processContents: strict, lax
     const char* fixed = nullptr;
     const char* other = nullptr;
@@ -92,7 +97,9 @@ const std::vector<TypeRow>& rows() {
           {"2020-01-01T00:00:00", "2020-01-01T00:00:00.0", "2019-12-31T10:00:00Z"},
           {"2020-01-01T00:00:00.5Z", "2020-01-01T00:00:00.50Z"},
           {"2020-01-02T00:00:00Z"}},
-         {"2020-13-01T00:00:00", "2020-01-01"}},
+         {"2020-13-01T00:00:00", "2020-01-01"},
+         {"2020-01-01T00:00:00.1Z", "2020-01-01T00:00:00.2Z", "2020-01-01T00:00:00.25Z", "2020-01-01T00:00:00.3Z",
+          "2020-01-01T00:00:00.999Z"}},
         {"date",
          "xs:date",
          {{"2020-01-01Z", "2020-01-01+00:00", "2020-01-01-00:00"},
@@ -106,7 +113,8 @@ const std::vector<TypeRow>& rows() {
           {"12:00:00", "12:00:00.0", "08:00:00+10:00"},
           {"12:00:00.5Z", "12:00:00.50Z"},
           {"13:00:00Z"}},
-         {"25:00:00", "12:00"}},
+         {"25:00:00", "12:00"},
+         {"12:00:00.1Z", "12:00:00.2Z", "12:00:00.25Z", "12:00:00.3Z", "12:00:00.999Z"}},
         {"gYear",
          "xs:gYear",
          {{"2020Z", "2020+00:00", "2020-00:00"}, {"2020", "2020+14:00"}, {"2021Z"}},
@@ -141,15 +149,25 @@ const std::vector<TypeRow>& rows() {
          {{"2020-01-01Z 2020-01-02Z", "2020-01-01+00:00 2020-01-02-00:00"}, {"2020-01-01 2020-01-02"}},
          {"2020-01-01Z x"}},
         {"tokens", "i:tokens", {{"a b"}, {"a"}, {"b a"}}, {}},
-        {"decimalOrToken", "i:decimalOrToken", {{"1", "1.0", "01"}, {"abc"}, {"1 0"}}, {}},
-        {"tokenOrDecimal", "i:tokenOrDecimal", {{"1", "1.0", "01"}, {"abc"}}, {}},
-        {"nested", "i:nested", {{"1", "1.0"}, {"abc"}, {"x1"}}, {}},
-        {"smallOrToken", "i:smallOrToken", {{"5", "05"}, {"11"}, {"011"}}, {}},
-        {"intsOrToken", "i:intsOrToken", {{"1 2", "01 2"}, {"x y"}}, {}},
-        {"shortUnion", "i:shortUnion", {{"1", "1.0", "01"}, {"abc"}}, {"abcdefg"}},
-        {"unionItems", "i:unionItems", {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}}, {}},
-        {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, true},
-        {"dateOrTime", "i:dateOrTime", {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}}, {}},
+        {"decimalOrToken", "i:decimalOrToken", {{"1", "1.0", "01"}, {"abc"}, {"1 0"}}, {}, {"2", "3", "4.5", "-6"}},
+        {"tokenOrDecimal", "i:tokenOrDecimal", {{"1", "1.0", "01"}, {"abc"}}, {}, {"2", "3", "4.5"}},
+        {"nested", "i:nested", {{"1", "1.0"}, {"abc"}, {"x1"}}, {}, {"2", "3", "4.5", "-6"}},
+        {"smallOrToken", "i:smallOrToken", {{"5", "05"}, {"11"}, {"011"}}, {}, {"1", "2", "3", "-4"}},
+        {"intsOrToken", "i:intsOrToken", {{"1 2", "01 2"}, {"x y"}}, {}, {"1", "3", "2 1", "4 5 6"}},
+        {"shortUnion", "i:shortUnion", {{"1", "1.0", "01"}, {"abc"}}, {"abcdefg"}, {"2", "3", "4.5"}},
+        {"unionItems",
+         "i:unionItems",
+         {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}},
+         {},
+         {"2", "3", "2 abc", "3 abc"}},
+        {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, {}, true, true},
+        {"dateOrTime",
+         "i:dateOrTime",
+         {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}},
+         {},
+         {},
+         false,
+         true},
         // values of their type that fail another check of their node
         {"id", "xs:ID", {{"a"}, {"b"}, {"c"}}, {"1a", "a b"}},
         {.name = "fixed",
@@ -332,7 +350,9 @@ ResourceAccessXmlValidationService* IdentityConstraintValues::freeService_ = nul
 
 // The constraint's table compares two values as their type does (equal where of one group) and
 // hashes those it finds equal alike, whatever the key (their whole hashes are one); a value that
-// fails its type is compared with any other without an exception.
+// fails its type is compared with any other without an exception. Values apart spread: of a row's
+// (a value of each group and those apart), more than half have whole hashes no other has, but for
+// a union that hashes all alike.
 TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
     using namespace xercesc;
     const std::vector<std::string_view> list = {kName};
@@ -349,26 +369,49 @@ TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
     const ICValueHasher hasher(XMLPlatformUtils::fgMemoryManager);
     IC_Field field(nullptr, nullptr);
     constexpr XMLSize_t kWhole = std::numeric_limits<XMLSize_t>::max();
-    for (const Pair& pair : pairs()) {
-        const std::string type = pair.row->type;
+    const auto typeOf = [&](const TypeRow& row) {
+        const std::string type = row.type;
         const std::u16string name = type.starts_with("xs:") ? std::u16string(type.begin() + 3, type.end())
                                                             : u"urn:i," + std::u16string(type.begin() + 2, type.end());
-        DatatypeValidator* dv = grammar->getDatatypeRegistry()->getDatatypeValidator(name.c_str());
-        ASSERT_NE(dv, nullptr) << type;
-        const std::u16string a(pair.a.begin(), pair.a.end()), b(pair.b.begin(), pair.b.end());
-        FieldValueMap left, right;
-        left.put(&field, dv, a.c_str());
-        right.put(&field, dv, b.c_str());
-        SCOPED_TRACE(type + " '" + pair.a + "', '" + pair.b + "'");
+        return grammar->getDatatypeRegistry()->getDatatypeValidator(name.c_str());
+    };
+    // a tuple of one value of the row's type
+    const auto tupleOf = [&](const TypeRow& row, const std::string& value) {
+        const std::u16string text(value.begin(), value.end());
+        auto tuple = std::make_unique<FieldValueMap>();
+        tuple->put(&field, typeOf(row), text.c_str());
+        return tuple;
+    };
+    for (const Pair& pair : pairs()) {
+        ASSERT_NE(typeOf(*pair.row), nullptr) << pair.row->type;
+        const auto left = tupleOf(*pair.row, pair.a), right = tupleOf(*pair.row, pair.b);
+        SCOPED_TRACE(std::string(pair.row->type) + " '" + pair.a + "', '" + pair.b + "'");
         bool equal = false;
-        ASSERT_NO_THROW(equal = hasher.equals(&left, &right));
+        ASSERT_NO_THROW(equal = hasher.equals(left.get(), right.get()));
         if (!pair.valid) continue;
         if (!pair.row->chained) {
             EXPECT_EQ(equal, pair.equal);
         }
         if (equal) {
-            EXPECT_EQ(hasher.getHashVal(&left, kWhole), hasher.getHashVal(&right, kWhole));
+            EXPECT_EQ(hasher.getHashVal(left.get(), kWhole), hasher.getHashVal(right.get(), kWhole));
         }
+    }
+    for (const TypeRow& row : rows()) {
+        if (row.oneHash) continue;
+        SCOPED_TRACE(row.type);
+        std::vector<std::string> values = row.apart;
+        for (const auto& group : row.groups) values.push_back(group.front());
+        std::map<XMLSize_t, std::size_t> hashes;
+        for (const std::string& value : values) {
+            const auto tuple = tupleOf(row, value);
+            for (const std::string& other : values)
+                if (other != value) {
+                    EXPECT_FALSE(hasher.equals(tuple.get(), tupleOf(row, other).get())) << value << ", " << other;
+                }
+            ++hashes[hasher.getHashVal(tuple.get(), kWhole)];
+        }
+        const auto alone = std::count_if(hashes.begin(), hashes.end(), [](const auto& h) { return h.second == 1; });
+        EXPECT_GT(2 * std::size_t(alone), values.size()) << alone << " of " << values.size() << " hash alone";
     }
 }
 
