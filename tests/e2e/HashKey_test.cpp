@@ -183,48 +183,71 @@ TEST(HashKey, NothingTheCheckerWritesDependsOnIt) {
     }
 }
 
-// A report of registries whose numbers are mistyped (a letter O for a zero, a blank inside a
-// number): its log names every one of them, with its line, under every key and on one core or all;
-// the schema check never ends at another registry's line ("invalid character encountered": the
-// unique constraint over the registries once compared a mistyped number that met another in its
-// table, by the key).
-TEST(HashKey, EveryMistypedRegistryNumberIsSaidUnderEveryKey) {
+// Reports of registries whose numbers are mistyped (a letter O for a zero, a blank inside a
+// number), one of them before two registries of one number and one payment order: the log names
+// every error, with its line, under every key and on one core or all; the schema check never ends
+// at another registry's line ("invalid character encountered": the unique constraint over the
+// registries once compared a mistyped number that met another in its table, by the key), and a
+// mistyped number leaves out of that constraint its own registry alone.
+TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
     using mirt::log::utf8ToWindows1251;
     TempDir dir("registries");
     const std::string valid = slurp(fs::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml");
     const std::string end = "</ДСВ>\n";
     const std::size_t from = valid.find("      <ДСВ>"), to = valid.find(end, from) + end.size();
     const std::string registry = valid.substr(from, to - from);
+    // a registry's number and its payment order's
+    using Registry = std::pair<std::string, int>;
+    struct Report {
+        const char* name;
+        std::vector<Registry> registries;
+        int errors;
+        std::vector<std::string> said;  // in the log
+    };
     const std::vector<std::string> mistyped = {"x5", "9a", "1O", "1 5", "abc"};
-    std::string registries;
-    for (std::size_t i = 0; i < 20; ++i) {
-        std::string r = registry;
-        const std::string number = i % 4 == 3 ? mistyped[i / 4] : std::to_string(i + 1);
-        r.replace(r.find("<НомерРеестра>1<") + 26, 1, number);
-        r.replace(r.find("<Номер>125<") + 12, 3, std::to_string(200 + i));
-        registries += r;
-    }
-    writeFile(dir / "registries.xml", valid.substr(0, from) + registries + valid.substr(to));
+    Report twenty{"twenty registries, five mistyped", {}, 5, {}};
+    for (std::size_t i = 0; i < 20; ++i)
+        twenty.registries.emplace_back(i % 4 == 3 ? mistyped[i / 4] : std::to_string(i + 1), 200 + int(i));
+    for (const std::string& number : mistyped)
+        twenty.said.push_back("value '" + number + "' does not match regular expression facet");
+    const Report reports[] = {
+        twenty,
+        {"a mistyped number, then one registry twice",
+         {{"1O", 200}, {"7", 201}, {"7", 201}},
+         2,
+         {"value '1O' does not match regular expression facet",
+          "element 'СЗВ' declares duplicate identity constraint unique values"}},
+    };
     const char* keys[] = {"00000000000000000000000000000001", "0123456789abcdef0123456789abcdef",
                           "fedcba9876543210f0e1d2c3b4a59687", "5555aaaa5555aaaa5555aaaa5555aaaa",
                           "8000000000000000000000000000000f", "1f2e3d4c5b6a79880123456789abcdef"};
-    for (const bool oneCore : {true, false})
-        for (const char* key : keys) {
-            SCOPED_TRACE(std::string(key) + (oneCore ? " on one core" : " on all cores"));
-            fs::remove_all(dir / "logs");
-            const mirt::testing::OnFirstCore core(oneCore);
-            const auto r =
-                mirt::testing::runChecker(dir.path(), {"-i", "registries.xml", "-o", "out/"},
-                                          {"MIRT_HASH_KEY=" + std::string(key), "MIRT_LOG_DIR=logs"}, "", 120);
-            EXPECT_EQ(r.exitCode, 0);
-            const std::string log = slurp(dir / "logs" / "mirt-checker.log");
-            EXPECT_EQ(log.find("invalid character encountered"), std::string::npos);
-            EXPECT_NE(log.find(utf8ToWindows1251("Документ не соответствует схеме")), std::string::npos);
-            EXPECT_NE(log.find(utf8ToWindows1251("ошибок=5\n")), std::string::npos);
-            for (const std::string& number : mistyped)
-                EXPECT_NE(log.find("value '" + number + "' does not match regular expression facet"), std::string::npos)
-                    << number;
+    for (const Report& report : reports) {
+        std::string registries;
+        for (const auto& [number, order] : report.registries) {
+            std::string r = registry;
+            r.replace(r.find("<НомерРеестра>1<") + 26, 1, number);
+            r.replace(r.find("<Номер>125<") + 12, 3, std::to_string(order));
+            registries += r;
         }
+        writeFile(dir / "registries.xml", valid.substr(0, from) + registries + valid.substr(to));
+        for (const bool oneCore : {true, false})
+            for (const char* key : keys) {
+                SCOPED_TRACE(std::string(report.name) + ", " + key + (oneCore ? " on one core" : " on all cores"));
+                fs::remove_all(dir / "logs");
+                const mirt::testing::OnFirstCore core(oneCore);
+                const auto r =
+                    mirt::testing::runChecker(dir.path(), {"-i", "registries.xml", "-o", "out/"},
+                                              {"MIRT_HASH_KEY=" + std::string(key), "MIRT_LOG_DIR=logs"}, "", 120);
+                EXPECT_EQ(r.exitCode, 0);
+                const std::string log = slurp(dir / "logs" / "mirt-checker.log");
+                EXPECT_EQ(log.find("invalid character encountered"), std::string::npos);
+                EXPECT_NE(log.find(utf8ToWindows1251("Документ не соответствует схеме")), std::string::npos);
+                EXPECT_NE(log.find(utf8ToWindows1251("ошибок=" + std::to_string(report.errors) + "\n")),
+                          std::string::npos);
+                for (const std::string& line : report.said)
+                    EXPECT_NE(log.find(utf8ToWindows1251(line)), std::string::npos) << line;
+            }
+    }
 }
 #endif
 

@@ -1,7 +1,9 @@
 // The values of an identity constraint (unique, key, keyref) over every kind of simple type whose
 // values are other than their texts: two values are one where the type's compare finds them equal,
 // whatever the key of the process's hash, and a value that fails its type is compared with none,
-// ending nothing: every type error is said, as without the constraint.
+// ending nothing: every type error is said, as without the constraint. A value that fails another
+// check of its node (an ID given twice, a fixed value, an undeclared attribute beside it) is
+// compared as any other.
 
 #include "app/ResourceAccessXmlValidationService.h"
 #include "support/ProcessRun.h"
@@ -22,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <limits>
 #include <optional>
@@ -35,15 +39,25 @@ namespace {
 using mirt::app::ResourceAccessXmlValidationService;
 
 // A type and values of it: each group's values are equal by value, written apart; values of two
-// groups are apart; the invalid ones fail the type. A union of two members whose compare is not that
-// of texts finds values equal that a third joins (1 and 1.0 by decimal, 1 and true by boolean, not
-// 1.0 and true): its values are one group, whose pairs may or may not be equal.
+// groups are apart, as are the values `apart`, which only the hash is given; the invalid ones fail
+// the type. A union of two members whose compare is not that of texts finds values equal that a
+// third joins (1 and 1.0 by decimal, 1 and true by boolean, not 1.0 and true): its values are one
+// group, whose pairs may or may not be equal; such a union hashes all its values alike (`oneHash`).
+// In the documents, the row's attribute is declared on the entry, or, where `wildcard` names how,
+// globally, taken through the entry's wildcard (a value compared as its text there: its groups are
+// of one text each); `fixed` is the attribute's fixed value, `other` an undeclared attribute of the
+// value's element and of its entry.
 struct TypeRow {
     const char* name;  // of its element in the documents
     const char* type;
     std::vector<std::vector<std::string>> groups;
     std::vector<std::string> invalid;
+    std::vector<std::string> apart = {};
     bool chained = false;
+    bool oneHash = false;
+    const char* wildcard = nullptr;  // processContents: strict, lax
+    const char* fixed = nullptr;
+    const char* other = nullptr;
 };
 
 const std::vector<TypeRow>& rows() {
@@ -83,7 +97,9 @@ const std::vector<TypeRow>& rows() {
           {"2020-01-01T00:00:00", "2020-01-01T00:00:00.0", "2019-12-31T10:00:00Z"},
           {"2020-01-01T00:00:00.5Z", "2020-01-01T00:00:00.50Z"},
           {"2020-01-02T00:00:00Z"}},
-         {"2020-13-01T00:00:00", "2020-01-01"}},
+         {"2020-13-01T00:00:00", "2020-01-01"},
+         {"2020-01-01T00:00:00.1Z", "2020-01-01T00:00:00.2Z", "2020-01-01T00:00:00.25Z", "2020-01-01T00:00:00.3Z",
+          "2020-01-01T00:00:00.999Z"}},
         {"date",
          "xs:date",
          {{"2020-01-01Z", "2020-01-01+00:00", "2020-01-01-00:00"},
@@ -97,7 +113,8 @@ const std::vector<TypeRow>& rows() {
           {"12:00:00", "12:00:00.0", "08:00:00+10:00"},
           {"12:00:00.5Z", "12:00:00.50Z"},
           {"13:00:00Z"}},
-         {"25:00:00", "12:00"}},
+         {"25:00:00", "12:00"},
+         {"12:00:00.1Z", "12:00:00.2Z", "12:00:00.25Z", "12:00:00.3Z", "12:00:00.999Z"}},
         {"gYear",
          "xs:gYear",
          {{"2020Z", "2020+00:00", "2020-00:00"}, {"2020", "2020+14:00"}, {"2021Z"}},
@@ -132,15 +149,49 @@ const std::vector<TypeRow>& rows() {
          {{"2020-01-01Z 2020-01-02Z", "2020-01-01+00:00 2020-01-02-00:00"}, {"2020-01-01 2020-01-02"}},
          {"2020-01-01Z x"}},
         {"tokens", "i:tokens", {{"a b"}, {"a"}, {"b a"}}, {}},
-        {"decimalOrToken", "i:decimalOrToken", {{"1", "1.0", "01"}, {"abc"}, {"1 0"}}, {}},
-        {"tokenOrDecimal", "i:tokenOrDecimal", {{"1", "1.0", "01"}, {"abc"}}, {}},
-        {"nested", "i:nested", {{"1", "1.0"}, {"abc"}, {"x1"}}, {}},
-        {"smallOrToken", "i:smallOrToken", {{"5", "05"}, {"11"}, {"011"}}, {}},
-        {"intsOrToken", "i:intsOrToken", {{"1 2", "01 2"}, {"x y"}}, {}},
-        {"shortUnion", "i:shortUnion", {{"1", "1.0", "01"}, {"abc"}}, {"abcdefg"}},
-        {"unionItems", "i:unionItems", {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}}, {}},
-        {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, true},
-        {"dateOrTime", "i:dateOrTime", {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}}, {}},
+        {"decimalOrToken", "i:decimalOrToken", {{"1", "1.0", "01"}, {"abc"}, {"1 0"}}, {}, {"2", "3", "4.5", "-6"}},
+        {"tokenOrDecimal", "i:tokenOrDecimal", {{"1", "1.0", "01"}, {"abc"}}, {}, {"2", "3", "4.5"}},
+        {"nested", "i:nested", {{"1", "1.0"}, {"abc"}, {"x1"}}, {}, {"2", "3", "4.5", "-6"}},
+        {"smallOrToken", "i:smallOrToken", {{"5", "05"}, {"11"}, {"011"}}, {}, {"1", "2", "3", "-4"}},
+        {"intsOrToken", "i:intsOrToken", {{"1 2", "01 2"}, {"x y"}}, {}, {"1", "3", "2 1", "4 5 6"}},
+        {"shortUnion", "i:shortUnion", {{"1", "1.0", "01"}, {"abc"}}, {"abcdefg"}, {"2", "3", "4.5"}},
+        {"unionItems",
+         "i:unionItems",
+         {{"1 abc", "1.0 abc", "01 abc"}, {"abc 1"}, {"1"}},
+         {},
+         {"2", "3", "2 abc", "3 abc"}},
+        {"decimalOrBoolean", "i:decimalOrBoolean", {{"1", "1.0", "true", "0", "false", "2"}}, {}, {}, true, true},
+        {"dateOrTime",
+         "i:dateOrTime",
+         {{"2020-01-01Z", "2020-01-01+00:00"}, {"12:00:00Z", "12:00:00+00:00"}},
+         {},
+         {},
+         false,
+         true},
+        // values of their type that fail another check of their node
+        {"id", "xs:ID", {{"a"}, {"b"}, {"c"}}, {"1a", "a b"}},
+        {.name = "fixed",
+         .type = "xs:decimal",
+         .groups = {{"1", "1.0"}, {"2", "02"}, {"3"}},
+         .invalid = {"1O"},
+         .fixed = "1"},
+        {.name = "undeclared",
+         .type = "xs:decimal",
+         .groups = {{"1", "1.0"}, {"2"}, {"3"}},
+         .invalid = {"1O"},
+         .other = "x=\"1\""},
+        // attributes taken through a wildcard, and names (a constraint takes a QName as {namespace}name)
+        {.name = "strict",
+         .type = "xs:decimal",
+         .groups = {{"1"}, {"2"}, {"3"}},
+         .invalid = {"1O", "x"},
+         .wildcard = "strict"},
+        {.name = "lax",
+         .type = "i:smallInt",
+         .groups = {{"1"}, {"2"}, {"3"}},
+         .invalid = {"11", "x"},
+         .wildcard = "lax"},
+        {"qname", "xs:QName", {{"i:a"}, {"i:b"}, {"a"}}, {"1a", "k:a", "i:1a"}},
     };
     return table;
 }
@@ -149,19 +200,27 @@ const std::string kName = "schema/xsd/t/identity/Values.xsd";
 
 // The schema of the rows' types, and of documents whose three constraints take a row's values: the
 // elements of `unique` as children and as attributes, those of `key`, and references to them from
-// `keyref`. Without its constraints where `constraints` is false.
+// `keyref`. The entries are `e`, whose wildcard is lax, and `s`, whose wildcard is strict. Without
+// its constraints where `constraints` is false.
 std::string schemaOf(bool constraints) {
-    std::string elements, attributes;
+    std::string elements, attributes, global;
     for (const TypeRow& row : rows()) {
+        const std::string declaration = "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type +
+                                        "\"" + (row.fixed ? " fixed=\"" + std::string(row.fixed) + "\"" : "") + "/>";
         elements += "<xs:element name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"/>";
-        attributes += "<xs:attribute name=\"" + std::string(row.name) + "\" type=\"" + row.type + "\"/>";
+        (row.wildcard ? global : attributes) += declaration;
     }
-    const std::string entries =
-        "<xs:complexType><xs:sequence><xs:element name=\"e\" maxOccurs=\"unbounded\"><xs:complexType><xs:choice>" +
-        elements + "</xs:choice>" + attributes +
-        "</xs:complexType></xs:element><xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
-        "<xs:complexType><xs:choice>" +
-        elements + "</xs:choice></xs:complexType></xs:element></xs:sequence></xs:complexType>";
+    const auto entry = [&](const char* name, const std::string& declared, const char* wildcard) {
+        return "<xs:element name=\"" + std::string(name) +
+               "\" minOccurs=\"0\" maxOccurs=\"unbounded\"><xs:complexType><xs:choice>" + elements + "</xs:choice>" +
+               declared + "<xs:anyAttribute namespace=\"##targetNamespace\" processContents=\"" + wildcard +
+               "\"/></xs:complexType></xs:element>";
+    };
+    const std::string entries = "<xs:complexType><xs:sequence>" + entry("e", attributes, "lax") +
+                                entry("s", "", "strict") +
+                                "<xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
+                                "<xs:complexType><xs:choice>" +
+                                elements + "</xs:choice></xs:complexType></xs:element></xs:sequence></xs:complexType>";
     const auto constraint = [&](const std::string& text) { return constraints ? text : std::string(); };
     return R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:i" xmlns:i="urn:i" elementFormDefault="qualified">
   <xs:simpleType name="smallInt"><xs:restriction base="xs:int"><xs:maxInclusive value="10"/></xs:restriction></xs:simpleType>
@@ -178,11 +237,13 @@ std::string schemaOf(bool constraints) {
   <xs:simpleType name="unionItems"><xs:list itemType="i:decimalOrToken"/></xs:simpleType>
   <xs:simpleType name="decimalOrBoolean"><xs:union memberTypes="xs:decimal xs:boolean"/></xs:simpleType>
   <xs:simpleType name="dateOrTime"><xs:union memberTypes="xs:date xs:time"/></xs:simpleType>
+  )" + global +
+           R"(
   <xs:element name="r"><xs:complexType><xs:sequence>
     <xs:element name="unique">)" +
            entries + constraint(R"(
-      <xs:unique name="u"><xs:selector xpath="i:e"/><xs:field xpath="*"/></xs:unique>
-      <xs:unique name="ua"><xs:selector xpath="i:e"/><xs:field xpath="@*"/></xs:unique>)") +
+      <xs:unique name="u"><xs:selector xpath="i:e|i:s"/><xs:field xpath="*"/></xs:unique>
+      <xs:unique name="ua"><xs:selector xpath="i:e|i:s"/><xs:field xpath="@*"/></xs:unique>)") +
            R"(</xs:element>
     <xs:element name="key">)" +
            entries + constraint(R"(
@@ -206,13 +267,17 @@ std::string escaped(const std::string& text) {
 // The document of two values of a row: in `unique` as elements and attributes, in `key`, and in
 // `keyref` the first as the key and the second as the reference.
 std::string documentOf(const TypeRow& row, const std::string& a, const std::string& b) {
-    const std::string n = row.name;
-    const auto value = [&](const std::string& v) { return "<" + n + ">" + escaped(v) + "</" + n + ">"; };
+    const std::string n = row.name, other = row.other ? " " + std::string(row.other) : "";
+    const auto value = [&](const std::string& v) { return "<" + n + other + ">" + escaped(v) + "</" + n + ">"; };
     const auto entry = [&](const std::string& v, bool attribute) {
-        return "<e" + (attribute ? " " + n + "=\"" + escaped(v) + "\"" : std::string()) + ">" + value(v) + "</e>";
+        const std::string e = attribute && row.wildcard && std::string_view(row.wildcard) == "strict" ? "s" : "e";
+        const std::string name = row.wildcard ? "i:" + n : n;
+        return "<" + e + (attribute ? " " + name + "=\"" + escaped(v) + "\"" : std::string()) + other + ">" + value(v) +
+               "</" + e + ">";
     };
-    return "<r xmlns=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" + entry(a, false) +
-           entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) + "</ref></keyref></r>";
+    return "<r xmlns=\"urn:i\" xmlns:i=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" +
+           entry(a, false) + entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) +
+           "</ref></keyref></r>";
 }
 
 std::size_t countOf(const std::string& text, const std::string& what) {
@@ -228,7 +293,8 @@ struct Pair {
     bool equal;  // of one group
 };
 
-// Every pair of a row's values (each with itself too), and each invalid value beside each valid one.
+// Every pair of a row's values (each with itself too), and each invalid value beside each valid one
+// and itself.
 std::vector<Pair> pairs() {
     std::vector<Pair> out;
     for (const TypeRow& row : rows()) {
@@ -238,11 +304,13 @@ std::vector<Pair> pairs() {
         for (std::size_t i = 0; i < values.size(); ++i)
             for (std::size_t j = i; j < values.size(); ++j)
                 out.push_back({&row, values[i].first, values[j].first, true, values[i].second == values[j].second});
-        for (const std::string& bad : row.invalid)
+        for (const std::string& bad : row.invalid) {
             for (const auto& [v, g] : values) {
                 out.push_back({&row, bad, v, false, false});
                 out.push_back({&row, v, bad, false, false});
             }
+            out.push_back({&row, bad, bad, false, false});
+        }
     }
     return out;
 }
@@ -282,7 +350,9 @@ ResourceAccessXmlValidationService* IdentityConstraintValues::freeService_ = nul
 
 // The constraint's table compares two values as their type does (equal where of one group) and
 // hashes those it finds equal alike, whatever the key (their whole hashes are one); a value that
-// fails its type is compared with any other without an exception.
+// fails its type is compared with any other without an exception. Values apart spread: of a row's
+// (a value of each group and those apart), more than half have whole hashes no other has, but for
+// a union that hashes all alike.
 TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
     using namespace xercesc;
     const std::vector<std::string_view> list = {kName};
@@ -299,34 +369,58 @@ TEST_F(IdentityConstraintValues, ValuesEqualByTheirTypeHashAlike) {
     const ICValueHasher hasher(XMLPlatformUtils::fgMemoryManager);
     IC_Field field(nullptr, nullptr);
     constexpr XMLSize_t kWhole = std::numeric_limits<XMLSize_t>::max();
-    for (const Pair& pair : pairs()) {
-        const std::string type = pair.row->type;
+    const auto typeOf = [&](const TypeRow& row) {
+        const std::string type = row.type;
         const std::u16string name = type.starts_with("xs:") ? std::u16string(type.begin() + 3, type.end())
                                                             : u"urn:i," + std::u16string(type.begin() + 2, type.end());
-        DatatypeValidator* dv = grammar->getDatatypeRegistry()->getDatatypeValidator(name.c_str());
-        ASSERT_NE(dv, nullptr) << type;
-        const std::u16string a(pair.a.begin(), pair.a.end()), b(pair.b.begin(), pair.b.end());
-        FieldValueMap left, right;
-        left.put(&field, dv, a.c_str());
-        right.put(&field, dv, b.c_str());
-        SCOPED_TRACE(type + " '" + pair.a + "', '" + pair.b + "'");
+        return grammar->getDatatypeRegistry()->getDatatypeValidator(name.c_str());
+    };
+    // a tuple of one value of the row's type
+    const auto tupleOf = [&](const TypeRow& row, const std::string& value) {
+        const std::u16string text(value.begin(), value.end());
+        auto tuple = std::make_unique<FieldValueMap>();
+        tuple->put(&field, typeOf(row), text.c_str());
+        return tuple;
+    };
+    for (const Pair& pair : pairs()) {
+        ASSERT_NE(typeOf(*pair.row), nullptr) << pair.row->type;
+        const auto left = tupleOf(*pair.row, pair.a), right = tupleOf(*pair.row, pair.b);
+        SCOPED_TRACE(std::string(pair.row->type) + " '" + pair.a + "', '" + pair.b + "'");
         bool equal = false;
-        ASSERT_NO_THROW(equal = hasher.equals(&left, &right));
+        ASSERT_NO_THROW(equal = hasher.equals(left.get(), right.get()));
         if (!pair.valid) continue;
         if (!pair.row->chained) {
             EXPECT_EQ(equal, pair.equal);
         }
         if (equal) {
-            EXPECT_EQ(hasher.getHashVal(&left, kWhole), hasher.getHashVal(&right, kWhole));
+            EXPECT_EQ(hasher.getHashVal(left.get(), kWhole), hasher.getHashVal(right.get(), kWhole));
         }
+    }
+    for (const TypeRow& row : rows()) {
+        if (row.oneHash) continue;
+        SCOPED_TRACE(row.type);
+        std::vector<std::string> values = row.apart;
+        for (const auto& group : row.groups) values.push_back(group.front());
+        std::map<XMLSize_t, std::size_t> hashes;
+        for (const std::string& value : values) {
+            const auto tuple = tupleOf(row, value);
+            for (const std::string& other : values)
+                if (other != value) {
+                    EXPECT_FALSE(hasher.equals(tuple.get(), tupleOf(row, other).get())) << value << ", " << other;
+                }
+            ++hashes[hasher.getHashVal(tuple.get(), kWhole)];
+        }
+        const auto alone = std::count_if(hashes.begin(), hashes.end(), [](const auto& h) { return h.second == 1; });
+        EXPECT_GT(2 * std::size_t(alone), values.size()) << alone << " of " << values.size() << " hash alone";
     }
 }
 
 #ifdef MIRT_SCHEMA_PROBE
 // Under unique, key and keyref, two values of one group are a duplicate (and a reference found),
 // two of two groups are not, and a pair with a value that fails its type gets only what the check
-// without the constraints finds: the same under every key of the process's hash, each checked in a
-// process of its own.
+// without the constraints finds; beside that, every pair gets what that check finds (an ID given
+// twice, a value other than the fixed one, an undeclared attribute): the same under every key of
+// the process's hash, each checked in a process of its own.
 TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
     mirt::testing::TempDir dir("identity");
     const std::vector<Pair> all = pairs();
@@ -358,7 +452,17 @@ TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
         for (std::size_t k = 1; k < runs.size(); ++k) EXPECT_EQ(runs[k][i], found) << "key " << keys[k];
         EXPECT_EQ(found.find("unread"), std::string::npos);
         const std::string notFound = "identity constraint key for element 'keyref' not found";
+        const std::string duplicate = "declares duplicate identity constraint";
         const std::size_t missing = countOf(found, notFound);
+        const std::size_t unique = countOf(found, "duplicate identity constraint unique values");
+        const std::size_t key = countOf(found, "duplicate identity constraint key values");
+        std::string others;
+        for (std::size_t from = 0, end; (end = found.find("; ", from)) != std::string::npos; from = end + 2) {
+            const std::string entry = found.substr(from, end + 2 - from);
+            if (entry.find(notFound) == std::string::npos && entry.find(duplicate) == std::string::npos)
+                others += entry;
+        }
+        EXPECT_EQ(others, mirt::testing::schemaFindingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
         if (!pair.valid) {
             // a reference of the type's to a key that fails it finds none
             const bool keyFails =
@@ -366,17 +470,9 @@ TEST_F(IdentityConstraintValues, DocumentsFindTheSameUnderEveryKey) {
             const bool referenceFails =
                 std::find(pair.row->invalid.begin(), pair.row->invalid.end(), pair.b) != pair.row->invalid.end();
             EXPECT_EQ(missing, keyFails && !referenceFails ? 1u : 0u);
-            std::string typeErrors;
-            for (std::size_t from = 0, end; (end = found.find("; ", from)) != std::string::npos; from = end + 2) {
-                const std::string entry = found.substr(from, end + 2 - from);
-                if (entry.find(notFound) == std::string::npos) typeErrors += entry;
-            }
-            EXPECT_EQ(typeErrors, mirt::testing::schemaFindingsOf(*freeService_, documentOf(*pair.row, pair.a, pair.b)));
+            EXPECT_EQ(unique + key, 0u);
             continue;
         }
-        const std::size_t unique = countOf(found, "duplicate identity constraint unique values");
-        const std::size_t key = countOf(found, "duplicate identity constraint key values");
-        EXPECT_EQ(countOf(found, "; "), unique + key + missing);
         if (pair.row->chained) continue;
         EXPECT_EQ(unique, pair.equal ? 2u : 0u);
         EXPECT_EQ(key, pair.equal ? 1u : 0u);
