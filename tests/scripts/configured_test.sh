@@ -17,7 +17,7 @@ work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой' и \$HOME"
 mkdir -p "$root/scripts" "$root/bench" "$work/bin"
-cp "$source_dir"/scripts/{test,package,test-windows,jobs.sh,utf8-locale.sh,build-run.sh,notices.sh,debian-source.sh} \
+cp "$source_dir"/scripts/{test,package,test-windows,jobs.sh,utf8-locale.sh,build-run.sh,notices.sh,lintian.sh,debian-source.sh} \
   "$root/scripts/"
 cp "$source_dir/bench/run" "$root/bench/"
 printf '#!/bin/sh\necho "build-xerces" >>"$STATE/calls"\nexit 1\n' >"$root/scripts/build-xerces"

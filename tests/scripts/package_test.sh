@@ -27,7 +27,7 @@ build=$root/build
 built=$build/xerces-c/prefix
 mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$root/docs" "$work/bin" "$work/system" \
   "$work/tmp" "$built/lib" "$built/share/doc/xerces-c" "$build/src/CMakeFiles/mirt-checker.dir/app"
-cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh,build-run.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,lintian.sh,debian-source.sh,build-run.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
 export STATE=$work
 # the archive README's install lines unpack
@@ -217,15 +217,23 @@ printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/b
 cat >"$work/hold.sh" <<'EOF'
 hold() { [ "$(cat "$STATE/hold" 2>/dev/null)" != "$1" ] || { echo $$ >"$STATE/held"; exec sleep 300; }; }
 EOF
-# lintian: as the real one, a warning for root without --allow-root and a file of its own in
-# TMPDIR; an error where $STATE/lintian-fails is
+# lintian: as the real one, a warning for root without --allow-root and a file of its own in TMPDIR
+# (noted in $STATE/lintian-tmpdir), its death where TMPDIR's path holds letters outside ASCII (exit
+# 2, a Perl error); findings where $STATE/lintian-fails is (exit 2), its death where
+# $STATE/lintian-dies is
 cat >"$work/bin/lintian" <<'EOF'
 #!/usr/bin/env bash
 . "$STATE/hold.sh"
 [[ " $* " == *" --allow-root "* ]] || [ "$(id -u)" != 0 ] || echo "running with root privileges is not recommended!" >&2
+echo "${TMPDIR:-/tmp}" >>"$STATE/lintian-tmpdir"
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 hold lintian
-[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
+if [[ ${TMPDIR:-/tmp} == *[![:ascii:]]* ]] || [ -f "$STATE/lintian-dies" ]; then
+  echo "Error open (<) on '${TMPDIR:-/tmp}/lintian-pool-x/unpacked/usr/share/lintian/overrides/mirt-checker': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419."
+  printf '\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149\n'
+  exit 2
+fi >&2
+[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 2; }
 EOF
 # cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
 # folder (held before the list, "install", or after it, "listed"), the rest the real one
@@ -262,18 +270,21 @@ script=$root/scripts/package
 . "$source_dir/tests/scripts/script-runs.sh"
 
 # package_case NAME EXPECTED: the packing as the files of $work say, whose check fails with EXPECTED,
-# or passes ("") saying nothing on the error stream and leaving nothing in the temporary folder
+# or passes ("") saying nothing on the error stream and leaving nothing in the temporary folder (nor
+# lintian's work folder, of an ASCII path, wherever it was)
 package_case() {
   local name=$1 expected=$2
   rc=0
+  rm -f "$work/lintian-tmpdir"
   "$script" >"$work/out" 2>"$work/errors" || rc=$?
   cat "$work/out" "$work/errors" >"$work/said"
   if [ -z "$expected" ]; then
-    check "$name" '[ $rc = 0 ] && grep -qF "gave the same bytes" "$work/said" && [ ! -s "$work/errors" ] && [ -z "$(ls -A "$work/tmp")" ]'
+    check "$name" '[ $rc = 0 ] && grep -qF "gave the same bytes" "$work/said" && [ ! -s "$work/errors" ] && [ -z "$(ls -A "$TMPDIR")" ] &&
+      [ -s "$work/lintian-tmpdir" ] && ! grep -q "[^ -~]" "$work/lintian-tmpdir" && ! xargs -d "\n" ls -d <"$work/lintian-tmpdir" 2>/dev/null'
   else
     check "$name" '[ $rc = 1 ] && [ "$(grep -c "^scripts/package: " "$work/errors")" = 1 ] && grep -qF -- "$expected" "$work/errors"'
   fi
-  rm -rf "${work:?}/tmp/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails"
+  rm -rf "${TMPDIR:?}/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails" "$work/lintian-dies"
 }
 
 package_case "packages that hold what they must" ""
@@ -341,6 +352,17 @@ touch "$work/path-packed"
 package_case "a file that holds the build folder's path" "mirt-checker_0.1.2_amd64.deb holds the path of the folder $root, in ./usr/bin/mirt-checker"
 touch "$work/lintian-fails"
 package_case "lintian's error" "lintian finds errors or warnings in"
+check "lintian's error: its finding said" 'grep -qxF "E: mirt-checker: copyright-file-contains-full-apache-2-license" "$work/errors"'
+touch "$work/lintian-dies"
+package_case "lintian that fails in itself" \
+  "lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package"
+check "lintian that fails in itself: its error said, not its trace" \
+  'grep -qF "Error open (<) on " "$work/errors" && ! grep -qF "Path::Tiny::Error::throw" "$work/errors"'
+# a TMPDIR of Cyrillic letters and a blank: lintian's work elsewhere
+TMPDIR="$work/временные файлы"
+mkdir "$TMPDIR"
+package_case "packages under a TMPDIR of Cyrillic letters" ""
+TMPDIR=$work/tmp
 touch "$work/unsteady"
 package_case "a second packing that differs" "mirt-checker_0.1.2_amd64.deb packed again differs"
 english=$tgz_tree/share/man/man1/mirt-checker.1.gz
