@@ -174,10 +174,12 @@ printf 'Package: mirt-checker\nVersion: 0.1.2\nArchitecture: amd64\n' >"$staging
 # root under fakeroot, else by the packer, and the member named in $STATE/other-owner by the owner
 # given there ("UID NAME MEMBER"); what it packs takes the folder it packs in where
 # $STATE/path-packed is, the time of the packing where $STATE/unsteady is; CPackDeb's words on the
-# error stream
+# error stream; it holds no lock (no_lock, below)
 cat >"$work/bin/cpack" <<'EOF'
 #!/usr/bin/env bash
 set -euo pipefail
+. "$STATE/hold.sh"
+no_lock cpack
 out=$PWD/packages
 [ "${1-}" != -B ] || out=$2
 mkdir -p "$out"
@@ -213,9 +215,16 @@ EOF
 # fakeroot: as the real one, FAKEROOTKEY in the environment
 printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/bin/fakeroot"
 # hold STEP: where $STATE/hold names STEP, the stand-in notes its pid in $STATE/held and takes its
-# time (sleeps) until it is ended
+# time (sleeps) until it is ended; no_lock WHO: the stand-in fails where it holds a descriptor of a
+# lock (a run that waits for the lock would wait for it, and for what it leaves running)
 cat >"$work/hold.sh" <<'EOF'
 hold() { [ "$(cat "$STATE/hold" 2>/dev/null)" != "$1" ] || { echo $$ >"$STATE/held"; exec sleep 300; }; }
+no_lock() {
+  local fd
+  for fd in /proc/$$/fd/*; do
+    [[ $(readlink "$fd") != *.lock ]] || { echo "$1 holds the lock $(readlink "$fd") (descriptor ${fd##*/})" >&2; exit 1; }
+  done
+}
 EOF
 # lintian: as the real one, a warning for root without --allow-root and a file of its own in TMPDIR
 # (noted in $STATE/lintian-tmpdir), its death where TMPDIR's path holds letters outside ASCII (exit
@@ -224,6 +233,7 @@ EOF
 cat >"$work/bin/lintian" <<'EOF'
 #!/usr/bin/env bash
 . "$STATE/hold.sh"
+no_lock lintian
 [[ " $* " == *" --allow-root "* ]] || [ "$(id -u)" != 0 ] || echo "running with root privileges is not recommended!" >&2
 echo "${TMPDIR:-/tmp}" >>"$STATE/lintian-tmpdir"
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
@@ -243,7 +253,8 @@ cat >"$work/bin/cmake" <<EOF
 . "$work/hold.sh"
 case \$1 in
   --build) exit 0 ;;
-  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/"
+  --install) no_lock "cmake --install"
+             mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/"
              hold install
              (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt"
              hold listed ;;
