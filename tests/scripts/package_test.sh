@@ -215,10 +215,21 @@ EOF
 # fakeroot: as the real one, FAKEROOTKEY in the environment
 printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/bin/fakeroot"
 # hold STEP: where $STATE/hold names STEP, the stand-in notes its pid in $STATE/held and takes its
-# time (sleeps) until it is ended; no_lock WHO: the stand-in fails where it holds a descriptor of a
-# lock (a run that waits for the lock would wait for it, and for what it leaves running)
+# time (sleeps) until it is ended; hold_forking STEP: so, but it starts a process every 10 ms that
+# writes into TMPDIR for a second (lintian starts processes as it works: one started while the run
+# is being ended outlives an end that does not look again); no_lock WHO: the stand-in fails where it
+# holds a descriptor of a lock (a run that waits for the lock would wait for it, and for what it
+# leaves running)
 cat >"$work/hold.sh" <<'EOF'
 hold() { [ "$(cat "$STATE/hold" 2>/dev/null)" != "$1" ] || { echo $$ >"$STATE/held"; exec sleep 300; }; }
+hold_forking() {
+  [ "$(cat "$STATE/hold" 2>/dev/null)" = "$1" ] || return 0
+  echo $$ >"$STATE/held"
+  while :; do
+    (for i in $(seq 20); do mkdir -p "${TMPDIR:-/tmp}/forked"; sleep 0.05; done) &
+    sleep 0.01
+  done
+}
 no_lock() {
   local fd
   for fd in /proc/$$/fd/*; do
@@ -238,6 +249,7 @@ no_lock lintian
 echo "${TMPDIR:-/tmp}" >>"$STATE/lintian-tmpdir"
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 hold lintian
+hold_forking lintian-forking
 if [[ ${TMPDIR:-/tmp} == *[![:ascii:]]* ]] || [ -f "$STATE/lintian-dies" ]; then
   echo "Error open (<) on '${TMPDIR:-/tmp}/lintian-pool-x/unpacked/usr/share/lintian/overrides/mirt-checker': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419."
   printf '\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149\n'
@@ -309,7 +321,8 @@ check "the list of the user's own install stays as it was" \
   '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
 rm -f "$build/install_manifest.txt"
 # a run ended by SIGKILL (or SIGTERM) where a stand-in holds it: in its install, before its list and
-# after it, with the user's list set aside or none, and in lintian; then the next run, which ends
+# after it, with the user's list set aside or none, and in lintian (one that starts processes as it
+# is ended too); then the next run, which ends
 # what the killed one left running, puts the user's list back as it was, removes the list of the
 # killed run's own install and its folder
 while read -r signal step list; do
@@ -347,6 +360,7 @@ KILL install user
 KILL listed user
 KILL listed none
 KILL lintian user
+KILL lintian-forking none
 TERM lintian none
 EOF
 owners="records the owners"
