@@ -17,7 +17,7 @@ work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом, 'кавычкой' и \$HOME"
 mkdir -p "$root/scripts" "$root/bench" "$work/bin"
-cp "$source_dir"/scripts/{test,package,test-windows,jobs.sh,utf8-locale.sh,build-run.sh,notices.sh,debian-source.sh} \
+cp "$source_dir"/scripts/{test,package,test-windows,jobs.sh,utf8-locale.sh,build-run.sh,notices.sh,lintian.sh,debian-source.sh} \
   "$root/scripts/"
 cp "$source_dir/bench/run" "$root/bench/"
 printf '#!/bin/sh\necho "build-xerces" >>"$STATE/calls"\nexit 1\n' >"$root/scripts/build-xerces"
@@ -79,10 +79,12 @@ check "scripts/package run by a holder of the lock: it goes on at once" '! grep 
 
 # scripts/test's temporary folder, as its build and its tests find it (stand-ins that do nothing),
 # under the caller's TMPDIR as given (run from $work): absolute, relative, through a link; in the
-# folder it names, absolute and its links resolved; a TMPDIR that names no folder said at once,
-# nothing run
+# folder it names, absolute and its links resolved; a TMPDIR that names no folder (nothing, a file,
+# a link to a file) said at once in the script's own line, nothing run
 mkdir -p "$work/bin-quiet" "$work/caller-tmp"
 ln -s caller-tmp "$work/linked-tmp"
+touch "$work/a-file"
+ln -s a-file "$work/linked-file"
 for command in cmake ctest; do
   printf '#!/bin/sh\necho "$TMPDIR $(stat -c %%a "$TMPDIR")" >>"$STATE/temporary"\n' >"$work/bin-quiet/$command"
 done
@@ -95,12 +97,14 @@ mode=700
 [ $EUID != 0 ] || mode=711
 resolved=$(realpath "$work/caller-tmp")
 cd "$work"
-for given in "$work/caller-tmp" caller-tmp "$work/linked-tmp" linked-tmp missing; do
+for given in "$work/caller-tmp" caller-tmp "$work/linked-tmp" linked-tmp missing a-file "$work/a-file" linked-file; do
   rm -f "$work/temporary"
   PATH="$work/bin-quiet:$PATH" TMPDIR=$given run
-  if [ "$given" = missing ]; then
+  if [[ $given == @(missing|*a-file|linked-file) ]]; then
+    from=
+    [[ $given == /* ]] || from=" (from $work)"
     check "scripts/test under TMPDIR=$given: said at once, nothing run" \
-      '[ $rc = 1 ] && [ "$(cat "$work/said")" = "test: TMPDIR=\"missing\" names no folder (from $work): make it, or set TMPDIR to one" ] &&
+      '[ $rc = 1 ] && [ "$(cat "$work/said")" = "test: TMPDIR=\"$given\" names no folder$from: make it, or set TMPDIR to one" ] &&
        [ ! -e "$work/temporary" ]'
     continue
   fi

@@ -6,6 +6,7 @@
 # none gives a command that installs a component alone (cmake --install ... --component): the
 # components are the packages' parts, which cpack installs, writing their lists in the build anew at
 # every packing, and whose files (Debian's copyright, a lintian override) are no user's install;
+# README.md and each document of docs/ is within 30 KiB and has no paragraph of more than 12 lines;
 # and the example blocks of README.md and samples/README.md that run the checker run, in a folder of
 # their own with the samples, in their order, each as the test's environment gives it and then in an
 # empty one (env -i, no locale): each ends with exit code 0, leaves nothing in the temporary folder
@@ -81,6 +82,22 @@ for document in "${documents[@]}"; do
                 awk '/^```/ { fenced = !fenced; next } fenced || /^    /' "$document"; } |
               grep -m1 -E 'cmake --install .*--component') || true
   [ -z "$component" ] || fail "$document: gives an install of a component alone, which is cpack's part of a package: $component"
+done
+
+# README.md and docs/: each document within 30 KiB, and no paragraph over 12 lines (a paragraph: the
+# lines outside code blocks between blank lines, headings and table rows, each list item one)
+for document in README.md docs/*.md; do
+  size=$(wc -c <"$document")
+  [ "$size" -le 30720 ] || fail "$document: $size bytes, more than 30 KiB"
+  while IFS= read -r long; do
+    fail "$document: the paragraph at line $long"
+  done < <(awk 'function end() { if (n > 12) print start " has " n " lines, more than 12"; n = 0 }
+                /^```/ { end(); fenced = !fenced; next }
+                fenced || (n == 0 && /^    /) { next }
+                /^[[:space:]]*$/ || /^#/ || /^\|/ { end(); next }
+                /^ *([-*+]|[0-9]+\.) / { end() }
+                { if (n++ == 0) start = NR }
+                END { end() }' "$document")
 done
 
 # the example blocks that run the checker, in a folder with the samples where build/ holds the

@@ -5,13 +5,21 @@
 # namespace of the test's own (a user namespace's, where the caller is not root), as an overlay whose
 # upper folder takes every write into it: a file made or changed, its time or its mode set. Where a
 # file the build makes for the install is missing (removed in the overlay), the install says so,
-# naming it and the target that makes it, and installs nothing. Where no such namespace can be made,
-# the test is skipped (77), saying why.
-#   install_test.sh BUILD_DIR
+# naming it and the target that makes it, and installs nothing. Where the system gives no such
+# namespace, the test is skipped (77), saying why; where it gives one but no overlay can be mounted
+# there, it fails. Its folders lie in the temporary folder (the work folder lies in the build), and
+# go at its end: the overlay's work folder too, which the kernel makes of mode 000 (the caller's, in
+# a user namespace) and fills as a file of the build is removed in the overlay.
+#   install_test.sh SOURCE_DIR WORK_DIR BUILD_DIR
 set -euo pipefail
-build=$(cd "${1:?the build folder}" && pwd)
+build=$(cd "${3:?the build folder}" && pwd)
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# folders $@ removed, those the caller may not enter made so first
+remove() {
+  chmod -R u+rwx -- "$@" 2>/dev/null || true
+  rm -rf -- "$@"
+}
+trap 'remove "$tmp"' EXIT
 mkdir "$tmp/probe" "$tmp/upper" "$tmp/work" "$tmp/logs"
 # a path as an option of overlayfs: a backslash, a comma and a colon escaped
 option() {
@@ -24,19 +32,23 @@ if [ "$(id -u)" = 0 ]; then
 else
   namespace=(unshare --user --map-root-user --mount --propagation private)
 fi
-if ! said=$("${namespace[@]}" mount -t overlay overlay \
-              -o "lowerdir=$(option "$tmp/logs"),upperdir=$(option "$tmp/upper"),workdir=$(option "$tmp/work")" "$tmp/probe" 2>&1); then
-  echo "install_test: skipped: no mount namespace with an overlay ($("${namespace[@]}" true 2>&1 | head -1)$said)" >&2
+if ! said=$("${namespace[@]}" true 2>&1); then
+  echo "install_test: skipped: the system gives no namespace for the install ($(head -1 <<<"$said"))" >&2
   exit 77
 fi
-rm -rf "$tmp/upper" "$tmp/work"
+if ! said=$("${namespace[@]}" mount -t overlay overlay \
+              -o "lowerdir=$(option "$tmp/logs"),upperdir=$(option "$tmp/upper"),workdir=$(option "$tmp/work")" "$tmp/probe" 2>&1); then
+  echo "install_test: the namespace of the install (${namespace[*]}) mounts no overlay: $said" >&2
+  exit 1
+fi
+remove "$tmp/upper" "$tmp/work"
 
 failed=0
 # cmake --install of the build into "$tmp/prefix с пробелом" (the options $1...) as root, in the overlay,
 # the build's file $MISSING, where set, removed there first: its exit code in $rc, what it said in
 # $tmp/said
 install() {
-  rm -rf "$tmp/upper" "$tmp/work" "$tmp/prefix"*
+  remove "$tmp/upper" "$tmp/work" "$tmp/prefix"*
   mkdir "$tmp/upper" "$tmp/work"
   rc=0
   MIRT_LOG_DIR=$tmp/logs "${namespace[@]}" bash -euo pipefail -c '

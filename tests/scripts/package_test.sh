@@ -27,7 +27,7 @@ build=$root/build
 built=$build/xerces-c/prefix
 mkdir -p "$root/scripts" "$root/packaging/third-party" "$root/resources" "$root/src" "$root/docs" "$work/bin" "$work/system" \
   "$work/tmp" "$built/lib" "$built/share/doc/xerces-c" "$build/src/CMakeFiles/mirt-checker.dir/app"
-cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,debian-source.sh,build-run.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{package,jobs.sh,utf8-locale.sh,notices.sh,lintian.sh,debian-source.sh,build-run.sh} "$root/scripts/"
 cp "$source_dir/README.md" "$root/"
 export STATE=$work
 # the archive README's install lines unpack
@@ -174,10 +174,12 @@ printf 'Package: mirt-checker\nVersion: 0.1.2\nArchitecture: amd64\n' >"$staging
 # root under fakeroot, else by the packer, and the member named in $STATE/other-owner by the owner
 # given there ("UID NAME MEMBER"); what it packs takes the folder it packs in where
 # $STATE/path-packed is, the time of the packing where $STATE/unsteady is; CPackDeb's words on the
-# error stream
+# error stream; it holds no lock (no_lock, below)
 cat >"$work/bin/cpack" <<'EOF'
 #!/usr/bin/env bash
 set -euo pipefail
+. "$STATE/hold.sh"
+no_lock cpack
 out=$PWD/packages
 [ "${1-}" != -B ] || out=$2
 mkdir -p "$out"
@@ -213,19 +215,47 @@ EOF
 # fakeroot: as the real one, FAKEROOTKEY in the environment
 printf '#!/bin/sh\n[ "$1" != -- ] || shift\nFAKEROOTKEY=1 exec "$@"\n' >"$work/bin/fakeroot"
 # hold STEP: where $STATE/hold names STEP, the stand-in notes its pid in $STATE/held and takes its
-# time (sleeps) until it is ended
+# time (sleeps) until it is ended; hold_forking STEP: so, but it starts a process every 10 ms that
+# writes into TMPDIR for a second (lintian starts processes as it works: one started while the run
+# is being ended outlives an end that does not look again); no_lock WHO: the stand-in fails where it
+# holds a descriptor of a lock (a run that waits for the lock would wait for it, and for what it
+# leaves running)
 cat >"$work/hold.sh" <<'EOF'
 hold() { [ "$(cat "$STATE/hold" 2>/dev/null)" != "$1" ] || { echo $$ >"$STATE/held"; exec sleep 300; }; }
+hold_forking() {
+  [ "$(cat "$STATE/hold" 2>/dev/null)" = "$1" ] || return 0
+  echo $$ >"$STATE/held"
+  while :; do
+    (for i in $(seq 20); do mkdir -p "${TMPDIR:-/tmp}/forked"; sleep 0.05; done) &
+    sleep 0.01
+  done
+}
+no_lock() {
+  local fd
+  for fd in /proc/$$/fd/*; do
+    [[ $(readlink "$fd") != *.lock ]] || { echo "$1 holds the lock $(readlink "$fd") (descriptor ${fd##*/})" >&2; exit 1; }
+  done
+}
 EOF
-# lintian: as the real one, a warning for root without --allow-root and a file of its own in
-# TMPDIR; an error where $STATE/lintian-fails is
+# lintian: as the real one, a warning for root without --allow-root and a file of its own in TMPDIR
+# (noted in $STATE/lintian-tmpdir), its death where TMPDIR's path holds letters outside ASCII (exit
+# 2, a Perl error); findings where $STATE/lintian-fails is (exit 2), its death where
+# $STATE/lintian-dies is
 cat >"$work/bin/lintian" <<'EOF'
 #!/usr/bin/env bash
 . "$STATE/hold.sh"
+no_lock lintian
 [[ " $* " == *" --allow-root "* ]] || [ "$(id -u)" != 0 ] || echo "running with root privileges is not recommended!" >&2
+echo "${TMPDIR:-/tmp}" >>"$STATE/lintian-tmpdir"
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 hold lintian
-[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 1; }
+hold_forking lintian-forking
+if [[ ${TMPDIR:-/tmp} == *[![:ascii:]]* ]] || [ -f "$STATE/lintian-dies" ]; then
+  echo "Error open (<) on '${TMPDIR:-/tmp}/lintian-pool-x/unpacked/usr/share/lintian/overrides/mirt-checker': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419."
+  printf '\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149\n'
+  exit 2
+fi >&2
+[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 2; }
 EOF
 # cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
 # folder (held before the list, "install", or after it, "listed"), the rest the real one
@@ -235,7 +265,8 @@ cat >"$work/bin/cmake" <<EOF
 . "$work/hold.sh"
 case \$1 in
   --build) exit 0 ;;
-  --install) mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/"
+  --install) no_lock "cmake --install"
+             mkdir -p "\$4" && cp -r "$tgz_tree/." "\$4/"
              hold install
              (cd "\$4" && find "\$PWD" ! -type d) >"\$2/install_manifest.txt"
              hold listed ;;
@@ -262,18 +293,21 @@ script=$root/scripts/package
 . "$source_dir/tests/scripts/script-runs.sh"
 
 # package_case NAME EXPECTED: the packing as the files of $work say, whose check fails with EXPECTED,
-# or passes ("") saying nothing on the error stream and leaving nothing in the temporary folder
+# or passes ("") saying nothing on the error stream and leaving nothing in the temporary folder (nor
+# lintian's work folder, of an ASCII path, wherever it was)
 package_case() {
   local name=$1 expected=$2
   rc=0
+  rm -f "$work/lintian-tmpdir"
   "$script" >"$work/out" 2>"$work/errors" || rc=$?
   cat "$work/out" "$work/errors" >"$work/said"
   if [ -z "$expected" ]; then
-    check "$name" '[ $rc = 0 ] && grep -qF "gave the same bytes" "$work/said" && [ ! -s "$work/errors" ] && [ -z "$(ls -A "$work/tmp")" ]'
+    check "$name" '[ $rc = 0 ] && grep -qF "gave the same bytes" "$work/said" && [ ! -s "$work/errors" ] && [ -z "$(ls -A "$TMPDIR")" ] &&
+      [ -s "$work/lintian-tmpdir" ] && ! grep -q "[^ -~]" "$work/lintian-tmpdir" && ! xargs -d "\n" ls -d <"$work/lintian-tmpdir" 2>/dev/null'
   else
     check "$name" '[ $rc = 1 ] && [ "$(grep -c "^scripts/package: " "$work/errors")" = 1 ] && grep -qF -- "$expected" "$work/errors"'
   fi
-  rm -rf "${work:?}/tmp/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails"
+  rm -rf "${TMPDIR:?}/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails" "$work/lintian-dies"
 }
 
 package_case "packages that hold what they must" ""
@@ -287,7 +321,8 @@ check "the list of the user's own install stays as it was" \
   '[ "$(stat -c "%i %a" "$build/install_manifest.txt")" = "$kept" ] && [ "$(cat "$build/install_manifest.txt")" = /usr/local/bin/mirt-checker ]'
 rm -f "$build/install_manifest.txt"
 # a run ended by SIGKILL (or SIGTERM) where a stand-in holds it: in its install, before its list and
-# after it, with the user's list set aside or none, and in lintian; then the next run, which ends
+# after it, with the user's list set aside or none, and in lintian (one that starts processes as it
+# is ended too); then the next run, which ends
 # what the killed one left running, puts the user's list back as it was, removes the list of the
 # killed run's own install and its folder
 while read -r signal step list; do
@@ -325,6 +360,7 @@ KILL install user
 KILL listed user
 KILL listed none
 KILL lintian user
+KILL lintian-forking none
 TERM lintian none
 EOF
 owners="records the owners"
@@ -341,6 +377,17 @@ touch "$work/path-packed"
 package_case "a file that holds the build folder's path" "mirt-checker_0.1.2_amd64.deb holds the path of the folder $root, in ./usr/bin/mirt-checker"
 touch "$work/lintian-fails"
 package_case "lintian's error" "lintian finds errors or warnings in"
+check "lintian's error: its finding said" 'grep -qxF "E: mirt-checker: copyright-file-contains-full-apache-2-license" "$work/errors"'
+touch "$work/lintian-dies"
+package_case "lintian that fails in itself" \
+  "lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package"
+check "lintian that fails in itself: its error said, not its trace" \
+  'grep -qF "Error open (<) on " "$work/errors" && ! grep -qF "Path::Tiny::Error::throw" "$work/errors"'
+# a TMPDIR of Cyrillic letters and a blank: lintian's work elsewhere
+TMPDIR="$work/временные файлы"
+mkdir "$TMPDIR"
+package_case "packages under a TMPDIR of Cyrillic letters" ""
+TMPDIR=$work/tmp
 touch "$work/unsteady"
 package_case "a second packing that differs" "mirt-checker_0.1.2_amd64.deb packed again differs"
 english=$tgz_tree/share/man/man1/mirt-checker.1.gz

@@ -41,8 +41,8 @@ if [ -z "$place" ]; then
   exit 77
 fi
 trap 'rm -rf "$place"' EXIT
-# (modes of their own, which the sandbox must show as they are)
-chmod 751 "$place"
+# (modes of their own, which the sandbox must show as they are: the setgid bit too)
+chmod 2751 "$place"
 mkdir -m 711 "$place/tmp"
 repo="$place/дерево проб"
 mkdir -p "$repo/.ci" "$repo/tests/scripts" "$repo/build/tests" "$repo/build-clean/tests" "$repo/many"
@@ -73,10 +73,11 @@ refused="Read-only file system"
 case $everyone in /tmp/* | /var/tmp/* | /dev/shm/*) refused="No such file or directory" ;; esac
 # names the probes write in the machine's own temporary folders
 mark=written-by-a-probe-of-scripts-as-user
-# probe NAME BODY: tests/scripts/NAME_test.sh, listed in build/; its copy and work folder are $1 and $2
+# probe NAME BODY [build]: tests/scripts/NAME_test.sh, listed in build/ (marked "build": given the
+# build folder as $3); its copy and work folder are $1 and $2
 probe() {
   printf '#!/usr/bin/env bash\nset -euo pipefail\n%s\n' "$2" >"$repo/tests/scripts/$1_test.sh"
-  echo "$1 $1_test.sh" >>"$repo/build/tests/script-tests.txt"
+  echo "$1 $1_test.sh${3:+ $3}" >>"$repo/build/tests/script-tests.txt"
 }
 probe WritesIntoTheCopyKeepingOldTimes '
 printf "another line\n" >>"$1/README"
@@ -124,6 +125,17 @@ seen=\$(stat -c '%n %a' $(printf '%q ' "${above[@]}"))
 [ \"\$seen\" = $(printf %q "$(stat -c '%n %a' "${above[@]}")") ] || { echo \"\$seen\"; exit 1; }"
 probe EndsWithItsOwnCode 'echo "a reason of its own" >&2
 exit 3'
+probe IsSkipped 'echo "a line before"
+echo "skipped: a reason to skip" >&2
+exit 77'
+# the build, a copy of it that user owns where it lies, with what it holds
+probe GetsTheBuildAsItsOwn '[ "$3" = '"$(printf %q "$repo/build")"' ] && [ "$(stat -c %u "$3")" = 65534 ] &&
+[ -s "$3/tests/script-tests.txt" ] && touch "$3/written"' build
+# a user namespace with an overlay, where the machine gives that user one
+probe MakesAUserNamespaceWithAnOverlay 'mkdir "$TMPDIR/lower" "$TMPDIR/upper" "$TMPDIR/work" "$TMPDIR/mounted"
+unshare --user --map-root-user --mount mount -t overlay overlay \
+  -o "lowerdir=$TMPDIR/lower,upperdir=$TMPDIR/upper,workdir=$TMPDIR/work" "$TMPDIR/mounted"
+chmod -R u+rwx "$TMPDIR" && rm -rf "$TMPDIR"/*'
 probe Hangs 'sleep 300
 echo "not reached"'
 probe PassesClean '[ "$(id -u) $(id -g) $(id -G)" = "65534 65534 65534" ]
@@ -165,11 +177,26 @@ check "files left for the next: the test that left them" \
 check "files left for the next: the next" 'said "FindsNoPoison passed as uid 65534 $s"'
 check "an exit code, and what the test said" \
   'said "EndsWithItsOwnCode failed as uid 65534 $s: exit code 3" && grep -qxF "  a reason of its own" "$work/said"'
+check "a skip, with its reason" 'said "IsSkipped skipped as uid 65534 $s: skipped: a reason to skip"'
+check "the build, as that user's own, left as it was" \
+  'said "GetsTheBuildAsItsOwn passed as uid 65534 $s" && [ ! -e "$repo/build/written" ]'
+namespace=
+if "${user[@]}" unshare --user --map-root-user true 2>/dev/null; then
+  check "a user namespace, which the machine gives" 'said "MakesAUserNamespaceWithAnOverlay passed as uid 65534 $s"'
+  count=12
+else
+  namespace=" MakesAUserNamespaceWithAnOverlay"
+  count=13
+  check "a user namespace, which the machine does not give" \
+    'said "uid 65534 gets no user namespace on this machine: a test that needs one is skipped" &&
+     said "MakesAUserNamespaceWithAnOverlay failed as uid 65534 $s: exit code 1"'
+fi
 check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its bound of 2 s; left running: [0-9]+ sleep 300 \(ended\)"'
 check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
 check "the folders above the copy, as they are" 'said "SeesTheFoldersAboveItAsTheyAre passed as uid 65534 $s"'
-check "the failed, named last" \
-  'said "12 failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode Hangs"'
+check "the skipped and the failed, named last" \
+  'said "1 skipped as uid 65534: IsSkipped" &&
+   said "$count failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode$namespace Hangs"'
 check "the probes: its folder removed" '[ -z "$(ls -A "$place/tmp")" ]'
 left=$(for f in /proc/[0-9]*; do
          case $(readlink "$f/cwd" 2>/dev/null) in "$place"/*) echo "${f#/proc/} $(tr '\0' ' ' <"$f/cmdline")" ;; esac
