@@ -1,4 +1,5 @@
 #include "platform/Process.h"
+#include "platform/Thread.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -196,14 +197,18 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     struct sigaction inherited {};
     if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return true;
     if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
-    std::thread([interrupted = std::move(interrupted)] {
+    Thread([interrupted = std::move(interrupted)] {
         // only the handler's post ends the wait
         while (::sem_wait(&interruptSignalled) != 0)
             if (errno != EINTR) {
                 ::signal(SIGINT, SIG_DFL);
                 return;
             }
-        interrupted();
+        try {
+            interrupted();
+        } catch (...) {
+            // its line not said (no memory for it): the process ends as interrupted all the same
+        }
         finish(interruptedExitCode);
     }).detach();
     struct sigaction action {};
