@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "xml/Markup.h"
 #include "xml/MarkupBounds.h"
+#include "xml/OutOfMemory.h"
 #include "xml/PlainRootTag.h"
 #include "xml/ReportInput.h"
 #include "xml/XercesRuntime.h"
@@ -113,17 +114,21 @@ std::optional<RootElement> readRootElement(std::FILE* file) {
         // a root written plainly, as a protocol's is, is read from its bytes
         if (auto root = plainRoot(bytes)) return root;
         startXerces();
-        xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);
-        parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        parser.setFeature(xercesc::XMLUni::fgXercesSchema, false);
+        auto parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
         RootHandler handler;
-        try {
-            parseAsReport(parser, bytes, u"file", &handler, &handler);
-        } catch (const RootSeen&) {
-        }
+        keptOnOutOfMemory(parser, [&] {
+            try {
+                parseAsReport(*parser, bytes, u"file", &handler, &handler);
+            } catch (const RootSeen&) {
+            }
+        });
         return handler.root;
     } catch (...) {
+        // a file that could not be read for want of memory is not known to be no report
+        passOutOfMemory();
         return std::nullopt;
     }
 }
