@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <semaphore.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -221,7 +222,22 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
 
 long processId() { return static_cast<long>(::getpid()); }
 
-unsigned availableCores() {
+namespace {
+
+// What a thread that allocates reserves of the address space: its stack and mimalloc's segment of
+// its heap (32 MiB), which it keeps while it is kept.
+constexpr rlim_t kReservedByAThread = (rlim_t{32} << 20) + kThreadStackBytes;
+
+// Under a limit of the address space, the threads whose reservations take a third of it at most:
+// the rest is the run's own (the program, the main thread's heap, the report, which takes some
+// 190 MiB of 10,000 persons).
+unsigned threadsTheAddressSpaceHolds() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return ~0u;
+    return static_cast<unsigned>(std::clamp<rlim_t>(limit.rlim_cur / 3 / kReservedByAThread, 1, ~0u));
+}
+
+unsigned affinityCores() {
 #ifdef __linux__
     cpu_set_t set;
     if (::sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -231,6 +247,10 @@ unsigned availableCores() {
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+}  // namespace
+
+unsigned availableCores() { return std::min(affinityCores(), threadsTheAddressSpaceHolds()); }
 
 #endif
 

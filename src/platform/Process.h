@@ -53,7 +53,10 @@ std::string threadRefusal(const std::error_code& error);
 // The id of this process.
 long processId();
 
-// The number of processors this process may run on (its affinity), at least 1.
+// The number of processors this process may run on (its affinity), at least 1: the threads a run
+// takes to use them. Under a limit of the address space (RLIMIT_AS), no more than a third of the
+// limit holds (a thread reserves some 33 MiB): a run that could not have them all would fail for
+// want of memory where fewer threads pass.
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.

@@ -52,8 +52,8 @@ std::string sample() { return slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.x
 // rows need either way: 1 GiB holds the start and the check of the sample on any number of cores
 // (some 200 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
 // disk); 160 MiB holds the start (125 MiB with the sample's check on one core) and not the check
-// of 10,000 persons (210 MiB on one core, 650 on fifteen), which runs out wherever it does, on a
-// thread of the pool too.
+// of 10,000 persons (from 210 MiB on, on one core or on fifteen with the threads a limit lets a run
+// take), which runs out wherever it does, on a thread of the pool too.
 TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
@@ -103,6 +103,26 @@ TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
             EXPECT_TRUE(fs::is_empty(dir / "out"));
         }
     }
+#endif
+}
+
+// Under a limit of the address space a run takes no more threads than the limit has room for:
+// the report of 10,000 persons, whose check on fifteen cores reserves 640 MiB with a thread for
+// each, is checked at 400 MiB (300 MiB suffice here).
+TEST(MachineLimits, UnderAnAddressSpaceLimitARunTakesTheThreadsItHasRoomFor) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    TempDir dir("threads-with-room");
+    tools::genreport::Options o;
+    o.persons = 10000;
+    o.nsBase = MIRT_NS_BASE;
+    writeFile(dir / "in/a.xml", tools::genreport::generate(o));
+    fs::create_directories(dir / "out");
+    const auto r = runChecker(dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/a.xml").string()},
+                              {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0, {"prlimit", "--as=419430400", "--"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    expectWhole(dir / "out/a.xml");
 #endif
 }
 
