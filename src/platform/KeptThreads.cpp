@@ -1,5 +1,7 @@
 #include "platform/KeptThreads.h"
 
+#include "platform/Process.h"
+
 #include <new>
 #include <system_error>
 
@@ -72,6 +74,11 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
         job = std::move(jobs_.back());
         jobs_.pop_back();
     };
+    // no more than the run has room for, as a limit of threads would refuse one
+    if (threads_.size() >= threadsWithRoom()) {
+        giveBack();
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
     try {
         threads_.emplace_back([this] { work(); });
     } catch (const std::bad_alloc&) {

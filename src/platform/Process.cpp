@@ -123,6 +123,8 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
+unsigned threadsWithRoom() { return ~0u; }
+
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
     if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0)
@@ -228,14 +230,15 @@ namespace {
 // its heap (32 MiB), which it keeps while it is kept.
 constexpr rlim_t kReservedByAThread = (rlim_t{32} << 20) + kThreadStackBytes;
 
-// Under a limit of the address space, the threads whose reservations take a third of it at most:
-// the rest is the run's own (the program, the main thread's heap, the report, which takes some
-// 190 MiB of 10,000 persons).
-unsigned threadsTheAddressSpaceHolds() {
+}  // namespace
+
+unsigned threadsWithRoom() {
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return ~0u;
     return static_cast<unsigned>(std::clamp<rlim_t>(limit.rlim_cur / 3 / kReservedByAThread, 1, ~0u));
 }
+
+namespace {
 
 unsigned affinityCores() {
 #ifdef __linux__
@@ -250,7 +253,7 @@ unsigned affinityCores() {
 
 }  // namespace
 
-unsigned availableCores() { return std::min(affinityCores(), threadsTheAddressSpaceHolds()); }
+unsigned availableCores() { return std::min(affinityCores(), threadsWithRoom()); }
 
 #endif
 
