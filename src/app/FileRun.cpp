@@ -65,9 +65,8 @@ FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::f
         run.output = outputFile();
         run.check.emplace(
             useCase.begin(CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (const std::exception& e) {
+        // want of memory too, said here alone, once what the check held has gone
         kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
         run.failure = std::current_exception();
     }
@@ -81,8 +80,15 @@ void saySaved(const fs::path& output) {
 }  // namespace
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
-    useCase.writeAside(*run.check, [output = run.output.path] { saySaved(output); });
-    run.aside = true;
+    try {
+        useCase.writeAside(*run.check, [output = run.output.path] { saySaved(output); });
+        run.aside = true;
+    } catch (const std::bad_alloc& e) {
+        // no memory to set the write on its way: the protocol went with it, and the file fails
+        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(*run.check->context().request().input));
+        run.check.reset();
+        run.failure = std::current_exception();
+    }
 }
 
 int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
@@ -94,8 +100,6 @@ int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std:
             run.check.reset();
             if (!run.aside) saySaved(run.output.path);
             return 0;
-        } catch (const std::bad_alloc&) {
-            throw;
         } catch (const std::exception& e) {
             run.check.reset();
             kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));

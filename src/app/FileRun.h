@@ -35,7 +35,7 @@ FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
                   const std::function<OutputFile()>& outputFile);
 
 // Writes the protocol file of a file's run aside (MirtCheckUseCase::writeAside), the run's end said
-// there as the file is in place.
+// there as the file is in place; where memory runs out for it, the file fails there.
 void writeAside(MirtCheckUseCase& useCase, FileRun& run);
 
 // The end of a file's run: its protocol out and its check ended. The failure that failed it goes

@@ -7,6 +7,7 @@
 #include "app/PathText.h"
 #include "platform/File.h"
 #include "protocol/ValidationErrorBuilderUtils.h"
+#include "xml/OutOfMemory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -146,6 +147,7 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
         try {
             parse(context, *report);
         } catch (const ReadingFailure& failure) {
+            ::mirt::xml::passOutOfMemory();
             // the console line carries the failure's reasons after the message; the log file's line the
             // failure's chain below it, root cause first
             kLog.warn(failure,
@@ -161,7 +163,12 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
+        ::mirt::xml::passOutOfMemory();
         fail(context, e);
+    } catch (...) {
+        // the parser's own failure for want of memory, where nothing caught it on its way
+        ::mirt::xml::passOutOfMemory();
+        throw;
     }
 }
 
@@ -214,7 +221,12 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
+        ::mirt::xml::passOutOfMemory();
         fail(context, e);
+    } catch (...) {
+        // the parser's own failure for want of memory, where nothing caught it on its way
+        ::mirt::xml::passOutOfMemory();
+        throw;
     }
 }
 

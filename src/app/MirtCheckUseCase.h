@@ -91,7 +91,8 @@ public:
     explicit MirtCheckUseCase(Collaborators collaborators);
 
     // Throws std::invalid_argument without input, CheckFailedError (cause nested) when the
-    // check fails; std::bad_alloc passes unchanged.
+    // check fails; std::bad_alloc where memory ran out, whatever the failure that holds it (with
+    // no line of its own, the report's memory given back first).
     CheckResult check(const CheckRequest& request);
 
     // The check up to the output of its protocol, failing as check does before it.

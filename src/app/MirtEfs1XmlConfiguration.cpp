@@ -4,6 +4,7 @@
 #include "platform/Process.h"
 #include "resources/EmbeddedResources.h"
 #include "formats/FormatTable.h"
+#include "xml/OutOfMemory.h"
 #include "xml/XercesRuntime.h"
 
 #include <exception>
@@ -54,6 +55,7 @@ std::unique_ptr<ResourceAccessXmlValidationService> createValidationService(std:
             return std::make_unique<ResourceAccessXmlValidationService>(
                 ResourceAccessXmlValidationService::restoreSchema(*compiled));
         } catch (...) {
+            ::mirt::xml::passOutOfMemory();
             // written by another Xerces or damaged: compiled from the resources instead
         }
     }
@@ -64,14 +66,19 @@ Efs1ValidationServices::SchemaSet::SchemaSet(DocumentFormat format)
     : SchemaSet(schemaResources(format), resources::findCompiledGrammar(formatRow(format).schemaSet)) {}
 
 const ResourceAccessXmlValidationService& Efs1ValidationServices::SchemaSet::compiled() const {
-    std::call_once(once_, [this] {
-        try {
-            service_ = createValidationService(resourceNames_, compiled_);
-        } catch (...) {
-            failure_ = std::current_exception();
+    if (!done_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(making_);
+        if (!done_.load(std::memory_order_relaxed)) {
+            try {
+                service_ = createValidationService(resourceNames_, compiled_);
+            } catch (...) {
+                // a set that found no memory is made again by the next check that wants it
+                ::mirt::xml::passOutOfMemory();
+                failure_ = std::current_exception();
+            }
+            done_.store(true, std::memory_order_release);
         }
-        done_.store(true, std::memory_order_release);
-    });
+    }
     if (failure_) std::rethrow_exception(failure_);
     return *service_;
 }

@@ -71,8 +71,9 @@ public:
             : resourceNames_(resourceNames), compiled_(compiled) {}
 
         // The compiled component; throws createValidationService's failure, every time, when the
-        // set does not compile. Callers of several threads at once restore it once, the first of
-        // them on its own thread while the others wait.
+        // set does not compile (std::bad_alloc where memory ran out, and the next call tries
+        // again). Callers of several threads at once restore it once, the first of them on its own
+        // thread while the others wait.
         const ResourceAccessXmlValidationService& compiled() const;
         bool isCompiled() const;
 
@@ -85,7 +86,7 @@ public:
     private:
         std::span<const std::string_view> resourceNames_;
         std::optional<std::string_view> compiled_;
-        mutable std::once_flag once_;
+        mutable std::mutex making_;
         mutable std::unique_ptr<ResourceAccessXmlValidationService> service_;
         mutable std::exception_ptr failure_;
         mutable std::atomic<bool> done_{false};

@@ -22,6 +22,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -211,7 +212,13 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
     } catch (const xercesc::SAXException& e) {
         throw unreadable(toUtf8(e.getMessage()));
     } catch (const xercesc::OutOfMemoryException&) {
-        throw unreadable("не хватает памяти");
+        // no memory for the check, which tells nothing of the report; the parser is kept as it is
+        // (keptOnOutOfMemory)
+        (void)parser.release();
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        (void)parser.release();
+        throw;
     } catch (const xercesc::XMLException& e) {
         throw unreadable(toUtf8(e.getMessage()));
     }

@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "platform/Process.h"
 
+#include <new>
 #include <system_error>
 
 namespace mirt::dictionaries {
@@ -14,7 +15,7 @@ const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
     : schedule_(std::move(schedule)), task_(std::move(task)) {
     try {
-        thread_ = std::thread([this] { run(); });
+        thread_ = platform::Thread([this] { run(); });
     } catch (const std::system_error& e) {
         // the refresh would load the same embedded data: the run goes on without it
         kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::threadRefusal(e.code()));
@@ -43,11 +44,15 @@ void CacheRefreshScheduler::run() {
         if (std::chrono::system_clock::now() < *at) continue;  // woke early (clock change)
         lock.unlock();
         try {
-            task_();
-        } catch (const std::exception& ex) {
-            kLog.error(ex, "Ошибка планового обновления кэша");
-        } catch (...) {
-            kLog.error("Ошибка планового обновления кэша");
+            try {
+                task_();
+            } catch (const std::exception& ex) {
+                kLog.error(ex, "Ошибка планового обновления кэша");
+            } catch (...) {
+                kLog.error("Ошибка планового обновления кэша");
+            }
+        } catch (const std::bad_alloc&) {
+            // not even its line had memory: the schedule goes on
         }
         lock.lock();
     }

@@ -3,9 +3,9 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 #include "dictionaries/CronExpression.h"
+#include "platform/Thread.h"
 
 namespace mirt::dictionaries {
 
@@ -28,7 +28,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::thread thread_;
+    platform::Thread thread_;
 };
 
 }  // namespace mirt::dictionaries

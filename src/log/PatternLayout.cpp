@@ -1,6 +1,7 @@
 #include "log/PatternLayout.h"
 
 #include "values/HeldCause.h"
+#include "platform/File.h"
 #include "platform/IoException.h"
 #include "log/LoggerNameAbbreviator.h"
 #include "values/ControlCharacters.h"
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <typeinfo>
 
 namespace mirt::log {
@@ -32,6 +35,14 @@ std::string typeName(const std::exception& e) {
     return name;
 }
 
+// What a failure says: its what(), but for a failed allocation, which names the want of memory as a
+// file operation's ENOMEM does.
+std::string messageOf(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return platform::failureReason(std::make_error_code(std::errc::not_enough_memory), platform::FileUse::READ);
+    return e.what();
+}
+
 std::string_view ioReason(const std::exception& e) {
     const auto* io = dynamic_cast<const platform::IoException*>(&e);
     return io ? std::string_view(io->cause()) : std::string_view{};
@@ -48,7 +59,7 @@ void rethrowCause(const std::exception& e) {
 using values::escapeControlCharacters;
 
 void collectChain(const std::exception& e, std::vector<std::string>& out) {
-    out.push_back(typeName(e) + ": " + escapeControlCharacters(e.what()));
+    out.push_back(typeName(e) + ": " + escapeControlCharacters(messageOf(e)));
     if (const auto reason = ioReason(e); !reason.empty())
         out.back().append(" (").append(escapeControlCharacters(reason)).append(")");
     try {
@@ -148,7 +159,7 @@ struct Reason {
 // failure's): they follow its message, whatever the file's name ends with.
 void collectReasons(const std::exception& e, std::vector<Reason>& out, std::size_t after = kOnItsOwn) {
     std::size_t own = kOnItsOwn;
-    if (std::string message = escapeControlCharacters(e.what()); !message.empty()) {
+    if (std::string message = escapeControlCharacters(messageOf(e)); !message.empty()) {
         out.push_back({std::move(message), after});
         if (dynamic_cast<const platform::IoException*>(&e)) own = out.size() - 1;
     }

@@ -1,6 +1,9 @@
 #include "platform/KeptThreads.h"
 
+#include "platform/Process.h"
+
 #include <new>
+#include <system_error>
 
 #ifndef _WIN32
 #include <pthread.h>
@@ -24,7 +27,7 @@ void KeptThreads::forgetTheParentsThreads() {
     // The child has one thread: the parent's threads and jobs are kept aside, never ended or run, and
     // the lock another thread may have held is made anew.
     struct Forgotten {
-        std::vector<std::thread> threads;
+        std::vector<Thread> threads;
         std::deque<std::unique_ptr<Job>> jobs;
     };
     static auto* const forgotten = new std::vector<std::unique_ptr<Forgotten>>;
@@ -43,7 +46,7 @@ KeptThreads::~KeptThreads() {
         ending_ = true;
     }
     posted_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (Thread& thread : threads_) thread.join();
 }
 
 std::size_t KeptThreads::threadCount() const {
@@ -51,19 +54,38 @@ std::size_t KeptThreads::threadCount() const {
     return threads_.size();
 }
 
+namespace {
+std::system_error noMemory() { return std::system_error(std::make_error_code(std::errc::not_enough_memory)); }
+}  // namespace
+
 void KeptThreads::post(std::unique_ptr<Job>& job) {
     std::unique_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    try {
+        jobs_.push_back(std::move(job));  // or the job stays with the caller
+    } catch (const std::bad_alloc&) {
+        throw noMemory();
+    }
     if (waiting_ >= jobs_.size()) {
         lock.unlock();
         posted_.notify_one();
         return;
     }
-    try {
-        threads_.emplace_back([this] { work(); });
-    } catch (...) {
+    const auto giveBack = [&] {
         job = std::move(jobs_.back());
         jobs_.pop_back();
+    };
+    // no more than the run has room for, as a limit of threads would refuse one
+    if (threads_.size() >= threadsWithRoom()) {
+        giveBack();
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    try {
+        threads_.emplace_back([this] { work(); });
+    } catch (const std::bad_alloc&) {
+        giveBack();
+        throw noMemory();
+    } catch (...) {
+        giveBack();
         throw;
     }
     ++waiting_;  // the new thread, until it takes a job

@@ -7,11 +7,13 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/Thread.h"
 
 namespace mirt::platform {
 
@@ -58,7 +60,8 @@ public:
     KeptThreads& operator=(const KeptThreads&) = delete;
 
     // Runs `task` on a kept thread and answers its result; throws std::system_error where no
-    // thread waits and none can be started (the task then never runs).
+    // thread waits and none can be started (the task then never runs), std::bad_alloc where its
+    // own record cannot be made.
     template <class F>
     KeptTask<std::invoke_result_t<std::decay_t<F>&>> start(F&& task) {
         auto made = std::make_unique<TaskJob<std::decay_t<F>>>(std::forward<F>(task));
@@ -129,8 +132,9 @@ private:
         std::exception_ptr failure;
     };
 
-    // Takes the job where a thread waits or can be started for it; else throws std::system_error and
-    // leaves the job with the caller.
+    // Takes the job where a thread waits or can be started for it; else throws std::system_error
+    // (std::errc::not_enough_memory where the memory to start one is wanting) and leaves the job
+    // with the caller.
     void post(std::unique_ptr<Job>& job);
     void work();
     // In the child of a fork, which has none of the threads: no thread and no job, as new.
@@ -141,7 +145,7 @@ private:
     std::deque<std::unique_ptr<Job>> jobs_;
     std::size_t waiting_ = 0;  // threads that wait for a job, or are about to
     bool ending_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<Thread> threads_;
 };
 
 }  // namespace mirt::platform

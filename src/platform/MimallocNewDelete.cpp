@@ -1,4 +1,80 @@
-// Where mimalloc's static library cannot take malloc over (Windows), new and delete go to it here.
+// new and delete of the program served by mimalloc, on every thread. mimalloc's own operator new,
+// built as C (Debian's shared library, the static one of the Windows build), aborts the process
+// where it finds no memory and never sees a new-handler; these throw std::bad_alloc there, after
+// the new-handler where one is set, as the standard's operator new does. On Linux mimalloc also
+// serves malloc, so that what C code allocates comes from the same heaps.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
-#include <mimalloc-new-delete.h>
+#include <mimalloc.h>
+
+#include <cstddef>
+#include <new>
+
+namespace {
+
+void* allocated(std::size_t size) {
+    for (;;) {
+        if (void* p = mi_malloc(size)) return p;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+void* allocated(std::size_t size, std::align_val_t alignment) {
+    for (;;) {
+        if (void* p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment))) return p;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+template <class... Alignment>
+void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
+    try {
+        return allocated(size, alignment...);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocated(size); }
+void* operator new[](std::size_t size) { return allocated(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocatedOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocatedOrNull(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return allocated(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return allocated(size, alignment); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return allocatedOrNull(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return allocatedOrNull(size, alignment);
+}
+
+void operator delete(void* p) noexcept { mi_free(p); }
+void operator delete[](void* p) noexcept { mi_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { mi_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { mi_free(p); }
+void operator delete(void* p, std::size_t size) noexcept { mi_free_size(p, size); }
+void operator delete[](void* p, std::size_t size) noexcept { mi_free_size(p, size); }
+void operator delete(void* p, std::align_val_t alignment) noexcept {
+    mi_free_aligned(p, static_cast<std::size_t>(alignment));
+}
+void operator delete[](void* p, std::align_val_t alignment) noexcept {
+    mi_free_aligned(p, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept {
+    mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
+}
+void operator delete[](void* p, std::size_t size, std::align_val_t alignment) noexcept {
+    mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    mi_free_aligned(p, static_cast<std::size_t>(alignment));
+}
+void operator delete[](void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    mi_free_aligned(p, static_cast<std::size_t>(alignment));
+}
 #endif

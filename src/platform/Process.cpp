@@ -1,4 +1,5 @@
 #include "platform/Process.h"
+#include "platform/Thread.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <semaphore.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -121,6 +123,8 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
+unsigned threadsWithRoom() { return ~0u; }
+
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
     if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0)
@@ -199,14 +203,18 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     struct sigaction inherited {};
     if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return true;
     if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
-    std::thread([interrupted = std::move(interrupted)] {
+    Thread([interrupted = std::move(interrupted)] {
         // only the handler's post ends the wait
         while (::sem_wait(&interruptSignalled) != 0)
             if (errno != EINTR) {
                 ::signal(SIGINT, SIG_DFL);
                 return;
             }
-        interrupted();
+        try {
+            interrupted();
+        } catch (...) {
+            // its line not said (no memory for it): the process ends as interrupted all the same
+        }
         finish(interruptedExitCode);
     }).detach();
     struct sigaction action {};
@@ -219,7 +227,23 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
 
 long processId() { return static_cast<long>(::getpid()); }
 
-unsigned availableCores() {
+namespace {
+
+// What a thread that allocates reserves of the address space: its stack and mimalloc's segment of
+// its heap (32 MiB), which it keeps while it is kept.
+constexpr rlim_t kReservedByAThread = (rlim_t{32} << 20) + kThreadStackBytes;
+
+}  // namespace
+
+unsigned threadsWithRoom() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return ~0u;
+    return static_cast<unsigned>(std::clamp<rlim_t>(limit.rlim_cur / 3 / kReservedByAThread, 1, ~0u));
+}
+
+namespace {
+
+unsigned affinityCores() {
 #ifdef __linux__
     cpu_set_t set;
     if (::sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -229,6 +253,10 @@ unsigned availableCores() {
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+}  // namespace
+
+unsigned availableCores() { return std::min(affinityCores(), threadsWithRoom()); }
 
 #endif
 

@@ -54,7 +54,15 @@ std::string threadRefusal(const std::error_code& error);
 // The id of this process.
 long processId();
 
-// The number of processors this process may run on (its affinity), at least 1.
+// The threads a run has room for: under a limit of the address space (RLIMIT_AS), as many as a
+// third of it holds, at least 1 (a thread that allocates reserves some 33 MiB, and the rest is the
+// run's own: the program, the main thread's heap, the report, some 190 MiB of 10,000 persons); a
+// run that could not have them all would fail for want of memory where fewer threads pass. Without
+// a limit, as many as the system starts.
+unsigned threadsWithRoom();
+
+// The number of processors this process may run on (its affinity), at least 1, and no more than
+// threadsWithRoom: the threads a run takes to use them.
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.

@@ -1,5 +1,6 @@
 #include "reading/AbstractProcessEfs1.h"
 
+#include "xml/OutOfMemory.h"
 #include "xml/IpuReportFormatDefinitionUtil.h"
 #include "values/XsdDocumentException.h"
 #include "log/Logger.h"
@@ -209,6 +210,7 @@ std::int64_t AbstractProcessEfs1::run(const formats::FormatReading& reading, std
     try {
         root = reading.readRoot(document);
     } catch (const XmlDocumentUnmarshalException& e) {
+        ::mirt::xml::passOutOfMemory();  // said where the check ends
         log.error(e, "Ошибка преобразования основных данных документа");
         throw;
     }
@@ -308,6 +310,7 @@ PersonTally AbstractProcessEfs1::getAndSavePersons(const formats::FormatReading&
             });
         }
     } catch (const XmlDocumentUnmarshalException& e) {
+        ::mirt::xml::passOutOfMemory();  // said where the check ends
         log.error(e, "Ошибка преобразования данных документа по ЗЛ");
         throw;
     }
@@ -370,6 +373,7 @@ bool AbstractProcessEfs1::saveDsv(const formats::FormatReading& reading, std::st
                 if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit) flush();
             });
     } catch (const XmlDocumentUnmarshalException& e) {
+        ::mirt::xml::passOutOfMemory();  // said where the check ends
         log.error(e, "Ошибка преобразования данных документа по ЗЛ");
         throw;
     }
@@ -390,6 +394,7 @@ void AbstractProcessEfs1::saveDnpBasisList(const formats::FormatReading& reading
             if (static_cast<std::int64_t>(batch.size()) >= limits_.personSavedLimit) flush();
         });
     } catch (const XmlDocumentUnmarshalException& e) {
+        ::mirt::xml::passOutOfMemory();  // said where the check ends
         log.error(e, "Ошибка преобразования данных документа по ЗЛ");
         throw;
     }

@@ -131,7 +131,8 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
         file.shrink(std::fread(file.buffer(), 1, file.bytes().size(), in.get()));
     }
     std::string rest;
-    char chunk[1 << 16];
+    // small: a thread's stack has room for it under any stack limit (the main thread's too)
+    char chunk[1 << 12];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) rest.append(chunk, n);
     if (!rest.empty()) {
         auto whole = platform::MemoryDocumentFile::withRoom(file.bytes().size() + rest.size());

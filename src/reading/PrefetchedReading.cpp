@@ -103,9 +103,25 @@ struct PrefetchedReading::Passes {
 
     // The parse of every pass, then the index of the walk.
     void run(const formats::FormatReading& reading, std::string_view document);
+    formats::OneParseFailures parseAll(const formats::FormatReading& reading, std::string_view document);
 };
 
 void PrefetchedReading::Passes::run(const formats::FormatReading& reading, std::string_view document) {
+    Passes& p = *this;
+    // whatever ends the parse reaches its waiters, a want of memory before it began too
+    try {
+        p.failures = parseAll(reading, document);
+    } catch (...) {
+        p.parsed.set_exception(std::current_exception());
+        return;
+    }
+    p.parsed.set_value();
+    if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
+        p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
+}
+
+formats::OneParseFailures PrefetchedReading::Passes::parseAll(const formats::FormatReading& reading,
+                                                              std::string_view document) {
     Passes& p = *this;
     formats::OneParseReads reads{
         .onRoot = [&p](std::unique_ptr<formats::ReadRoot>&& root) { p.root = std::move(root); },
@@ -145,15 +161,7 @@ void PrefetchedReading::Passes::run(const formats::FormatReading& reading, std::
     std::vector<::mirt::xml::ReportPass*> others;
     if (p.metadataPass) others.push_back(p.metadataPass.get());
     if (p.alsoFed) others.push_back(p.alsoFed);
-    try {
-        p.failures = reading.readInOneParse(document, reads, others);
-    } catch (...) {
-        p.parsed.set_exception(std::current_exception());
-        return;
-    }
-    p.parsed.set_value();
-    if (p.metadataPass && !p.failures.others.front() && !p.stopped.load(std::memory_order_relaxed))
-        p.index = std::make_shared<::mirt::report::ElementPositionIndex>(*p.positions, p.positions);
+    return reading.readInOneParse(document, reads, others);
 }
 
 PrefetchedReading::PrefetchedReading(const formats::FormatReading& reading, std::string_view document,

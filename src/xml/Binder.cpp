@@ -19,6 +19,7 @@
 
 #include "values/Utf16.h"
 #include "values/NameKey.h"
+#include "xml/OutOfMemory.h"
 #include "xml/ReportInput.h"
 #include "xml/ReportPasses.h"
 #include "xml/XercesRuntime.h"
@@ -700,13 +701,15 @@ void parse(std::string_view xml, DefaultHandler& handler) {
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    try {
-        xml::parseAsReport(static_cast<SAX2XMLReaderImpl&>(*reader), xml, u"report", &handler, &handler);
-    } catch (const SAXException& e) {
-        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
-    } catch (const XMLException& e) {
-        throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
-    }
+    xml::keptOnOutOfMemory(reader, [&] {
+        try {
+            xml::parseAsReport(static_cast<SAX2XMLReaderImpl&>(*reader), xml, u"report", &handler, &handler);
+        } catch (const SAXException& e) {
+            throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+        } catch (const XMLException& e) {
+            throw BindError("XML not read: " + toUtf8(view(e.getMessage())));
+        }
+    });
 }
 
 class DocumentHandler final : public Handler {

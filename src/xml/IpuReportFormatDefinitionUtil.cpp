@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -229,7 +230,11 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
     } catch (const CodeNotGiven& e) {
         throw std::runtime_error("Ошибка разбора документа: " + std::string(e.what()));
     } catch (const xercesc::OutOfMemoryException&) {
-        throw std::runtime_error("Ошибка разбора документа: не хватает памяти");
+        (void)parser.release();  // kept as it is (keptOnOutOfMemory)
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        (void)parser.release();
+        throw;
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     }

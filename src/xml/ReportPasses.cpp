@@ -3,6 +3,7 @@
 #include "xml/ReportInput.h"
 #include "xml/XercesRuntime.h"
 #include "xml/MarkupBounds.h"
+#include "xml/OutOfMemory.h"
 #include "xml/XmlInputSafety.h"
 
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -229,21 +230,24 @@ constexpr std::size_t kWellFormednessScannerAttributes = 64;
 
 void parseReport(std::string_view document, xercesc::DefaultHandler& handler) {
     startXerces();
-    xercesc::SAX2XMLReaderImpl reader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    auto owned = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+    xercesc::SAX2XMLReaderImpl& reader = *owned;
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
     reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader.setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    parseAsReport(reader, document, u"report", &handler, &handler, [&](const ReportInputSource& source) {
-        // The well-formedness scanner reads the same events for less work, but for an element
-        // with many attributes, which would cost it time growing with their square: that keeps
-        // the full scanner. That is told from the bytes, which spell the characters the scanner
-        // reads; a document the gate refuses is not read at all.
-        const std::string_view text = source.text();
-        if (!source.refusal() && opensWithRootStartTag(source) &&
-            !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
-            reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
-                               const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+    keptOnOutOfMemory(owned, [&] {
+        parseAsReport(reader, document, u"report", &handler, &handler, [&](const ReportInputSource& source) {
+            // The well-formedness scanner reads the same events for less work, but for an element
+            // with many attributes, which would cost it time growing with their square: that keeps
+            // the full scanner. That is told from the bytes, which spell the characters the scanner
+            // reads; a document the gate refuses is not read at all.
+            const std::string_view text = source.text();
+            if (!source.refusal() && opensWithRootStartTag(source) &&
+                !mayExceedTagBounds(text, kWellFormednessScannerAttributes, std::string_view::npos, source.syntax()))
+                reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
+                                   const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+        });
     });
 }
 

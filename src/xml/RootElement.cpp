@@ -4,6 +4,7 @@
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 #include "xml/MarkupBounds.h"
+#include "xml/OutOfMemory.h"
 #include "xml/PlainRootTag.h"
 #include "xml/ReportInput.h"
 #include "xml/XercesRuntime.h"
@@ -143,25 +144,29 @@ RootLook lookForRoot(std::FILE* file) {
         // a root written plainly, as a protocol's is, is read from its bytes
         if (auto root = plainRoot(bytes)) return {std::move(root)};
         startXerces();
-        xercesc::SAX2XMLReaderImpl parser(xercesc::XMLPlatformUtils::fgMemoryManager);
-        parser.setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        parser.setFeature(xercesc::XMLUni::fgXercesSchema, false);
+        auto parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+        parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
         RootHandler handler;
-        try {
-            parseAsReport(parser, bytes, u"file", &handler, &handler);
-        } catch (const RootSeen&) {
-        } catch (const xercesc::SAXParseException& e) {
-            // bytes cut at the bound with no fault before their end: the root may follow
-            if (!cut) return {};
-            const std::string_view text = std::string_view(bytes).starts_with(kUtf8Bom)
-                                              ? std::string_view(bytes).substr(kUtf8Bom.size())
-                                              : std::string_view(bytes);
-            const auto end = placeInMarkupOf(text, text.size(), syntaxOf(bytes));
-            return {std::nullopt, e.getLineNumber() == end.first && e.getColumnNumber() == end.second};
-        }
-        return {std::move(handler.root)};
+        return keptOnOutOfMemory(parser, [&]() -> RootLook {
+            try {
+                parseAsReport(*parser, bytes, u"file", &handler, &handler);
+            } catch (const RootSeen&) {
+            } catch (const xercesc::SAXParseException& e) {
+                // bytes cut at the bound with no fault before their end: the root may follow
+                if (!cut) return {};
+                const std::string_view text = std::string_view(bytes).starts_with(kUtf8Bom)
+                                                  ? std::string_view(bytes).substr(kUtf8Bom.size())
+                                                  : std::string_view(bytes);
+                const auto end = placeInMarkupOf(text, text.size(), syntaxOf(bytes));
+                return {std::nullopt, e.getLineNumber() == end.first && e.getColumnNumber() == end.second};
+            }
+            return {std::move(handler.root)};
+        });
     } catch (...) {
+        // a file that could not be read for want of memory is not known to be no report
+        passOutOfMemory();
         return {};
     }
 }

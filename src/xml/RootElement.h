@@ -30,7 +30,8 @@ struct RootLook {
 // of every report parse reads it (its gate, bounds and settings), and answers that element; what
 // follows the start tag is not read. A root written plainly (plainRootTag) is read from its bytes,
 // any other by a parser. No root where the file cannot be read, is no well-formed XML up to there,
-// has no start tag in its first kRootLookBytes or is refused as a report would be.
+// has no start tag in its first kRootLookBytes or is refused as a report would be. Throws
+// std::bad_alloc where memory runs out.
 RootLook lookForRoot(std::FILE* file);
 
 // The root lookForRoot finds in the file at the path; absent too where it cannot be opened or is no

@@ -1,5 +1,6 @@
 #include "xml/SchemaSetGrammar.h"
 
+#include "xml/OutOfMemory.h"
 #include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
 #include "values/DamageDigest.h"
@@ -182,7 +183,10 @@ std::unique_ptr<SchemaGrammarPool> compileSchemaSet(std::span<const std::string_
         source.setCopyBufToStream(false);  // the resource bytes outlive the set
         xercesc::Grammar* grammar = nullptr;
         try {
-            grammar = loader->loadGrammar(source, xercesc::Grammar::SchemaGrammarType, true);
+            grammar = keptOnOutOfMemory(loader, [&] {
+                return keptOnOutOfMemory(
+                    pool, [&] { return loader->loadGrammar(source, xercesc::Grammar::SchemaGrammarType, true); });
+            });
         } catch (const xercesc::SAXParseException&) {
             // recorded by the handler
         } catch (const xercesc::SAXException& e) {
@@ -229,7 +233,7 @@ std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
     auto pool = std::make_unique<SchemaGrammarPool>();
     xercesc::BinMemInputStream stream(reinterpret_cast<const XMLByte*>(payload.data()), payload.size(),
                                       xercesc::BinMemInputStream::BufOpt_Reference);
-    pool->deserializeGrammars(&stream);
+    keptOnOutOfMemory(pool, [&] { pool->deserializeGrammars(&stream); });
     return pool;
 }
 

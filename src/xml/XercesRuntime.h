@@ -17,7 +17,8 @@ public:
 
 // Starts the process's Xerces at its first call, on the calling thread (a caller on another thread
 // meanwhile waits for it), and keeps it to the end of the process; a start that fails throws, and
-// the next call tries again. Every parser, grammar pool and schema set is made after a call: so a
+// the next call tries again, but for a failure of Xerces-C's own initialisation (no memory for
+// it), which every later call throws alike. Every parser, grammar pool and schema set is made after a call: so a
 // run that reads no XML (-V, --help) never pays for the start (some 14 M instructions, most of
 // them Xerces' tables of the Unicode ranges of its regular expressions).
 void startXerces();

@@ -10,6 +10,8 @@
 #include "support/ProcessRun.h"
 #include "xml/XercesTestRuntime.h"
 
+#include <xercesc/util/OutOfMemoryException.hpp>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,11 +24,16 @@ namespace mirt::testing {
 
 // What the fake reader, rule engine and protocol writer do, by input file name.
 struct StageScript {
-    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY };
+    // OUT_OF_MEMORY: std::bad_alloc; XSD_OUT_OF_MEMORY: the schema's reading failure for want of
+    // memory (the std::bad_alloc nested); PARSER_OUT_OF_MEMORY: the parser's own kind of it
+    enum class Failure { NONE, XML, XSD, OTHER, OUT_OF_MEMORY, XSD_OUT_OF_MEMORY, PARSER_OUT_OF_MEMORY };
     std::map<std::string, Failure> parse;    // failure of reading
     std::set<std::string> failBeforeHeader;  // reading fails before it made the header
     std::set<std::string> failValidation;
     std::set<std::string> failGeneration;
+    // the rule engine fails for want of memory on a batch's thread, wrapped as it wraps the failure
+    std::set<std::string> validationOutOfMemory;
+    std::set<std::string> generationOutOfMemory;
     std::set<std::string> failParseErrorGeneration;
     // runs as reading begins, with the file name: what happens meanwhile to the files around
     std::function<void(const std::string& name)> beforeParse;
@@ -78,6 +85,14 @@ public:
                 throw std::runtime_error("чтение сломалось");
             case StageScript::Failure::OUT_OF_MEMORY:
                 throw std::bad_alloc();
+            case StageScript::Failure::XSD_OUT_OF_MEMORY:
+                try {
+                    throw std::bad_alloc();
+                } catch (...) {
+                    std::throw_with_nested(values::XsdDocumentException("schema"));
+                }
+            case StageScript::Failure::PARSER_OUT_OF_MEMORY:
+                throw xercesc::OutOfMemoryException();
             case StageScript::Failure::NONE:
                 break;
         }
@@ -94,6 +109,14 @@ inline app::MirtCheckUseCase::RuleEngine fakeRuleEngine(StageScript& s) {
         s.calls.push_back("validate " + s.current);
         s.reports.push_back(&report);
         if (s.failValidation.contains(s.current)) throw std::runtime_error("валидация сломалась");
+        if (s.validationOutOfMemory.contains(s.current)) {
+            auto thrown = platform::KeptThreads::shared().start([] { throw std::bad_alloc(); });
+            try {
+                thrown.get();
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Ошибка при обработке пачки ЗЛ"));
+            }
+        }
         engine::ValidationRunResult result;
         result.processId = request.processId;
         result.completed = true;
@@ -111,6 +134,7 @@ inline app::MirtCheckUseCase::ProtocolWriter fakeProtocolWriter(StageScript& s) 
         s.headers.push_back(*report.efs1Dto);
         if (!readingFailed) {
             if (s.failGeneration.contains(fileName)) throw std::runtime_error("Нет данных EFS-1 для формирования УПП");
+            if (s.generationOutOfMemory.contains(fileName)) throw std::bad_alloc();
             std::string protocol = "<УПП>" + fileName + "</УПП>\n";
             if (protocol.size() < s.protocolBytes) protocol.resize(s.protocolBytes, '\n');
             return protocol;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -193,6 +194,37 @@ TEST(MirtCheckUseCase, OutOfMemoryPassesUnchangedAfterClearingTheStore) {
     EXPECT_TRUE(h.storeEmptied());
     EXPECT_TRUE(capture.messages(Level::ERROR).empty());
     EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
+}
+
+// Memory that runs out anywhere in a check, whatever wraps the failure on its way (a reading
+// failure, the rule engine's failure of a batch run on another thread, the parser's own kind of
+// it), passes as std::bad_alloc once the store is cleared: no error line, no protocol, not even
+// that of a reading failure.
+TEST(MirtCheckUseCase, OutOfMemoryWrappedOnItsWayPassesAsItself) {
+    const struct {
+        const char* name;
+        std::function<void(StageScript&)> script;
+    } cases[] = {
+        {"a reading failure for want of memory",
+         [](StageScript& s) { s.parse["x.xml"] = StageScript::Failure::XSD_OUT_OF_MEMORY; }},
+        {"the parser's own kind",
+         [](StageScript& s) { s.parse["x.xml"] = StageScript::Failure::PARSER_OUT_OF_MEMORY; }},
+        {"the rule engine's failure of a batch", [](StageScript& s) { s.validationOutOfMemory.insert("x.xml"); }},
+        {"the protocol", [](StageScript& s) { s.generationOutOfMemory.insert("x.xml"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("usecase");
+        writeFile(dir / "x.xml", "<x/>");
+        CheckHarness h;
+        c.script(h.script);
+        mirt::log::ScopedLogCapture capture;
+        EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "p.xml"}), std::bad_alloc);
+        EXPECT_TRUE(h.storeEmptied());
+        EXPECT_TRUE(capture.messages(Level::ERROR).empty()) << ::testing::PrintToString(capture.messages());
+        EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
+        EXPECT_FALSE(fs::exists(dir / "p.xml"));
+    }
 }
 
 TEST(MirtCheckUseCase, WithoutOutputTheProtocolGoesToStandardOutputUnchanged) {

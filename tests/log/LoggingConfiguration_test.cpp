@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <new>
+#include <stdexcept>
 
 namespace layout_test {
 
@@ -168,6 +170,49 @@ TEST(PatternLayout, AHeldCauseReachesTheLine) {
             EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
                       "2026-03-04 05:06:07.089 WARN  [main] mirt.cli.x - Ошибка" + nl + c.chain +
                           "Wrapped by: std::runtime_error: Документ не прочитан" + nl);
+        }
+    }
+}
+
+// A failed allocation is named as the want of memory it is, as a file operation's ENOMEM is, on
+// its own and below the failures that wrap it, on both lines.
+TEST(PatternLayout, AFailedAllocationNamesMemory) {
+    const std::string nl(mirt::log::PatternLayout::lineSeparator());
+    const auto& def = LoggingConfiguration::defaultConfiguration();
+    const auto nestedIn = [](const char* outer) {
+        try {
+            throw std::bad_alloc();
+        } catch (...) {
+            try {
+                std::throw_with_nested(std::runtime_error(outer));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        std::exception_ptr failure;
+        std::string console, chain;
+    } cases[] = {
+        {"on its own", std::make_exception_ptr(std::bad_alloc()), "Ошибка обработки файла: a.xml: недостаточно памяти",
+         "std::bad_alloc: недостаточно памяти" + nl},
+        {"nested", nestedIn("Ошибка при обработке пачки ЗЛ"),
+         "Ошибка обработки файла: a.xml: Ошибка при обработке пачки ЗЛ: недостаточно памяти",
+         "std::bad_alloc: недостаточно памяти" + nl + "Wrapped by: std::runtime_error: Ошибка при обработке пачки ЗЛ" +
+             nl},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            std::rethrow_exception(c.failure);
+        } catch (const std::exception& e) {
+            const mirt::log::LogEvent event{localTime(2026, 3, 4, 5, 6, 7, 89), Level::ERROR, "mirt.cli.x",
+                                            "Ошибка обработки файла: a.xml",    &e,           "main"};
+            EXPECT_EQ(mirt::log::PatternLayout(def.consolePattern()).format(event),
+                      "05:06:07 ERROR - " + c.console + nl);
+            EXPECT_EQ(mirt::log::PatternLayout(def.filePattern()).format(event),
+                      "2026-03-04 05:06:07.089 ERROR [main] mirt.cli.x - Ошибка обработки файла: a.xml" + nl + c.chain);
         }
     }
 }

@@ -1,3 +1,7 @@
+#include "platform/KeptThreads.h"
+#include "platform/Thread.h"
+#include "support/TimeBound.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +108,39 @@ TEST(Allocator, ManyThreadsInWavesAndBlocksOutlivingTheirThread) {
         for (auto& th : threads) th.join();
     }
     for (std::string* s : left) delete s;
+}
+
+// An allocation that cannot be served (more than the address space holds) throws std::bad_alloc,
+// on the main thread as on the program's threads, and its nothrow forms answer null: it never
+// ends the process (the C build of mimalloc aborts in its own operator new).
+TEST(Allocator, AnAllocationThatCannotBeServedThrowsOnEveryThread) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers' allocators end the process at such a size";
+#else
+    static volatile std::size_t huge = std::size_t{1} << 52;
+    // called, not a new-expression, which the compiler may leave out with its delete
+    const auto allocate = [] {
+        void* blocks = ::operator new[](huge);
+        ::operator delete[](blocks);
+        return true;
+    };
+    EXPECT_THROW(allocate(), std::bad_alloc);
+    EXPECT_THROW((void)::operator new (huge, std::align_val_t{64}), std::bad_alloc);
+    EXPECT_EQ(::operator new(huge, std::nothrow), nullptr);
+    EXPECT_EQ(::operator new[](huge, std::align_val_t{4096}, std::nothrow), nullptr);
+    auto kept = mirt::platform::KeptThreads::shared().start(allocate);
+    EXPECT_THROW(kept.get(), std::bad_alloc);
+    bool thrown = false;
+    mirt::platform::Thread own([&] {
+        try {
+            allocate();
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+    });
+    own.join();
+    EXPECT_TRUE(thrown);
+#endif
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "platform/KeptThreads.h"
+#include "platform/Thread.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -88,6 +91,35 @@ TEST(KeptThreadsFork, TheChildOfAForkStartsThreadsOfItsOwn) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's task did not run: status " << status;
+}
+#endif
+
+#ifdef __linux__
+// Takes `levels` frames of 16 KiB of stack, one below the other, every page of each written.
+__attribute__((noinline)) int deepStack(int levels) {
+    volatile char frame[16 << 10];
+    for (std::size_t i = 0; i < sizeof frame; i += 1024) frame[i] = static_cast<char>(levels);
+    return (levels == 0 ? 1 : deepStack(levels - 1)) + frame[sizeof frame - 1024];
+}
+
+// A task has the stack of the program's threads whatever the system gives a new thread (glibc:
+// RLIMIT_STACK as it was at the start, here the default of the new threads of a child made
+// 64 KiB): one that takes 256 KiB runs on a kept thread and on a thread of its own.
+TEST(KeptThreadsStack, ATaskHasTheProgramsStackWhateverTheSystemGives) {
+    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(30), [] {
+        pthread_attr_t small;
+        if (::pthread_attr_init(&small) != 0 || ::pthread_attr_setstacksize(&small, 64 << 10) != 0 ||
+            ::pthread_setattr_default_np(&small) != 0)
+            return 77;
+        int own = 0;
+        mirt::platform::Thread thread([&own] { own = deepStack(16); });
+        thread.join();
+        const int kept = KeptThreads::shared().start([] { return deepStack(16); }).get();
+        return own == kept && own > 0 ? 0 : 1;
+    });
+    ASSERT_TRUE(code.has_value());
+    if (*code == 77) GTEST_SKIP() << "the default of new threads cannot be set here";
+    EXPECT_EQ(*code, 0) << "-1: the stack of a thread overflowed";
 }
 #endif
 

@@ -38,10 +38,12 @@ inline std::string shellQuote(const std::string& s) {
 
 // Runs the checker binary in `workDir` with a clean set of its own environment variables plus
 // `env` ("NAME=value"), feeding `input` to standard input. With `timeLimitSeconds`, a run that has
-// not ended by then is killed (exit code 137; on Linux only).
+// not ended by then is killed (exit code 137; on Linux only). `launcher`: a command the checker is
+// started by, its arguments before the checker's (prlimit and the limits it sets; on Linux only).
 inline ProcessResult runChecker(const std::filesystem::path& workDir, const std::vector<std::string>& args,
                                 const std::vector<std::string>& env = {}, const std::string& input = "",
-                                [[maybe_unused]] int timeLimitSeconds = 0) {
+                                [[maybe_unused]] int timeLimitSeconds = 0,
+                                [[maybe_unused]] const std::vector<std::string>& launcher = {}) {
     std::filesystem::create_directories(workDir);
     const auto in = workDir / ".stdin", out = workDir / ".stdout", err = workDir / ".stderr";
     std::ofstream(in, std::ios::binary) << input;
@@ -69,6 +71,7 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
         " -u METADATA_THREAD_COUNT -u STAJ_EXPERIENCE_LIMIT -u TLK_MDM_CACHE_TTL -u TLK_MDM_CACHE_UPDATED";
     for (const auto& e : env) cmd += " " + shellQuote(e);
     if (timeLimitSeconds > 0) cmd += " timeout -s KILL " + std::to_string(timeLimitSeconds);
+    for (const auto& word : launcher) cmd += " " + shellQuote(word);
     cmd += " " + shellQuote(MIRT_CHECKER_BINARY);
     for (const auto& a : args) cmd += " " + shellQuote(a);
     cmd += " < " + shellQuote(in.string()) + " > " + shellQuote(out.string()) + " 2> " + shellQuote(err.string());

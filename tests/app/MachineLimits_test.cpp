@@ -1,0 +1,157 @@
+// The checker under the limits of an account an administrator confines it to: an address space
+// that cannot hold what a check needs, a stack far below the usual. prlimit sets them in the child
+// before it starts the checker.
+
+#include "app/ProtocolReading.h"
+#include "gen-report/ReportGenerator.h"
+#include "support/ProcessRun.h"
+#include "support/TimeBound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::testing::runChecker;
+using mirt::testing::slurp;
+using mirt::testing::TempDir;
+using mirt::testing::writeFile;
+
+#ifdef __linux__
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A protocol written whole: its checks and the end of its root.
+void expectWhole(const fs::path& protocol) {
+    const std::string text = slurp(protocol);
+    EXPECT_FALSE(mirt::testing::checksOf(text).empty()) << protocol;
+    EXPECT_TRUE(text.ends_with("</ЭДКДЛ>\n")) << protocol;
+}
+
+std::string sample() { return slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.xml"); }
+
+// A check that cannot have the memory it needs under an address-space limit fails saying so, once,
+// with exit code 2: never a signal, nothing left half written, no protocol where none could be
+// made; a folder run goes on with the next report, which fits. The limits stand far from what the
+// rows need either way: 1 GiB holds the start and the check of the sample on any number of cores
+// (some 200 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
+// disk); 160 MiB holds the start (125 MiB with the sample's check on one core) and not the check
+// of 10,000 persons (from 210 MiB on, on one core or on fifteen with the threads a limit lets a run
+// take), which runs out wherever it does, on a thread of the pool too.
+TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    const struct {
+        const char* name;
+        const char* limit;
+        bool folderRun;
+        bool generated;  // a report of 10,000 persons; else of 8 GiB
+    } cases[] = {
+        {"a report whose bytes do not fit", "--as=1073741824", false, false},
+        {"a report whose check does not fit", "--as=167772160", false, true},
+        {"a folder run, a report whose bytes do not fit before one that does", "--as=1073741824", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("address-space");
+        const fs::path report = dir / "in/a.xml";
+        fs::create_directories(dir / "out");
+        if (c.generated) {
+            tools::genreport::Options o;
+            o.persons = 10000;
+            o.nsBase = MIRT_NS_BASE;
+            writeFile(report, tools::genreport::generate(o));
+        } else {
+            writeFile(report, "");
+            fs::resize_file(report, std::uintmax_t{8} << 30);
+        }
+        writeFile(dir / "in/b.xml", sample());
+        const std::vector<std::string> args =
+            c.folderRun ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
+                        : std::vector<std::string>{"--in", report.string(), "--out", (dir / "out/a.xml").string()};
+        const auto r = runChecker(dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                                  {"prlimit", c.limit, "--"});
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_EQ(countOf(r.out, "недостаточно памяти"), 1u) << r.out;
+        EXPECT_NE(r.out.find("ERROR - Ошибка обработки файла: " + report.string() + ": недостаточно памяти"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.err, "");
+        if (c.folderRun) {
+            EXPECT_NE(r.out.find("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"), std::string::npos)
+                << r.out;
+            EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_b.xml"});
+            expectWhole(dir / "out/УПП_b.xml");
+        } else {
+            EXPECT_TRUE(fs::is_empty(dir / "out"));
+        }
+    }
+#endif
+}
+
+// Under a limit of the address space a run takes no more threads than the limit has room for:
+// the report of 10,000 persons, whose check on fifteen cores reserves 640 MiB with a thread for
+// each, is checked at 400 MiB (300 MiB suffice here).
+TEST(MachineLimits, UnderAnAddressSpaceLimitARunTakesTheThreadsItHasRoomFor) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    TempDir dir("threads-with-room");
+    tools::genreport::Options o;
+    o.persons = 10000;
+    o.nsBase = MIRT_NS_BASE;
+    writeFile(dir / "in/a.xml", tools::genreport::generate(o));
+    fs::create_directories(dir / "out");
+    const auto r = runChecker(dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/a.xml").string()},
+                              {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0, {"prlimit", "--as=419430400", "--"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    expectWhole(dir / "out/a.xml");
+#endif
+}
+
+// The program's threads have the stack they need whatever the stack limit gives a new thread: at
+// 64 KiB a check runs to its protocol, single or in a folder run, whose protocols are written aside.
+TEST(MachineLimits, UnderAStackLimitOf64KiBTheCheckRuns) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers' frames do not fit the main thread's 64 KiB";
+#else
+    for (const bool folderRun : {false, true}) {
+        SCOPED_TRACE(folderRun ? "a folder run" : "a single run");
+        TempDir dir("stack");
+        for (const char* name : {"a.xml", "b.xml"}) writeFile(dir / "in" / name, sample());
+        fs::create_directories(dir / "out");
+        const std::vector<std::string> args =
+            folderRun ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
+                      : std::vector<std::string>{"--in", (dir / "in/a.xml").string(), "--out",
+                                                 (dir / "out/УПП_a.xml").string()};
+        const auto r = runChecker(dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                                  {"prlimit", "--stack=65536", "--"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::set<std::string> written =
+            folderRun ? std::set<std::string>{"УПП_a.xml", "УПП_b.xml"} : std::set<std::string>{"УПП_a.xml"};
+        EXPECT_EQ(namesIn(dir / "out"), written);
+        for (const auto& name : written) expectWhole(dir / "out" / name);
+    }
+#endif
+}
+
+#endif
+
+}  // namespace
