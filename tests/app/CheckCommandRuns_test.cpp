@@ -5,6 +5,7 @@
 #include "support/TimeBound.h"
 
 #include "platform/File.h"
+#include "values/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -1226,6 +1227,19 @@ std::string refusedLine(std::string_view start) {
            " байт: " + std::string(start) + "...";
 }
 
+// The whole characters of UTF-8 text within its first 64 bytes (a path's start may hold letters of
+// two bytes and more).
+std::string shownStart(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t length =
+            std::max<std::size_t>(1, mirt::values::decodeUtf8(std::string_view(text).substr(end)).length);
+        if (end + length > 64) break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
 TEST(CheckCommandInteractive, Scripts) {
     TempDir dir("interactive");
     writeFile(dir / "x.xml", "<x/>");
@@ -1298,7 +1312,7 @@ TEST(CheckCommandInteractive, Scripts) {
         {"a line longer than any path is refused and the prompt goes on",
          tooLong + std::string(200'000, 'q') + "\n" + x + "\n\nexit\n",
          {{Level::INFO, "Входной файл>"},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
@@ -1312,7 +1326,7 @@ TEST(CheckCommandInteractive, Scripts) {
          x + "\n" + tooLong + "\nexit\n",
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
@@ -1328,7 +1342,7 @@ TEST(CheckCommandInteractive, Scripts) {
         {"a line longer than any path at the end of input",
          tooLong,
          {{Level::INFO, "Входной файл>"},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Ввод завершен. Работа приложения завершена."}},
