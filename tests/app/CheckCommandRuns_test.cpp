@@ -5,6 +5,7 @@
 #include "support/TimeBound.h"
 
 #include "platform/File.h"
+#include "values/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -765,9 +766,11 @@ TEST(CheckCommandRuns, ProtocolNamesOfTheLengthAFileSystemTakesAreWritten) {
 
 #ifndef _WIN32
 // A run of the harness in a child process: its exit code, the stages it called and its log lines
-// ("message: cause"); `ran` is false where the child could not prepare what the case needs.
+// ("message: cause"); `ran` is false where the child could not prepare what the case needs, or,
+// `unreachable`, where the other user cannot get to the temporary folder.
 struct ChildRun {
     bool ran = false;
+    bool unreachable = false;
     int exitCode = -1;
     std::vector<std::string> calls;
     std::vector<std::string> lines;
@@ -788,9 +791,10 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
     const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(60), [&] {
         std::ofstream out(file);  // opened before the child gives its rights up
         if (prepare && !prepare()) return 77;
-        if (anotherUser && ::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 78;
+        if (anotherUser && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 78;
+            if (::access(record.path().parent_path().c_str(), X_OK) != 0) return 79;
+        }
         CheckHarness h;
         if (script) script(h.script);
         const auto r = h.run(args);
@@ -804,7 +808,9 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
         return 0;
     });
     ChildRun run;
-    EXPECT_TRUE(code == 0 || code == 77) << "the child ended with " << (code ? std::to_string(*code) : "no code");
+    EXPECT_TRUE(code == 0 || code == 77 || code == 79)
+        << "the child ended with " << (code ? std::to_string(*code) : "no code");
+    run.unreachable = code == 79;
     if (code != 0) return run;
     run.ran = true;
     std::ifstream in(file);
@@ -815,6 +821,11 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
     }
     return run;
 }
+
+// Why root's run of a case as another user is skipped where that user cannot get to the test's folder.
+const char* const kUnreachable =
+    "the temporary folder is closed to uid 65534, as whom root runs the case: a folder above TMPDIR lets "
+    "only its owner in";
 
 // Lets another user read everything below the folder, whatever the umask made.
 void readableByAll(const fs::path& folder) {
@@ -1007,6 +1018,7 @@ TEST(CheckCommandBatch, AFolderThatCannotBeReadFailsWithItsReason) {
         fs::permissions(dir / "in", c.perms);
         const auto run = runInAChild({"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}, {}, true);
         fs::permissions(dir / "in", fs::perms::owner_all);
+        if (run.unreachable) GTEST_SKIP() << kUnreachable;
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.calls.empty());
         EXPECT_TRUE(run.has("Ошибка чтения папки с входными XML-файлами: " + (dir / "in").string() +
@@ -1057,6 +1069,7 @@ TEST(CheckCommandRuns, AFileThatCannotBeReadAtAProtocolPathIsKept) {
             },
             true);
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        if (run.unreachable) GTEST_SKIP() << kUnreachable;
         ASSERT_TRUE(run.ran);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(slurp(target), report);
@@ -1185,6 +1198,7 @@ TEST_P(OutputFolderTakingNoProtocol, IsSaidOnceAndTheRunStops) {
             if (c.meanwhile) script.beforeParse = [&](const std::string& name) { c.meanwhile(out, name); };
         });
     fs::permissions(out, fs::perms::owner_all, fs::perm_options::add);
+    if (run.unreachable) GTEST_SKIP() << kUnreachable;
     if (!run.ran) GTEST_SKIP() << "no file system of its own here: a tmpfs mounted in a namespace of its own (root)";
     EXPECT_EQ(run.exitCode, 2);
     std::vector<std::string> parsed;
@@ -1224,6 +1238,19 @@ std::string repeated(std::string_view text, std::size_t times) {
 std::string refusedLine(std::string_view start) {
     return "Ошибка интерактивного режима: Путь к файлу длиннее " + std::to_string(kLongestPath) +
            " байт: " + std::string(start) + "...";
+}
+
+// The whole characters of UTF-8 text within its first 64 bytes (a path's start may hold letters of
+// two bytes and more).
+std::string shownStart(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t length =
+            std::max<std::size_t>(1, mirt::values::decodeUtf8(std::string_view(text).substr(end)).length);
+        if (end + length > 64) break;
+        end += length;
+    }
+    return text.substr(0, end);
 }
 
 TEST(CheckCommandInteractive, Scripts) {
@@ -1298,7 +1325,7 @@ TEST(CheckCommandInteractive, Scripts) {
         {"a line longer than any path is refused and the prompt goes on",
          tooLong + std::string(200'000, 'q') + "\n" + x + "\n\nexit\n",
          {{Level::INFO, "Входной файл>"},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
@@ -1312,7 +1339,7 @@ TEST(CheckCommandInteractive, Scripts) {
          x + "\n" + tooLong + "\nexit\n",
          {{Level::INFO, "Входной файл>"},
           {Level::INFO, "Введите путь к выходному файлу или папке."},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Работа приложения завершена."}},
@@ -1328,7 +1355,7 @@ TEST(CheckCommandInteractive, Scripts) {
         {"a line longer than any path at the end of input",
          tooLong,
          {{Level::INFO, "Входной файл>"},
-          {Level::ERROR, refusedLine(tooLong.substr(0, 64))},
+          {Level::ERROR, refusedLine(shownStart(tooLong))},
           {Level::WARN, "Приложение продолжает работу и ожидает следующий файл."},
           {Level::INFO, "Входной файл>"},
           {Level::INFO, "Ввод завершен. Работа приложения завершена."}},

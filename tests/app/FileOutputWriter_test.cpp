@@ -180,13 +180,19 @@ TEST(FileOutputWriter, APipeOrSocketAtAPathTheProgramMadeIsReplacedUnopened) {
         {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
         {"a socket",
          [](const fs::path& p) {
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             p.native().copy(address.sun_path, sizeof address.sun_path - 1);
-             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             const bool bound = ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-             ::close(s);
-             return bound;
+             // bound by its name in its folder, in a child: an address holds 107 bytes, fewer than
+             // the temporary folder's path may take
+             const auto bound = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+                 sockaddr_un address{};
+                 address.sun_family = AF_UNIX;
+                 p.filename().native().copy(address.sun_path, sizeof address.sun_path - 1);
+                 const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                 return ::chdir(p.parent_path().c_str()) == 0 &&
+                                ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                            ? 0
+                            : 1;
+             });
+             return bound == 0 && fs::is_socket(fs::symlink_status(p));
          }},
     };
     for (const auto& c : cases) {

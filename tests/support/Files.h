@@ -41,19 +41,28 @@ inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-// Windows-1251 bytes (as the log file holds them) as UTF-8: ASCII and the Cyrillic letters
-// А..я; any other byte becomes "?".
+// Windows-1251 bytes (as the log file holds them) as UTF-8; the one byte the code page leaves
+// undefined (0x98) becomes "?".
 inline std::string fromCp1251(const std::string& bytes) {
+    // the code points of 0x80..0xBF
+    static constexpr char32_t kUpperHalf[64] = {
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+        0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
+        0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+        0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+        0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
     std::string out;
     for (unsigned char c : bytes) {
         if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (c >= 0xC0) {
-            char utf8[4];
-            out.append(utf8, values::encodeUtf8(0x410 + (c - 0xC0), utf8));
-        } else {
-            out += '?';
+            continue;
         }
+        const char32_t cp = c >= 0xC0 ? 0x410 + (c - 0xC0) : kUpperHalf[c - 0x80];
+        char utf8[4];
+        if (cp == 0)
+            out += '?';
+        else
+            out.append(utf8, values::encodeUtf8(cp, utf8));
     }
     return out;
 }

@@ -14,11 +14,13 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,6 +96,22 @@ std::string localFile(const mirt::testing::TempDir& dir, const std::string& name
     return path.string();
 }
 
+// A local file's path as a URI, one item of the list an xsi:schemaLocation holds, which blanks part:
+// ASCII but letters, digits and "/-._~" escaped (the temporary folder's path may hold blanks).
+std::string fileUri(const std::string& path) {
+    std::string uri = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return uri;
+}
+
 enum class Outcome { VALID, INVALID, UNREADABLE };
 
 TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
@@ -121,7 +139,7 @@ TEST_F(SchemaCheck, ChecksDocumentsAgainstTheLockedSet) {
          Outcome::INVALID},
         {"root in an unknown namespace", "<r xmlns=\"urn:unknown\"/>", Outcome::INVALID},
         {"own schemaLocation to a looser local schema is not followed",
-         doc("<anything/>", xsi + " xsi:schemaLocation=\"urn:main " + looseSchema + "\""), Outcome::INVALID},
+         doc("<anything/>", xsi + " xsi:schemaLocation=\"urn:main " + fileUri(looseSchema) + "\""), Outcome::INVALID},
         {"own schemaLocation to an unreachable host is not followed",
          doc(kValidBody, xsi + " xsi:schemaLocation=\"urn:main http://example.invalid/Main.xsd\""), Outcome::VALID},
         {"own noNamespaceSchemaLocation is not followed",
