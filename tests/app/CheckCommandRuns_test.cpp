@@ -748,7 +748,8 @@ TEST(CheckCommandRuns, ProtocolNamesOfTheLengthAFileSystemTakesAreWritten) {
         // the checker itself, its temporary file named from the start
         writeFile(dir / "in" / pathFromText(c.input), slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
         const std::vector<std::string> named{"MIRT_LOG_DIR=" + (dir / "logs").string(),
-                                             mirt::testing::holdingShimPreload(), "MIRT_SHIM_NO_TMPFILE=1"};
+                                             mirt::testing::holdingShimPreload(), "MIRT_SHIM_NO_TMPFILE=1",
+                                             "ASAN_OPTIONS=verify_asan_link_order=0"};
         const std::pair<std::vector<std::string>, std::string> runs[] = {
             {{"--in", "in/" + c.input, "-o", "named-single/" + c.out}, "named-single/" + c.out},
             {{"--indir", "in", "--outdir", "named-folder"}, "named-folder/" + protocol},

@@ -150,6 +150,8 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
         if (c.named) {
             env.push_back(mirt::testing::holdingShimPreload());
             env.push_back("MIRT_SHIM_NO_TMPFILE=1");
+            // a checker built with a sanitizer takes a library loaded before the sanitizer's
+            env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
         }
 #endif
         const std::vector<std::string> args =
