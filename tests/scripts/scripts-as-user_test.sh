@@ -128,9 +128,10 @@ exit 3'
 probe IsSkipped 'echo "a line before"
 echo "skipped: a reason to skip" >&2
 exit 77'
-# the build, a copy of it that user owns where it lies, with what it holds
+# the build, a copy of it that user owns where it lies, with what it holds, and the source tree it
+# names (an install reads it) where that lies, also in a /tmp the sandbox makes anew
 probe GetsTheBuildAsItsOwn '[ "$3" = '"$(printf %q "$repo/build")"' ] && [ "$(stat -c %u "$3")" = 65534 ] &&
-[ -s "$3/tests/script-tests.txt" ] && touch "$3/written"' build
+[ -s "$3/tests/script-tests.txt" ] && [ -s '"$(printf %q "$repo/README")"' ] && touch "$3/written"' build
 # a user namespace with an overlay, where the machine gives that user one
 probe MakesAUserNamespaceWithAnOverlay 'mkdir "$TMPDIR/lower" "$TMPDIR/upper" "$TMPDIR/work" "$TMPDIR/mounted"
 unshare --user --map-root-user --mount mount -t overlay overlay \
