@@ -137,7 +137,9 @@ std::optional<RootElement> plainRoot(std::string_view bytes) {
 
 RootLook lookForRoot(std::FILE* file) {
     try {
-        auto [bytes, cut] = bytesToTheRoot(file);
+        BytesToTheRoot read = bytesToTheRoot(file);
+        std::string& bytes = read.bytes;
+        const bool cut = read.cut;
         if (cut) dropWhatTheCutLeaves(bytes);
         // what the parse reads is checked as a report's bytes are
         if (tagBoundsRefusal(bytes)) return {};
