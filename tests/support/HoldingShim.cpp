@@ -22,6 +22,12 @@
 //                                writer goes on once a temporary file's name is removed after it;
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
+//   MIRT_SHIM_FAIL_ALLOCATION=<k>
+//                                the k-th allocation of the program (mimalloc's mi_malloc and
+//                                mi_malloc_aligned, which its operator new calls) fails, once;
+//   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
+//                                the number of those allocations is written into the file as the
+//                                process ends (exit, _exit, _Exit);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
@@ -105,6 +111,30 @@ std::string pathOf(int fd) {
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
+}  // namespace
+
+namespace {
+std::atomic<long> allocations{0};
+// read before the first allocation: nothing here may allocate
+const long failedAllocation = [] {
+    const char* k = std::getenv("MIRT_SHIM_FAIL_ALLOCATION");
+    return k ? std::strtol(k, nullptr, 10) : 0;
+}();
+
+bool failsNow() { return ++allocations == failedAllocation; }
+
+void sayAllocations() {
+    const char* file = std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS");
+    if (!file) return;
+    static const auto open = next<Open>("open");
+    const int fd = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    char text[24];
+    const int n = std::snprintf(text, sizeof text, "%ld\n", allocations.load());
+    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+    if (n > 0) (void)realWrite(fd, text, static_cast<std::size_t>(n));
+    ::close(fd);
+}
 }  // namespace
 
 extern "C" {
@@ -245,7 +275,7 @@ struct Started {
 
 void* runCounted(void* started) {
     const Started s = *static_cast<Started*>(started);
-    delete static_cast<Started*>(started);
+    std::free(started);
     struct Ended {
         ~Ended() { --runningThreads; }
     } ended;
@@ -262,13 +292,53 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
         --runningThreads;
         return EAGAIN;
     }
-    auto* started = new Started{routine, argument};
+    // not of the program's allocations, which the shim counts
+    auto* started = static_cast<Started*>(std::malloc(sizeof(Started)));
+    if (!started) {
+        --runningThreads;
+        return EAGAIN;
+    }
+    *started = Started{routine, argument};
     const int result = real(thread, attributes, runCounted, started);
     if (result != 0) {
-        delete started;
+        std::free(started);
         --runningThreads;
     }
     return result;
+}
+
+
+void* mi_malloc(std::size_t size) {
+    static const auto real = next<void* (*)(std::size_t)>("mi_malloc");
+    if (failsNow()) return nullptr;
+    return real(size);
+}
+
+void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
+    static const auto real = next<void* (*)(std::size_t, std::size_t)>("mi_malloc_aligned");
+    if (failsNow()) return nullptr;
+    return real(size, alignment);
+}
+
+[[noreturn]] void _Exit(int status) {
+    sayAllocations();
+    static const auto real = next<void (*)(int)>("_Exit");
+    real(status);
+    __builtin_unreachable();
+}
+
+[[noreturn]] void _exit(int status) {
+    sayAllocations();
+    static const auto real = next<void (*)(int)>("_exit");
+    real(status);
+    __builtin_unreachable();
+}
+
+[[noreturn]] void exit(int status) {
+    sayAllocations();
+    static const auto real = next<void (*)(int)>("exit");
+    real(status);
+    __builtin_unreachable();
 }
 
 int sigaction(int signal, const struct sigaction* action, struct sigaction* previous) {
