@@ -34,16 +34,33 @@ bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) cons
     return level >= configuration_.thresholdFor(loggerName);
 }
 
-void ConfiguredBackend::append(const LogEvent& event) { write(render(event)); }
+void ConfiguredBackend::append(const LogEvent& event) {
+    const Rendered lines = render(event);
+    write(lines.console, lines.file, lines.threadName);
+}
 
 LogBackend::HeldLine ConfiguredBackend::held(const LogEvent& event) {
+    // made now, with the event's time, as the sinks take them: written at a later time, the lines
+    // take its dates in place, so that writing them needs no memory (a hold is let go where nothing
+    // could take a failure)
+    const auto toConsole = [](std::string_view text) { return validUtf8(std::string(text)); };
+    const auto toFile = [](std::string_view text) { return utf8ToWindows1251(text); };
     std::optional<PatternLayout::Line> console;
     if (console_) console = consoleLayout_.formatLine(event);
-    return [this, console = std::move(console), file = fileLayout_.formatLine(event),
-            threadName = std::string(event.threadName)](std::chrono::system_clock::time_point time) {
-        write(Rendered{.console = console ? validUtf8(console->at(time)) : std::string(),
-                       .file = utf8ToWindows1251(file.at(time)),
-                       .threadName = threadName});
+    PatternLayout::Line file = fileLayout_.formatLine(event);
+    std::optional<PatternLayout::StampedLine> consoleStamped;
+    if (console) consoleStamped = console->stamped(event.time, toConsole);
+    PatternLayout::StampedLine fileStamped = file.stamped(event.time, toFile);
+    return [this, made = event.time, threadName = std::string(event.threadName), console = std::move(console),
+            file = std::move(file), consoleStamped = std::move(consoleStamped), fileStamped = std::move(fileStamped),
+            toConsole, toFile](std::chrono::system_clock::time_point time) mutable {
+        if (time != made) {
+            // a date that takes another width is made anew
+            if (consoleStamped && !consoleStamped->restamp(time)) consoleStamped = console->stamped(time, toConsole);
+            if (!fileStamped.restamp(time)) fileStamped = file.stamped(time, toFile);
+        }
+        write(consoleStamped ? std::string_view(consoleStamped->text) : std::string_view(), fileStamped.text,
+              threadName);
     };
 }
 
@@ -56,10 +73,10 @@ ConfiguredBackend::Rendered ConfiguredBackend::render(const LogEvent& event) con
     return lines;
 }
 
-void ConfiguredBackend::write(const Rendered& lines) {
+void ConfiguredBackend::write(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName) {
     if (console_) {
         try {
-            console_->write(lines.console);
+            console_->write(consoleLine);
         } catch (...) {
             // a console line that cannot be written is lost; the next one is tried again
         }
@@ -69,7 +86,7 @@ void ConfiguredBackend::write(const Rendered& lines) {
         std::lock_guard lock(fileMutex_);
         if (!file_) return;
         try {
-            file_->write(lines.file);
+            file_->write(fileLine);
         } catch (const LogWriteError& e) {
             // a full disk, say: said once, and the lines that follow go to the console only
             failure = e.what();
@@ -85,7 +102,7 @@ void ConfiguredBackend::write(const Rendered& lines) {
                                                                      .loggerName = kSetupLogger,
                                                                      .message = message,
                                                                      .cause = nullptr,
-                                                                     .threadName = lines.threadName})));
+                                                                     .threadName = threadName})));
         } catch (...) {
         }
     }

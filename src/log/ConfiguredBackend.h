@@ -37,7 +37,7 @@ private:
         std::string threadName;
     };
     Rendered render(const LogEvent& event) const;
-    void write(const Rendered& lines);
+    void write(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName);
 
     const LoggingConfiguration& configuration_;
     PatternLayout consoleLayout_;

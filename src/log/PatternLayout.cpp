@@ -10,6 +10,7 @@
 #include <cxxabi.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -71,46 +72,64 @@ void collectChain(const std::exception& e, std::vector<std::string>& out) {
     }
 }
 
-void appendNumber(std::string& out, long value, int digits) {
-    std::string s = std::to_string(value);
-    if (static_cast<int>(s.size()) < digits) out.append(digits - s.size(), '0');
-    out += s;
-}
+// The text of a date, into a buffer of its own, needing no memory.
+struct DateText {
+    char text[64];
+    std::size_t size = 0;
 
-void appendDate(std::string& out, std::string_view format, std::chrono::system_clock::time_point time) {
+    void append(std::size_t count, char c) {
+        for (; count > 0 && size < sizeof text; --count) text[size++] = c;
+    }
+    void appendNumber(long value, int digits) {
+        char number[24];
+        const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+        const auto length = static_cast<std::size_t>(end - number);
+        if (static_cast<int>(length) < digits) append(static_cast<std::size_t>(digits) - length, '0');
+        for (const char* c = number; c != end; ++c) append(1, *c);
+    }
+    std::string_view view() const { return {text, size}; }
+};
+
+DateText dateText(std::string_view format, std::chrono::system_clock::time_point time) {
     const std::tm tm = values::hostLocalTm(std::chrono::system_clock::to_time_t(time));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+    DateText out;
     for (std::size_t i = 0; i < format.size();) {
         std::size_t run = 1;
         while (i + run < format.size() && format[i + run] == format[i]) ++run;
         const char c = format[i];
         switch (c) {
             case 'y':
-                appendNumber(out, tm.tm_year + 1900, static_cast<int>(run));
+                out.appendNumber(tm.tm_year + 1900, static_cast<int>(run));
                 break;
             case 'M':
-                appendNumber(out, tm.tm_mon + 1, static_cast<int>(run));
+                out.appendNumber(tm.tm_mon + 1, static_cast<int>(run));
                 break;
             case 'd':
-                appendNumber(out, tm.tm_mday, static_cast<int>(run));
+                out.appendNumber(tm.tm_mday, static_cast<int>(run));
                 break;
             case 'H':
-                appendNumber(out, tm.tm_hour, static_cast<int>(run));
+                out.appendNumber(tm.tm_hour, static_cast<int>(run));
                 break;
             case 'm':
-                appendNumber(out, tm.tm_min, static_cast<int>(run));
+                out.appendNumber(tm.tm_min, static_cast<int>(run));
                 break;
             case 's':
-                appendNumber(out, tm.tm_sec, static_cast<int>(run));
+                out.appendNumber(tm.tm_sec, static_cast<int>(run));
                 break;
             case 'S':
-                appendNumber(out, ms < 0 ? ms + 1000 : ms, static_cast<int>(run));
+                out.appendNumber(ms < 0 ? ms + 1000 : ms, static_cast<int>(run));
                 break;
             default:
                 out.append(run, c);
         }
         i += run;
     }
+    return out;
+}
+
+void appendDate(std::string& out, std::string_view format, std::chrono::system_clock::time_point time) {
+    out += dateText(format, time).view();
 }
 
 void appendPadded(std::string& out, std::string_view text, int width) {
@@ -291,6 +310,28 @@ std::string PatternLayout::Line::at(std::chrono::system_clock::time_point time) 
     }
     out.append(text, from);
     return out;
+}
+
+PatternLayout::StampedLine PatternLayout::Line::stamped(std::chrono::system_clock::time_point time,
+                                                       const std::function<std::string(std::string_view)>& convert) const {
+    StampedLine line;
+    std::size_t from = 0;
+    for (const auto& [offset, format] : dates) {
+        line.text += convert(std::string_view(text).substr(from, offset - from));
+        const DateText date = dateText(format, time);
+        line.dates.push_back({line.text.size(), date.size, format});
+        line.text += date.view();
+        from = offset;
+    }
+    line.text += convert(std::string_view(text).substr(from));
+    return line;
+}
+
+bool PatternLayout::StampedLine::restamp(std::chrono::system_clock::time_point time) {
+    for (const Date& date : dates)
+        if (dateText(date.format, time).size != date.width) return false;
+    for (const Date& date : dates) text.replace(date.offset, date.width, dateText(date.format, time).view());
+    return true;
 }
 
 void PatternLayout::formatTo(std::string& out, const LogEvent& event,

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,10 +24,29 @@ public:
 
     // An event's line made but for its dates, which are written when the line is: `text` with the
     // date of each of `dates` to go at its offset.
+    struct StampedLine;
     struct Line {
         std::string text;
         std::vector<std::pair<std::size_t, std::string_view>> dates;  // offset in text, date format
         std::string at(std::chrono::system_clock::time_point time) const;
+        // The line with the dates of `time`, its text converted by `convert` as a sink takes it (the
+        // dates, ASCII, are written as they are).
+        StampedLine stamped(std::chrono::system_clock::time_point time,
+                            const std::function<std::string(std::string_view)>& convert) const;
+    };
+    // A line made with the dates of one time, which those of another may replace in place: written
+    // later, it needs no memory.
+    struct StampedLine {
+        struct Date {
+            std::size_t offset;  // in text
+            std::size_t width;
+            std::string_view format;
+        };
+        std::string text;
+        std::vector<Date> dates;
+        // The dates of `time` in place of those there; false, and the text as it was, where one of
+        // them takes another width (a year past 9999).
+        bool restamp(std::chrono::system_clock::time_point time);
     };
     Line formatLine(const LogEvent& event) const;
 
