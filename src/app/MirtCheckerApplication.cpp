@@ -9,8 +9,10 @@
 #include "app/Application.h"
 #include "platform/File.h"
 #include "platform/Process.h"
+#include "platform/Thread.h"
 
 #include <chrono>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,23 @@ std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string
     return *o.input;
 }
 
+// "Ошибка запуска приложения" with its reason, in the log where its settings were read; a start
+// without the memory to log it says so alone.
+void sayTheStartFailed(const std::exception& failure, const std::optional<app::Environment>& environment,
+                       const std::optional<LoggingBootstrap::Result>& bootstrap) {
+    try {
+        if (bootstrap)
+            app::Application::ensureLogging(bootstrap->debugLogs, *environment, log::WindowsConsoleWriter::forProcess());
+    } catch (...) {
+    }
+    try {
+        if (!bootstrap && dynamic_cast<const std::bad_alloc*>(&failure)) platform::endAStartWithoutMemory();
+        kLog.error(failure, "Ошибка запуска приложения");
+    } catch (const std::bad_alloc&) {
+        platform::endAStartWithoutMemory();
+    }
+}
+
 }  // namespace
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
@@ -55,34 +74,56 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
             kInterrupted);
     } catch (const std::system_error& e) {
         noThread = e.code();
+    } catch (const std::bad_alloc&) {
+        platform::endAStartWithoutMemory();
     }
-    const app::Environment environment = app::processEnvironment();
-    const LoggingBootstrap::Result bootstrap = LoggingBootstrap::configure(arguments, environment);
-    int exitCode = 2;
+    // The run here, where the stack limit lets the main thread have what the program gives a thread;
+    // else on a thread of the program's, or, where none can be had, nowhere, saying why.
+    std::optional<std::error_code> noRunThread;
+    const auto run = [&] { runTheApplication(arguments, interruptible, noThread, noRunThread); };
+    if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) run();
     try {
+        noRunThread = platform::runOnAThreadOfItsOwn(run);
+    } catch (const std::bad_alloc&) {
+        platform::endAStartWithoutMemory();
+    }
+    if (noRunThread) run();
+    platform::endProcess(2);  // the run ends the process
+}
+
+void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& arguments, bool interruptible,
+                                               const std::optional<std::error_code>& noThread,
+                                               const std::optional<std::error_code>& noRunThread) {
+    // the thread the lines name "main", wherever it runs
+    (void)log::threadName();
+    std::optional<app::Environment> environment;
+    std::optional<LoggingBootstrap::Result> bootstrap;
+    try {
+        environment.emplace(app::processEnvironment());
+        bootstrap.emplace(LoggingBootstrap::configure(arguments, *environment));
         // a process that cannot start its first thread does not run; where a later one cannot be had,
         // its work is done on the thread that wanted it
         if (noThread)
             throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " +
                                      platform::threadRefusal(*noThread));
-        app::Application application({.arguments = bootstrap.arguments,
-                                      .debugLogs = bootstrap.debugLogs,
-                                      .environment = environment,
+        if (noRunThread)
+            throw std::runtime_error("Стек основного потока меньше " +
+                                     std::to_string(platform::kThreadStackBytes >> 10) +
+                                     " КиБ, а поток с нужным стеком не запустить: " +
+                                     platform::threadRefusal(*noRunThread));
+        app::Application application({.arguments = bootstrap->arguments,
+                                      .debugLogs = bootstrap->debugLogs,
+                                      .environment = *environment,
                                       .console = log::WindowsConsoleWriter::forProcess(),
                                       .startupListener = CliStartupListener::factory(),
-                                      .readAhead = singleInputOf(bootstrap.arguments)});
+                                      .readAhead = singleInputOf(bootstrap->arguments)});
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
-        exitCode = application.run();
-        platform::endProcess(exitCode);
+        platform::endProcess(application.run());
     } catch (const std::exception& e) {
-        try {
-            app::Application::ensureLogging(bootstrap.debugLogs, environment, log::WindowsConsoleWriter::forProcess());
-        } catch (...) {
-        }
-        kLog.error(e, "Ошибка запуска приложения");
+        sayTheStartFailed(e, environment, bootstrap);
     } catch (...) {
-        kLog.error(std::runtime_error("unknown failure"), "Ошибка запуска приложения");
+        sayTheStartFailed(std::runtime_error("unknown failure"), environment, bootstrap);
     }
     platform::endProcess(2);
 }

@@ -1,5 +1,6 @@
 #include "dictionaries/AbstractCacheService.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "log/Logger.h"
@@ -41,6 +42,8 @@ std::shared_ptr<const CacheEntry> AbstractCacheService::getFrom(const MdmGenerat
         auto map = snapshot();
         auto it = map->find(key);
         return it == map->end() ? nullptr : it->second;
+    } catch (const std::bad_alloc&) {
+        throw;  // said where the check ends
     } catch (const std::exception& ex) {
         const std::string type = request.targetMdmClass ? request.targetMdmClass->qualifiedName() : "null";
         kLog.error(ex, "Ошибка при получении кэша по запросу {} для класса {}", request.toString(), type);
@@ -66,6 +69,8 @@ std::optional<std::string> AbstractCacheService::get(std::string_view key, std::
         entry = getFrom(request);
         if (!entry) throw MissingValueError("Кэш по запросу " + request.toString() + " отсутствует");
         member = entry->find(value ? *value : std::string(keyWord(MdmKeyConst::OBJECT)));
+    } catch (const std::bad_alloc&) {
+        throw;  // said where the check ends
     } catch (const std::exception& ex) {
         kLog.error(ex, "Ошибка при получении кэша по запросу {} для класса {}", lookup.toString(),
                    type.qualifiedName());

@@ -126,7 +126,9 @@ private:
         return {{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ЗЛ"}, &V::Person::kClass, {"ДСВ"}};
     }
     static PaymentRecordPaths paymentPaths() {
-        return {{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДСВ"}, &V::Dsv::kClass, {}},
+        // the record's path named: GCC 12 destroys the members of an inner aggregate in braces twice
+        // where a later member's initialisation throws
+        return {BlockPath{{std::string(V::kRootName), "ЕФС-1", "СЗВ", "ДСВ"}, &V::Dsv::kClass, {}},
                 "РеестрДСВ",
                 "ЗЛ",
                 &V::DsvPerson::kClass};

@@ -67,7 +67,13 @@ public:
         auto made = std::make_unique<TaskJob<std::decay_t<F>>>(std::forward<F>(task));
         auto future = made->promise.get_future();
         std::unique_ptr<Job> job = std::move(made);
-        post(job);
+        try {
+            post(job);
+        } catch (...) {
+            // the future first: a promise that outlives its future breaks nothing, which takes memory
+            future = {};
+            throw;
+        }
         return KeptTask<std::invoke_result_t<std::decay_t<F>&>>(std::move(future));
     }
 

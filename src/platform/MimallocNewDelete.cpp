@@ -4,6 +4,8 @@
 // the new-handler where one is set, as the standard's operator new does. On Linux mimalloc also
 // serves malloc, so that what C code allocates comes from the same heaps.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
+#include "platform/Process.h"
+
 #include <mimalloc.h>
 
 #include <cstddef>
@@ -11,28 +13,34 @@
 
 namespace {
 
-void* allocated(std::size_t size) {
+// The memory, or nullptr once the new-handler (where one is set) has found none.
+template <class... Alignment>
+void* tried(std::size_t size, Alignment... alignment) {
     for (;;) {
-        if (void* p = mi_malloc(size)) return p;
+        void* p = nullptr;
+        if constexpr (sizeof...(Alignment) == 0)
+            p = mi_malloc(size);
+        else
+            p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment)...);
+        if (p) return p;
         const std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
-        handler();
-    }
-}
-
-void* allocated(std::size_t size, std::align_val_t alignment) {
-    for (;;) {
-        if (void* p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment))) return p;
-        const std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
+        if (!handler) return nullptr;
         handler();
     }
 }
 
 template <class... Alignment>
+void* allocated(std::size_t size, Alignment... alignment) {
+    if (void* p = tried(size, alignment...)) return p;
+    // before main nothing takes the failure
+    if (!mirt::platform::mainBegun()) mirt::platform::endAStartWithoutMemory();
+    throw std::bad_alloc();
+}
+
+template <class... Alignment>
 void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     try {
-        return allocated(size, alignment...);
+        return tried(size, alignment...);
     } catch (...) {
         return nullptr;
     }

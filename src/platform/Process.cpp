@@ -2,6 +2,7 @@
 #include "platform/Thread.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,8 @@
 namespace mirt::platform {
 
 namespace {
+
+std::atomic<bool> mainHasBegun{false};
 
 // Who ends the process: the run, with its exit code, or the interrupt, with its line and its own,
 // whichever comes first. The handler and endProcess each take their turn in one step.
@@ -259,5 +262,29 @@ unsigned affinityCores() {
 unsigned availableCores() { return std::min(affinityCores(), threadsWithRoom()); }
 
 #endif
+
+void beginMain() { mainHasBegun.store(true, std::memory_order_relaxed); }
+
+bool mainBegun() { return mainHasBegun.load(std::memory_order_relaxed); }
+
+void endAStartWithoutMemory() {
+    std::fflush(stdout);
+#ifdef _WIN32
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0, written = 0;
+    if (::GetConsoleMode(out, &mode)) {
+        static constexpr wchar_t kLine[] = L"Ошибка запуска приложения: недостаточно памяти\r\n";
+        ::WriteConsoleW(out, kLine, static_cast<DWORD>(std::size(kLine) - 1), &written, nullptr);
+    } else {
+        static constexpr char kLine[] = "Ошибка запуска приложения: недостаточно памяти\r\n";
+        ::WriteFile(out, kLine, static_cast<DWORD>(sizeof kLine - 1), &written, nullptr);
+    }
+    ::ExitProcess(2);
+#else
+    static constexpr char kLine[] = "Ошибка запуска приложения: недостаточно памяти\n";
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, kLine, sizeof kLine - 1);
+    ::_exit(2);
+#endif
+}
 
 }  // namespace mirt::platform

@@ -28,6 +28,17 @@ void useBinaryStandardStreams();
 // thing in main, before any thread. Nothing to do on Windows, where such a write only fails.
 void outliveTheConsole();
 
+// Marks that main has begun: called first thing there.
+void beginMain();
+// Whether main has begun.
+bool mainBegun();
+// Ends the process as a start failure for want of memory, without allocating: "Ошибка запуска
+// приложения: недостаточно памяти" on standard output (as UTF-16 on a Windows console), exit code 2.
+// For an allocation that fails before main, in the initialisers of the libraries or of the
+// program's objects, where nothing would take the failure (std::terminate's abort), and for a start
+// that has not even the memory to log its failure.
+[[noreturn]] void endAStartWithoutMemory();
+
 // Calls `interrupted` on a thread of its own when the user interrupts the program (SIGINT: Ctrl+C on
 // a terminal; on Windows the console's Ctrl+C or Ctrl+Break) instead of ending it there, then ends the
 // process with `exitCode`. Another interrupt meanwhile ends it at once with `exitCode`; one that comes

@@ -1,9 +1,14 @@
 #include "platform/Thread.h"
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace mirt::platform {
 
@@ -58,6 +63,27 @@ void Thread::detach() {
     if (const int error = ::pthread_detach(thread_); error != 0)
         throw std::system_error(error, std::generic_category());
     joinable_ = false;
+}
+
+std::optional<std::error_code> runOnAThreadOfItsOwn(const std::function<void()>& body) {
+    Thread thread;
+    try {
+        thread = Thread(body);
+    } catch (const std::system_error& e) {
+        return e.code();
+    }
+    thread.join();
+    return std::nullopt;
+}
+
+std::size_t mainThreadStackLimit() {
+#ifndef _WIN32
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < std::numeric_limits<std::size_t>::max())
+        return static_cast<std::size_t>(limit.rlim_cur);
+#endif
+    return std::numeric_limits<std::size_t>::max();
 }
 
 }  // namespace mirt::platform

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <system_error>
 
 #include <pthread.h>
 
@@ -41,5 +43,14 @@ private:
     pthread_t thread_{};
     bool joinable_ = false;
 };
+
+// Runs `body` on a Thread of its own and waits for its end, so that it takes none of the calling
+// thread's stack, which a stack limit (RLIMIT_STACK) sets for the main thread whatever the program
+// needs. Where the system starts no thread, runs nothing and answers why.
+std::optional<std::error_code> runOnAThreadOfItsOwn(const std::function<void()>& body);
+
+// The stack the main thread may grow to (RLIMIT_STACK), in bytes; the largest size_t where it is
+// unlimited, and on Windows, where the program sets its own.
+std::size_t mainThreadStackLimit();
 
 }  // namespace mirt::platform

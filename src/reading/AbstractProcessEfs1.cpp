@@ -238,6 +238,7 @@ std::int64_t AbstractProcessEfs1::run(const formats::FormatReading& reading, std
             throw values::XsdDocumentException("Документ c process_id=" + processId +
                                                " содержит ошибки в XSD схеме: " + e.what());
         } catch (const std::exception& e) {
+            ::mirt::xml::passOutOfMemory();  // said where the check ends
             log.error(e, "Ошибка ошибка сохранения блока ОСС");
             throw;
         }
@@ -432,6 +433,7 @@ void AbstractProcessEfs1::getAndSaveMetadata(std::string_view document, ReportBu
         try {
             std::rethrow_exception(walked->failure);
         } catch (const XmlDocumentUnmarshalException& e) {
+            ::mirt::xml::passOutOfMemory();  // said where the check ends
             log.error(e, "Ошибка преобразования метаданных документа");
             throw;
         }

@@ -16,7 +16,6 @@
 #include <system_error>
 #include <utility>
 
-#include <simdjson.h>
 
 namespace mirt::reading {
 
@@ -143,9 +142,7 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     if (std::ferror(in.get())) throw platform::IoException(message, "ошибка чтения файла");
     // the vectorised check answers for valid text; the position of a fault comes from the scan
     const std::string_view bytes = file.bytes();
-    if (auto bad =
-            simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos : findInvalidUtf8(bytes);
-        bad != std::string_view::npos)
+    if (auto bad = xml::isUtf8(bytes) ? std::string_view::npos : findInvalidUtf8(bytes); bad != std::string_view::npos)
         throw platform::IoException(message, notUtf8Reason(bytes, bad));
     // bytes of another size than the file had are not known to be the file's at any one time
     if (state && state->size != bytes.size()) state.reset();

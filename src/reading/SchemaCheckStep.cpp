@@ -6,6 +6,7 @@
 #include "log/PatternLayout.h"
 #include "xml/XmlDocumentUnmarshalException.h"
 #include "xml/XmlDocumentValidationException.h"
+#include "xml/OutOfMemory.h"
 #include "xml/XmlInputSafety.h"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
     try {
         validate();
     } catch (const ::mirt::xml::XmlDocumentUnmarshalException& e) {
+        // no memory to read it: said once, by the report's failure
+        ::mirt::xml::passOutOfMemory();
         logParserErrors(processId, e);
         // refused for the input's safety, as every parse of the document refuses it where it reads
         // that far: the failure to read a report, not a report against its schema
@@ -79,6 +82,7 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +
                                                             " содержит ошибки в XSD схеме."));
     } catch (const std::exception& e) {
+        ::mirt::xml::passOutOfMemory();
         logParserErrors(processId, e);
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +
                                                             " содержит ошибки в XSD схеме."));

@@ -146,10 +146,19 @@ bool isEncodingName(std::string_view name) {
     return !name.empty() && letter(name.front()) && std::all_of(name.begin() + 1, name.end(), rest);
 }
 
+namespace {
+// simdjson chooses the processor's instructions at its first use, in functions that cannot throw:
+// where the choice finds no memory, the process ends. Made as the program starts, where such a
+// failure is a start failure that says so (platform::endAStartWithoutMemory).
+[[maybe_unused]] const bool simdjsonChosen = !simdjson::get_active_implementation()->name().empty();
+}  // namespace
+
+bool isUtf8(std::string_view bytes) { return simdjson::validate_utf8(bytes.data(), bytes.size()); }
+
 DocumentReading readingOf(std::string_view document, Utf8Check check) {
     const std::string_view text = withoutBom(document);
     const std::string only = ", а " + std::string(kReadsOnlyUtf8);
-    if (check == Utf8Check::Made && !simdjson::validate_utf8(document.data(), document.size())) {
+    if (check == Utf8Check::Made && !isUtf8(document)) {
         const auto claim = otherEncodingClaimOf(document);
         return {.refusal =
                     "текст документа не в кодировке UTF-8" + (claim ? " (" + *claim + ")" : std::string()) + only};

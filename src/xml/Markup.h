@@ -112,6 +112,9 @@ std::optional<XmlDeclaration> xmlDeclarationOf(std::string_view text);
 // Whether an encoding's name is one the parser reads as UTF-8: "UTF-8" or "UTF8", in any case.
 bool namesUtf8(std::string_view encoding);
 
+// Whether the bytes are UTF-8, by the vectorised check.
+bool isUtf8(std::string_view bytes);
+
 // Whether an encoding's name is spelt as XML allows, so that it may be shown as it is.
 bool isEncodingName(std::string_view name);
 

@@ -1,13 +1,34 @@
 #include "xml/XercesRuntime.h"
 
 #include "values/KeyedHash.h"
+#include "xml/OutOfMemory.h"
 
+#include <xercesc/util/PanicHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace mirt::xml {
+
+namespace {
+
+// Xerces-C's own ends the process (exit -1, "Unknown reason" on standard error) where its start
+// fails, for want of memory above all: this one throws, so that the start fails as a check does.
+// A panic raised while a failure is handled (the start's steps catch theirs) passes that failure
+// on where it is one of memory.
+class ThrowingPanicHandler final : public xercesc::PanicHandler {
+public:
+    void panic(const PanicReasons reason) override {
+        passOutOfMemory();
+        throw std::runtime_error(std::string("Xerces-C: ") + getPanicReasonString(reason));
+    }
+};
+
+}  // namespace
 
 XercesRuntime::XercesRuntime() {
     const values::HashKey& key = values::processHashKey();
@@ -19,7 +40,8 @@ XercesRuntime::XercesRuntime() {
     static std::exception_ptr failed;
     if (failed) std::rethrow_exception(failed);
     try {
-        xercesc::XMLPlatformUtils::Initialize();
+        static ThrowingPanicHandler panicHandler;
+        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, &panicHandler);
     } catch (...) {
         failed = std::current_exception();
         throw;
