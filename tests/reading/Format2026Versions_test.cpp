@@ -8,6 +8,7 @@
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "app/MirtEfs1XmlConfiguration.h"
 #include "support/Files.h"
+#include "support/Format2026Versions.h"
 #include "support/InProcessCheck.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XmlDocumentValidationException.h"
@@ -39,22 +40,8 @@ const Version kVersions[] = {
 
 using mirt::testing::replaceAll;
 
-// Every "КодДолжности" of the report holding the code.
-std::string withPositionCode(std::string report, const std::string& code) {
-    const std::string open = "КодДолжности>";
-    for (auto p = report.find(open); p != std::string::npos; p = report.find(open, p + 1)) {
-        const auto from = p + open.size(), to = report.find('<', from);
-        if (report.compare(to, 2, "</") == 0) report.replace(from, to - from, code);
-    }
-    return report;
-}
-
-// A 2026-01-01 report moved to the version: its document and types namespaces, and its position codes.
 std::string inVersion(const std::string& report, const Version& version) {
-    const std::string date = version.name;
-    std::string out = replaceAll(report, "/ЕФС-1/2026-01-01", "/ЕФС-1/" + date);
-    out = replaceAll(out, "/ВС/ЕФС/2026-01-01", "/ВС/ЕФС/" + date);
-    return withPositionCode(out, version.positionCode);
+    return mirt::testing::inVersion(report, version.name, version.positionCode);
 }
 
 // Empty when the texts are equal, else the first line where they part.
@@ -129,7 +116,7 @@ TEST_F(Format2026Versions, PositionCodeFollowsThePatternOfItsVersion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " \"" + c.code + "\"");
         const Version& version = std::string(c.version) == kVersions[0].name ? kVersions[0] : kVersions[1];
-        EXPECT_EQ(verdict(withPositionCode(inVersion(report, version), c.code), version.format), c.expect);
+        EXPECT_EQ(verdict(mirt::testing::withPositionCode(inVersion(report, version), c.code), version.format), c.expect);
     }
 }
 
