@@ -21,8 +21,9 @@ namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 
 // Throws where the file holds a report: its root element is that of one of the formats
-// (formatOfRoot), looked for as for a protocol; or where it may hold one: it cannot be opened to be
-// read (the user's own file of mode 0200), or its root stands past the look (a long comment before).
+// (formatOfRoot), looked for as for a protocol, past a document type too (its check fails, but the
+// file is the user's); or where it may hold one: it cannot be opened to be read (the user's own file
+// of mode 0200), or its root stands past the look (a long comment before).
 void refuseAReportIn(const fs::path& file) {
     platform::TargetKind kind = platform::TargetKind::MISSING;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(

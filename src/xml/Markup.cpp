@@ -189,8 +189,7 @@ DocumentReading readingOf(std::string_view document, Utf8Check check) {
                            "; если отчёт сохранён в UTF-8, укажите encoding=\"UTF-8\""};
     const MarkupSyntax syntax = syntaxOfDeclaration(declaration);
     const auto pastProlog = markupPastProlog(text, declaration ? declaration->end : 0, syntax);
-    if (pastProlog && pastProlog->kind == MarkupKind::Declaration &&
-        text.substr(pastProlog->body).starts_with("DOCTYPE"))
+    if (pastProlog && isDocumentType(text, *pastProlog))
         return {.refusal = "в документе есть объявление типа документа (<!DOCTYPE …>), которого в отчёте не бывает"};
     return {.reading =
                 MarkupReading{.text = document.size() - text.size(), .syntax = syntax, .pastProlog = pastProlog}};
@@ -225,6 +224,41 @@ Markup markupAt(std::string_view text, std::size_t at) {
 std::size_t pastTag(std::string_view text, std::size_t from, const MarkupSyntax& syntax) {
     TagParts none;
     return readTag(text, from, syntax, none).end;
+}
+
+bool isDocumentType(std::string_view text, const Markup& markup) {
+    return markup.kind == MarkupKind::Declaration && text.substr(markup.body).starts_with("DOCTYPE");
+}
+
+std::size_t pastDocumentType(std::string_view text, const Markup& markup) {
+    bool subset = false;     // within the internal subset
+    bool declaring = false;  // within a declaration of the subset
+    // a literal, comment or instruction without its end ends the walk (npos)
+    for (std::size_t at = markup.body; at < text.size();) {
+        const char c = text[at];
+        if (c == '"' || c == '\'') {
+            at = past(text, at + 1, std::string_view(&text[at], 1));
+        } else if (!subset) {
+            if (c == '>') return at + 1;
+            subset = c == '[';
+            ++at;
+        } else if (declaring) {
+            declaring = c != '>';
+            ++at;
+        } else if (c == '<') {
+            const Markup inner = markupAt(text, at);
+            if (inner.kind == MarkupKind::Comment || inner.kind == MarkupKind::Instruction) {
+                at = past(text, inner.body, inner.kind == MarkupKind::Comment ? "-->" : "?>");
+            } else {
+                declaring = true;
+                at = inner.body;
+            }
+        } else {
+            subset = c != ']';
+            ++at;
+        }
+    }
+    return std::string_view::npos;
 }
 
 std::size_t pastMarkup(std::string_view text, const Markup& markup, const MarkupSyntax& syntax) {

@@ -239,6 +239,15 @@ TagEnd readTag(std::string_view text, std::size_t from, const MarkupSyntax& synt
 // Past the tag whose name begins at `from` (readTag), or npos.
 std::size_t pastTag(std::string_view text, std::size_t from, const MarkupSyntax& syntax);
 
+// Whether the declaration is a document type declaration ("<!DOCTYPE").
+bool isDocumentType(std::string_view text, const Markup& markup);
+
+// Past the '>' that ends the document type declaration at `markup`, read from its bytes alone (no
+// parse reads one): past its quoted literals, and its internal subset with the comments,
+// instructions and quoted literals of its declarations, which may hold '>' and ']'; npos where it
+// does not end in the text. Nothing in it is expanded or fetched.
+std::size_t pastDocumentType(std::string_view text, const Markup& markup);
+
 // Past the markup (npos where it runs to the text's end) as the parser reads it: a comment past
 // its "-->", a CDATA section past its "]]>", an instruction past its "?>", a tag past its end
 // (pastTag); npos for a declaration, past which no parse reads.

@@ -47,6 +47,29 @@ public:
     void fatalError(const xercesc::SAXParseException& e) override { throw e; }
 };
 
+// The document type declaration that the prolog of the bytes holds: where it begins and past its
+// end (pastDocumentType, npos where it does not end in them).
+struct DocumentTypeSpan {
+    std::size_t at, end;
+};
+
+std::optional<DocumentTypeSpan> documentTypeIn(std::string_view bytes) {
+    const auto markup = markupPastProlog(bytes, 0, syntaxOf(bytes));
+    if (!markup || !isDocumentType(bytes, *markup)) return std::nullopt;
+    return DocumentTypeSpan{markup->at, pastDocumentType(bytes, *markup)};
+}
+
+// Past the first start tag of the bytes (pastFirstStartTag), a document type declaration before it
+// passed over; npos where they hold none.
+std::size_t pastRootStartTag(std::string_view bytes) {
+    const MarkupSyntax syntax = syntaxOf(bytes);
+    const auto documentType = documentTypeIn(bytes);
+    if (!documentType) return pastFirstStartTag(bytes, syntax);
+    if (documentType->end == std::string_view::npos) return std::string_view::npos;
+    const auto root = markupPastProlog(bytes, documentType->end, syntax);
+    return root ? pastMarkup(bytes, *root, syntax) : std::string_view::npos;
+}
+
 // The bytes of the open file up to the end of its first start tag as the reader of markup finds
 // it, or its first kRootLookBytes where they hold none, read in stretches that double, so that a
 // file whose root stands near its start costs one small read; and whether the file goes on past
@@ -63,7 +86,7 @@ BytesToTheRoot bytesToTheRoot(std::FILE* file) {
         const std::size_t had = bytes.size(), wanted = std::min(stretch, kRootLookBytes - had);
         bytes.resize(had + wanted);
         bytes.resize(had + std::fread(bytes.data() + had, 1, wanted, file));
-        const std::size_t end = pastFirstStartTag(bytes, syntaxOf(bytes));
+        const std::size_t end = pastRootStartTag(bytes);
         if (end != std::string::npos) {
             bytes.resize(end);
             return read;
@@ -133,6 +156,36 @@ std::optional<RootElement> plainRoot(std::string_view bytes) {
     return RootElement{std::string(tag->name.substr(colon + 1)), std::string(*uri)};
 }
 
+// The root the bytes up to the root's start tag (bytesToTheRoot) hold, as a report parse reads it;
+// `cut`: they are the look's first kRootLookBytes of a file that goes on.
+RootLook rootIn(const std::string& bytes, bool cut) {
+    // what the parse reads is checked as a report's bytes are
+    if (tagBoundsRefusal(bytes)) return {};
+    // a root written plainly, as a protocol's is, is read from its bytes
+    if (auto root = plainRoot(bytes)) return {std::move(root)};
+    startXerces();
+    auto parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    RootHandler handler;
+    return keptOnOutOfMemory(parser, [&]() -> RootLook {
+        try {
+            parseAsReport(*parser, bytes, u"file", &handler, &handler);
+        } catch (const RootSeen&) {
+        } catch (const xercesc::SAXParseException& e) {
+            // bytes cut at the bound with no fault before their end: the root may follow
+            if (!cut) return {};
+            const std::string_view text = std::string_view(bytes).starts_with(kUtf8Bom)
+                                              ? std::string_view(bytes).substr(kUtf8Bom.size())
+                                              : std::string_view(bytes);
+            const auto end = placeInMarkupOf(text, text.size(), syntaxOf(bytes));
+            return {std::nullopt, e.getLineNumber() == end.first && e.getColumnNumber() == end.second};
+        }
+        return {std::move(handler.root)};
+    });
+}
+
 }  // namespace
 
 RootLook lookForRoot(std::FILE* file) {
@@ -141,31 +194,16 @@ RootLook lookForRoot(std::FILE* file) {
         std::string& bytes = read.bytes;
         const bool cut = read.cut;
         if (cut) dropWhatTheCutLeaves(bytes);
-        // what the parse reads is checked as a report's bytes are
-        if (tagBoundsRefusal(bytes)) return {};
-        // a root written plainly, as a protocol's is, is read from its bytes
-        if (auto root = plainRoot(bytes)) return {std::move(root)};
-        startXerces();
-        auto parser = std::make_unique<xercesc::SAX2XMLReaderImpl>(xercesc::XMLPlatformUtils::fgMemoryManager);
-        parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
-        RootHandler handler;
-        return keptOnOutOfMemory(parser, [&]() -> RootLook {
-            try {
-                parseAsReport(*parser, bytes, u"file", &handler, &handler);
-            } catch (const RootSeen&) {
-            } catch (const xercesc::SAXParseException& e) {
-                // bytes cut at the bound with no fault before their end: the root may follow
-                if (!cut) return {};
-                const std::string_view text = std::string_view(bytes).starts_with(kUtf8Bom)
-                                                  ? std::string_view(bytes).substr(kUtf8Bom.size())
-                                                  : std::string_view(bytes);
-                const auto end = placeInMarkupOf(text, text.size(), syntaxOf(bytes));
-                return {std::nullopt, e.getLineNumber() == end.first && e.getColumnNumber() == end.second};
-            }
-            return {std::move(handler.root)};
-        });
+        // a document type, which no parse of a report reads, is passed over as white space: the
+        // root past it is the file's all the same
+        const auto documentType = documentTypeIn(bytes);
+        if (documentType) {
+            if (documentType->end == std::string::npos) return {std::nullopt, cut, true};
+            std::fill(bytes.begin() + documentType->at, bytes.begin() + documentType->end, ' ');
+        }
+        RootLook look = rootIn(bytes, cut);
+        look.pastDocumentType = documentType.has_value();
+        return look;
     } catch (...) {
         // a file that could not be read for want of memory is not known to be no report
         passOutOfMemory();
@@ -178,7 +216,8 @@ std::optional<RootElement> readRootElement(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
         platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW), std::fclose);
     if (!open) return std::nullopt;
-    return lookForRoot(open.get()).root;
+    RootLook look = lookForRoot(open.get());
+    return look.pastDocumentType ? std::nullopt : std::move(look.root);
 }
 
 }  // namespace mirt::xml

@@ -24,18 +24,23 @@ struct RootLook {
     // No root was found, and the file goes on past the kRootLookBytes read, which hold no fault
     // before their end: its root may stand further in.
     bool beyondTheLook = false;
+    // A document type declaration stands before the root, passed over from its bytes: the root is
+    // the file's, though a parse of the file, which refuses one, reads none.
+    bool pastDocumentType = false;
 };
 
 // Reads an open file from where it stands up to the start tag of its root element, as the input
 // of every report parse reads it (its gate, bounds and settings), and answers that element; what
 // follows the start tag is not read. A root written plainly (plainRootTag) is read from its bytes,
-// any other by a parser. No root where the file cannot be read, is no well-formed XML up to there,
-// has no start tag in its first kRootLookBytes or is refused as a report would be. Throws
+// any other by a parser. A document type declaration before it is passed over from its bytes, never
+// parsed, and said (pastDocumentType). No root where the file cannot be read, is no well-formed XML up
+// to there, has no start tag in its first kRootLookBytes or is refused as a report would be. Throws
 // std::bad_alloc where memory runs out.
 RootLook lookForRoot(std::FILE* file);
 
-// The root lookForRoot finds in the file at the path; absent too where it cannot be opened or is no
-// regular file (a pipe, a device: never waited on).
+// The root lookForRoot finds in the file at the path, as a parse of it reads it: none past a
+// document type; absent too where it cannot be opened or is no regular file (a pipe, a device:
+// never waited on).
 std::optional<RootElement> readRootElement(const std::filesystem::path& file);
 
 }  // namespace mirt::xml

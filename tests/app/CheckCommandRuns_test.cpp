@@ -34,6 +34,7 @@ using mirt::app::CheckCommand;
 using mirt::app::pathFromText;
 using mirt::app::pathText;
 using mirt::log::Level;
+using mirt::testing::afterADocumentType;
 using mirt::testing::CheckHarness;
 using mirt::testing::kHoldsAReport;
 using mirt::testing::kRootPastTheLook;
@@ -117,8 +118,9 @@ TEST(CheckCommandSingle, ExistingProtocolIsReplacedAndNoTemporaryLeft) {
 // A protocol never replaces a report: a single check whose protocol file holds a report of one of
 // the formats (its root, looked for as for an old protocol) fails and leaves it as it was, from
 // --out or from the prompt, at a path the user named or the program made; so does one whose root
-// stands past the look, well-formed up to there, which may be a report. Any other file there is
-// replaced: an earlier protocol, an empty file made by mktemp, a file of no XML.
+// stands past the look, well-formed up to there, which may be a report, and one whose report follows
+// a document type (its check would fail, the file is the user's). Any other file there is replaced:
+// an earlier protocol, after a document type too, an empty file made by mktemp, a file of no XML.
 TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
     const std::string base = MIRT_NS_BASE;
     const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
@@ -193,6 +195,43 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
          std::string(mirt::xml::kRootLookBytes + 1, 'n'),
          false},
         {"--out naming more than a megabyte of no text", {"--out", "other.xml"}, "", "other.xml", binary, false},
+        {"--out naming a report after a document type",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         afterADocumentType(report),
+         true},
+        {"a report after a document type with an internal subset beside the input",
+         {},
+         "",
+         "УПП_x.xml",
+         afterADocumentType(report, true),
+         true},
+        {"a report after a document type in the folder --out names",
+         {"--out", "out/"},
+         "",
+         "out/УПП_x.xml",
+         afterADocumentType(report),
+         true},
+        {"a report after a document type typed at the prompt",
+         {},
+         "other.xml",
+         "other.xml",
+         afterADocumentType(report, true),
+         true},
+        {"--out naming a report after a document type whose subset runs past the first megabyte",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         "<!DOCTYPE x [<!--" + std::string(mirt::xml::kRootLookBytes, 'c') + "-->]>" + report,
+         true,
+         kRootPastTheLook},
+        {"--out naming an earlier protocol after a document type",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         afterADocumentType(protocol, true),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -549,8 +588,9 @@ TEST(CheckCommandBatch, AProtocolNeverReplacesAnInputOfTheRun) {
 }
 
 // Re-checking a folder: the protocol of "a.xml" replaces "УПП_a.xml" when that input of the run
-// is an earlier protocol (its root element and namespace say so), never when it is a report; the
-// file at that path is checked as an input all the same, once the protocol is in its place.
+// is an earlier protocol (its root element and namespace say so), never when it is a report, nor a
+// file of a protocol's root after a document type, which no protocol holds; the file at that path is
+// checked as an input all the same, once the protocol is in its place.
 TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
     const std::string base = MIRT_NS_BASE;
     const struct {
@@ -569,6 +609,8 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
         {"not well-formed before its root", "<!-- <ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>", false},
         {"a protocol whose root stands past the first megabyte",
          pastTheLook("<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>"), false},
+        {"a protocol after a document type, which no protocol holds",
+         afterADocumentType("<ЭДКДЛ xmlns=\"" + base + "/УПП/2023-01-10\"/>"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -591,10 +633,10 @@ TEST(CheckCommandBatch, AnEarlierProtocolAmongTheInputsIsReplacedAReportNever) {
     }
 }
 
-// A report that lies at a protocol path of the output folder is kept as a single check keeps it: that
-// report's check fails in the same words, the run goes on; whether it comes first or is read while the
-// protocol before it is written. An earlier protocol there is replaced, and so is a link to a report,
-// which is never followed.
+// A report that lies at a protocol path of the output folder is kept as a single check keeps it, after
+// a document type too: that report's check fails in the same words, the run goes on; whether it comes
+// first or is read while the protocol before it is written. An earlier protocol there is replaced, as
+// in a single check, and so is a link to a report, which is never followed.
 TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
     const std::string base = MIRT_NS_BASE;
     const std::string report = "<ЭДКДЛ xmlns=\"" + base + "/ЕФС-1/2026-01-01\"/>";
@@ -617,6 +659,10 @@ TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
         {"an earlier protocol whose root stands past the first megabyte, read while the protocol before it is "
          "written",
          "b.xml", pastTheLook(protocol), false, true, kRootPastTheLook},
+        {"a report after a document type", "a.xml", afterADocumentType(report), false, true},
+        {"a report after a document type with an internal subset, read while the protocol before it is written",
+         "b.xml", afterADocumentType(report, true), false, true},
+        {"an earlier protocol after a document type", "b.xml", afterADocumentType(protocol), false, false},
     };
 #ifndef _WIN32
     cases.push_back({"a link to a report", "b.xml", report, true, false});

@@ -23,6 +23,20 @@ inline std::string pastTheLook(const std::string& document) {
     return "<!--" + std::string(xml::kRootLookBytes + 100 - 7, 'c') + "-->" + document;
 }
 
+// The document after an XML declaration and a document type declaration, which no report holds:
+// bare, or with an internal subset of some 2 KB whose literals, comments and instructions hold '>'
+// and ']'.
+inline std::string afterADocumentType(const std::string& document, bool subset = false) {
+    std::string declaration = "<!DOCTYPE x";
+    if (subset) {
+        declaration += " SYSTEM 'x>.dtd' [\n";
+        while (declaration.size() < 2048)
+            declaration += "  <!ENTITY e \"]>\"><!ATTLIST x a CDATA '>'><!-- ]> --><?pi ]>?>\n";
+        declaration += "]";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + declaration + ">\n" + document;
+}
+
 // The run refused the check of `input` once, with the line that the protocol path `target` holds a
 // file it does not replace for `reason`, and no other line says that reason.
 inline bool refusedOnceAt(const CommandRun& run, const std::filesystem::path& input,

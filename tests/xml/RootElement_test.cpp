@@ -197,7 +197,8 @@ TEST(RootElement, ReadUpToTheRootStartTag) {
 // A file whose first kRootLookBytes hold no root's start tag may hold one further in where those
 // bytes are well-formed as far as they go and the file goes on: the look says so, wherever the
 // bound cuts them. Where the bytes hold a fault, are refused as a report's would be or are all the
-// file, it does not.
+// file, it does not. A document type declaration is passed over from its bytes, whatever its
+// literals, comments and instructions hold, and said: the root past it is found, within the bound.
 TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
     xml_test::ensureXerces();
     mirt::testing::TempDir dir("root-look");
@@ -217,6 +218,7 @@ TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
         std::string bytes;
         bool beyond;
         std::optional<RootElement> root = std::nullopt;
+        bool documentType = false;
     } cases[] = {
         {"a comment that runs past the look", "<!--" + c + "--><r/>", true},
         {"a comment after a byte order mark and a declaration",
@@ -245,6 +247,17 @@ TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
         {"an instruction that runs past the look", "<?pi " + c + "?><r/>", true},
         {"a comment that ends the file at the look's end", "<!--" + c.substr(0, n - 7) + "-->", false},
         {"a comment cut short at the look's end", "<!--" + c.substr(0, n - 4), false},
+        {"a root after a document type", "<?xml version='1.0'?>\n<!DOCTYPE r>\n<r xmlns='urn:r'/>", false,
+         RootElement{"r", "urn:r"}, true},
+        {"a root after a document type whose literals, comments and instructions hold '>' and ']'",
+         "<!DOCTYPE r PUBLIC '>]' \"a>\" [\n<!ENTITY e \"]>\"><!ATTLIST r a CDATA '>'><!-- ]> ' --><?pi ]> \"?> %p;\n]>"
+         "<!-- c --><p:r xmlns:p='urn:p'>",
+         false, RootElement{"r", "urn:p"}, true},
+        {"a document type's subset that runs past the look", "<!DOCTYPE r [<!--" + c + "-->]><r/>", true, std::nullopt,
+         true},
+        {"a root past the look after a document type", "<!DOCTYPE r><!--" + c + "--><r/>", true, std::nullopt, true},
+        {"a document type that the file ends within", "<!DOCTYPE r [<!ENTITY e 'x'>", false, std::nullopt, true},
+        {"a document type before the declaration", "<!DOCTYPE r><?xml version='1.0'?><r/>", false, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +270,7 @@ TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
         const auto look = mirt::xml::lookForRoot(file.get());
         EXPECT_EQ(look.root, c.root);
         EXPECT_EQ(look.beyondTheLook, c.beyond);
+        EXPECT_EQ(look.pastDocumentType, c.documentType);
     }
 }
 
