@@ -184,11 +184,12 @@ TEST(HashKey, NothingTheCheckerWritesDependsOnIt) {
 }
 
 // Reports of registries whose numbers are mistyped (a letter O for a zero, a blank inside a
-// number), one of them before two registries of one number and one payment order: the log names
-// every error, with its line, under every key and on one core or all; the schema check never ends
-// at another registry's line ("invalid character encountered": the unique constraint over the
-// registries once compared a mistyped number that met another in its table, by the key), and a
-// mistyped number leaves out of that constraint its own registry alone.
+// number, an element inside one), one of them before two registries of one number and one payment
+// order: the log names every error, with its line, under every key and on one core or all; the
+// schema check never ends at another registry's line ("invalid character encountered": the unique
+// constraint over the registries once compared a mistyped number that met another in its table, by
+// the key), and a mistyped number leaves out of that constraint its own registry alone (a number
+// with an element in it is no duplicate of one that its text after the element reads as).
 TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
     using mirt::log::utf8ToWindows1251;
     TempDir dir("registries");
@@ -216,6 +217,11 @@ TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
          {{"1O", 200}, {"7", 201}, {"7", 201}},
          2,
          {"value '1O' does not match regular expression facet",
+          "element 'СЗВ' declares duplicate identity constraint unique values"}},
+        {"a number with an element in it, beside the number of its last text, then one registry twice",
+         {{"1", 200}, {"2<x/>1", 200}, {"3", 201}, {"3", 201}},
+         2,
+         {"element 'НомерРеестра' is of simple type and cannot have elements in its content",
           "element 'СЗВ' declares duplicate identity constraint unique values"}},
     };
     const char* keys[] = {"00000000000000000000000000000001", "0123456789abcdef0123456789abcdef",

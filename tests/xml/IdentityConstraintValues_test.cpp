@@ -46,7 +46,8 @@ using mirt::app::ResourceAccessXmlValidationService;
 // In the documents, the row's attribute is declared on the entry, or, where `wildcard` names how,
 // globally, taken through the entry's wildcard (a value compared as its text there: its groups are
 // of one text each); `fixed` is the attribute's fixed value, `other` an undeclared attribute of the
-// value's element and of its entry.
+// value's element and of its entry, `outer` an attribute of the element holding the entries (which
+// declares the entries' attributes), checked before theirs with no element ended between.
 struct TypeRow {
     const char* name;  // of its element in the documents
     const char* type;
@@ -58,6 +59,7 @@ struct TypeRow {
     const char* wildcard = nullptr;  // processContents: strict, lax
     const char* fixed = nullptr;
     const char* other = nullptr;
+    const char* outer = nullptr;
 };
 
 const std::vector<TypeRow>& rows() {
@@ -180,6 +182,12 @@ const std::vector<TypeRow>& rows() {
          .groups = {{"1", "1.0"}, {"2"}, {"3"}},
          .invalid = {"1O"},
          .other = "x=\"1\""},
+        // values checked after an attribute that failed its type
+        {.name = "afterInvalid",
+         .type = "xs:decimal",
+         .groups = {{"1", "1.0"}, {"2"}},
+         .invalid = {"1O"},
+         .outer = "decimal=\"x\""},
         // attributes taken through a wildcard, and names (a constraint takes a QName as {namespace}name)
         {.name = "strict",
          .type = "xs:decimal",
@@ -200,8 +208,9 @@ const std::string kName = "schema/xsd/t/identity/Values.xsd";
 
 // The schema of the rows' types, and of documents whose three constraints take a row's values: the
 // elements of `unique` as children and as attributes, those of `key`, and references to them from
-// `keyref`. The entries are `e`, whose wildcard is lax, and `s`, whose wildcard is strict. Without
-// its constraints where `constraints` is false.
+// `keyref`. The entries are `e`, whose wildcard is lax, and `s`, whose wildcard is strict; the
+// elements holding them declare the attributes of `e`. Without its constraints where `constraints`
+// is false.
 std::string schemaOf(bool constraints) {
     std::string elements, attributes, global;
     for (const TypeRow& row : rows()) {
@@ -216,11 +225,11 @@ std::string schemaOf(bool constraints) {
                declared + "<xs:anyAttribute namespace=\"##targetNamespace\" processContents=\"" + wildcard +
                "\"/></xs:complexType></xs:element>";
     };
-    const std::string entries = "<xs:complexType><xs:sequence>" + entry("e", attributes, "lax") +
-                                entry("s", "", "strict") +
-                                "<xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
-                                "<xs:complexType><xs:choice>" +
-                                elements + "</xs:choice></xs:complexType></xs:element></xs:sequence></xs:complexType>";
+    const std::string entries =
+        "<xs:complexType><xs:sequence>" + entry("e", attributes, "lax") + entry("s", "", "strict") +
+        "<xs:element name=\"ref\" minOccurs=\"0\" maxOccurs=\"unbounded\">"
+        "<xs:complexType><xs:choice>" +
+        elements + "</xs:choice></xs:complexType></xs:element></xs:sequence>" + attributes + "</xs:complexType>";
     const auto constraint = [&](const std::string& text) { return constraints ? text : std::string(); };
     return R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:i" xmlns:i="urn:i" elementFormDefault="qualified">
   <xs:simpleType name="smallInt"><xs:restriction base="xs:int"><xs:maxInclusive value="10"/></xs:restriction></xs:simpleType>
@@ -268,6 +277,7 @@ std::string escaped(const std::string& text) {
 // `keyref` the first as the key and the second as the reference.
 std::string documentOf(const TypeRow& row, const std::string& a, const std::string& b) {
     const std::string n = row.name, other = row.other ? " " + std::string(row.other) : "";
+    const std::string outer = row.outer ? " " + std::string(row.outer) : "";
     const auto value = [&](const std::string& v) { return "<" + n + other + ">" + escaped(v) + "</" + n + ">"; };
     const auto entry = [&](const std::string& v, bool attribute) {
         const std::string e = attribute && row.wildcard && std::string_view(row.wildcard) == "strict" ? "s" : "e";
@@ -275,9 +285,9 @@ std::string documentOf(const TypeRow& row, const std::string& a, const std::stri
         return "<" + e + (attribute ? " " + name + "=\"" + escaped(v) + "\"" : std::string()) + other + ">" + value(v) +
                "</" + e + ">";
     };
-    return "<r xmlns=\"urn:i\" xmlns:i=\"urn:i\"><unique>" + entry(a, true) + entry(b, true) + "</unique><key>" +
-           entry(a, false) + entry(b, false) + "</key><keyref>" + entry(a, false) + "<ref>" + value(b) +
-           "</ref></keyref></r>";
+    return "<r xmlns=\"urn:i\" xmlns:i=\"urn:i\"><unique" + outer + ">" + entry(a, true) + entry(b, true) +
+           "</unique><key" + outer + ">" + entry(a, false) + entry(b, false) + "</key><keyref" + outer + ">" +
+           entry(a, false) + "<ref>" + value(b) + "</ref></keyref></r>";
 }
 
 std::size_t countOf(const std::string& text, const std::string& what) {
