@@ -51,21 +51,15 @@ constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
 // the 255 a file system allows.
 constexpr std::size_t kNamePart = 64;
 
-// The length of the target name's part in its temporary's name, cut before a character: never
-// inside a UTF-8 sequence (bytes that are no UTF-8 are cut where they are), on Windows never
-// between the units of a surrogate pair.
+// The length of the target name's part in its temporary's name, cut before a character
+// (values::cutBeforeCharacter): on Windows of UTF-16 units.
 std::size_t namePartLength(const fs::path::string_type& name) {
     if (name.size() <= kNamePart) return name.size();
 #ifdef _WIN32
-    const auto high = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
-    const auto low = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
-    return low(name[kNamePart]) && high(name[kNamePart - 1]) ? kNamePart - 1 : kNamePart;
+    return values::cutBeforeCharacter(std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()),
+                                      kNamePart);
 #else
-    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
-    // a sequence is at most 4 bytes: its lead at most 3 before
-    for (std::size_t back = 0; back <= 3; ++back)
-        if (!continuation(kNamePart - back)) return kNamePart - back;
-    return kNamePart;
+    return values::cutBeforeCharacter(name, kNamePart);
 #endif
 }
 
