@@ -139,7 +139,9 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 bool truncateOpenFile(std::FILE* file);
 // Appends `bytes` to an open file opened to append, whole or not at all: where the system takes only
 // a part of them (a full disk, the file-size limit) the file is cut back to where it ended. Answers
-// 0, or the errno of the failure.
+// 0, or the errno of the failure. Safe only under the log's lock, which every writer of the log
+// holds around its appends: the cut back would also take what another writer appended since the
+// file's end was read.
 int appendWhole(std::FILE* file, std::string_view bytes);
 
 // Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
