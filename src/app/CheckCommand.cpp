@@ -3,6 +3,8 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "platform/File.h"
+#include "platform/FailureReason.h"
+#include "platform/FolderListing.h"
 #include "platform/Process.h"
 #include "values/Utf16.h"
 #include "values/AsciiCase.h"

@@ -4,6 +4,8 @@
 #include "app/CheckCommand.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
