@@ -3,6 +3,8 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "platform/File.h"
+#include "platform/FailureReason.h"
+#include "platform/FolderListing.h"
 #include "platform/Process.h"
 #include "values/Utf16.h"
 #include "values/AsciiCase.h"
@@ -140,7 +142,7 @@ constexpr std::size_t kLongestPath = 32767 * 3;  // UTF-16 units of an extended-
 #else
 constexpr std::size_t kLongestPath = PATH_MAX - 1;
 #endif
-// How much of a refused line its message shows.
+// At most how many bytes of a refused line its message shows.
 constexpr std::size_t kShownStart = 64;
 
 // The next typed line; one longer than any path is refused as it is read, without being kept:
@@ -158,8 +160,7 @@ std::string readTypedLine(std::istream& input) {
     }
     line.resize(std::min(stored, line.size()));
     if (line.size() <= kLongestPath) return line;
-    std::size_t shown = kShownStart;
-    while (shown > 0 && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80) --shown;
+    const std::size_t shown = values::cutBeforeCharacter(line, kShownStart);
     throw std::invalid_argument("Путь к файлу длиннее " + std::to_string(kLongestPath) +
                                 " байт: " + values::escapeControlCharacters(line.substr(0, shown)) + "...");
 }

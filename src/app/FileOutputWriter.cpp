@@ -1,6 +1,8 @@
 #include "app/FileOutputWriter.h"
 
 #include "platform/File.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
 
 #include <chrono>
 #include <stdexcept>

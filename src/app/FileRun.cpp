@@ -2,6 +2,8 @@
 
 #include "log/Logger.h"
 #include "platform/File.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
 #include "app/PathText.h"
 #include "formats/DocumentFormat.h"
 #include "xml/RootElement.h"

@@ -4,6 +4,8 @@
 #include "app/CheckCommand.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
@@ -93,8 +95,13 @@ FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, std::op
       inputDirectory_(std::move(inputDirectory)),
       target_(outputDirectory ? std::move(*outputDirectory) : inputDirectory_) {}
 
+std::optional<FolderRun::Key> FolderRun::keyOf(const std::optional<platform::FileIdentity>& id) {
+    if (!id || id->index == 0) return std::nullopt;
+    return Key{id->device, id->index};
+}
+
 void FolderRun::remember(Identities& identities, const std::optional<platform::FileIdentity>& id) {
-    if (id && id->index != 0) identities.emplace(id->device, id->index);
+    if (const auto key = keyOf(id)) identities.insert(*key);
 }
 
 bool FolderRun::isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
@@ -185,7 +192,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run) {
     if (endFile(useCase_, file, run, &failure) == 0) {
         ++succeeded_;
         const auto id = platform::fileIdentity(CheckCommand::resolveOutputPath(file, target_), AtLink::REFUSE);
-        if (id && id->index != 0) written_.insert_or_assign({id->device, id->index}, at);
+        if (const auto key = keyOf(id)) written_.insert_or_assign(*key, at);
         return std::nullopt;
     }
     ++failed_;

@@ -32,11 +32,13 @@ public:
     int run();
 
 private:
-    // Files by their identity (device, index): a path names one of them when its identity is there.
-    using Identities = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+    // A file's identity as the run keeps it: device, index.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    // Files by their identity: a path names one of them when its identity is there.
+    using Identities = std::set<Key>;
     // The protocols the run wrote, by the identity found at the path of each once it was in place
-    // (index 0 kept out, as by remember): the report whose protocol it is.
-    using Written = std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t>;
+    // (as keyOf has it): the report whose protocol it is.
+    using Written = std::map<Key, std::size_t>;
     // What the protocol file of a report is: its path, or the message of its refusal.
     using OutputOutcome = std::variant<std::filesystem::path, std::string>;
     // A report whose protocol is being written, and the file at its protocol's path as the write began:
@@ -48,8 +50,10 @@ private:
         bool replacedHasOtherNames;
     };
 
-    // Keeps a file; one on a file system that numbers no files (index 0) tells nothing: every file
-    // there has that number.
+    // The key a file is kept by; none for one on a file system that numbers no files (index 0),
+    // which tells nothing: every file there has that number.
+    static std::optional<Key> keyOf(const std::optional<platform::FileIdentity>& id);
+    // Keeps a file by its key.
     static void remember(Identities& identities, const std::optional<platform::FileIdentity>& id);
     static bool isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id);
 

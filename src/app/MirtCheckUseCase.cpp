@@ -5,7 +5,7 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "app/PathText.h"
-#include "platform/File.h"
+#include "platform/AtomicWrite.h"
 #include "protocol/ValidationErrorBuilderUtils.h"
 #include "xml/OutOfMemory.h"
 

@@ -7,7 +7,7 @@
 #include "app/CheckCommand.h"
 #include "log/WindowsConsoleWriter.h"
 #include "app/Application.h"
-#include "platform/File.h"
+#include "platform/AtomicWrite.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
 

@@ -1,7 +1,7 @@
 #include "log/PatternLayout.h"
 
 #include "values/HeldCause.h"
-#include "platform/File.h"
+#include "platform/FailureReason.h"
 #include "platform/IoException.h"
 #include "log/LoggerNameAbbreviator.h"
 #include "values/ControlCharacters.h"

@@ -2,6 +2,7 @@
 
 #include "log/PatternLayout.h"
 #include "platform/File.h"
+#include "platform/FailureReason.h"
 #include "platform/Process.h"
 #include "values/HostZone.h"
 

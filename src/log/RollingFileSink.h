@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/FileLock.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace mirt::platform {
 
@@ -61,41 +58,9 @@ enum class OpenMode { READ, APPEND };
 // (errno says why).
 std::FILE* openRegularFile(const std::filesystem::path& path, OpenMode mode, AtLink link, TargetKind* kind = nullptr);
 
-// How a path failed to serve as a file.
-enum class FileUse { READ, WRITE, LIST };
-
-// Why a file could not be read (READ), written (WRITE) or a folder listed (LIST), in the language
-// of the program's messages: a path that names a folder or a device where a file should be (see
-// openRegularFile's `kind`), or the error the system gave (an errno, or on Windows also a system
-// error; one that no file operation gives is named with its errno name or code).
-std::string failureReason(TargetKind kind, FileUse use);
-std::string failureReason(const std::error_code& error, FileUse use);
-
-// The errno a failure of a file operation stands for (on Windows also that of a system error), 0
-// for one that stands for none.
-int errnoOf(const std::error_code& error);
-
 // Creates the folder and the folders above it that are missing (on Windows for a path of any length
 // the system takes). Throws std::system_error.
 void createDirectories(const std::filesystem::path& folder);
-
-// An entry of a folder, and what it names, links followed (MISSING for a link that leads nowhere).
-struct FolderEntry {
-    std::filesystem::path path;
-    TargetKind kind = TargetKind::MISSING;
-};
-
-// The entries directly in the folder whose file names `wanted` keeps, each with what it names (on
-// Windows for a path of any length the system takes). Throws std::filesystem::filesystem_error when
-// the folder cannot be opened or read to its end, or when an entry of it cannot be looked at (a
-// folder whose names may be read but not searched): a folder never passes for an empty one.
-std::vector<FolderEntry> listFolder(const std::filesystem::path& folder,
-                                    const std::function<bool(const std::filesystem::path& name)>& wanted);
-
-// Creates a file of one byte in the folder and removes it again, as a protocol write would begin
-// (on Linux the file has no name): throws std::system_error when no file can be created or written
-// there (no permission to write, a read-only or a full disk).
-void probeFolderWrite(const std::filesystem::path& folder);
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most (on Windows its access list,
@@ -139,81 +104,9 @@ bool seekOpenFile(std::FILE* file, std::uint64_t offset);
 bool truncateOpenFile(std::FILE* file);
 // Appends `bytes` to an open file opened to append, whole or not at all: where the system takes only
 // a part of them (a full disk, the file-size limit) the file is cut back to where it ended. Answers
-// 0, or the errno of the failure.
+// 0, or the errno of the failure. Safe only under the log's lock, which every writer of the log
+// holds around its appends: the cut back would also take what another writer appended since the
+// file's end was read.
 int appendWhole(std::FILE* file, std::string_view bytes);
-
-// Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
-// a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
-// target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
-// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" (of a
-// long target name only its first part, so that the target's may be as long as a name can be) and
-// locked (or held open without delete sharing) while written. Throws std::system_error.
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
-
-// Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.
-// Throws std::system_error.
-void writeFileDirectly(const std::filesystem::path& target, std::string_view bytes);
-
-// Whether a file name is that of a temporary file of writeFileAtomically.
-bool isAtomicWriteTemporary(std::string_view fileName);
-
-// Removes the temporary files of writeFileAtomically in the folder (regular files only, links not
-// followed) whose writer is gone (no longer locked or open) and that were last written at least
-// `minimumAge` ago; answers how many. Throws std::filesystem::filesystem_error, as listFolder does,
-// when the folder cannot be listed.
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
-
-// Ends the writes of writeFileAtomically in this process for good, for a process about to end (a
-// run cut short): the named temporary files of the writes in progress are removed (on Windows one
-// still open as the process ends), and a write that would name a file or put it in place from now
-// on waits for the end of the process. Called once.
-void abandonAtomicWrites();
-
-// While one lives, the files writeFileAtomically puts in place on its thread are said in the log
-// by its caller before it ends: from the moment such a file may be in place to the token's end its
-// lines are owed, and awaitWritesSaid waits for them. A write whose temporary file abandonAtomicWrites
-// removed never comes to its place and owes nothing.
-class WritesSaid {
-public:
-    WritesSaid();
-    ~WritesSaid();
-    WritesSaid(const WritesSaid&) = delete;
-    WritesSaid& operator=(const WritesSaid&) = delete;
-
-private:
-    friend struct WritesSaidAccess;
-    WritesSaid* outer_;
-    std::size_t owed_ = 0;  // files in place, or that may be, not yet said
-};
-
-// After abandonAtomicWrites: waits until every file put in place has been said, `atMost` at most
-// (a caller stuck in its log is not waited for longer).
-void awaitWritesSaid(std::chrono::milliseconds atMost);
-
-// An exclusive lock between processes, held on a lock file (created when missing). Only a
-// regular file is opened: a link, a pipe or a device is never waited on, and where nothing is
-// opened valid() is false and error() holds the errno of the open.
-class FileLock {
-public:
-    explicit FileLock(const std::filesystem::path& lockFile);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    bool valid() const;
-    int error() const;
-    // How many names the lock file has (hard links), as the file system has it now.
-    std::optional<std::uint64_t> links() const;
-    // Takes the lock, waiting at most `wait` for another holder to let it go; false when it is not
-    // held then (or the lock is not valid).
-    bool lock(std::chrono::milliseconds wait);
-    void unlock();
-
-private:
-    bool tryLock();
-
-    std::intptr_t handle_;
-    int error_ = 0;
-};
 
 }  // namespace mirt::platform

@@ -27,14 +27,8 @@ std::streamsize Utf16OutputBuffer::xsputn(const char* s, std::streamsize n) {
 }
 
 int Utf16OutputBuffer::sync() {
-    std::size_t end = pending_.size();
-    std::size_t lead = end;
-    while (lead > 0 && end - lead < 3 && (static_cast<unsigned char>(pending_[lead - 1]) & 0xC0) == 0x80) --lead;
-    if (lead > 0) {
-        const auto b = static_cast<unsigned char>(pending_[lead - 1]);
-        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (end - (lead - 1) < length) end = lead - 1;
-    }
+    // a character the flush cuts short waits for the rest of its bytes
+    const std::size_t end = values::cutBeforeCharacter(pending_, pending_.size());
     if (end == 0) return 0;
     write_(values::utf8ToUtf16(std::string_view(pending_).substr(0, end)));
     pending_.erase(0, end);

@@ -2,6 +2,7 @@
 
 #include "platform/IoException.h"
 #include "platform/File.h"
+#include "platform/FailureReason.h"
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 

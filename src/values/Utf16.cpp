@@ -1,5 +1,6 @@
 #include "values/Utf16.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -178,6 +179,27 @@ std::string validUtf8(std::string_view in) {
         valid = ++i;
     }
     return out.append(in, valid);
+}
+
+std::size_t cutBeforeCharacter(std::string_view utf8, std::size_t atMost) {
+    const std::size_t cut = std::min(atMost, utf8.size());
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80; };
+    // a sequence is at most 4 bytes: its lead at most 3 before the cut
+    std::size_t lead = cut;
+    while (lead > 0 && cut - lead < 3 && continuation(lead - 1)) --lead;
+    if (lead == 0) return cut;
+    const auto c = static_cast<unsigned char>(utf8[--lead]);
+    const std::size_t end = lead + (c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1);
+    if (end <= cut) return cut;
+    for (std::size_t at = cut; at < std::min(end, utf8.size()); ++at)
+        if (!continuation(at)) return cut;
+    return lead;
+}
+
+std::size_t cutBeforeCharacter(std::u16string_view units, std::size_t atMost) {
+    const std::size_t cut = std::min(atMost, units.size());
+    if (cut == 0 || !isHighSurrogate(units[cut - 1])) return cut;
+    return cut == units.size() || isLowSurrogate(units[cut]) ? cut - 1 : cut;
 }
 
 namespace {

@@ -39,6 +39,15 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 // trip through UTF-16 gives).
 std::string validUtf8(std::string_view utf8);
 
+// Where a text cut after at most `atMost` bytes ends: before a character, never inside a UTF-8
+// sequence (a lead byte and the continuation bytes its length asks for); bytes that are no UTF-8 are
+// cut where they fall. The bytes past the cut that the text holds tell whether a sequence goes on
+// across it; where it holds none, one that the cut leaves short is taken to go on (the text is what
+// there is so far) and left out.
+std::size_t cutBeforeCharacter(std::string_view utf8, std::size_t atMost);
+// The same of UTF-16 code units: never between the two units of a surrogate pair.
+std::size_t cutBeforeCharacter(std::u16string_view units, std::size_t atMost);
+
 // Valid UTF-8 as UTF-16LE bytes, from the start of `utf8` for as long as whole characters fit
 // into `out` (one or two code units each): the bytes written; `consumed` gets the bytes read.
 // Nothing is checked: the text must be valid UTF-8.

@@ -1,6 +1,7 @@
 #include "xml/RootElement.h"
 
 #include "platform/File.h"
+#include "values/Utf16.h"
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 #include "xml/MarkupBounds.h"
@@ -100,14 +101,7 @@ BytesToTheRoot bytesToTheRoot(std::FILE* file) {
 // The bytes cut at the look's bound without what the cut leaves unreadable at their end: a
 // character of UTF-8 cut short, "<!" or "<!-" (the parse tells those at their '!', not at the end).
 void dropWhatTheCutLeaves(std::string& bytes) {
-    std::string_view kept = bytes;
-    std::size_t lead = kept.size();
-    while (lead > 0 && kept.size() - lead < 4 && (static_cast<unsigned char>(kept[lead - 1]) & 0xC0) == 0x80) --lead;
-    if (lead > 0) {
-        const auto c = static_cast<unsigned char>(kept[lead - 1]);
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (kept.size() - (lead - 1) < length) kept = kept.substr(0, lead - 1);
-    }
+    std::string_view kept = std::string_view(bytes).substr(0, values::cutBeforeCharacter(bytes, bytes.size()));
     for (const std::string_view opener : {"<!-", "<!"})
         if (kept.ends_with(opener)) {
             kept.remove_suffix(opener.size());

@@ -3,7 +3,8 @@
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
-#include "platform/File.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FileLock.h"
 
 #include <gtest/gtest.h>
 

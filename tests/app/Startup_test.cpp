@@ -2,6 +2,7 @@
 #include "app/LoggingBootstrap.h"
 #include "app/TestEnvironment.h"
 #include "platform/File.h"
+#include "platform/FileLock.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"

@@ -1,5 +1,5 @@
 #include "log/RollingFileSink.h"
-#include "platform/File.h"
+#include "platform/FileLock.h"
 
 #include "support/Files.h"
 #include "support/ProcessRun.h"

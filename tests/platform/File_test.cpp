@@ -1,4 +1,6 @@
 #include "platform/File.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
 
 #include "reading/InputFileLoader.h"
 #include "support/ProcessRun.h"

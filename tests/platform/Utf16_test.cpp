@@ -100,6 +100,57 @@ TEST(Utf16, EncodesEveryLengthOfUtf8) {
     }
 }
 
+// A cut keeps whole characters: one of 2, 3 or 4 bytes that it would split is left out, as is a
+// surrogate pair, and one cut short at the text's end (what there is so far) too; bytes that are no
+// UTF-8 are cut where they fall, whatever they look like on either side of the cut.
+TEST(Utf16, CutBeforeACharacter) {
+    using mirt::values::cutBeforeCharacter;
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t atMost;
+        std::size_t kept;
+    } bytes[] = {
+        {"ASCII", "abcdef", 4, 4},
+        {"a text within the bound", "abЖ", 10, 4},
+        {"between two letters of two bytes", "ЖЖЖ", 4, 4},
+        {"within a letter of two bytes", "ЖЖЖ", 3, 2},
+        {"after one byte of three", "a€b", 2, 1},
+        {"after two bytes of three", "a€b", 3, 1},
+        {"after three bytes of four", "a😀b", 4, 1},
+        {"after four bytes of four", "a😀b", 5, 5},
+        {"a letter cut short at the text's end", "ab\xD0", 3, 2},
+        {"a character cut short at the text's end, the bound past it", "a\xF0\x9F\x98", 8, 1},
+        {"stray continuation bytes after a letter", "a\x80\x80z", 2, 2},
+        {"a run of continuation bytes", std::string(8, '\x80'), 6, 6},
+        {"continuation bytes after a letter of two bytes", "Ж\x80\x80", 2, 2},
+        {"a lead byte before a letter", "a\xD0zz", 2, 2},
+        {"a sequence broken past the cut", "a\xE2\x82zz", 3, 3},
+        {"nothing", "", 4, 0},
+    };
+    for (const auto& c : bytes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cutBeforeCharacter(c.text, c.atMost), c.kept);
+    }
+    const std::u16string pair = u"\xD83D\xDE00";
+    const struct {
+        const char* name;
+        std::u16string units;
+        std::size_t atMost;
+        std::size_t kept;
+    } units[] = {
+        {"between two pairs", pair + pair, 2, 2},
+        {"within a pair", u"a" + pair, 2, 1},
+        {"a high surrogate at the text's end", u"ab\xD83D", 3, 2},
+        {"a lone high surrogate before a letter", u"a\xD83Dz", 2, 2},
+        {"a lone low surrogate", u"a\xDE00z", 2, 2},
+    };
+    for (const auto& c : units) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cutBeforeCharacter(c.units, c.atMost), c.kept);
+    }
+}
+
 std::vector<std::string> linesOf(std::vector<std::u16string> pieces) {
     std::size_t next = 0;
     Utf16InputBuffer buffer([&] { return next < pieces.size() ? pieces[next++] : std::u16string(); });

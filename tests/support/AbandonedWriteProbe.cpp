@@ -3,6 +3,8 @@
 // that no temporary file stays behind. Exit code 3 where the write ended before its file was seen.
 
 #include "platform/File.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FolderListing.h"
 #include "platform/Process.h"
 
 #include <chrono>

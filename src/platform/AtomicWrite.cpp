@@ -1,0 +1,380 @@
+#include "platform/AtomicWrite.h"
+
+#include "platform/FileInternals.h"
+#include "platform/FolderListing.h"
+#include "platform/Process.h"
+#include "values/Utf16.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace mirt::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
+
+[[noreturn]] void fail(int error, const std::string& what) {
+    throw std::system_error(error ? error : EIO, std::generic_category(), what);
+}
+
+// At most this much of the target's name (bytes; on Windows UTF-16 units) begins the name of its
+// temporary file, which so stays under 100 whatever the target's: a target's name may take all of
+// the 255 a file system allows.
+constexpr std::size_t kNamePart = 64;
+
+// The length of the target name's part in its temporary's name, cut before a character
+// (values::cutBeforeCharacter): on Windows of UTF-16 units.
+std::size_t namePartLength(const fs::path::string_type& name) {
+    if (name.size() <= kNamePart) return name.size();
+#ifdef _WIN32
+    return values::cutBeforeCharacter(std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()),
+                                      kNamePart);
+#else
+    return values::cutBeforeCharacter(name, kNamePart);
+#endif
+}
+
+fs::path temporaryName(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path::string_type targetName = target.filename().native();
+    fs::path name(".");
+    name += targetName.substr(0, namePartLength(targetName));
+    std::string tail(1, '.');
+    tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
+    tail.append(kTemporarySuffix);
+    name += fs::path(tail).native();
+    return target.parent_path() / name;
+}
+
+// A named temporary file of a write in progress in this process; on Windows with the handle the
+// write holds open, or none once it is closed.
+struct Temporary {
+    fs::path path;
+#ifdef _WIN32
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#endif
+    WritesSaid* saying = nullptr;  // whose lines it owes once it may be in place
+};
+
+// The named temporary files of the writes in progress. Once they are abandoned no write names a
+// file or puts one in place again.
+std::mutex temporariesLock;
+std::vector<Temporary> temporaries;
+bool abandoned = false;
+
+// The lock of the temporary files for a step that names a file or puts it in place; once the writes
+// are abandoned it is not given: the caller waits for the end of the process.
+std::unique_lock<std::mutex> lockUnlessAbandoned() {
+    std::unique_lock lock(temporariesLock);
+    if (abandoned) {
+        std::condition_variable never;
+        never.wait(lock, [] { return false; });
+    }
+    return lock;
+}
+
+// A write placed forgets its file at once; one that failed, once the writes are abandoned, waits
+// for the end of the process rather than saying a failure the interrupt made.
+void forgetTemporary(const fs::path& path, bool placed) {
+    std::unique_lock lock = placed ? std::unique_lock(temporariesLock) : lockUnlessAbandoned();
+    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == path; });
+}
+
+thread_local WritesSaid* sayingHere = nullptr;
+std::mutex saidLock;
+std::condition_variable saidChanged;
+std::size_t owedWrites = 0;
+
+}  // namespace
+
+struct WritesSaidAccess {
+    static void owe(WritesSaid& saying) {
+        const std::lock_guard lock(saidLock);
+        ++saying.owed_;
+        ++owedWrites;
+    }
+    // one of its writes, or all of them
+    static void release(WritesSaid& saying, bool all) {
+        const std::lock_guard lock(saidLock);
+        const std::size_t released = all ? saying.owed_ : std::min<std::size_t>(saying.owed_, 1);
+        if (released == 0) return;
+        saying.owed_ -= released;
+        owedWrites -= released;
+        if (owedWrites == 0) saidChanged.notify_all();
+    }
+};
+
+WritesSaid::WritesSaid() : outer_(sayingHere) { sayingHere = this; }
+
+WritesSaid::~WritesSaid() {
+    sayingHere = outer_;
+    WritesSaidAccess::release(*this, true);
+}
+
+void awaitWritesSaid(std::chrono::milliseconds atMost) {
+    std::unique_lock lock(saidLock);
+    saidChanged.wait_for(lock, atMost, [] { return owedWrites == 0; });
+}
+
+namespace {
+
+// The write of `temporary` may put its file in place from now on: where its thread says its writes,
+// their lines are owed. Under temporariesLock.
+void owePlacing(const fs::path& temporary) {
+    WritesSaid* const saying = sayingHere;
+    if (!saying) return;
+    for (auto& t : temporaries)
+        if (t.path == temporary && !t.saying) {
+            t.saying = saying;
+            WritesSaidAccess::owe(*saying);
+        }
+}
+
+// A temporary file abandoned: removed, it never comes to its place and owes nothing.
+void removedOnAbandon(const Temporary& t, bool removed) {
+    if (removed && t.saying) WritesSaidAccess::release(*t.saying, false);
+}
+
+// Whether a file was last written at least `age` ago.
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age);
+
+// Removes a temporary file of writeFileAtomically whose writer is gone: one a writer holds stays.
+bool removeAbandoned(const fs::path& file);
+
+}  // namespace
+
+bool isAtomicWriteTemporary(std::string_view fileName) {
+    return fileName.size() > 1 + kTemporarySuffix.size() && fileName.front() == '.' &&
+           fileName.ends_with(kTemporarySuffix);
+}
+
+#ifdef _WIN32
+
+namespace {
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) {
+        return static_cast<std::int64_t>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
+    };
+    // FILETIME counts 100 ns
+    return ticks(now) - ticks(data.ftLastWriteTime) >= static_cast<std::int64_t>(age.count()) * 10'000'000;
+}
+
+// A writer holds its file open without delete sharing: only a dead writer's file goes.
+bool removeAbandoned(const fs::path& file) { return ::DeleteFileW(file.c_str()); }
+}  // namespace
+
+void probeFolderWrite(const fs::path& folder) {
+    const fs::path temporary = temporaryName((folder.empty() ? fs::path(".") : folder) / "mirt-checker");
+    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw std::system_error(errnoOfOpen(temporary, ::GetLastError()), std::generic_category(),
+                                "cannot create " + utf8Path(temporary));
+    const bool written = writeAll(h, "\n");
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(h);
+    if (!written)
+        throw std::system_error(static_cast<int>(error), std::system_category(), "cannot write " + utf8Path(temporary));
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    // a device name stays a device in every folder: nothing can be renamed over it
+    if (isReservedDeviceName(target))
+        throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
+    const fs::path temporary = temporaryName(target);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
+    {
+        const auto lock = lockUnlessAbandoned();
+        temporaries.push_back({temporary});
+        // DELETE, so that an abandoned write can have its file removed while it is open
+        h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = ::GetLastError();
+        if (h == INVALID_HANDLE_VALUE)
+            temporaries.pop_back();
+        else
+            temporaries.back().handle = h;
+    }
+    if (h == INVALID_HANDLE_VALUE)
+        throw std::system_error(static_cast<int>(error), std::system_category(),
+                                "cannot create " + utf8Path(temporary));
+    const bool written = writeAll(h, bytes) && ::FlushFileBuffers(h);
+    error = ::GetLastError();
+    {
+        const auto lock = lockUnlessAbandoned();
+        ::CloseHandle(h);
+        for (auto& t : temporaries)
+            if (t.path == temporary) t.handle = INVALID_HANDLE_VALUE;
+        if (written) owePlacing(temporary);
+    }
+    if (!written ||
+        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD moveError = written ? ::GetLastError() : error;
+        ::DeleteFileW(temporary.c_str());
+        forgetTemporary(temporary, false);
+        throw std::system_error(static_cast<int>(moveError), std::system_category(),
+                                (written ? "cannot rename " : "cannot write ") + utf8Path(temporary));
+    }
+    forgetTemporary(temporary, true);
+}
+
+void abandonAtomicWrites() {
+    const std::lock_guard lock(temporariesLock);
+    abandoned = true;
+    for (const auto& t : temporaries) {
+        if (t.handle == INVALID_HANDLE_VALUE) {
+            removedOnAbandon(t, ::DeleteFileW(t.path.c_str()));
+            continue;
+        }
+        // removed as its last handle closes, at the end of the process at the latest
+        FILE_DISPOSITION_INFO removed{TRUE};
+        ::SetFileInformationByHandle(t.handle, FileDispositionInfo, &removed, sizeof removed);
+    }
+}
+
+#else
+
+namespace {
+bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    return !ec && fs::file_time_type::clock::now() - written >= age;
+}
+
+bool removeAbandoned(const fs::path& file) {
+    const int fd = openRegular(file, O_RDONLY, AtLink::REFUSE);
+    if (fd < 0) return false;
+    // a live writer holds the lock until its file is renamed into place
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+}  // namespace
+
+namespace {
+
+// A file to write in `folder`: without a name where the file system allows it (O_TMPFILE), else
+// at `temporary`; `named` says which. Fails where neither can be made.
+int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mode, bool& named) {
+    named = false;
+#ifdef O_TMPFILE
+    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
+#endif
+    const auto lock = lockUnlessAbandoned();
+    temporaries.push_back({temporary});
+    const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int error = errno;
+        temporaries.pop_back();
+        fail(error, "cannot create " + utf8Path(temporary));
+    }
+    named = true;
+    return fd;
+}
+
+// Gives the unnamed file `fd` the name `temporary`; answers 0 or the errno of the failure.
+int nameTemporary(int fd, const fs::path& temporary) {
+    const auto lock = lockUnlessAbandoned();
+    temporaries.push_back({temporary});
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int error = errno;
+    temporaries.pop_back();
+    return error;
+}
+
+}  // namespace
+
+void probeFolderWrite(const fs::path& folder) {
+    const fs::path opened = folder.empty() ? fs::path(".") : folder;
+    const fs::path temporary = temporaryName(opened / "mirt-checker");
+    bool named = false;
+    const int fd = openTemporary(opened, temporary, 0600, named);
+    // a full disk refuses even one byte
+    const bool written = writeAll(fd, "\n");
+    const int error = errno;
+    if (named) {
+        ::unlink(temporary.c_str());
+        forgetTemporary(temporary, true);
+    }
+    ::close(fd);
+    if (!written) fail(error, "cannot write " + utf8Path(temporary));
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const fs::path temporary = temporaryName(target);
+    bool named = false;
+    const int fd = openTemporary(folder, temporary, 0666, named);
+    auto abandon = [&](int error, const std::string& what) {
+        if (named) {
+            ::unlink(temporary.c_str());
+            forgetTemporary(temporary, false);
+        }
+        ::close(fd);
+        fail(error, what + " " + utf8Path(temporary));
+    };
+    if (::flock(fd, LOCK_EX) != 0) abandon(errno, "cannot lock");
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno, "cannot write");
+    if (!named) {
+        // the complete file gets its name only now, still locked
+        if (const int error = nameTemporary(fd, temporary)) abandon(error, "cannot link");
+        named = true;
+    }
+    {
+        const auto lock = lockUnlessAbandoned();
+        owePlacing(temporary);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno, "cannot rename");
+    forgetTemporary(temporary, true);
+    ::close(fd);
+}
+
+void abandonAtomicWrites() {
+    const std::lock_guard lock(temporariesLock);
+    abandoned = true;
+    for (const auto& t : temporaries) removedOnAbandon(t, ::unlink(t.path.c_str()) == 0);
+}
+
+#endif
+
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+    std::size_t removed = 0;
+    for (const auto& [file, kind] :
+         listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
+        if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file)) ++removed;
+    return removed;
+}
+
+void writeFileDirectly(const fs::path& target, std::string_view bytes) {
+    std::FILE* f = openFile(target, "wb");
+    if (!f) fail(errno, "cannot open " + utf8Path(target));
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    const int error = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) fail(error, "cannot write " + utf8Path(target));
+}
+
+}  // namespace mirt::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+namespace mirt::platform {
+
+// Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
+// a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
+// target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
+// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" (of a
+// long target name only its first part, so that the target's may be as long as a name can be) and
+// locked (or held open without delete sharing) while written. Throws std::system_error.
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.
+// Throws std::system_error.
+void writeFileDirectly(const std::filesystem::path& target, std::string_view bytes);
+
+// Whether a file name is that of a temporary file of writeFileAtomically.
+bool isAtomicWriteTemporary(std::string_view fileName);
+
+// Removes the temporary files of writeFileAtomically in the folder (regular files only, links not
+// followed) whose writer is gone (no longer locked or open) and that were last written at least
+// `minimumAge` ago; answers how many. Throws std::filesystem::filesystem_error, as listFolder does,
+// when the folder cannot be listed.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
+
+// Ends the writes of writeFileAtomically in this process for good, for a process about to end (a
+// run cut short): the named temporary files of the writes in progress are removed (on Windows one
+// still open as the process ends), and a write that would name a file or put it in place from now
+// on waits for the end of the process. Called once.
+void abandonAtomicWrites();
+
+// While one lives, the files writeFileAtomically puts in place on its thread are said in the log
+// by its caller before it ends: from the moment such a file may be in place to the token's end its
+// lines are owed, and awaitWritesSaid waits for them. A write whose temporary file abandonAtomicWrites
+// removed never comes to its place and owes nothing.
+class WritesSaid {
+public:
+    WritesSaid();
+    ~WritesSaid();
+    WritesSaid(const WritesSaid&) = delete;
+    WritesSaid& operator=(const WritesSaid&) = delete;
+
+private:
+    friend struct WritesSaidAccess;
+    WritesSaid* outer_;
+    std::size_t owed_ = 0;  // files in place, or that may be, not yet said
+};
+
+// After abandonAtomicWrites: waits until every file put in place has been said, `atMost` at most
+// (a caller stuck in its log is not waited for longer).
+void awaitWritesSaid(std::chrono::milliseconds atMost);
+
+// Creates a file of one byte in the folder and removes it again, as a protocol write would begin
+// (on Linux the file has no name): throws std::system_error when no file can be created or written
+// there (no permission to write, a read-only or a full disk).
+void probeFolderWrite(const std::filesystem::path& folder);
+
+}  // namespace mirt::platform
