@@ -15,7 +15,15 @@ const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
     : schedule_(std::move(schedule)), task_(std::move(task)) {
     try {
-        thread_ = platform::Thread([this] { run(); });
+        // a thread that only waits takes its heap at its first allocation all the same
+        if (!platform::roomForAnotherThread()) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+        thread_ = platform::Thread([this] {
+            try {
+                run();
+            } catch (const std::bad_alloc&) {
+                // no memory for its next time: no refresh more, as none can be had
+            }
+        });
     } catch (const std::system_error& e) {
         // the refresh would load the same embedded data: the run goes on without it
         kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::threadRefusal(e.code()));

@@ -2,6 +2,8 @@
 
 #include "platform/Process.h"
 
+#include <atomic>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -74,19 +76,41 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
         job = std::move(jobs_.back());
         jobs_.pop_back();
     };
-    // no more than the run has room for, as a limit of threads would refuse one
-    if (threads_.size() >= threadsWithRoom()) {
+    // no more than the address space has room for, as a limit of threads would refuse one
+    if (!roomForAnotherThread()) {
         giveBack();
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     }
+    // The thread takes its heap before this goes on: so that the room for the next one counts it,
+    // and a thread whose heap finds no memory ends at once, its job left with the caller.
+    enum Heap : int { PENDING, TAKEN, WANTING };
+    std::shared_ptr<std::atomic<int>> heap;
     try {
-        threads_.emplace_back([this] { work(); });
+        heap = std::make_shared<std::atomic<int>>(PENDING);
+        threads_.emplace_back([this, heap] {
+            int taken = TAKEN;
+            try {
+                ::operator delete(::operator new(1));
+            } catch (const std::bad_alloc&) {
+                taken = WANTING;
+            }
+            heap->store(taken);
+            heap->notify_one();
+            if (taken == TAKEN) work();
+        });
     } catch (const std::bad_alloc&) {
         giveBack();
         throw noMemory();
     } catch (...) {
         giveBack();
         throw;
+    }
+    heap->wait(PENDING);
+    if (heap->load() == WANTING) {
+        threads_.back().join();
+        threads_.pop_back();
+        giveBack();
+        throw noMemory();
     }
     ++waiting_;  // the new thread, until it takes a job
 }

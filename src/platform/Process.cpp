@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #ifdef _WIN32
@@ -126,7 +127,11 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
-unsigned threadsWithRoom() { return ~0u; }
+bool roomForAnotherThread() { return true; }
+
+bool roomToSpare(std::uint64_t) { return true; }
+
+void reserveForAReport(std::uint64_t) {}
 
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
@@ -233,18 +238,35 @@ long processId() { return static_cast<long>(::getpid()); }
 namespace {
 
 // What a thread that allocates reserves of the address space: its stack and mimalloc's segment of
-// its heap (32 MiB), which it keeps while it is kept.
-constexpr rlim_t kReservedByAThread = (rlim_t{32} << 20) + kThreadStackBytes;
+// its heap (32 MiB), which it keeps while it is kept; with its guard and the mappings of its own.
+constexpr std::uint64_t kReservedByAThread = (std::uint64_t{33} << 20) + kThreadStackBytes;
 
-}  // namespace
+std::atomic<std::uint64_t> reportReserve{std::uint64_t{96} << 20};
 
-unsigned threadsWithRoom() {
+// The limit of the address space, or nothing.
+std::optional<std::uint64_t> addressSpaceLimit() {
     struct rlimit limit {};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return ~0u;
-    return static_cast<unsigned>(std::clamp<rlim_t>(limit.rlim_cur / 3 / kReservedByAThread, 1, ~0u));
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<std::uint64_t>(limit.rlim_cur);
 }
 
-namespace {
+// What the process has reserved of its address space (VmSize), or the limit where it cannot be read.
+std::uint64_t reservedAddressSpace(std::uint64_t limit) {
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return limit;
+    char text[64];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return limit;
+    text[n] = '\0';
+    return std::strtoull(text, nullptr, 10) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// What is left of the limit once the room for the reports under way is kept.
+std::uint64_t roomLeft(std::uint64_t limit) {
+    const std::uint64_t reserved = reservedAddressSpace(limit) + reportReserve.load(std::memory_order_relaxed);
+    return reserved >= limit ? 0 : limit - reserved;
+}
 
 unsigned affinityCores() {
 #ifdef __linux__
@@ -259,7 +281,27 @@ unsigned affinityCores() {
 
 }  // namespace
 
-unsigned availableCores() { return std::min(affinityCores(), threadsWithRoom()); }
+bool roomToSpare(std::uint64_t bytes) {
+    const auto limit = addressSpaceLimit();
+    return !limit || roomLeft(*limit) >= bytes;
+}
+
+bool roomForAnotherThread() { return roomToSpare(kReservedByAThread); }
+
+void reserveForAReport(std::uint64_t bytes) {
+    const std::uint64_t need = (std::uint64_t{96} << 20) + 8 * std::min(bytes, std::uint64_t{1} << 58);
+    std::uint64_t kept = reportReserve.load(std::memory_order_relaxed);
+    while (kept < need && !reportReserve.compare_exchange_weak(kept, need, std::memory_order_relaxed)) {
+    }
+}
+
+unsigned availableCores() {
+    const unsigned cores = affinityCores();
+    const auto limit = addressSpaceLimit();
+    return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / kReservedByAThread))
+                 : cores;
+}
+
 
 #endif
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,15 +66,25 @@ std::string threadRefusal(const std::error_code& error);
 // The id of this process.
 long processId();
 
-// The threads a run has room for: under a limit of the address space (RLIMIT_AS), as many as a
-// third of it holds, at least 1 (a thread that allocates reserves some 33 MiB, and the rest is the
-// run's own: the program, the main thread's heap, the report, some 190 MiB of 10,000 persons); a
-// run that could not have them all would fail for want of memory where fewer threads pass. Without
-// a limit, as many as the system starts.
-unsigned threadsWithRoom();
+// Under a limit of the address space (RLIMIT_AS), whether another thread fits in what the process
+// has not reserved of it: its stack and mimalloc's segment of its heap (some 33 MiB, taken at its
+// first allocation), with the room the reports under way may still need (reserveForAReport) to
+// spare; so that a run with more room than another takes more threads only where they leave the
+// check what it needs, and a run that passes at a limit passes at every higher one. Always without
+// a limit.
+bool roomForAnotherThread();
 
-// The number of processors this process may run on (its affinity), at least 1, and no more than
-// threadsWithRoom: the threads a run takes to use them.
+// Whether `bytes` more fit in the address space with the room for the reports under way to spare,
+// as for a thread: a reservation a run may do without (room for what may come) is made only so.
+bool roomToSpare(std::uint64_t bytes);
+
+// Notes a report of `bytes` begun: the room kept for the check under a limit of the address space
+// grows to what a check of the largest report begun needs beyond what the process reserves at its
+// start (96 MiB and 8 times its bytes), and never shrinks.
+void reserveForAReport(std::uint64_t bytes);
+
+// The number of processors this process may run on (its affinity), at least 1; under a limit of the
+// address space, no more than 1 and the threads roomForAnotherThread would start one after another.
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.

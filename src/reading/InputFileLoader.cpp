@@ -2,6 +2,7 @@
 
 #include "platform/IoException.h"
 #include "platform/File.h"
+#include "platform/Process.h"
 #include "platform/FailureReason.h"
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
@@ -85,6 +86,10 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
 
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
+    // its room kept before a thread is had for it (a limit of the address space counts them)
+    std::error_code sizeUnknown;
+    if (const auto size = std::filesystem::file_size(*readAhead, sizeUnknown); !sizeUnknown)
+        platform::reserveForAReport(size);
     try {
         ahead_ = platform::KeptThreads::shared().start([path = *readAhead] { return read(path); });
         aheadPath_ = readAhead;
@@ -125,6 +130,7 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     std::optional<platform::FileState> state = platform::openFileState(in.get());
     platform::MemoryDocumentFile file;
     if (state) {
+        platform::reserveForAReport(state->size);
         // one read of the known size into one buffer of that size; whatever the file has beyond
         // it is taken below
         file = platform::MemoryDocumentFile::withRoom(static_cast<std::size_t>(state->size));

@@ -1,5 +1,7 @@
 #include "xml/XercesInternals.h"
 
+#include "platform/Process.h"
+
 #include <xercesc/framework/XMLBuffer.hpp>
 #include <xercesc/internal/IGXMLScanner.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -64,7 +66,8 @@ const xercesc::DatatypeValidator* textTypeOf(xercesc::XMLScanner& scanner) {
 void roomForTexts(xercesc::SAX2XMLReaderImpl& reader, std::size_t units) {
     auto* scanner = dynamic_cast<xercesc::IGXMLScanner*>(&scannerOf(reader));
     xercesc::SchemaValidator* validator = scanner ? scanner->*memberOf(SchemaValidatorOfScanner{}) : nullptr;
-    if (!validator) return;
+    // room the run may do without: taken only where it leaves a check what it needs
+    if (!validator || !platform::roomToSpare(std::uint64_t{units} * sizeof(XMLCh))) return;
     try {
         // the buffer takes twice what it is asked to find room for
         ((validator->*memberOf(TextOfValidator{})).*memberOf(GrowthOfBuffer{}))(units / 2 + 1);

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -50,10 +53,10 @@ std::string sample() { return slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.x
 // with exit code 2: never a signal, nothing left half written, no protocol where none could be
 // made; a folder run goes on with the next report, which fits. The limits stand far from what the
 // rows need either way: 1 GiB holds the start and the check of the sample on any number of cores
-// (some 200 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
-// disk); 160 MiB holds the start (125 MiB with the sample's check on one core) and not the check
-// of 10,000 persons (from 210 MiB on, on one core or on fifteen with the threads a limit lets a run
-// take), which runs out wherever it does, on a thread of the pool too.
+// (some 90 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
+// disk); 120 MiB holds the start (90 MiB with the sample's check) and not the check
+// of 10,000 persons (from 144 MiB on, on one core or on fifteen with the threads a limit lets a run
+// take), which runs out wherever it does.
 TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
@@ -65,7 +68,7 @@ TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
         bool generated;  // a report of 10,000 persons; else of 8 GiB
     } cases[] = {
         {"a report whose bytes do not fit", "--as=1073741824", false, false},
-        {"a report whose check does not fit", "--as=167772160", false, true},
+        {"a report whose check does not fit", "--as=125829120", false, true},
         {"a folder run, a report whose bytes do not fit before one that does", "--as=1073741824", true, false},
     };
     for (const auto& c : cases) {
@@ -123,6 +126,64 @@ TEST(MachineLimits, UnderAnAddressSpaceLimitARunTakesTheThreadsItHasRoomFor) {
                               {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0, {"prlimit", "--as=419430400", "--"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     expectWhole(dir / "out/a.xml");
+#endif
+}
+
+// Under a limit of the address space a run takes a thread only where it leaves the check the room
+// it needs: a run that passes at a limit passes at every higher one, on one core or several, and
+// the threads a higher limit lets it start never take what the check needed. The sample checks from
+// some 90 MiB here and 10,000 persons from 144 MiB on any number of cores (from 240 where the
+// threads took no heed of the limit).
+TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    cpu_set_t allowed;
+    ::sched_getaffinity(0, sizeof allowed, &allowed);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    const struct {
+        const char* name;
+        std::size_t persons;  // else the sample
+        std::size_t cores;
+        int from, to, step;  // MiB
+        int passesFrom;      // at the latest
+    } cases[] = {
+        {"the sample on every core", 0, cpus.size(), 86, 250, 4, 110},
+        {"the sample on one core", 0, 1, 86, 250, 4, 110},
+        {"10,000 persons on three cores", 10000, 3, 130, 300, 10, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("more-room");
+        if (c.persons) {
+            tools::genreport::Options o;
+            o.persons = c.persons;
+            o.nsBase = MIRT_NS_BASE;
+            writeFile(dir / "in/a.xml", tools::genreport::generate(o));
+        } else {
+            writeFile(dir / "in/a.xml", sample());
+        }
+        std::string cores;
+        for (std::size_t i = 0; i < std::min(c.cores, cpus.size()); ++i)
+            cores += (i ? "," : "") + std::to_string(cpus[i]);
+        std::string codes;
+        int firstPass = 0;
+        bool failedAfter = false;
+        for (int mb = c.from; mb <= c.to; mb += c.step) {
+            const auto r = runChecker(
+                dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/").string()},
+                {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                {"taskset", "-c", cores, "prlimit", "--as=" + std::to_string(std::uint64_t(mb) << 20), "--"});
+            codes += " " + std::to_string(mb) + ":" + std::to_string(r.exitCode);
+            EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mb << " MiB: " << r.out << r.err;
+            if (r.exitCode == 0 && !firstPass) firstPass = mb;
+            failedAfter = failedAfter || (firstPass && r.exitCode != 0);
+        }
+        EXPECT_FALSE(failedAfter) << "the exit codes by limit:" << codes;
+        EXPECT_TRUE(firstPass && firstPass <= c.passesFrom) << "the exit codes by limit:" << codes;
+    }
 #endif
 }
 
