@@ -2,6 +2,7 @@
 
 #include "resources/EmbeddedResources.h"
 #include "xml/CompactIdContext.h"
+#include "xml/OutOfMemory.h"
 #include "xml/ReportInput.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesInternals.h"
@@ -16,7 +17,6 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -195,10 +195,12 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
                                              std::make_exception_ptr(std::runtime_error(text)));
     };
     try {
-        ::mirt::xml::parseAsReport(*parser, document, u"document", reading, errors, [&](const auto& source) {
-            parser->installAdvDocHandler(&path);
-            // no text of the report has more characters than the report has bytes
-            ::mirt::xml::roomForTexts(*parser, source.text().size());
+        ::mirt::xml::keptOnOutOfMemory(parser, [&] {
+            ::mirt::xml::parseAsReport(*parser, document, u"document", reading, errors, [&](const auto& source) {
+                parser->installAdvDocHandler(&path);
+                // no text of the report has more characters than the report has bytes
+                ::mirt::xml::roomForTexts(*parser, source.text().size());
+            });
         });
     } catch (const ::mirt::xml::InputRefusal& e) {
         throw XmlDocumentUnmarshalException(
@@ -211,14 +213,6 @@ void ResourceAccessXmlValidationService::check(std::string_view document, xerces
                          ": " + toUtf8(e.getMessage()));
     } catch (const xercesc::SAXException& e) {
         throw unreadable(toUtf8(e.getMessage()));
-    } catch (const xercesc::OutOfMemoryException&) {
-        // no memory for the check, which tells nothing of the report; the parser is kept as it is
-        // (keptOnOutOfMemory)
-        (void)parser.release();
-        throw std::bad_alloc();
-    } catch (const std::bad_alloc&) {
-        (void)parser.release();
-        throw;
     } catch (const xercesc::XMLException& e) {
         throw unreadable(toUtf8(e.getMessage()));
     }

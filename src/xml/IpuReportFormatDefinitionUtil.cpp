@@ -1,5 +1,7 @@
 #include "xml/IpuReportFormatDefinitionUtil.h"
 
+#include "xml/OutOfMemory.h"
+
 #include "xml/XmlVersionFoundException.h"
 #include "xml/Markup.h"
 #include "xml/PlainRootTag.h"
@@ -14,7 +16,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -219,7 +220,7 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
     }
     XmlParserHandler handler(isNeedToCheckRootTag, firstElementOnly);
     try {
-        parseAsReport(*parser, document, u"document", &handler, &handler);
+        keptOnOutOfMemory(parser, [&] { parseAsReport(*parser, document, u"document", &handler, &handler); });
     } catch (const XmlVersionFoundException&) {
         // the version is known: the pass ends here
     } catch (const xercesc::SAXParseException& e) {
@@ -229,12 +230,6 @@ std::optional<std::string> recognise(std::string_view document, bool isNeedToChe
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     } catch (const CodeNotGiven& e) {
         throw std::runtime_error("Ошибка разбора документа: " + std::string(e.what()));
-    } catch (const xercesc::OutOfMemoryException&) {
-        (void)parser.release();  // kept as it is (keptOnOutOfMemory)
-        throw std::bad_alloc();
-    } catch (const std::bad_alloc&) {
-        (void)parser.release();
-        throw;
     } catch (const xercesc::XMLException& e) {
         throw std::runtime_error("Ошибка разбора документа: " + toUtf8(e.getMessage()));
     }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace mirt::xml {
@@ -16,15 +17,18 @@ bool outOfMemory(const std::exception_ptr& failure);
 void passOutOfMemory();
 
 // Runs `work` over what `owner` holds (a parser, a grammar pool) and answers what it answers; where
-// it ends for want of memory, what `owner` holds is never destroyed, its memory kept: Xerces-C leaves
-// its objects unfit for their clean-up then (its parsers skip their own), and their destruction may
-// crash.
+// it ends for want of memory, what `owner` holds is never destroyed, its memory kept (Xerces-C
+// leaves its objects unfit for their clean-up then, and its parsers skip their own: their
+// destruction may crash), and the failure passes on as std::bad_alloc, whatever Xerces-C threw.
 template <class T, class Work>
 decltype(auto) keptOnOutOfMemory(std::unique_ptr<T>& owner, Work&& work) {
     try {
         return std::forward<Work>(work)();
     } catch (...) {
-        if (outOfMemory(std::current_exception())) (void)owner.release();
+        if (outOfMemory(std::current_exception())) {
+            (void)owner.release();
+            throw std::bad_alloc();
+        }
         throw;
     }
 }
