@@ -967,8 +967,8 @@ TEST(CheckCommandBatch, AProtocolOfTheRunThatAnotherProgramReplacedIsTheRunsNoMo
     struct Case {
         const char* name;
         // while c.xml is read, a.xml's protocol in place: puts a file at c.xml's protocol path `c`, of the
-        // identity of a.xml's protocol `a`; false where the file system gives no freed identity again
-        std::function<bool(const fs::path& a, const fs::path& c)> meanwhile;
+        // identity of a.xml's protocol `a`
+        std::function<void(const fs::path& a, const fs::path& c)> meanwhile;
         bool refused;
     };
     const auto replacedByAnotherRun = [&](const fs::path& a) {
@@ -980,34 +980,22 @@ TEST(CheckCommandBatch, AProtocolOfTheRunThatAnotherProgramReplacedIsTheRunsNoMo
          [&](const fs::path& a, const fs::path& c) {
              fs::rename(a, c);
              replacedByAnotherRun(a);
-             return true;
          },
          false},
+        // the file system gives a freed identity to whichever new file comes first, another test's too:
+        // the file that had it, kept by a name of its own and written anew, shows the run what that shows
         {"a new file given the identity of the run's protocol that another run replaced",
          [&](const fs::path& a, const fs::path& c) {
-             const auto freed = mirt::platform::fileIdentity(a);
+             const fs::path kept = a.parent_path() / "kept";
+             fs::create_hard_link(a, kept);
              replacedByAnotherRun(a);
-             std::vector<fs::path> made;
-             for (int n = 0; n < 64; ++n) {
-                 made.push_back(a.parent_path() / ("new" + std::to_string(n)));
-                 writeFile(made.back(), earlier);
-                 if (mirt::platform::fileIdentity(made.back()) != freed) continue;
-                 fs::rename(made.back(), c);
-                 made.pop_back();
-                 break;
-             }
-             for (const fs::path& file : made) fs::remove(file);
-             return fs::exists(c);
+             writeFile(kept, earlier);
+             fs::rename(kept, c);
          },
          false},
-        {"a hard link to the run's protocol",
-         [](const fs::path& a, const fs::path& c) {
-             fs::create_hard_link(a, c);
-             return true;
-         },
+        {"a hard link to the run's protocol", [](const fs::path& a, const fs::path& c) { fs::create_hard_link(a, c); },
          true},
     };
-    std::string notHere;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir("replaced-protocol");
@@ -1016,16 +1004,14 @@ TEST(CheckCommandBatch, AProtocolOfTheRunThatAnotherProgramReplacedIsTheRunsNoMo
         const fs::path aProtocol = out / u8"УПП_a.xml";
         const fs::path cProtocol = out / u8"УПП_c.xml";
         CheckHarness h;
-        std::optional<bool> made;
+        bool made = false;
         h.script.beforeParse = [&](const std::string& name) {
-            if (name == "c.xml" && !made) made = c.meanwhile(aProtocol, cProtocol);
+            if (name != "c.xml" || made) return;
+            c.meanwhile(aProtocol, cProtocol);
+            made = true;
         };
         const auto r = h.run({"--indir", (dir / "in").string(), "--outdir", out.string()});
-        ASSERT_TRUE(made.has_value()) << "c.xml was not read";
-        if (!*made) {
-            notHere += std::string(c.name) + ": no identity given again here; ";
-            continue;
-        }
+        ASSERT_TRUE(made) << "c.xml was not read";
         const std::string refusal =
             "Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " + pathText(cProtocol);
         const bool said = std::any_of(r.events.begin(), r.events.end(), [&](const auto& e) {
@@ -1041,7 +1027,6 @@ TEST(CheckCommandBatch, AProtocolOfTheRunThatAnotherProgramReplacedIsTheRunsNoMo
         EXPECT_EQ(slurp(cProtocol), c.refused ? "<УПП>a.xml</УПП>\n" : "<УПП>c.xml</УПП>\n");
         EXPECT_EQ(slurp(out / u8"УПП_b.xml"), "<УПП>b.xml</УПП>\n");
     }
-    if (!notHere.empty()) GTEST_SKIP() << notHere;
 }
 
 // A folder that may not be read, or whose names may be read but not looked at, fails the run with

@@ -9,7 +9,8 @@
 # goes on at once. scripts/test hands its build and its tests one temporary folder of their own
 # (TMPDIR: made in the caller's, private, 711 for root, whose tests open folders of theirs to
 # another user), removed at its end, whether the caller's is given absolute, relative or through a
-# link (the folder's made in it resolved); a TMPDIR that names no folder is said at once.
+# link (the folder's made in it resolved); a TMPDIR that names no folder is said at once. After
+# CTest, scripts/test says each test it skipped with its reason, keeping CTest's exit code.
 #   configured_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -115,6 +116,33 @@ for given in "$work/caller-tmp" caller-tmp "$work/linked-tmp" linked-tmp missing
      [ "$(dirname "$made")" = "$resolved" ] && grep -qx ".* $mode" "$work/temporary" && [ ! -e "$made" ]'
 done
 cd - >/dev/null
+
+# scripts/test after the real CTest over tests of its own: each test it skipped said with its reason
+# (a GoogleTest case's message, its trace left out and what XML escapes as it was; a script's last
+# line; that it said none), none that ran, and CTest's exit code kept where a test fails
+mkdir -p "$work/bin-ctest" "$work/probes"
+printf '#!/bin/sh
+' >"$work/bin-ctest/cmake"
+chmod +x "$work/bin-ctest/cmake"
+printf '%s\n' 'Note: Google Test filter = Disk.IsSkipped' '[ RUN      ] Disk.IsSkipped' \
+  '/src/tests/Disk_test.cpp:12: Skipped' 'no disk of its own here: <TMPDIR> & "its" folder' 'are not root'"'"'s' \
+  'Google Test trace:' '/src/tests/Disk_test.cpp:10: a row' '' '[  SKIPPED ] Disk.IsSkipped (0 ms)' \
+  '[  SKIPPED ] 1 test, listed below:' '[  SKIPPED ] Disk.IsSkipped' >"$work/probes/google-test.txt"
+cat >"$root/build/CTestTestfile.cmake" <<EOF
+add_test(Disk.IsSkipped "cat" "$work/probes/google-test.txt")
+set_tests_properties(Disk.IsSkipped PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+add_test(LintianIsSkipped "sh" "-c" "echo a line before; echo 'lintian_test: skipped: lintian is not installed' >&2; exit 77")
+set_tests_properties(LintianIsSkipped PROPERTIES SKIP_RETURN_CODE 77)
+add_test(IsSkippedSilently "sh" "-c" "exit 77")
+set_tests_properties(IsSkippedSilently PROPERTIES SKIP_RETURN_CODE 77)
+add_test(Passes "sh" "-c" "echo skipped: not really")
+add_test(Fails "sh" "-c" "echo failing; exit 1")
+EOF
+PATH="$work/bin-ctest:${PATH#"$work/bin:"}" TMPDIR=$work/caller-tmp run
+check "scripts/test: each test CTest skipped, with its reason" \
+  '[ $rc = 8 ] && [ "$(grep "^test: " "$work/said")" = "test: Disk.IsSkipped skipped: no disk of its own here: <TMPDIR> & \"its\" folder are not root'"'"'s
+test: LintianIsSkipped skipped: lintian_test: skipped: lintian is not installed
+test: IsSkippedSilently skipped: it said no reason" ]'
 
 left=$(left_running)
 check "nothing is left running ($left)" '[ -z "$left" ]'

@@ -5,7 +5,8 @@
 # blanks, a quote and a $: packages that hold what they must pass, saying nothing on the error
 # stream and leaving nothing in the temporary folder (lintian's files); each of these fails, naming
 # why: a member of the .tar.gz or of the .deb that is not root's (by number, by name or both), a file
-# that holds the build folder's path, lintian's error, a second packing that differs, an English
+# that holds the build folder's path, lintian's error, lintian's own failure (said as such also beside
+# findings, and findings with another exit code than theirs), a second packing that differs, an English
 # manual page that holds more than ASCII or draws a warning from groff, a Russian one that is missing
 # from the .deb, lacks an option of the help (one a longer option begins with) or a section, has a
 # heading (a quoted one too) or its NAME line in English or draws a warning from groff, a document a user needs that is
@@ -239,8 +240,8 @@ no_lock() {
 EOF
 # lintian: as the real one, a warning for root without --allow-root and a file of its own in TMPDIR
 # (noted in $STATE/lintian-tmpdir), its death where TMPDIR's path holds letters outside ASCII (exit
-# 2, a Perl error); findings where $STATE/lintian-fails is (exit 2), its death where
-# $STATE/lintian-dies is
+# 2, a Perl error); where $STATE/lintian-ends is, the lines after its first said and that first line
+# its exit code
 cat >"$work/bin/lintian" <<'EOF'
 #!/usr/bin/env bash
 . "$STATE/hold.sh"
@@ -250,12 +251,12 @@ echo "${TMPDIR:-/tmp}" >>"$STATE/lintian-tmpdir"
 mktemp "${TMPDIR:-/tmp}/mldbm-elf-XXXXXXXX" >/dev/null
 hold lintian
 hold_forking lintian-forking
-if [[ ${TMPDIR:-/tmp} == *[![:ascii:]]* ]] || [ -f "$STATE/lintian-dies" ]; then
+if [[ ${TMPDIR:-/tmp} == *[![:ascii:]]* ]]; then
   echo "Error open (<) on '${TMPDIR:-/tmp}/lintian-pool-x/unpacked/usr/share/lintian/overrides/mirt-checker': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419."
   printf '\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149\n'
   exit 2
 fi >&2
-[ ! -f "$STATE/lintian-fails" ] || { echo "E: mirt-checker: copyright-file-contains-full-apache-2-license"; exit 2; }
+[ ! -f "$STATE/lintian-ends" ] || { tail -n +2 "$STATE/lintian-ends"; exit "$(head -1 "$STATE/lintian-ends")"; }
 EOF
 # cmake: the build nothing to do, the install the .tar.gz's files and its list of them in the build
 # folder (held before the list, "install", or after it, "listed"), the rest the real one
@@ -307,7 +308,7 @@ package_case() {
   else
     check "$name" '[ $rc = 1 ] && [ "$(grep -c "^scripts/package: " "$work/errors")" = 1 ] && grep -qF -- "$expected" "$work/errors"'
   fi
-  rm -rf "${TMPDIR:?}/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-fails" "$work/lintian-dies"
+  rm -rf "${TMPDIR:?}/"* "$work/other-owner" "$work/path-packed" "$work/unsteady" "$work/lintian-ends"
 }
 
 package_case "packages that hold what they must" ""
@@ -375,14 +376,20 @@ echo "1000 builder usr/share/doc/mirt-checker/copyright" >"$work/other-owner"
 package_case "a member of the .deb another user's" "mirt-checker_0.1.2_amd64.deb $owners builder/builder root/root"
 touch "$work/path-packed"
 package_case "a file that holds the build folder's path" "mirt-checker_0.1.2_amd64.deb holds the path of the folder $root, in ./usr/bin/mirt-checker"
-touch "$work/lintian-fails"
-package_case "lintian's error" "lintian finds errors or warnings in"
-check "lintian's error: its finding said" 'grep -qxF "E: mirt-checker: copyright-file-contains-full-apache-2-license" "$work/errors"'
-touch "$work/lintian-dies"
-package_case "lintian that fails in itself" \
-  "lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package"
-check "lintian that fails in itself: its error said, not its trace" \
-  'grep -qF "Error open (<) on " "$work/errors" && ! grep -qF "Path::Tiny::Error::throw" "$work/errors"'
+# lintian's end: NAME|EXIT CODE|WHAT IT SAYS (\n between lines)|WHAT THE CHECK SAYS|A LINE OF
+# LINTIAN'S IT SHOWS (a Perl trace's lines it does not)
+while IFS='|' read -r name code says expected shown; do
+  printf '%s\n%b\n' "$code" "$says" >"$work/lintian-ends"
+  package_case "lintian $name" "$expected"
+  check "lintian $name: its line said, not a trace" \
+    'grep -qF -- "$shown" "$work/errors" && ! grep -qF "Path::Tiny::Error::throw" "$work/errors"'
+done <<'EOF'
+that finds an error|2|E: mirt-checker: copyright-file-contains-full-apache-2-license|lintian finds errors or warnings in|E: mirt-checker: copyright-file-contains-full-apache-2-license
+that fails in itself|2|Error open (<) on '/tmp/lintian-pool-x/unpacked/usr/share/lintian/overrides/mirt-checker': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419.\n\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149|lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package|Error open (<) on
+that dies after its findings|2|W: mirt-checker: no-manual-page usr/bin/mirt-checker\nE: mirt-checker: copyright-file-contains-full-apache-2-license\nError open (<) on '/tmp/lintian-pool-x/unpacked/usr/share/doc/mirt-checker/copyright': No such file or directory at /usr/share/perl5/Path/Tiny.pm line 2419.\n\tPath::Tiny::Error::throw("Path::Tiny::Error", "open (<)") called at /usr/share/perl5/Path/Tiny.pm line 149|lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package|Error open (<) on
+that could not run a check beside its findings|2|Warning in processable build/packages/mirt-checker_0.1.2_amd64.deb: Can't use an undefined value as an ARRAY reference at /usr/share/lintian/lib/Lintian/Check/Files/Names.pm line 70.\nwarning: cannot run files/names check on package binary:mirt-checker/0.1.2/amd64\nskipping check of binary:mirt-checker/0.1.2/amd64\nE: mirt-checker: copyright-file-contains-full-apache-2-license|lintian failed in itself (exit code 2) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package|skipping check of binary:mirt-checker/0.1.2/amd64
+whose findings end with another code than theirs|1|E: mirt-checker: copyright-file-contains-full-apache-2-license|lintian failed in itself (exit code 1) on build/packages/mirt-checker_0.1.2_amd64.deb, no finding of the package|E: mirt-checker: copyright-file-contains-full-apache-2-license
+EOF
 # a TMPDIR of Cyrillic letters and a blank: lintian's work elsewhere
 TMPDIR="$work/временные файлы"
 mkdir "$TMPDIR"

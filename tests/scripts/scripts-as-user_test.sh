@@ -7,7 +7,8 @@
 # HOME, its TMPDIR, /tmp, /var/tmp or /dev/shm, a write into a folder of the machine that anyone may
 # write (refused: read-only, or missing where it lies in /tmp, which the sandbox has its own of),
 # processes left with a cleared environment or with their main thread ended, a sudo call (also where
-# the probe then empties what it takes for the notes), a hang past a short bound; a probe that
+# the probe then empties what it takes for the notes), a hang past a short bound, and a skip (77)
+# after such an escape (a file left in its HOME, a sudo call), which is no skip; a probe that
 # leaves files for the next in its HOME, TMPDIR, work folder and copy is the one said, the next
 # passes; the clean probe, started in its own folder, passes, and so does one that finds the folders
 # above its copy (modes of their own among them) as they are; the run ends with 1, leaves nothing
@@ -128,6 +129,12 @@ exit 3'
 probe IsSkipped 'echo "a line before"
 echo "skipped: a reason to skip" >&2
 exit 77'
+probe SkipsAfterLeavingAFileInItsHome 'touch "$HOME/left"
+echo "skipped: a reason to skip" >&2
+exit 77'
+probe SkipsAfterCallingSudo 'sudo true || echo "sudo refused"
+echo "skipped: a reason to skip" >&2
+exit 77'
 # the build, a copy of it that user owns where it lies, with what it holds, and the source tree it
 # names (an install reads it) where that lies, also in a /tmp the sandbox makes anew
 probe GetsTheBuildAsItsOwn '[ "$3" = '"$(printf %q "$repo/build")"' ] && [ "$(stat -c %u "$3")" = 65534 ] &&
@@ -179,15 +186,18 @@ check "files left for the next: the next" 'said "FindsNoPoison passed as uid 655
 check "an exit code, and what the test said" \
   'said "EndsWithItsOwnCode failed as uid 65534 $s: exit code 3" && grep -qxF "  a reason of its own" "$work/said"'
 check "a skip, with its reason" 'said "IsSkipped skipped as uid 65534 $s: skipped: a reason to skip"'
+check "a skip after a file left in its HOME" \
+  'said "SkipsAfterLeavingAFileInItsHome failed as uid 65534 $s: left files outside its work folder: \\\$HOME/left"'
+check "a skip after a sudo call" 'said "SkipsAfterCallingSudo failed as uid 65534 $s: called sudo: sudo true"'
 check "the build, as that user's own, left as it was" \
   'said "GetsTheBuildAsItsOwn passed as uid 65534 $s" && [ ! -e "$repo/build/written" ]'
 namespace=
 if "${user[@]}" unshare --user --map-root-user true 2>/dev/null; then
   check "a user namespace, which the machine gives" 'said "MakesAUserNamespaceWithAnOverlay passed as uid 65534 $s"'
-  count=12
+  count=14
 else
   namespace=" MakesAUserNamespaceWithAnOverlay"
-  count=13
+  count=15
   check "a user namespace, which the machine does not give" \
     'said "uid 65534 gets no user namespace on this machine: a test that needs one is skipped" &&
      said "MakesAUserNamespaceWithAnOverlay failed as uid 65534 $s: exit code 1"'
@@ -197,7 +207,7 @@ check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
 check "the folders above the copy, as they are" 'said "SeesTheFoldersAboveItAsTheyAre passed as uid 65534 $s"'
 check "the skipped and the failed, named last" \
   'said "1 skipped as uid 65534: IsSkipped" &&
-   said "$count failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode$namespace Hangs"'
+   said "$count failed as uid 65534: WritesIntoTheCopyKeepingOldTimes SetsAnExtendedAttribute SetsAnAcl LeavesFilesInItsHomeAndMachineFolders WritesIntoAFolderOfEveryone LeavesProcessesWithAClearedEnvironment LeavesAProcessWhoseMainThreadEnded CallsSudo CallsSudoAndEmptiesItsNotes PoisonsTheNext EndsWithItsOwnCode SkipsAfterLeavingAFileInItsHome SkipsAfterCallingSudo$namespace Hangs"'
 check "the probes: its folder removed" '[ -z "$(ls -A "$place/tmp")" ]'
 left=$(for f in /proc/[0-9]*; do
          case $(readlink "$f/cwd" 2>/dev/null) in "$place"/*) echo "${f#/proc/} $(tr '\0' ' ' <"$f/cmdline")" ;; esac
