@@ -160,7 +160,10 @@ said() { grep -qxE -- "scripts-as-user: $1" "$work/said"; }
 s='\([0-9]+ s\)'
 
 rc=0
-TMPDIR=$place/tmp MIRT_AS_USER_TIMEOUT=2 "$repo/.ci/scripts-as-user" build >"$work/said" 2>&1 || rc=$?
+# the bound holds the slowest probe (a user namespace mounting an overlay: 7 s seen on a busy
+# machine) with room, and the one that hangs past it
+bound=15
+TMPDIR=$place/tmp MIRT_AS_USER_TIMEOUT=$bound "$repo/.ci/scripts-as-user" build >"$work/said" 2>&1 || rc=$?
 check "the probes: the run fails" '[ $rc = 1 ]'
 check "writes into the copy that keep old times" \
   'said "WritesIntoTheCopyKeepingOldTimes failed as uid 65534 $s: wrote into the copy: \.aaa-added \(added\), \.gitignore \(changed\), README \(changed\), added \(added\), gone \(removed\)"'
@@ -202,7 +205,7 @@ else
     'said "uid 65534 gets no user namespace on this machine: a test that needs one is skipped" &&
      said "MakesAUserNamespaceWithAnOverlay failed as uid 65534 $s: exit code 1"'
 fi
-check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its bound of 2 s; left running: [0-9]+ sleep 300 \(ended\)"'
+check "a hang" 'said "Hangs failed as uid 65534 $s: hung: still running at its bound of $bound s; left running: [0-9]+ sleep 300 \(ended\)"'
 check "the clean probe" 'said "PassesClean passed as uid 65534 $s"'
 check "the folders above the copy, as they are" 'said "SeesTheFoldersAboveItAsTheyAre passed as uid 65534 $s"'
 check "the skipped and the failed, named last" \
