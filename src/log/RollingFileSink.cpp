@@ -240,38 +240,53 @@ int RollingFileSink::nextIndex(const std::string& date) const {
     return next;
 }
 
-bool RollingFileSink::compressLiveFile(const fs::path& target) {
+std::string RollingFileSink::compressLiveFile(const fs::path& target) {
+    const auto failure = [](platform::FileUse use, int error = errno) {
+        return platform::failureReason(std::error_code(error, std::generic_category()), use);
+    };
     // the file this process appends to, read again by its name: not a link or another file put in its place
     std::FILE* in = platform::openRegularFile(livePath(), platform::OpenMode::READ, platform::AtLink::REFUSE);
-    if (!in) return false;
+    if (!in) return failure(platform::FileUse::READ);
     const auto read = platform::openFileState(in), live = platform::openFileState(file_);
     if (!read || !live || read->identity != live->identity) {
         std::fclose(in);
-        return false;
+        return std::string(kLiveFile) + " " + platform::utf8Path(livePath()) + " заменён другим файлом";
     }
     // readable by no one the live file is not readable by
     const int fd = platform::createFileLike(target, file_);
+    std::string reason = fd < 0 ? failure(platform::FileUse::WRITE) : std::string();
     gzFile out = fd < 0 ? nullptr : gzdopen(fd, "wb");
     if (fd >= 0 && !out) {
+        reason = failure(platform::FileUse::WRITE, ENOMEM);
 #ifdef _WIN32
         ::_close(fd);
 #else
         ::close(fd);
 #endif
     }
-    bool ok = out != nullptr;
+    // zlib's failure: of the file's writes (errno), or of its own memory
+    const auto gzFailure = [&] {
+        int code = Z_OK;
+        gzerror(out, &code);
+        return failure(platform::FileUse::WRITE, code == Z_ERRNO ? errno : ENOMEM);
+    };
     std::vector<char> buffer(1 << 16);
-    while (ok) {
+    while (reason.empty()) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         if (n == 0) {
-            ok = !std::ferror(in);
+            if (std::ferror(in)) reason = failure(platform::FileUse::READ);
             break;
         }
-        ok = gzwrite(out, buffer.data(), static_cast<unsigned>(n)) == static_cast<int>(n);
+        if (gzwrite(out, buffer.data(), static_cast<unsigned>(n)) != static_cast<int>(n)) reason = gzFailure();
     }
     std::fclose(in);
-    if (out && gzclose(out) != Z_OK) ok = false;
-    return ok;
+    if (out) {
+        errno = 0;
+        const int closed = gzclose(out);
+        if (closed != Z_OK && reason.empty())
+            reason = failure(platform::FileUse::WRITE, closed == Z_ERRNO && errno ? errno : EIO);
+    }
+    return reason;
 }
 
 void RollingFileSink::roll(std::uint64_t size) {
@@ -279,34 +294,37 @@ void RollingFileSink::roll(std::uint64_t size) {
     const std::string date = datePart(periodDay_);
     std::error_code ec;
     fs::create_directories(archiveDirectory(), ec);
+    std::string reason = ec ? platform::failureReason(ec, platform::FileUse::WRITE) : std::string();
     // the log folder's own folder, never one that a link put in its place names
-    bool ok = !ec && platform::entryKind(archiveDirectory()) == platform::FileKind::DIRECTORY;
+    if (reason.empty() && platform::entryKind(archiveDirectory()) != platform::FileKind::DIRECTORY)
+        reason = "папка архивов журнала " + platform::utf8Path(archiveDirectory()) + " не является папкой";
     const fs::path target =
         archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
     const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
-    if (ok) {
+    if (reason.empty()) {
         removeInterruptedRolls();
-        ok = compressLiveFile(temporary);
+        reason = compressLiveFile(temporary);
     }
-    if (ok) {
+    if (reason.empty()) {
         fs::rename(temporary, target, ec);
-        ok = !ec;
+        if (ec) reason = platform::failureReason(ec, platform::FileUse::WRITE);
     }
     // a name gained while the file was copied (a snapshot): the file is left as it is
-    if (ok)
-        if (const std::string reason = otherNames(); !reason.empty()) {
+    if (reason.empty())
+        if (const std::string names = otherNames(); !names.empty()) {
             fs::remove(target, ec);
-            throw LogWriteError(reason);
+            throw LogWriteError(names);
         }
     // emptied in place: other processes keep appending to the same file
-    if (ok && !platform::truncateOpenFile(file_)) {
+    if (reason.empty() && !platform::truncateOpenFile(file_)) {
+        reason = writeFailure(errno);
         fs::remove(target, ec);
-        ok = false;
     }
-    if (!ok) {
+    if (!reason.empty()) {
         fs::remove(temporary, ec);
-        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s%s", platform::utf8Path(livePath()).c_str(),
-                     platform::utf8Path(target).c_str(), std::string(PatternLayout::lineSeparator()).c_str());
+        std::fprintf(stderr, "Не удалось заархивировать журнал %s в %s: %s%s", platform::utf8Path(livePath()).c_str(),
+                     platform::utf8Path(target).c_str(), reason.c_str(),
+                     std::string(PatternLayout::lineSeparator()).c_str());
         nextSizeCheck_ = size + policy_.maxFileSize;  // retry after another full file
         return;
     }

@@ -74,7 +74,8 @@ public:
 
 private:
     void roll(std::uint64_t size);
-    bool compressLiveFile(const std::filesystem::path& target);
+    // Empty where the live file is compressed into `target`; else why not.
+    std::string compressLiveFile(const std::filesystem::path& target);
     void cleanUp();
     void removeInterruptedRolls();
     std::string otherNames() const;

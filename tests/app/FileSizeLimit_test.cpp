@@ -1,6 +1,7 @@
 // Under a limit of file size (ulimit -f) a write past it is a failed write, never the end of the
 // process: a protocol that does not fit is said with its reason and leaves nothing, a log file that
-// cannot grow is said once and the run goes on with the console, and no line is left half written.
+// cannot grow is said once and the run goes on with the console, a log of another day that cannot be
+// rolled is said with the reason, and no line is left half written.
 
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
@@ -14,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
         bool folder;          // a folder run of three reports, else a single run
         bool named;           // the temporary file named from the start (no O_TMPFILE)
         std::size_t logRoom;  // bytes the log file has left under the limit; 0: an empty log
+        bool anotherDay;      // the log of an earlier day, as large as the limit, which the run rolls
         int exitCode;
         std::vector<std::string> said;  // on the console
         int protocols;
@@ -95,6 +99,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
          false,
          false,
          0,
+         false,
          2,
          {"Failed to write output file: {out}/p.xml: " + kTooLarge},
          0},
@@ -103,6 +108,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
          false,
          true,
          0,
+         false,
          2,
          {"Failed to write output file: {out}/p.xml: " + kTooLarge},
          0},
@@ -111,6 +117,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
          true,
          false,
          0,
+         false,
          2,
          {"Failed to write output file: {out}/УПП_r0.xml: " + kTooLarge,
           "Failed to write output file: {out}/УПП_r2.xml: " + kTooLarge,
@@ -121,12 +128,24 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
          true,
          false,
          50,
+         false,
          0,
          {"Журнал не будет записан в файл, вывод только в консоль: не удалось записать файл журнала "
           "{logs}/mirt-checker.log: " +
               kTooLarge,
           "Batch-обработка завершена. Всего: 3, успешно: 3, с ошибками: 0"},
          3},
+        // its archive, the bytes compressed, takes more than they do
+        {"a run whose log of another day cannot be rolled",
+         kSmall,
+         false,
+         false,
+         0,
+         true,
+         2,
+         {"Не удалось заархивировать журнал {logs}/mirt-checker.log в {logs}/archive/mirt-checker.",
+          ".log.gz: " + kTooLarge, "Журнал не будет записан в файл, вывод только в консоль"},
+         0},
     };
     const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
     for (const auto& c : cases) {
@@ -144,7 +163,13 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
             while (size - earlier.size() > 128) earlier += std::string(63, 'x') + "\n";
             earlier += std::string(size - earlier.size() - 1, 'y') + "\n";
         }
+        if (c.anotherDay) {
+            std::mt19937 draw(5);
+            while (earlier.size() + 1 < c.limit) earlier += static_cast<char>(draw());
+            earlier += '\n';
+        }
         writeFile(log, earlier);
+        if (c.anotherDay) fs::last_write_time(log, fs::file_time_type::clock::now() - std::chrono::hours(48));
         std::vector<std::string> env{"MIRT_LOG_DIR=" + logs.string()};
 #ifdef MIRT_HOLDING_SHIM
         if (c.named) {
@@ -165,7 +190,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
                                              logs.string());
             EXPECT_NE(r.console.find(line), std::string::npos) << line << "\n" << r.console;
         }
-        EXPECT_EQ(occurrences(r.console, "Журнал не будет записан в файл"), c.logRoom > 0 ? 1u : 0u);
+        EXPECT_EQ(occurrences(r.console, "Журнал не будет записан в файл"), c.logRoom > 0 || c.anotherDay ? 1u : 0u);
         int protocols = 0;
         for (const auto& name : mirt::testing::namesIn(out)) {
             EXPECT_TRUE(slurp(out / name).ends_with("</ЭДКДЛ>\n")) << name << ": a temporary, or not whole";
@@ -176,7 +201,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
         EXPECT_LE(logged.size(), c.limit);
         EXPECT_TRUE(logged.starts_with(earlier));
         EXPECT_TRUE(logged.ends_with("\n")) << "a line left half written";
-        if (c.logRoom > 0) {
+        if (c.logRoom > 0 || c.anotherDay) {
             EXPECT_EQ(logged, earlier) << "no line of the run fits in its room";
         } else {
             EXPECT_NE(mirt::testing::fromCp1251(logged).find(kTooLarge), std::string::npos);
