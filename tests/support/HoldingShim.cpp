@@ -28,6 +28,8 @@
 //   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
+// and a program it is preloaded into may count them and name the one that fails itself
+// (mirt_shim_allocations, mirt_shim_fail_allocation);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
@@ -116,12 +118,12 @@ std::string pathOf(int fd) {
 namespace {
 std::atomic<long> allocations{0};
 // read before the first allocation: nothing here may allocate
-const long failedAllocation = [] {
+std::atomic<long> failedAllocation = [] {
     const char* k = std::getenv("MIRT_SHIM_FAIL_ALLOCATION");
     return k ? std::strtol(k, nullptr, 10) : 0;
 }();
 
-bool failsNow() { return ++allocations == failedAllocation; }
+bool failsNow() { return ++allocations == failedAllocation.load(std::memory_order_relaxed); }
 
 void sayAllocations() {
     const char* file = std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS");
@@ -307,6 +309,12 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
     return result;
 }
 
+
+// The allocations counted so far.
+long mirt_shim_allocations() { return allocations.load(); }
+
+// The k-th allocation of the process fails (counted from its start); none where k is 0.
+void mirt_shim_fail_allocation(long k) { failedAllocation.store(k); }
 
 void* mi_malloc(std::size_t size) {
     static const auto real = next<void* (*)(std::size_t)>("mi_malloc");

@@ -1,6 +1,9 @@
 #include "xml/OutOfMemory.h"
 
 #include "xml/XmlDocumentUnmarshalException.h"
+#include "support/HoldingShimPreload.h"
+#include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 
@@ -8,6 +11,12 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -73,3 +82,35 @@ TEST(OutOfMemory, AFailedAllocationIsFoundWhereverItIsHeld) {
 }
 
 }  // namespace
+
+#if defined(MIRT_OOM_PROBE) && defined(MIRT_HOLDING_SHIM) && !defined(MIRT_TEST_SANITIZED)
+// What ran out of memory is made again as it must be, in a process of its own whose allocations
+// the shim fails one at a time (support/OutOfMemoryProbe.cpp): a Xerces-C start that ran out,
+// counted started by the library, fails alike every later time (started again, it crashed the next
+// parse); a schema set that ran out is made by its next use, not failed for good, nor failed again
+// once made.
+namespace {
+
+int probe(const std::vector<std::string>& args) {
+    std::string command = mirt::testing::holdingShimPreload() + " " + mirt::testing::shellQuote(MIRT_OOM_PROBE);
+    for (const auto& a : args) command += " " + mirt::testing::shellQuote(a);
+    const int status = std::system((command + " 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(OutOfMemory, AStartThatRanOutFailsAlikeEveryTimeAfter) {
+    int points = 0;
+    for (long i = 1;; i += 37, ++points) {
+        const int code = probe({"start", std::to_string(i)});
+        if (code == 3) break;
+        ASSERT_EQ(code, 0) << "the start's allocation " << i;
+    }
+    EXPECT_GT(points, 10) << "the start made too few allocations to fail";
+}
+
+TEST(OutOfMemory, ASchemaSetThatRanOutIsMadeByItsNextUse) {
+    EXPECT_EQ(probe({"schema-set", "97", std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml"}), 0);
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,90 @@
+// Fails one allocation at a point it names, counted by the tests' preloaded shim from its own
+// count (support/HoldingShim.cpp), and says whether what ran out is made again as it must be:
+//   mirt_oom_probe start I            the I-th allocation of Xerces-C's start fails: the start fails,
+//                                     and so does every later one, alike (a start is never tried
+//                                     again: Xerces-C counts the failed one started);
+//   mirt_oom_probe schema-set STRIDE REPORT
+//                                     the restore of the 2026-01-01 schema set fails at every
+//                                     STRIDE-th allocation of it in turn: each set that ran out is
+//                                     made by its next use, which checks REPORT.
+// Exit code 0 where it is so, 1 where not (the reason on standard error), 3 where I lies past the
+// start's allocations, 2 for a wrong call.
+
+#include "app/MirtEfs1XmlConfiguration.h"
+#include "platform/Process.h"
+#include "support/Files.h"
+#include "support/ProbeHashKey.h"
+#include "xml/XercesRuntime.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <string>
+
+namespace {
+
+long (*allocations)() = nullptr;
+void (*failAllocation)(long) = nullptr;
+
+// Whether `work` fails for want of memory where the i-th allocation from now fails; nothing where
+// it ends before it.
+template <class Work>
+std::optional<bool> failedAt(long i, Work&& work) {
+    const long from = allocations();
+    failAllocation(from + i);
+    bool failed = false;
+    try {
+        work();
+    } catch (...) {
+        failed = true;
+    }
+    failAllocation(0);
+    if (!failed && allocations() < from + i) return std::nullopt;
+    return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mirt::platform::beginMain();
+    if (!mirt::testing::settleProbeHashKey()) return 2;
+    allocations = reinterpret_cast<long (*)()>(::dlsym(RTLD_DEFAULT, "mirt_shim_allocations"));
+    failAllocation = reinterpret_cast<void (*)(long)>(::dlsym(RTLD_DEFAULT, "mirt_shim_fail_allocation"));
+    if (!allocations || !failAllocation || argc < 3) return 2;
+    const std::string mode = argv[1];
+    const long number = std::atol(argv[2]);
+    if (mode == "start") {
+        const auto failed = failedAt(number, [] { mirt::xml::startXerces(); });
+        if (!failed) return 3;
+        if (!*failed) {
+            std::cerr << "the start did not fail where its allocation did\n";
+            return 1;
+        }
+        try {
+            mirt::xml::startXerces();
+        } catch (...) {
+            return 0;
+        }
+        std::cerr << "a start that failed was tried again\n";
+        return 1;
+    }
+    if (mode == "schema-set" && argc == 4 && number > 0) {
+        const std::string report = mirt::testing::slurp(argv[3]);
+        mirt::xml::startXerces();
+        for (long i = 1;; i += number) {
+            mirt::app::Efs1ValidationServices::SchemaSet set(mirt::formats::DocumentFormat::FORMAT_2026_01_01);
+            const auto failed = failedAt(i, [&] { set.compiled(); });
+            if (!failed) return 0;
+            try {
+                set.validate(report);
+            } catch (const std::exception& e) {
+                std::cerr << "the set that ran out at its allocation " << i << " was not made by its next use: "
+                          << e.what() << '\n';
+                return 1;
+            }
+        }
+    }
+    return 2;
+}
