@@ -4,6 +4,8 @@
 // Whatever the point, the run either writes the protocol it writes without the failure, or ends
 // that report with "недостаточно памяти" said once (a folder run going on with the next), or the
 // start so; never a signal, another exit code, a hang, a protocol that differs or a temporary left.
+// The runs: a small report of each format, one with findings of every section's rules, the samples
+// that fail their schema and are not well-formed, and a folder run of two.
 // The suite takes every MIRT_ALLOCATION_STRIDE-th point (every point where it is 1:
 // scripts/sweep-allocations); a report of 10,000 persons takes a seeded sample of points on every
 // core, where k names no fixed point but the outcome must be one of the same.
@@ -58,7 +60,9 @@ struct Sweep {
     std::vector<std::string> formats;  // a report of each, in the folder of the run
     bool folderRun;
     std::size_t persons = 2;
-    bool sampled = false;  // on every core, a seeded sample of points
+    bool sampled = false;             // on every core, a seeded sample of points
+    std::vector<const char*> faults;  // of the generator, injected into each report
+    const char* sample = nullptr;     // a bundled sample in place of the generated report
 };
 
 const Sweep kSweeps[] = {
@@ -68,6 +72,14 @@ const Sweep kSweeps[] = {
     {"report of 2023-04-03", {"2023-04-03"}, false},
     {"report of 2022-09-22", {"2022-09-22"}, false},
     {"report of 2024-01-01 AF-2", {"2024-01-01-AF-2"}, false},
+    {"report of 2026-01-01 with findings of every section",
+     {"2026-01-01"},
+     false,
+     2,
+     false,
+     {"dismissal-without-reason", "staj-period-overlap", "unit-base-month", "citizenship-code", "early-pension-year"}},
+    {"sample that fails its schema", {"2026-01-01"}, false, 2, false, {}, "rejected-schema.xml"},
+    {"sample that is not well-formed", {"2026-01-01"}, false, 2, false, {}, "rejected-not-well-formed.xml"},
     {"folder run of two", {"2026-01-01", "2023-04-03"}, true},
     {"report of 10,000 persons", {"2026-01-01"}, false, 10000, true},
 };
@@ -83,10 +95,12 @@ void writeReports(const Sweep& sweep, const fs::path& folder) {
         o.persons = sweep.persons;
         o.seed = 3 + i;
         o.nsBase = MIRT_NS_BASE;
+        for (const char* fault : sweep.faults) o.faults.push_back(*gr::faultByName(fault));
         // 2026-06-01: a report of 2026-01-01 moved to it
         const bool moved = sweep.formats[i] == "2026-06-01";
         o.format = moved ? "2026-01-01" : sweep.formats[i];
-        const std::string report = gr::generate(o);
+        const std::string report = sweep.sample ? slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / sweep.sample)
+                                                : gr::generate(o);
         writeFile(folder / "in" / reportName(i),
                   moved ? mirt::testing::inVersion(report, "2026-06-01", "123456-1234-12") : report);
     }
