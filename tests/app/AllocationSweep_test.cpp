@@ -112,6 +112,7 @@ struct Outcome {
     std::map<std::string, std::string> protocols;  // by name, ids and times masked
     std::vector<std::string> others;               // whatever else is in the output folder
     long allocations = 0;
+    std::string waits;  // of a run killed past its time: where its threads waited
 };
 
 // A checker started in a folder of its own, its outcome read once it ends.
@@ -162,8 +163,15 @@ public:
     std::optional<Outcome> outcome(std::chrono::seconds limit) {
         int status = 0;
         const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+        std::string waits;
         if (ended == 0) {
             if (std::chrono::steady_clock::now() - started_ < limit) return std::nullopt;
+            // where each of its threads waits, as the system says
+            const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+            std::error_code ec;
+            for (const auto& task : fs::directory_iterator(tasks, ec))
+                waits += task.path().filename().string() + ": " + slurp(task.path() / "wchan") + ", syscall " +
+                         slurp(task.path() / "syscall");
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
             status = -1;
@@ -171,6 +179,7 @@ public:
         Outcome o;
         o.exitCode = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         o.console = slurp(folder_ / "console");
+        o.waits = waits;
         for (const auto& entry : fs::directory_iterator(folder_ / "out")) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("УПП_") && name.ends_with(".xml"))
@@ -187,6 +196,17 @@ private:
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point started_;
 };
+
+// The last lines of a text, where a run's log tells how far it came.
+std::string lastLines(const std::string& text) {
+    std::size_t from = text.size();
+    for (int lines = 0; lines <= 6 && from > 0; ++lines) {
+        const std::size_t newline = text.rfind('\n', from - 1);
+        if (newline == std::string::npos) return text;
+        from = newline;
+    }
+    return text.substr(from + 1);
+}
 
 // Why an outcome is none of those a failed allocation may have, or nothing: exit code 0 with the
 // protocols of the clean run; or 2, a report without its protocol said once to have wanted memory
@@ -235,7 +255,8 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
     const auto cpuOf = [&](long k) { return sweep.sampled ? -1 : cpus[static_cast<std::size_t>(k) % cpus.size()]; };
-    const auto limit = std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(sweep.sampled ? 60 : 30)));
+    // far beyond a run's time (some 50 ms, a second for 10,000 persons) on a machine busy with others
+    const auto limit = std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(sweep.sampled ? 120 : 60)));
 
     const auto finished = [&](Checker& run) {
         for (;;) {
@@ -274,8 +295,10 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         bool ended = false;
         for (auto it = running.begin(); it != running.end();) {
             if (auto o = it->second->outcome(limit)) {
-                if (const auto fault = faultOf(*o, clean, reports))
+                if (const auto fault = faultOf(*o, clean, reports)) {
                     faults[*fault].push_back(it->first);
+                    if (!o->waits.empty()) writeFile(dir / ("k" + std::to_string(it->first)) / "waits", o->waits);
+                }
                 else
                     fs::remove_all(dir / ("k" + std::to_string(it->first)));
                 it = running.erase(it);
@@ -291,7 +314,10 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         for (std::size_t i = 0; i < std::min<std::size_t>(at.size(), 8); ++i) first += " " + std::to_string(at[i]);
         ADD_FAILURE() << fault << ": " << at.size() << " of " << points.size() << " points, the first at" << first
                       << "; its console:\n"
-                      << slurp(dir / ("k" + std::to_string(at.front())) / "console");
+                      << slurp(dir / ("k" + std::to_string(at.front())) / "console") << "its log's end:\n"
+                      << lastLines(mirt::testing::fromCp1251(
+                             slurp(dir / ("k" + std::to_string(at.front())) / "logs" / "mirt-checker.log")))
+                      << slurp(dir / ("k" + std::to_string(at.front())) / "waits");
     }
 }
 
