@@ -2,10 +2,10 @@
 #include "platform/Thread.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -241,7 +241,12 @@ namespace {
 // its heap (32 MiB), which it keeps while it is kept; with its guard and the mappings of its own.
 constexpr std::uint64_t kReservedByAThread = (std::uint64_t{33} << 20) + kThreadStackBytes;
 
-std::atomic<std::uint64_t> reportReserve{std::uint64_t{96} << 20};
+// What a check of a report needs beyond what the process reserves as it begins: this and so many
+// times the report's bytes.
+constexpr std::uint64_t kRoomOfACheck = std::uint64_t{96} << 20;
+constexpr std::uint64_t kRoomOfAReportByte = 8;
+
+std::atomic<std::uint64_t> reportReserve{kRoomOfACheck};
 
 // The limit of the address space, or nothing.
 std::optional<std::uint64_t> addressSpaceLimit() {
@@ -289,7 +294,7 @@ bool roomToSpare(std::uint64_t bytes) {
 bool roomForAnotherThread() { return roomToSpare(kReservedByAThread); }
 
 void reserveForAReport(std::uint64_t bytes) {
-    const std::uint64_t need = (std::uint64_t{96} << 20) + 8 * std::min(bytes, std::uint64_t{1} << 58);
+    const std::uint64_t need = kRoomOfACheck + kRoomOfAReportByte * std::min(bytes, std::uint64_t{1} << 58);
     std::uint64_t kept = reportReserve.load(std::memory_order_relaxed);
     while (kept < need && !reportReserve.compare_exchange_weak(kept, need, std::memory_order_relaxed)) {
     }
@@ -301,7 +306,6 @@ unsigned availableCores() {
     return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / kReservedByAThread))
                  : cores;
 }
-
 
 #endif
 
