@@ -1,7 +1,7 @@
 # A run of a build or in one (scripts/setup, scripts/test, scripts/package, bench/run,
-# scripts/test-windows) or of a build from source (scripts/build-xerces, scripts/build-windows),
-# sourced by them after scripts/jobs.sh; messages begin with the calling script's name
-# ($script_name).
+# scripts/test-windows), of a build from source (scripts/build-xerces, scripts/build-windows) or of
+# the stages of CI (.ci/run), sourced by them after scripts/jobs.sh; messages begin with the calling
+# script's name ($script_name).
 #   lock_folder FILE    one run at a time: holds the lock FILE (flock) until the script ends; where
 #                       another run holds it, says so and waits for it. The folder of FILE is made
 #                       where it is missing; where it (or, missing, the folder it would be made in) or
@@ -20,6 +20,8 @@
 #                       install_manifest.txt, the list of what cmake --install (through sudo, root's)
 #                       installed, which no script writes, is passed over, and so is that list where
 #                       scripts/package set it aside (DIR/package.XXXXXX/install_manifest.txt)
+#   group_runs GROUP    whether a process of the process group GROUP still runs (a zombie runs
+#                       nothing)
 #   step COMMAND...     runs COMMAND in a process group of its own, its input from /dev/null and the
 #                       lock's descriptor closed (a server it starts does not hold the lock), and
 #                       gives its exit code: SIGINT, SIGTERM or SIGHUP to the script ends the group
@@ -123,8 +125,7 @@ writable_tree() {
   [ -z "$found" ] || _unwritable "cannot write $found" "$found" "$1"
 }
 
-# whether a process of group $1 still runs (a zombie runs nothing)
-_group_runs() {
+group_runs() {
   local f s state pgrp
   for f in /proc/[0-9]*/stat; do
     read -r s 2>/dev/null <"$f" || continue
@@ -148,7 +149,7 @@ _stopped() {
     local group=$! tries=0
     kill -TERM -- "-$group" 2>/dev/null || true
     wait "$group" 2>/dev/null || true
-    while _group_runs "$group"; do
+    while group_runs "$group"; do
       tries=$((tries + 1))
       [ $tries != 50 ] || kill -KILL -- "-$group" 2>/dev/null || true
       sleep 0.1
