@@ -2,8 +2,10 @@
 
 #include "platform/Process.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <new>
 #include <system_error>
 
@@ -83,20 +85,27 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
     }
     // The thread takes its heap before this goes on: so that the room for the next one counts it,
     // and a thread whose heap finds no memory ends at once, its job left with the caller.
-    enum Heap : int { PENDING, TAKEN, WANTING };
-    std::shared_ptr<std::atomic<int>> heap;
+    struct Heap {
+        std::mutex mutex;
+        std::condition_variable told;
+        std::optional<bool> taken;
+    };
+    std::shared_ptr<Heap> heap;
     try {
-        heap = std::make_shared<std::atomic<int>>(PENDING);
+        heap = std::make_shared<Heap>();
         threads_.emplace_back([this, heap] {
-            int taken = TAKEN;
+            bool taken = true;
             try {
                 ::operator delete(::operator new(1));
             } catch (const std::bad_alloc&) {
-                taken = WANTING;
+                taken = false;
             }
-            heap->store(taken);
-            heap->notify_one();
-            if (taken == TAKEN) work();
+            {
+                const std::lock_guard told(heap->mutex);
+                heap->taken = taken;
+            }
+            heap->told.notify_one();
+            if (taken) work();
         });
     } catch (const std::bad_alloc&) {
         giveBack();
@@ -105,8 +114,13 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
         giveBack();
         throw;
     }
-    heap->wait(PENDING);
-    if (heap->load() == WANTING) {
+    bool taken = false;
+    {
+        std::unique_lock told(heap->mutex);
+        heap->told.wait(told, [&] { return heap->taken.has_value(); });
+        taken = *heap->taken;
+    }
+    if (!taken) {
         threads_.back().join();
         threads_.pop_back();
         giveBack();
