@@ -12,7 +12,7 @@ work=${2:?a work folder of its own}
 rm -rf "$work"
 root="$work/проект с пробелом"
 mkdir -p "$root/scripts" "$work/bin" "$root/build/xerces-c/prefix/lib"
-cp "$source_dir"/scripts/{test-tsan,jobs.sh,utf8-locale.sh} "$root/scripts/"
+cp "$source_dir"/scripts/{test-tsan,tsan-suppressions.txt,jobs.sh,utf8-locale.sh} "$root/scripts/"
 # the set-up's plain library
 echo "xerces-c, plain" >"$root/build/xerces-c/prefix/lib/libxerces-c.a"
 cat >"$root/scripts/build-xerces" <<'EOF'
