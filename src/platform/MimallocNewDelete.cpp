@@ -1,7 +1,8 @@
 // new and delete of the program served by mimalloc, on every thread. mimalloc's own operator new,
 // built as C (Debian's shared library, the static one of the Windows build), aborts the process
 // where it finds no memory and never sees a new-handler; these throw std::bad_alloc there, after
-// the new-handler where one is set, as the standard's operator new does. On Linux mimalloc also
+// the new-handler where one is set, as the standard's operator new does (before main, where nothing
+// would take the failure, the start ends saying it had no memory). On Linux mimalloc also
 // serves malloc, so that what C code allocates comes from the same heaps.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
 #include "platform/Process.h"
