@@ -409,9 +409,11 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
 int CheckCommand::runInteractive() {
     kLog.info("Интерактивный режим запущен.");
     kLog.info("Введите путь к входному XML-файлу или 'exit' для завершения работы.");
+    int wantsOfMemory = 0;
     while (true) {
         try {
             const std::optional<fs::path> inputFile = readInputPath();
+            wantsOfMemory = 0;
             if (!inputFile) {
                 kLog.info("Работа приложения завершена.");
                 return 0;
@@ -426,8 +428,12 @@ int CheckCommand::runInteractive() {
             // interrupt, which says so
             if (!platform::interruptCame()) kLog.info("Ввод завершен. Работа приложения завершена.");
             return 0;
-        } catch (const std::bad_alloc&) {
-            throw;
+        } catch (const std::bad_alloc& e) {
+            // at the prompt, or in a line after a report's end: the line typed is lost and the run
+            // goes on; memory that runs out again before a line is read ends it
+            if (++wantsOfMemory > 1) throw;
+            kLog.error(e, "Ошибка интерактивного режима");
+            kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
         } catch (const std::exception& e) {
             kLog.error(e, "Ошибка интерактивного режима: {}", e.what());
             kLog.warn("Приложение продолжает работу и ожидает следующий файл.");

@@ -178,34 +178,75 @@ OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<Output
 // another name leads to, which may be that file, a temporary file the write removes, or one written in
 // place (the log). Nor does one while the file the write replaces has another name, which may be the
 // report's protocol path, looked at before its check.
-bool FolderRun::goesAhead(std::size_t at) const {
+// Where the look wants memory it does not have, the report waits: it is checked as it would be.
+bool FolderRun::goesAhead(std::size_t at) const noexcept {
     const fs::path& file = files_[at];
     std::error_code sized;
-    return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
-           !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
-           fs::file_size(file, sized) <= kAheadAtMost && !sized;
+    try {
+        return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
+               !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
+               fs::file_size(file, sized) <= kAheadAtMost && !sized;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-std::optional<int> FolderRun::end(std::size_t at, FileRun& run) {
+FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
+    Written taken;
+    taken.try_emplace(Key{}, at);
+    return taken.extract(taken.begin());
+}
+
+std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry) {
     const fs::path& file = files_[at];
+    // the protocol's entry among those the run wrote is taken before the report ends, so that
+    // remembering the protocol once it is in place takes no memory
+    if (run.check && !entry && !run.aside) try {
+            entry = entryOf(at);
+        } catch (const std::bad_alloc& e) {
+            run.check.reset();
+            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(file));
+            run.failure = std::current_exception();
+        }
     std::exception_ptr failure;
     if (endFile(useCase_, file, run, &failure) == 0) {
         ++succeeded_;
-        const auto id = platform::fileIdentity(CheckCommand::resolveOutputPath(file, target_), AtLink::REFUSE);
-        if (const auto key = keyOf(id)) written_.insert_or_assign(*key, at);
+        const auto key = keyOf(platform::fileIdentity(run.output.path, AtLink::REFUSE));
+        if (key && entry) {
+            entry->key() = *key;
+            const auto kept = written_.insert(std::move(*entry));
+            if (!kept.inserted) kept.position->second = at;
+        }
         return std::nullopt;
     }
+    return failedOne(at, failure);
+}
+
+std::optional<int> FolderRun::failedOne(std::size_t at, std::exception_ptr failure) {
     ++failed_;
-    kLog.warn("Файл завершен с ошибкой: {}", absoluteText(file));
-    if (const auto error = protocolWriteError(failure))
-        if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
+    try {
+        kLog.warn("Файл завершен с ошибкой: {}", absoluteText(files_[at]));
+        if (const auto error = protocolWriteError(failure))
+            if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
+    } catch (const std::bad_alloc&) {
+        // the failure is said, and the run goes on
+    }
     return std::nullopt;
 }
 
 std::optional<int> FolderRun::endWriting() {
-    const auto stop = end(writing_->at, writing_->run);
+    Writing ending = std::move(*writing_);
     writing_.reset();
-    return stop;
+    return end(ending.at, ending.run, std::move(ending.entry));
+}
+
+// Memory that ran out for the run's own work on a report, before the report's end was said: the
+// report fails, once the one before it has ended.
+std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc& failure) {
+    if (writing_)
+        if (const auto stop = endWriting()) return *stop;
+    kLog.error(failure, "Ошибка обработки файла: {}", absoluteText(files_[at]));
+    return failedOne(at, nullptr);
 }
 
 int FolderRun::run() {
@@ -225,57 +266,83 @@ int FolderRun::run() {
         if (const auto& id = inputIds_.back()) inputs_.emplace(id->device, id->index);
     }
     for (std::size_t at = 0; at < files_.size(); ++at) {
-        const fs::path& file = files_[at];
-        const bool ahead = writing_ && goesAhead(at);
-        if (writing_ && !ahead)
-            if (const auto stop = endWriting()) return *stop;
-        // While the protocol before is written, the report runs up to its own output with its lines
-        // held; they go out once the one before has ended, as they would have after it. Where that end
-        // changed what the report's protocol file is (it is the one just written), the report is run
-        // again from its start, its held lines and ids given back.
-        std::optional<log::HeldLines> held;
-        if (ahead) held.emplace();
-        const auto ids = useCase_.idsMark();
-        std::optional<OutputOutcome> seen;
-        const auto outputOf = [&] { return notedProtocolOf(file, seen); };
-        std::optional<FileRun> run(startFile(useCase_, file, outputOf));
-        if (writing_) {
-            {
-                // the time the report waits for the one before is none of its own
-                const auto waitFrom = std::chrono::steady_clock::now();
-                const log::LinesThrough through;
-                if (const auto stop = endWriting()) return *stop;
-                if (run->check) run->check->leaveOut(std::chrono::steady_clock::now() - waitFrom);
-            }
-            std::optional<OutputOutcome> now;
-            try {
-                notedProtocolOf(file, now);
-            } catch (const std::exception&) {
-            }
-            if (seen && seen != now) {
-                run.reset();
-                held.reset();
-                useCase_.rewindIds(ids);
-                run.emplace(startFile(useCase_, file, outputOf));
-            } else {
-                held->release();
-            }
+        std::optional<int> stop;
+        try {
+            stop = runOne(at);
+        } catch (const std::bad_alloc& e) {
+            stop = wantedMemory(at, e);
         }
-        if (run->check && run->check->protocolSize() <= kAheadAtMost) {
-            Identities replaced;
-            const auto id = platform::fileIdentity(run->output.path, AtLink::REFUSE);
-            remember(replaced, id);
-            const bool otherNames = id && platform::hasOtherNames(run->output.path);
-            writeAside(useCase_, *run);
-            writing_.emplace(Writing{at, std::move(*run), std::move(replaced), otherNames});
-            continue;
-        }
-        if (const auto stop = end(at, *run)) return *stop;
+        if (stop) return *stop;
     }
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
-    kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files_.size(), succeeded_, failed_);
+    try {
+        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files_.size(), succeeded_,
+                  failed_);
+    } catch (const std::bad_alloc&) {
+        // each report's end is said: the run's sum goes unsaid
+    }
     return failed_ == 0 ? 0 : 2;
+}
+
+std::optional<int> FolderRun::runOne(std::size_t at) {
+    const fs::path& file = files_[at];
+    const bool ahead = writing_ && goesAhead(at);
+    if (writing_ && !ahead)
+        if (const auto stop = endWriting()) return stop;
+    // While the protocol before is written, the report runs up to its own output with its lines
+    // held; they go out once the one before has ended, as they would have after it. Where that end
+    // changed what the report's protocol file is (it is the one just written), the report is run
+    // again from its start, its held lines and ids given back.
+    std::optional<log::HeldLines> held;
+    if (ahead) held.emplace();
+    const auto ids = useCase_.idsMark();
+    std::optional<OutputOutcome> seen;
+    const auto outputOf = [&] { return notedProtocolOf(file, seen); };
+    std::optional<FileRun> run(startFile(useCase_, file, outputOf));
+    if (writing_) {
+        {
+            // the time the report waits for the one before is none of its own
+            const auto waitFrom = std::chrono::steady_clock::now();
+            const log::LinesThrough through;
+            if (const auto stop = endWriting()) return stop;
+            if (run->check) run->check->leaveOut(std::chrono::steady_clock::now() - waitFrom);
+        }
+        std::optional<OutputOutcome> now;
+        try {
+            notedProtocolOf(file, now);
+        } catch (const std::exception&) {
+        }
+        if (seen && seen != now) {
+            run.reset();
+            held.reset();
+            useCase_.rewindIds(ids);
+            run.emplace(startFile(useCase_, file, outputOf));
+        } else {
+            held->release();
+        }
+    }
+    if (run->check && run->check->protocolSize() <= kAheadAtMost) {
+        // what the write aside takes is taken before it: where there is no memory for it, the
+        // protocol is written here
+        Identities replaced;
+        bool otherNames = false;
+        std::optional<Written::node_type> entry;
+        try {
+            const auto id = platform::fileIdentity(run->output.path, AtLink::REFUSE);
+            remember(replaced, id);
+            otherNames = id && platform::hasOtherNames(run->output.path);
+            entry = entryOf(at);
+        } catch (const std::bad_alloc&) {
+            entry.reset();
+        }
+        if (entry) {
+            writeAside(useCase_, *run);
+            writing_.emplace(Writing{at, std::move(*run), std::move(replaced), otherNames, std::move(*entry)});
+            return std::nullopt;
+        }
+    }
+    return end(at, *run);
 }
 
 }  // namespace mirt::app

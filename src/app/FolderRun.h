@@ -5,8 +5,10 @@
 #include "platform/File.h"
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,6 +50,7 @@ private:
         FileRun run;
         Identities replaced;
         bool replacedHasOtherNames;
+        Written::node_type entry;  // of written_, for its protocol
     };
 
     // The key a file is kept by; none for one on a file system that numbers no files (index 0),
@@ -69,11 +72,19 @@ private:
     // protocolOf, its answer noted in `outcome`.
     OutputFile notedProtocolOf(const std::filesystem::path& file, std::optional<OutputOutcome>& outcome) const;
     // Whether the report at `at` may be checked while the protocol being written is.
-    bool goesAhead(std::size_t at) const;
-    // The end of a report's run: counted, and a folder that takes no protocol said; the exit code
-    // where the run stops there.
-    std::optional<int> end(std::size_t at, FileRun& run);
+    bool goesAhead(std::size_t at) const noexcept;
+    // The report at `at`, checked or written aside; the exit code where the run stops there.
+    std::optional<int> runOne(std::size_t at);
+    // An entry of written_ for the report at `at`, to be filed once its protocol is in place.
+    static Written::node_type entryOf(std::size_t at);
+    // The end of a report's run: counted, its protocol filed in `entry` (taken here where none is
+    // given), and a folder that takes no protocol said; the exit code where the run stops there.
+    std::optional<int> end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry = std::nullopt);
+    // A report that failed, its failure said: counted, and a folder that takes no protocol said.
+    std::optional<int> failedOne(std::size_t at, std::exception_ptr failure);
     std::optional<int> endWriting();
+    // The report at `at` failed for want of memory for the run's own work on it.
+    std::optional<int> wantedMemory(std::size_t at, const std::bad_alloc& failure);
 
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
