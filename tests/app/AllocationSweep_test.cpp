@@ -5,10 +5,13 @@
 // that report with "недостаточно памяти" said once (a folder run going on with the next), or the
 // start so; never a signal, another exit code, a hang, a protocol that differs or a temporary left.
 // The runs: a small report of each format, one with findings of every section's rules, the samples
-// that fail their schema and are not well-formed, and a folder run of two.
-// The suite takes every MIRT_ALLOCATION_STRIDE-th point (every point where it is 1:
+// that fail their schema and are not well-formed, a folder run of two and a report typed at the
+// prompt.
+// The suite takes every point of the start, about each protocol's going into place and about the
+// run's end, and every MIRT_ALLOCATION_STRIDE-th point beside (every point where it is 1:
 // scripts/sweep-allocations); a report of 10,000 persons takes a seeded sample of points on every
-// core, where k names no fixed point but the outcome must be one of the same.
+// core, where k names no fixed point but the outcome must be one of the same. A point is that of the
+// run's paths: a temporary folder of another length moves the allocations of a path by a few.
 
 #include "support/Format2026Versions.h"
 #include "support/HoldingShimPreload.h"
@@ -34,6 +37,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +67,7 @@ struct Sweep {
     bool sampled = false;             // on every core, a seeded sample of points
     std::vector<const char*> faults;  // of the generator, injected into each report
     const char* sample = nullptr;     // a bundled sample in place of the generated report
+    bool typed = false;               // its path and its protocol's typed at the prompt
 };
 
 const Sweep kSweeps[] = {
@@ -81,6 +86,7 @@ const Sweep kSweeps[] = {
     {"sample that fails its schema", {"2026-01-01"}, false, 2, false, {}, "rejected-schema.xml"},
     {"sample that is not well-formed", {"2026-01-01"}, false, 2, false, {}, "rejected-not-well-formed.xml"},
     {"folder run of two", {"2026-01-01", "2023-04-03"}, true},
+    {"report typed at the prompt", {"2026-01-01"}, false, 2, false, {}, nullptr, true},
     {"report of 10,000 persons", {"2026-01-01"}, false, 10000, true},
 };
 
@@ -112,6 +118,7 @@ struct Outcome {
     std::map<std::string, std::string> protocols;  // by name, ids and times masked
     std::vector<std::string> others;               // whatever else is in the output folder
     long allocations = 0;
+    std::vector<long> renames;  // the allocations counted as each protocol went into place
     std::string waits;  // of a run killed past its time: where its threads waited
 };
 
@@ -125,12 +132,15 @@ public:
         std::vector<std::string> args{MIRT_CHECKER_BINARY};
         if (sweep.folderRun)
             args.insert(args.end(), {"--indir", in.string(), "--outdir", (folder / "out").string()});
+        else if (sweep.typed)
+            args.push_back("--interactive");
         else
             args.insert(args.end(),
                         {"--in", (in / reportName(0)).string(), "--out", (folder / "out" / "УПП_r0.xml").string()});
         std::vector<std::string> env{"MIRT_LOG_DIR=" + (folder / "logs").string(),
                                      mirt::testing::holdingShimPreload(),
-                                     "MIRT_SHIM_COUNT_ALLOCATIONS=" + (folder / "allocations").string()};
+                                     "MIRT_SHIM_COUNT_ALLOCATIONS=" + (folder / "allocations").string(),
+                                     "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "renames").string()};
         if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
         if (failAt > 0) env.push_back("MIRT_SHIM_FAIL_ALLOCATION=" + std::to_string(failAt));
         if (!sweep.sampled) env.push_back("MIRT_SHIM_THREADS=1");
@@ -140,6 +150,10 @@ public:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         const std::string out = (folder / "console").string();
+        const std::string typed = (folder / "typed").string();
+        writeFile(typed, sweep.typed ? (in / reportName(0)).string() + "\n" +
+                                           (folder / "out" / "УПП_r0.xml").string() + "\nexit\n"
+                                     : "");
         started_ = std::chrono::steady_clock::now();
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -150,7 +164,7 @@ public:
                 ::sched_setaffinity(0, sizeof one, &one);
             }
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int none = ::open("/dev/null", O_RDONLY);
+            const int none = ::open(typed.c_str(), O_RDONLY);
             if (fd < 0 || none < 0 || ::dup2(none, 0) < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 ||
                 ::chdir(folder.c_str()) != 0)
                 ::_exit(127);
@@ -188,6 +202,11 @@ public:
                 o.others.push_back(name);
         }
         o.allocations = std::atol(slurp(folder_ / "allocations").c_str());
+        std::error_code none;
+        if (fs::exists(folder_ / "renames", none)) {
+            std::istringstream renames(slurp(folder_ / "renames"));
+            for (long at = 0; renames >> at;) o.renames.push_back(at);
+        }
         return o;
     }
 
@@ -212,7 +231,8 @@ std::string lastLines(const std::string& text) {
 // protocols of the clean run; or 2, a report without its protocol said once to have wanted memory
 // ("Ошибка обработки файла: <report>: недостаточно памяти"), one that has it (whole, as the clean
 // run's: the failure came once it was in place) said so at most once; or the start said so once.
-std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports) {
+std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports,
+                                   bool typed) {
     if (o.exitCode == -1) return "no end within its time";
     if (o.exitCode != 0 && o.exitCode != 2) return "exit code " + std::to_string(o.exitCode);
     if (!o.others.empty()) return "left in the output folder: " + o.others.front();
@@ -221,6 +241,18 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
         if (it == clean.protocols.end() || it->second != protocol) return name + " differs from the clean run's";
     }
     const std::size_t said = countOf(o.console, kNoMemory);
+    // at the prompt a report that failed ends with exit code 0 too, and so does want of memory
+    // at the prompt itself, which loses the line typed
+    if (typed && o.exitCode == 0) {
+        if (said == 0) return o.protocols.size() == 1 ? std::nullopt : std::optional<std::string>("no protocol, unsaid");
+        if (said > 1) return "the want of memory said " + std::to_string(said) + " times";
+        const bool sayable =
+            !o.protocols.empty() ||
+            o.console.find("Ошибка обработки файла: " + reports.front().string() + ": " + std::string(kNoMemory)) !=
+                std::string::npos ||
+            o.console.find("Ошибка интерактивного режима: " + std::string(kNoMemory)) != std::string::npos;
+        return sayable ? std::nullopt : std::optional<std::string>("no protocol, its want of memory said elsewhere");
+    }
     if (o.exitCode == 0)
         return said == 0 && o.protocols.size() == reports.size()
                    ? std::nullopt
@@ -269,6 +301,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     ASSERT_EQ(clean.exitCode, 0) << clean.console;
     ASSERT_EQ(clean.protocols.size(), sweep.formats.size()) << clean.console;
     ASSERT_GT(clean.allocations, 1000) << "the shim counts no allocation";
+    ASSERT_EQ(clean.renames.size(), sweep.formats.size()) << "the shim sees no protocol go into place";
 
     std::vector<long> points;
     if (sweep.sampled) {
@@ -278,8 +311,18 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     } else {
         const char* given = std::getenv("MIRT_ALLOCATION_STRIDE");
         const long stride = given && std::atol(given) > 0 ? std::atol(given) : 97;
-        // every point of the start, where a failure has the least to take it; then every stride-th
-        for (long k = 1; k <= clean.allocations; k += k < 400 ? 1 : stride) points.push_back(k);
+        // every point of the start, where a failure has the least to take it, and about each
+        // protocol's going into place and the run's end, where the run's own work between the
+        // checks lies (a few allocations a report); then every stride-th
+        std::set<long> taken;
+        const auto around = [&](long at) {
+            for (long k = std::max(1L, at - 200); k <= std::min(clean.allocations, at + 200); ++k) taken.insert(k);
+        };
+        for (long k = 1; k <= 400; ++k) taken.insert(k);
+        for (const long at : clean.renames) around(at);
+        around(clean.allocations);
+        for (long k = 400; k <= clean.allocations; k += stride) taken.insert(k);
+        points.assign(taken.begin(), taken.end());
     }
 
     const std::size_t width = std::max<std::size_t>(1, sweep.sampled ? cpus.size() / 4 : cpus.size());
@@ -295,7 +338,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         bool ended = false;
         for (auto it = running.begin(); it != running.end();) {
             if (auto o = it->second->outcome(limit)) {
-                if (const auto fault = faultOf(*o, clean, reports)) {
+                if (const auto fault = faultOf(*o, clean, reports, sweep.typed)) {
                     faults[*fault].push_back(it->first);
                     if (!o->waits.empty()) writeFile(dir / ("k" + std::to_string(it->first)) / "waits", o->waits);
                 }

@@ -28,6 +28,9 @@
 //   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
+//   MIRT_SHIM_COUNT_AT_RENAMES=<file>
+//                                as each temporary file is renamed into place (a protocol's end),
+//                                the number of allocations so far is added to the file, a line each;
 // and a program it is preloaded into may count them and name the one that fails itself
 // (mirt_shim_allocations, mirt_shim_fail_allocation);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
@@ -125,11 +128,11 @@ std::atomic<long> failedAllocation = [] {
 
 bool failsNow() { return ++allocations == failedAllocation.load(std::memory_order_relaxed); }
 
-void sayAllocations() {
-    const char* file = std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS");
+// The allocations counted so far, written into the file (its end, where `appended`).
+void writeAllocations(const char* file, bool appended) {
     if (!file) return;
     static const auto open = next<Open>("open");
-    const int fd = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open(file, O_WRONLY | O_CREAT | O_CLOEXEC | (appended ? O_APPEND : O_TRUNC), 0644);
     if (fd < 0) return;
     char text[24];
     const int n = std::snprintf(text, sizeof text, "%ld\n", allocations.load());
@@ -137,6 +140,8 @@ void sayAllocations() {
     if (n > 0) (void)realWrite(fd, text, static_cast<std::size_t>(n));
     ::close(fd);
 }
+
+void sayAllocations() { writeAllocations(std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS"), false); }
 }  // namespace
 
 extern "C" {
@@ -221,6 +226,7 @@ int rename(const char* from, const char* to) {
     const bool temporary = std::string_view(from).ends_with(".mirt-tmp");
     const long call = temporary ? ++calls : 0;
     if (temporary && call == held) hold();
+    if (temporary) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     const int result = real(from, to);
     if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {

@@ -8,10 +8,11 @@
 #include "app/TestEnvironment.h"
 #include "support/ProcessRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <string>
 
@@ -58,14 +59,75 @@ inline CheckRun check(const std::filesystem::path& input, unsigned validationThr
     return run;
 }
 
-// The protocol without its GUID, the process id it answers and the clock readings.
+namespace detail {
+
+// The length of `pattern` where `text` matches it at `at`, or 0: 'h' stands for a lowercase hex
+// digit, 'd' for a decimal one, any other character for itself.
+inline std::size_t matchedAt(std::string_view text, std::size_t at, std::string_view pattern) {
+    if (text.size() - at < pattern.size()) return 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = text[at + i];
+        const bool digit = c >= '0' && c <= '9';
+        if (pattern[i] == 'h' ? !digit && (c < 'a' || c > 'f') : pattern[i] == 'd' ? !digit : c != pattern[i])
+            return 0;
+    }
+    return pattern.size();
+}
+
+inline std::size_t digitsAt(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end - at;
+}
+
+// `text` with each match of `matched` (its length at a place, or 0), leftmost first, replaced.
+template <class Matched>
+std::string replaced(std::string_view text, Matched matched, std::string_view replacement) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t length = matched(text, at)) {
+            out += replacement;
+            at += length;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+}  // namespace detail
+
+// The protocol without its GUID, the process id it answers and the clock readings. A scan of its
+// own, not std::regex: the allocation sweep masks some 100,000 protocols.
 inline std::string withoutIdsAndTimes(const std::string& protocol) {
-    static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    static const std::regex processId("mirt-[0-9]+");
-    static const std::regex time(
-        "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?([+-][0-9]{2}:[0-9]{2}|Z)");
-    return std::regex_replace(std::regex_replace(std::regex_replace(protocol, guid, "GUID"), processId, "PROCESS"),
-                              time, "TIME");
+    using detail::digitsAt;
+    using detail::matchedAt;
+    const auto guid = [](std::string_view text, std::size_t at) {
+        return matchedAt(text, at, "hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh");
+    };
+    const auto processId = [](std::string_view text, std::size_t at) -> std::size_t {
+        const std::size_t digits = matchedAt(text, at, "mirt-") ? digitsAt(text, at + 5) : 0;
+        return digits ? 5 + digits : 0;
+    };
+    // yyyy-mm-ddThh:mm:ss, a fraction if a zone follows it, and the zone (Z or ±hh:mm)
+    const auto time = [](std::string_view text, std::size_t at) -> std::size_t {
+        const std::size_t seconds = matchedAt(text, at, "dddd-dd-ddTdd:dd:dd");
+        if (seconds == 0) return 0;
+        const auto zone = [&](std::size_t from) -> std::size_t {
+            if (from < text.size() && text[from] == 'Z') return 1;
+            return std::max(matchedAt(text, from, "+dd:dd"), matchedAt(text, from, "-dd:dd"));
+        };
+        const std::size_t end = at + seconds;
+        if (end < text.size() && text[end] == '.') {
+            const std::size_t fraction = digitsAt(text, end + 1);
+            if (const std::size_t z = fraction ? zone(end + 1 + fraction) : 0) return seconds + 1 + fraction + z;
+        }
+        const std::size_t z = zone(end);
+        return z ? seconds + z : 0;
+    };
+    return detail::replaced(detail::replaced(detail::replaced(protocol, guid, "GUID"), processId, "PROCESS"), time,
+                            "TIME");
 }
 
 // Codes of the protocol's checks that list at least one error.
