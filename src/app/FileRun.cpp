@@ -61,6 +61,10 @@ void refuseAReportAt(const OutputFile& output, const fs::path& input) {
     refuseAReportIn(output.path);
 }
 
+void sayFileFailed(const std::exception& failure, const fs::path& input) {
+    kLog.error(failure, "Ошибка обработки файла: {}", absoluteText(input));
+}
+
 FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
     FileRun run;
     try {
@@ -70,7 +74,7 @@ FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::f
             useCase.begin(CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
     } catch (const std::exception& e) {
         // want of memory too, said here alone, once what the check held has gone
-        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+        sayFileFailed(e, input);
         run.failure = std::current_exception();
     }
     return run;
@@ -88,7 +92,7 @@ void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
         run.aside = true;
     } catch (const std::bad_alloc& e) {
         // no memory to set the write on its way: the protocol went with it, and the file fails
-        kLog.error(e, "Ошибка обработки файла: {}", absoluteText(*run.check->context().request().input));
+        sayFileFailed(e, *run.check->context().request().input);
         run.check.reset();
         run.failure = std::current_exception();
     }
@@ -105,7 +109,7 @@ int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std:
             return 0;
         } catch (const std::exception& e) {
             run.check.reset();
-            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(input));
+            sayFileFailed(e, input);
             run.failure = std::current_exception();
         }
     }

@@ -31,6 +31,9 @@ struct FileRun {
 // the check, which refuses it with its own reason.
 void refuseAReportAt(const OutputFile& output, const std::filesystem::path& input);
 
+// Says that the file's run failed, and why ("Ошибка обработки файла: …").
+void sayFileFailed(const std::exception& failure, const std::filesystem::path& input);
+
 FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
                   const std::function<OutputFile()>& outputFile);
 

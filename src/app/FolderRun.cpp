@@ -205,7 +205,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
             entry = entryOf(at);
         } catch (const std::bad_alloc& e) {
             run.check.reset();
-            kLog.error(e, "Ошибка обработки файла: {}", absoluteText(file));
+            sayFileFailed(e, file);
             run.failure = std::current_exception();
         }
     std::exception_ptr failure;
@@ -245,7 +245,7 @@ std::optional<int> FolderRun::endWriting() {
 std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc& failure) {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
-    kLog.error(failure, "Ошибка обработки файла: {}", absoluteText(files_[at]));
+    sayFileFailed(failure, files_[at]);
     return failedOne(at, nullptr);
 }
 
@@ -334,7 +334,7 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
             otherNames = id && platform::hasOtherNames(run->output.path);
             entry = entryOf(at);
         } catch (const std::bad_alloc&) {
-            entry.reset();
+            // taken last: none where anything ran out
         }
         if (entry) {
             writeAside(useCase_, *run);
