@@ -5,7 +5,8 @@
 //   MIRT_SHIM_NO_RANDOM=<which>  the system's random sources fail, as under a filter of system calls
 //                                or on an old kernel: getrandom at every call (getrandom), at its
 //                                first (first), or getrandom, getentropy and /dev/urandom (all);
-//   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync (the n-th protocol written) is held;
+//   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync of a file (the n-th protocol written; a folder's flush
+//                                after its rename is not counted) is held;
 //   MIRT_SHIM_HOLD_RENAME=<n>    the n-th rename of a temporary file (a protocol's, named, into place)
 //                                is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
@@ -23,8 +24,12 @@
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
 //   MIRT_SHIM_FAIL_ALLOCATION=<k>
-//                                the k-th allocation of the program (mimalloc's mi_malloc and
-//                                mi_malloc_aligned, which its operator new calls) fails, once;
+//                                the k-th allocation of the process fails, once: of mimalloc's mi_malloc
+//                                and mi_malloc_aligned, which the program's operator new calls (and so
+//                                every operator new of its libraries), and of the C library's malloc,
+//                                calloc, realloc and the aligned ones, which C code and libstdc++'s own
+//                                calls take (a file opened, a folder listed, an exception thrown);
+//   MIRT_SHIM_FAIL_PERSIST=1     with it, every allocation from the k-th on fails: memory gone for good;
 //   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
@@ -45,17 +50,22 @@
 #include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -126,7 +136,13 @@ std::atomic<long> failedAllocation = [] {
     return k ? std::strtol(k, nullptr, 10) : 0;
 }();
 
-bool failsNow() { return ++allocations == failedAllocation.load(std::memory_order_relaxed); }
+const bool failPersists = [] { return std::getenv("MIRT_SHIM_FAIL_PERSIST") != nullptr; }();
+
+bool failsNow() {
+    const long k = ++allocations;
+    const long failed = failedAllocation.load(std::memory_order_relaxed);
+    return failPersists ? failed > 0 && k >= failed : k == failed;
+}
 
 // The allocations counted so far, written into the file (its end, where `appended`).
 void writeAllocations(const char* file, bool appended) {
@@ -203,6 +219,9 @@ int getentropy(void* buffer, size_t length) {
 }
 
 int fsync(int fd) {
+    static const auto real = next<int (*)(int)>("fsync");
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return real(fd);
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_FSYNC")).c_str());
     const long call = ++calls;
@@ -211,7 +230,6 @@ int fsync(int fd) {
         ::raise(SIGINT);
         while (!someoneHeld) ::usleep(1000);
     }
-    static const auto real = next<int (*)(int)>("fsync");
     return real(fd);
 }
 
@@ -321,6 +339,111 @@ long mirt_shim_allocations() { return allocations.load(); }
 
 // The k-th allocation of the process fails (counted from its start); none where k is 0.
 void mirt_shim_fail_allocation(long k) { failedAllocation.store(k); }
+
+}  // extern "C"
+
+namespace {
+
+// What the lookup of the next allocator (dlsym) allocates itself before that allocator is known: taken
+// from a buffer of the shim's, zeroed, never given back.
+alignas(std::max_align_t) char lookupBuffer[1 << 16];
+std::atomic<std::size_t> lookupUsed{0};
+
+void* fromLookupBuffer(std::size_t size) {
+    const std::size_t rounded = (size + 15) & ~std::size_t{15};
+    if (rounded < size) return nullptr;
+    const std::size_t at = lookupUsed.fetch_add(rounded);
+    return at <= sizeof lookupBuffer && rounded <= sizeof lookupBuffer - at ? lookupBuffer + at : nullptr;
+}
+
+bool inLookupBuffer(const void* p) {
+    return p >= static_cast<const void*>(lookupBuffer) && p < static_cast<const void*>(lookupBuffer + sizeof lookupBuffer);
+}
+
+// The next allocator of that name, or nothing while it is looked up (an allocation of the lookup).
+template <class Function>
+Function nextAllocator(const char* name, std::atomic<Function>& slot, std::atomic<bool>& lookingUp) {
+    if (const Function known = slot.load(std::memory_order_acquire)) return known;
+    if (lookingUp.exchange(true)) return nullptr;
+    const Function found = next<Function>(name);
+    slot.store(found, std::memory_order_release);
+    return found;
+}
+
+#define MIRT_SHIM_NEXT(name, type)                          \
+    static std::atomic<std::type_identity_t<type>> slot{nullptr}; \
+    static std::atomic<bool> lookingUp{false};              \
+    const std::type_identity_t<type> real = nextAllocator<std::type_identity_t<type>>(name, slot, lookingUp)
+
+}  // namespace
+
+extern "C" {
+
+void* malloc(std::size_t size) {
+    MIRT_SHIM_NEXT("malloc", void* (*)(std::size_t));
+    if (!real) return fromLookupBuffer(size);
+    if (failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+    MIRT_SHIM_NEXT("calloc", void* (*)(std::size_t, std::size_t));
+    if (!real) return size != 0 && count > SIZE_MAX / size ? nullptr : fromLookupBuffer(count * size);
+    if (failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(count, size);
+}
+
+void* realloc(void* p, std::size_t size) {
+    if (inLookupBuffer(p)) {
+        void* moved = std::malloc(size);
+        const std::size_t held = static_cast<std::size_t>(lookupBuffer + sizeof lookupBuffer - static_cast<char*>(p));
+        if (moved) std::memcpy(moved, p, std::min(size, held));
+        return moved;
+    }
+    MIRT_SHIM_NEXT("realloc", void* (*)(void*, std::size_t));
+    if (!real) return nullptr;
+    if (size != 0 && failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(p, size);
+}
+
+void free(void* p) {
+    if (inLookupBuffer(p)) return;
+    MIRT_SHIM_NEXT("free", void (*)(void*));
+    if (real) real(p);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    MIRT_SHIM_NEXT("posix_memalign", int (*)(void**, std::size_t, std::size_t));
+    if (!real || failsNow()) return ENOMEM;
+    return real(out, alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    MIRT_SHIM_NEXT("aligned_alloc", void* (*)(std::size_t, std::size_t));
+    if (!real || failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(alignment, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    MIRT_SHIM_NEXT("memalign", void* (*)(std::size_t, std::size_t));
+    if (!real || failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(alignment, size);
+}
 
 void* mi_malloc(std::size_t size) {
     static const auto real = next<void* (*)(std::size_t)>("mi_malloc");
