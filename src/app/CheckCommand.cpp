@@ -129,9 +129,9 @@ std::string rtrim(std::string s) {
 
 // "УПП_" and the input's file name as it is (also a name that is no UTF-8)
 fs::path protocolName(const fs::path& input) {
-    fs::path name = pathFromText("УПП_");
-    name += input.filename();
-    return name;
+    fs::path::string_type name = pathFromText("УПП_").native();
+    name += input.filename().native();
+    return fs::path(std::move(name));
 }
 
 struct EndOfInput {};
@@ -168,10 +168,10 @@ std::string readTypedLine(std::istream& input) {
 OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
     const fs::path name = protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty()) return {fs::absolute(input).parent_path() / name};
+    if (trimmed.empty()) return {platform::joinPath(platform::absolutePath(input).parent_path(), name)};
     const fs::path path = pathFromText(trimmed);
     if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed))
-        return {path / name};
+        return {platform::joinPath(path, name)};
     return {path, true};
 }
 
@@ -376,7 +376,7 @@ fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optio
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
-    return outputDirectory / protocolName(input);
+    return platform::joinPath(outputDirectory, protocolName(input));
 }
 
 std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace mirt::app {
 
@@ -12,6 +13,10 @@ struct CheckRequest {
     // The user named the output file itself: a symbolic link there is followed. A path the
     // program made (next to the input, in an output folder) never is: the protocol replaces the link.
     bool outputNamed = false;
+    // The input's and the output's absolute paths as log lines show them, where the caller has made
+    // them already (else the check makes them once).
+    std::string shownInput;
+    std::string shownOutput;
 
     bool operator==(const CheckRequest&) const = default;
 };

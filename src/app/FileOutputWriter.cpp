@@ -24,7 +24,7 @@ fs::path followLinks(fs::path path) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
         const fs::path next = fs::read_symlink(path);
-        path = next.is_absolute() ? next : path.parent_path() / next;
+        path = next.is_absolute() ? next : platform::joinPath(path.parent_path(), next);
     }
     throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), platform::utf8Path(path));
 }
@@ -40,8 +40,9 @@ fs::path followLinks(fs::path path) {
 }  // namespace
 
 void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view bytes) {
-    // once per folder: listing a folder of many files at every write would cost the run its square
-    if (clearedFolders_.insert(target.parent_path().lexically_normal()).second) {
+    // once per folder (as the run names it): listing a folder of many files at every write would cost
+    // the run its square
+    if (clearedFolders_.insert(target.parent_path().native()).second) {
         try {
             platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
         } catch (const fs::filesystem_error&) {
@@ -75,7 +76,7 @@ void FileOutputWriter::writeInto(const fs::path& target, std::string_view bytes,
 
 void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
     try {
-        const fs::path target = fs::absolute(path);
+        const fs::path target = platform::absolutePath(path);
         const fs::path parent = target.parent_path();
         const auto makeParent = [&] {
             if (!parent.empty() && platform::fileKind(parent) != TargetKind::DIRECTORY)

@@ -44,7 +44,7 @@ private:
     void writeInto(const std::filesystem::path& target, std::string_view bytes, LinkAtOutput link);
     void writeAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-    std::set<std::filesystem::path> clearedFolders_;
+    std::set<std::filesystem::path::string_type> clearedFolders_;
 };
 
 }  // namespace mirt::app

@@ -61,38 +61,59 @@ void refuseAReportAt(const OutputFile& output, const fs::path& input) {
     refuseAReportIn(output.path);
 }
 
-void sayFileFailed(const std::exception& failure, const fs::path& input) {
-    kLog.error(failure, "Ошибка обработки файла: {}", absoluteText(input));
+namespace {
+// The path as it is, where its text could not be made: one that would break the line is not shown.
+std::string_view pathAsGiven(const fs::path& path) {
+#ifdef _WIN32
+    (void)path;
+    return {};
+#else
+    const std::string_view text(path.native());
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
+    return text;
+#endif
+}
+}  // namespace
+
+void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {
+    kLog.error(failure, "Ошибка обработки файла: {}", inputText.empty() ? pathAsGiven(input) : inputText);
 }
 
-FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile) {
+FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
+                  std::string inputText) {
     FileRun run;
     try {
-        kLog.info("Запуск offline-обработки EFS-1: {}", absoluteText(input));
+        run.inputText = inputText.empty() ? absoluteText(input) : std::move(inputText);
+        kLog.info("Запуск offline-обработки EFS-1: {}", run.inputText);
         run.output = outputFile();
-        run.check.emplace(
-            useCase.begin(CheckRequest{.input = input, .output = run.output.path, .outputNamed = run.output.named}));
+        run.outputText = absoluteText(run.output.path);
+        run.check.emplace(useCase.begin(CheckRequest{.input = input,
+                                                     .output = run.output.path,
+                                                     .outputNamed = run.output.named,
+                                                     .shownInput = run.inputText,
+                                                     .shownOutput = run.outputText}));
     } catch (const std::exception& e) {
         // want of memory too, said here alone, once what the check held has gone
-        sayFileFailed(e, input);
+        sayFileFailed(e, run.inputText, input);
         run.failure = std::current_exception();
     }
     return run;
 }
 
 namespace {
-void saySaved(const fs::path& output) {
-    kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", absoluteText(output));
+void saySaved(const std::string& outputText) {
+    kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", outputText);
 }
 }  // namespace
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
     try {
-        useCase.writeAside(*run.check, [output = run.output.path] { saySaved(output); });
+        useCase.writeAside(*run.check, [outputText = run.outputText] { saySaved(outputText); });
         run.aside = true;
     } catch (const std::bad_alloc& e) {
         // no memory to set the write on its way: the protocol went with it, and the file fails
-        sayFileFailed(e, *run.check->context().request().input);
+        sayFileFailed(e, run.inputText, *run.check->context().request().input);
         run.check.reset();
         run.failure = std::current_exception();
     }
@@ -105,11 +126,11 @@ int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std:
             const platform::WritesSaid saying;
             useCase.finish(std::move(*run.check));
             run.check.reset();
-            if (!run.aside) saySaved(run.output.path);
+            if (!run.aside) saySaved(run.outputText);
             return 0;
         } catch (const std::exception& e) {
             run.check.reset();
-            sayFileFailed(e, input);
+            sayFileFailed(e, run.inputText, input);
             run.failure = std::current_exception();
         }
     }

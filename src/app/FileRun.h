@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace mirt::app {
 
@@ -17,9 +19,12 @@ struct OutputFile {
 };
 
 // One file's run up to the output of its protocol: the line that starts it, its protocol file and
-// its check begun; or the failure that ended it (said already).
+// its check begun; or the failure that ended it (said already). The texts of its paths are made
+// once, as it starts: the lines of its end make none.
 struct FileRun {
+    std::string inputText;  // the input's absolute path as lines show it
     OutputFile output;
+    std::string outputText;
     std::optional<MirtCheckUseCase::Begun> check;
     std::exception_ptr failure;
     bool aside = false;  // its protocol file written aside, where its end is said
@@ -31,11 +36,14 @@ struct FileRun {
 // the check, which refuses it with its own reason.
 void refuseAReportAt(const OutputFile& output, const std::filesystem::path& input);
 
-// Says that the file's run failed, and why ("Ошибка обработки файла: …").
-void sayFileFailed(const std::exception& failure, const std::filesystem::path& input);
+// Says that the file's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the input's
+// absolute path as lines show it (FileRun::inputText), or the path itself where it was not made.
+void sayFileFailed(const std::exception& failure, std::string_view inputText, const std::filesystem::path& input);
 
+// The run of a file up to its output; `inputText`, where given, the input's absolute path as lines
+// show it (else made here).
 FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
-                  const std::function<OutputFile()>& outputFile);
+                  const std::function<OutputFile()>& outputFile, std::string inputText = {});
 
 // Writes the protocol file of a file's run aside (MirtCheckUseCase::writeAside), the run's end said
 // there as the file is in place; where memory runs out for it, the file fails there.

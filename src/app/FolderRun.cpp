@@ -105,7 +105,8 @@ void FolderRun::remember(Identities& identities, const std::optional<platform::F
 }
 
 bool FolderRun::isOneOf(const Identities& identities, const std::optional<platform::FileIdentity>& id) {
-    return id && identities.contains({id->device, id->index});
+    const auto key = keyOf(id);
+    return key && identities.contains(*key);
 }
 
 // An identity alone does not tell: once another program (a run beside this one into the same
@@ -113,8 +114,9 @@ bool FolderRun::isOneOf(const Identities& identities, const std::optional<platfo
 // any new file. The file is the run's where the name it was written at still leads to it.
 bool FolderRun::holdsAnotherProtocolOfTheRun(const fs::path& path) const {
     const auto id = platform::fileIdentity(path, AtLink::REFUSE);
-    if (!id) return false;
-    const auto found = written_.find({id->device, id->index});
+    const auto key = keyOf(id);
+    if (!key) return false;
+    const auto found = written_.find(*key);
     if (found == written_.end()) return false;
     const fs::path written = CheckCommand::resolveOutputPath(files_[found->second], target_);
     return platform::fileIdentity(written, AtLink::REFUSE) == id;
@@ -124,8 +126,6 @@ bool FolderRun::list() {
     try {
         files_ = CheckCommand::listXmlFiles(inputDirectory_);
         return true;
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (const fs::filesystem_error& e) {
         kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
                    "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
@@ -178,7 +178,8 @@ OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<Output
 // another name leads to, which may be that file, a temporary file the write removes, or one written in
 // place (the log). Nor does one while the file the write replaces has another name, which may be the
 // report's protocol path, looked at before its check.
-// Where the look wants memory it does not have, the report waits: it is checked as it would be.
+// Where the look fails (memory it does not have, a file it cannot size), the report waits: it is
+// checked as it would be.
 bool FolderRun::goesAhead(std::size_t at) const noexcept {
     const fs::path& file = files_[at];
     std::error_code sized;
@@ -205,7 +206,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
             entry = entryOf(at);
         } catch (const std::bad_alloc& e) {
             run.check.reset();
-            sayFileFailed(e, file);
+            sayFileFailed(e, run.inputText, file);
             run.failure = std::current_exception();
         }
     std::exception_ptr failure;
@@ -225,7 +226,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
 std::optional<int> FolderRun::failedOne(std::size_t at, std::exception_ptr failure) {
     ++failed_;
     try {
-        kLog.warn("Файл завершен с ошибкой: {}", absoluteText(files_[at]));
+        kLog.warn("Файл завершен с ошибкой: {}", shown_[at]);
         if (const auto error = protocolWriteError(failure))
             if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
     } catch (const std::bad_alloc&) {
@@ -245,7 +246,7 @@ std::optional<int> FolderRun::endWriting() {
 std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc& failure) {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
-    sayFileFailed(failure, files_[at]);
+    sayFileFailed(failure, shown_[at], files_[at]);
     return failedOne(at, nullptr);
 }
 
@@ -258,12 +259,19 @@ int FolderRun::run() {
     kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory_));
     // made where it is missing, and written once, before the first check
     if (const auto refused = writeRefusal(target_)) return stopOnFolderRefusal(*refused);
-    inputIds_.reserve(files_.size());
-    linked_.reserve(files_.size());
-    for (const fs::path& file : files_) {
-        linked_.push_back(platform::hasOtherNames(file));
-        inputIds_.push_back(platform::fileIdentity(file));
-        if (const auto& id = inputIds_.back()) inputs_.emplace(id->device, id->index);
+    try {
+        inputIds_.reserve(files_.size());
+        linked_.reserve(files_.size());
+        shown_.reserve(files_.size());
+        for (const fs::path& file : files_) {
+            linked_.push_back(platform::hasOtherNames(file));
+            inputIds_.push_back(platform::fileIdentity(file));
+            if (const auto key = keyOf(inputIds_.back())) inputs_.insert(*key);
+            shown_.push_back(absoluteText(file));
+        }
+    } catch (const std::bad_alloc& e) {
+        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+        return 2;
     }
     for (std::size_t at = 0; at < files_.size(); ++at) {
         std::optional<int> stop;
@@ -299,7 +307,7 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
     const auto ids = useCase_.idsMark();
     std::optional<OutputOutcome> seen;
     const auto outputOf = [&] { return notedProtocolOf(file, seen); };
-    std::optional<FileRun> run(startFile(useCase_, file, outputOf));
+    std::optional<FileRun> run(startFile(useCase_, file, outputOf, shown_[at]));
     if (writing_) {
         {
             // the time the report waits for the one before is none of its own
@@ -317,7 +325,7 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
             run.reset();
             held.reset();
             useCase_.rewindIds(ids);
-            run.emplace(startFile(useCase_, file, outputOf));
+            run.emplace(startFile(useCase_, file, outputOf, shown_[at]));
         } else {
             held->release();
         }

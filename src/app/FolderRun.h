@@ -93,6 +93,8 @@ private:
     // the identities of the reports as the folder was listed, and which of them another name leads to
     std::vector<std::optional<platform::FileIdentity>> inputIds_;
     std::vector<bool> linked_;
+    // their absolute paths as lines show them, made once
+    std::vector<std::string> shown_;
     Identities inputs_;
     Written written_;
     std::optional<Writing> writing_;

@@ -52,15 +52,41 @@ std::string shown(const std::optional<T>& value) {
         return std::to_string(*value);
 }
 
+// The absolute text of a path with "." and ".." taken out and separators single, made as text (no
+// path is joined on the way, see platform::joinPath).
+fs::path::string_type normalText(const fs::path& p) {
+    const fs::path::string_type text = platform::absolutePath(p).native();
+    const auto separator = [](fs::path::value_type c) { return c == '/' || c == fs::path::preferred_separator; };
+    fs::path::string_type normal;
+    normal.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (separator(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !separator(text[end])) ++end;
+        const auto part = std::basic_string_view<fs::path::value_type>(text).substr(at, end - at);
+        if (part.size() == 2 && part[0] == '.' && part[1] == '.') {
+            const auto last = normal.find_last_of(fs::path::preferred_separator);
+            normal.resize(last == fs::path::string_type::npos ? 0 : last);
+        } else if (!(part.size() == 1 && part[0] == '.')) {
+            if (!normal.empty() || separator(text.front())) normal += fs::path::preferred_separator;
+            normal += part;
+        }
+        at = end;
+    }
+    return normal;
+}
+
+// Whether two paths name one file: as the system has them where both are there, else as texts.
 bool isSameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) {
         const bool same = fs::equivalent(a, b, ec);
         if (!ec) return same;
     }
-    const auto ca = fs::weakly_canonical(fs::absolute(a), ec);
-    const auto cb = fs::weakly_canonical(fs::absolute(b), ec);
-    return !ec && ca == cb;
+    return normalText(a) == normalText(b);
 }
 
 void writeBytesToStdout(std::string_view bytes) {
@@ -80,18 +106,17 @@ MirtCheckContext::MirtCheckContext(const CheckRequest& request)
       processId_("mirt-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count())),
+      inputPath_(!request_.shownInput.empty() || !request_.input ? request_.shownInput
+                                                                   : absoluteText(*request_.input)),
+      outputPath_(!request_.output                ? std::string("<не указан>")
+                  : request_.shownOutput.empty() ? absoluteText(*request_.output)
+                                                 : request_.shownOutput),
       totalStartedAt_(monotonicNanos()),
       stageStartedAt_(totalStartedAt_) {}
 
 std::string MirtCheckContext::getInputFileName() const { return pathText(request_.input->filename()); }
 
 std::string MirtCheckContext::shownInputFileName() const { return shownText(request_.input->filename()); }
-
-std::string MirtCheckContext::getInputPath() const { return absoluteText(*request_.input); }
-
-std::string MirtCheckContext::getOutputPath() const {
-    return request_.output ? absoluteText(*request_.output) : std::string("<не указан>");
-}
 
 std::int64_t MirtCheckContext::getStageDurationMs() const { return (monotonicNanos() - stageStartedAt_) / 1'000'000; }
 

@@ -33,9 +33,9 @@ public:
     // The same as log lines show it (control characters escaped).
     std::string shownInputFileName() const;
     // The absolute input path as log lines show it.
-    std::string getInputPath() const;
+    const std::string& getInputPath() const { return inputPath_; }
     // The absolute output path as log lines show it, or "<не указан>".
-    std::string getOutputPath() const;
+    const std::string& getOutputPath() const { return outputPath_; }
     std::int64_t getStageDurationMs() const;
     std::int64_t getTotalDurationMs() const;
     void startNextStage();
@@ -45,6 +45,9 @@ public:
 private:
     CheckRequest request_;
     std::string processId_;
+    // made once: a line of the check's end makes no text of a path
+    std::string inputPath_;
+    std::string outputPath_;
     std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
     std::int64_t stageStartedAt_ = 0;
 };

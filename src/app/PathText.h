@@ -18,10 +18,6 @@ inline std::string shownText(const std::filesystem::path& p) { return platform::
 using platform::pathFromText;
 
 // The absolute form (not normalised) as a log line shows it (shownText).
-inline std::string absoluteText(const std::filesystem::path& p) {
-    std::error_code ec;
-    const auto abs = std::filesystem::absolute(p, ec);
-    return shownText(ec ? p : abs);
-}
+inline std::string absoluteText(const std::filesystem::path& p) { return shownText(platform::absolutePath(p)); }
 
 }  // namespace mirt::app

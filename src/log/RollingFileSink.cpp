@@ -158,10 +158,13 @@ private:
 RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
     : policy_(std::move(policy)),
       clock_(std::move(clock)),
-      lock_((createdFolder(policy_.directory), lockPath())),  // the folder first
+      live_(platform::joinPath(policy_.directory, policy_.baseName + ".log")),
+      archives_(platform::joinPath(policy_.directory, "archive")),
+      lockFile_(platform::joinPath(policy_.directory, policy_.baseName + ".log.lock")),
+      lock_((createdFolder(policy_.directory), lockFile_)),  // the folder first
       nextSizeCheck_(policy_.maxFileSize) {
-    if (!lock_.valid()) throw std::runtime_error(lockNotOpened(lockPath(), lock_.error()));
-    if (const std::string reason = otherNamesOf(kLockFile, lockPath(), lock_.links()); !reason.empty())
+    if (!lock_.valid()) throw std::runtime_error(lockNotOpened(lockFile_, lock_.error()));
+    if (const std::string reason = otherNamesOf(kLockFile, lockFile_, lock_.links()); !reason.empty())
         throw std::runtime_error(reason);
     std::error_code ec;
     periodDay_ = localDay(clock_());
@@ -188,12 +191,6 @@ RollingFileSink::~RollingFileSink() {
     if (file_) std::fclose(file_);
 }
 
-fs::path RollingFileSink::livePath() const { return policy_.directory / (policy_.baseName + ".log"); }
-
-fs::path RollingFileSink::archiveDirectory() const { return policy_.directory / "archive"; }
-
-fs::path RollingFileSink::lockPath() const { return policy_.directory / (policy_.baseName + ".log.lock"); }
-
 std::string RollingFileSink::otherNames() const {
     return otherNamesOf(kLiveFile, livePath(), platform::openFileLinks(file_));
 }
@@ -204,7 +201,7 @@ void RollingFileSink::openLive(platform::TargetKind* kind) {
 }
 
 void RollingFileSink::write(std::string_view bytes) {
-    const Held held(lock_, policy_.lockWait, lockPath());
+    const Held held(lock_, policy_.lockWait, lockFile_);
     if (!file_) openLive();
     if (!file_) return;
     if (const std::string reason = otherNames(); !reason.empty()) throw LogWriteError(reason);
@@ -298,9 +295,11 @@ void RollingFileSink::roll(std::uint64_t size) {
     // the log folder's own folder, never one that a link put in its place names
     if (reason.empty() && platform::entryKind(archiveDirectory()) != platform::FileKind::DIRECTORY)
         reason = "папка архивов журнала " + platform::utf8Path(archiveDirectory()) + " не является папкой";
-    const fs::path target =
-        archiveDirectory() / (policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
-    const fs::path temporary = fs::path(target).concat(".tmp-" + std::to_string(platform::processId()));
+    const fs::path target = platform::joinPath(
+        archives_, policy_.baseName + "." + date + "." + std::to_string(nextIndex(date)) + ".log.gz");
+    fs::path::string_type temporaryName = target.filename().native();
+    temporaryName += fs::path(".tmp-" + std::to_string(platform::processId())).native();
+    const fs::path temporary = platform::joinPath(archives_, temporaryName);
     if (reason.empty()) {
         removeInterruptedRolls();
         reason = compressLiveFile(temporary);

@@ -69,8 +69,8 @@ public:
     // time, a live file that gained another name): nothing is written then.
     void write(std::string_view bytes);
 
-    std::filesystem::path livePath() const;
-    std::filesystem::path archiveDirectory() const;
+    const std::filesystem::path& livePath() const { return live_; }
+    const std::filesystem::path& archiveDirectory() const { return archives_; }
 
 private:
     void roll(std::uint64_t size);
@@ -81,10 +81,13 @@ private:
     std::string otherNames() const;
     int nextIndex(const std::string& datePart) const;
     void openLive(platform::TargetKind* kind = nullptr);
-    std::filesystem::path lockPath() const;
 
     RollingPolicy policy_;
     Clock clock_;
+    // made once: a line written makes no path
+    std::filesystem::path live_;
+    std::filesystem::path archives_;
+    std::filesystem::path lockFile_;
     platform::FileLock lock_;
     std::FILE* file_ = nullptr;
     std::uint64_t lastEnd_ = 0;  // where this process's last line ended

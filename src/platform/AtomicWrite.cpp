@@ -53,13 +53,13 @@ std::size_t namePartLength(const fs::path::string_type& name) {
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     const fs::path::string_type targetName = target.filename().native();
-    fs::path name(".");
-    name += targetName.substr(0, namePartLength(targetName));
     std::string tail(1, '.');
     tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
     tail.append(kTemporarySuffix);
+    fs::path::string_type name(1, '.');
+    name += targetName.substr(0, namePartLength(targetName));
     name += fs::path(tail).native();
-    return target.parent_path() / name;
+    return joinPath(target.parent_path(), fs::path(std::move(name)));
 }
 
 // A named temporary file of a write in progress in this process; on Windows with the handle the
@@ -184,7 +184,7 @@ bool removeAbandoned(const fs::path& file) { return ::DeleteFileW(file.c_str());
 }  // namespace
 
 void probeFolderWrite(const fs::path& folder) {
-    const fs::path temporary = temporaryName((folder.empty() ? fs::path(".") : folder) / "mirt-checker");
+    const fs::path temporary = temporaryName(joinPath(folder.empty() ? fs::path(".") : folder, "mirt-checker"));
     HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -308,7 +308,7 @@ int nameTemporary(int fd, const fs::path& temporary) {
 
 void probeFolderWrite(const fs::path& folder) {
     const fs::path opened = folder.empty() ? fs::path(".") : folder;
-    const fs::path temporary = temporaryName(opened / "mirt-checker");
+    const fs::path temporary = temporaryName(joinPath(opened, "mirt-checker"));
     bool named = false;
     const int fd = openTemporary(opened, temporary, 0600, named);
     // a full disk refuses even one byte
@@ -342,13 +342,29 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
         if (const int error = nameTemporary(fd, temporary)) abandon(error, "cannot link");
         named = true;
     }
+    // the folder is flushed once the rename is in it, so that a file said saved stays after a power
+    // loss; a folder that may be written but not read (mode 0300) cannot be opened to be flushed
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 && errno != EACCES && errno != EPERM) abandon(errno, "cannot open the folder of");
+    const auto flushedFolder = [&] {
+        if (folderFd < 0) return 0;
+        const int flushed = ::fsync(folderFd) == 0 || errno == EINVAL ? 0 : errno;
+        ::close(folderFd);
+        return flushed;
+    };
     {
         const auto lock = lockUnlessAbandoned();
         owePlacing(temporary);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno, "cannot rename");
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (folderFd >= 0) ::close(folderFd);
+        abandon(error, "cannot rename");
+    }
     forgetTemporary(temporary, true);
     ::close(fd);
+    // in place, but not yet for good: said as a failed write
+    if (const int error = flushedFolder()) fail(error, "cannot flush the folder of " + utf8Path(target));
 }
 
 void abandonAtomicWrites() {
@@ -365,16 +381,6 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
          listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
         if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file)) ++removed;
     return removed;
-}
-
-void writeFileDirectly(const fs::path& target, std::string_view bytes) {
-    std::FILE* f = openFile(target, "wb");
-    if (!f) fail(errno, "cannot open " + utf8Path(target));
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    const int error = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) fail(error, "cannot write " + utf8Path(target));
 }
 
 }  // namespace mirt::platform

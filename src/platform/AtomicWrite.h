@@ -9,15 +9,13 @@ namespace mirt::platform {
 
 // Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
 // a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
-// target's folder, are flushed to disk and renamed over the target. On Linux the temporary file
+// target's folder, are flushed to disk and renamed over the target, and the folder is flushed after
+// the rename (on Windows the rename is written through), so that the file stays in place after a
+// power loss once this returns; a flush that fails fails the write, the file in place. On Linux the temporary file
 // has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" (of a
 // long target name only its first part, so that the target's may be as long as a name can be) and
 // locked (or held open without delete sharing) while written. Throws std::system_error.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
-
-// Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.
-// Throws std::system_error.
-void writeFileDirectly(const std::filesystem::path& target, std::string_view bytes);
 
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);

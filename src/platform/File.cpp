@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cwctype>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -52,13 +53,41 @@ FileKind asEntry(TargetKind kind) {
 std::FILE* openFile(const fs::path& path, const char* mode) {
 #ifdef _WIN32
     const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-    return ::_wfopen(path.c_str(), wideMode.c_str());
+    std::FILE* file = ::_wfopen(path.c_str(), wideMode.c_str());
 #else
-    return std::fopen(path.c_str(), mode);
+    std::FILE* file = std::fopen(path.c_str(), mode);
 #endif
+    if (!file && errno == ENOMEM) throw std::bad_alloc();
+    return file;
 }
 
 fs::path pathFromText(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+fs::path joinPath(const fs::path& folder, const fs::path& name) {
+    // a name with a root replaces the folder, or part of it: no half-made path on that road
+    if (folder.empty() || name.has_root_path()) return folder / name;
+    fs::path::string_type text;
+    const bool separated = folder.has_filename();
+    text.reserve(folder.native().size() + (separated ? 1 : 0) + name.native().size());
+    text += folder.native();
+    if (separated) text += fs::path::preferred_separator;
+    text += name.native();
+    return fs::path(std::move(text));
+}
+
+fs::path absolutePath(const fs::path& path) {
+    std::error_code ec;
+#ifdef _WIN32
+    // the system's own (GetFullPathNameW), built once from its text
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute;
+#else
+    if (path.empty() || path.is_absolute()) return path;
+    const fs::path working = fs::current_path(ec);
+    if (ec == std::errc::not_enough_memory) throw std::bad_alloc();
+    return ec ? path : joinPath(working, path);
+#endif
+}
 
 std::string utf8Path(const fs::path& path) {
 #ifdef _WIN32
@@ -214,7 +243,12 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
         return nullptr;
     }
     std::FILE* file = ::_fdopen(fd, append ? "ab" : "rb");
-    if (!file) ::_close(fd);
+    if (!file) {
+        const int error = errno;
+        ::_close(fd);
+        if (error == ENOMEM) throw std::bad_alloc();
+        errno = error;
+    }
     return file;
 }
 
@@ -410,7 +444,13 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
     const int fd = openRegular(path, append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY, link, kind);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, append ? "ab" : "rb");
-    if (!file) ::close(fd);
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        // no memory for the stream: a want of memory, not the file's
+        if (error == ENOMEM) throw std::bad_alloc();
+        errno = error;
+    }
     return file;
 }
 
@@ -495,5 +535,18 @@ int appendWhole(std::FILE* file, std::string_view bytes) {
 void createDirectories(const fs::path& folder) { fs::create_directories(folder); }
 
 #endif
+
+void writeFileDirectly(const fs::path& target, std::string_view bytes) {
+    const auto failed = [&](int error, const char* what) {
+        throw std::system_error(error ? error : EIO, std::generic_category(), what + utf8Path(target));
+    };
+    std::FILE* f = openFile(target, "wb");
+    if (!f) failed(errno, "cannot open ");
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    const int error = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) failed(error, "cannot write ");
+}
 
 }  // namespace mirt::platform

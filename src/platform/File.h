@@ -11,13 +11,27 @@
 
 namespace mirt::platform {
 
-// std::fopen for a path of any characters (on Windows through the UTF-16 name).
+// std::fopen for a path of any characters (on Windows through the UTF-16 name); std::bad_alloc where
+// the C library has no memory for the stream.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
+
+// Writes `bytes` into an existing file that is no regular file (a device, a pipe) as it is.
+// Throws std::system_error.
+void writeFileDirectly(const std::filesystem::path& target, std::string_view bytes);
 
 // A path from UTF-8 text: a command-line argument, an environment variable, a typed line, a
 // setting. Every path made from text is made here: on Windows a path built from a std::string
 // reads it in the ANSI code page.
 std::filesystem::path pathFromText(std::string_view text);
+
+// `folder / name` for a relative `name` (a file name, as a rule), made as text and built once:
+// libstdc++'s operator/= onto a path that ends in a separator leaves a half-made path to its clean-up
+// where an allocation fails on the way. The program joins its paths here.
+std::filesystem::path joinPath(const std::filesystem::path& folder, const std::filesystem::path& name);
+
+// The absolute form of a path, as std::filesystem::absolute gives it (not normalised), made by
+// joinPath; the path as it is where the working folder cannot be had.
+std::filesystem::path absolutePath(const std::filesystem::path& path);
 
 // A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code
 // page on Windows and fails on characters outside it): bytes of a name that are no UTF-8, or
@@ -56,6 +70,7 @@ enum class OpenMode { READ, APPEND };
 // rename and remove it while it is open (on Windows too). Where nothing is opened, `kind` (when
 // given) tells what the path names: DIRECTORY, OTHER, or MISSING when it could not be opened
 // (errno says why).
+// Throws std::bad_alloc where the C library has no memory for the stream.
 std::FILE* openRegularFile(const std::filesystem::path& path, OpenMode mode, AtLink link, TargetKind* kind = nullptr);
 
 // Creates the folder and the folders above it that are missing (on Windows for a path of any length

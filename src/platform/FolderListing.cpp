@@ -1,8 +1,10 @@
 #include "platform/FolderListing.h"
 
+#include "platform/File.h"
 #include "platform/FileInternals.h"
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #ifndef _WIN32
@@ -59,7 +61,7 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
         if (name == L"." || name == L"..") continue;
         const fs::path entry(name);
         if (!wanted(entry)) continue;
-        fs::path path = folder / entry;
+        fs::path path = joinPath(folder, entry);
         const TargetKind kind = kindOfEntry(path, found);
         entries.push_back({std::move(path), kind});
     } while (::FindNextFileW(h, &found));
@@ -78,7 +80,7 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
     };
     const int fd = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw failed(errno);
-    DIR* dir = ::fdopendir(fd);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), ::closedir);
     if (!dir) {
         const int error = errno;
         ::close(fd);
@@ -88,7 +90,7 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
     int error = 0;
     while (true) {
         errno = 0;
-        const dirent* found = ::readdir(dir);
+        const dirent* found = ::readdir(dir.get());
         if (!found) {
             error = errno;
             break;
@@ -104,9 +106,8 @@ std::vector<FolderEntry> listFolder(const fs::path& folder, const std::function<
         }
         TargetKind kind = kindOf(st);
         if (S_ISLNK(st.st_mode)) kind = ::fstatat(fd, found->d_name, &st, 0) == 0 ? kindOf(st) : TargetKind::MISSING;
-        entries.push_back({folder / name, kind});
+        entries.push_back({joinPath(folder, name), kind});
     }
-    ::closedir(dir);
     if (error) throw failed(error);
     return entries;
 }

@@ -73,6 +73,29 @@ std::string reasonOf(int error, mirt::platform::FileUse use = mirt::platform::Fi
 
 // Every errno reads in Russian, whatever the use: those a file operation gives with a reason of
 // their own, any other with its name or number.
+// A path joined as text is the path operator/ makes, whatever the folder ends with.
+TEST(JoinPath, IsThePathOperatorSlashMakes) {
+    const struct {
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {"out", "УПП_a.xml"},         {"out/", "УПП_a.xml"},   {"a/b/c/d/e/", "УПП_a.xml"}, {"a//", "x"},
+        {"", "x"},                    {"/", "x"},              {".", "x"},                  {"a/./b/", "c"},
+        {"a/b", ""},                  {"a/b", "/abs"},         {"a", "b/c"},
+#ifdef _WIN32
+        {"C:", "x"},                  {"C:\\", "x"},         {"C:\\a\\", "x"},        {"\\\\host\\share", "x"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path folder = mirt::platform::pathFromText(c.folder);
+        const std::filesystem::path name = mirt::platform::pathFromText(c.name);
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.name);
+        EXPECT_EQ(mirt::platform::joinPath(folder, name).native(), (folder / name).native());
+    }
+    EXPECT_EQ(mirt::platform::absolutePath("x/y/").native(), std::filesystem::absolute("x/y/").native());
+    EXPECT_EQ(mirt::platform::absolutePath("").native(), std::filesystem::path().native());
+}
+
 TEST(FailureReason, EveryErrnoReadsInRussian) {
     using mirt::platform::FileUse;
     std::string others;
