@@ -1,6 +1,7 @@
 #include "dictionaries/JsonLoader.h"
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ JsonLoader::JsonLoader(const ::mirt::dictionaries::DictionaryJsonReader& objectM
         auto bytes = finder_(name);
         if (!bytes) throw std::runtime_error("json справочника " + std::string(name) + " не найден");
         return shared(objectMapper_.read(*bytes, dictionaryClass(type)));
+    } catch (const std::bad_alloc&) {
+        // the want of memory is said as it is, not as a fault of the dictionary
+        throw;
     } catch (const std::exception& ex) {
         std::throw_with_nested(std::runtime_error(std::string("Ошибка загрузки словаря: ") + ex.what()));
     }

@@ -26,7 +26,8 @@ public:
     JsonLoader(const JsonLoader&) = delete;
     JsonLoader& operator=(const JsonLoader&) = delete;
 
-    // Records in file order; std::runtime_error "Ошибка загрузки словаря: ..." (with the cause nested) on failure.
+    // Records in file order; std::runtime_error "Ошибка загрузки словаря: ..." (with the cause nested) on failure,
+    // std::bad_alloc where memory runs out.
     ::mirt::dictionaries::RecordList getDictionary(DictionaryType type) const;
 
 private:

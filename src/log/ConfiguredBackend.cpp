@@ -1,8 +1,12 @@
 #include "log/ConfiguredBackend.h"
 
 #include "log/Windows1251.h"
+#include "platform/FailureReason.h"
 #include "values/Utf16.h"
 
+#include <algorithm>
+#include <charconv>
+#include <new>
 #include <optional>
 
 namespace mirt::log {
@@ -11,6 +15,9 @@ namespace {
 
 constexpr std::string_view kSetupLogger = "mirt.cli.logging.LoggingSetup";
 constexpr std::string_view kConsoleOnly = "Журнал не будет записан в файл, вывод только в консоль: ";
+constexpr std::string_view kLinesLost = "Строк журнала не записано из-за нехватки памяти: ";
+// the longest reasons a line made without memory shows
+constexpr std::size_t kSpareReasons = 4096;
 
 // A console line is valid UTF-8 whatever a message took in (a file name that is no UTF-8, say):
 // broken sequences become U+FFFD. The file's encoder turns them into "?" itself.
@@ -28,15 +35,79 @@ ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration,
       consoleLayout_(configuration.consolePattern()),
       fileLayout_(configuration.filePattern()),
       console_(std::move(console)),
-      file_(std::move(file)) {}
+      file_(std::move(file)) {
+    // a spare line holds a spare message (SpareMessage) and its reasons, with room for the rest
+    const std::size_t line = SpareMessage().size() + kSpareReasons + 1024;
+    for (std::string* spare : {&spareConsole_, &spareText_, &spareFile_}) spare->reserve(line);
+    spareReasons_.reserve(kSpareReasons);
+    for (std::string* notice : {&noticeConsole_, &noticeText_, &noticeFile_}) notice->reserve(1024);
+}
 
 bool ConfiguredBackend::isEnabled(std::string_view loggerName, Level level) const {
     return level >= configuration_.thresholdFor(loggerName);
 }
 
 void ConfiguredBackend::append(const LogEvent& event) {
-    const Rendered lines = render(event);
-    write(lines.console, lines.file, lines.threadName);
+    std::optional<Rendered> lines;
+    try {
+        lines.emplace(render(event));
+    } catch (const std::bad_alloc&) {
+        appendSpare(event);
+        return;
+    }
+    write(lines->console, lines->file, lines->threadName);
+}
+
+void ConfiguredBackend::appendSpare(const LogEvent& event) {
+    sayLost(event.threadName);
+    const std::lock_guard spare(spareMutex_);
+    if (event.cause)
+        spareReasons(spareReasons_, event.message, *event.cause);
+    else
+        spareReasons_.clear();
+    if (console_) consoleLayout_.formatSpare(spareConsole_, event, spareReasons_);
+    fileLayout_.formatSpare(spareText_, event, spareReasons_);
+    spareFile_.clear();
+    appendWindows1251(spareFile_, spareText_);
+    writeSinks(console_ ? std::string_view(spareConsole_) : std::string_view(), spareFile_, event.threadName);
+}
+
+void ConfiguredBackend::sayLost(std::string_view threadName) {
+    const std::size_t lost = takeLinesLost();
+    const std::size_t fileLost = fileLost_.exchange(0);
+    if (lost == 0 && fileLost == 0) return;
+    bool toFile = false;
+    {
+        std::lock_guard lock(fileMutex_);
+        toFile = file_ != nullptr;
+    }
+    const std::lock_guard notice(noticeMutex_);
+    // made in place: saying a want of memory takes none
+    const auto event = [&](std::size_t count, char (&text)[128]) {
+        char* end = std::copy(kLinesLost.begin(), kLinesLost.end(), text);
+        end = std::to_chars(end, text + sizeof text, count).ptr;
+        return LogEvent{.time = std::chrono::system_clock::now(),
+                        .level = Level::WARN,
+                        .loggerName = kSetupLogger,
+                        .message = std::string_view(text, static_cast<std::size_t>(end - text)),
+                        .cause = nullptr,
+                        .threadName = threadName};
+    };
+    char text[128];
+    // the console missed the lines that were not made; where the file is gone, it says them all
+    const std::size_t consoleCount = toFile ? lost : lost + fileLost;
+    if (console_ && consoleCount > 0) {
+        consoleLayout_.formatSpare(noticeConsole_, event(consoleCount, text), {});
+        try {
+            console_->write(noticeConsole_);
+        } catch (...) {
+        }
+    }
+    if (!toFile) return;
+    fileLayout_.formatSpare(noticeText_, event(lost + fileLost, text), {});
+    noticeFile_.clear();
+    appendWindows1251(noticeFile_, noticeText_);
+    writeSinks({}, noticeFile_, threadName);
 }
 
 LogBackend::HeldLine ConfiguredBackend::held(const LogEvent& event) {
@@ -74,7 +145,13 @@ ConfiguredBackend::Rendered ConfiguredBackend::render(const LogEvent& event) con
 }
 
 void ConfiguredBackend::write(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName) {
-    if (console_) {
+    sayLost(threadName);
+    writeSinks(consoleLine, fileLine, threadName);
+}
+
+void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_view fileLine,
+                                   std::string_view threadName) {
+    if (console_ && !consoleLine.empty()) {
         try {
             console_->write(consoleLine);
         } catch (...) {
@@ -89,8 +166,15 @@ void ConfiguredBackend::write(std::string_view consoleLine, std::string_view fil
             file_->write(fileLine);
         } catch (const LogWriteError& e) {
             // a full disk, say: said once, and the lines that follow go to the console only
-            failure = e.what();
             file_.reset();
+            try {
+                failure = e.what();
+            } catch (const std::bad_alloc&) {
+                failure = platform::kOutOfMemory;  // fits in place
+            }
+        } catch (const std::bad_alloc&) {
+            // said with the next line
+            ++fileLost_;
         } catch (...) {
         }
     }
@@ -103,6 +187,8 @@ void ConfiguredBackend::write(std::string_view consoleLine, std::string_view fil
                                                                      .message = message,
                                                                      .cause = nullptr,
                                                                      .threadName = threadName})));
+        } catch (const std::bad_alloc&) {
+            noteLinesLost();
         } catch (...) {
         }
     }
@@ -119,14 +205,23 @@ std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
     if (!setup.clock) setup.clock = [] { return std::chrono::system_clock::now(); };
     std::unique_ptr<RollingFileSink> file;
     std::string failure;
+    bool noMemory = false;
     try {
         file = std::make_unique<RollingFileSink>(RollingPolicy{.directory = setup.logDirectory}, setup.clock);
+    } catch (const std::bad_alloc&) {
+        noMemory = true;
     } catch (const std::exception& e) {
-        failure = e.what();
+        try {
+            failure = e.what();
+        } catch (const std::bad_alloc&) {
+            noMemory = true;
+        }
     }
     auto backend = std::make_shared<ConfiguredBackend>(configuration, std::move(setup.console), std::move(file));
     installBackend(backend);
-    if (!failure.empty()) Logger(std::string(kSetupLogger)).warn("{}{}", kConsoleOnly, failure);
+    if (noMemory || !failure.empty())
+        Logger(std::string(kSetupLogger))
+            .warn("{}{}", kConsoleOnly, noMemory ? platform::kOutOfMemory : std::string_view(failure));
     return backend;
 }
 

@@ -6,6 +6,7 @@
 #include "log/PatternLayout.h"
 #include "log/RollingFileSink.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,7 +17,11 @@ namespace mirt::log {
 // (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
 // A file line that cannot be written (a full disk, a lock another process holds too long, a live
 // file that gained another name) drops the file sink with one warning on the console; the lines
-// that follow go to the console only.
+// that follow go to the console only. A line whose making finds no memory is made in buffers of
+// its own, kept from the start; one that a sink could not take for want of memory, or that could not
+// be made at all (noteLinesLost), is counted and said before the next line there, by a line that says
+// how many ("Строк журнала не записано из-за нехватки памяти: N"), or on the console where the file
+// is gone.
 class ConfiguredBackend final : public LogBackend {
 public:
     ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
@@ -37,7 +42,13 @@ private:
         std::string threadName;
     };
     Rendered render(const LogEvent& event) const;
+    // The lines lost before, said; then the line.
     void write(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName);
+    void writeSinks(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName);
+    // The line of an event whose making found no memory, made in the spare buffers.
+    void appendSpare(const LogEvent& event);
+    // Says the lines lost for want of memory since the last line, where there are any.
+    void sayLost(std::string_view threadName);
 
     const LoggingConfiguration& configuration_;
     PatternLayout consoleLayout_;
@@ -45,6 +56,14 @@ private:
     std::unique_ptr<ConsoleLineWriter> console_;
     mutable std::mutex fileMutex_;
     std::unique_ptr<RollingFileSink> file_;
+    // lines the file did not take for want of memory, not yet said
+    std::atomic<std::size_t> fileLost_{0};
+    // buffers kept for lines made without memory: a line (console, file as UTF-8, file as written,
+    // its failure's reasons), and the line that says lines were lost
+    std::mutex spareMutex_;
+    std::string spareConsole_, spareText_, spareFile_, spareReasons_;
+    std::mutex noticeMutex_;
+    std::string noticeConsole_, noticeText_, noticeFile_;
 };
 
 struct LoggingSetup {

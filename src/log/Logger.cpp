@@ -72,15 +72,40 @@ std::string_view threadName() {
     if (tlThreadName.size == 0) {
         static std::atomic<unsigned> counter{0};
         static const std::thread::id mainId = std::this_thread::get_id();
-        storeThreadName(std::this_thread::get_id() == mainId ? std::string("main")
-                                                             : fmt::format("thread-{}", ++counter));
+        // made in place: a line's thread name takes no memory
+        char name[32] = "main";
+        if (std::this_thread::get_id() != mainId) std::snprintf(name, sizeof name, "thread-%u", ++counter);
+        storeThreadName(name);
     }
     return {tlThreadName.text, tlThreadName.size};
 }
 
-ThreadNameAs::ThreadNameAs(std::string_view name) : previous_(threadName()) { storeThreadName(name); }
+ThreadNameAs::ThreadNameAs(std::string_view name) {
+    const std::string_view previous = threadName();
+    previousSize_ = std::min(previous.size(), sizeof previous_);
+    std::copy_n(previous.data(), previousSize_, previous_);
+    storeThreadName(name);
+}
 
-ThreadNameAs::~ThreadNameAs() { storeThreadName(previous_); }
+ThreadNameAs::~ThreadNameAs() { storeThreadName({previous_, previousSize_}); }
+
+namespace {
+std::atomic<std::size_t> linesLost{0};
+std::mutex spareLock;
+char spareText[16384];
+}  // namespace
+
+void noteLinesLost(std::size_t count) noexcept { linesLost.fetch_add(count, std::memory_order_relaxed); }
+
+std::size_t takeLinesLost() noexcept { return linesLost.exchange(0, std::memory_order_relaxed); }
+
+SpareMessage::SpareMessage() { spareLock.lock(); }
+
+SpareMessage::~SpareMessage() { spareLock.unlock(); }
+
+char* SpareMessage::data() const { return spareText; }
+
+std::size_t SpareMessage::size() const { return sizeof spareText; }
 
 bool Logger::isEnabled(Level level) const {
     auto backend = currentBackend();
@@ -97,6 +122,7 @@ struct Held {
     std::function<void(std::chrono::system_clock::time_point)> write;
 };
 std::vector<Held> heldLines;
+std::size_t heldLost = 0;  // lines of the hold that found no memory to be held
 thread_local int linesThrough = 0;
 
 // The time of the latest line written, in ticks of the system clock.
@@ -123,6 +149,7 @@ HeldLines::~HeldLines() {
     const std::lock_guard lock(holdLock);
     if (!holding.load()) return;
     dropped.swap(heldLines);
+    heldLost = 0;
     holding.store(false);
 }
 
@@ -130,10 +157,15 @@ void HeldLines::release() {
     // written while the lock is held: a line logged meanwhile waits, then goes after them
     const std::lock_guard lock(holdLock);
     if (!holding.load()) return;
+    noteLinesLost(std::exchange(heldLost, 0));
     for (const auto& line : heldLines) {
         const auto time = std::max(line.time, std::chrono::system_clock::time_point(std::chrono::system_clock::duration(
                                                   latestWritten.load(std::memory_order_relaxed))));
-        line.write(time);
+        try {
+            line.write(time);
+        } catch (const std::bad_alloc&) {
+            noteLinesLost();
+        }
         noteWritten(time);
     }
     heldLines.clear();
@@ -149,14 +181,26 @@ void Logger::log(Level level, std::string_view message, const std::exception* ca
     if (!backend || !backend->isEnabled(name_, level)) return;
     const LogEvent event{std::chrono::system_clock::now(), level, name_, message, cause, threadName()};
     if (holding.load() && linesThrough == 0) {
-        Held line{event.time, [backend, write = backend->held(event)](auto time) { write(time); }};
-        const std::lock_guard lock(holdLock);
-        if (holding.load()) {
-            heldLines.push_back(std::move(line));
-            return;
+        try {
+            Held line{event.time, [backend, write = backend->held(event)](auto time) { write(time); }};
+            const std::lock_guard lock(holdLock);
+            if (holding.load()) {
+                heldLines.push_back(std::move(line));
+                return;
+            }
+        } catch (const std::bad_alloc&) {
+            const std::lock_guard lock(holdLock);
+            if (holding.load()) {
+                ++heldLost;
+                return;
+            }
         }
     }
-    backend->append(event);
+    try {
+        backend->append(event);
+    } catch (const std::bad_alloc&) {
+        noteLinesLost();
+    }
     noteWritten(event.time);
 }
 

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,24 @@ public:
 void installBackend(std::shared_ptr<LogBackend> backend);
 std::shared_ptr<LogBackend> currentBackend();
 
+// Lines lost for want of memory (a line that could not be made, or held), said by the next line
+// written; takeLinesLost answers how many and starts the count anew.
+void noteLinesLost(std::size_t count = 1) noexcept;
+std::size_t takeLinesLost() noexcept;
+
+// The program's own buffer for the text of a line whose making found no memory, one line at a time
+// (held while one lives).
+class SpareMessage {
+public:
+    SpareMessage();
+    ~SpareMessage();
+    SpareMessage(const SpareMessage&) = delete;
+    SpareMessage& operator=(const SpareMessage&) = delete;
+
+    char* data() const;
+    std::size_t size() const;
+};
+
 // Name of the calling thread in log lines ("main" for the main thread unless set).
 void setThreadName(std::string name);
 std::string_view threadName();
@@ -57,7 +77,9 @@ public:
     ThreadNameAs& operator=(const ThreadNameAs&) = delete;
 
 private:
-    std::string previous_;
+    // kept in place: setting a name back takes no memory
+    char previous_[64];
+    std::size_t previousSize_;
 };
 
 // A named logger; cheap to copy, usually a static of the class that logs.
@@ -100,10 +122,23 @@ public:
     }
 
 private:
+    // A line whose text finds no memory is made in the spare buffer (cut at its size); one that
+    // cannot be written at all is counted as lost (noteLinesLost): a line never fails its caller for
+    // want of memory.
     template <class... Args>
     void emit(Level level, const std::exception* cause, fmt::format_string<Args...> f, Args&&... args) const {
         if (!isEnabled(level)) return;
-        log(level, fmt::format(f, std::forward<Args>(args)...), cause);
+        const auto arguments = fmt::make_format_args(args...);
+        std::string message;
+        try {
+            message = fmt::vformat(fmt::string_view(f), arguments);
+        } catch (const std::bad_alloc&) {
+            const SpareMessage spare;
+            const auto made = fmt::vformat_to_n(spare.data(), spare.size(), fmt::string_view(f), arguments);
+            log(level, std::string_view(spare.data(), std::min(made.size, spare.size())), cause);
+            return;
+        }
+        log(level, message, cause);
     }
 
     std::string name_;

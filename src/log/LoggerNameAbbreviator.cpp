@@ -3,13 +3,19 @@
 namespace mirt::log {
 
 std::string abbreviateLoggerName(std::string_view name, std::size_t targetLength) {
-    if (name.size() < targetLength) return std::string(name);
-    const std::size_t lastDot = name.rfind('.');
-    if (lastDot == std::string_view::npos) return std::string(name);
-
-    std::size_t excess = name.size() - targetLength;
     std::string out;
     out.reserve(name.size());
+    appendAbbreviatedLoggerName(out, name, targetLength);
+    return out;
+}
+
+void appendAbbreviatedLoggerName(std::string& out, std::string_view name, std::size_t targetLength) {
+    const std::size_t lastDot = name.rfind('.');
+    if (name.size() < targetLength || lastDot == std::string_view::npos) {
+        out += name;
+        return;
+    }
+    std::size_t excess = name.size() - targetLength;
     std::size_t start = 0;
     bool first = true;
     while (start <= lastDot) {
@@ -27,7 +33,6 @@ std::string abbreviateLoggerName(std::string_view name, std::size_t targetLength
         start = dot + 1;
     }
     out += name.substr(lastDot + 1);
-    return out;
 }
 
 }  // namespace mirt::log

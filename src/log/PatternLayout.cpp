@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -377,6 +378,126 @@ void PatternLayout::formatTo(std::string& out, const LogEvent& event,
                 break;
         }
     }
+}
+
+namespace {
+
+// Text appended to a string within its capacity, `kept` bytes of it left free; what does not fit is
+// cut before a character.
+struct Within {
+    std::string& out;
+    std::size_t kept = 0;
+
+    bool full() const { return out.size() + kept >= out.capacity(); }
+    void put(std::string_view text) {
+        const std::size_t room = out.capacity() - kept;
+        if (out.size() >= room) return;
+        if (text.size() > room - out.size()) {
+            std::size_t cut = room - out.size();
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            text = text.substr(0, cut);
+        }
+        out.append(text);
+    }
+    void spaces(std::size_t count) {
+        constexpr std::string_view kSpaces = "                                ";
+        for (; count > 0 && !full(); count -= std::min(count, kSpaces.size()))
+            put(kSpaces.substr(0, std::min(count, kSpaces.size())));
+    }
+    void padded(std::string_view text, int width) {
+        const std::size_t w = static_cast<std::size_t>(width < 0 ? -width : width);
+        if (width > 0 && text.size() < w) spaces(w - text.size());
+        put(text);
+        if (width < 0 && text.size() < w) spaces(w - text.size());
+    }
+};
+
+}  // namespace
+
+void spareReasons(std::string& out, std::string_view message, const std::exception& failure) noexcept {
+    out.clear();
+    Within within{out};
+    const std::exception* level = &failure;
+    std::exception_ptr held;  // the level below, while it is looked at
+    for (int depth = 0; level && depth < 16 && !within.full(); ++depth) {
+        const bool noMemory = dynamic_cast<const std::bad_alloc*>(level) != nullptr;
+        const std::string_view text = noMemory ? platform::kOutOfMemory : std::string_view(level->what());
+        const std::string_view said(out);
+        if (!text.empty() && !message.ends_with(text) && !said.ends_with(text)) {
+            if (!out.empty()) within.put(": ");
+            within.put(text);
+        }
+        if (dynamic_cast<const platform::IoException*>(level)) {
+            if (const auto reason = ioReason(*level); !reason.empty()) {
+                within.put(": ");
+                within.put(reason);
+            }
+            return;
+        }
+        const std::exception* below = nullptr;
+        try {
+            rethrowCause(*level);
+        } catch (const std::exception& inner) {
+            held = std::current_exception();
+            below = &inner;
+        } catch (...) {
+        }
+        level = below;
+    }
+}
+
+void PatternLayout::formatSpare(std::string& out, const LogEvent& event, std::string_view reasons) const noexcept {
+    out.clear();
+    // the last line separator always has its room
+    Within within{out, lineSeparator().size()};
+    for (const Token& t : tokens_) {
+        switch (t.kind) {
+            case Kind::LITERAL:
+                within.put(t.text);
+                break;
+            case Kind::DATE:
+                within.put(dateText(t.text, event.time).view());
+                break;
+            case Kind::LEVEL:
+                within.padded(levelName(event.level), t.width);
+                break;
+            case Kind::THREAD:
+                within.padded(event.threadName, t.width);
+                break;
+            case Kind::LOGGER:
+                if (out.size() + event.loggerName.size() + within.kept <= out.capacity()) {
+                    const std::size_t from = out.size();
+                    appendAbbreviatedLoggerName(out, event.loggerName, t.loggerLength ? t.loggerLength : out.capacity());
+                    const std::size_t length = out.size() - from;
+                    const std::size_t w = static_cast<std::size_t>(t.width < 0 ? -t.width : t.width);
+                    if (length < w && t.width > 0 && out.size() + (w - length) + within.kept <= out.capacity())
+                        out.insert(from, w - length, ' ');
+                    else if (length < w && t.width < 0)
+                        within.spaces(w - length);
+                }
+                break;
+            case Kind::MDC:
+                within.padded("", t.width);
+                break;
+            case Kind::MESSAGE:
+                within.padded(event.message, t.width);
+                if (reasonsAfterMessage_ && !reasons.empty()) {
+                    within.put(event.message.ends_with(':') ? " " : event.message.ends_with(": ") ? "" : ": ");
+                    within.put(reasons);
+                }
+                break;
+            case Kind::NEWLINE:
+                within.put(lineSeparator());
+                break;
+            case Kind::CAUSE:
+                if (!reasons.empty()) {
+                    within.put(reasons);
+                    within.put(lineSeparator());
+                }
+                break;
+        }
+    }
+    if (!out.ends_with(lineSeparator())) out.append(lineSeparator());
 }
 
 }  // namespace mirt::log

@@ -50,6 +50,11 @@ public:
     };
     Line formatLine(const LogEvent& event) const;
 
+    // The event's line made in `out` (cleared) within its capacity, a longer one cut before a
+    // character, taking no memory: for a line whose own making found none. `reasons` (spareReasons)
+    // stand for the failure's, after the message or on the line after it.
+    void formatSpare(std::string& out, const LogEvent& event, std::string_view reasons) const noexcept;
+
     static constexpr std::string_view lineSeparator() {
 #ifdef _WIN32
         return "\r\n";
@@ -91,5 +96,11 @@ std::string describeReasons(const std::exception& failure);
 // (describeReasons), but for those the message already quotes: a message that ends with its
 // failure's text does not show it twice.
 std::string messageWithReasons(std::string_view message, const std::exception& failure);
+
+// The reasons of a failure in `out` (cleared) within its capacity, taking no memory, for a line
+// whose own making found none: each level's message (a failed allocation says the want of memory)
+// but for one that `message` or an outer one ends with, joined by ": ", down to an input-output
+// failure and its reason.
+void spareReasons(std::string& out, std::string_view message, const std::exception& failure) noexcept;
 
 }  // namespace mirt::log

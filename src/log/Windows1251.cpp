@@ -29,6 +29,11 @@ char encode(char32_t cp) {
 std::string utf8ToWindows1251(std::string_view in) {
     std::string out;
     out.reserve(in.size());
+    appendWindows1251(out, in);
+    return out;
+}
+
+void appendWindows1251(std::string& out, std::string_view in) {
     for (std::size_t i = 0; i < in.size();) {
         const auto b = static_cast<unsigned char>(in[i]);
         if (b < 0x80) {
@@ -40,7 +45,6 @@ std::string utf8ToWindows1251(std::string_view in) {
         out += len == 0 ? '?' : encode(cp);
         i += len == 0 ? 1 : len;
     }
-    return out;
 }
 
 }  // namespace mirt::log

@@ -3,9 +3,13 @@
 #include "platform/File.h"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace mirt::platform {
+
+// The want of memory, as the program's messages say it.
+inline constexpr std::string_view kOutOfMemory = "недостаточно памяти";
 
 // How a path failed to serve as a file.
 enum class FileUse { READ, WRITE, LIST };

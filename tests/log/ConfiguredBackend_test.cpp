@@ -1,7 +1,10 @@
 #include "log/ConfiguredBackend.h"
+#include "log/LoggingConfiguration.h"
 #include "log/PatternLayout.h"
+#include "values/Utf16.h"
 
 #include "support/CapturingLineWriter.h"
+#include "support/Files.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -49,6 +52,101 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
             EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);
         }
     }
+}
+
+// A line whose making finds no memory is made in the log's own buffers as it would have been (but for
+// the file's chain of causes, which takes their type names), cut before a character where it is longer
+// than they are.
+TEST(ConfiguredBackend, ALineMadeWithoutMemoryIsTheLineItWouldHaveBeen) {
+    const auto nested = [] {
+        try {
+            try {
+                throw std::bad_alloc();
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Ошибка обработки файла: a.xml"));
+            }
+        } catch (const std::exception& e) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }();
+    const std::runtime_error plain("нет места");
+    const std::bad_alloc noMemory;
+    struct Case {
+        const char* name;
+        std::string message;
+        const std::exception* cause;
+    };
+    for (const std::string_view pattern : {LoggingConfiguration::byName("logging/default").consolePattern(),
+                                           LoggingConfiguration::byName("logging/debug").consolePattern(),
+                                           LoggingConfiguration::byName("logging/default").filePattern()}) {
+        const PatternLayout layout(pattern);
+        const bool chained = pattern.find("%rEx") != std::string_view::npos;
+        std::string spare, reasons;
+        spare.reserve(16384 + 4096 + 1024);
+        reasons.reserve(4096);
+        try {
+            std::rethrow_exception(nested);
+        } catch (const std::exception& chain) {
+            for (const Case& c : {Case{"no cause", "Запуск offline-обработки EFS-1: /a b/в.xml", nullptr},
+                                 Case{"a cause", "Ошибка при offline-проверке", &plain},
+                                 Case{"no memory", "Ошибка обработки файла: /в.xml", &noMemory},
+                                 Case{"a message that quotes its cause", "Ошибка обработки файла: a.xml", &chain},
+                                 Case{"a message that ends in a colon", "Данный формат не поддерживается: ", &plain}}) {
+                SCOPED_TRACE(std::string(pattern) + ": " + c.name);
+                const LogEvent event{std::chrono::system_clock::now(), Level::ERROR, "mirt.cli.command.CheckCommand",
+                                     c.message, c.cause, "main"};
+                if (c.cause)
+                    spareReasons(reasons, event.message, *c.cause);
+                else
+                    reasons.clear();
+                layout.formatSpare(spare, event, reasons);
+                if (!chained || !c.cause) {
+                    EXPECT_EQ(spare, layout.format(event));
+                }
+                EXPECT_TRUE(spare.starts_with(layout.format(event).substr(0, 40)));
+            }
+        }
+        // longer than the buffer, whose end falls within a character or between two
+        for (const std::string_view start : {"", "a"}) {
+            std::string longMessage(start);
+            while (longMessage.size() < spare.capacity() + 8) longMessage += "ж";
+            const LogEvent event{std::chrono::system_clock::now(), Level::INFO, "mirt.app.MirtCheckUseCase",
+                                 longMessage, nullptr, "main"};
+            layout.formatSpare(spare, event, {});
+            EXPECT_LE(spare.size(), spare.capacity());
+            EXPECT_GT(spare.size(), spare.capacity() - 8);
+            EXPECT_TRUE(spare.ends_with(PatternLayout::lineSeparator()));
+            EXPECT_EQ(mirt::values::validUtf8(spare), spare) << "cut before the character that does not fit";
+        }
+    }
+}
+
+// Lines lost for want of memory are said, with how many, before the next line there: on the console
+// the lines it missed, in the file every one it did not take.
+TEST(ConfiguredBackend, LinesLostForWantOfMemoryAreSaidByTheNextLine) {
+    mirt::testing::TempDir dir("backend");
+    std::string console;
+    auto previous = currentBackend();
+    auto backend = installLogging({.configurationName = "logging/default",
+                                   .logDirectory = dir.path(),
+                                   .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
+                                   .clock = nullptr});
+    const Logger logger("mirt.app.MirtCheckUseCase");
+    logger.warn("до");
+    noteLinesLost(2);
+    logger.warn("после");
+    logger.warn("дальше");
+    installBackend(previous);
+    const std::string nl(PatternLayout::lineSeparator());
+    const std::string notice = "WARN  - Строк журнала не записано из-за нехватки памяти: 2" + nl;
+    const auto at = console.find(notice);
+    ASSERT_NE(at, std::string::npos) << console;
+    EXPECT_LT(console.find("до" + nl), at);
+    EXPECT_EQ(console.find("после" + nl), at + notice.size() + std::string("00:00:00 WARN  - ").size()) << console;
+    EXPECT_EQ(console.find(notice, at + 1), std::string::npos) << "said once";
+    const std::string file = mirt::testing::fromCp1251(mirt::testing::slurp(dir / "mirt-checker.log"));
+    EXPECT_LT(file.find("Строк журнала не записано из-за нехватки памяти: 2" + nl), file.find("после" + nl)) << file;
 }
 
 #ifndef _WIN32
