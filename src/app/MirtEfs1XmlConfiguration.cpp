@@ -96,7 +96,7 @@ Efs1ValidationServices::Efs1ValidationServices() {
 Efs1ValidationServices::Efs1ValidationServices(bool startXmlAccess) : Efs1ValidationServices() {
     if (!startXmlAccess || platform::availableCores() < 2) return;
     try {
-        xmlAccessStarted_ = platform::KeptThreads::shared().start([] { ::mirt::xml::startXerces(); });
+        xmlAccessStarted_ = platform::KeptThreads::shared().start([] { ::mirt::xml::startXercesAhead(); });
     } catch (const std::system_error&) {
         // no thread: the first parse or set starts Xerces
     }

@@ -47,8 +47,9 @@ public:
     Efs1ValidationServices();
     // The same, and where `startXmlAccess` (the command will check a file) and the process may use
     // more than one core, Xerces is started from now on on a kept thread, beside the rest of the
-    // start: the first parse or set waits for it there, or starts it itself where that start failed
-    // or no thread could be had. Nothing is started on one core: there it would cost the same.
+    // start (mirt::xml::startXercesAhead): the first parse or set waits for it there, fails with its
+    // failure where it failed, as its own start would have, or starts it itself where no thread
+    // could be had. Nothing is started on one core: there it would cost the same.
     explicit Efs1ValidationServices(bool startXmlAccess);
     Efs1ValidationServices(const Efs1ValidationServices&) = delete;
     Efs1ValidationServices& operator=(const Efs1ValidationServices&) = delete;

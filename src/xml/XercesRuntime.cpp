@@ -8,9 +8,13 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <atomic>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace mirt::xml {
 
@@ -34,26 +38,52 @@ XercesRuntime::XercesRuntime() {
     const values::HashKey& key = values::processHashKey();
     // taken only before the first initialisation of the process, which keeps its key
     xercesc::XMLString::setHashKey(key.first, key.second);
-    // An initialisation that fails (no memory for one of its steps) leaves Xerces-C half made and
-    // counted as initialised, so that another would return at once: none is tried again. The
-    // constructions of the runtime take their turns (startXerces).
-    static std::exception_ptr failed;
-    if (failed) std::rethrow_exception(failed);
-    try {
-        static ThrowingPanicHandler panicHandler;
-        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, &panicHandler);
-    } catch (...) {
-        failed = std::current_exception();
-        throw;
-    }
+    static ThrowingPanicHandler panicHandler;
+    // one that fails is undone by the library (patches/xerces-c: initialize-undone-on-failure)
+    xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, &panicHandler);
 }
 
 XercesRuntime::~XercesRuntime() { xercesc::XMLPlatformUtils::Terminate(); }
 
-void startXerces() {
-    // made once, whichever thread comes first; ended (Xerces terminated) with the process's statics,
-    // after whatever was made over it and destroyed before them
-    static const XercesRuntime runtime;
+namespace {
+
+// The process's start of Xerces: made by the first call that finds none, one call at a time;
+// ended (Xerces terminated) with the process's statics, after whatever was made over it and
+// destroyed before them.
+class Start {
+public:
+    void make(bool ahead) {
+        if (made_.load(std::memory_order_acquire)) return;
+        const std::lock_guard lock(making_);
+        if (runtime_) return;
+        if (!ahead && failedAhead_) std::rethrow_exception(std::exchange(failedAhead_, nullptr));
+        try {
+            runtime_.emplace();
+        } catch (...) {
+            if (!ahead) throw;
+            failedAhead_ = std::current_exception();
+            return;
+        }
+        made_.store(true, std::memory_order_release);
+    }
+
+private:
+    std::mutex making_;
+    std::atomic<bool> made_{false};
+    std::optional<XercesRuntime> runtime_;
+    // the failure of a start ahead, which the next start for a use throws in its place
+    std::exception_ptr failedAhead_;
+};
+
+Start& theStart() {
+    static Start start;
+    return start;
 }
+
+}  // namespace
+
+void startXerces() { theStart().make(false); }
+
+void startXercesAhead() { theStart().make(true); }
 
 }  // namespace mirt::xml

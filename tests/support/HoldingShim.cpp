@@ -36,6 +36,9 @@
 //   MIRT_SHIM_COUNT_AT_RENAMES=<file>
 //                                as each temporary file is renamed into place (a protocol's end),
 //                                the number of allocations so far is added to the file, a line each;
+//   MIRT_SHIM_COUNT_AT_LOG=<file>
+//                                as each line goes into mirt-checker.log, the number of allocations
+//                                so far is added to the file, a line each;
 // and a program it is preloaded into may count them and name the one that fails itself
 // (mirt_shim_allocations, mirt_shim_fail_allocation);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
@@ -120,10 +123,15 @@ bool refused(const char* path, int flags) {
 
 int modeOf(int flags, va_list arguments) { return flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, int) : 0; }
 
-std::string pathOf(int fd) {
+// Whether the descriptor is the log's; allocates nothing, so that the allocations counted are the
+// program's alone.
+bool isLog(int fd) {
+    if (fd <= STDERR_FILENO) return false;
+    char link[32];
     char path[4096];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
-    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, path, sizeof path);
+    return n > 0 && std::string_view(path, static_cast<std::size_t>(n)).ends_with("/mirt-checker.log");
 }
 
 }  // namespace
@@ -282,11 +290,11 @@ std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::
 
 // the log's lines are written to its descriptor
 ssize_t write(int fd, const void* bytes, std::size_t count) {
+    const std::string_view written(static_cast<const char*>(bytes), count);
     if (const auto line = setting("MIRT_SHIM_HOLD_LOG");
-        !line.empty() && fd > STDERR_FILENO &&
-        std::string_view(static_cast<const char*>(bytes), count).find(line) != std::string_view::npos &&
-        pathOf(fd).ends_with("/mirt-checker.log"))
+        !line.empty() && written.find(line) != std::string_view::npos && isLog(fd))
         hold();
+    if (const char* counts = std::getenv("MIRT_SHIM_COUNT_AT_LOG"); counts && isLog(fd)) writeAllocations(counts, true);
     static const auto real = next<ssize_t (*)(int, const void*, std::size_t)>("write");
     return real(fd, bytes, count);
 }

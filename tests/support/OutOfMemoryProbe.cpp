@@ -1,8 +1,10 @@
 // Fails one allocation at a point it names, counted by the tests' preloaded shim from its own
 // count (support/HoldingShim.cpp), and says whether what ran out is made again as it must be:
-//   mirt_oom_probe start I            the I-th allocation of Xerces-C's start fails: the start fails,
-//                                     and so does every later one, alike (a start is never tried
-//                                     again: Xerces-C counts the failed one started);
+//   mirt_oom_probe start I REPORT     the I-th allocation of Xerces-C's start fails: the start fails,
+//                                     and the next one starts Xerces-C anew, over which the schema
+//                                     set of the 2026-01-01 format is made and checks REPORT;
+//   mirt_oom_probe ahead I REPORT     the same for a start ahead of the first use: its failure is
+//                                     that of the next start, and the one after starts anew;
 //   mirt_oom_probe schema-set STRIDE REPORT
 //                                     the restore of the 2026-01-01 schema set fails at every
 //                                     STRIDE-th allocation of it in turn: each set that ran out is
@@ -55,20 +57,42 @@ int main(int argc, char** argv) {
     if (!allocations || !failAllocation || argc < 3) return 2;
     const std::string mode = argv[1];
     const long number = std::atol(argv[2]);
-    if (mode == "start") {
-        const auto failed = failedAt(number, [] { mirt::xml::startXerces(); });
-        if (!failed) return 3;
-        if (!*failed) {
-            std::cerr << "the start did not fail where its allocation did\n";
-            return 1;
+    if ((mode == "start" || mode == "ahead") && argc == 4) {
+        const std::string report = mirt::testing::slurp(argv[3]);
+        if (mode == "start") {
+            const auto failed = failedAt(number, [] { mirt::xml::startXerces(); });
+            if (!failed) return 3;
+            if (!*failed) {
+                std::cerr << "the start did not fail where its allocation did\n";
+                return 1;
+            }
+        } else {
+            bool failedAhead = false;
+            const long from = allocations();
+            failAllocation(from + number);
+            mirt::xml::startXercesAhead();
+            failAllocation(0);
+            if (allocations() < from + number) return 3;
+            try {
+                mirt::xml::startXerces();
+            } catch (...) {
+                failedAhead = true;
+            }
+            if (!failedAhead) {
+                std::cerr << "the start ahead that failed was not the next start's failure\n";
+                return 1;
+            }
         }
         try {
             mirt::xml::startXerces();
-        } catch (...) {
-            return 0;
+            const mirt::app::Efs1ValidationServices::SchemaSet set(mirt::formats::DocumentFormat::FORMAT_2026_01_01);
+            set.validate(report);
+        } catch (const std::exception& e) {
+            std::cerr << "after the start that ran out at its allocation " << number
+                      << ", the next did not start Xerces-C for a check: " << e.what() << '\n';
+            return 1;
         }
-        std::cerr << "a start that failed was tried again\n";
-        return 1;
+        return 0;
     }
     if (mode == "schema-set" && argc == 4 && number > 0) {
         const std::string report = mirt::testing::slurp(argv[3]);

@@ -85,10 +85,11 @@ TEST(OutOfMemory, AFailedAllocationIsFoundWhereverItIsHeld) {
 
 #if defined(MIRT_OOM_PROBE) && defined(MIRT_HOLDING_SHIM) && !defined(MIRT_TEST_SANITIZED)
 // What ran out of memory is made again as it must be, in a process of its own whose allocations
-// the shim fails one at a time (support/OutOfMemoryProbe.cpp): a Xerces-C start that ran out,
-// counted started by the library, fails alike every later time (started again, it crashed the next
-// parse); a schema set that ran out is made by its next use, not failed for good, nor failed again
-// once made.
+// the shim fails one at a time (support/OutOfMemoryProbe.cpp): a Xerces-C start that ran out is
+// undone, and the next start makes the library anew, over which a schema set checks a report (it
+// failed every later time, the library counting the failed start started); a start ahead of the
+// first use that ran out is that use's failure, and the next one starts anew; a schema set that ran
+// out is made by its next use, not failed for good, nor failed again once made.
 namespace {
 
 int probe(const std::vector<std::string>& args) {
@@ -98,14 +99,18 @@ int probe(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(OutOfMemory, AStartThatRanOutFailsAlikeEveryTimeAfter) {
-    int points = 0;
-    for (long i = 1;; i += 37, ++points) {
-        const int code = probe({"start", std::to_string(i)});
-        if (code == 3) break;
-        ASSERT_EQ(code, 0) << "the start's allocation " << i;
+TEST(OutOfMemory, AStartThatRanOutIsMadeAnewByTheNext) {
+    const std::string report = std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml";
+    for (const char* mode : {"start", "ahead"}) {
+        SCOPED_TRACE(mode);
+        int points = 0;
+        for (long i = 1;; i += 37, ++points) {
+            const int code = probe({mode, std::to_string(i), report});
+            if (code == 3) break;
+            ASSERT_EQ(code, 0) << "the start's allocation " << i;
+        }
+        EXPECT_GT(points, 10) << "the start made too few allocations to fail";
     }
-    EXPECT_GT(points, 10) << "the start made too few allocations to fail";
 }
 
 TEST(OutOfMemory, ASchemaSetThatRanOutIsMadeByItsNextUse) {
