@@ -61,21 +61,6 @@ void refuseAReportAt(const OutputFile& output, const fs::path& input) {
     refuseAReportIn(output.path);
 }
 
-namespace {
-// The path as it is, where its text could not be made: one that would break the line is not shown.
-std::string_view pathAsGiven(const fs::path& path) {
-#ifdef _WIN32
-    (void)path;
-    return {};
-#else
-    const std::string_view text(path.native());
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
-    return text;
-#endif
-}
-}  // namespace
-
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {
     kLog.error(failure, "Ошибка обработки файла: {}", inputText.empty() ? pathAsGiven(input) : inputText);
 }

@@ -126,11 +126,13 @@ bool FolderRun::list() {
     try {
         files_ = CheckCommand::listXmlFiles(inputDirectory_);
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const fs::filesystem_error& e) {
         kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
-                   "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+                   "Ошибка чтения папки с входными XML-файлами: {}", folderText_);
     } catch (const std::exception& e) {
-        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", folderText_);
     }
     return false;
 }
@@ -251,28 +253,48 @@ std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc&
 }
 
 int FolderRun::run() {
-    if (!list()) return 2;
-    if (files_.empty()) {
-        kLog.info("XML-файлы не найдены в папке: {}", absoluteText(inputDirectory_));
-        return 0;
-    }
-    kLog.info("Запуск batch-обработки EFS-1: {}", absoluteText(inputDirectory_));
-    // made where it is missing, and written once, before the first check
-    if (const auto refused = writeRefusal(target_)) return stopOnFolderRefusal(*refused);
-    try {
-        inputIds_.reserve(files_.size());
-        linked_.reserve(files_.size());
-        shown_.reserve(files_.size());
-        for (const fs::path& file : files_) {
-            linked_.push_back(platform::hasOtherNames(file));
-            inputIds_.push_back(platform::fileIdentity(file));
-            if (const auto key = keyOf(inputIds_.back())) inputs_.insert(*key);
-            shown_.push_back(absoluteText(file));
+    // what the run makes before its first report, tried once more where it wanted memory: a shortage
+    // that passes fails no report
+    const auto triedTwice = [](auto&& work) {
+        try {
+            return work();
+        } catch (const std::bad_alloc&) {
+            return work();
         }
+    };
+    std::optional<std::error_code> refused;
+    try {
+        folderText_ = triedTwice([&] { return absoluteText(inputDirectory_); });
+        if (!triedTwice([&] { return list(); })) return 2;
+        if (files_.empty()) {
+            kLog.info("XML-файлы не найдены в папке: {}", folderText_);
+            return 0;
+        }
+        kLog.info("Запуск batch-обработки EFS-1: {}", folderText_);
+        // made where it is missing, and written once, before the first check
+        refused = triedTwice([&] { return writeRefusal(target_); });
+        if (!refused)
+            triedTwice([&] {
+                inputIds_.clear();
+                linked_.clear();
+                shown_.clear();
+                inputs_.clear();
+                inputIds_.reserve(files_.size());
+                linked_.reserve(files_.size());
+                shown_.reserve(files_.size());
+                for (const fs::path& file : files_) {
+                    linked_.push_back(platform::hasOtherNames(file));
+                    inputIds_.push_back(platform::fileIdentity(file));
+                    if (const auto key = keyOf(inputIds_.back())) inputs_.insert(*key);
+                    shown_.push_back(absoluteText(file));
+                }
+            });
     } catch (const std::bad_alloc& e) {
-        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(inputDirectory_));
+        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
+                   folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));
         return 2;
     }
+    if (refused) return stopOnFolderRefusal(*refused);
     for (std::size_t at = 0; at < files_.size(); ++at) {
         std::optional<int> stop;
         try {

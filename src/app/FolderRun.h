@@ -88,6 +88,7 @@ private:
 
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
+    std::string folderText_;  // its absolute path as lines show it, made once
     std::filesystem::path target_;
     std::vector<std::filesystem::path> files_;
     // the identities of the reports as the folder was listed, and which of them another name leads to

@@ -70,6 +70,8 @@ void ConfiguredBackend::appendSpare(const LogEvent& event) {
     spareFile_.clear();
     appendWindows1251(spareFile_, spareText_);
     writeSinks(console_ ? std::string_view(spareConsole_) : std::string_view(), spareFile_, event.threadName);
+    // the chain of causes below it, which takes their type names, is lost to the file
+    if (event.cause && fileLayout_.showsCauses()) ++fileLost_;
 }
 
 void ConfiguredBackend::sayLost(std::string_view threadName) {

@@ -424,7 +424,11 @@ void spareReasons(std::string& out, std::string_view message, const std::excepti
         const std::string_view text = noMemory ? platform::kOutOfMemory : std::string_view(level->what());
         const std::string_view said(out);
         if (!text.empty() && !message.ends_with(text) && !said.ends_with(text)) {
-            if (!out.empty()) within.put(": ");
+            // joined as join() does: no second separator after one a text ends with
+            if (said.ends_with(':'))
+                within.put(" ");
+            else if (!said.empty() && !said.ends_with(": "))
+                within.put(": ");
             within.put(text);
         }
         if (dynamic_cast<const platform::IoException*>(level)) {
@@ -444,6 +448,10 @@ void spareReasons(std::string& out, std::string_view message, const std::excepti
         }
         level = below;
     }
+}
+
+bool PatternLayout::showsCauses() const {
+    return std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) { return t.kind == Kind::CAUSE; });
 }
 
 void PatternLayout::formatSpare(std::string& out, const LogEvent& event, std::string_view reasons) const noexcept {

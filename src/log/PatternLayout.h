@@ -54,6 +54,8 @@ public:
     // character, taking no memory: for a line whose own making found none. `reasons` (spareReasons)
     // stand for the failure's, after the message or on the line after it.
     void formatSpare(std::string& out, const LogEvent& event, std::string_view reasons) const noexcept;
+    // Whether a line shows its failure's chain of causes below it (%rEx), which formatSpare does not.
+    bool showsCauses() const;
 
     static constexpr std::string_view lineSeparator() {
 #ifdef _WIN32

@@ -71,6 +71,18 @@ TEST(ConfiguredBackend, ALineMadeWithoutMemoryIsTheLineItWouldHaveBeen) {
         return std::exception_ptr();
     }();
     const std::runtime_error plain("нет места");
+    const auto colonChain = [] {
+        try {
+            try {
+                throw std::runtime_error("Ошибка разбора документа");
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Данный формат неизвестен или не поддерживается: "));
+            }
+        } catch (const std::exception&) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }();
     const std::bad_alloc noMemory;
     struct Case {
         const char* name;
@@ -88,31 +100,45 @@ TEST(ConfiguredBackend, ALineMadeWithoutMemoryIsTheLineItWouldHaveBeen) {
         try {
             std::rethrow_exception(nested);
         } catch (const std::exception& chain) {
-            for (const Case& c : {Case{"no cause", "Запуск offline-обработки EFS-1: /a b/в.xml", nullptr},
-                                 Case{"a cause", "Ошибка при offline-проверке", &plain},
-                                 Case{"no memory", "Ошибка обработки файла: /в.xml", &noMemory},
-                                 Case{"a message that quotes its cause", "Ошибка обработки файла: a.xml", &chain},
-                                 Case{"a message that ends in a colon", "Данный формат не поддерживается: ", &plain}}) {
-                SCOPED_TRACE(std::string(pattern) + ": " + c.name);
-                const LogEvent event{std::chrono::system_clock::now(), Level::ERROR, "mirt.cli.command.CheckCommand",
-                                     c.message, c.cause, "main"};
-                if (c.cause)
-                    spareReasons(reasons, event.message, *c.cause);
-                else
-                    reasons.clear();
-                layout.formatSpare(spare, event, reasons);
-                if (!chained || !c.cause) {
-                    EXPECT_EQ(spare, layout.format(event));
+            try {
+                std::rethrow_exception(colonChain);
+            } catch (const std::exception& colon) {
+                for (const Case& c :
+                     {Case{"no cause", "Запуск offline-обработки EFS-1: /a b/в.xml", nullptr},
+                      Case{"a cause", "Ошибка при offline-проверке", &plain},
+                      Case{"no memory", "Ошибка обработки файла: /в.xml", &noMemory},
+                      Case{"a message that quotes its cause", "Ошибка обработки файла: a.xml", &chain},
+                      Case{"a message that ends in a colon", "Данный формат не поддерживается: ", &plain},
+                      Case{"a reason that ends in a colon", "Этап 1/3", &colon}}) {
+                    SCOPED_TRACE(std::string(pattern) + ": " + c.name);
+                    const LogEvent event{std::chrono::system_clock::now(),
+                                         Level::ERROR,
+                                         "mirt.cli.command.CheckCommand",
+                                         c.message,
+                                         c.cause,
+                                         "main"};
+                    if (c.cause)
+                        spareReasons(reasons, event.message, *c.cause);
+                    else
+                        reasons.clear();
+                    layout.formatSpare(spare, event, reasons);
+                    if (!chained || !c.cause) {
+                        EXPECT_EQ(spare, layout.format(event));
+                    }
+                    EXPECT_TRUE(spare.starts_with(layout.format(event).substr(0, 40)));
                 }
-                EXPECT_TRUE(spare.starts_with(layout.format(event).substr(0, 40)));
             }
         }
         // longer than the buffer, whose end falls within a character or between two
         for (const std::string_view start : {"", "a"}) {
             std::string longMessage(start);
             while (longMessage.size() < spare.capacity() + 8) longMessage += "ж";
-            const LogEvent event{std::chrono::system_clock::now(), Level::INFO, "mirt.app.MirtCheckUseCase",
-                                 longMessage, nullptr, "main"};
+            const LogEvent event{std::chrono::system_clock::now(),
+                                 Level::INFO,
+                                 "mirt.app.MirtCheckUseCase",
+                                 longMessage,
+                                 nullptr,
+                                 "main"};
             layout.formatSpare(spare, event, {});
             EXPECT_LE(spare.size(), spare.capacity());
             EXPECT_GT(spare.size(), spare.capacity() - 8);
