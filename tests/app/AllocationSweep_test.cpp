@@ -1,17 +1,23 @@
 // One allocation that fails, at every point of a run: the tests' shim fails the k-th allocation of
 // the checker's operator new once (support/HoldingShim.cpp), in a process of its own on one core
 // with every thread but the one that waits for Ctrl+C refused, so that k names one point of the run.
-// Whatever the point, the run either writes the protocol it writes without the failure, or ends
-// that report with "недостаточно памяти" said once (a folder run going on with the next), or the
-// start so; never a signal, another exit code, a hang, a protocol that differs or a temporary left.
+// Whatever the point, the run either writes the protocol it writes without the failure, every line
+// of that run's log with it (or a line that says how many were lost), or ends that report with
+// "недостаточно памяти" said once, its earlier protocol as it was (a folder run going on with the
+// next, which passes as it would alone), or the start so; never a signal, another exit code, a hang,
+// a protocol that differs, a report both written and counted failed, a temporary left or a C++ name
+// on the console. Each report's path has an earlier protocol at its protocol's path, given as a
+// folder of its own depth with a separator at its end (the path the run joins), or as the file.
 // The runs: a small report of each format, one with findings of every section's rules, the samples
-// that fail their schema and are not well-formed, a folder run of two and a report typed at the
-// prompt.
+// that fail their schema and are not well-formed, folder runs of two and of three samples, and
+// reports typed at the prompt.
 // The suite takes every point of the start, about each protocol's going into place and about the
 // run's end, and every MIRT_ALLOCATION_STRIDE-th point beside (every point where it is 1:
-// scripts/sweep-allocations); a report of 10,000 persons takes a seeded sample of points on every
-// core, where k names no fixed point but the outcome must be one of the same. A point is that of the
-// run's paths: a temporary folder of another length moves the allocations of a path by a few.
+// scripts/sweep-allocations, which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten
+// seconds); a report of 10,000 persons takes a seeded sample of points on every core, where k names
+// no fixed point but the outcome must be one of the same. A point is that of the run's paths: a
+// temporary folder of another length moves the allocations of a path by a few. The shim counts every
+// allocation of the process: the program's operator new and the C library's malloc and its kin.
 
 #include "support/Format2026Versions.h"
 #include "support/HoldingShimPreload.h"
@@ -32,7 +38,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -64,30 +72,51 @@ struct Sweep {
     std::vector<std::string> formats;  // a report of each, in the folder of the run
     bool folderRun;
     std::size_t persons = 2;
-    bool sampled = false;             // on every core, a seeded sample of points
-    std::vector<const char*> faults;  // of the generator, injected into each report
-    const char* sample = nullptr;     // a bundled sample in place of the generated report
-    bool typed = false;               // its path and its protocol's typed at the prompt
+    bool sampled = false;              // on every core, a seeded sample of points
+    std::vector<const char*> faults;   // of the generator, injected into each report
+    std::vector<const char*> samples;  // bundled samples in place of the generated reports
+    bool typed = false;                // the paths typed at the prompt
+    // the protocols' folder, so many levels below out/, named with a separator at its end; 0: the
+    // protocol's file itself named
+    int depth = 0;
 };
 
 const Sweep kSweeps[] = {
-    {"report of 2026-01-01", {"2026-01-01"}, false},
-    {"report of 2026-06-01", {"2026-06-01"}, false},
-    {"report of 2024-01-01 AF-VGN", {"2024-01-01"}, false},
-    {"report of 2023-04-03", {"2023-04-03"}, false},
-    {"report of 2022-09-22", {"2022-09-22"}, false},
-    {"report of 2024-01-01 AF-2", {"2024-01-01-AF-2"}, false},
-    {"report of 2026-01-01 with findings of every section",
-     {"2026-01-01"},
-     false,
-     2,
-     false,
-     {"dismissal-without-reason", "staj-period-overlap", "unit-base-month", "citizenship-code", "early-pension-year"}},
-    {"sample that fails its schema", {"2026-01-01"}, false, 2, false, {}, "rejected-schema.xml"},
-    {"sample that is not well-formed", {"2026-01-01"}, false, 2, false, {}, "rejected-not-well-formed.xml"},
-    {"folder run of two", {"2026-01-01", "2023-04-03"}, true},
-    {"report typed at the prompt", {"2026-01-01"}, false, 2, false, {}, nullptr, true},
-    {"report of 10,000 persons", {"2026-01-01"}, false, 10000, true},
+    {.name = "report of 2026-01-01", .formats = {"2026-01-01"}, .folderRun = false, .depth = 5},
+    {.name = "report of 2026-06-01", .formats = {"2026-06-01"}, .folderRun = false, .depth = 1},
+    {.name = "report of 2024-01-01 AF-VGN", .formats = {"2024-01-01"}, .folderRun = false, .depth = 3},
+    {.name = "report of 2023-04-03", .formats = {"2023-04-03"}, .folderRun = false},
+    {.name = "report of 2022-09-22", .formats = {"2022-09-22"}, .folderRun = false, .depth = 5},
+    {.name = "report of 2024-01-01 AF-2", .formats = {"2024-01-01-AF-2"}, .folderRun = false, .depth = 2},
+    {.name = "report of 2026-01-01 with findings of every section",
+     .formats = {"2026-01-01"},
+     .folderRun = false,
+     .faults = {"dismissal-without-reason", "staj-period-overlap", "unit-base-month", "citizenship-code",
+                "early-pension-year"},
+     .depth = 4},
+    {.name = "sample that fails its schema",
+     .formats = {"2026-01-01"},
+     .folderRun = false,
+     .samples = {"rejected-schema.xml"},
+     .depth = 5},
+    {.name = "sample that is not well-formed",
+     .formats = {"2026-01-01"},
+     .folderRun = false,
+     .samples = {"rejected-not-well-formed.xml"},
+     .depth = 1},
+    {.name = "folder run of two", .formats = {"2026-01-01", "2023-04-03"}, .folderRun = true, .depth = 3},
+    {.name = "folder run of three samples",
+     .formats = {"2026-01-01", "2026-01-01", "2026-01-01"},
+     .folderRun = true,
+     .samples = {"valid.xml", "warnings.xml", "errors.xml"},
+     .depth = 5},
+    {.name = "report typed at the prompt", .formats = {"2026-01-01"}, .folderRun = false, .typed = true, .depth = 5},
+    {.name = "two reports typed at the prompt",
+     .formats = {"2026-01-01", "2023-04-03"},
+     .folderRun = false,
+     .typed = true,
+     .depth = 2},
+    {.name = "report of 10,000 persons", .formats = {"2026-01-01"}, .folderRun = false, .persons = 10000, .sampled = true},
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* os) { *os << sweep.name; }
@@ -105,16 +134,35 @@ void writeReports(const Sweep& sweep, const fs::path& folder) {
         // 2026-06-01: a report of 2026-01-01 moved to it
         const bool moved = sweep.formats[i] == "2026-06-01";
         o.format = moved ? "2026-01-01" : sweep.formats[i];
-        const std::string report = sweep.sample ? slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / sweep.sample)
-                                                : gr::generate(o);
+        const std::string report = i < sweep.samples.size()
+                                       ? slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / sweep.samples[i])
+                                       : gr::generate(o);
         writeFile(folder / "in" / reportName(i),
                   moved ? mirt::testing::inVersion(report, "2026-06-01", "123456-1234-12") : report);
     }
 }
 
+// What stands at a protocol's path before each run: a protocol of an earlier run, which a run that
+// fails a report leaves as it was.
+constexpr std::string_view kEarlierProtocol = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<earlier/>\n";
+
+// The folder of a sweep's protocols in the folder of a run.
+fs::path protocolFolder(const Sweep& sweep, const fs::path& folder) {
+    fs::path out = folder / "out";
+    for (int level = 1; level < sweep.depth; ++level) out /= "d" + std::to_string(level);
+    return out;
+}
+
+// How the run names it: a folder with a separator at its end, or the protocol's file.
+std::string protocolArgument(const Sweep& sweep, const fs::path& folder, std::size_t report) {
+    const fs::path out = protocolFolder(sweep, folder);
+    return sweep.depth > 0 ? out.string() + "/" : (out / ("УПП_" + reportName(report))).string();
+}
+
 struct Outcome {
     int exitCode = -1;  // or 128 + the signal, or -1 for a run that did not end in time
     std::string console;
+    std::string log;                               // the log file, as UTF-8
     std::map<std::string, std::string> protocols;  // by name, ids and times masked
     std::vector<std::string> others;               // whatever else is in the output folder
     long allocations = 0;
@@ -125,24 +173,28 @@ struct Outcome {
 // A checker started in a folder of its own, its outcome read once it ends.
 class Checker {
 public:
-    Checker(const Sweep& sweep, const fs::path& reports, const fs::path& folder, long failAt, int cpu)
-        : folder_(folder) {
-        fs::create_directories(folder / "out");
+    // failAt: the allocation that fails, and every one after it where `persist`
+    Checker(const Sweep& sweep, const fs::path& reports, const fs::path& folder, long failAt, int cpu,
+            bool persist = false)
+        : folder_(folder), out_(protocolFolder(sweep, folder)) {
+        fs::create_directories(out_);
+        for (std::size_t i = 0; i < sweep.formats.size(); ++i)
+            writeFile(out_ / ("УПП_" + reportName(i)), std::string(kEarlierProtocol));
         const fs::path in = reports / "in";
         std::vector<std::string> args{MIRT_CHECKER_BINARY};
         if (sweep.folderRun)
-            args.insert(args.end(), {"--indir", in.string(), "--outdir", (folder / "out").string()});
+            args.insert(args.end(), {"--indir", in.string(), "--outdir", protocolArgument(sweep, folder, 0)});
         else if (sweep.typed)
             args.push_back("--interactive");
         else
-            args.insert(args.end(),
-                        {"--in", (in / reportName(0)).string(), "--out", (folder / "out" / "УПП_r0.xml").string()});
+            args.insert(args.end(), {"--in", (in / reportName(0)).string(), "--out", protocolArgument(sweep, folder, 0)});
         std::vector<std::string> env{"MIRT_LOG_DIR=" + (folder / "logs").string(),
                                      mirt::testing::holdingShimPreload(),
                                      "MIRT_SHIM_COUNT_ALLOCATIONS=" + (folder / "allocations").string(),
                                      "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "renames").string()};
         if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
         if (failAt > 0) env.push_back("MIRT_SHIM_FAIL_ALLOCATION=" + std::to_string(failAt));
+        if (persist) env.push_back("MIRT_SHIM_FAIL_PERSIST=1");
         if (!sweep.sampled) env.push_back("MIRT_SHIM_THREADS=1");
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
@@ -151,9 +203,13 @@ public:
         envp.push_back(nullptr);
         const std::string out = (folder / "console").string();
         const std::string typed = (folder / "typed").string();
-        writeFile(typed, sweep.typed ? (in / reportName(0)).string() + "\n" +
-                                           (folder / "out" / "УПП_r0.xml").string() + "\nexit\n"
-                                     : "");
+        std::string lines;
+        if (sweep.typed) {
+            for (std::size_t i = 0; i < sweep.formats.size(); ++i)
+                lines += (in / reportName(i)).string() + "\n" + protocolArgument(sweep, folder, i) + "\n";
+            lines += "exit\n";
+        }
+        writeFile(typed, lines);
         started_ = std::chrono::steady_clock::now();
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -193,16 +249,19 @@ public:
         Outcome o;
         o.exitCode = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         o.console = slurp(folder_ / "console");
+        std::error_code none;
+        if (fs::exists(folder_ / "logs" / "mirt-checker.log", none))
+            o.log = mirt::testing::fromCp1251(slurp(folder_ / "logs" / "mirt-checker.log"));
         o.waits = waits;
-        for (const auto& entry : fs::directory_iterator(folder_ / "out")) {
+        for (const auto& entry : fs::directory_iterator(out_)) {
             const std::string name = entry.path().filename().string();
+            if (entry.is_directory()) continue;
             if (name.starts_with("УПП_") && name.ends_with(".xml"))
                 o.protocols[name] = e2e::withoutIdsAndTimes(slurp(entry.path()));
             else
                 o.others.push_back(name);
         }
         o.allocations = std::atol(slurp(folder_ / "allocations").c_str());
-        std::error_code none;
         if (fs::exists(folder_ / "renames", none)) {
             std::istringstream renames(slurp(folder_ / "renames"));
             for (long at = 0; renames >> at;) o.renames.push_back(at);
@@ -212,11 +271,12 @@ public:
 
 private:
     fs::path folder_;
+    fs::path out_;
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point started_;
 };
 
-// The last lines of a text, where a run's log tells how far it came.
+// The last lines of a text, where a run's log tells how far it came; all of a shorter one.
 std::string lastLines(const std::string& text) {
     std::size_t from = text.size();
     for (int lines = 0; lines <= 6 && from > 0; ++lines) {
@@ -224,52 +284,123 @@ std::string lastLines(const std::string& text) {
         if (newline == std::string::npos) return text;
         from = newline;
     }
-    return text.substr(from + 1);
+    return from < text.size() ? text.substr(from + 1) : text;
 }
 
-// Why an outcome is none of those a failed allocation may have, or nothing: exit code 0 with the
-// protocols of the clean run; or 2, a report without its protocol said once to have wanted memory
-// ("Ошибка обработки файла: <report>: недостаточно памяти"), one that has it (whole, as the clean
-// run's: the failure came once it was in place) said so at most once; or the start said so once.
-std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports,
-                                   bool typed) {
+// A log's lines as two runs compare them: times, process ids, durations and the run's folder masked.
+std::vector<std::string> maskedLines(const std::string& text, const fs::path& folder) {
+    namespace d = e2e::detail;
+    std::string masked;
+    const std::string run = folder.string();
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, run.size(), run) == 0) {
+            masked += "<run>";
+            at += run.size();
+        } else {
+            masked += text[at++];
+        }
+    }
+    const auto time = [](std::string_view t, std::size_t at) {
+        return std::max(d::matchedAt(t, at, "dddd-dd-dd dd:dd:dd.ddd"), d::matchedAt(t, at, "dd:dd:dd"));
+    };
+    const auto number = [](std::string_view prefix) {
+        return [prefix](std::string_view t, std::size_t at) -> std::size_t {
+            const std::size_t digits = d::matchedAt(t, at, prefix) ? d::digitsAt(t, at + prefix.size()) : 0;
+            return digits ? prefix.size() + digits : 0;
+        };
+    };
+    masked = d::replaced(masked, time, "TIME");
+    for (const std::string_view prefix : {"mirt-", "Ms=", "процесс "}) masked = d::replaced(masked, number(prefix), prefix);
+    std::vector<std::string> lines;
+    std::istringstream in(masked);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The first line where two logs part, or nothing where they are the same.
+std::optional<std::string> partingLine(const std::vector<std::string>& run, const std::vector<std::string>& clean) {
+    for (std::size_t i = 0; i < std::max(run.size(), clean.size()); ++i)
+        if (i >= run.size() || i >= clean.size() || run[i] != clean[i])
+            return (i < clean.size() ? "\"" + clean[i] + "\"" : "the end") + " became " +
+                   (i < run.size() ? "\"" + run[i] + "\"" : "the end");
+    return std::nullopt;
+}
+
+// "Всего: N, успешно: S, с ошибками: F" of a folder run's summary: S and F, or nothing where it is not
+// said.
+std::optional<std::pair<std::size_t, std::size_t>> summaryOf(const std::string& console) {
+    constexpr std::string_view kSummary = "Batch-обработка завершена. Всего: ";
+    const auto at = console.find(kSummary);
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t total = 0, succeeded = 0, failed = 0;
+    if (std::sscanf(console.c_str() + at + kSummary.size(), "%zu, успешно: %zu, с ошибками: %zu", &total, &succeeded,
+                    &failed) != 3)
+        return std::nullopt;
+    return std::pair{succeeded, failed};
+}
+
+// Why an outcome is none of those a failed allocation may have, or nothing. Each report is written
+// (its protocol that of the clean run) or failed, said once to have wanted memory ("Ошибка обработки
+// файла: <report>: недостаточно памяти"; at the prompt also "Ошибка интерактивного режима: …", which
+// loses the line typed), its earlier protocol as it was; one report at most fails, never one written
+// too; a folder run's summary counts them so. Exit code 0 where none failed (at the prompt always),
+// else 2; or the start fails, said once (for want of memory, or of a thread), every earlier protocol
+// as it was. Where none failed, every
+// line of the clean run's console and log is there as it was, unless a line says how many were lost.
+std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const Sweep& sweep,
+                                   const std::vector<fs::path>& reports, const fs::path& folder,
+                                   const fs::path& cleanFolder) {
     if (o.exitCode == -1) return "no end within its time";
     if (o.exitCode != 0 && o.exitCode != 2) return "exit code " + std::to_string(o.exitCode);
     if (!o.others.empty()) return "left in the output folder: " + o.others.front();
-    for (const auto& [name, protocol] : o.protocols) {
-        const auto it = clean.protocols.find(name);
-        if (it == clean.protocols.end() || it->second != protocol) return name + " differs from the clean run's";
-    }
+    if (o.console.find("std::") != std::string::npos) return "a C++ name on the console";
     const std::size_t said = countOf(o.console, kNoMemory);
-    // at the prompt a report that failed ends with exit code 0 too, and so does want of memory
-    // at the prompt itself, which loses the line typed
-    if (typed && o.exitCode == 0) {
-        if (said == 0) return o.protocols.size() == 1 ? std::nullopt : std::optional<std::string>("no protocol, unsaid");
-        if (said > 1) return "the want of memory said " + std::to_string(said) + " times";
-        const bool sayable =
-            !o.protocols.empty() ||
-            o.console.find("Ошибка обработки файла: " + reports.front().string() + ": " + std::string(kNoMemory)) !=
-                std::string::npos ||
-            o.console.find("Ошибка интерактивного режима: " + std::string(kNoMemory)) != std::string::npos;
-        return sayable ? std::nullopt : std::optional<std::string>("no protocol, its want of memory said elsewhere");
+    const bool startFailed = o.console.find("Ошибка запуска приложения") != std::string::npos;
+    const std::size_t promptFailed =
+        sweep.typed ? countOf(o.console, "Ошибка интерактивного режима: " + std::string(kNoMemory)) : 0;
+    // the log's file not set up for want of memory: the run goes on with the console
+    const std::size_t fileDeclined =
+        countOf(o.console, "Журнал не будет записан в файл, вывод только в консоль: " + std::string(kNoMemory));
+    std::size_t written = 0, failed = 0, own = 0;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const std::string name = "УПП_" + reportName(i);
+        const auto found = o.protocols.find(name);
+        if (found == o.protocols.end()) return name + " gone, the earlier protocol with it";
+        const bool earlier = found->second == kEarlierProtocol;
+        if (!earlier && found->second != clean.protocols.at(name)) return name + " differs from the clean run's";
+        const std::size_t times =
+            countOf(o.console, "Ошибка обработки файла: " + reports[i].string() + ": " + std::string(kNoMemory));
+        if (!earlier && times > 0) return name + " written, its report counted failed too";
+        if (times > 1) return reportName(i) + ": its want of memory said " + std::to_string(times) + " times";
+        own += times;
+        earlier ? ++failed : ++written;
     }
-    if (o.exitCode == 0)
-        return said == 0 && o.protocols.size() == reports.size()
+    // a start that fails says why once: memory, or a thread the system did not give
+    if (startFailed)
+        return countOf(o.console, "Ошибка запуска приложения") == 1 && said <= 1 && written == 0
                    ? std::nullopt
-                   : std::optional<std::string>("exit code 0 with a report failed");
-    if (o.console.find("Ошибка запуска приложения") != std::string::npos)
-        return said == 1 && o.protocols.empty() ? std::nullopt
-                                                : std::optional<std::string>("a start failure not said once");
-    std::size_t failed = 0;
-    for (const fs::path& report : reports) {
-        const std::size_t times = countOf(o.console, "Ошибка обработки файла: " + report.string() + ": " + std::string(kNoMemory));
-        const bool written = o.protocols.contains("УПП_" + report.filename().string());
-        if (times > 1 || (!written && times != 1))
-            return report.filename().string() + (written ? " written" : " not written") + ", its want of memory said " +
-                   std::to_string(times) + " times";
-        failed += times;
+                   : std::optional<std::string>("a start failure not said once");
+    if (failed > 1) return std::to_string(failed) + " reports failed for one failed allocation";
+    // each report that failed said so, or lost its line at the prompt, which says so; once in all
+    if (said != own + promptFailed + fileDeclined || failed > own + promptFailed ||
+        own + promptFailed + fileDeclined > 1)
+        return "the want of memory said " + std::to_string(said) + " times, " + std::to_string(failed) + " failed";
+    if (o.exitCode != (failed > 0 && !sweep.typed ? 2 : 0))
+        return "exit code " + std::to_string(o.exitCode) + " with " + std::to_string(failed) + " failed";
+    const bool lost = o.console.find("Строк журнала не записано") != std::string::npos ||
+                      o.log.find("Строк журнала не записано") != std::string::npos;
+    if (sweep.folderRun) {
+        const auto summary = summaryOf(o.console);
+        if (!summary && !lost) return "no summary of the folder run";
+        if (summary && *summary != std::pair{written, failed})
+            return "the summary counts " + std::to_string(summary->first) + " written, " +
+                   std::to_string(summary->second) + " failed";
     }
-    if (failed == 0 || said != failed) return "the want of memory said " + std::to_string(said) + " times";
+    if (said > 0 || lost) return std::nullopt;
+    if (const auto parted = partingLine(maskedLines(o.console, folder), maskedLines(clean.console, cleanFolder)))
+        return "a line of the console: " + *parted;
+    if (const auto parted = partingLine(maskedLines(o.log, folder), maskedLines(clean.log, cleanFolder)))
+        return "a line of the log: " + *parted;
     return std::nullopt;
 }
 
@@ -302,6 +433,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     ASSERT_EQ(clean.protocols.size(), sweep.formats.size()) << clean.console;
     ASSERT_GT(clean.allocations, 1000) << "the shim counts no allocation";
     ASSERT_EQ(clean.renames.size(), sweep.formats.size()) << "the shim sees no protocol go into place";
+    for (const auto& [name, protocol] : clean.protocols) ASSERT_NE(protocol, kEarlierProtocol) << name;
 
     std::vector<long> points;
     if (sweep.sampled) {
@@ -329,7 +461,20 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     std::deque<std::pair<long, std::unique_ptr<Checker>>> running;
     std::map<std::string, std::vector<long>> faults;
     std::size_t next = 0;
+    // a line of progress every ten seconds, where asked for (scripts/sweep-allocations)
+    const bool progress = std::getenv("MIRT_ALLOCATION_PROGRESS") != nullptr;
+    const auto began = std::chrono::steady_clock::now();
+    auto said = began;
+    std::size_t done = 0;
     while (next < points.size() || !running.empty()) {
+        if (const auto now = std::chrono::steady_clock::now(); progress && now - said >= std::chrono::seconds(10)) {
+            said = now;
+            std::size_t faulty = 0;
+            for (const auto& [fault, at] : faults) faulty += at.size();
+            std::cerr << "AllocationSweep: " << sweep.name << ": " << done << " of " << points.size() << " points, "
+                      << faulty << " faulty, "
+                      << std::chrono::duration_cast<std::chrono::seconds>(now - began).count() << " s" << std::endl;
+        }
         while (next < points.size() && running.size() < width) {
             const long k = points[next++];
             running.emplace_back(
@@ -338,7 +483,8 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         bool ended = false;
         for (auto it = running.begin(); it != running.end();) {
             if (auto o = it->second->outcome(limit)) {
-                if (const auto fault = faultOf(*o, clean, reports, sweep.typed)) {
+                const fs::path folder = dir / ("k" + std::to_string(it->first));
+                if (const auto fault = faultOf(*o, clean, sweep, reports, folder, dir / "clean")) {
                     faults[*fault].push_back(it->first);
                     if (!o->waits.empty()) writeFile(dir / ("k" + std::to_string(it->first)) / "waits", o->waits);
                 }
@@ -346,6 +492,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
                     fs::remove_all(dir / ("k" + std::to_string(it->first)));
                 it = running.erase(it);
                 ended = true;
+                ++done;
             } else {
                 ++it;
             }
@@ -365,6 +512,40 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AllocationSweep, ::testing::ValuesIn(kSweeps));
+
+// Memory that runs out for good in the middle of a check (every allocation from a point on fails)
+// fails that report with its own line, once, and leaves its earlier protocol as it was: the start is
+// long over, and nothing says it failed.
+TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
+    const Sweep& sweep = kSweeps[0];
+    TempDir dir("allocation-gone");
+    writeReports(sweep, dir.path());
+    const fs::path report = dir / "in" / reportName(0);
+    const auto finished = [](Checker& run) {
+        for (;;) {
+            if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
+    const Outcome clean = finished(cleanRun);
+    ASSERT_EQ(clean.exitCode, 0) << clean.console;
+    ASSERT_EQ(clean.renames.size(), 1u);
+    // from where the check has begun (past the start's 13,000 or so) to just before its protocol
+    const long first = clean.renames.front() / 2, last = clean.renames.front() - 5;
+    for (long k = first; k <= last; k += std::max(1L, (last - first) / 12)) {
+        SCOPED_TRACE("every allocation from " + std::to_string(k));
+        Checker run(sweep, dir.path(), dir / ("k" + std::to_string(k)), k, -1, true);
+        const Outcome o = finished(run);
+        EXPECT_EQ(o.exitCode, 2) << o.console;
+        EXPECT_EQ(countOf(o.console, "Ошибка обработки файла: " + report.string() + ": " + std::string(kNoMemory)), 1u)
+            << o.console;
+        EXPECT_EQ(countOf(o.console, kNoMemory), 1u) << o.console;
+        EXPECT_EQ(o.console.find("Ошибка запуска приложения"), std::string::npos) << o.console;
+        EXPECT_EQ(o.protocols.at("УПП_r0.xml"), kEarlierProtocol);
+        EXPECT_TRUE(o.others.empty());
+    }
+}
 
 }  // namespace
 #endif
