@@ -11,8 +11,9 @@
 // The runs: a small report of each format, one with findings of every section's rules, the samples
 // that fail their schema and are not well-formed, folder runs of two and of three samples, and
 // reports typed at the prompt.
-// The suite takes every point of the start, about each protocol's going into place and about the
-// run's end, and every MIRT_ALLOCATION_STRIDE-th point beside (every point where it is 1:
+// The suite takes every point of the start, of each report's first lines (where its paths are made),
+// about each protocol's going into place and about the run's end, and every
+// MIRT_ALLOCATION_STRIDE-th point beside (every point where it is 1:
 // scripts/sweep-allocations, which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten
 // seconds); a report of 10,000 persons takes a seeded sample of points on every core, where k names
 // no fixed point but the outcome must be one of the same. A point is that of the run's paths: a
@@ -121,7 +122,9 @@ const Sweep kSweeps[] = {
 
 void PrintTo(const Sweep& sweep, std::ostream* os) { *os << sweep.name; }
 
-std::string reportName(std::size_t i) { return "r" + std::to_string(i) + ".xml"; }
+// Long enough that the name of its protocol is not kept within its path's own text: joining it onto a
+// folder allocates.
+std::string reportName(std::size_t i) { return "report-" + std::to_string(i) + "-of-the-sweep.xml"; }
 
 // The reports of a sweep, written into `in/` of `folder`.
 void writeReports(const Sweep& sweep, const fs::path& folder) {
@@ -167,6 +170,7 @@ struct Outcome {
     std::vector<std::string> others;               // whatever else is in the output folder
     long allocations = 0;
     std::vector<long> renames;  // the allocations counted as each protocol went into place
+    std::vector<long> atLog;    // the allocations counted as each line went into the log
     std::string waits;  // of a run killed past its time: where its threads waited
 };
 
@@ -191,7 +195,8 @@ public:
         std::vector<std::string> env{"MIRT_LOG_DIR=" + (folder / "logs").string(),
                                      mirt::testing::holdingShimPreload(),
                                      "MIRT_SHIM_COUNT_ALLOCATIONS=" + (folder / "allocations").string(),
-                                     "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "renames").string()};
+                                     "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "renames").string(),
+                                     "MIRT_SHIM_COUNT_AT_LOG=" + (folder / "at-log").string()};
         if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
         if (failAt > 0) env.push_back("MIRT_SHIM_FAIL_ALLOCATION=" + std::to_string(failAt));
         if (persist) env.push_back("MIRT_SHIM_FAIL_PERSIST=1");
@@ -262,10 +267,11 @@ public:
                 o.others.push_back(name);
         }
         o.allocations = std::atol(slurp(folder_ / "allocations").c_str());
-        if (fs::exists(folder_ / "renames", none)) {
-            std::istringstream renames(slurp(folder_ / "renames"));
-            for (long at = 0; renames >> at;) o.renames.push_back(at);
-        }
+        for (const auto& [file, counts] : {std::pair{"renames", &o.renames}, std::pair{"at-log", &o.atLog}})
+            if (fs::exists(folder_ / file, none)) {
+                std::istringstream read(slurp(folder_ / file));
+                for (long at = 0; read >> at;) counts->push_back(at);
+            }
         return o;
     }
 
@@ -433,6 +439,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     ASSERT_EQ(clean.protocols.size(), sweep.formats.size()) << clean.console;
     ASSERT_GT(clean.allocations, 1000) << "the shim counts no allocation";
     ASSERT_EQ(clean.renames.size(), sweep.formats.size()) << "the shim sees no protocol go into place";
+    ASSERT_FALSE(clean.atLog.empty()) << "the shim sees no line go into the log";
     for (const auto& [name, protocol] : clean.protocols) ASSERT_NE(protocol, kEarlierProtocol) << name;
 
     std::vector<long> points;
@@ -452,6 +459,16 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         };
         for (long k = 1; k <= 400; ++k) taken.insert(k);
         for (const long at : clean.renames) around(at);
+        // and every point from a report's first line to its check's second, where its paths are made
+        // and joined (the output's folder, the texts of both)
+        std::size_t line = 0;
+        std::istringstream log(clean.log);
+        for (std::string text; std::getline(log, text);) {
+            if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
+            if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
+                for (long k = clean.atLog[line]; k <= clean.atLog[line + 2]; ++k) taken.insert(k);
+            ++line;
+        }
         around(clean.allocations);
         for (long k = 400; k <= clean.allocations; k += stride) taken.insert(k);
         points.assign(taken.begin(), taken.end());
@@ -542,7 +559,7 @@ TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
             << o.console;
         EXPECT_EQ(countOf(o.console, kNoMemory), 1u) << o.console;
         EXPECT_EQ(o.console.find("Ошибка запуска приложения"), std::string::npos) << o.console;
-        EXPECT_EQ(o.protocols.at("УПП_r0.xml"), kEarlierProtocol);
+        EXPECT_EQ(o.protocols.at("УПП_" + reportName(0)), kEarlierProtocol);
         EXPECT_TRUE(o.others.empty());
     }
 }
