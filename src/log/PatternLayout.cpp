@@ -300,19 +300,6 @@ PatternLayout::Line PatternLayout::formatLine(const LogEvent& event) const {
     return line;
 }
 
-std::string PatternLayout::Line::at(std::chrono::system_clock::time_point time) const {
-    std::string out;
-    out.reserve(text.size() + 32 * dates.size());
-    std::size_t from = 0;
-    for (const auto& [offset, format] : dates) {
-        out.append(text, from, offset - from);
-        appendDate(out, format, time);
-        from = offset;
-    }
-    out.append(text, from);
-    return out;
-}
-
 PatternLayout::StampedLine PatternLayout::Line::stamped(std::chrono::system_clock::time_point time,
                                                        const std::function<std::string(std::string_view)>& convert) const {
     StampedLine line;

@@ -28,7 +28,6 @@ public:
     struct Line {
         std::string text;
         std::vector<std::pair<std::size_t, std::string_view>> dates;  // offset in text, date format
-        std::string at(std::chrono::system_clock::time_point time) const;
         // The line with the dates of `time`, its text converted by `convert` as a sink takes it (the
         // dates, ASCII, are written as they are).
         StampedLine stamped(std::chrono::system_clock::time_point time,
@@ -74,7 +73,7 @@ private:
         std::size_t loggerLength = 0;
     };
 
-    // The line of the event; where `dates` is given, the dates are left for Line::at.
+    // The line of the event; where `dates` is given, the dates are left for Line::stamped.
     void formatTo(std::string& out, const LogEvent& event,
                   std::vector<std::pair<std::size_t, std::string_view>>* dates) const;
 

@@ -1,15 +1,21 @@
 #include "platform/FailureReason.h"
 
-#include "platform/FileInternals.h"
-
 #include <cerrno>
 #include <cstring>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace mirt::platform {
 
 #ifdef _WIN32
 
-int errnoOfWindows(DWORD error) {
+int errnoOfWindows(unsigned long error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:

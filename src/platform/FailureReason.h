@@ -25,4 +25,9 @@ std::string failureReason(const std::error_code& error, FileUse use);
 // for one that stands for none.
 int errnoOf(const std::error_code& error);
 
+#ifdef _WIN32
+// errno of a Windows error (a DWORD), 0 for one of no errno.
+int errnoOfWindows(unsigned long error);
+#endif
+
 }  // namespace mirt::platform

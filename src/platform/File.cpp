@@ -1,5 +1,6 @@
 #include "platform/File.h"
 
+#include "platform/FailureReason.h"
 #include "platform/FileInternals.h"
 #include "values/ControlCharacters.h"
 #include "values/Utf16.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the file units of platform/ (File.cpp, AtomicWrite.cpp, FolderListing.cpp, FileLock.cpp,
-// FailureReason.cpp) share of their calls to the system: for them alone.
+// What the file units of platform/ (File.cpp, AtomicWrite.cpp, FolderListing.cpp, FileLock.cpp)
+// share of their calls to the system: for them alone.
 
 #include "platform/File.h"
 
@@ -21,9 +21,6 @@
 namespace mirt::platform {
 
 #ifdef _WIN32
-
-// errno of a Windows error, 0 for one of no errno.
-int errnoOfWindows(DWORD error);
 
 // errno of a failed CreateFileW, as the C runtime's own opens give it, but for a path longer than
 // the system takes: CreateFileW finds no such path

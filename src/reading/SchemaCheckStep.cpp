@@ -68,8 +68,6 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
     try {
         validate();
     } catch (const ::mirt::xml::XmlDocumentUnmarshalException& e) {
-        // no memory to read it: said once, by the report's failure
-        ::mirt::xml::passOutOfMemory();
         logParserErrors(processId, e);
         // refused for the input's safety, as every parse of the document refuses it where it reads
         // that far: the failure to read a report, not a report against its schema
@@ -82,6 +80,8 @@ void checkDocumentSchema(const std::function<void()>& validate, std::string_view
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +
                                                             " содержит ошибки в XSD схеме."));
     } catch (const std::exception& e) {
+        // no memory to read it, which the check throws as std::bad_alloc, never as a document
+        // unread: said once, by the report's failure
         ::mirt::xml::passOutOfMemory();
         logParserErrors(processId, e);
         std::throw_with_nested(values::XsdDocumentException("Документ c process_id=" + std::string(processId) +

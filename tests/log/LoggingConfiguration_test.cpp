@@ -96,12 +96,19 @@ TEST(PatternLayout, FormatsTheConfiguredLines) {
                   "2026-03-04 05:06:07.089 ERROR [main] [traceId = ] [spanId = ] m.a.s.StandardUppGenerationService - "
                   "Ошибка: Failed to write output file: x.xml: диск полон" +
                       nl);
-        // a line made now and written later carries the time it is given
+        // a line made now and written later carries the time it is given: its dates made then, or
+        // those of its making replaced in place
         mirt::log::LogEvent later = event;
         later.time = localTime(2027, 1, 1, 0, 0, 0, 1);
-        for (const auto& pattern : {def.consolePattern(), def.filePattern(), debug.consolePattern()})
-            EXPECT_EQ(mirt::log::PatternLayout(pattern).formatLine(event).at(later.time),
-                      mirt::log::PatternLayout(pattern).format(later));
+        const auto asIs = [](std::string_view text) { return std::string(text); };
+        for (const auto& pattern : {def.consolePattern(), def.filePattern(), debug.consolePattern()}) {
+            const mirt::log::PatternLayout layout(pattern);
+            const mirt::log::PatternLayout::Line line = layout.formatLine(event);
+            EXPECT_EQ(line.stamped(later.time, asIs).text, layout.format(later));
+            mirt::log::PatternLayout::StampedLine made = line.stamped(event.time, asIs);
+            EXPECT_TRUE(made.restamp(later.time));
+            EXPECT_EQ(made.text, layout.format(later));
+        }
     }
     const mirt::log::LogEvent info{
         localTime(2026, 12, 31, 23, 59, 59, 999), Level::INFO, "mirt.cli.x", "a {} b", nullptr, "worker-1"};

@@ -119,7 +119,8 @@ cd - >/dev/null
 
 # scripts/test after the real CTest over tests of its own: each test it skipped said with its reason
 # (a GoogleTest case's message, its trace left out and what XML escapes as it was; a script's last
-# line; that it said none), none that ran, and CTest's exit code kept where a test fails
+# line, less the "skipped: " or "NAME: skipped: " it begins with; that it said none), none that ran,
+# and CTest's exit code kept where a test fails
 mkdir -p "$work/bin-ctest" "$work/probes"
 printf '#!/bin/sh
 ' >"$work/bin-ctest/cmake"
@@ -133,6 +134,8 @@ add_test(Disk.IsSkipped "cat" "$work/probes/google-test.txt")
 set_tests_properties(Disk.IsSkipped PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 add_test(LintianIsSkipped "sh" "-c" "echo a line before; echo 'lintian_test: skipped: lintian is not installed' >&2; exit 77")
 set_tests_properties(LintianIsSkipped PROPERTIES SKIP_RETURN_CODE 77)
+add_test(SaysItIsSkipped "sh" "-c" "echo 'skipped: no second user here'; exit 77")
+set_tests_properties(SaysItIsSkipped PROPERTIES SKIP_RETURN_CODE 77)
 add_test(IsSkippedSilently "sh" "-c" "exit 77")
 set_tests_properties(IsSkippedSilently PROPERTIES SKIP_RETURN_CODE 77)
 add_test(Passes "sh" "-c" "echo skipped: not really")
@@ -141,7 +144,8 @@ EOF
 PATH="$work/bin-ctest:${PATH#"$work/bin:"}" TMPDIR=$work/caller-tmp run
 check "scripts/test: each test CTest skipped, with its reason" \
   '[ $rc = 8 ] && [ "$(grep "^test: " "$work/said")" = "test: Disk.IsSkipped skipped: no disk of its own here: <TMPDIR> & \"its\" folder are not root'"'"'s
-test: LintianIsSkipped skipped: lintian_test: skipped: lintian is not installed
+test: LintianIsSkipped skipped: lintian is not installed
+test: SaysItIsSkipped skipped: no second user here
 test: IsSkippedSilently skipped: it said no reason" ]'
 
 left=$(left_running)

@@ -188,7 +188,7 @@ check "files left for the next: the test that left them" \
 check "files left for the next: the next" 'said "FindsNoPoison passed as uid 65534 $s"'
 check "an exit code, and what the test said" \
   'said "EndsWithItsOwnCode failed as uid 65534 $s: exit code 3" && grep -qxF "  a reason of its own" "$work/said"'
-check "a skip, with its reason" 'said "IsSkipped skipped as uid 65534 $s: skipped: a reason to skip"'
+check "a skip, with its reason (skipped said once)" 'said "IsSkipped skipped as uid 65534 $s: a reason to skip"'
 check "a skip after a file left in its HOME" \
   'said "SkipsAfterLeavingAFileInItsHome failed as uid 65534 $s: left files outside its work folder: \\\$HOME/left"'
 check "a skip after a sudo call" 'said "SkipsAfterCallingSudo failed as uid 65534 $s: called sudo: sudo true"'
