@@ -81,13 +81,16 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     // else on a thread of the program's, or, where none can be had, nowhere, saying why.
     std::optional<std::error_code> noRunThread;
     const auto run = [&] { runTheApplication(arguments, interruptible, noThread, noRunThread); };
-    if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) run();
-    try {
-        noRunThread = platform::runOnAThreadOfItsOwn(run);
-    } catch (const std::bad_alloc&) {
-        platform::endAStartWithoutMemory();
+    if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) {
+        run();
+    } else {
+        try {
+            noRunThread = platform::runOnAThreadOfItsOwn(run);
+        } catch (const std::bad_alloc&) {
+            platform::endAStartWithoutMemory();
+        }
+        if (noRunThread) run();
     }
-    if (noRunThread) run();
     platform::endProcess(2);  // the run ends the process
 }
 

@@ -35,6 +35,7 @@ using mirt::app::pathFromText;
 using mirt::app::pathText;
 using mirt::log::Level;
 using mirt::testing::afterADocumentType;
+using mirt::testing::afterADocumentTypeOfLiterals;
 using mirt::testing::CheckHarness;
 using mirt::testing::kHoldsAReport;
 using mirt::testing::kRootPastTheLook;
@@ -218,6 +219,24 @@ TEST(CheckCommandSingle, AReportAtTheProtocolPathIsKeptAnyOtherFileReplaced) {
          "other.xml",
          "other.xml",
          afterADocumentType(report, true),
+         true},
+        {"--out naming a report after a document type whose literals hold '>' before ']'",
+         {"--out", "other.xml"},
+         "",
+         "other.xml",
+         afterADocumentTypeOfLiterals(report),
+         true},
+        {"a report after a document type whose literals hold '>' before ']' beside the input",
+         {},
+         "",
+         "УПП_x.xml",
+         afterADocumentTypeOfLiterals(report),
+         true},
+        {"a report after a document type whose literals hold '>' before ']' typed at the prompt",
+         {},
+         "other.xml",
+         "other.xml",
+         afterADocumentTypeOfLiterals(report),
          true},
         {"--out naming a report after a document type whose subset runs past the first megabyte",
          {"--out", "other.xml"},
@@ -662,6 +681,11 @@ TEST(CheckCommandBatch, AReportAtAProtocolPathOfTheOutputFolderIsKept) {
         {"a report after a document type", "a.xml", afterADocumentType(report), false, true},
         {"a report after a document type with an internal subset, read while the protocol before it is written",
          "b.xml", afterADocumentType(report, true), false, true},
+        {"a report after a document type whose literals hold '>' before ']'", "a.xml",
+         afterADocumentTypeOfLiterals(report), false, true},
+        {"a report after a document type whose literals hold '>' before ']', read while the protocol before it is "
+         "written",
+         "b.xml", afterADocumentTypeOfLiterals(report), false, true},
         {"an earlier protocol after a document type", "b.xml", afterADocumentType(protocol), false, false},
     };
 #ifndef _WIN32

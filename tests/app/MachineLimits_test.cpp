@@ -4,6 +4,8 @@
 
 #include "app/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
+#include "support/FirstCore.h"
+#include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -14,8 +16,10 @@
 #include <cstdint>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,28 +191,66 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
 #endif
 }
 
-// The program's threads have the stack they need whatever the stack limit gives a new thread: at
-// 64 KiB a check runs to its protocol, single or in a folder run, whose protocols are written aside.
-TEST(MachineLimits, UnderAStackLimitOf64KiBTheCheckRuns) {
+// The program's threads have the stack they need whatever the stack limit gives a new thread, and
+// the run leaves the main thread where the limit gives it less: at 64 and at 16 KiB, on one core
+// (where the whole check is the run's thread's), a single run of the sample and a folder run of the
+// five samples end with the exit code and the protocols of a run without the limit, written aside.
+// The checker starts with no environment but its log folder (env -i): the kernel puts the
+// environment on the main thread's stack, and with a large one the loader's own start may not fit
+// 16 KiB (a SIGSEGV before main, whatever the program does).
+TEST(MachineLimits, UnderASmallStackLimitTheCheckRunsAsWithoutIt) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers' frames do not fit the main thread's 64 KiB";
 #else
-    for (const bool folderRun : {false, true}) {
-        SCOPED_TRACE(folderRun ? "a folder run" : "a single run");
+    const mirt::testing::OnFirstCore oneCore(true);
+    const fs::path samples = fs::path(MIRT_SOURCE_DIR) / "samples";
+    const struct {
+        const char* name;
+        const char* limit;
+        bool folderRun;
+    } cases[] = {
+        {"a single run at 64 KiB", "--stack=65536", false},
+        {"a folder run at 64 KiB", "--stack=65536", true},
+        {"a single run at 16 KiB", "--stack=16384", false},
+        {"a folder run at 16 KiB", "--stack=16384", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir dir("stack");
-        for (const char* name : {"a.xml", "b.xml"}) writeFile(dir / "in" / name, sample());
-        fs::create_directories(dir / "out");
-        const std::vector<std::string> args =
-            folderRun ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
-                      : std::vector<std::string>{"--in", (dir / "in/a.xml").string(), "--out",
-                                                 (dir / "out/УПП_a.xml").string()};
-        const auto r = runChecker(dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
-                                  {"prlimit", "--stack=65536", "--"});
-        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        const std::set<std::string> written =
-            folderRun ? std::set<std::string>{"УПП_a.xml", "УПП_b.xml"} : std::set<std::string>{"УПП_a.xml"};
-        EXPECT_EQ(namesIn(dir / "out"), written);
-        for (const auto& name : written) expectWhole(dir / "out" / name);
+        fs::create_directories(dir / "in");
+        for (const auto& entry : fs::directory_iterator(samples))
+            if (entry.path().extension() == ".xml") fs::copy_file(entry.path(), dir / "in" / entry.path().filename());
+        const auto runWith = [&](const std::vector<std::string>& limit) {
+            fs::remove_all(dir / "out");
+            fs::create_directories(dir / "out");
+            const std::vector<std::string> args =
+                c.folderRun
+                    ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
+                    : std::vector<std::string>{"--in", (dir / "in/valid.xml").string(), "--out",
+                                               (dir / "out/УПП_valid.xml").string()};
+            std::vector<std::string> launcher{"env", "-i", "MIRT_LOG_DIR=" + (dir / "logs").string()};
+            launcher.insert(launcher.end(), limit.begin(), limit.end());
+            const auto r = runChecker(dir.path(), args, {}, "", 0, launcher);
+            std::map<std::string, std::string> protocols;
+            for (const auto& entry : fs::directory_iterator(dir / "out"))
+                protocols[entry.path().filename().string()] = e2e::withoutIdsAndTimes(slurp(entry.path()));
+            return std::pair{r, protocols};
+        };
+        const auto [unlimited, unlimitedProtocols] = runWith({});
+        const auto [limited, limitedProtocols] = runWith({"prlimit", c.limit, "--"});
+        EXPECT_EQ(limited.exitCode, unlimited.exitCode) << limited.out << limited.err;
+        EXPECT_EQ(limited.err, "");
+        EXPECT_EQ(unlimitedProtocols.size(), c.folderRun ? 5u : 1u);
+        const auto namesOf = [](const std::map<std::string, std::string>& protocols) {
+            std::set<std::string> names;
+            for (const auto& [name, _] : protocols) names.insert(name);
+            return names;
+        };
+        EXPECT_EQ(namesOf(limitedProtocols), namesOf(unlimitedProtocols));
+        for (const auto& [name, protocol] : limitedProtocols) {
+            EXPECT_TRUE(unlimitedProtocols.contains(name) && protocol == unlimitedProtocols.at(name)) << name;
+            expectWhole(dir / "out" / name);
+        }
     }
 #endif
 }

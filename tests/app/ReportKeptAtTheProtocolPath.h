@@ -37,6 +37,20 @@ inline std::string afterADocumentType(const std::string& document, bool subset =
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + declaration + ">\n" + document;
 }
 
+// The same with an internal subset whose quoted literals, in either quote, hold '>' before ']':
+// '>', "]>" and "]]>", and the other quote. Read past the literals, the subset ends at its "]>";
+// read through them, at the first literal's.
+inline std::string afterADocumentTypeOfLiterals(const std::string& document) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE x [\n"
+           "  <!ENTITY e \"x>]>\">\n"
+           "  <!ENTITY f 'y>]]>'>\n"
+           "  <!ENTITY g \"it's >\">\n"
+           "  <!ATTLIST x a CDATA 'a \"]>\" b' c CDATA \">\">\n"
+           "]>\n" +
+           document;
+}
+
 // The run refused the check of `input` once, with the line that the protocol path `target` holds a
 // file it does not replace for `reason`, and no other line says that reason.
 inline bool refusedOnceAt(const CommandRun& run, const std::filesystem::path& input,

@@ -253,6 +253,10 @@ TEST(RootElement, ALookThatEndsBeforeTheRootSaysWhetherItMayStandFurtherIn) {
          "<!DOCTYPE r PUBLIC '>]' \"a>\" [\n<!ENTITY e \"]>\"><!ATTLIST r a CDATA '>'><!-- ]> ' --><?pi ]> \"?> %p;\n]>"
          "<!-- c --><p:r xmlns:p='urn:p'>",
          false, RootElement{"r", "urn:p"}, true},
+        {"a root after a document type whose subset's literals hold '>' before ']', in either quote",
+         "<!DOCTYPE r [<!ENTITY e \"x>]>\"><!ENTITY f 'y>]]>'><!ENTITY g \"it's >\"><!ATTLIST r a CDATA 'a \"]>\"'>]>"
+         "<r xmlns='urn:r'>",
+         false, RootElement{"r", "urn:r"}, true},
         {"a document type's subset that runs past the look", "<!DOCTYPE r [<!--" + c + "-->]><r/>", true, std::nullopt,
          true},
         {"a root past the look after a document type", "<!DOCTYPE r><!--" + c + "--><r/>", true, std::nullopt, true},
