@@ -122,7 +122,10 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
                                       .readAhead = singleInputOf(bootstrap->arguments)});
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
-        platform::endProcess(application.run());
+        const int exitCode = application.run();
+        // a line lost last is said before the end
+        if (const auto backend = log::currentBackend()) backend->sayLinesLost();
+        platform::endProcess(exitCode);
     } catch (const std::exception& e) {
         sayTheStartFailed(e, environment, bootstrap);
     } catch (...) {

@@ -160,6 +160,8 @@ void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_vie
             // a console line that cannot be written is lost; the next one is tried again
         }
     }
+    // the file dropped, and why (empty where the reason found no memory)
+    bool dropped = false;
     std::string failure;
     {
         std::lock_guard lock(fileMutex_);
@@ -169,10 +171,10 @@ void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_vie
         } catch (const LogWriteError& e) {
             // a full disk, say: said once, and the lines that follow go to the console only
             file_.reset();
+            dropped = true;
             try {
                 failure = e.what();
             } catch (const std::bad_alloc&) {
-                failure = platform::kOutOfMemory;  // fits in place
             }
         } catch (const std::bad_alloc&) {
             // said with the next line
@@ -180,9 +182,10 @@ void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_vie
         } catch (...) {
         }
     }
-    if (!failure.empty() && console_ && isEnabled(kSetupLogger, Level::WARN)) {
-        const std::string message = std::string(kConsoleOnly) + failure;
+    if (dropped && console_ && isEnabled(kSetupLogger, Level::WARN)) {
         try {
+            const std::string message =
+                std::string(kConsoleOnly) + (failure.empty() ? std::string(platform::kOutOfMemory) : failure);
             console_->write(validUtf8(consoleLayout_.format(LogEvent{.time = std::chrono::system_clock::now(),
                                                                      .level = Level::WARN,
                                                                      .loggerName = kSetupLogger,
@@ -209,7 +212,15 @@ std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
     std::string failure;
     bool noMemory = false;
     try {
-        file = std::make_unique<RollingFileSink>(RollingPolicy{.directory = setup.logDirectory}, setup.clock);
+        // tried once more where it wanted memory: a shortage that passes costs the run no log file
+        const auto sink = [&] {
+            return std::make_unique<RollingFileSink>(RollingPolicy{.directory = setup.logDirectory}, setup.clock);
+        };
+        try {
+            file = sink();
+        } catch (const std::bad_alloc&) {
+            file = sink();
+        }
     } catch (const std::bad_alloc&) {
         noMemory = true;
     } catch (const std::exception& e) {

@@ -30,6 +30,7 @@ public:
     bool isEnabled(std::string_view loggerName, Level level) const override;
     void append(const LogEvent& event) override;
     HeldLine held(const LogEvent& event) override;
+    void sayLinesLost() override { sayLost(threadName()); }
 
     const LoggingConfiguration& configuration() const { return configuration_; }
     bool hasFile() const;
@@ -75,8 +76,8 @@ struct LoggingSetup {
 
 // Builds the backend of the named configuration and installs it. A log folder, log file or lock
 // file that cannot be opened, or a log file or lock file that is no regular file or has another
-// name, leaves the console only, with one warning. Throws std::invalid_argument for an unknown
-// configuration name.
+// name, leaves the console only, with one warning (so does a file that twice found no memory to be
+// set up: "недостаточно памяти"). Throws std::invalid_argument for an unknown configuration name.
 std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup);
 
 }  // namespace mirt::log

@@ -39,6 +39,8 @@ public:
     // given, when the answer is called.
     using HeldLine = std::function<void(std::chrono::system_clock::time_point time)>;
     virtual HeldLine held(const LogEvent& event) = 0;
+    // Says the lines lost for want of memory that no line has said yet, as a run ends.
+    virtual void sayLinesLost() {}
 };
 
 // Replaces the backend for every logger; safe while other threads log.
