@@ -7,6 +7,7 @@
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,16 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
            (claim ? " (" + *claim + ", а " + std::string(xml::kReadsOnlyUtf8) + ")" : std::string());
 }
 
+void keepRoomForTheLargestOf(const std::vector<std::filesystem::path>& reports) {
+    if (!platform::underAMemoryLimit()) return;
+    std::uintmax_t largest = 0;
+    for (const auto& report : reports) {
+        std::error_code unknown;
+        if (const auto size = std::filesystem::file_size(report, unknown); !unknown) largest = std::max(largest, size);
+    }
+    platform::reserveForAReport(largest);
+}
+
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     // its room kept before a thread is had for it (a limit of the address space counts them)
@@ -113,6 +124,12 @@ platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::pa
 }
 
 platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path) {
+    // what a report before held goes back before this one takes its own: a limit of memory then
+    // counts none of it, whatever came before
+    if (platform::underAMemoryLimit()) {
+        platform::KeptThreads::shared().giveMemoryBack();
+        platform::giveMemoryBack();
+    }
     const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     // opened without waiting, refused unless a regular file: a pipe without a writer would wait
