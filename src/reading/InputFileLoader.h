@@ -14,8 +14,9 @@ namespace mirt::reading {
 
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
 // passed on, byte for byte. Otherwise mirt::platform::IoException
-// "Failed to read input file: <path>". Under a limit of memory, what the reports before held is
-// given back (platform::giveMemoryBack, on the kept threads too) before a file is read.
+// "Failed to read input file: <path>". Where a limit of memory leaves less than the room of the
+// reports under way, what the reports before held is given back (platform::giveMemoryBack, on the
+// kept threads too) before a file's bytes are taken.
 class InputFileLoader {
 public:
     InputFileLoader() = default;
