@@ -7,6 +7,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
 #include "protocol/ProtocolMarshaller.h"
+#include "reading/InputFileLoader.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
@@ -295,6 +296,8 @@ int FolderRun::run() {
         return 2;
     }
     if (refused) return stopOnFolderRefusal(*refused);
+    // under a limit of memory, no thread a smaller report takes leaves a larger one after it less room
+    reading::keepRoomForTheLargestOf(files_);
     for (std::size_t at = 0; at < files_.size(); ++at) {
         std::optional<int> stop;
         try {

@@ -14,9 +14,13 @@ const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 
 CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
     : schedule_(std::move(schedule)), task_(std::move(task)) {
+    // a thread that only waits takes its heap at its first allocation all the same: under a limit of
+    // memory it is started only where the checks keep their room, and the limit is said as the cause
+    if (const auto limit = platform::limitWithoutRoomForAThread()) {
+        kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::noRoomForAThread(*limit));
+        return;
+    }
     try {
-        // a thread that only waits takes its heap at its first allocation all the same
-        if (!platform::roomForAnotherThread()) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
         thread_ = platform::Thread([this] {
             try {
                 run();

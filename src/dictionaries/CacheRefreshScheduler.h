@@ -12,7 +12,7 @@ namespace mirt::dictionaries {
 // Runs a task on its own thread at the times of a schedule. The destructor wakes the thread
 // and joins it (waiting only for a run already in progress), so it never holds up the end
 // of the process. A failing run is logged and the schedule goes on. Where its thread cannot be
-// started, that is said and nothing runs.
+// started, or a limit of memory leaves no room for it, that is said and nothing runs.
 class CacheRefreshScheduler {
 public:
     CacheRefreshScheduler(CronExpression schedule, std::function<void()> task);

@@ -39,7 +39,12 @@
 
 #include <atomic>
 #include <bit>
+#include <new>
 #include <thread>
+
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+#include <mimalloc.h>
+#endif
 
 namespace mirt::platform {
 
@@ -89,9 +94,16 @@ void endProcess(int exitCode) {
 }
 
 std::string threadRefusal(const std::error_code& error) {
-    if (error == std::errc::resource_unavailable_try_again || error == std::errc::not_enough_memory)
+    if (error == std::errc::not_enough_memory) return "недостаточно памяти для нового потока";
+    if (error == std::errc::resource_unavailable_try_again)
         return "система не дает запустить новый поток: достигнут предел числа потоков или памяти";
     return "система не дает запустить новый поток (код ошибки " + std::to_string(error.value()) + ")";
+}
+
+std::string noRoomForAThread(MemoryLimit limit) {
+    return limit == MemoryLimit::ADDRESS_SPACE
+               ? "предел адресного пространства процесса (ulimit -v) не оставляет места для нового потока"
+               : "предел памяти данных процесса (ulimit -d) не оставляет места для нового потока";
 }
 
 #ifdef _WIN32
@@ -127,11 +139,19 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
+bool underAMemoryLimit() { return false; }
+
+std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t) { return std::nullopt; }
+
+std::optional<MemoryLimit> limitWithoutRoomForAThread() { return std::nullopt; }
+
 bool roomForAnotherThread() { return true; }
 
 bool roomToSpare(std::uint64_t) { return true; }
 
 void reserveForAReport(std::uint64_t) {}
+
+void giveMemoryBack() {}
 
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
@@ -211,20 +231,28 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
     struct sigaction inherited {};
     if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return true;
     if (::sem_init(&interruptSignalled, 0, 0) != 0) return false;
-    Thread([interrupted = std::move(interrupted)] {
-        // only the handler's post ends the wait
-        while (::sem_wait(&interruptSignalled) != 0)
-            if (errno != EINTR) {
-                ::signal(SIGINT, SIG_DFL);
-                return;
+    Thread thread;
+    try {
+        thread = Thread([interrupted = std::move(interrupted)] {
+            // only the handler's post ends the wait
+            while (::sem_wait(&interruptSignalled) != 0)
+                if (errno != EINTR) {
+                    ::signal(SIGINT, SIG_DFL);
+                    return;
+                }
+            try {
+                interrupted();
+            } catch (...) {
+                // its line not said (no memory for it): the process ends as interrupted all the same
             }
-        try {
-            interrupted();
-        } catch (...) {
-            // its line not said (no memory for it): the process ends as interrupted all the same
-        }
-        finish(interruptedExitCode);
-    }).detach();
+            finish(interruptedExitCode);
+        });
+    } catch (const std::system_error& e) {
+        // a stack that found no memory is a start without memory, said as one
+        if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
+        throw;
+    }
+    thread.detach();
     struct sigaction action {};
     action.sa_handler = onSigint;
     sigemptyset(&action.sa_mask);
@@ -237,8 +265,9 @@ long processId() { return static_cast<long>(::getpid()); }
 
 namespace {
 
-// What a thread that allocates reserves of the address space: its stack and mimalloc's segment of
-// its heap (32 MiB), which it keeps while it is kept; with its guard and the mappings of its own.
+// What a thread that allocates reserves of the address space and of the data limit alike: its
+// stack and mimalloc's segment of its heap (32 MiB), which it keeps while it is kept; with its
+// guard and the mappings of its own.
 constexpr std::uint64_t kReservedByAThread = (std::uint64_t{33} << 20) + kThreadStackBytes;
 
 // What a check of a report needs beyond what the process reserves as it begins: this and so many
@@ -248,29 +277,77 @@ constexpr std::uint64_t kRoomOfAReportByte = 8;
 
 std::atomic<std::uint64_t> reportReserve{kRoomOfACheck};
 
-// The limit of the address space, or nothing.
-std::optional<std::uint64_t> addressSpaceLimit() {
+// A limit set and what the process takes of it.
+struct LimitInUse {
+    MemoryLimit limit;
+    std::uint64_t bytes;
+    std::uint64_t used;
+};
+
+// The limits set of the address space and of the data, at most two; none without a limit.
+struct LimitsInUse {
+    LimitInUse at[2];
+    int count = 0;
+};
+
+std::optional<std::uint64_t> limitOf(int resource) {
     struct rlimit limit {};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
     return static_cast<std::uint64_t>(limit.rlim_cur);
 }
 
-// What the process has reserved of its address space (VmSize), or the limit where it cannot be read.
-std::uint64_t reservedAddressSpace(std::uint64_t limit) {
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return limit;
-    char text[64];
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (n <= 0) return limit;
-    text[n] = '\0';
-    return std::strtoull(text, nullptr, 10) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+// The limits set, with what the process has reserved of its address space (VmSize) and its data
+// mappings with its stack (VmData and VmStk), as /proc/self/statm counts them; a limit is taken as
+// full where they cannot be read.
+LimitsInUse limitsInUse() {
+    LimitsInUse limits;
+    const auto space = limitOf(RLIMIT_AS);
+    const auto data = limitOf(RLIMIT_DATA);
+    if (!space && !data) return limits;
+    std::uint64_t size = 0, dataPages = 0;
+    bool read = false;
+    if (const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char text[128];
+        const ssize_t n = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (n > 0) {
+            text[n] = '\0';
+            // size resident shared text lib data dirty
+            char* at = text;
+            std::uint64_t fields[6] = {};
+            int count = 0;
+            for (; count < 6; ++count) {
+                char* end = nullptr;
+                fields[count] = std::strtoull(at, &end, 10);
+                if (end == at) break;
+                at = end;
+            }
+            if (count == 6) {
+                const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+                size = fields[0] * page;
+                dataPages = fields[5] * page;
+                read = true;
+            }
+        }
+    }
+    if (space) limits.at[limits.count++] = {MemoryLimit::ADDRESS_SPACE, *space, read ? size : *space};
+    if (data) limits.at[limits.count++] = {MemoryLimit::DATA, *data, read ? dataPages : *data};
+    return limits;
 }
 
-// What is left of the limit once the room for the reports under way is kept.
-std::uint64_t roomLeft(std::uint64_t limit) {
-    const std::uint64_t reserved = reservedAddressSpace(limit) + reportReserve.load(std::memory_order_relaxed);
-    return reserved >= limit ? 0 : limit - reserved;
+// What is left of a limit once the room for the reports under way is kept.
+std::uint64_t roomLeft(const LimitInUse& limit) {
+    const std::uint64_t reserved = limit.used + reportReserve.load(std::memory_order_relaxed);
+    return reserved >= limit.bytes ? 0 : limit.bytes - reserved;
+}
+
+// The limit with the least room left, or nothing without a limit.
+std::optional<LimitInUse> tightestLimit() {
+    const LimitsInUse limits = limitsInUse();
+    std::optional<LimitInUse> tightest;
+    for (int i = 0; i < limits.count; ++i)
+        if (!tightest || roomLeft(limits.at[i]) < roomLeft(*tightest)) tightest = limits.at[i];
+    return tightest;
 }
 
 unsigned affinityCores() {
@@ -286,12 +363,19 @@ unsigned affinityCores() {
 
 }  // namespace
 
-bool roomToSpare(std::uint64_t bytes) {
-    const auto limit = addressSpaceLimit();
-    return !limit || roomLeft(*limit) >= bytes;
+bool underAMemoryLimit() { return limitOf(RLIMIT_AS) || limitOf(RLIMIT_DATA); }
+
+std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes) {
+    const auto limit = tightestLimit();
+    if (!limit || roomLeft(*limit) >= bytes) return std::nullopt;
+    return limit->limit;
 }
 
-bool roomForAnotherThread() { return roomToSpare(kReservedByAThread); }
+std::optional<MemoryLimit> limitWithoutRoomForAThread() { return limitWithoutRoomFor(kReservedByAThread); }
+
+bool roomToSpare(std::uint64_t bytes) { return !limitWithoutRoomFor(bytes); }
+
+bool roomForAnotherThread() { return !limitWithoutRoomForAThread(); }
 
 void reserveForAReport(std::uint64_t bytes) {
     const std::uint64_t need = kRoomOfACheck + kRoomOfAReportByte * std::min(bytes, std::uint64_t{1} << 58);
@@ -300,9 +384,15 @@ void reserveForAReport(std::uint64_t bytes) {
     }
 }
 
+void giveMemoryBack() {
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+    mi_collect(true);
+#endif
+}
+
 unsigned availableCores() {
     const unsigned cores = affinityCores();
-    const auto limit = addressSpaceLimit();
+    const auto limit = tightestLimit();
     return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / kReservedByAThread))
                  : cores;
 }

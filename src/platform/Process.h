@@ -46,8 +46,9 @@ bool mainBegun();
 // once endProcess has begun to end the process ends nothing. The signal handler itself only wakes that
 // thread. Called once, before the program starts its other threads; false where the interrupt cannot
 // be taken so (no handler): it then ends the process as the system ends it. Throws std::system_error
-// where its thread cannot be started (the first of the process). A process that started with SIGINT
-// ignored keeps ignoring it.
+// where the system starts no thread for it (the first of the process: a limit of threads), and
+// std::bad_alloc where the memory for that thread's stack is wanting. A process that started with
+// SIGINT ignored keeps ignoring it.
 bool onInterrupt(std::function<void()> interrupted, int exitCode);
 
 // Whether an interrupt has come: its thread ends the process, whatever the run does meanwhile.
@@ -60,31 +61,54 @@ bool interruptCame();
 // end; Windows runs it on a thread of its own, in no order with the read.
 [[noreturn]] void endProcess(int exitCode);
 
-// Why the system started no thread (std::thread's failure), in the language of the program's messages.
+// Why no thread was started (Thread's failure: no memory for its stack, or the system's refusal), in
+// the language of the program's messages.
 std::string threadRefusal(const std::error_code& error);
 
 // The id of this process.
 long processId();
 
-// Under a limit of the address space (RLIMIT_AS), whether another thread fits in what the process
-// has not reserved of it: its stack and mimalloc's segment of its heap (some 33 MiB, taken at its
-// first allocation), with the room the reports under way may still need (reserveForAReport) to
-// spare; so that a run with more room than another takes more threads only where they leave the
-// check what it needs, and a run that passes at a limit passes at every higher one. Always without
-// a limit.
+// A limit of the process's memory that the room checks below count: of its address space
+// (RLIMIT_AS, `ulimit -v`: what it has reserved, VmSize) or of its data (RLIMIT_DATA, `ulimit -d`:
+// its private writable mappings, VmData, thread stacks and mimalloc's segments among them).
+enum class MemoryLimit { ADDRESS_SPACE, DATA };
+
+// Whether the process runs under a limit of its memory, of either kind.
+bool underAMemoryLimit();
+
+// The limit that leaves no room for `bytes` more once the room the reports under way may still need
+// (reserveForAReport) is kept: of the limits set, the one with the least room; nothing where they fit.
+std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes);
+
+// The limit that leaves no room for another thread: its stack and mimalloc's segment of its heap
+// (some 33 MiB, taken at its first allocation), with the room of the reports under way to spare; so
+// that a run with more room than another takes more threads only where they leave the check what it
+// needs, and a run that passes at a limit passes at every higher one. Nothing without a limit.
+std::optional<MemoryLimit> limitWithoutRoomForAThread();
+
+// Whether another thread fits: no limit leaves it without room.
 bool roomForAnotherThread();
 
-// Whether `bytes` more fit in the address space with the room for the reports under way to spare,
-// as for a thread: a reservation a run may do without (room for what may come) is made only so.
+// Why a thread that `limit` leaves no room for is not started, in the language of the program's
+// messages: the limit's doing, not the system's refusal.
+std::string noRoomForAThread(MemoryLimit limit);
+
+// Whether `bytes` more fit with the room for the reports under way to spare, as for a thread: a
+// reservation a run may do without (room for what may come) is made only so.
 bool roomToSpare(std::uint64_t bytes);
 
-// Notes a report of `bytes` begun: the room kept for the check under a limit of the address space
-// grows to what a check of the largest report begun needs beyond what the process reserves at its
+// Notes a report of `bytes` begun or to come: the room kept for the check under a limit of memory
+// grows to what a check of the largest such report needs beyond what the process reserves at its
 // start (96 MiB and 8 times its bytes), and never shrinks.
 void reserveForAReport(std::uint64_t bytes);
 
-// The number of processors this process may run on (its affinity), at least 1; under a limit of the
-// address space, no more than 1 and the threads roomForAnotherThread would start one after another.
+// Gives the system back what the allocator holds of the calling thread's heap and in its caches
+// (mimalloc: its freed pages and segments), so that what a report held is not counted against a
+// limit of memory when the next one begins.
+void giveMemoryBack();
+
+// The number of processors this process may run on (its affinity), at least 1; under a limit of
+// memory, no more than 1 and the threads its room holds one after another.
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.

@@ -7,8 +7,11 @@
 #include <utility>
 
 #ifndef _WIN32
+#include <sys/mman.h>
 #include <sys/resource.h>
 #endif
+
+#include <cerrno>
 
 namespace mirt::platform {
 
@@ -23,6 +26,24 @@ void* run(void* body) noexcept {
     return nullptr;
 }
 
+// Whether a refusal of the system to start a thread (EAGAIN, which it says for a limit of threads
+// and for a stack that finds no memory alike) is for want of memory: a mapping of the stack's size
+// finds none either.
+bool noMemoryForAStack(int error) {
+#ifndef _WIN32
+    if (error != EAGAIN) return false;
+    // the stack and its guard page
+    const std::size_t size = kThreadStackBytes + (std::size_t{64} << 10);
+    void* const stack =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (stack == MAP_FAILED) return errno == ENOMEM;
+    ::munmap(stack, size);
+#else
+    (void)error;
+#endif
+    return false;
+}
+
 }  // namespace
 
 Thread::Thread(std::function<void()> body) {
@@ -33,6 +54,7 @@ Thread::Thread(std::function<void()> body) {
     error = ::pthread_attr_setstacksize(&attributes, kThreadStackBytes);
     if (error == 0) error = ::pthread_create(&thread_, &attributes, run, owned.get());
     ::pthread_attr_destroy(&attributes);
+    if (noMemoryForAStack(error)) error = ENOMEM;
     if (error != 0) throw std::system_error(error, std::generic_category());
     owned.release();
     joinable_ = true;

@@ -25,8 +25,9 @@ inline constexpr std::size_t kThreadStackBytes = std::size_t{512} << 10;
 class Thread {
 public:
     Thread() noexcept = default;
-    // Starts `body` on a new thread; throws std::system_error where the system starts none
-    // (std::errc::resource_unavailable_try_again for a limit of threads or memory), as std::thread.
+    // Starts `body` on a new thread; throws std::system_error where the system starts none, as
+    // std::thread: std::errc::not_enough_memory where its stack finds no memory (a limit of the
+    // address space or of data), std::errc::resource_unavailable_try_again for a limit of threads.
     explicit Thread(std::function<void()> body);
     Thread(Thread&& other) noexcept;
     Thread& operator=(Thread&& other) noexcept;

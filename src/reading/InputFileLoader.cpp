@@ -7,6 +7,7 @@
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,29 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
            (claim ? " (" + *claim + ", а " + std::string(xml::kReadsOnlyUtf8) + ")" : std::string());
 }
 
+namespace {
+
+// Where a limit of memory leaves the reports less than the room they may need, what the reports
+// before held goes back before this one takes its own, so that the limit counts none of it whatever
+// came before; with room enough the memory stays for the next report's allocations to take again.
+void giveBackWhereTheRoomIsShort() {
+    if (!platform::limitWithoutRoomFor(1)) return;
+    platform::KeptThreads::shared().giveMemoryBack();
+    platform::giveMemoryBack();
+}
+
+}  // namespace
+
+void keepRoomForTheLargestOf(const std::vector<std::filesystem::path>& reports) {
+    if (!platform::underAMemoryLimit()) return;
+    std::uintmax_t largest = 0;
+    for (const auto& report : reports) {
+        std::error_code unknown;
+        if (const auto size = std::filesystem::file_size(report, unknown); !unknown) largest = std::max(largest, size);
+    }
+    platform::reserveForAReport(largest);
+}
+
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     // its room kept before a thread is had for it (a limit of the address space counts them)
@@ -128,9 +152,10 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     }
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());
+    if (state) platform::reserveForAReport(state->size);
+    giveBackWhereTheRoomIsShort();
     platform::MemoryDocumentFile file;
     if (state) {
-        platform::reserveForAReport(state->size);
         // one read of the known size into one buffer of that size; whatever the file has beyond
         // it is taken below
         file = platform::MemoryDocumentFile::withRoom(static_cast<std::size_t>(state->size));

@@ -191,6 +191,130 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
 #endif
 }
 
+// The first cores of the process's affinity, as taskset names them: "0,1", or fewer where it has fewer.
+std::string firstCores(std::size_t count) {
+    cpu_set_t allowed;
+    ::sched_getaffinity(0, sizeof allowed, &allowed);
+    std::string cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            cores += (cores.empty() ? "" : ",") + std::to_string(cpu);
+            --count;
+        }
+    return cores;
+}
+
+// A thread a limit of memory leaves no room for is said as the limit's doing: never that the system
+// refused it, which a limit of threads (ulimit -u) alone makes it say. In the band where the start
+// itself finds too little, the start says what the documents promise ("Ошибка запуска приложения:
+// недостаточно памяти", whether its interrupt's thread or its allocations found no memory); where the
+// run goes on, the cache's scheduled refresh is declined as the limit's. The sample starts from some
+// 89 MiB of address space here, and checks under 100 MiB of data.
+TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    const std::string declined = "Плановое обновление кэша не будет выполняться: ";
+    const struct {
+        const char* name;
+        const char* option;
+        std::uint64_t fromKiB, toKiB, stepKiB;
+        const char* limit;  // the limit as the declined thread's line names it
+        bool passes;        // at the top of the range at least
+    } cases[] = {
+        {"the address space about the start's floor", "--as=", 86 << 10, 97 << 10, 256,
+         "предел адресного пространства процесса (ulimit -v) не оставляет места для нового потока", false},
+        {"the address space at 150 MiB", "--as=", 150 << 10, 150 << 10, 1,
+         "предел адресного пространства процесса (ulimit -v) не оставляет места для нового потока", true},
+        {"the data at 100 MiB", "--data=", 100 << 10, 100 << 10, 1,
+         "предел памяти данных процесса (ulimit -d) не оставляет места для нового потока", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("declined-thread");
+        writeFile(dir / "in/a.xml", sample());
+        int passed = 0;
+        for (std::uint64_t kib = c.fromKiB; kib <= c.toKiB; kib += c.stepKiB) {
+            SCOPED_TRACE(std::to_string(kib) + " KiB");
+            const auto r =
+                runChecker(dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/").string()},
+                           {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                           {"prlimit", c.option + std::to_string(kib << 10), "--"});
+            EXPECT_EQ(r.out.find("система не дает"), std::string::npos) << r.out;
+            if (r.exitCode == 0) {
+                ++passed;
+                EXPECT_NE(r.out.find(declined + c.limit), std::string::npos) << r.out;
+            } else {
+                EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+                EXPECT_EQ(countOf(r.out, "недостаточно памяти"), 1u) << r.out;
+                EXPECT_TRUE(r.out.find("Ошибка запуска приложения: недостаточно памяти") != std::string::npos ||
+                            r.out.find("Ошибка обработки файла: ") != std::string::npos)
+                    << r.out;
+            }
+        }
+        if (c.passes) EXPECT_GT(passed, 0);
+    }
+#endif
+}
+
+// A report that passes alone under a limit of memory passes at that limit in a folder run, whatever
+// came before it: what the reports before held is given back, and a thread is started only where the
+// largest report of the folder keeps its room. Under a data limit on two cores, three reports of
+// 15,000 persons (30 MiB) passed alone from some 202 MiB and, one after another, at random up to
+// 256 (what the threads started and the allocator kept before depended on timing); under the address
+// space, a small report before a large one passes where the large one does alone (186 MiB here).
+TEST(MachineLimits, AFolderRunPassesWhereEachOfItsReportsPassesAlone) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    const struct {
+        const char* name;
+        const char* option;
+        std::size_t cores;
+        bool smallFirst;  // the sample before the large reports
+        std::vector<int> limitsMiB;
+    } cases[] = {
+        {"a data limit, two cores", "--data=", 2, false, {226, 242, 258}},
+        {"an address-space limit, one core, a small report first", "--as=", 1, true, {214, 262}},
+        {"an address-space limit, two cores, a small report first", "--as=", 2, true, {214, 262}},
+    };
+    TempDir reports("large-reports");
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        tools::genreport::Options o;
+        o.persons = 15000;
+        o.seed = seed;
+        o.nsBase = MIRT_NS_BASE;
+        writeFile(reports / ("r" + std::to_string(seed) + ".xml"), tools::genreport::generate(o));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("folder-under-a-limit");
+        std::set<std::string> written;
+        if (c.smallFirst) {
+            writeFile(dir / "in/a.xml", sample());
+            written.insert("УПП_a.xml");
+        }
+        for (int i = 1; i <= (c.smallFirst ? 1 : 3); ++i) {
+            const std::string name = "r" + std::to_string(i) + ".xml";
+            fs::create_directories(dir / "in");
+            fs::copy_file(reports / name, dir / "in" / name);
+            written.insert("УПП_" + name);
+        }
+        for (const int mib : c.limitsMiB) {
+            SCOPED_TRACE(std::to_string(mib) + " MiB");
+            const fs::path out = dir / ("out-" + std::to_string(mib));
+            const auto r = runChecker(dir.path(), {"--indir", (dir / "in").string(), "--outdir", out.string()},
+                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                                      {"taskset", "-c", firstCores(c.cores), "prlimit",
+                                       c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(r.out.find("недостаточно памяти"), std::string::npos) << r.out;
+            EXPECT_EQ(namesIn(out), written);
+        }
+    }
+#endif
+}
+
 // The program's threads have the stack they need whatever the stack limit gives a new thread, and
 // the run leaves the main thread where the limit gives it less: at 64 and at 16 KiB, on one core
 // (where the whole check is the run's thread's), a single run of the sample and a folder run of the

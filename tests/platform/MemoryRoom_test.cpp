@@ -1,0 +1,109 @@
+// The room a process keeps under a limit of its memory, of the address space (ulimit -v) or of its
+// data (ulimit -d): a thread is started only where the limit holds it with the room of the reports
+// under way to spare, and the limit that declines it is the one named. Each case sets its limit in a
+// child of its own, above what the child holds already, so that the limit is the case's alone.
+
+#include "platform/KeptThreads.h"
+#include "platform/Process.h"
+#include "support/TimeBound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
+
+using mirt::platform::MemoryLimit;
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+// What the process holds of the limit's kind (VmSize, or VmData with VmStk), as /proc/self/statm says.
+std::uint64_t heldOf(int resource) {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t size = 0, resident = 0, shared = 0, text = 0, lib = 0, data = 0;
+    statm >> size >> resident >> shared >> text >> lib >> data;
+    return (resource == RLIMIT_AS ? size : data) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST(MemoryRoom, AThreadOnlyWhereTheLimitKeepsTheRoomOfTheReports) {
+    // a check's room: 96 MiB and 8 times the largest report's bytes; a thread: some 33 MiB
+    const struct {
+        const char* name;
+        int resource;
+        std::uint64_t aboveMiB;   // the limit: what the child holds and this much
+        std::uint64_t reportMiB;  // a report begun before, or none
+        bool room;
+    } cases[] = {
+        {"address space: a thread beside a check's room", RLIMIT_AS, 96 + 33 + 24, 0, true},
+        {"address space: a check's room and little more", RLIMIT_AS, 96 + 16, 0, false},
+        {"address space: a thread beside a check's room, not a 30 MiB report's", RLIMIT_AS, 96 + 33 + 24, 30, false},
+        {"data: a thread beside a check's room", RLIMIT_DATA, 96 + 33 + 24, 0, true},
+        {"data: a check's room and little more", RLIMIT_DATA, 96 + 16, 0, false},
+        {"data: a thread beside a check's room, not a 30 MiB report's", RLIMIT_DATA, 96 + 33 + 24, 30, false},
+        {"data: a thread beside a 30 MiB report's room", RLIMIT_DATA, 96 + 240 + 33 + 24, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // 1: the room answered otherwise; 2: another limit named; 3: the task's thread not as the room says
+        const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(30), [&] {
+            if (c.reportMiB) mirt::platform::reserveForAReport(c.reportMiB * kMiB);
+            struct rlimit limit {};
+            if (::getrlimit(c.resource, &limit) != 0) return 77;
+            limit.rlim_cur = heldOf(c.resource) + c.aboveMiB * kMiB;
+            if (limit.rlim_cur > limit.rlim_max || ::setrlimit(c.resource, &limit) != 0) return 77;
+            if (mirt::platform::roomForAnotherThread() != c.room) return 1;
+            const std::optional<MemoryLimit> declined = mirt::platform::limitWithoutRoomForAThread();
+            const MemoryLimit named = c.resource == RLIMIT_AS ? MemoryLimit::ADDRESS_SPACE : MemoryLimit::DATA;
+            if (declined != (c.room ? std::nullopt : std::optional(named))) return 2;
+            // a task where no thread waits: on a thread of its own where there is room, else on the caller
+            mirt::platform::KeptThreads threads;
+            const auto caller = std::this_thread::get_id();
+            const bool onTheCaller = threads.startOrRun([] { return std::this_thread::get_id(); }).get() == caller;
+            return onTheCaller == !c.room ? 0 : 3;
+        });
+        ASSERT_TRUE(code.has_value()) << "the child did not end";
+        if (*code == 77) GTEST_SKIP() << "no limit can be set here";
+        EXPECT_EQ(*code, 0) << "1: the room answered otherwise, 2: another limit named, 3: the task's thread";
+    }
+}
+
+// What tasks on kept threads allocated and the caller freed is held by their threads' heaps until
+// they give it back (mimalloc keeps a page freed from another thread until its own thread looks):
+// once asked, the threads that wait give it back before the answer, and the process holds less.
+TEST(MemoryRoom, KeptThreadsGiveBackWhatTheirTasksHeld) {
+    constexpr std::size_t kBlocks = 1536, kBlockBytes = 64 << 10;  // 96 MiB in blocks of 64 KiB
+    mirt::platform::KeptThreads threads;
+    std::vector<char*> blocks = threads
+                                    .start([] {
+                                        std::vector<char*> made;
+                                        for (std::size_t i = 0; i < kBlocks; ++i) {
+                                            made.push_back(new char[kBlockBytes]);
+                                            made.back()[0] = 1;
+                                        }
+                                        return made;
+                                    })
+                                    .get();
+    for (char* block : blocks) delete[] block;
+    blocks = {};
+    const std::uint64_t held = heldOf(RLIMIT_DATA);
+    threads.giveMemoryBack();
+    mirt::platform::giveMemoryBack();
+    const std::uint64_t after = heldOf(RLIMIT_DATA);
+    EXPECT_LT(after + 64 * kMiB, held) << "held " << held / kMiB << " MiB, then " << after / kMiB << " MiB";
+}
+
+#endif
+
+}  // namespace
