@@ -252,7 +252,9 @@ TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
                     << r.out;
             }
         }
-        if (c.passes) EXPECT_GT(passed, 0);
+        if (c.passes) {
+            EXPECT_GT(passed, 0);
+        }
     }
 #endif
 }
