@@ -350,6 +350,9 @@ void mirt_shim_fail_allocation(long k) { failedAllocation.store(k); }
 
 }  // extern "C"
 
+// Under a sanitizer, whose runtime serves the C library's allocations itself, they are left to it
+// (the tests that fail allocations do not run there).
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace {
 
 // What the lookup of the next allocator (dlsym) allocates itself before that allocator is known: taken
@@ -452,6 +455,9 @@ void* memalign(std::size_t alignment, std::size_t size) {
     }
     return real(alignment, size);
 }
+#else
+extern "C" {
+#endif
 
 void* mi_malloc(std::size_t size) {
     static const auto real = next<void* (*)(std::size_t)>("mi_malloc");
