@@ -6,6 +6,7 @@
 #include "log/LoggerNameAbbreviator.h"
 #include "values/ControlCharacters.h"
 #include "values/HostZone.h"
+#include "values/Utf16.h"
 
 #include <cxxabi.h>
 
@@ -379,11 +380,7 @@ struct Within {
     void put(std::string_view text) {
         const std::size_t room = out.capacity() - kept;
         if (out.size() >= room) return;
-        if (text.size() > room - out.size()) {
-            std::size_t cut = room - out.size();
-            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-            text = text.substr(0, cut);
-        }
+        if (text.size() > room - out.size()) text = text.substr(0, values::cutBeforeCharacter(text, room - out.size()));
         out.append(text);
     }
     void spaces(std::size_t count) {
