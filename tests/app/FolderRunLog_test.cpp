@@ -70,8 +70,9 @@ std::optional<long long> numberAfter(const std::string& text, const std::string&
 
 // Each report's total duration ends where its protocol is in place: no later than the line that starts
 // the next report (or ends the run), however long the next report's check takes; and no line of the log
-// is earlier than the line before it. A report checked while the protocol before it was written may
-// have begun before its first line's time, by as much as that write took.
+// is earlier than the line before it. A report checked while the protocol before it was written has its
+// lines held until that write ends, with the time of the line before them where theirs is earlier: it
+// began no earlier than the line that set that write on its way.
 TEST(FolderRunLog, TimesNeverGoBackAndEachReportsDurationsAreItsOwn) {
     TempDir dir("folder-log");
     // a small report before a larger one: its protocol is written while the larger one is checked
@@ -93,29 +94,29 @@ TEST(FolderRunLog, TimesNeverGoBackAndEachReportsDurationsAreItsOwn) {
     for (std::size_t i = 1; i < lines.size(); ++i)
         EXPECT_GE(lines[i].ms, lines[i - 1].ms) << lines[i - 1].time << " " << lines[i - 1].message << "\n"
                                                 << lines[i].time << " " << lines[i].message;
-    // the debug lines say how long each protocol took to write (their rule batches log side by side,
-    // in no order of times)
+    // the debug lines say when each protocol's write was set on its way (their rule batches log side by
+    // side, in no order of times)
     const auto debug = linesOf("debug", {"--debug-logs"});
-    std::optional<long long> begun;
+    std::optional<long long> begun;   // no later than the report's first moment
     std::optional<long long> total;
-    long long writeBefore = 0, write = 0;  // of the protocols before the report and its own
+    std::optional<long long> saving;  // the last write set on its way
+    long long before = 0;             // the line before
     std::size_t reports = 0;
     for (const auto& line : debug) {
-        const bool next = line.message.starts_with("Запуск offline-обработки EFS-1: ") ||
-                          line.message.starts_with("Batch-обработка завершена.");
-        if (next && begun && total) {
-            // the log's times are whole milliseconds, the duration counted from before the first line
-            EXPECT_LE(*total, line.ms - *begun + writeBefore + 2) << "the report before " << line.message;
+        const bool started = line.message.starts_with("Запуск offline-обработки EFS-1: ");
+        if ((started || line.message.starts_with("Batch-обработка завершена.")) && begun && total) {
+            // the log's times are whole milliseconds of another clock than the durations'
+            EXPECT_LE(*total, line.ms - *begun + 2) << "the report before " << line.message;
             ++reports;
             begun.reset();
             total.reset();
-            writeBefore = write;
         }
-        if (line.message.starts_with("Начата offline-проверка ЕФС-1: ")) begun = line.ms;
-        if (line.message.starts_with("УПП сохранен: "))
-            write = numberAfter(line.message, "длительностьMs=").value_or(0);
+        // a line that may have been held carries the time of the line before it
+        if (started) begun = line.ms > before || !saving ? line.ms : *saving;
+        if (line.message.starts_with("Сохранение УПП: ")) saving = line.ms;
         if (line.message.starts_with("Offline-проверка ЕФС-1 успешно завершена"))
             total = numberAfter(line.message, "общаяДлительностьMs=");
+        before = line.ms;
     }
     EXPECT_EQ(reports, 4u);
 }
