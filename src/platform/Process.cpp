@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/Thread.h"
+#include "values/LastingAllocations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -399,7 +400,13 @@ unsigned availableCores() {
 
 #endif
 
-void beginMain() { mainHasBegun.store(true, std::memory_order_relaxed); }
+void beginMain() {
+    mainHasBegun.store(true, std::memory_order_relaxed);
+#if !defined(_WIN32) && defined(MIRT_MIMALLOC_NEW_DELETE)
+    // what lasts kept apart from the checks' memory, where a limit counts what the checks hold
+    if (underAMemoryLimit()) values::markLastingAllocations();
+#endif
+}
 
 bool mainBegun() { return mainHasBegun.load(std::memory_order_relaxed); }
 
