@@ -1,6 +1,7 @@
 #include "platform/LastingMemory.h"
 
 #include <array>
+#include <cerrno>
 #include <mutex>
 
 #ifdef __linux__
@@ -52,7 +53,7 @@ constexpr std::uint16_t kRun = 0x8000;
 
 struct Zone {
     std::mutex mutex;
-    bool failed = false;   // no more can be mapped
+    bool failed = false;   // no more can be mapped: another mapping lies where the zone would grow
     std::size_t used = 0;  // bytes of the zone given to pages
     std::array<FreeBlock*, kSmallSizes.size()> freeSmall{};
     // the page being cut into blocks of each small size, and where its next block begins
@@ -89,6 +90,8 @@ bool grow(Zone& z, std::size_t bytes) noexcept {
         at = zoneAddress() + (static_cast<std::uintptr_t>(tries) << 36);
         void* p = ::mmap(reinterpret_cast<void*>(at), step, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        // no memory now (the limit reached at a check's peak): the next allocation tries again
+        if (p == MAP_FAILED && errno != EEXIST) return false;
         if (p == MAP_FAILED) continue;
         if (reinterpret_cast<std::uintptr_t>(p) != at) {
             // a system that does not know MAP_FIXED_NOREPLACE takes the address as a hint
@@ -105,9 +108,10 @@ bool grow(Zone& z, std::size_t bytes) noexcept {
     }
     void* wanted = reinterpret_cast<void*>(at + mappedNow);
     void* p = ::mmap(wanted, step, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (p == MAP_FAILED && errno != EEXIST) return false;
     if (p != wanted) {
         if (p != MAP_FAILED) ::munmap(p, step);
-        // something else lies there, or the limit is reached: what is mapped stays the zone
+        // something else lies there: what is mapped stays the zone
         z.failed = true;
         return false;
     }
