@@ -1,24 +1,28 @@
 // One allocation that fails, at every point of a run: the tests' shim fails the k-th allocation of
 // the checker's operator new once (support/HoldingShim.cpp), in a process of its own on one core
 // with every thread but the one that waits for Ctrl+C refused, so that k names one point of the run.
-// Whatever the point, the run either writes the protocol it writes without the failure, every line
-// of that run's log with it (or a line that says how many were lost), or ends that report with
-// "недостаточно памяти" said once, its earlier protocol as it was (a folder run going on with the
-// next, which passes as it would alone), or the start so; never a signal, another exit code, a hang,
-// a protocol that differs, a report both written and counted failed, a temporary left or a C++ name
-// on the console. Each report's path has an earlier protocol at its protocol's path, given as a
-// folder of its own depth with a separator at its end (the path the run joins), or as the file.
+// Whatever the point, the run either writes the protocol it writes without the failure, or ends that
+// report with "недостаточно памяти" said once, its earlier protocol as it was (a folder run going on
+// with the next, which passes as it would alone), or the start so; its console and log hold every
+// line of the run without the failure but those it says it lost and, of a report (or a start) that
+// failed, those after its failure, and beside them only what says the failure; never a signal,
+// another exit code, a hang, a protocol that differs, a report both written and counted failed, a
+// temporary left or a C++ name on the console. Each report's path has an earlier protocol at its
+// protocol's path, given as a folder of its own depth with a separator at its end (the path the run
+// joins), or as the file.
 // The runs: a small report of each format, one with findings of every section's rules, the samples
 // that fail their schema and are not well-formed, folder runs of two and of three samples, and
 // reports typed at the prompt.
-// The suite takes every point of the start, of each report's first lines (where its paths are made),
-// about each protocol's going into place and about the run's end, and every
-// MIRT_ALLOCATION_STRIDE-th point beside (every point where it is 1:
-// scripts/sweep-allocations, which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten
-// seconds); a report of 10,000 persons takes a seeded sample of points on every core, where k names
-// no fixed point but the outcome must be one of the same. A point is that of the run's paths: a
-// temporary folder of another length moves the allocations of a path by a few. The shim counts every
-// allocation of the process: the program's operator new and the C library's malloc and its kin.
+// The suite takes the first 400 points (in the first run every point up to the log's first line,
+// some 2,000: the log's set-up), every point of each report's first lines (where its paths are made),
+// those within 200 of each protocol's going into place and of the run's end, and every
+// MIRT_ALLOCATION_STRIDE-th point beside, 97 by default (so of the start, which runs to some 13,700
+// allocations, those and every 97th). Where it is 1 every point is taken (scripts/sweep-allocations,
+// which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); a report of 10,000
+// persons takes a seeded sample of points on every core, where k names no fixed point but the outcome
+// must be one of the same. A point is that of the run's paths: a temporary folder of another length
+// moves the allocations of a path by a few. The shim counts every allocation of the process: the
+// program's operator new and the C library's malloc and its kin.
 
 #include "support/Format2026Versions.h"
 #include "support/HoldingShimPreload.h"
@@ -36,7 +40,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <cstdio>
@@ -49,6 +55,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -77,13 +84,14 @@ struct Sweep {
     std::vector<const char*> faults;   // of the generator, injected into each report
     std::vector<const char*> samples;  // bundled samples in place of the generated reports
     bool typed = false;                // the paths typed at the prompt
+    bool setUp = false;                // every point up to the log's first line: the log's set-up
     // the protocols' folder, so many levels below out/, named with a separator at its end; 0: the
     // protocol's file itself named
     int depth = 0;
 };
 
 const Sweep kSweeps[] = {
-    {.name = "report of 2026-01-01", .formats = {"2026-01-01"}, .folderRun = false, .depth = 5},
+    {.name = "report of 2026-01-01", .formats = {"2026-01-01"}, .folderRun = false, .setUp = true, .depth = 5},
     {.name = "report of 2026-06-01", .formats = {"2026-06-01"}, .folderRun = false, .depth = 1},
     {.name = "report of 2024-01-01 AF-VGN", .formats = {"2024-01-01"}, .folderRun = false, .depth = 3},
     {.name = "report of 2023-04-03", .formats = {"2023-04-03"}, .folderRun = false},
@@ -323,13 +331,120 @@ std::vector<std::string> maskedLines(const std::string& text, const fs::path& fo
     return lines;
 }
 
-// The first line where two logs part, or nothing where they are the same.
-std::optional<std::string> partingLine(const std::vector<std::string>& run, const std::vector<std::string>& clean) {
-    for (std::size_t i = 0; i < std::max(run.size(), clean.size()); ++i)
-        if (i >= run.size() || i >= clean.size() || run[i] != clean[i])
-            return (i < clean.size() ? "\"" + clean[i] + "\"" : "the end") + " became " +
-                   (i < run.size() ? "\"" + run[i] + "\"" : "the end");
+// A log's entries: each line, in the log file with the lines of its chain of causes (those that begin
+// with no time; the console says the causes in the line).
+std::vector<std::string> entriesOf(const std::vector<std::string>& lines, bool file) {
+    std::vector<std::string> entries;
+    for (const auto& line : lines)
+        if (file && !entries.empty() && entries.back().starts_with("TIME") && !line.starts_with("TIME"))
+            entries.back() += "\n" + line;
+        else
+            entries.push_back(line);
+    return entries;
+}
+
+constexpr std::string_view kLinesLost = "Строк журнала не записано из-за нехватки памяти: ";
+
+// What a run's console or log may hold that the clean run's does not, beside its entries: the want
+// of memory said, the lines lost said, and a failed report's end (a folder run's summary counting it,
+// its "Файл завершен с ошибкой", the prompt's going on), or the start's failure.
+bool saysTheFailure(const std::string& entry) {
+    for (const std::string_view part :
+         {kNoMemory, kLinesLost, std::string_view("Ошибка запуска приложения"),
+          std::string_view("Файл завершен с ошибкой: "), std::string_view("Batch-обработка завершена. "),
+          std::string_view("Приложение продолжает работу и ожидает следующий файл.")})
+        if (entry.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Why a run's console or log (its entries, masked) is not the clean run's but for what the run says,
+// or nothing. Each entry of the clean run is there, in its order, but for as many as the run says were
+// lost ("Строк журнала не записано из-за нехватки памяти: N") and, where a report failed, those of
+// its span (`failedSpan`: all of the run where the start failed) from the first of them gone, and the
+// folder run's summary, which counts the failure; beside them the run holds only entries that say the
+// failure (saysTheFailure), an entry in its spare form where lines are said lost, and, once the
+// prompt lost a line typed, its asking again and what it says of the next line typed.
+std::optional<std::string> linesFault(const std::vector<std::string>& run, const std::vector<std::string>& clean,
+                                      std::optional<std::pair<std::size_t, std::size_t>> failedSpan) {
+    // the longest common subsequence of the two, each entry of the run matched to one of the clean's or none
+    const std::size_t n = run.size(), m = clean.size();
+    std::vector<std::vector<std::uint16_t>> longest(n + 1, std::vector<std::uint16_t>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            longest[i][j] =
+                run[i] == clean[j] ? longest[i + 1][j + 1] + 1 : std::max(longest[i + 1][j], longest[i][j + 1]);
+    std::vector<bool> matched(m, false);
+    std::vector<std::size_t> others;  // the run's entries the clean run has not
+    std::size_t lost = 0;
+    for (std::size_t i = 0, j = 0; i < n;) {
+        if (j < m && run[i] == clean[j]) {
+            matched[j++] = true;
+            ++i;
+        } else if (j == m || longest[i + 1][j] >= longest[i][j + 1]) {
+            if (const auto at = run[i].find(kLinesLost); at != std::string::npos)
+                lost += std::strtoul(run[i].c_str() + at + kLinesLost.size(), nullptr, 10);
+            others.push_back(i++);
+        } else {
+            ++j;
+        }
+    }
+    const auto firstLine = [](const std::string& entry) { return entry.substr(0, entry.find('\n')); };
+    const auto promptFailed = std::find_if(run.begin(), run.end(), [](const std::string& entry) {
+        return entry.find("Ошибка интерактивного режима") != std::string::npos;
+    });
+    for (const std::size_t i : others) {
+        // an entry in its spare form: its line, and its reasons without the chain of causes, which is
+        // lost (said so)
+        const bool spare = std::any_of(clean.begin(), clean.end(), [&](const std::string& entry) {
+            return entry != run[i] && entry.find('\n') != std::string::npos && firstLine(entry) == firstLine(run[i]);
+        });
+        // once the prompt lost a line typed, it asks again and may take the next line typed for it
+        const bool askedAgain =
+            run.begin() + static_cast<std::ptrdiff_t>(i) > promptFailed && promptFailed != run.end() &&
+            (run[i].ends_with("Входной файл>") || run[i].ends_with("Введите путь к выходному файлу или папке.") ||
+             run[i].find("Файл не найден: ") != std::string::npos);
+        if (!saysTheFailure(run[i]) && !(spare && lost > 0) && !askedAgain)
+            return "\"" + run[i] + "\" that the clean run has not";
+    }
+    std::size_t failedFrom = m, failedTo = m;
+    if (failedSpan) {
+        for (failedFrom = failedSpan->first; failedFrom < failedSpan->second && matched[failedFrom];) ++failedFrom;
+        failedTo = failedSpan->second;
+    }
+    std::vector<std::string> missing;
+    for (std::size_t j = 0; j < m; ++j)
+        if (!matched[j] && (j < failedFrom || j >= failedTo) &&
+            !(failedSpan && clean[j].find("Batch-обработка завершена. ") != std::string::npos))
+            missing.push_back(clean[j]);
+    if (missing.size() > lost)
+        return "\"" + missing.front() + "\" gone (" + std::to_string(missing.size()) + " gone, " +
+               std::to_string(lost) + " said lost)";
     return std::nullopt;
+}
+
+// The span of the clean run's entries of report `path`: from the first that names it (at the prompt,
+// from the prompt's asking for its paths) to the first that names another of `paths` or ends a folder
+// run; everything where `whole`.
+std::pair<std::size_t, std::size_t> spanOf(const std::vector<std::string>& clean, const fs::path& path,
+                                           const std::vector<fs::path>& paths, bool whole) {
+    if (whole) return {0, clean.size()};
+    const auto names = [&](const std::string& entry, const fs::path& report) {
+        return entry.find("Запуск offline-обработки EFS-1: " + report.string()) != std::string::npos;
+    };
+    std::size_t from = 0;
+    while (from < clean.size() && !names(clean[from], path)) ++from;
+    // at the prompt, from its asking for the report's paths
+    while (from > 0 && from < clean.size() &&
+           (clean[from - 1].ends_with("Входной файл>") ||
+            clean[from - 1].ends_with("Введите путь к выходному файлу или папке.")))
+        --from;
+    std::size_t to = from + 1;
+    for (; to < clean.size(); ++to)
+        if (clean[to].find("Batch-обработка завершена. ") != std::string::npos ||
+            std::any_of(paths.begin(), paths.end(),
+                        [&](const fs::path& p) { return p != path && names(clean[to], p); }))
+            break;
+    return {from, std::min(to, clean.size())};
 }
 
 // "Всего: N, успешно: S, с ошибками: F" of a folder run's summary: S and F, or nothing where it is not
@@ -345,14 +460,35 @@ std::optional<std::pair<std::size_t, std::size_t>> summaryOf(const std::string& 
     return std::pair{succeeded, failed};
 }
 
+// Why the console or the log of an outcome is not the clean run's but for what the run says (linesFault
+// above), or nothing: the failed report is the one whose earlier protocol stands, every one where the
+// start failed.
+std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports,
+                                      const fs::path& folder, const fs::path& cleanFolder) {
+    const bool startFailed = o.console.find("Ошибка запуска приложения") != std::string::npos;
+    std::optional<std::size_t> failed;
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        if (o.protocols.at("УПП_" + reportName(i)) == kEarlierProtocol) failed = i;
+    for (const auto& [what, text, cleanText] :
+         {std::tuple{"console", &o.console, &clean.console}, std::tuple{"log", &o.log, &clean.log}}) {
+        const bool file = text == &o.log;
+        const auto run = entriesOf(maskedLines(*text, folder), file);
+        const auto cleanRun = entriesOf(maskedLines(*cleanText, cleanFolder), file);
+        std::optional<std::pair<std::size_t, std::size_t>> span;
+        if (failed) span = spanOf(cleanRun, reports[*failed], reports, startFailed);
+        if (const auto fault = linesFault(run, cleanRun, span))
+            return std::string("a line of the ") + what + ": " + *fault;
+    }
+    return std::nullopt;
+}
+
 // Why an outcome is none of those a failed allocation may have, or nothing. Each report is written
 // (its protocol that of the clean run) or failed, said once to have wanted memory ("Ошибка обработки
 // файла: <report>: недостаточно памяти"; at the prompt also "Ошибка интерактивного режима: …", which
 // loses the line typed), its earlier protocol as it was; one report at most fails, never one written
 // too; a folder run's summary counts them so. Exit code 0 where none failed (at the prompt always),
 // else 2; or the start fails, said once (for want of memory, or of a thread), every earlier protocol
-// as it was. Where none failed, every
-// line of the clean run's console and log is there as it was, unless a line says how many were lost.
+// as it was. The console and the log are the clean run's but for what the run says (linesFault).
 std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const Sweep& sweep,
                                    const std::vector<fs::path>& reports, const fs::path& folder,
                                    const fs::path& cleanFolder) {
@@ -384,7 +520,7 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
     // a start that fails says why once: memory, or a thread the system did not give
     if (startFailed)
         return countOf(o.console, "Ошибка запуска приложения") == 1 && said <= 1 && written == 0
-                   ? std::nullopt
+                   ? linesFault(o, clean, reports, folder, cleanFolder)
                    : std::optional<std::string>("a start failure not said once");
     if (failed > 1) return std::to_string(failed) + " reports failed for one failed allocation";
     // each report that failed said so, or lost its line at the prompt, which says so; once in all
@@ -402,12 +538,7 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
             return "the summary counts " + std::to_string(summary->first) + " written, " +
                    std::to_string(summary->second) + " failed";
     }
-    if (said > 0 || lost) return std::nullopt;
-    if (const auto parted = partingLine(maskedLines(o.console, folder), maskedLines(clean.console, cleanFolder)))
-        return "a line of the console: " + *parted;
-    if (const auto parted = partingLine(maskedLines(o.log, folder), maskedLines(clean.log, cleanFolder)))
-        return "a line of the log: " + *parted;
-    return std::nullopt;
+    return linesFault(o, clean, reports, folder, cleanFolder);
 }
 
 class AllocationSweep : public ::testing::TestWithParam<Sweep> {};
@@ -450,14 +581,15 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     } else {
         const char* given = std::getenv("MIRT_ALLOCATION_STRIDE");
         const long stride = given && std::atol(given) > 0 ? std::atol(given) : 97;
-        // every point of the start, where a failure has the least to take it, and about each
-        // protocol's going into place and the run's end, where the run's own work between the
-        // checks lies (a few allocations a report); then every stride-th
+        // the first 400 points, where a failure has the least to take it (and, in one run, every
+        // point up to the log's first line: the log's set-up), and about each protocol's going into
+        // place and the run's end, where the run's own work between the checks lies (a few
+        // allocations a report); then every stride-th
         std::set<long> taken;
         const auto around = [&](long at) {
             for (long k = std::max(1L, at - 200); k <= std::min(clean.allocations, at + 200); ++k) taken.insert(k);
         };
-        for (long k = 1; k <= 400; ++k) taken.insert(k);
+        for (long k = 1; k <= (sweep.setUp ? std::max(400L, clean.atLog.front()) : 400); ++k) taken.insert(k);
         for (const long at : clean.renames) around(at);
         // and every point from a report's first line to its check's second, where its paths are made
         // and joined (the output's folder, the texts of both)

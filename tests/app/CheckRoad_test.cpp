@@ -2,6 +2,7 @@
 // protocol file, with the dictionaries and the protocol components of a real start.
 
 #include "app/ProtocolReading.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -264,6 +265,9 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
 // (19 MB) only those the log shows are kept: each run stays within three times the file and
 // 100 MB, as every run must.
 TEST(CheckRoad, HostileFilesAreCheckedWithinTheMemoryBound) {
+    // a child's peak counts the memory of the process it is made from (its pages the child's until
+    // it starts the checker): no earlier test's may be counted
+    if (!mirt::testing::inAProcessOfItsOwn()) return;
     TempDir dir("road");
     const struct {
         const char* name;

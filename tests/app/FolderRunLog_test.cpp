@@ -144,6 +144,28 @@ TEST(FolderRunLog, AReportThatIsTheLiveLogIsReadWithTheLinesBeforeIt) {
 }
 #endif
 
+// A kept thread that wrote a protocol aside, its lines named as the run's thread ("main"), names its
+// later lines as its own again: the batches of persons, which kept threads load, are never main's.
+TEST(FolderRunLog, AKeptThreadsLinesAfterAProtocolWrittenAsideAreItsOwn) {
+    TempDir dir("kept-thread-names");
+    for (int i = 1; i <= 6; ++i) writeReport(dir / ("in/r" + std::to_string(i) + ".xml"), 2, i);
+    const auto run =
+        runChecker(dir.path(), {"--debug-logs", "--indir", (dir / "in").string(), "--outdir", (dir / "out").string()},
+                   {"MIRT_LOG_DIR=" + (dir / "logs").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    static const std::regex thread(R"(^\S+ \S+ \S+\s+\[([^\]]*)\])");
+    std::size_t batches = 0;
+    std::istringstream log(fromCp1251(slurp(dir / "logs/mirt-checker.log")));
+    for (std::string line; std::getline(log, line);) {
+        std::smatch m;
+        if (line.find("Загружен батч ЗЛ из памяти") == std::string::npos || !std::regex_search(line, m, thread))
+            continue;
+        ++batches;
+        EXPECT_NE(m[1], "main") << line;
+    }
+    EXPECT_EQ(batches, 6u);
+}
+
 #ifdef MIRT_HOLDING_SHIM
 // Where the system starts fewer threads than the run would take (a limit of processes), the work of a
 // thread not started is done on the thread that wanted it: the protocols are those of a run without the

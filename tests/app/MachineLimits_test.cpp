@@ -5,6 +5,7 @@
 #include "app/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
 #include "support/FirstCore.h"
+#include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -368,6 +369,65 @@ TEST(MachineLimits, UnderASmallStackLimitTheCheckRunsAsWithoutIt) {
     }
 #endif
 }
+
+#ifdef MIRT_HOLDING_SHIM
+// Where the system starts no thread or too few (the shim's pthread_create refuses those beyond the
+// number given, as a limit of processes does), the run checks and writes its protocol on the threads
+// it has, or says in Russian why it cannot start, on the console and in the log: without the
+// interrupt's thread, or, under a stack limit below what a thread of the program gets, without the
+// thread the run would take instead of the main one.
+TEST(MachineLimits, WithTheThreadsItNeedsRefusedTheStartSaysWhy) {
+    const std::string refused = "система не дает запустить новый поток: достигнут предел числа потоков или памяти";
+    const std::string noInterrupt = "Не удалось запустить поток, ожидающий Ctrl+C: " + refused;
+    const std::string noRunThread =
+        "Стек основного потока меньше 512 КиБ, а поток с нужным стеком не запустить: " + refused;
+    const struct {
+        const char* name;
+        std::vector<std::string> limit;
+        int threads;       // beside the first
+        std::string said;  // why the start failed, or nothing where the run passes
+    } cases[] = {
+        {"no thread at all", {}, 0, noInterrupt},
+        {"the interrupt's thread alone", {}, 1, ""},
+        {"no thread at all, a stack of 64 KiB", {"--stack=65536"}, 0, noInterrupt},
+        {"the interrupt's thread alone, a stack of 64 KiB", {"--stack=65536"}, 1, noRunThread},
+        {"the interrupt's thread and the run's, a stack of 64 KiB", {"--stack=65536"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+#if defined(MIRT_TEST_SANITIZED)
+        // the sanitizers' frames do not fit the main thread's 64 KiB
+        if (!c.limit.empty()) continue;
+#endif
+        SCOPED_TRACE(c.name);
+        TempDir dir("threads-refused");
+        writeFile(dir / "in/a.xml", sample());
+        // no environment but what the case sets (env -i): a large one may not fit a small stack
+        std::vector<std::string> launcher{"env", "-i", "MIRT_LOG_DIR=" + (dir / "logs").string(),
+                                          "ASAN_OPTIONS=verify_asan_link_order=0"};
+        for (const auto& e : mirt::testing::threadsGiven(c.threads)) launcher.push_back(e);
+        if (!c.limit.empty()) {
+            launcher.push_back("prlimit");
+            launcher.insert(launcher.end(), c.limit.begin(), c.limit.end());
+            launcher.push_back("--");
+        }
+        const auto r = runChecker(dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/").string()},
+                                  {}, "", 0, launcher);
+        const std::string log = mirt::testing::fromCp1251(slurp(dir / "logs/mirt-checker.log"));
+        if (c.said.empty()) {
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_a.xml"});
+            expectWhole(dir / "out/УПП_a.xml");
+        } else {
+            EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+            EXPECT_EQ(countOf(r.out, "Ошибка запуска приложения: " + c.said), 1u) << r.out;
+            // the log's line, and its reason on the next
+            EXPECT_EQ(countOf(log, "Ошибка запуска приложения\n"), 1u) << log;
+            EXPECT_EQ(countOf(log, c.said), 1u) << log;
+            EXPECT_FALSE(fs::exists(dir / "out/УПП_a.xml"));
+        }
+    }
+}
+#endif
 
 #endif
 

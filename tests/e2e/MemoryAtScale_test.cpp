@@ -23,6 +23,7 @@
 #include "xml/CompactIdContext.h"
 #include "support/FirstCore.h"
 #include "support/FreshPrefixes.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -316,7 +317,8 @@ std::string report(std::size_t persons, LongText shape = LongText::None, std::si
 
 // Writes the report into `path` from a child process. A child spawned from this process starts
 // its peak from this one's (it runs in this one's memory until it becomes the checker): this
-// one never holds a large report, so that its peak stays small.
+// one never holds a large report, so that its peak stays small, and the tests that read peaks run
+// in a process of their own, whose peak no earlier test raised.
 void writeReportApart(const std::filesystem::path& path, std::size_t persons, LongText shape = LongText::None,
                       std::size_t bytes = 0, std::string_view word = "") {
     const pid_t pid = fork();
@@ -476,6 +478,7 @@ TEST(MemoryAtScale, PeakOnOneCoreGrowsAtMostThreeTimesWhatTheReportGrows) {
 #elif defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
 #else
+    if (!mirt::testing::inAProcessOfItsOwn()) return;
     peakGrowsAtMostThreeTimesWhatTheReportGrows(true);
 #endif
 }
@@ -486,6 +489,7 @@ TEST(MemoryAtScale, PeakOnAllCoresGrowsAtMostThreeTimesWhatTheReportGrows) {
 #elif defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
 #else
+    if (!mirt::testing::inAProcessOfItsOwn()) return;
     peakGrowsAtMostThreeTimesWhatTheReportGrows(false);
 #endif
 }
@@ -501,6 +505,7 @@ TEST(MemoryAtScale, TheRootOfAFileAtAProtocolsPathIsReadWithinTheBound) {
 #elif defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "a sanitizer's own bookkeeping outgrows the report";
 #else
+    if (!mirt::testing::inAProcessOfItsOwn()) return;
     TempDir dir("memory-root");
     const auto folder = dir / "reports";
     std::filesystem::create_directories(folder);
@@ -510,23 +515,36 @@ TEST(MemoryAtScale, TheRootOfAFileAtAProtocolsPathIsReadWithinTheBound) {
     const std::string protocol = mirt::testing::slurp(folder / "УПП_a.xml");
     ASSERT_NE(protocol.find('<'), std::string::npos);
     std::filesystem::remove(folder / "УПП_УПП_a.xml");
-    std::string comment = "<!--";
-    while (comment.size() < (std::size_t{64} << 20)) comment += "OOO Rabotodatel ";
-    comment += "-->\n";
+    // the protocol with a comment of 64 MiB before its root, made from a child (writeReportApart)
+    const auto writeCommented = [&] {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::string commented = "<!--";
+            while (commented.size() < (std::size_t{64} << 20)) commented += "OOO Rabotodatel ";
+            commented += "-->\n";
+            commented.insert(0, protocol.substr(0, protocol.find('<')));
+            commented += protocol.substr(protocol.find('<'));
+            writeFile(folder / "УПП_a.xml", commented);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
     for (const bool oneCore : {true, false}) {
         SCOPED_TRACE(oneCore ? "one core" : "all cores");
         writeFile(folder / "УПП_a.xml", protocol);
         const long long plainPeak = peakOf({"--indir", folder.string()}, dir.path(), oneCore);
         ASSERT_GT(plainPeak, 0);
-        std::string commented = protocol;
-        commented.insert(commented.find('<'), comment);
-        writeFile(folder / "УПП_a.xml", commented);
+        writeCommented();
+        const auto commented = std::filesystem::file_size(folder / "УПП_a.xml");
+        const auto comment = static_cast<double>(commented - protocol.size());
         // the report's protocol is not written over the file kept
         const long long peak = peakOf({"--indir", folder.string()}, dir.path(), oneCore, 2);
         ASSERT_GT(peak, 0);
-        EXPECT_LE(peak - plainPeak, static_cast<long long>(1.5 * static_cast<double>(comment.size())))
-            << "peak " << peak << " against " << plainPeak << " for " << comment.size() << " more bytes";
-        EXPECT_EQ(mirt::testing::slurp(folder / "УПП_a.xml").size(), commented.size());
+        EXPECT_LE(peak - plainPeak, static_cast<long long>(1.5 * comment))
+            << "peak " << peak << " against " << plainPeak << " for " << comment << " more bytes";
+        EXPECT_EQ(std::filesystem::file_size(folder / "УПП_a.xml"), commented);
     }
 #endif
 }

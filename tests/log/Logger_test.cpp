@@ -1,4 +1,5 @@
 #include "log/Logger.h"
+#include "platform/KeptThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,34 @@ TEST(Logger, ThreadNamesSetAndEndedWithTheirThreads) {
             });
         for (auto& t : threads) t.join();
         EXPECT_EQ(seen, names);
+    }
+}
+
+// A kept thread that does another's work under that thread's name (ThreadNameAs: a protocol written
+// aside, its lines the caller's) names its lines as its own again once that work is done, whether it
+// had a name of its own or had not logged yet: its later tasks' lines are not the caller's.
+TEST(Logger, AKeptThreadsLinesAfterAnothersWorkCarryItsOwnName) {
+    (void)mirt::log::threadName();  // this thread's: "main"
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "a thread that named itself" : "a thread that had not logged");
+        mirt::platform::KeptThreads threads;
+        if (named) threads.start([] { mirt::log::setThreadName("scheduling-1"); }).get();
+        const std::string caller(mirt::log::threadName());
+        const auto asCaller = threads
+                                  .start([&] {
+                                      const mirt::log::ThreadNameAs as(caller);
+                                      return std::string(mirt::log::threadName());
+                                  })
+                                  .get();
+        const auto after = threads.start([] { return std::string(mirt::log::threadName()); }).get();
+        EXPECT_EQ(threads.threadCount(), 1u);
+        EXPECT_EQ(asCaller, "main");
+        EXPECT_NE(after, "main");
+        if (named) {
+            EXPECT_EQ(after, "scheduling-1");
+        } else {
+            EXPECT_TRUE(after.starts_with("thread-")) << after;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -447,6 +448,44 @@ TEST_F(RollingFileSinkTest, ARollRemovesTheTemporariesOfInterruptedRolls) {
                                      "mirt-checker.2026-03-19.log.gz.tmp-1"}));
     EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), "first day\n");
 }
+
+#ifndef _WIN32
+// A roll cut short (its process ended as it writes the archive, here by the limit of a file's size)
+// leaves its temporary in archive/, where the next roll removes it: nothing is left beside the live
+// file, which keeps its lines.
+TEST_F(RollingFileSinkTest, ARollCutShortLeavesItsTemporaryWhereTheNextRollRemovesIt) {
+    // lines that gzip makes no smaller than half
+    std::mt19937 draw(7);
+    std::string lines;
+    for (int i = 0; i < 2048; ++i) {
+        for (int j = 0; j < 63; ++j) lines += "0123456789abcdef"[draw() % 16];
+        lines += '\n';
+    }
+    auto sink = open();
+    sink->write(lines);
+    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+        const rlimit noCore{0, 0}, size{16 << 10, 16 << 10};
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
+        std::signal(SIGXFSZ, SIG_DFL);
+        now = localNoon(2026, 3, 21);
+        sink->write("next day\n");
+        return 3;
+    });
+    ASSERT_EQ(code, -1) << "2: no limit set, 3: the roll was not cut short";
+    const std::vector<std::string> beside{"archive", "mirt-checker.log", "mirt-checker.log.lock"};
+    EXPECT_EQ(mirt::testing::namesIn(dir), beside);
+    const std::set<std::string> left = archives();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.begin()->starts_with("mirt-checker.2026-03-20.0.log.gz.tmp-")) << *left.begin();
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), lines);
+    now = localNoon(2026, 3, 21);
+    sink->write("next day\n");
+    EXPECT_EQ(mirt::testing::namesIn(dir), beside);
+    EXPECT_EQ(archives(), std::set<std::string>{"mirt-checker.2026-03-20.0.log.gz"});
+    EXPECT_EQ(gunzip(dir / "archive" / "mirt-checker.2026-03-20.0.log.gz"), lines);
+    EXPECT_EQ(mirt::testing::slurp(dir / "mirt-checker.log"), "next day\n");
+}
+#endif
 
 #ifdef _WIN32
 // An archive holds the live file's lines: it gets the live file's access list (here its owner's

@@ -3,10 +3,11 @@
 # for (each notes when it starts and ends, with the MIRT_JOBS it got, and says a line into its log):
 # - every stage of CI runs once, each after those it needs: the set-up before all, the suite's build
 #   before the scripts' tests as another user, which copy build/ after the ThreadSanitizer's Xerces-C
-#   is written there and before the packages are, that Xerces-C before its tests, the Windows build
-#   before its tests and before the fuzzing run (each installs with apt); the stages that share no
-#   tree side by side, and those that build at once (all but test-windows) with no more jobs in all
-#   than MIRT_JOBS (15, this machine's; 8, CI's; 5);
+#   is written there and before the packages are, the suite's build before its shuffled runs, that
+#   Xerces-C before its tests, the Windows build before its tests and before the fuzzing run (each
+#   installs with apt); the stages that share no tree side by side, and those that build at once
+#   (all but test-windows and shuffled) with no more jobs in all than MIRT_JOBS (15, this machine's;
+#   8, CI's; 5);
 # - a stage that fails fails the run, the end of its log shown, those that need it are not run and
 #   the others run to their end;
 # - SIGTERM and SIGINT end every stage that runs and the run (128 + the signal), none left running.
@@ -38,7 +39,8 @@ EOF
 chmod +x "$root/scripts/stand-in"
 declare -A command_of=(
   [setup]=scripts/setup [test]=scripts/test [xerces-thread]="MIRT_XERCES_SANITIZE=thread scripts/build-xerces"
-  [scripts-as-user]=.ci/scripts-as-user [package]=scripts/package [tsan]=scripts/test-tsan
+  [scripts-as-user]=.ci/scripts-as-user [shuffled]=scripts/test-shuffled [package]=scripts/package
+  [tsan]=scripts/test-tsan
   [asan]=scripts/test-asan [windows]=scripts/build-windows [test-windows]=scripts/test-windows
   [fuzz]="fuzz/run 60"
 )
@@ -50,7 +52,7 @@ done
 # what must end before what starts
 order=(
   "setup test" "setup xerces-thread" "setup asan" "setup windows"
-  "test scripts-as-user" "xerces-thread scripts-as-user" "scripts-as-user package"
+  "test scripts-as-user" "xerces-thread scripts-as-user" "scripts-as-user package" "test shuffled"
   "xerces-thread tsan" "windows test-windows" "windows fuzz"
 )
 unset MIRT_JOBS FUZZ_BUILD_JOBS MIRT_XERCES_SANITIZE
@@ -85,8 +87,8 @@ in_order() {
 }
 # the most stages that ran at once, and the most jobs of those that build
 at_once() {
-  awk '$1 == "start" { running++; if ($2 != "test-windows") jobs += $3 }
-               $1 == "end" { running--; if ($2 != "test-windows") jobs -= $3 }
+  awk '$1 == "start" { running++; if ($2 != "test-windows" && $2 != "shuffled") jobs += $3 }
+               $1 == "end" { running--; if ($2 != "test-windows" && $2 != "shuffled") jobs -= $3 }
                { if (running > most) most = running; if (jobs > most_jobs) most_jobs = jobs }
                END { print most, most_jobs }' "$work/events"
 }
@@ -98,7 +100,7 @@ while read -r cores slow; do
   echo "$slow" >"$work/slow"
   MIRT_JOBS=$cores run
   notes
-  check "MIRT_JOBS=$cores: the run passes, every stage run once" '[ $rc = 0 ] && ran "${!command_of[@]}" && [ "$(wc -l <"$work/notes")" = 20 ]'
+  check "MIRT_JOBS=$cores: the run passes, every stage run once" '[ $rc = 0 ] && ran "${!command_of[@]}" && [ "$(wc -l <"$work/notes")" = 22 ]'
   check "MIRT_JOBS=$cores: each stage after those it needs" 'in_order'
   read -r most most_jobs < <(at_once)
   check "MIRT_JOBS=$cores: the stages that share no tree side by side" '[ "$most" -ge 4 ]'
@@ -124,9 +126,9 @@ notes
 rm "$work/fail"
 check "a failed test: the run fails, the end of its log shown" \
   '[ $rc = 1 ] && grep -qxF "  scripts/test: 2 tests failed" "$work/said" && grep -qE "^\.ci/run: +test +failed" "$work/said"'
-check "a failed test: scripts-as-user and package not run" \
-  '! grep -qE " (scripts-as-user|package) " "$work/events" && grep -qF "scripts-as-user not run: test failed" "$work/said" &&
-   grep -qF "package not run: scripts-as-user was not run" "$work/said"'
+check "a failed test: scripts-as-user, package and shuffled not run" \
+  '! grep -qE " (scripts-as-user|package|shuffled) " "$work/events" && grep -qF "scripts-as-user not run: test failed" "$work/said" &&
+   grep -qF "package not run: scripts-as-user was not run" "$work/said" && grep -qF "shuffled not run: test failed" "$work/said"'
 check "a failed test: the others to their end" 'ran setup xerces-thread tsan asan windows test-windows fuzz'
 
 # a signal while stages run: each ends with all it started, and the run
@@ -142,7 +144,7 @@ for signal in TERM INT; do
   check "SIG$signal: the run ends with $((128 + $(kill -l $signal)))" \
     '[ $rc = $((128 + $(kill -l $signal))) ] && grep -qF ".ci/run: stopped by SIG$signal" "$work/said"'
   check "SIG$signal: no stage after the set-up ends, none starts" \
-    '! grep -qE "^end [^s]|^start (scripts-as-user|package|tsan|test-windows|fuzz) " "$work/events"'
+    '! grep -qE "^end [^s]|^start (scripts-as-user|shuffled|package|tsan|test-windows|fuzz) " "$work/events"'
   left=$(left_running)
   check "SIG$signal: nothing left running (left: $left)" '[ -z "$left" ]'
   [ -z "$left" ] || kill -KILL $(cut -d' ' -f1 <<<"$left") 2>/dev/null || true

@@ -7,6 +7,12 @@
 //                                first (first), or getrandom, getentropy and /dev/urandom (all);
 //   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync of a file (the n-th protocol written; a folder's flush
 //                                after its rename is not counted) is held;
+//   MIRT_SHIM_FOLDER_FSYNC=<errno>
+//                                a folder's fsync fails with that errno (a number: 5 EIO, a failing
+//                                disk; 22 EINVAL, a file system that flushes no folder);
+//   MIRT_SHIM_CALLS=<file>       each fsync of a file ("fsync"), of a folder ("fsync folder") and each
+//                                rename of a temporary file into place ("rename") is added to the file,
+//                                a line each, in the order they come;
 //   MIRT_SHIM_HOLD_RENAME=<n>    the n-th rename of a temporary file (a protocol's, named, into place)
 //                                is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
@@ -166,6 +172,20 @@ void writeAllocations(const char* file, bool appended) {
 }
 
 void sayAllocations() { writeAllocations(std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS"), false); }
+
+// A call added to the file of MIRT_SHIM_CALLS, where it is set.
+void noteCall(std::string_view call) {
+    const char* file = std::getenv("MIRT_SHIM_CALLS");
+    if (!file) return;
+    static const auto open = next<Open>("open");
+    const int fd = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    char line[32];
+    const int n = std::snprintf(line, sizeof line, "%.*s\n", static_cast<int>(call.size()), call.data());
+    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+    if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
+    ::close(fd);
+}
 }  // namespace
 
 extern "C" {
@@ -229,7 +249,14 @@ int getentropy(void* buffer, size_t length) {
 int fsync(int fd) {
     static const auto real = next<int (*)(int)>("fsync");
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return real(fd);
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        noteCall("fsync folder");
+        static const int error = std::atoi(std::string(setting("MIRT_SHIM_FOLDER_FSYNC")).c_str());
+        if (error == 0) return real(fd);
+        errno = error;
+        return -1;
+    }
+    noteCall("fsync");
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_FSYNC")).c_str());
     const long call = ++calls;
@@ -253,6 +280,7 @@ int rename(const char* from, const char* to) {
     const long call = temporary ? ++calls : 0;
     if (temporary && call == held) hold();
     if (temporary) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
+    if (temporary) noteCall("rename");
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     const int result = real(from, to);
     if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {

@@ -1,5 +1,6 @@
 // A parser that ran out of memory within an identity constraint's scope is destroyed soundly:
-// every block it allocated is freed once, whichever allocation of the parse failed.
+// every block it allocated is freed once, whichever allocation of the parse failed, in a scope's
+// start as in the growth of a constraint's table of values.
 
 #include "xml/XercesTestRuntime.h"
 
@@ -94,8 +95,13 @@ constexpr std::string_view kSchema = R"(<xs:schema xmlns:xs="http://www.w3.org/2
   </xs:element>
 </xs:schema>)";
 
-constexpr std::string_view kDocument =
-    R"(<r><p id="1"><q id="a"/><q id="b"/></p><p id="2"><q id="a"/></p><p id="3"/></r>)";
+// A root of `count` children with ids of their own: the root's table of ids, of 107 buckets, grows
+// at its 81st.
+std::string manyValues(int count) {
+    std::string document = "<r>";
+    for (int i = 1; i <= count; ++i) document += "<p id=\"" + std::to_string(i) + "\"/>";
+    return document + "</r>";
+}
 
 std::unique_ptr<xercesc::SAX2XMLReaderImpl> readerOver(FailingMemoryManager& manager, QuietHandler& handler) {
     auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(&manager);
@@ -111,36 +117,50 @@ std::unique_ptr<xercesc::SAX2XMLReaderImpl> readerOver(FailingMemoryManager& man
     return reader;
 }
 
+struct Case {
+    const char* what;
+    std::string document;
+};
+
 // Each allocation of the document's parse fails in turn, and the parser is destroyed after it. The
 // map of values a scope's start made used to be pushed before the next was allocated: where that
-// allocation failed, the clean-up deleted the pushed map twice.
+// allocation failed, the clean-up deleted the pushed map twice. A table of values that grew moved
+// its entries as it hashed them (a hash of a value allocates): where a hash failed, the entries
+// moved and those not yet moved shared links, and the clean-up deleted some of them twice.
 TEST(IdentityScopeOutOfMemory, AParserThatRanOutIsDestroyedFreeingEachBlockOnce) {
     xml_test::ensureXerces();
-    std::vector<long> freedTwiceAt;
-    long failedPoints = 0;
-    for (long n = 1;; ++n) {
-        FailingMemoryManager manager;
-        QuietHandler handler;
-        auto reader = readerOver(manager, handler);
-        manager.failAfter(n);
-        bool ranOut = false;
-        try {
-            // its stream too, which a parse that ran out leaves undeleted
-            xercesc::MemBufInputSource document(reinterpret_cast<const XMLByte*>(kDocument.data()), kDocument.size(),
-                                                u"d.xml", false, &manager);
-            reader->parse(document);
-        } catch (const xercesc::OutOfMemoryException&) {
-            ranOut = true;
+    const Case cases[] = {
+        {"scopes within scopes", R"(<r><p id="1"><q id="a"/><q id="b"/></p><p id="2"><q id="a"/></p><p id="3"/></r>)"},
+        {"a table grown at its 81st value", manyValues(101)},
+    };
+    for (const auto& [what, document] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<long> freedTwiceAt;
+        long failedPoints = 0;
+        for (long n = 1;; ++n) {
+            FailingMemoryManager manager;
+            QuietHandler handler;
+            auto reader = readerOver(manager, handler);
+            manager.failAfter(n);
+            bool ranOut = false;
+            try {
+                // its stream too, which a parse that ran out leaves undeleted
+                xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                                 u"d.xml", false, &manager);
+                reader->parse(input);
+            } catch (const xercesc::OutOfMemoryException&) {
+                ranOut = true;
+            }
+            reader.reset();
+            if (manager.freedTwice() != 0) freedTwiceAt.push_back(n);
+            if (!ranOut) break;
+            ++failedPoints;
         }
-        reader.reset();
-        if (manager.freedTwice() != 0) freedTwiceAt.push_back(n);
-        if (!ranOut) break;
-        ++failedPoints;
+        EXPECT_GT(failedPoints, 100) << "the parse made too few allocations to fail";
+        std::string points;
+        for (const long n : freedTwiceAt) points.append(" ").append(std::to_string(n));
+        EXPECT_TRUE(freedTwiceAt.empty()) << "a block freed twice where the parse's allocation failed:" << points;
     }
-    EXPECT_GT(failedPoints, 100) << "the parse made too few allocations to fail";
-    std::string points;
-    for (const long n : freedTwiceAt) points.append(" ").append(std::to_string(n));
-    EXPECT_TRUE(freedTwiceAt.empty()) << "a block freed twice where the parse's allocation failed:" << points;
 }
 
 }  // namespace
