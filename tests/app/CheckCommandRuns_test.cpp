@@ -92,6 +92,44 @@ TEST(CheckCommandSingle, OutputPathCases) {
     }
 }
 
+// Each line that names a report's paths names the input's and the protocol's each as it is, in a
+// single run (the protocol written at its end) and in a folder run (written aside).
+TEST(CheckCommandRuns, TheLinesNameTheInputAndTheProtocolEachAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* output;  // relative to the folder
+    };
+    const Case cases[] = {
+        {"a single run", {"--in", "in/x.xml", "--out", "out/p.xml"}, "out/p.xml"},
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, "out/УПП_x.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("paths-said");
+        writeFile(dir / "in/x.xml", "<x/>");
+        InFolder cwd(dir.path());
+        CheckHarness h;
+        const auto r = h.run(c.args);
+        ASSERT_EQ(r.exitCode, 0);
+        const std::string input = pathText((dir / "in/x.xml").make_preferred());
+        const std::string output = pathText((dir / pathFromText(c.output)).make_preferred());
+        const auto said = [&](std::string_view start, const std::string& end) {
+            return std::count_if(r.events.begin(), r.events.end(), [&](const auto& e) {
+                return e.level == Level::INFO && e.message.starts_with(start) && e.message.ends_with(end);
+            });
+        };
+        EXPECT_EQ(said("Запуск offline-обработки EFS-1: ", ": " + input), 1);
+        EXPECT_EQ(said("Начата offline-проверка ЕФС-1: processId=mirt-",
+                       ", входнойФайл=x.xml, входнойПуть=" + input + ", выходнойПуть=" + output),
+                  1);
+        EXPECT_EQ(said("Сохранение УПП: выходнойПуть=" + output, "=" + output), 1);
+        EXPECT_EQ(said("УПП сохранен: выходнойПуть=" + output + ", длительностьMs=", ""), 1);
+        EXPECT_EQ(said("Обработка завершена успешно. УПП сохранен в файл: ", ": " + output), 1);
+        EXPECT_EQ(slurp(dir / pathFromText(c.output)), "<УПП>x.xml</УПП>\n");
+    }
+}
+
 TEST(CheckCommandSingle, ResolveOutputPathRules) {
     TempDir dir("resolve");
     InFolder cwd(dir.path());
