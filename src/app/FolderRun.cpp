@@ -6,6 +6,7 @@
 #include "app/PathText.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
+#include "platform/TriedTwice.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "reading/InputFileLoader.h"
 #include "values/CaseFolding.h"
@@ -254,15 +255,9 @@ std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc&
 }
 
 int FolderRun::run() {
-    // what the run makes before its first report, tried once more where it wanted memory: a shortage
-    // that passes fails no report
-    const auto triedTwice = [](auto&& work) {
-        try {
-            return work();
-        } catch (const std::bad_alloc&) {
-            return work();
-        }
-    };
+    // what the run makes before its first report is tried once more where it wanted memory: a
+    // shortage that passes fails no report
+    using platform::triedTwice;
     std::optional<std::error_code> refused;
     try {
         folderText_ = triedTwice([&] { return absoluteText(inputDirectory_); });
