@@ -81,11 +81,6 @@ MirtCheckContext::MirtCheckContext(const CheckRequest& request)
       processId_("mirt-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count())),
-      inputPath_(!request_.shownInput.empty() || !request_.input ? request_.shownInput
-                                                                   : absoluteText(*request_.input)),
-      outputPath_(!request_.output                ? std::string("<не указан>")
-                  : request_.shownOutput.empty() ? absoluteText(*request_.output)
-                                                 : request_.shownOutput),
       totalStartedAt_(monotonicNanos()),
       stageStartedAt_(totalStartedAt_) {}
 
@@ -143,7 +138,7 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
         logInputFile(context);
         if (request.output && isSameFile(*request.input, *request.output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
-                                     context.getInputPath());
+                                     request.inputText);
         try {
             parse(context, *report);
         } catch (const ReadingFailure& failure) {
@@ -175,8 +170,8 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
 std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     const CheckRequest& request = check.context_.request();
     check.outputStartedAt_ = monotonicNanos();
-    kOutputLog.info("Сохранение УПП: выходнойПуть={}", check.context_.getOutputPath());
-    return [&writer = collaborators_.outputWriter, path = *request.output, bytes = std::move(check.protocol_),
+    kOutputLog.info("Сохранение УПП: выходнойПуть={}", request.outputText);
+    return [&writer = collaborators_.outputWriter, &path = *request.output, bytes = std::move(check.protocol_),
             link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
         writer.write(path, bytes, link);
     };
@@ -231,8 +226,9 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
 }
 
 void MirtCheckUseCase::sayWritten(const MirtCheckContext& context, CheckEnd end, std::int64_t outputStartedAt) {
-    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", context.getOutputPath(),
-                    (monotonicNanos() - outputStartedAt) / 1'000'000, context.getTotalDurationMs());
+    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}",
+                    context.request().outputText, (monotonicNanos() - outputStartedAt) / 1'000'000,
+                    context.getTotalDurationMs());
     sayEnd(context, end);
 }
 
@@ -347,7 +343,8 @@ void MirtCheckUseCase::writeToStdout(const MirtCheckContext& context, std::strin
 
 void MirtCheckUseCase::logStart(const MirtCheckContext& context) const {
     kLog.info("Начата offline-проверка ЕФС-1: processId={}, входнойФайл={}, входнойПуть={}, выходнойПуть={}",
-              context.processId(), context.shownInputFileName(), context.getInputPath(), context.getOutputPath());
+              context.processId(), context.shownInputFileName(), context.request().inputText,
+              context.request().outputText);
 }
 
 void MirtCheckUseCase::logInputFile(const MirtCheckContext& context) const {
