@@ -154,12 +154,16 @@ void FolderRun::prepare(const std::vector<fs::path>& files) {
     }
 }
 
-int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
-    kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
-               "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target_));
+int FolderRun::stopOnFolderRefusal(const std::exception& reason) {
+    kLog.error(reason, "Папка для сохранения УПП недоступна для записи: {}",
+               targetText_.empty() ? pathAsGiven(target_) : std::string_view(targetText_));
     kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", listed_,
               succeeded_, failed_, listed_ - succeeded_ - failed_);
     return 2;
+}
+
+int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
+    return stopOnFolderRefusal(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)));
 }
 
 // A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
@@ -283,8 +287,15 @@ int FolderRun::run() {
             }
             kLog.info("Запуск batch-обработки EFS-1: {}", folderText_);
             listed_ = files.size();
-            // made where it is missing, and written once, before the first check
-            refused = triedTwice([&] { return writeRefusal(target_); });
+            try {
+                // made where it is missing, and written once, before the first check
+                refused = triedTwice([&] {
+                    targetText_ = absoluteText(target_);
+                    return writeRefusal(target_);
+                });
+            } catch (const std::bad_alloc& e) {
+                return stopOnFolderRefusal(e);
+            }
             if (!refused) triedTwice([&] { prepare(files); });
         } catch (const std::bad_alloc& e) {
             kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",

@@ -64,9 +64,10 @@ private:
     // there: the two protocol paths name one file.
     bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
     bool list(std::vector<std::filesystem::path>& files) const;
-    // The reports' requests, identities and names made from the files listed.
+    // The requests of the files listed, their identities and whether another name leads to each.
     void prepare(const std::vector<std::filesystem::path>& files);
-    // A folder that takes no protocol: said once, and the run ends there.
+    // A folder that takes no protocol, and why: said once, and the run ends there.
+    int stopOnFolderRefusal(const std::exception& reason);
     int stopOnFolderRefusal(const std::error_code& error);
     // Throws where the protocol of the report at `at` would replace a report of the run or another
     // protocol of the run.
@@ -91,8 +92,11 @@ private:
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
     std::filesystem::path target_;
-    std::string folderText_;  // its absolute path as lines show it, made once
-    // the paths of the reports and their texts, made once as the folder is listed
+    // their absolute paths as lines show them, made once
+    std::string folderText_;
+    std::string targetText_;
+    // the paths of the reports and their texts, made once as the folder is listed; they outlive the
+    // checks and the write under way (writing_), which hold them
     std::vector<CheckRequest> reports_;
     // the identities of the reports as the folder was listed, and which of them another name leads to
     std::vector<std::optional<platform::FileIdentity>> inputIds_;

@@ -37,6 +37,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -572,6 +573,50 @@ TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
         EXPECT_EQ(o.protocols.at("УПП_" + reportName(0)), kEarlierProtocol);
         EXPECT_TRUE(o.others.empty());
     }
+}
+
+// Memory gone for good as a folder run writes into its output folder before the first check (every
+// allocation from the line that starts the run on fails) is said as that folder's, and the run stops
+// there, every earlier protocol as it was.
+TEST(AllocationSweep, MemoryGoneForGoodAsAFolderRunTriesItsOutputFolderIsSaidAsThatFolders) {
+    const Sweep& sweep = *std::find_if(std::begin(kSweeps), std::end(kSweeps),
+                                       [](const Sweep& s) { return s.folderRun && s.samples.empty(); });
+    TempDir dir("allocation-gone");
+    writeReports(sweep, dir.path());
+    const auto finished = [](Checker& run) {
+        for (;;) {
+            if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
+    const Outcome clean = finished(cleanRun);
+    ASSERT_EQ(clean.exitCode, 0) << clean.console;
+    std::optional<long> started;
+    std::size_t line = 0;
+    std::istringstream log(clean.log);
+    for (std::string text; std::getline(log, text) && !started;) {
+        if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
+        if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line < clean.atLog.size())
+            started = clean.atLog[line];
+        ++line;
+    }
+    ASSERT_TRUE(started) << clean.log;
+    Checker run(sweep, dir.path(), dir / "gone", *started + 1, -1, true);
+    const Outcome o = finished(run);
+    EXPECT_EQ(o.exitCode, 2) << o.console;
+    EXPECT_EQ(countOf(o.console, "Папка для сохранения УПП недоступна для записи: " +
+                                     protocolArgument(sweep, dir / "gone", 0) + ": " + std::string(kNoMemory)),
+              1u)
+        << o.console;
+    EXPECT_EQ(countOf(o.console, kNoMemory), 1u) << o.console;
+    EXPECT_EQ(
+        countOf(o.console, "Batch-обработка остановлена. Всего: " + std::to_string(sweep.formats.size()) +
+                               ", успешно: 0, с ошибками: 0, не проверено: " + std::to_string(sweep.formats.size())),
+        1u)
+        << o.console;
+    for (const auto& [name, protocol] : o.protocols) EXPECT_EQ(protocol, kEarlierProtocol) << name;
+    EXPECT_TRUE(o.others.empty());
 }
 
 }  // namespace
