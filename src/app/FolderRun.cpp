@@ -138,19 +138,20 @@ bool FolderRun::list(std::vector<fs::path>& files) const {
     return false;
 }
 
-void FolderRun::prepare(const std::vector<fs::path>& files) {
-    reports_.clear();
-    inputIds_.clear();
-    linked_.clear();
-    inputs_.clear();
+void FolderRun::prepare(std::vector<fs::path>& files) {
     reports_.reserve(files.size());
     inputIds_.reserve(files.size());
     linked_.reserve(files.size());
-    for (const fs::path& file : files) {
-        linked_.push_back(platform::hasOtherNames(file));
-        inputIds_.push_back(platform::fileIdentity(file));
-        remember(inputs_, inputIds_.back());
-        reports_.push_back(CheckRequest::of(file, CheckCommand::resolveOutputPath(file, target_)));
+    for (std::size_t at = reports_.size(); at < files.size(); ++at) {
+        const bool linked = platform::hasOtherNames(files[at]);
+        const auto id = platform::fileIdentity(files[at]);
+        remember(inputs_, id);
+        CheckRequest report = CheckRequest::of(files[at], CheckCommand::resolveOutputPath(files[at], target_));
+        // in the room reserved: nothing from here on allocates
+        linked_.push_back(linked);
+        inputIds_.push_back(id);
+        reports_.push_back(std::move(report));
+        files[at] = fs::path();
     }
 }
 
@@ -296,15 +297,18 @@ int FolderRun::run() {
             } catch (const std::bad_alloc& e) {
                 return stopOnFolderRefusal(e);
             }
-            if (!refused) triedTwice([&] { prepare(files); });
+            if (!refused) {
+                // under a limit of memory, no thread a smaller report takes leaves a larger one after it
+                // less room
+                reading::keepRoomForTheLargestOf(files);
+                triedTwice([&] { prepare(files); });
+            }
         } catch (const std::bad_alloc& e) {
             kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
                        folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));
             return 2;
         }
         if (refused) return stopOnFolderRefusal(*refused);
-        // under a limit of memory, no thread a smaller report takes leaves a larger one after it less room
-        reading::keepRoomForTheLargestOf(files);
     }
     for (std::size_t at = 0; at < reports_.size(); ++at) {
         std::optional<int> stop;

@@ -64,8 +64,10 @@ private:
     // there: the two protocol paths name one file.
     bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
     bool list(std::vector<std::filesystem::path>& files) const;
-    // The requests of the files listed, their identities and whether another name leads to each.
-    void prepare(const std::vector<std::filesystem::path>& files);
+    // The requests of the files listed, their identities and whether another name leads to each: the
+    // path of each moves into its request, and a call again (after a want of memory) goes on from the
+    // first file without one.
+    void prepare(std::vector<std::filesystem::path>& files);
     // A folder that takes no protocol, and why: said once, and the run ends there.
     int stopOnFolderRefusal(const std::exception& reason);
     int stopOnFolderRefusal(const std::error_code& error);
