@@ -391,15 +391,7 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] {
-        OutputFile file = outputFileOf(input, output);
-        refuseAReportAt(file, input);
-        return file;
-    });
-}
-
-int CheckCommand::runSingle(const fs::path& input, const fs::path& outputFile) {
-    return runGuarded(useCase_, input, [&] { return OutputFile{outputFile}; });
+    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {

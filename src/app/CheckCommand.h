@@ -64,7 +64,6 @@ private:
     int validateInputOptions();
     int usageError(const std::string& message);
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
-    int runSingle(const std::filesystem::path& input, const std::filesystem::path& outputFile);
     int runBatch(const std::filesystem::path& inputDirectory,
                  const std::optional<std::filesystem::path>& outputDirectory);
     int runInteractive();

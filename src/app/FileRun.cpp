@@ -25,8 +25,9 @@ const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 // Throws where the file holds a report: its root element is that of one of the formats
 // (formatOfRoot), looked for as for a protocol, past a document type too (its check fails, but the
 // file is the user's); or where it may hold one: it cannot be opened to be read (the user's own file
-// of mode 0200), or its root stands past the look (a long comment before).
-void refuseAReportIn(const fs::path& file) {
+// of mode 0200), or its root stands past the look (a long comment before). `text` is its absolute
+// path as lines show it.
+void refuseAReportIn(const fs::path& file, const std::string& text) {
     platform::TargetKind kind = platform::TargetKind::MISSING;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
         platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind), std::fclose);
@@ -37,50 +38,48 @@ void refuseAReportIn(const fs::path& file) {
         throw std::runtime_error(
             "Путь УПП указывает на файл, который не удаётся прочитать (" +
             platform::failureReason(std::error_code(error, std::generic_category()), platform::FileUse::READ) +
-            "), он не будет перезаписан: " + absoluteText(file));
+            "), он не будет перезаписан: " + text);
     }
     const auto look = ::mirt::xml::lookForRoot(open.get());
     if (look.root && formats::formatOfRoot(look.root->localName, look.root->namespaceUri))
-        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " + absoluteText(file));
+        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " + text);
     if (look.beyondTheLook)
         throw std::runtime_error(
             "Путь УПП указывает на файл, корневой элемент которого не найден в его первом мегабайте, он не будет "
             "перезаписан: " +
-            absoluteText(file));
+            text);
 }
 }  // namespace
 
-void refuseAReportAt(const OutputFile& output, const fs::path& input) {
+void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
     using platform::TargetKind;
-    const bool replaced = output.named ? platform::fileKind(output.path) == TargetKind::REGULAR
-                                       : platform::entryKind(output.path) == FileKind::REGULAR;
+    const fs::path& output = *request.output;
+    const bool replaced = request.outputNamed ? platform::fileKind(output) == TargetKind::REGULAR
+                                              : platform::entryKind(output) == FileKind::REGULAR;
     if (!replaced) return;
-    const auto id = platform::fileIdentity(output.path);
-    if (id && id == platform::fileIdentity(input)) return;
-    refuseAReportIn(output.path);
+    const auto id = platform::fileIdentity(output);
+    if (id && id == platform::fileIdentity(*request.input)) return;
+    refuseAReportIn(output, request.outputText);
 }
 
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {
     kLog.error(failure, "Ошибка обработки файла: {}", inputText.empty() ? pathAsGiven(input) : inputText);
 }
 
-FileRun startFile(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
-                  std::string inputText) {
-    FileRun run;
+void sayFileFailed(const std::exception& failure, const CheckRequest& request) {
+    sayFileFailed(failure, request.inputText, *request.input);
+}
+
+FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse) {
+    FileRun run{.request = request};
     try {
-        run.inputText = inputText.empty() ? absoluteText(input) : std::move(inputText);
-        kLog.info("Запуск offline-обработки EFS-1: {}", run.inputText);
-        run.output = outputFile();
-        run.outputText = absoluteText(run.output.path);
-        run.check.emplace(useCase.begin(CheckRequest{.input = input,
-                                                     .output = run.output.path,
-                                                     .outputNamed = run.output.named,
-                                                     .shownInput = run.inputText,
-                                                     .shownOutput = run.outputText}));
+        kLog.info("Запуск offline-обработки EFS-1: {}", request.inputText);
+        refuse();
+        run.check.emplace(useCase.begin(request));
     } catch (const std::exception& e) {
         // want of memory too, said here alone, once what the check held has gone
-        sayFileFailed(e, run.inputText, input);
+        sayFileFailed(e, request);
         run.failure = std::current_exception();
     }
     return run;
@@ -94,28 +93,28 @@ void saySaved(const std::string& outputText) {
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
     try {
-        useCase.writeAside(*run.check, [outputText = run.outputText] { saySaved(outputText); });
+        useCase.writeAside(*run.check, [&outputText = run.request.outputText] { saySaved(outputText); });
         run.aside = true;
     } catch (const std::bad_alloc& e) {
-        // no memory to set the write on its way: the protocol went with it, and the file fails
-        sayFileFailed(e, run.inputText, *run.check->context().request().input);
+        // no memory to set the write on its way: the protocol went with it, and the report fails
+        sayFileFailed(e, run.request);
         run.check.reset();
         run.failure = std::current_exception();
     }
 }
 
-int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std::exception_ptr* failure) {
+int endFile(MirtCheckUseCase& useCase, FileRun& run, std::exception_ptr* failure) {
     if (run.check) {
         try {
             // an interrupt once the protocol is in place waits for its lines
             const platform::WritesSaid saying;
             useCase.finish(std::move(*run.check));
             run.check.reset();
-            if (!run.aside) saySaved(run.outputText);
+            if (!run.aside) saySaved(run.request.outputText);
             return 0;
         } catch (const std::exception& e) {
             run.check.reset();
-            sayFileFailed(e, run.inputText, input);
+            sayFileFailed(e, run.request);
             run.failure = std::current_exception();
         }
     }
@@ -125,8 +124,18 @@ int endFile(MirtCheckUseCase& useCase, const fs::path& input, FileRun& run, std:
 
 int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
                std::exception_ptr* failure) {
-    FileRun run = startFile(useCase, input, outputFile);
-    return endFile(useCase, input, run, failure);
+    std::optional<CheckRequest> request;
+    try {
+        OutputFile output = outputFile();
+        request.emplace(CheckRequest::of(input, std::move(output.path), output.named));
+    } catch (const std::exception& e) {
+        // want of memory for its paths: said without them
+        sayFileFailed(e, {}, input);
+        if (failure) *failure = std::current_exception();
+        return 2;
+    }
+    FileRun run = startFile(useCase, *request, [&] { refuseAReportAt(*request); });
+    return endFile(useCase, run, failure);
 }
 
 }  // namespace mirt::app

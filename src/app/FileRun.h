@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace mirt::app {
@@ -18,42 +17,40 @@ struct OutputFile {
     bool named = false;
 };
 
-// One file's run up to the output of its protocol: the line that starts it, its protocol file and
-// its check begun; or the failure that ended it (said already). The texts of its paths are made
-// once, as it starts: the lines of its end make none.
+// One report's run up to the output of its protocol: its paths (which outlive it), its check begun;
+// or the failure that ended it (said already).
 struct FileRun {
-    std::string inputText;  // the input's absolute path as lines show it
-    OutputFile output;
-    std::string outputText;
+    const CheckRequest& request;
     std::optional<MirtCheckUseCase::Begun> check;
     std::exception_ptr failure;
     bool aside = false;  // its protocol file written aside, where its end is said
 };
 
-// A protocol never replaces a report: throws where the file at the output path (for a path the user
-// named, the file a link there leads to; a link at a path the program made is replaced) holds a
-// report, or cannot be read to tell, which stays as it was. One that is the input itself is left to
-// the check, which refuses it with its own reason.
-void refuseAReportAt(const OutputFile& output, const std::filesystem::path& input);
+// A protocol never replaces a report: throws where the file at the request's output path (for a
+// path the user named, the file a link there leads to; a link at a path the program made is
+// replaced) holds a report, or cannot be read to tell, which stays as it was. One that is the input
+// itself is left to the check, which refuses it with its own reason.
+void refuseAReportAt(const CheckRequest& request);
 
-// Says that the file's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the input's
-// absolute path as lines show it (FileRun::inputText), or the path itself where it was not made.
+// Says that the report's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the
+// input's absolute path as lines show it, or empty where it was not made (the path as given then).
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const std::filesystem::path& input);
+void sayFileFailed(const std::exception& failure, const CheckRequest& request);
 
-// The run of a file up to its output; `inputText`, where given, the input's absolute path as lines
-// show it (else made here).
-FileRun startFile(MirtCheckUseCase& useCase, const std::filesystem::path& input,
-                  const std::function<OutputFile()>& outputFile, std::string inputText = {});
+// The run of a report up to its output: its start said, its protocol path refused where `refuse`
+// throws (said as its failure), its check begun.
+FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
 
-// Writes the protocol file of a file's run aside (MirtCheckUseCase::writeAside), the run's end said
-// there as the file is in place; where memory runs out for it, the file fails there.
+// Writes the protocol file of a report's run aside (MirtCheckUseCase::writeAside), the run's end said
+// there as the file is in place; where memory runs out for it, the report fails there.
 void writeAside(MirtCheckUseCase& useCase, FileRun& run);
 
-// The end of a file's run: its protocol out and its check ended. The failure that failed it goes
+// The end of a report's run: its protocol out and its check ended. The failure that failed it goes
 // to `failure` when given.
-int endFile(MirtCheckUseCase& useCase, const std::filesystem::path& input, FileRun& run, std::exception_ptr* failure);
+int endFile(MirtCheckUseCase& useCase, FileRun& run, std::exception_ptr* failure);
 
-// Checks one report; the failure that failed it goes to `failure` when given.
+// Checks one report, whose protocol file `outputFile` gives (a report there refused); the failure
+// that failed it goes to `failure` when given.
 int runGuarded(MirtCheckUseCase& useCase, const std::filesystem::path& input,
                const std::function<OutputFile()>& outputFile, std::exception_ptr* failure = nullptr);
 

@@ -6,6 +6,7 @@
 #include "app/PathText.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
+#include "platform/TriedTwice.h"
 #include "protocol/ProtocolMarshaller.h"
 #include "reading/InputFileLoader.h"
 #include "values/CaseFolding.h"
@@ -119,13 +120,12 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(const fs::path& path) const {
     if (!key) return false;
     const auto found = written_.find(*key);
     if (found == written_.end()) return false;
-    const fs::path written = CheckCommand::resolveOutputPath(files_[found->second], target_);
-    return platform::fileIdentity(written, AtLink::REFUSE) == id;
+    return platform::fileIdentity(*reports_[found->second].output, AtLink::REFUSE) == id;
 }
 
-bool FolderRun::list() {
+bool FolderRun::list(std::vector<fs::path>& files) const {
     try {
-        files_ = CheckCommand::listXmlFiles(inputDirectory_);
+        files = CheckCommand::listXmlFiles(inputDirectory_);
         return true;
     } catch (const std::bad_alloc&) {
         throw;
@@ -138,12 +138,33 @@ bool FolderRun::list() {
     return false;
 }
 
-int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
-    kLog.error(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)),
-               "Папка для сохранения УПП недоступна для записи: {}", absoluteText(target_));
-    kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", files_.size(),
-              succeeded_, failed_, files_.size() - succeeded_ - failed_);
+void FolderRun::prepare(std::vector<fs::path>& files) {
+    reports_.reserve(files.size());
+    inputIds_.reserve(files.size());
+    linked_.reserve(files.size());
+    for (std::size_t at = reports_.size(); at < files.size(); ++at) {
+        const bool linked = platform::hasOtherNames(files[at]);
+        const auto id = platform::fileIdentity(files[at]);
+        remember(inputs_, id);
+        CheckRequest report = CheckRequest::of(files[at], CheckCommand::resolveOutputPath(files[at], target_));
+        // in the room reserved: nothing from here on allocates
+        linked_.push_back(linked);
+        inputIds_.push_back(id);
+        reports_.push_back(std::move(report));
+        files[at] = fs::path();
+    }
+}
+
+int FolderRun::stopOnFolderRefusal(const std::exception& reason) {
+    kLog.error(reason, "Папка для сохранения УПП недоступна для записи: {}",
+               targetText_.empty() ? pathAsGiven(target_) : std::string_view(targetText_));
+    kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", listed_,
+              succeeded_, failed_, listed_ - succeeded_ - failed_);
     return 2;
+}
+
+int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
+    return stopOnFolderRefusal(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)));
 }
 
 // A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
@@ -151,23 +172,22 @@ int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
 // the run: a file system that folds letter case (Windows) takes "УПП_a.xml" for the "УПП_A.XML" the run
 // has written; one that another program has replaced since is no longer the run's. Nor any other
 // report that lies there, as in a single check.
-OutputFile FolderRun::protocolOf(const fs::path& file) const {
-    const OutputFile output{CheckCommand::resolveOutputPath(file, target_)};
-    if (isOneOf(inputs_, platform::fileIdentity(output.path)) && !holdsProtocol(output.path))
+void FolderRun::refuseProtocolOf(std::size_t at) const {
+    const CheckRequest& report = reports_[at];
+    const fs::path& output = *report.output;
+    if (isOneOf(inputs_, platform::fileIdentity(output)) && !holdsProtocol(output))
         throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
-                                 absoluteText(output.path));
-    if (holdsAnotherProtocolOfTheRun(output.path))
+                                 report.outputText);
+    if (holdsAnotherProtocolOfTheRun(output))
         throw std::runtime_error("Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
-                                 absoluteText(output.path));
-    refuseAReportAt(output, file);
-    return output;
+                                 report.outputText);
+    refuseAReportAt(report);
 }
 
-OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<OutputOutcome>& outcome) const {
+void FolderRun::notedRefusalOf(std::size_t at, std::optional<OutputOutcome>& outcome) const {
     try {
-        OutputFile output = protocolOf(file);
-        outcome = output.path;
-        return output;
+        refuseProtocolOf(at);
+        outcome.emplace();
     } catch (const std::exception& e) {
         outcome = std::string(e.what());
         throw;
@@ -184,12 +204,12 @@ OutputFile FolderRun::notedProtocolOf(const fs::path& file, std::optional<Output
 // Where the look fails (memory it does not have, a file it cannot size), the report waits: it is
 // checked as it would be.
 bool FolderRun::goesAhead(std::size_t at) const noexcept {
-    const fs::path& file = files_[at];
+    const CheckRequest& report = reports_[at];
     std::error_code sized;
     try {
         return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
-               !alikeButForCase(CheckCommand::resolveOutputPath(file, target_), writing_->run.output.path) &&
-               fs::file_size(file, sized) <= kAheadAtMost && !sized;
+               !alikeButForCase(*report.output, *reports_[writing_->at].output) &&
+               fs::file_size(*report.input, sized) <= kAheadAtMost && !sized;
     } catch (const std::exception&) {
         return false;
     }
@@ -202,20 +222,19 @@ FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
 }
 
 std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry) {
-    const fs::path& file = files_[at];
     // the protocol's entry among those the run wrote is taken before the report ends, so that
     // remembering the protocol once it is in place takes no memory
     if (run.check && !entry && !run.aside) try {
             entry = entryOf(at);
         } catch (const std::bad_alloc& e) {
             run.check.reset();
-            sayFileFailed(e, run.inputText, file);
+            sayFileFailed(e, run.request);
             run.failure = std::current_exception();
         }
     std::exception_ptr failure;
-    if (endFile(useCase_, file, run, &failure) == 0) {
+    if (endFile(useCase_, run, &failure) == 0) {
         ++succeeded_;
-        const auto key = keyOf(platform::fileIdentity(run.output.path, AtLink::REFUSE));
+        const auto key = keyOf(platform::fileIdentity(*run.request.output, AtLink::REFUSE));
         if (key && entry) {
             entry->key() = *key;
             const auto kept = written_.insert(std::move(*entry));
@@ -229,7 +248,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
 std::optional<int> FolderRun::failedOne(std::size_t at, std::exception_ptr failure) {
     ++failed_;
     try {
-        kLog.warn("Файл завершен с ошибкой: {}", shown_[at]);
+        kLog.warn("Файл завершен с ошибкой: {}", reports_[at].inputText);
         if (const auto error = protocolWriteError(failure))
             if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
     } catch (const std::bad_alloc&) {
@@ -249,56 +268,49 @@ std::optional<int> FolderRun::endWriting() {
 std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc& failure) {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
-    sayFileFailed(failure, shown_[at], files_[at]);
+    sayFileFailed(failure, reports_[at]);
     return failedOne(at, nullptr);
 }
 
 int FolderRun::run() {
-    // what the run makes before its first report, tried once more where it wanted memory: a shortage
-    // that passes fails no report
-    const auto triedTwice = [](auto&& work) {
-        try {
-            return work();
-        } catch (const std::bad_alloc&) {
-            return work();
-        }
-    };
+    // what the run makes before its first report is tried once more where it wanted memory: a
+    // shortage that passes fails no report
+    using platform::triedTwice;
     std::optional<std::error_code> refused;
-    try {
-        folderText_ = triedTwice([&] { return absoluteText(inputDirectory_); });
-        if (!triedTwice([&] { return list(); })) return 2;
-        if (files_.empty()) {
-            kLog.info("XML-файлы не найдены в папке: {}", folderText_);
-            return 0;
+    {
+        std::vector<fs::path> files;
+        try {
+            folderText_ = triedTwice([&] { return absoluteText(inputDirectory_); });
+            if (!triedTwice([&] { return list(files); })) return 2;
+            if (files.empty()) {
+                kLog.info("XML-файлы не найдены в папке: {}", folderText_);
+                return 0;
+            }
+            kLog.info("Запуск batch-обработки EFS-1: {}", folderText_);
+            listed_ = files.size();
+            try {
+                // made where it is missing, and written once, before the first check
+                refused = triedTwice([&] {
+                    targetText_ = absoluteText(target_);
+                    return writeRefusal(target_);
+                });
+            } catch (const std::bad_alloc& e) {
+                return stopOnFolderRefusal(e);
+            }
+            if (!refused) {
+                // under a limit of memory, no thread a smaller report takes leaves a larger one after it
+                // less room
+                reading::keepRoomForTheLargestOf(files);
+                triedTwice([&] { prepare(files); });
+            }
+        } catch (const std::bad_alloc& e) {
+            kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
+                       folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));
+            return 2;
         }
-        kLog.info("Запуск batch-обработки EFS-1: {}", folderText_);
-        // made where it is missing, and written once, before the first check
-        refused = triedTwice([&] { return writeRefusal(target_); });
-        if (!refused)
-            triedTwice([&] {
-                inputIds_.clear();
-                linked_.clear();
-                shown_.clear();
-                inputs_.clear();
-                inputIds_.reserve(files_.size());
-                linked_.reserve(files_.size());
-                shown_.reserve(files_.size());
-                for (const fs::path& file : files_) {
-                    linked_.push_back(platform::hasOtherNames(file));
-                    inputIds_.push_back(platform::fileIdentity(file));
-                    if (const auto key = keyOf(inputIds_.back())) inputs_.insert(*key);
-                    shown_.push_back(absoluteText(file));
-                }
-            });
-    } catch (const std::bad_alloc& e) {
-        kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
-                   folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));
-        return 2;
+        if (refused) return stopOnFolderRefusal(*refused);
     }
-    if (refused) return stopOnFolderRefusal(*refused);
-    // under a limit of memory, no thread a smaller report takes leaves a larger one after it less room
-    reading::keepRoomForTheLargestOf(files_);
-    for (std::size_t at = 0; at < files_.size(); ++at) {
+    for (std::size_t at = 0; at < reports_.size(); ++at) {
         std::optional<int> stop;
         try {
             stop = runOne(at);
@@ -310,8 +322,7 @@ int FolderRun::run() {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
     try {
-        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", files_.size(), succeeded_,
-                  failed_);
+        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", listed_, succeeded_, failed_);
     } catch (const std::bad_alloc&) {
         // each report's end is said: the run's sum goes unsaid
     }
@@ -319,7 +330,7 @@ int FolderRun::run() {
 }
 
 std::optional<int> FolderRun::runOne(std::size_t at) {
-    const fs::path& file = files_[at];
+    const CheckRequest& report = reports_[at];
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)
         if (const auto stop = endWriting()) return stop;
@@ -331,8 +342,8 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
     if (ahead) held.emplace();
     const auto ids = useCase_.idsMark();
     std::optional<OutputOutcome> seen;
-    const auto outputOf = [&] { return notedProtocolOf(file, seen); };
-    std::optional<FileRun> run(startFile(useCase_, file, outputOf, shown_[at]));
+    const auto refuse = [&] { notedRefusalOf(at, seen); };
+    std::optional<FileRun> run(startFile(useCase_, report, refuse));
     if (writing_) {
         {
             // the time the report waits for the one before is none of its own
@@ -343,14 +354,14 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         }
         std::optional<OutputOutcome> now;
         try {
-            notedProtocolOf(file, now);
+            notedRefusalOf(at, now);
         } catch (const std::exception&) {
         }
         if (seen && seen != now) {
             run.reset();
             held.reset();
             useCase_.rewindIds(ids);
-            run.emplace(startFile(useCase_, file, outputOf, shown_[at]));
+            run.emplace(startFile(useCase_, report, refuse));
         } else {
             held->release();
         }
@@ -362,9 +373,9 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         bool otherNames = false;
         std::optional<Written::node_type> entry;
         try {
-            const auto id = platform::fileIdentity(run->output.path, AtLink::REFUSE);
+            const auto id = platform::fileIdentity(*report.output, AtLink::REFUSE);
             remember(replaced, id);
-            otherNames = id && platform::hasOtherNames(run->output.path);
+            otherNames = id && platform::hasOtherNames(*report.output);
             entry = entryOf(at);
         } catch (const std::bad_alloc&) {
             // taken last: none where anything ran out

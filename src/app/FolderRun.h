@@ -14,7 +14,6 @@
 #include <string>
 #include <system_error>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace mirt::app {
@@ -41,8 +40,9 @@ private:
     // The protocols the run wrote, by the identity found at the path of each once it was in place
     // (as keyOf has it): the report whose protocol it is.
     using Written = std::map<Key, std::size_t>;
-    // What the protocol file of a report is: its path, or the message of its refusal.
-    using OutputOutcome = std::variant<std::filesystem::path, std::string>;
+    // What became of the protocol path of a report: the message of its refusal, empty where it is
+    // taken.
+    using OutputOutcome = std::string;
     // A report whose protocol is being written, and the file at its protocol's path as the write began:
     // whether it has other names too.
     struct Writing {
@@ -63,14 +63,19 @@ private:
     // Whether the file at the path is a protocol the run wrote for another report and still has
     // there: the two protocol paths name one file.
     bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
-    bool list();
-    // A folder that takes no protocol: said once, and the run ends there.
+    bool list(std::vector<std::filesystem::path>& files) const;
+    // The requests of the files listed, their identities and whether another name leads to each: the
+    // path of each moves into its request, and a call again (after a want of memory) goes on from the
+    // first file without one.
+    void prepare(std::vector<std::filesystem::path>& files);
+    // A folder that takes no protocol, and why: said once, and the run ends there.
+    int stopOnFolderRefusal(const std::exception& reason);
     int stopOnFolderRefusal(const std::error_code& error);
-    // The protocol file of the report; throws where it would replace a report of the run or another
+    // Throws where the protocol of the report at `at` would replace a report of the run or another
     // protocol of the run.
-    OutputFile protocolOf(const std::filesystem::path& file) const;
-    // protocolOf, its answer noted in `outcome`.
-    OutputFile notedProtocolOf(const std::filesystem::path& file, std::optional<OutputOutcome>& outcome) const;
+    void refuseProtocolOf(std::size_t at) const;
+    // refuseProtocolOf, its answer noted in `outcome`.
+    void notedRefusalOf(std::size_t at, std::optional<OutputOutcome>& outcome) const;
     // Whether the report at `at` may be checked while the protocol being written is.
     bool goesAhead(std::size_t at) const noexcept;
     // The report at `at`, checked or written aside; the exit code where the run stops there.
@@ -88,17 +93,20 @@ private:
 
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
-    std::string folderText_;  // its absolute path as lines show it, made once
     std::filesystem::path target_;
-    std::vector<std::filesystem::path> files_;
+    // their absolute paths as lines show them, made once
+    std::string folderText_;
+    std::string targetText_;
+    // the paths of the reports and their texts, made once as the folder is listed; they outlive the
+    // checks and the write under way (writing_), which hold them
+    std::vector<CheckRequest> reports_;
     // the identities of the reports as the folder was listed, and which of them another name leads to
     std::vector<std::optional<platform::FileIdentity>> inputIds_;
     std::vector<bool> linked_;
-    // their absolute paths as lines show them, made once
-    std::vector<std::string> shown_;
     Identities inputs_;
     Written written_;
     std::optional<Writing> writing_;
+    std::size_t listed_ = 0;
     std::size_t succeeded_ = 0;
     std::size_t failed_ = 0;
 };

@@ -52,41 +52,16 @@ std::string shown(const std::optional<T>& value) {
         return std::to_string(*value);
 }
 
-// The absolute text of a path with "." and ".." taken out and separators single, made as text (no
-// path is joined on the way, see platform::joinPath).
-fs::path::string_type normalText(const fs::path& p) {
-    const fs::path::string_type text = platform::absolutePath(p).native();
-    const auto separator = [](fs::path::value_type c) { return c == '/' || c == fs::path::preferred_separator; };
-    fs::path::string_type normal;
-    normal.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        if (separator(text[at])) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && !separator(text[end])) ++end;
-        const auto part = std::basic_string_view<fs::path::value_type>(text).substr(at, end - at);
-        if (part.size() == 2 && part[0] == '.' && part[1] == '.') {
-            const auto last = normal.find_last_of(fs::path::preferred_separator);
-            normal.resize(last == fs::path::string_type::npos ? 0 : last);
-        } else if (!(part.size() == 1 && part[0] == '.')) {
-            if (!normal.empty() || separator(text.front())) normal += fs::path::preferred_separator;
-            normal += part;
-        }
-        at = end;
-    }
-    return normal;
-}
-
-// Whether two paths name one file: as the system has them where both are there, else as texts.
-bool isSameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) {
-        const bool same = fs::equivalent(a, b, ec);
-        if (!ec) return same;
-    }
-    return normalText(a) == normalText(b);
+// Whether the protocol path names the input as the system resolves both: the same file where the
+// protocol's is there, else the same path once resolved (platform::resolvedPath), the folders a write
+// would make on the way included. One the system cannot resolve (a loop of links) is left to the
+// write, which says why.
+bool isSameFile(const fs::path& input, const fs::path& output) {
+    if (const auto there = platform::fileIdentity(output)) return there == platform::fileIdentity(input);
+    const auto resolved = platform::resolvedPath(output);
+    if (!resolved) return false;
+    const auto inputResolved = platform::resolvedPath(input);
+    return inputResolved && inputResolved->native() == resolved->native();
 }
 
 void writeBytesToStdout(std::string_view bytes) {
@@ -106,11 +81,6 @@ MirtCheckContext::MirtCheckContext(const CheckRequest& request)
       processId_("mirt-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count())),
-      inputPath_(!request_.shownInput.empty() || !request_.input ? request_.shownInput
-                                                                   : absoluteText(*request_.input)),
-      outputPath_(!request_.output                ? std::string("<не указан>")
-                  : request_.shownOutput.empty() ? absoluteText(*request_.output)
-                                                 : request_.shownOutput),
       totalStartedAt_(monotonicNanos()),
       stageStartedAt_(totalStartedAt_) {}
 
@@ -168,7 +138,7 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
         logInputFile(context);
         if (request.output && isSameFile(*request.input, *request.output))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
-                                     context.getInputPath());
+                                     request.inputText);
         try {
             parse(context, *report);
         } catch (const ReadingFailure& failure) {
@@ -200,8 +170,8 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
 std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     const CheckRequest& request = check.context_.request();
     check.outputStartedAt_ = monotonicNanos();
-    kOutputLog.info("Сохранение УПП: выходнойПуть={}", check.context_.getOutputPath());
-    return [&writer = collaborators_.outputWriter, path = *request.output, bytes = std::move(check.protocol_),
+    kOutputLog.info("Сохранение УПП: выходнойПуть={}", request.outputText);
+    return [&writer = collaborators_.outputWriter, &path = *request.output, bytes = std::move(check.protocol_),
             link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
         writer.write(path, bytes, link);
     };
@@ -256,8 +226,9 @@ CheckResult MirtCheckUseCase::finish(Begun&& begun) {
 }
 
 void MirtCheckUseCase::sayWritten(const MirtCheckContext& context, CheckEnd end, std::int64_t outputStartedAt) {
-    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}", context.getOutputPath(),
-                    (monotonicNanos() - outputStartedAt) / 1'000'000, context.getTotalDurationMs());
+    kOutputLog.info("УПП сохранен: выходнойПуть={}, длительностьMs={}, общаяДлительностьMs={}",
+                    context.request().outputText, (monotonicNanos() - outputStartedAt) / 1'000'000,
+                    context.getTotalDurationMs());
     sayEnd(context, end);
 }
 
@@ -372,7 +343,8 @@ void MirtCheckUseCase::writeToStdout(const MirtCheckContext& context, std::strin
 
 void MirtCheckUseCase::logStart(const MirtCheckContext& context) const {
     kLog.info("Начата offline-проверка ЕФС-1: processId={}, входнойФайл={}, входнойПуть={}, выходнойПуть={}",
-              context.processId(), context.shownInputFileName(), context.getInputPath(), context.getOutputPath());
+              context.processId(), context.shownInputFileName(), context.request().inputText,
+              context.request().outputText);
 }
 
 void MirtCheckUseCase::logInputFile(const MirtCheckContext& context) const {

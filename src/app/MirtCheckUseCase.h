@@ -21,7 +21,8 @@
 
 namespace mirt::app {
 
-// The data of one running check: its request, process id and clocks.
+// The data of one running check: its request (the report's paths, which outlive it), process id
+// and clocks.
 class MirtCheckContext {
 public:
     explicit MirtCheckContext(const CheckRequest& request);
@@ -32,10 +33,6 @@ public:
     std::string getInputFileName() const;
     // The same as log lines show it (control characters escaped).
     std::string shownInputFileName() const;
-    // The absolute input path as log lines show it.
-    const std::string& getInputPath() const { return inputPath_; }
-    // The absolute output path as log lines show it, or "<не указан>".
-    const std::string& getOutputPath() const { return outputPath_; }
     std::int64_t getStageDurationMs() const;
     std::int64_t getTotalDurationMs() const;
     void startNextStage();
@@ -43,11 +40,8 @@ public:
     void leaveOut(std::chrono::steady_clock::duration waited);
 
 private:
-    CheckRequest request_;
+    const CheckRequest& request_;
     std::string processId_;
-    // made once: a line of the check's end makes no text of a path
-    std::string inputPath_;
-    std::string outputPath_;
     std::int64_t totalStartedAt_ = 0;  // monotonic nanoseconds
     std::int64_t stageStartedAt_ = 0;
 };
@@ -98,7 +92,8 @@ public:
     // no line of its own, the report's memory given back first).
     CheckResult check(const CheckRequest& request);
 
-    // The check up to the output of its protocol, failing as check does before it.
+    // The check up to the output of its protocol, failing as check does before it; the request
+    // outlives the check begun, its protocol's write included.
     Begun begin(const CheckRequest& request);
     // Writes the protocol file of a check begun with an output path on a kept thread (here, where
     // none can be had), and says the check's end as soon as the file is in place, its lines written

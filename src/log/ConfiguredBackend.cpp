@@ -2,6 +2,7 @@
 
 #include "log/Windows1251.h"
 #include "platform/FailureReason.h"
+#include "platform/TriedTwice.h"
 #include "values/Utf16.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration,
       console_(std::move(console)),
       file_(std::move(file)) {
     // a spare line holds a spare message (SpareMessage) and its reasons, with room for the rest
-    const std::size_t line = SpareMessage().size() + kSpareReasons + 1024;
+    const std::size_t line = SpareMessage::kSize + kSpareReasons + 1024;
     for (std::string* spare : {&spareConsole_, &spareText_, &spareFile_}) spare->reserve(line);
     spareReasons_.reserve(kSpareReasons);
     for (std::string* notice : {&noticeConsole_, &noticeText_, &noticeFile_}) notice->reserve(1024);
@@ -212,15 +213,10 @@ std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
     std::string failure;
     bool noMemory = false;
     try {
-        // tried once more where it wanted memory: a shortage that passes costs the run no log file
-        const auto sink = [&] {
+        // a shortage that passes costs the run no log file
+        file = platform::triedTwice([&] {
             return std::make_unique<RollingFileSink>(RollingPolicy{.directory = setup.logDirectory}, setup.clock);
-        };
-        try {
-            file = sink();
-        } catch (const std::bad_alloc&) {
-            file = sink();
-        }
+        });
     } catch (const std::bad_alloc&) {
         noMemory = true;
     } catch (const std::exception& e) {

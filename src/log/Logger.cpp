@@ -92,7 +92,7 @@ ThreadNameAs::~ThreadNameAs() { storeThreadName({previous_, previousSize_}); }
 namespace {
 std::atomic<std::size_t> linesLost{0};
 std::mutex spareLock;
-char spareText[16384];
+char spareText[SpareMessage::kSize];
 }  // namespace
 
 void noteLinesLost(std::size_t count) noexcept { linesLost.fetch_add(count, std::memory_order_relaxed); }
@@ -104,8 +104,6 @@ SpareMessage::SpareMessage() { spareLock.lock(); }
 SpareMessage::~SpareMessage() { spareLock.unlock(); }
 
 char* SpareMessage::data() const { return spareText; }
-
-std::size_t SpareMessage::size() const { return sizeof spareText; }
 
 bool Logger::isEnabled(Level level) const {
     auto backend = currentBackend();

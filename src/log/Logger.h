@@ -56,13 +56,15 @@ std::size_t takeLinesLost() noexcept;
 // (held while one lives).
 class SpareMessage {
 public:
+    static constexpr std::size_t kSize = 16384;
+
     SpareMessage();
     ~SpareMessage();
     SpareMessage(const SpareMessage&) = delete;
     SpareMessage& operator=(const SpareMessage&) = delete;
 
     char* data() const;
-    std::size_t size() const;
+    std::size_t size() const { return kSize; }
 };
 
 // Name of the calling thread in log lines ("main" for the main thread unless set).

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <cwctype>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <vector>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -89,6 +92,51 @@ fs::path absolutePath(const fs::path& path) {
     return ec ? path : joinPath(working, path);
 #endif
 }
+
+#ifdef _WIN32
+std::optional<fs::path> resolvedPath(const fs::path& path) { return absolutePath(path); }
+#else
+std::optional<fs::path> resolvedPath(const fs::path& path) {
+    const fs::path::string_type text = absolutePath(path).native();
+    const std::size_t root = text.starts_with('/') ? 1 : 0;
+    // the longest part that is there, parts taken off the end until the system finds it; a rest
+    // after it needs a folder
+    fs::path::string_type there;
+    there.reserve(text.size());
+    std::size_t end = text.size();
+    struct stat st;
+    while (true) {
+        while (end > root && text[end - 1] == '/') --end;
+        if (end == 0) return std::nullopt;  // relative (no working folder), and nothing of it there
+        there.assign(text, 0, end);
+        if (::stat(there.c_str(), &st) == 0) break;
+        if (errno == ENOMEM) throw std::bad_alloc();
+        if (errno != ENOENT && errno != ENOTDIR) return std::nullopt;
+        while (end > root && text[end - 1] != '/') --end;
+    }
+    const std::string_view rest = std::string_view(text).substr(end);
+    if (!rest.empty() && !S_ISDIR(st.st_mode)) return std::nullopt;
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(there.c_str(), nullptr), std::free);
+    if (!real) {
+        if (errno == ENOMEM) throw std::bad_alloc();
+        return std::nullopt;  // changed since it was looked at
+    }
+    fs::path::string_type resolved(real.get());
+    resolved.reserve(resolved.size() + rest.size());
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t partEnd = std::min(rest.find('/', at), rest.size());
+        const std::string_view part = rest.substr(at, partEnd - at);
+        at = partEnd + 1;
+        if (part.empty() || part == ".") continue;
+        // the parent of a folder the write makes is the one it is made in
+        if (part == "..")
+            resolved.resize(std::max<std::size_t>(resolved.rfind('/'), 1));
+        else
+            resolved.append(resolved.ends_with('/') ? "" : "/").append(part);
+    }
+    return fs::path(std::move(resolved));
+}
+#endif
 
 std::string utf8Path(const fs::path& path) {
 #ifdef _WIN32

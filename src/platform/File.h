@@ -33,6 +33,15 @@ std::filesystem::path joinPath(const std::filesystem::path& folder, const std::f
 // joinPath; the path as it is where the working folder cannot be had.
 std::filesystem::path absolutePath(const std::filesystem::path& path);
 
+// The path as the system resolves it, made as text and built once (std::filesystem::canonical joins
+// with operator/=): absolute, the longest part of it that is there with its links followed and its
+// "." and ".." taken as the system takes them (realpath), the missing rest after it with "." and ".."
+// taken out as text and its separators single, as a write that makes the missing folders finds it.
+// On Windows, which takes "." and ".." out as text before it looks (GetFullPathNameW), the absolute
+// form. Absent where the system cannot resolve it: a loop of links, a folder that may not be
+// searched, a file where a folder should be, a path too long. Throws std::bad_alloc.
+std::optional<std::filesystem::path> resolvedPath(const std::filesystem::path& path);
+
 // A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code
 // page on Windows and fails on characters outside it): bytes of a name that are no UTF-8, or
 // unpaired surrogates on Windows, become U+FFFD.

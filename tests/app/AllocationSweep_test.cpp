@@ -9,7 +9,7 @@
 // another exit code, a hang, a protocol that differs, a report both written and counted failed, a
 // temporary left or a C++ name on the console. Each report's path has an earlier protocol at its
 // protocol's path, given as a folder of its own depth with a separator at its end (the path the run
-// joins), or as the file.
+// joins), named so through a folder the write makes (the path the check resolves), or as the file.
 // The runs: a small report of each format, one with findings of every section's rules, the samples
 // that fail their schema and are not well-formed, folder runs of two and of three samples, and
 // reports typed at the prompt.
@@ -88,6 +88,8 @@ struct Sweep {
     // the protocols' folder, so many levels below out/, named with a separator at its end; 0: the
     // protocol's file itself named
     int depth = 0;
+    // that folder named through one that is not there ("new/../"), which the write makes
+    bool throughAMissingFolder = false;
 };
 
 const Sweep kSweeps[] = {
@@ -125,6 +127,11 @@ const Sweep kSweeps[] = {
      .folderRun = false,
      .typed = true,
      .depth = 2},
+    {.name = "report whose protocols' folder is named through one the write makes",
+     .formats = {"2026-01-01"},
+     .folderRun = false,
+     .depth = 2,
+     .throughAMissingFolder = true},
     {.name = "report of 10,000 persons", .formats = {"2026-01-01"}, .folderRun = false, .persons = 10000, .sampled = true},
 };
 
@@ -167,7 +174,8 @@ fs::path protocolFolder(const Sweep& sweep, const fs::path& folder) {
 // How the run names it: a folder with a separator at its end, or the protocol's file.
 std::string protocolArgument(const Sweep& sweep, const fs::path& folder, std::size_t report) {
     const fs::path out = protocolFolder(sweep, folder);
-    return sweep.depth > 0 ? out.string() + "/" : (out / ("УПП_" + reportName(report))).string();
+    if (sweep.depth == 0) return (out / ("УПП_" + reportName(report))).string();
+    return out.string() + (sweep.throughAMissingFolder ? "/new/../" : "/");
 }
 
 struct Outcome {
@@ -591,14 +599,15 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         };
         for (long k = 1; k <= (sweep.setUp ? std::max(400L, clean.atLog.front()) : 400); ++k) taken.insert(k);
         for (const long at : clean.renames) around(at);
-        // and every point from a report's first line to its check's second, where its paths are made
-        // and joined (the output's folder, the texts of both)
+        // and every point from a report's first line to a little past its check's second, where its
+        // paths are made and joined (the output's folder, the texts of both) and the protocol's
+        // resolved
         std::size_t line = 0;
         std::istringstream log(clean.log);
         for (std::string text; std::getline(log, text);) {
             if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
             if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
-                for (long k = clean.atLog[line]; k <= clean.atLog[line + 2]; ++k) taken.insert(k);
+                for (long k = clean.atLog[line]; k <= clean.atLog[line + 2] + 200; ++k) taken.insert(k);
             ++line;
         }
         around(clean.allocations);
@@ -694,6 +703,50 @@ TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
         EXPECT_EQ(o.protocols.at("УПП_" + reportName(0)), kEarlierProtocol);
         EXPECT_TRUE(o.others.empty());
     }
+}
+
+// Memory gone for good as a folder run writes into its output folder before the first check (every
+// allocation from the line that starts the run on fails) is said as that folder's, and the run stops
+// there, every earlier protocol as it was.
+TEST(AllocationSweep, MemoryGoneForGoodAsAFolderRunTriesItsOutputFolderIsSaidAsThatFolders) {
+    const Sweep& sweep = *std::find_if(std::begin(kSweeps), std::end(kSweeps),
+                                       [](const Sweep& s) { return s.folderRun && s.samples.empty(); });
+    TempDir dir("allocation-gone");
+    writeReports(sweep, dir.path());
+    const auto finished = [](Checker& run) {
+        for (;;) {
+            if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
+    const Outcome clean = finished(cleanRun);
+    ASSERT_EQ(clean.exitCode, 0) << clean.console;
+    std::optional<long> started;
+    std::size_t line = 0;
+    std::istringstream log(clean.log);
+    for (std::string text; std::getline(log, text) && !started;) {
+        if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
+        if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line < clean.atLog.size())
+            started = clean.atLog[line];
+        ++line;
+    }
+    ASSERT_TRUE(started) << clean.log;
+    Checker run(sweep, dir.path(), dir / "gone", *started + 1, -1, true);
+    const Outcome o = finished(run);
+    EXPECT_EQ(o.exitCode, 2) << o.console;
+    EXPECT_EQ(countOf(o.console, "Папка для сохранения УПП недоступна для записи: " +
+                                     protocolArgument(sweep, dir / "gone", 0) + ": " + std::string(kNoMemory)),
+              1u)
+        << o.console;
+    EXPECT_EQ(countOf(o.console, kNoMemory), 1u) << o.console;
+    EXPECT_EQ(
+        countOf(o.console, "Batch-обработка остановлена. Всего: " + std::to_string(sweep.formats.size()) +
+                               ", успешно: 0, с ошибками: 0, не проверено: " + std::to_string(sweep.formats.size())),
+        1u)
+        << o.console;
+    for (const auto& [name, protocol] : o.protocols) EXPECT_EQ(protocol, kEarlierProtocol) << name;
+    EXPECT_TRUE(o.others.empty());
 }
 
 }  // namespace

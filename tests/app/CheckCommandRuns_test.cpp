@@ -92,6 +92,44 @@ TEST(CheckCommandSingle, OutputPathCases) {
     }
 }
 
+// Each line that names a report's paths names the input's and the protocol's each as it is, in a
+// single run (the protocol written at its end) and in a folder run (written aside).
+TEST(CheckCommandRuns, TheLinesNameTheInputAndTheProtocolEachAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* output;  // relative to the folder
+    };
+    const Case cases[] = {
+        {"a single run", {"--in", "in/x.xml", "--out", "out/p.xml"}, "out/p.xml"},
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, "out/УПП_x.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("paths-said");
+        writeFile(dir / "in/x.xml", "<x/>");
+        InFolder cwd(dir.path());
+        CheckHarness h;
+        const auto r = h.run(c.args);
+        ASSERT_EQ(r.exitCode, 0);
+        const std::string input = pathText((dir / "in/x.xml").make_preferred());
+        const std::string output = pathText((dir / pathFromText(c.output)).make_preferred());
+        const auto said = [&](std::string_view start, const std::string& end) {
+            return std::count_if(r.events.begin(), r.events.end(), [&](const auto& e) {
+                return e.level == Level::INFO && e.message.starts_with(start) && e.message.ends_with(end);
+            });
+        };
+        EXPECT_EQ(said("Запуск offline-обработки EFS-1: ", ": " + input), 1);
+        EXPECT_EQ(said("Начата offline-проверка ЕФС-1: processId=mirt-",
+                       ", входнойФайл=x.xml, входнойПуть=" + input + ", выходнойПуть=" + output),
+                  1);
+        EXPECT_EQ(said("Сохранение УПП: выходнойПуть=" + output, "=" + output), 1);
+        EXPECT_EQ(said("УПП сохранен: выходнойПуть=" + output + ", длительностьMs=", ""), 1);
+        EXPECT_EQ(said("Обработка завершена успешно. УПП сохранен в файл: ", ": " + output), 1);
+        EXPECT_EQ(slurp(dir / pathFromText(c.output)), "<УПП>x.xml</УПП>\n");
+    }
+}
+
 TEST(CheckCommandSingle, ResolveOutputPathRules) {
     TempDir dir("resolve");
     InFolder cwd(dir.path());
@@ -320,6 +358,88 @@ TEST(CheckCommandSingle, OutputEqualToInputIsRefused) {
         }
     }
 }
+
+#ifndef _WIN32
+// Whether the protocol path names the input is decided as the system resolves both paths, given as
+// options or typed at the prompt: a link to a folder elsewhere before ".." leads where the system takes
+// it, in the input's path as in the output's; after a folder that is missing, which the write makes,
+// ".." leads back to the folder it is made in. The same file by another spelling ("." and ".." and
+// "//" of every kind), a hard link and a symbolic link are the input. A path the system cannot resolve
+// (a loop of links, a file where a folder should be) fails the write with its reason.
+TEST(CheckCommandSingle, TheProtocolPathIsTheInputAsTheSystemResolvesBoth) {
+    struct Case {
+        const char* name;
+        const char* input;  // "{dir}" stands for the folder of the case, where the run starts
+        const char* output;
+        const char* written;           // where the protocol goes; none where the run fails
+        const char* reason = nullptr;  // of a write that fails; none: refused as the input
+    };
+    const Case cases[] = {
+        {"a link to a folder elsewhere before ..", "a.xml", "L/../a.xml", "s/a.xml"},
+        {"a link before .., a missing folder after it", "a.xml", "L/../new/../a.xml", "s/a.xml"},
+        {"a link in the input's path", "L/../b.xml", "b.xml", "b.xml"},
+        {"a link in the input's path, a missing folder in the output's", "L/../b.xml", "new/../b.xml", "b.xml"},
+        {"one link in both paths, a missing folder in the output's", "L/../b.xml", "L/../new/../b.xml", nullptr},
+        {"the input through a link", "L/../b.xml", "s/b.xml", nullptr},
+        {"the output through a link", "s/b.xml", "L/../b.xml", nullptr},
+        {"a link and .. up to the input's folder", "a.xml", "L/../../a.xml", nullptr},
+        {".. in both paths, in folders of their own", "{dir}/d1/x/../r.xml", "{dir}/d2/x/../r.xml", "d2/r.xml"},
+        {".", "a.xml", "./a.xml", nullptr},
+        {"..", "a.xml", "d/../a.xml", nullptr},
+        {"// and ..", "a.xml", "d//..//a.xml", nullptr},
+        {". and .. in turn", "a.xml", "./d/./../a.xml", nullptr},
+        {"an absolute path with //", "a.xml", "{dir}//a.xml", nullptr},
+        {"both by other spellings", "./a.xml", "{dir}/d/../a.xml", nullptr},
+        {"a missing folder before ..", "a.xml", "new/../a.xml", nullptr},
+        {"missing folders before .. and ..", "a.xml", "new/x/../../a.xml", nullptr},
+        {"the input a symbolic link, a missing folder before ..", "sl.xml", "new/../a.xml", nullptr},
+        {"a link and a missing folder before .. up to the input", "s/b.xml", "L/../new/../b.xml", nullptr},
+        {"a hard link", "a.xml", "h.xml", nullptr},
+        {"the input a hard link", "h.xml", "a.xml", nullptr},
+        {"a symbolic link", "a.xml", "sl.xml", nullptr},
+        {"the input a symbolic link", "sl.xml", "a.xml", nullptr},
+        {"a loop of links before ..", "a.xml", "loop1/../a.xml", nullptr,
+         "Failed to write output file: loop1/../a.xml: слишком длинная цепочка символических ссылок"},
+        {"a file where a folder should be", "a.xml", "a.xml/../a.xml", nullptr,
+         "Failed to write output file: a.xml/../a.xml: часть пути — файл, а не папка"},
+    };
+    for (const bool typed : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (typed ? ", typed" : ""));
+            TempDir dir("resolved");
+            for (const char* report : {"a.xml", "s/b.xml", "d1/r.xml"}) writeFile(dir / report, "<r/>");
+            for (const char* folder : {"s/deep", "d", "d1/x", "d2"}) fs::create_directories(dir / folder);
+            fs::create_directory_symlink("s/deep", dir / "L");
+            fs::create_symlink("loop2", dir / "loop1");
+            fs::create_symlink("loop1", dir / "loop2");
+            fs::create_hard_link(dir / "a.xml", dir / "h.xml");
+            fs::create_symlink("a.xml", dir / "sl.xml");
+            const auto inDir = [&](std::string text) {
+                return text.starts_with("{dir}") ? text.replace(0, 5, dir.path().string()) : text;
+            };
+            const std::string input = inDir(c.input);
+            const std::string output = inDir(c.output);
+            InFolder cwd(dir.path());
+            CheckHarness h;
+            const auto r = typed ? h.run({"--interactive"}, input + "\n" + output + "\nexit\n")
+                                 : h.run({"--in", input, "--out", output});
+            EXPECT_EQ(r.exitCode, c.written || typed ? 0 : 2);
+            for (const char* report : {"a.xml", "s/b.xml", "d1/r.xml"}) EXPECT_EQ(slurp(dir / report), "<r/>");
+            if (c.written) {
+                EXPECT_EQ(slurp(dir / c.written), "<УПП>" + fs::path(input).filename().string() + "</УПП>\n");
+                continue;
+            }
+            const std::string refusal =
+                c.reason ? c.reason
+                         : "Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
+                               (fs::path(input).is_absolute() ? input : (dir / input).string());
+            EXPECT_TRUE(std::any_of(r.events.begin(), r.events.end(), [&](const auto& e) {
+                return e.level == Level::ERROR && e.message.ends_with("сообщениеОшибки=" + refusal);
+            })) << refusal;
+            EXPECT_EQ(h.script.calls.empty(), !c.reason) << "a path refused as the input reads nothing";
+        }
+}
+#endif
 
 // A symbolic link planted where the program puts a protocol (beside the input, in an output
 // folder) is replaced by the protocol: the file it names stays as it was. A link the user names

@@ -117,14 +117,14 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         mirt::log::ScopedLogCapture capture;
         if (c.throws) {
             try {
-                h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = out});
+                h.useCase.check(CheckRequest::of(dir / "x.xml", out));
                 ADD_FAILURE() << "no failure";
             } catch (const mirt::app::CheckFailedError& e) {
                 EXPECT_TRUE(std::string(e.what()).starts_with("Ошибка при offline-проверке ЕФС-1 в MIRT: "));
                 EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error) << "cause attached";
             }
         } else {
-            EXPECT_NO_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = out}));
+            EXPECT_NO_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", out)));
         }
         EXPECT_TRUE(h.storeEmptied());
         // the stages that ran were given the report reading filled
@@ -162,8 +162,7 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
     TempDir dir("usecase");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "missing.xml", .output = dir / "p.xml"}),
-                 mirt::app::CheckFailedError);
+    EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "missing.xml", dir / "p.xml")), mirt::app::CheckFailedError);
     const auto messages = capture.messages();
     ASSERT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages[1], "Подготовка к обработке, размерВходногоФайлаБайт=-1");
@@ -175,7 +174,7 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
 
     mirt::log::ScopedLogCapture none;
     try {
-        h.useCase.check(CheckRequest{.input = std::nullopt, .output = dir / "p.xml"});
+        h.useCase.check(CheckRequest::of(std::nullopt, dir / "p.xml"));
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Не указан входной XML-файл для проверки ЕФС-1");
@@ -190,7 +189,7 @@ TEST(MirtCheckUseCase, OutOfMemoryPassesUnchangedAfterClearingTheStore) {
     CheckHarness h;
     h.script.parse["x.xml"] = StageScript::Failure::OUT_OF_MEMORY;
     mirt::log::ScopedLogCapture capture;
-    EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "p.xml"}), std::bad_alloc);
+    EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
     EXPECT_TRUE(h.storeEmptied());
     EXPECT_TRUE(capture.messages(Level::ERROR).empty());
     EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
@@ -219,7 +218,7 @@ TEST(MirtCheckUseCase, OutOfMemoryWrappedOnItsWayPassesAsItself) {
         CheckHarness h;
         c.script(h.script);
         mirt::log::ScopedLogCapture capture;
-        EXPECT_THROW(h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "p.xml"}), std::bad_alloc);
+        EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
         EXPECT_TRUE(h.storeEmptied());
         EXPECT_TRUE(capture.messages(Level::ERROR).empty()) << ::testing::PrintToString(capture.messages());
         EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
@@ -232,7 +231,7 @@ TEST(MirtCheckUseCase, WithoutOutputTheProtocolGoesToStandardOutputUnchanged) {
     writeFile(dir / "x.xml", "<x/>");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = std::nullopt});
+    h.useCase.check(CheckRequest::of(dir / "x.xml", std::nullopt));
     EXPECT_EQ(h.stdoutBytes, "<УПП>x.xml</УПП>\n");
     const auto lines = normalised(capture.events());
     EXPECT_TRUE(lines[0].ends_with("выходнойПуть=<не указан>")) << lines[0];
@@ -251,9 +250,9 @@ TEST(MirtCheckUseCase, TwoChecksGetTwoProcessIds) {
     writeFile(dir / "x.xml", "<x/>");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "1.xml"});
+    h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "1.xml"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = dir / "2.xml"});
+    h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "2.xml"));
     std::vector<std::string> starts;
     for (const auto& m : capture.messages())
         if (m.starts_with("Начата")) starts.push_back(m.substr(0, m.find(',')));
@@ -284,7 +283,7 @@ TEST(MirtCheckUseCase, ReadingOfTheCheck) {
         CheckHarness h;
         h.script.parse["x.xml"] = c.failure;
         mirt::log::ScopedLogCapture capture;
-        const CheckRequest request{.input = dir / "x.xml", .output = std::nullopt};
+        const CheckRequest request = CheckRequest::of(dir / "x.xml", std::nullopt);
         if (c.throws) {
             EXPECT_THROW(h.useCase.check(request), mirt::app::CheckFailedError);
         } else {
@@ -322,7 +321,7 @@ TEST(MirtCheckUseCase, ReadingFailureProtocolHeader) {
         if (!headerRead) h.script.failBeforeHeader.insert("x.xml");
         h.reportIds.nextReport();  // a report read before
         mirt::log::ScopedLogCapture capture;
-        h.useCase.check(CheckRequest{.input = dir / "x.xml", .output = std::nullopt});
+        h.useCase.check(CheckRequest::of(dir / "x.xml", std::nullopt));
         EXPECT_EQ(h.stdoutBytes, "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n");
         ASSERT_EQ(h.script.headers.size(), 1u);
         const std::string processId = h.script.readerArguments.at(0).second;

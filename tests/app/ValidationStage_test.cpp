@@ -151,7 +151,7 @@ struct ValidationRoad {
           engine({factory, batch, grouping, groupMapper}, 10, 4) {}
 };
 
-const CheckRequest kRequest{.input = "x.xml", .output = std::nullopt};
+const CheckRequest kRequest = CheckRequest::of("x.xml", std::nullopt);
 
 Efs1Dto storedHeader() {
     Efs1Dto h;

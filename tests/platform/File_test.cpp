@@ -71,8 +71,6 @@ std::string reasonOf(int error, mirt::platform::FileUse use = mirt::platform::Fi
     return mirt::platform::failureReason(std::error_code(error, std::generic_category()), use);
 }
 
-// Every errno reads in Russian, whatever the use: those a file operation gives with a reason of
-// their own, any other with its name or number.
 // A path joined as text is the path operator/ makes, whatever the folder ends with.
 TEST(JoinPath, IsThePathOperatorSlashMakes) {
     const struct {
@@ -96,6 +94,41 @@ TEST(JoinPath, IsThePathOperatorSlashMakes) {
     EXPECT_EQ(mirt::platform::absolutePath("").native(), std::filesystem::path().native());
 }
 
+#ifndef _WIN32
+// A path as the system resolves it: what of it is there with its links followed, the missing rest
+// taken onto it as text; none where the system cannot resolve it.
+TEST(ResolvedPath, IsThePathAsTheSystemResolvesIt) {
+    TempDir dir("resolved");
+    const fs::path real = fs::canonical(dir.path());
+    mirt::testing::writeFile(dir / "a.xml", "<r/>");
+    fs::create_directories(dir / "s/deep");
+    fs::create_directory_symlink("s/deep", dir / "L");
+    fs::create_symlink("a.xml", dir / "sl.xml");
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    const struct {
+        const char* path;      // below the folder
+        const char* resolved;  // below the folder's own path; none: not resolved
+    } cases[] = {
+        {"a.xml", "a.xml"},          {"sl.xml", "a.xml"},         {"L/..", "s"},
+        {"L/../x.xml", "s/x.xml"},   {"L/../../a.xml", "a.xml"},  {"new/../a.xml", "a.xml"},
+        {"new/x/../../y/", "y"},     {"L/../new/..//./x", "s/x"}, {"s//deep/./", "s/deep"},
+        {"loop1/../a.xml", nullptr}, {"a.xml/../a.xml", nullptr}, {"a.xml/", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto resolved = mirt::platform::resolvedPath(dir / c.path);
+        ASSERT_EQ(resolved.has_value(), c.resolved != nullptr);
+        if (c.resolved) {
+            EXPECT_EQ(resolved->native(), (real / c.resolved).native());
+        }
+    }
+    EXPECT_EQ(mirt::platform::resolvedPath("/new/../..")->native(), "/");
+}
+#endif
+
+// Every errno reads in Russian, whatever the use: those a file operation gives with a reason of
+// their own, any other with its name or number.
 TEST(FailureReason, EveryErrnoReadsInRussian) {
     using mirt::platform::FileUse;
     std::string others;
