@@ -130,6 +130,8 @@ bool FolderRun::list(std::vector<fs::path>& files) const {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const fs::filesystem_error& e) {
+        // the system's want of memory (opendir's own allocation) is one of the run's: tried again
+        if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
         kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
                    "Ошибка чтения папки с входными XML-файлами: {}", folderText_);
     } catch (const std::exception& e) {
