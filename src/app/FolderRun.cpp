@@ -12,6 +12,7 @@
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
+#include "values/LastingAllocations.h"
 
 #include <cerrno>
 #include <chrono>
@@ -218,6 +219,8 @@ bool FolderRun::goesAhead(std::size_t at) const noexcept {
 }
 
 FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
+    // kept to the run's end
+    const values::LastingAllocations lasting;
     Written taken;
     taken.try_emplace(Key{}, at);
     return taken.extract(taken.begin());
