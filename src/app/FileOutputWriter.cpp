@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
+#include "values/LastingAllocations.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -42,7 +43,7 @@ fs::path followLinks(fs::path path) {
 void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view bytes) {
     // once per folder (as the run names it): listing a folder of many files at every write would cost
     // the run its square
-    if (clearedFolders_.insert(target.parent_path().native()).second) {
+    if (values::madeLasting([&] { return clearedFolders_.insert(target.parent_path().native()).second; })) {
         try {
             platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
         } catch (const fs::filesystem_error&) {

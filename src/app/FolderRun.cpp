@@ -12,6 +12,7 @@
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
+#include "values/LastingAllocations.h"
 
 #include <cerrno>
 #include <chrono>
@@ -130,6 +131,8 @@ bool FolderRun::list(std::vector<fs::path>& files) const {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const fs::filesystem_error& e) {
+        // the system's want of memory (opendir's own allocation) is one of the run's: tried again
+        if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
         kLog.error(std::runtime_error(platform::failureReason(e.code(), platform::FileUse::LIST)),
                    "Ошибка чтения папки с входными XML-файлами: {}", folderText_);
     } catch (const std::exception& e) {
@@ -216,6 +219,8 @@ bool FolderRun::goesAhead(std::size_t at) const noexcept {
 }
 
 FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
+    // kept to the run's end
+    const values::LastingAllocations lasting;
     Written taken;
     taken.try_emplace(Key{}, at);
     return taken.extract(taken.begin());

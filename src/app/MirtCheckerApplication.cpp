@@ -10,6 +10,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
+#include "reading/InputFileLoader.h"
 
 #include <chrono>
 #include <new>
@@ -37,13 +38,31 @@ std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string
     return *o.input;
 }
 
+// Under a limit of memory, keeps from the start on the room the largest report of a folder run needs, so
+// that no thread started before its first report (the cache's scheduled refresh) takes it. The folder
+// is listed again as the run begins, which says then whatever is wrong with it.
+void keepRoomForTheFolderOf(const std::vector<std::string>& arguments) {
+    if (!platform::underAMemoryLimit()) return;
+    try {
+        const app::ParsedArguments parsed = app::CheckCommand::parseArguments(arguments);
+        const app::CheckOptions& o = parsed.options;
+        if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || o.input ||
+            !o.inputDirectory)
+            return;
+        reading::keepRoomForTheLargestOf(app::CheckCommand::listXmlFiles(*o.inputDirectory));
+    } catch (...) {
+        // the run's own listing fails or finds less
+    }
+}
+
 // "Ошибка запуска приложения" with its reason, in the log where its settings were read; a start
 // without the memory to log it says so alone.
 void sayTheStartFailed(const std::exception& failure, const std::optional<app::Environment>& environment,
                        const std::optional<LoggingBootstrap::Result>& bootstrap) {
     try {
         if (bootstrap)
-            app::Application::ensureLogging(bootstrap->debugLogs, *environment, log::WindowsConsoleWriter::forProcess());
+            app::Application::ensureLogging(bootstrap->debugLogs, *environment,
+                                            log::WindowsConsoleWriter::forProcess());
     } catch (...) {
     }
     try {
@@ -110,10 +129,10 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
             throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " +
                                      platform::threadRefusal(*noThread));
         if (noRunThread)
-            throw std::runtime_error("Стек основного потока меньше " +
-                                     std::to_string(platform::kThreadStackBytes >> 10) +
-                                     " КиБ, а поток с нужным стеком не запустить: " +
-                                     platform::threadRefusal(*noRunThread));
+            throw std::runtime_error(
+                "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
+                " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+        keepRoomForTheFolderOf(bootstrap->arguments);
         app::Application application({.arguments = bootstrap->arguments,
                                       .debugLogs = bootstrap->debugLogs,
                                       .environment = *environment,

@@ -21,9 +21,13 @@ CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::funct
         return;
     }
     try {
-        thread_ = platform::Thread([this] {
+        // Its first time reckoned here: the C library's conversion of a local time takes memory, and
+        // the thread, which only waits until then, takes its heap of the allocator (some 32 MiB of
+        // the address space) with its first allocation, not before.
+        const auto first = schedule_.next(std::chrono::system_clock::now());
+        thread_ = platform::Thread([this, first] {
             try {
-                run();
+                run(first);
             } catch (const std::bad_alloc&) {
                 // no memory for its next time: no refresh more, as none can be had
             }
@@ -43,11 +47,10 @@ CacheRefreshScheduler::~CacheRefreshScheduler() {
     if (thread_.joinable()) thread_.join();
 }
 
-void CacheRefreshScheduler::run() {
+void CacheRefreshScheduler::run(std::optional<Time> at) {
     log::setThreadName("scheduling-1");
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        auto at = schedule_.next(std::chrono::system_clock::now());
+    for (;; at = schedule_.next(std::chrono::system_clock::now())) {
         if (!at) {
             wake_.wait(lock, [this] { return stopping_; });
             return;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "dictionaries/CronExpression.h"
 #include "platform/Thread.h"
@@ -21,7 +23,9 @@ public:
     CacheRefreshScheduler& operator=(const CacheRefreshScheduler&) = delete;
 
 private:
-    void run();
+    using Time = std::chrono::system_clock::time_point;
+    // Waits for `at`, then runs the task and waits for the next time, until stopped.
+    void run(std::optional<Time> at);
 
     CronExpression schedule_;
     std::function<void()> task_;

@@ -11,10 +11,7 @@ namespace mirt::model {
 
 namespace {
 
-const log::Logger& log() {
-    static const log::Logger logger{"mirt.validation.core.document.utils.MetadataUtils"};
-    return logger;
-}
+const log::Logger kLog{"mirt.validation.core.document.utils.MetadataUtils"};
 
 constexpr const char* kOneFailed = "Ошибка получения метадаты, агрегат метаданных вернул ошибку для запроса ";
 
@@ -56,7 +53,7 @@ model::MetaRecord MetadataUtils::findOne(const ReportPositions& positions, const
     try {
         throw values::IllegalStateException(notFoundText(positions.reportId, path));
     } catch (const std::exception& e) {
-        log().error("{}{}", kOneFailed, lookupText(positions.reportId, path));
+        kLog.error("{}{}", kOneFailed, lookupText(positions.reportId, path));
         std::throw_with_nested(std::runtime_error(e.what()));
     }
 }

@@ -6,9 +6,10 @@ namespace mirt::model {
 
 namespace {
 
+const log::Logger kLog{"mirt.validation.core.document.efs1.metaImpl.OssEfsMetaImpl"};
+
 std::int32_t logged(std::int32_t position) {
-    static const log::Logger log{"mirt.validation.core.document.efs1.metaImpl.OssEfsMetaImpl"};
-    log.info("Начата загрузка метаданных ЗЛ-{} с данными со всеми дочерними тегами", position);
+    kLog.info("Начата загрузка метаданных ЗЛ-{} с данными со всеми дочерними тегами", position);
     return position;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/Thread.h"
+#include "values/LastingAllocations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -304,7 +305,7 @@ LimitsInUse limitsInUse() {
     const auto space = limitOf(RLIMIT_AS);
     const auto data = limitOf(RLIMIT_DATA);
     if (!space && !data) return limits;
-    std::uint64_t size = 0, dataPages = 0;
+    std::uint64_t size = 0, dataBytes = 0;
     bool read = false;
     if (const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC); fd >= 0) {
         char text[128];
@@ -325,13 +326,13 @@ LimitsInUse limitsInUse() {
             if (count == 6) {
                 const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
                 size = fields[0] * page;
-                dataPages = fields[5] * page;
+                dataBytes = fields[5] * page;
                 read = true;
             }
         }
     }
     if (space) limits.at[limits.count++] = {MemoryLimit::ADDRESS_SPACE, *space, read ? size : *space};
-    if (data) limits.at[limits.count++] = {MemoryLimit::DATA, *data, read ? dataPages : *data};
+    if (data) limits.at[limits.count++] = {MemoryLimit::DATA, *data, read ? dataBytes : *data};
     return limits;
 }
 
@@ -399,7 +400,13 @@ unsigned availableCores() {
 
 #endif
 
-void beginMain() { mainHasBegun.store(true, std::memory_order_relaxed); }
+void beginMain() {
+    mainHasBegun.store(true, std::memory_order_relaxed);
+#if !defined(_WIN32) && defined(MIRT_MIMALLOC_NEW_DELETE)
+    // what lasts kept apart from the checks' memory, where a limit counts what the checks hold
+    if (underAMemoryLimit()) values::markLastingAllocations();
+#endif
+}
 
 bool mainBegun() { return mainHasBegun.load(std::memory_order_relaxed); }
 

@@ -9,13 +9,10 @@ namespace mirt::protocol {
 
 namespace {
 
-const log::Logger& log() {
-    static const log::Logger logger{"upp.process.engine.service.XmlGenerationService"};
-    return logger;
-}
+const log::Logger kLog{"upp.process.engine.service.XmlGenerationService"};
 
 [[noreturn]] void serialisationFailed(const std::exception& e) {
-    log().error(e, "Ошибка при сериализации УПП!");
+    kLog.error(e, "Ошибка при сериализации УПП!");
     std::throw_with_nested(std::runtime_error(std::string("Ошибка при сериализации УПП: ") + e.what()));
 }
 

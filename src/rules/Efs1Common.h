@@ -2,7 +2,7 @@
 
 // The rule assembly of one report: the ten factories, the report-level rules, the rules
 // of each batch of persons and the rules over all persons. One report at a time:
-// initValidators starts the state of a new report.
+// initValidators starts the state of a new report, checkEnded lets it go.
 
 #include <atomic>
 #include <functional>
@@ -75,6 +75,7 @@ public:
     framework::BatchValidatorsData initAndvalidateBatchPersonsListValidators(
         framework::Efs1Document& document, const std::vector<framework::PersonInfoEfsPtr>& persons) override;
     void initRemainingValidatorsForAllPersons(framework::Efs1Document& document) override;
+    void checkEnded() noexcept override;
 
     bool existUik104() const { return existUik104_.load(); }
     bool isValidEfsDnp_1_5() const { return isValidEfsDnp_1_5_.load(); }

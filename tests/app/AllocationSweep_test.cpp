@@ -132,7 +132,11 @@ const Sweep kSweeps[] = {
      .folderRun = false,
      .depth = 2,
      .throughAMissingFolder = true},
-    {.name = "report of 10,000 persons", .formats = {"2026-01-01"}, .folderRun = false, .persons = 10000, .sampled = true},
+    {.name = "report of 10,000 persons",
+     .formats = {"2026-01-01"},
+     .folderRun = false,
+     .persons = 10000,
+     .sampled = true},
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* os) { *os << sweep.name; }
@@ -187,7 +191,7 @@ struct Outcome {
     long allocations = 0;
     std::vector<long> renames;  // the allocations counted as each protocol went into place
     std::vector<long> atLog;    // the allocations counted as each line went into the log
-    std::string waits;  // of a run killed past its time: where its threads waited
+    std::string waits;          // of a run killed past its time: where its threads waited
 };
 
 // A checker started in a folder of its own, its outcome read once it ends.
@@ -207,9 +211,9 @@ public:
         else if (sweep.typed)
             args.push_back("--interactive");
         else
-            args.insert(args.end(), {"--in", (in / reportName(0)).string(), "--out", protocolArgument(sweep, folder, 0)});
-        std::vector<std::string> env{"MIRT_LOG_DIR=" + (folder / "logs").string(),
-                                     mirt::testing::holdingShimPreload(),
+            args.insert(args.end(),
+                        {"--in", (in / reportName(0)).string(), "--out", protocolArgument(sweep, folder, 0)});
+        std::vector<std::string> env{"MIRT_LOG_DIR=" + (folder / "logs").string(), mirt::testing::holdingShimPreload(),
                                      "MIRT_SHIM_COUNT_ALLOCATIONS=" + (folder / "allocations").string(),
                                      "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "renames").string(),
                                      "MIRT_SHIM_COUNT_AT_LOG=" + (folder / "at-log").string()};
@@ -332,7 +336,8 @@ std::vector<std::string> maskedLines(const std::string& text, const fs::path& fo
         };
     };
     masked = d::replaced(masked, time, "TIME");
-    for (const std::string_view prefix : {"mirt-", "Ms=", "процесс "}) masked = d::replaced(masked, number(prefix), prefix);
+    for (const std::string_view prefix : {"mirt-", "Ms=", "процесс "})
+        masked = d::replaced(masked, number(prefix), prefix);
     std::vector<std::string> lines;
     std::istringstream in(masked);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -601,13 +606,15 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         for (const long at : clean.renames) around(at);
         // and every point from a report's first line to a little past its check's second, where its
         // paths are made and joined (the output's folder, the texts of both) and the protocol's
-        // resolved
+        // resolved; of a folder run, every point of its listing, before its first line
         std::size_t line = 0;
         std::istringstream log(clean.log);
         for (std::string text; std::getline(log, text);) {
             if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
             if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
                 for (long k = clean.atLog[line]; k <= clean.atLog[line + 2] + 200; ++k) taken.insert(k);
+            if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line > 0 && line < clean.atLog.size())
+                for (long k = clean.atLog[line - 1]; k <= clean.atLog[line]; ++k) taken.insert(k);
             ++line;
         }
         around(clean.allocations);
@@ -630,8 +637,8 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
             std::size_t faulty = 0;
             for (const auto& [fault, at] : faults) faulty += at.size();
             std::cerr << "AllocationSweep: " << sweep.name << ": " << done << " of " << points.size() << " points, "
-                      << faulty << " faulty, "
-                      << std::chrono::duration_cast<std::chrono::seconds>(now - began).count() << " s" << std::endl;
+                      << faulty << " faulty, " << std::chrono::duration_cast<std::chrono::seconds>(now - began).count()
+                      << " s" << std::endl;
         }
         while (next < points.size() && running.size() < width) {
             const long k = points[next++];
@@ -645,8 +652,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
                 if (const auto fault = faultOf(*o, clean, sweep, reports, folder, dir / "clean")) {
                     faults[*fault].push_back(it->first);
                     if (!o->waits.empty()) writeFile(dir / ("k" + std::to_string(it->first)) / "waits", o->waits);
-                }
-                else
+                } else
                     fs::remove_all(dir / ("k" + std::to_string(it->first)));
                 it = running.erase(it);
                 ended = true;

@@ -26,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using mirt::testing::firstCores;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
@@ -190,19 +191,6 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
         EXPECT_TRUE(firstPass && firstPass <= c.passesFrom) << "the exit codes by limit:" << codes;
     }
 #endif
-}
-
-// The first cores of the process's affinity, as taskset names them: "0,1", or fewer where it has fewer.
-std::string firstCores(std::size_t count) {
-    cpu_set_t allowed;
-    ::sched_getaffinity(0, sizeof allowed, &allowed);
-    std::string cores;
-    for (int cpu = 0; cpu < CPU_SETSIZE && count; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) {
-            cores += (cores.empty() ? "" : ",") + std::to_string(cpu);
-            --count;
-        }
-    return cores;
 }
 
 // A thread a limit of memory leaves no room for is said as the limit's doing: never that the system

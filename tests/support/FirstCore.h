@@ -5,7 +5,23 @@
 #ifdef __linux__
 #include <sched.h>
 
+#include <cstddef>
+#include <string>
+
 namespace mirt::testing {
+
+// The first cores of the process's affinity, as taskset names them: "0,1", or fewer where it has fewer.
+inline std::string firstCores(std::size_t count) {
+    cpu_set_t allowed;
+    ::sched_getaffinity(0, sizeof allowed, &allowed);
+    std::string cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            cores += (cores.empty() ? "" : ",") + std::to_string(cpu);
+            --count;
+        }
+    return cores;
+}
 
 // While it lives (where `oneCore`), this thread and the processes it starts run on the first core
 // it may run on; its affinity is given back at the end.

@@ -185,18 +185,20 @@ const FormatSpec* formatSpec(std::string_view version) {
 
 class Out {
 public:
-    Out(const std::function<void(std::string_view)>& sink, int depth, const FormatSpec& format)
-        : sink_(sink), depth_(depth), format_(format) {
+    Out(const std::function<void(std::string_view)>& sink, int depth, const FormatSpec& format, bool compact)
+        : sink_(sink), depth_(depth), format_(format), compact_(compact) {
         buf_.reserve(kChunk + 65536);
     }
 
     void raw(std::string_view s) { buf_ += s; }
-    void indent() { buf_.append(static_cast<std::size_t>(depth_) * 2, ' '); }
+    void indent() {
+        if (!compact_) buf_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+    }
     void open(std::string_view tag) {
         tag = named(tag);
         indent();
         buf_ += '<';
-        buf_ += tag;
+        prefixed(tag);
         buf_ += ">\n";
         ++depth_;
     }
@@ -205,7 +207,7 @@ public:
         --depth_;
         indent();
         buf_ += "</";
-        buf_ += tag;
+        prefixed(tag);
         buf_ += ">\n";
         maybeFlush();
     }
@@ -214,19 +216,26 @@ public:
         if (tag.empty()) return;  // no such element in the format
         indent();
         buf_ += '<';
-        buf_ += tag;
+        prefixed(tag);
         buf_ += '>';
         escaped(text);
         buf_ += "</";
-        buf_ += tag;
+        prefixed(tag);
         buf_ += ">\n";
     }
     void empty(std::string_view tag) {
         tag = named(tag);
         indent();
         buf_ += '<';
-        buf_ += tag;
+        prefixed(tag);
         buf_ += "/>\n";
+    }
+    // The namespace prefix of ВС, УТ, АФ or ВСТ as this report writes it.
+    std::string_view prefix(std::string_view cyrillic) const {
+        if (!compact_) return cyrillic;
+        for (const auto& [from, to] : kLatinPrefixes)
+            if (cyrillic == from) return to;
+        return cyrillic;
     }
     void leaf(std::string_view tag, long long v) { leaf(tag, std::string_view(num(v))); }
     void leafDate(std::string_view tag, Date d) { leaf(tag, std::string_view(date(d))); }
@@ -270,6 +279,18 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::pair<std::string_view, std::string_view> kLatinPrefixes[] = {
+        {"ВС", "tefs"}, {"УТ", "ut"}, {"АФ", "af"}, {"ВСТ", "vs"}};
+
+    void prefixed(std::string_view tag) {
+        const auto colon = tag.find(':');
+        if (colon == std::string_view::npos) {
+            buf_ += tag;
+            return;
+        }
+        buf_ += prefix(tag.substr(0, colon));
+        buf_ += tag.substr(colon);
+    }
 
     // The element's name in the format written; empty for an element the format does not have.
     std::string_view named(std::string_view tag) const {
@@ -309,6 +330,7 @@ private:
     std::string buf_;
     int depth_ = 0;
     const FormatSpec& format_;
+    bool compact_;
 };
 
 // ---------------------------------------------------------------- identifiers
@@ -1251,15 +1273,21 @@ void write(const Options& options, const std::function<void(std::string_view)>& 
     Report rep{options, rngFor(options.seed, 0), {}};
     rep.persons.reserve(options.persons);
     const FormatSpec& format = *formatSpec(options.format);
-    Out o(sink, 1, format);
+    Out o(sink, 1, format, options.compact);
     const std::string& ns = options.nsBase;
     const std::string version(format.version), root(format.root);
+    // the declarations one to a line, aligned under the first; on the root's line where compact
+    const std::string between = options.compact ? " " : "\n       ";
+    const auto declared = [&](std::string_view prefix, const std::string& uri) {
+        o.raw(between + "xmlns:" + std::string(o.prefix(prefix)) + "=\"" + uri + "\"");
+    };
     o.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    o.raw("<" + root + " xmlns=\"" + ns + "/ЕФС-1/" + version + "\"\n");
-    o.raw("       xmlns:ВС=\"" + ns + "/ВС/ЕФС/" + version + "\"\n");
-    o.raw("       xmlns:УТ=\"" + ns + "/УТ/" + std::string(format.unifiedTypes) + "\"\n");
-    o.raw("       xmlns:АФ=\"" + ns + "/АФ/" + std::string(format.serviceTypes) + "\"\n");
-    o.raw("       xmlns:ВСТ=\"" + ns + "/ВС/типы/" + std::string(format.insurerTypes) + "\">\n");
+    o.raw("<" + root + " xmlns=\"" + ns + "/ЕФС-1/" + version + "\"");
+    declared("ВС", ns + "/ВС/ЕФС/" + version);
+    declared("УТ", ns + "/УТ/" + std::string(format.unifiedTypes));
+    declared("АФ", ns + "/АФ/" + std::string(format.serviceTypes));
+    declared("ВСТ", ns + "/ВС/типы/" + std::string(format.insurerTypes));
+    o.raw(">\n");
     o.open("ЕФС-1");
     writeInsurer(o, rep);
     o.open("СЗВ");

@@ -65,6 +65,9 @@ struct Options {
     std::vector<Fault> faults;
     std::string nsBase = "http://efs1.invalid";
     std::string format = "2026-01-01";  // one of formats()
+    // Written as other programs write reports: without indentation, with Latin namespace prefixes
+    // (tefs, ut, af, vs for ВС, УТ, АФ, ВСТ).
+    bool compact = false;
 };
 
 // The formats the generator writes, the default first.

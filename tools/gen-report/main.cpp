@@ -15,7 +15,7 @@ namespace {
 namespace gr = tools::genreport;
 
 void usage(std::ostream& os) {
-    os << "Usage: gen-report --persons N --seed S [--fault NAME ...] [--format F] [--ns-base URI] -o FILE\n"
+    os << "Usage: gen-report --persons N --seed S [--fault NAME ...] [--format F] [--ns-base URI] [--compact] -o FILE\n"
           "\n"
           "Writes a schema-valid EFS-1 report (root ЭДКДЛ, or ЭДЗМТ for AF-2 and 2022-09-22) with N insured persons.\n"
           "The same arguments give the same bytes. Totals add up unless a fault is asked for.\n"
@@ -27,6 +27,8 @@ void usage(std::ostream& os) {
           "  --format F      format version: 2026-01-01 (default), 2024-01-01 (AF-VGN), 2023-04-03,\n"
           "                  2024-01-01-AF-2 or 2022-09-22 (root ЭДЗМТ)\n"
           "  --ns-base URI   namespace base (default http://efs1.invalid)\n"
+          "  --compact       without indentation and with Latin namespace prefixes (tefs, ut, af, vs),\n"
+          "                  as other programs write reports\n"
           "  -o FILE         output file ('-' for standard output)\n"
           "  -h, --help      this text\n"
           "\n"
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--ns-base") {
             if (!value(v)) return fail("--ns-base needs a URI");
             options.nsBase = std::string(v);
+        } else if (arg == "--compact") {
+            options.compact = true;
         } else if (arg == "-o" || arg == "--output") {
             if (!value(v)) return fail("-o needs a file name");
             output = std::string(v);

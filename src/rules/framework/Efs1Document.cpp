@@ -9,19 +9,16 @@ namespace mirt::rules::framework {
 
 namespace {
 
-const log::Logger& utilsLog() {
-    static const log::Logger log{"mirt.validation.core.validators.ValidationUtils"};
-    return log;
-}
+const log::Logger kLog{"mirt.validation.core.validators.ValidationUtils"};
 
 // Slow-rule line at information level.
 void warningLog(std::int64_t ms, std::string_view name) {
     if (ms >= 10000)
-        utilsLog().info("Проверка больше 10 секунд {} {}", name, ms);
+        kLog.info("Проверка больше 10 секунд {} {}", name, ms);
     else if (ms >= 5000)
-        utilsLog().info("Проверка больше 5 секунд {} {}", name, ms);
+        kLog.info("Проверка больше 5 секунд {} {}", name, ms);
     else if (ms >= 2000)
-        utilsLog().info("Проверка больше 2 секунд {} {}", name, ms);
+        kLog.info("Проверка больше 2 секунд {} {}", name, ms);
 }
 
 // Read once per rule; a slow rule takes seconds, so the system's tick is fine enough.

@@ -55,6 +55,8 @@ public:
         Efs1Document& document, const std::vector<PersonInfoEfsPtr>& persons) = 0;
     // Appends the rules that read the report's person data.
     virtual void initRemainingValidatorsForAllPersons(Efs1Document& document) = 0;
+    // The report's rules have run, or will not: what the assembly kept of it goes.
+    virtual void checkEnded() noexcept {}
 };
 
 struct Efs1DocumentFields {
@@ -71,7 +73,7 @@ struct Efs1DocumentFields {
 
 class Efs1Document {
 public:
-    explicit Efs1Document(Efs1DocumentFields fields) : fields_(std::move(fields)) {}
+    explicit Efs1Document(Efs1DocumentFields fields) : fields_(std::move(fields)), ended_{fields_.ruleAssembly} {}
 
     const Efs1DocumentFields& fields() const { return fields_; }
     const model::Ref<model::Efs1>& efs1() const { return fields_.efs1; }
@@ -111,7 +113,20 @@ private:
     static std::int64_t runValidator(Validator& validator, const AdditionalDataResponses& responses,
                                      std::vector<ValidationResultPtr>& target, std::int64_t startMs);
 
+    // What the assembly kept of the report goes with the document, once its rules are gone, before
+    // the next report is read.
+    struct CheckEnd {
+        std::shared_ptr<Efs1RuleAssembly> assembly;
+        explicit CheckEnd(std::shared_ptr<Efs1RuleAssembly> of) : assembly(std::move(of)) {}
+        CheckEnd(const CheckEnd&) = delete;
+        CheckEnd& operator=(const CheckEnd&) = delete;
+        ~CheckEnd() {
+            if (assembly) assembly->checkEnded();
+        }
+    };
+
     Efs1DocumentFields fields_;
+    CheckEnd ended_;
     mutable std::mutex validatorsLock_;
     std::vector<ValidatorPtr> validators_;
     std::vector<ValidationResultPtr> validationResults_;

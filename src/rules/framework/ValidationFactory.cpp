@@ -9,10 +9,7 @@ namespace mirt::rules::framework {
 
 namespace {
 
-const log::Logger& factoryLog() {
-    static const log::Logger log{"mirt.validation.core.validators.ValidationFactory"};
-    return log;
-}
+const log::Logger kLog{"mirt.validation.core.validators.ValidationFactory"};
 
 // A decimal integer as Java reads one: optional sign, digits, 32-bit range.
 std::int32_t parseResultCode(const std::optional<std::string>& text) {
@@ -105,7 +102,7 @@ std::int64_t ValidationFactory::nextNumber() {
 
 ValidationInfo ValidationFactory::describe(const Description& found, std::string_view code) const {
     if (!found.known) {
-        factoryLog().warn("Не найдено записи в справочнике по коду проверки {}", code);
+        kLog.warn("Не найдено записи в справочнике по коду проверки {}", code);
         return ValidationInfo{.verificationCode = code};
     }
     if (found.resultCodeError) throw std::invalid_argument(*found.resultCodeError);

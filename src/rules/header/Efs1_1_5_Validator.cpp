@@ -11,10 +11,7 @@ namespace mirt::rules::header {
 
 namespace {
 
-const log::Logger& log() {
-    static const log::Logger l{"mirt.validation.core.validators.validator.efs.efs1.Efs1_1_5_Validator"};
-    return l;
-}
+const log::Logger kLog{"mirt.validation.core.validators.validator.efs.efs1.Efs1_1_5_Validator"};
 
 }  // namespace
 
@@ -41,12 +38,12 @@ std::vector<Efs1_1_5_Validator::Duplicate> Efs1_1_5_Validator::findDuplicateSnil
 }
 
 framework::ValidationResults Efs1_1_5_Validator::validate() {
-    log().info("start Efs1_1_5_Validator");
+    kLog.info("start Efs1_1_5_Validator");
     const auto duplicates = findDuplicateSnils();
-    log().info("end find duplicate Efs1_1_5_Validator");
+    kLog.info("end find duplicate Efs1_1_5_Validator");
     if (duplicates.empty()) return {};
     auto results = processErrorList(duplicates);
-    log().info("end Efs1_1_5_Validator");
+    kLog.info("end Efs1_1_5_Validator");
     return results;
 }
 
@@ -57,8 +54,8 @@ framework::ValidationResults Efs1_1_5_Validator::processErrorList(const std::vec
     results.reserve(duplicates.size());
     for (std::size_t from = 0; from < duplicates.size(); from += kBatchSize) {
         const std::size_t to = std::min(duplicates.size(), from + kBatchSize);
-        log().info("Запрос начали");
-        log().info("Запрос завершили");
+        kLog.info("Запрос начали");
+        kLog.info("Запрос завершили");
         for (std::size_t i = from; i < to; ++i) {
             const auto& [position, data] = duplicates[i];
             auto view = std::make_shared<model::ZlEfsMetaImpl>(szvEfsMeta_.zl(position));
@@ -71,7 +68,7 @@ framework::ValidationResults Efs1_1_5_Validator::processErrorList(const std::vec
                 object, info_, std::nullopt, person, framework::SectionInvalidCause::ZL);
             results.insert(results.end(), one.begin(), one.end());
         }
-        log().info("Запрос закончили");
+        kLog.info("Запрос закончили");
     }
     return results;
 }

@@ -10,10 +10,7 @@ namespace mirt::rules::request {
 
 namespace {
 
-const log::Logger& insurerLog() {
-    static const log::Logger log{"mirt.validation.core.validators.validator.request.InsurerInfoExistRequestValidator"};
-    return log;
-}
+const log::Logger kLog{"mirt.validation.core.validators.validator.request.InsurerInfoExistRequestValidator"};
 
 const std::string& textOf(const framework::ValidationObject& vo) {
     const auto* s = vo.get<std::string>();
@@ -78,20 +75,18 @@ std::shared_ptr<const model::InsurerInfoExistsRequest> InsurerInfoExistRequestVa
 void InsurerInfoExistRequestValidator::sendRequests() {
     if (!isRenaming_ || !isNotEqualRegNum_) return;
     auto request = toInsurerInfoExistsRequest(textOf(validationObject_), documentId_);
-    insurerLog().info("запрос доп данных для ВС.Б-ЕФС-СЗВ-ТД.1.1 {} {}", validationObject_.toString(),
-                      request->toString());
+    kLog.info("запрос доп данных для ВС.Б-ЕФС-СЗВ-ТД.1.1 {} {}", validationObject_.toString(), request->toString());
     requestData(request, [](const model::AdditionalDataResponse&) {
         // No register answer is ever produced offline; responseCode stays absent.
     });
 }
 
 framework::ValidationResults InsurerInfoExistRequestValidator::validate() {
-    insurerLog().info("валидация ВС.Б-ЕФС-СЗВ-ТД.1.1 isRenaming {}, isNotEqualRegNum {}, responseCode {}, VO {}",
-                      isRenaming_, isNotEqualRegNum_,
-                      responseCode_ ? std::to_string(*responseCode_) : std::string{"null"},
-                      validationObject_.toString());
+    kLog.info("валидация ВС.Б-ЕФС-СЗВ-ТД.1.1 isRenaming {}, isNotEqualRegNum {}, responseCode {}, VO {}", isRenaming_,
+              isNotEqualRegNum_, responseCode_ ? std::to_string(*responseCode_) : std::string{"null"},
+              validationObject_.toString());
     if (!isRenaming_ || !isNotEqualRegNum_) return {};
-    insurerLog().info("найдена ошибка ВС.Б-ЕФС-СЗВ-ТД.1.1 {} ", validationObject_.toString());
+    kLog.info("найдена ошибка ВС.Б-ЕФС-СЗВ-ТД.1.1 {} ", validationObject_.toString());
     return framework::UtilsValidator::getValidationResultWithPersonExSection(
         validationObject_, info_, std::nullopt, personInfo_, framework::SectionInvalidCause::TD, szvtdId_);
 }

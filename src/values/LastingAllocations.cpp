@@ -1,0 +1,30 @@
+#include "values/LastingAllocations.h"
+
+namespace mirt::values {
+
+namespace lasting {
+std::atomic<int> marks{0};
+}  // namespace lasting
+
+namespace {
+constinit std::atomic<bool> counted{false};
+constinit thread_local int depth = 0;
+}  // namespace
+
+void markLastingAllocations() noexcept { counted.store(true, std::memory_order_relaxed); }
+
+LastingAllocations::LastingAllocations() noexcept : on_(counted.load(std::memory_order_relaxed)) {
+    if (!on_) return;
+    ++depth;
+    lasting::marks.fetch_add(1, std::memory_order_relaxed);
+}
+
+LastingAllocations::~LastingAllocations() {
+    if (!on_) return;
+    lasting::marks.fetch_sub(1, std::memory_order_relaxed);
+    --depth;
+}
+
+bool lasting::markedHere() noexcept { return depth > 0; }
+
+}  // namespace mirt::values

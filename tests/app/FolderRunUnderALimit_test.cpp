@@ -1,0 +1,144 @@
+// Under a limit of memory a report of a folder run, or one typed at the prompt after another, has
+// what it has alone: from the highest limit at which each of the reports passes alone, limits up to
+// 80 MiB above it pass the run of them all (the bands where the reports after the first failed lay
+// within 30 MiB of it). The reports are written as other programs write them (without indentation,
+// with Latin namespace prefixes), of 21 MB: none goes ahead of the one before, and each one's bytes
+// take a mapping of their own (more than 16 MiB, the largest block mimalloc serves from its
+// segments). Three of them, two copies of one, and two at the prompt.
+
+#include "gen-report/ReportGenerator.h"
+#include "support/FirstCore.h"
+#include "support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirt::testing::firstCores;
+using mirt::testing::runChecker;
+using mirt::testing::TempDir;
+using mirt::testing::writeFile;
+
+#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
+
+struct Case {
+    const char* name;
+    const char* option;  // of prlimit
+    std::size_t cores;
+    bool prompt;  // the reports typed at the prompt too
+};
+
+class ReportsUnderALimit : public ::testing::TestWithParam<Case> {
+protected:
+    // Whether the command passes under `mib` of the case's limit: exit code 0, `protocols` written,
+    // nothing short of memory.
+    bool passes(const std::vector<std::string>& args, int mib, std::size_t protocols, const std::string& typed = "") {
+        const Case& c = GetParam();
+        fs::remove_all(dir_ / "out");
+        fs::create_directories(dir_ / "out");
+        const auto r = runChecker(dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
+                                  {"taskset", "-c", firstCores(c.cores), "prlimit",
+                                   c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mib << " MiB: " << r.out << r.err;
+        std::size_t written = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_ / "out")) ++written;
+        return r.exitCode == 0 && written == protocols && r.out.find("недостаточно памяти") == std::string::npos;
+    }
+
+    // The lowest even limit in MiB at which a report passes alone, looked for about `near` where
+    // given (more never fails where less passed).
+    int floorOf(const fs::path& report, int near = 0) {
+        const std::vector<std::string> args{"--in", report.string(), "--out", (dir_ / "out/").string()};
+        int failing = 40, passing = 400;
+        if (!near) {
+            // a bracket about what a report of this size needs: some four times its bytes and 70 MiB
+            // of address space, 56 MiB less of data; the wide search where the floor lies outside it
+            const int guess = static_cast<int>(fs::file_size(report) >> 20) * 4 +
+                              (std::string_view(GetParam().option) == "--as=" ? 70 : 14);
+            if (passes(args, guess + 16, 1) && !passes(args, guess - 16, 1)) {
+                failing = guess - 16;
+                passing = guess + 16;
+            }
+        }
+        if (near) {
+            passing = near;
+            while (!passes(args, passing, 1)) passing += 2;
+            failing = passing - 2;
+            while (failing > 40 && passes(args, failing, 1)) failing -= 2;
+            return failing + 2;
+        }
+        if (passing == 400) EXPECT_TRUE(passes(args, passing, 1)) << "no pass under " << passing << " MiB";
+        while (passing - failing > 2) {
+            const int mid = (failing + passing) / 4 * 2;
+            (passes(args, mid, 1) ? passing : failing) = mid;
+        }
+        return passing;
+    }
+
+    // The limits of `steps` above `alone` at which the run fails.
+    std::string failuresAbove(int alone, std::initializer_list<int> steps, const std::vector<std::string>& args,
+                              std::size_t protocols, const std::string& typed = "") {
+        std::string failed;
+        for (const int above : steps)
+            if (!passes(args, alone + above, protocols, typed)) failed += " " + std::to_string(alone + above);
+        return failed;
+    }
+
+    TempDir dir_{"reports-under-a-limit"};
+};
+
+TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
+    std::vector<fs::path> reports;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        tools::genreport::Options o;
+        o.persons = 14000;
+        o.seed = seed;
+        o.nsBase = MIRT_NS_BASE;
+        o.compact = true;
+        reports.push_back(dir_ / ("r" + std::to_string(seed) + ".xml"));
+        writeFile(reports.back(), tools::genreport::generate(o));
+    }
+    std::vector<int> alone{floorOf(reports[0])};
+    for (std::size_t i = 1; i < reports.size(); ++i) alone.push_back(floorOf(reports[i], alone.front()));
+
+    const auto folderOf = [&](const std::vector<std::size_t>& which) {
+        fs::remove_all(dir_ / "in");
+        fs::create_directories(dir_ / "in");
+        for (std::size_t k = 0; k < which.size(); ++k)
+            fs::copy_file(reports[which[k]], dir_ / "in" / ("a" + std::to_string(k) + ".xml"));
+        return std::vector<std::string>{"--indir", (dir_ / "in").string(), "--outdir", (dir_ / "out").string()};
+    };
+    const int three = *std::max_element(alone.begin(), alone.end());
+    EXPECT_EQ(failuresAbove(three, {0, 2, 6, 14, 30, 56, 80}, folderOf({0, 1, 2}), 3), "")
+        << "three reports, each passing alone from " << three << " MiB at the latest, fail in one run at these MiB";
+    EXPECT_EQ(failuresAbove(alone[0], {0, 6, 30, 80}, folderOf({0, 0}), 2), "")
+        << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
+    if (GetParam().prompt) {
+        std::string typed;
+        for (std::size_t i = 0; i < 2; ++i)
+            typed += reports[i].string() + "\n" + (dir_ / "out" / ("p" + std::to_string(i) + ".xml")).string() + "\n";
+        const int two = std::max(alone[0], alone[1]);
+        EXPECT_EQ(failuresAbove(two, {0, 6, 30, 80}, {"--interactive"}, 2, typed + "exit\n"), "")
+            << "two reports typed at the prompt, each passing alone from " << two << " MiB at the latest, fail at "
+            << "these MiB";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReportsUnderALimit,
+                         ::testing::Values(Case{"AddressSpaceOneCore", "--as=", 1, true},
+                                           Case{"AddressSpaceTwoCores", "--as=", 2, false},
+                                           Case{"DataOneCore", "--data=", 1, false},
+                                           Case{"DataTwoCores", "--data=", 2, true}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+#endif
+
+}  // namespace
