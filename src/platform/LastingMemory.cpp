@@ -63,7 +63,8 @@ struct Zone {
     std::array<std::uint16_t, kZonePages> pages{};
 };
 
-constinit Zone zone;
+// constant-initialized where the mutex is (before any allocation of the program's own)
+Zone zone;
 
 #ifdef __linux__
 // An address for the zone: with the randomness of this thread's stack, among addresses nothing else
