@@ -21,13 +21,13 @@
 
 namespace {
 
+#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
+
 namespace fs = std::filesystem;
 using mirt::testing::firstCores;
 using mirt::testing::runChecker;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
-
-#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
 
 struct Case {
     const char* name;

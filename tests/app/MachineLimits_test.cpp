@@ -26,13 +26,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mirt::testing::firstCores;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
 #ifdef __linux__
+
+using mirt::testing::firstCores;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
