@@ -3,17 +3,17 @@
 namespace mirt::values {
 
 namespace lasting {
+std::atomic<bool> counted{false};
 std::atomic<int> marks{0};
 }  // namespace lasting
 
 namespace {
-constinit std::atomic<bool> counted{false};
 constinit thread_local int depth = 0;
 }  // namespace
 
-void markLastingAllocations() noexcept { counted.store(true, std::memory_order_relaxed); }
+void markLastingAllocations() noexcept { lasting::counted.store(true, std::memory_order_relaxed); }
 
-LastingAllocations::LastingAllocations() noexcept : on_(counted.load(std::memory_order_relaxed)) {
+LastingAllocations::LastingAllocations() noexcept : on_(lastingAllocationsCounted()) {
     if (!on_) return;
     ++depth;
     lasting::marks.fetch_add(1, std::memory_order_relaxed);

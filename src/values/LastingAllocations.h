@@ -33,10 +33,15 @@ auto madeLasting(Make&& make) {
 void markLastingAllocations() noexcept;
 
 namespace lasting {
-// The marks that live, on every thread: while there are none, no allocation asks its thread.
+// Whether the marks count (markLastingAllocations); the marks that live, on every thread: while there
+// are none, no allocation asks its thread.
+extern std::atomic<bool> counted;
 extern std::atomic<int> marks;
 bool markedHere() noexcept;
 }  // namespace lasting
+
+// Whether lasting memory is taken apart at all: where not, a mark changes nothing.
+inline bool lastingAllocationsCounted() noexcept { return lasting::counted.load(std::memory_order_relaxed); }
 
 // Whether what this thread allocates now is lasting.
 inline bool allocatesLasting() noexcept {

@@ -42,7 +42,12 @@ thread_local bool restoring = false;
 class LastingMemoryManager final : public xercesc::MemoryManagerImpl {
 public:
     void* allocate(XMLSize_t size) override {
-        if (restoring) return MemoryManagerImpl::allocate(size);
+        if (!values::lastingAllocationsCounted() || restoring) return MemoryManagerImpl::allocate(size);
+        return lastingly(size);
+    }
+
+private:
+    [[gnu::noinline]] void* lastingly(XMLSize_t size) {
         const values::LastingAllocations lasting;
         return MemoryManagerImpl::allocate(size);
     }
