@@ -677,6 +677,14 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, AllocationSweep, ::testing::ValuesIn(kSweeps));
 
+// The outcome of a run once it has ended.
+Outcome finished(Checker& run) {
+    for (;;) {
+        if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // Memory that runs out for good in the middle of a check (every allocation from a point on fails)
 // fails that report with its own line, once, and leaves its earlier protocol as it was: the start is
 // long over, and nothing says it failed.
@@ -685,12 +693,6 @@ TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
     TempDir dir("allocation-gone");
     writeReports(sweep, dir.path());
     const fs::path report = dir / "in" / reportName(0);
-    const auto finished = [](Checker& run) {
-        for (;;) {
-            if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
     const Outcome clean = finished(cleanRun);
     ASSERT_EQ(clean.exitCode, 0) << clean.console;
@@ -719,12 +721,6 @@ TEST(AllocationSweep, MemoryGoneForGoodAsAFolderRunTriesItsOutputFolderIsSaidAsT
                                        [](const Sweep& s) { return s.folderRun && s.samples.empty(); });
     TempDir dir("allocation-gone");
     writeReports(sweep, dir.path());
-    const auto finished = [](Checker& run) {
-        for (;;) {
-            if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
     const Outcome clean = finished(cleanRun);
     ASSERT_EQ(clean.exitCode, 0) << clean.console;
