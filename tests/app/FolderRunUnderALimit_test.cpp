@@ -9,6 +9,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "support/FirstCore.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 
