@@ -10,7 +10,8 @@
 # (TMPDIR: made in the caller's, private, 711 for root, whose tests open folders of theirs to
 # another user), removed at its end, whether the caller's is given absolute, relative or through a
 # link (the folder's made in it resolved); a TMPDIR that names no folder is said at once. After
-# CTest, scripts/test says each test it skipped with its reason, keeping CTest's exit code.
+# CTest, scripts/test says each test it skipped with its reason, keeping CTest's exit code; the
+# options after the tree pick the tests CTest runs.
 #   configured_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -147,6 +148,21 @@ check "scripts/test: each test CTest skipped, with its reason" \
 test: LintianIsSkipped skipped: lintian is not installed
 test: SaysItIsSkipped skipped: no second user here
 test: IsSkippedSilently skipped: it said no reason" ]'
+
+# the options after the tree, given or not, go to CTest: those tests alone, each skipped one said; a
+# pick of none fails
+picked() {
+  rc=0
+  PATH="$work/bin-ctest:${PATH#"$work/bin:"}" TMPDIR=$work/caller-tmp "$script" "$@" >"$work/said" 2>&1 || rc=$?
+}
+picked -R '^(Passes|SaysItIsSkipped)$'
+check "scripts/test -R: the tests it picks alone" \
+  '[ $rc = 0 ] && grep -qF "out of 2" "$work/said" && [ "$(grep "^test: " "$work/said")" = "test: SaysItIsSkipped skipped: no second user here" ]'
+picked build -R '^(Fails|IsSkippedSilently)$'
+check "scripts/test build -R: the tests it picks in the tree it names" \
+  '[ $rc = 8 ] && grep -qF "out of 2" "$work/said" && [ "$(grep "^test: " "$work/said")" = "test: IsSkippedSilently skipped: it said no reason" ]'
+picked -R '^NoSuchTest$'
+check "scripts/test -R of no test: it fails" '[ $rc != 0 ] && grep -qF "No tests were found" "$work/said"'
 
 left=$(left_running)
 check "nothing is left running ($left)" '[ -z "$left" ]'

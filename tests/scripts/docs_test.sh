@@ -15,12 +15,16 @@
 # manual pages' .h2m, "iconv -f cp1251 ...") prints the log those blocks wrote, run in an empty
 # environment too; one that pages it with less shows its Cyrillic letters as letters on a terminal
 # (a pty of script, TERM=xterm, q typed) with no locale, not as bytes ("<D0><97>").
-#   docs_test.sh SOURCE_DIR WORK_DIR CHECKER GEN_REPORT
+#   docs_test.sh SOURCE_DIR WORK_DIR CHECKER GEN_REPORT    (a program not built is said at once)
 set -euo pipefail
 source_dir=$1
 work=${2:?a work folder of its own}
 checker=$3
 gen_report=$4
+# the programs the blocks run, which a build of the test program makes too
+for program in "$checker" "$gen_report"; do
+  [ -x "$program" ] || { echo "$program is not built: cmake --build $(dirname "$program") builds it" >&2; exit 1; }
+done
 rm -rf "$work"
 mkdir -p "$work/tmp"
 failed=0
