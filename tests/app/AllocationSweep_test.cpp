@@ -39,6 +39,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -194,6 +195,34 @@ struct Outcome {
     std::string waits;          // of a run killed past its time: where its threads waited
 };
 
+// A run's log as its lines went in: the archives a roll made (a run over midnight), by their names
+// (date, then number), and the live file.
+std::string logOf(const fs::path& logs) {
+    std::vector<fs::path> archives;
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(logs / "archive", none))
+        if (entry.path().string().ends_with(".log.gz")) archives.push_back(entry.path());
+    std::sort(archives.begin(), archives.end(), [](const fs::path& a, const fs::path& b) {
+        const auto key = [](const fs::path& p) {
+            const std::string name = p.filename().string();  // <base>.YYYY-MM-DD.N.log.gz
+            const std::string stem = name.substr(0, name.size() - 7);
+            const std::size_t dot = stem.rfind('.');
+            return std::pair{stem.substr(0, dot), std::atol(stem.c_str() + dot + 1)};
+        };
+        return key(a) < key(b);
+    });
+    std::string text;
+    for (const fs::path& archive : archives) {
+        gzFile in = ::gzopen(archive.c_str(), "rb");
+        if (!in) continue;
+        char buffer[1 << 14];
+        for (int n; (n = ::gzread(in, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        ::gzclose(in);
+    }
+    if (fs::exists(logs / "mirt-checker.log", none)) text += slurp(logs / "mirt-checker.log");
+    return text;
+}
+
 // A checker started in a folder of its own, its outcome read once it ends.
 class Checker {
 public:
@@ -275,8 +304,7 @@ public:
         o.exitCode = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         o.console = slurp(folder_ / "console");
         std::error_code none;
-        if (fs::exists(folder_ / "logs" / "mirt-checker.log", none))
-            o.log = mirt::testing::fromCp1251(slurp(folder_ / "logs" / "mirt-checker.log"));
+        o.log = mirt::testing::fromCp1251(logOf(folder_ / "logs"));
         o.waits = waits;
         for (const auto& entry : fs::directory_iterator(out_)) {
             const std::string name = entry.path().filename().string();
@@ -669,8 +697,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         ADD_FAILURE() << fault << ": " << at.size() << " of " << points.size() << " points, the first at" << first
                       << "; its console:\n"
                       << slurp(dir / ("k" + std::to_string(at.front())) / "console") << "its log's end:\n"
-                      << lastLines(mirt::testing::fromCp1251(
-                             slurp(dir / ("k" + std::to_string(at.front())) / "logs" / "mirt-checker.log")))
+                      << lastLines(mirt::testing::fromCp1251(logOf(dir / ("k" + std::to_string(at.front())) / "logs")))
                       << slurp(dir / ("k" + std::to_string(at.front())) / "waits");
     }
 }

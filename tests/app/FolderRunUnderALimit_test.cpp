@@ -76,7 +76,9 @@ protected:
             while (failing > 40 && passes(args, failing, 1)) failing -= 2;
             return failing + 2;
         }
-        if (passing == 400) EXPECT_TRUE(passes(args, passing, 1)) << "no pass under " << passing << " MiB";
+        if (passing == 400) {
+            EXPECT_TRUE(passes(args, passing, 1)) << "no pass under " << passing << " MiB";
+        }
         while (passing - failing > 2) {
             const int mid = (failing + passing) / 4 * 2;
             (passes(args, mid, 1) ? passing : failing) = mid;
