@@ -30,6 +30,8 @@ std::string typeName(const std::exception& e) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
+    // a name that found no memory is no name to show: the line is made as one without memory
+    if (status == -1) throw std::bad_alloc();
     std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
     // a failure thrown with std::throw_with_nested is shown under its own type
     constexpr std::string_view nested = "std::_Nested_exception<";

@@ -638,7 +638,14 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         std::size_t line = 0;
         std::istringstream log(clean.log);
         for (std::string text; std::getline(log, text);) {
-            if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
+            // a line of a chain of causes, written with its line: every point of the making of that
+            // line, which names each cause's type
+            if (!text.starts_with("20")) {
+                if (line > 0 && line <= clean.atLog.size())
+                    for (long k = std::max(1L, clean.atLog[line - 1] - 400); k <= clean.atLog[line - 1]; ++k)
+                        taken.insert(k);
+                continue;
+            }
             if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
                 for (long k = clean.atLog[line]; k <= clean.atLog[line + 2] + 200; ++k) taken.insert(k);
             if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line > 0 && line < clean.atLog.size())

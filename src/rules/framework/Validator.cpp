@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <utility>
 
@@ -78,6 +79,7 @@ std::string BasicValidator::className() const {
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                       std::free);
+    if (status == -1) throw std::bad_alloc();  // not the mangled name in its place
     const std::string_view name = status == 0 ? full.get() : mangled;
     // the last component of the qualified name, before any template arguments
     const std::string_view plain = name.substr(0, name.find('<'));
