@@ -15,7 +15,7 @@
 // reports typed at the prompt.
 // The suite takes the first 400 points (in the first run every point up to the log's first line,
 // some 2,000: the log's set-up), every point of each report's first lines (where its paths are made),
-// those within 200 of each protocol's going into place and of the run's end, and every
+// the 400 before each line that shows a chain of causes (whose types it names), those within 200 of each protocol's going into place and of the run's end, and every
 // MIRT_ALLOCATION_STRIDE-th point beside, 97 by default (so of the start, which runs to some 13,700
 // allocations, those and every 97th). Where it is 1 every point is taken (scripts/sweep-allocations,
 // which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); a report of 10,000
