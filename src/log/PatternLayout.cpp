@@ -6,9 +6,8 @@
 #include "log/LoggerNameAbbreviator.h"
 #include "values/ControlCharacters.h"
 #include "values/HostZone.h"
+#include "values/TypeName.h"
 #include "values/Utf16.h"
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,13 +25,7 @@ namespace mirt::log {
 namespace {
 
 std::string typeName(const std::exception& e) {
-    const char* mangled = typeid(e).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    // a name that found no memory is no name to show: the line is made as one without memory
-    if (status == -1) throw std::bad_alloc();
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    std::string name = values::typeName(typeid(e));
     // a failure thrown with std::throw_with_nested is shown under its own type
     constexpr std::string_view nested = "std::_Nested_exception<";
     if (name.starts_with(nested) && name.ends_with('>'))

@@ -1,15 +1,13 @@
 #include "rules/framework/Validator.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <typeinfo>
 #include <utility>
 
 #include "values/RecordImpl.h"
+#include "values/TypeName.h"
 #include "model/AdditionalDataRequest.h"
 
 namespace mirt::rules::framework {
@@ -75,14 +73,9 @@ void giveBack(ValidationResults&& results) {
 }  // namespace ResultReuse
 
 std::string BasicValidator::className() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
-    if (status == -1) throw std::bad_alloc();  // not the mangled name in its place
-    const std::string_view name = status == 0 ? full.get() : mangled;
+    const std::string name = values::typeName(typeid(*this));
     // the last component of the qualified name, before any template arguments
-    const std::string_view plain = name.substr(0, name.find('<'));
+    const std::string_view plain = std::string_view(name).substr(0, name.find('<'));
     const auto separator = plain.rfind("::");
     return std::string(separator == std::string_view::npos ? plain : plain.substr(separator + 2));
 }
