@@ -25,6 +25,7 @@
 // program's operator new and the C library's malloc and its kin.
 
 #include "support/Format2026Versions.h"
+#include "support/Gunzip.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -39,7 +40,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -212,13 +212,7 @@ std::string logOf(const fs::path& logs) {
         return key(a) < key(b);
     });
     std::string text;
-    for (const fs::path& archive : archives) {
-        gzFile in = ::gzopen(archive.c_str(), "rb");
-        if (!in) continue;
-        char buffer[1 << 14];
-        for (int n; (n = ::gzread(in, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-        ::gzclose(in);
-    }
+    for (const fs::path& archive : archives) text += mirt::testing::gunzip(archive);
     if (fs::exists(logs / "mirt-checker.log", none)) text += slurp(logs / "mirt-checker.log");
     return text;
 }

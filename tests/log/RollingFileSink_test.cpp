@@ -2,6 +2,7 @@
 #include "platform/FileLock.h"
 
 #include "support/Files.h"
+#include "support/Gunzip.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -40,21 +41,12 @@ namespace {
 namespace fs = std::filesystem;
 using mirt::log::RollingFileSink;
 using mirt::log::RollingPolicy;
+using mirt::testing::gunzip;
 
 std::chrono::system_clock::time_point localNoon(int y, int m, int d) {
     std::tm tm{};
     tm.tm_year = y - 1900, tm.tm_mon = m - 1, tm.tm_mday = d, tm.tm_hour = 12, tm.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
-
-std::string gunzip(const fs::path& p) {
-    gzFile f = gzopen(p.string().c_str(), "rb");
-    EXPECT_NE(f, nullptr);
-    std::string out;
-    char buf[65536];
-    for (int n; (n = gzread(f, buf, sizeof buf)) > 0;) out.append(buf, n);
-    gzclose(f);
-    return out;
 }
 
 class RollingFileSinkTest : public ::testing::Test {
