@@ -169,8 +169,12 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     const fs::path name = protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
     if (trimmed.empty()) return {platform::joinPath(platform::absolutePath(input).parent_path(), name)};
-    const fs::path path = pathFromText(trimmed);
-    if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed))
+    // as the write will have it, so that every look at it finds what the write finds
+    const fs::path path = platform::pathAsMade(pathFromText(trimmed));
+    // a path that ends in "." or ".." names a folder, one the write makes too
+    const fs::path last = path.filename();
+    if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed) ||
+        last == fs::path(".") || last == fs::path(".."))
         return {platform::joinPath(path, name)};
     return {path, true};
 }
@@ -317,6 +321,7 @@ int CheckCommand::execute(const std::vector<std::string>& arguments, std::ostrea
 
 int CheckCommand::call() {
     if (options_.interactive) return runInteractive();
+    if (options_.outputDirectory) options_.outputDirectory = platform::pathAsMade(*options_.outputDirectory);
     if (const int code = validateInputOptions(); code != 0) return code;
     if (options_.inputDirectory) return runBatch(*options_.inputDirectory, options_.outputDirectory);
     return runSingle(*options_.input, options_.output);

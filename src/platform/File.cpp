@@ -94,10 +94,86 @@ fs::path absolutePath(const fs::path& path) {
 }
 
 #ifdef _WIN32
+fs::path pathAsMade(const fs::path& path) { return path; }
+
 std::optional<fs::path> resolvedPath(const fs::path& path) { return absolutePath(path); }
 #else
-std::optional<fs::path> resolvedPath(const fs::path& path) {
+namespace {
+
+// Whether a part of the path is "..".
+bool leadsBack(std::string_view text) {
+    for (std::size_t at = text.find(".."); at != std::string_view::npos; at = text.find("..", at + 1))
+        if ((at == 0 || text[at - 1] == '/') && (at + 2 == text.size() || text[at + 2] == '/')) return true;
+    return false;
+}
+
+// What a folder on a path is for a write that makes the missing ones: there, missing (no entry
+// stands there: a dangling link would stop the write), or what the system looks no further past.
+enum class OnTheWay { FOLDER, MISSING, STOP };
+OnTheWay onTheWay(const char* path) {
+    struct stat st;
+    if (::stat(path, &st) == 0) return S_ISDIR(st.st_mode) ? OnTheWay::FOLDER : OnTheWay::STOP;
+    if (errno == ENOMEM) throw std::bad_alloc();
+    if (errno != ENOENT) return OnTheWay::STOP;
+    if (::lstat(path, &st) == 0) return OnTheWay::STOP;
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return errno == ENOENT ? OnTheWay::MISSING : OnTheWay::STOP;
+}
+
+}  // namespace
+
+fs::path pathAsMade(const fs::path& path) {
+    if (!leadsBack(path.native())) return path;
     const fs::path::string_type text = absolutePath(path).native();
+    // the text as it is, less each missing folder with what follows it up to the ".." that leads
+    // back out of it
+    fs::path::string_type kept;
+    kept.reserve(text.size());
+    std::size_t madeFrom = 0;  // in `kept`, where the outermost missing folder begins
+    std::size_t made = 0;      // the missing folders the path stands in there
+    bool cut = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t partEnd = std::min(text.find('/', at), text.size());
+        const std::string_view part = std::string_view(text).substr(at, partEnd - at);
+        const std::size_t partFrom = kept.size();
+        kept.append(part);
+        at = partEnd + 1;
+        const bool last = at >= text.size();
+        if (made > 0) {
+            if (part == "..")
+                --made;
+            else if (!part.empty() && part != ".")
+                ++made;
+            if (made == 0) {
+                kept.resize(madeFrom);
+                cut = true;
+            } else if (partEnd < text.size()) {
+                kept.push_back('/');
+            }
+            continue;
+        }
+        // the last part need not be there: no folder is made of it
+        if (!last && !part.empty() && part != "." && part != "..") {
+            switch (onTheWay(kept.c_str())) {
+                case OnTheWay::FOLDER:
+                    break;
+                case OnTheWay::MISSING:
+                    madeFrom = partFrom;
+                    made = 1;
+                    break;
+                case OnTheWay::STOP:
+                    // the system looks no further: the rest as it is
+                    kept.append(text, partEnd);
+                    return cut ? fs::path(std::move(kept)) : path;
+            }
+        }
+        if (partEnd < text.size()) kept.push_back('/');
+    }
+    return cut ? fs::path(std::move(kept)) : path;
+}
+
+std::optional<fs::path> resolvedPath(const fs::path& path) {
+    const fs::path::string_type text = absolutePath(pathAsMade(path)).native();
     const std::size_t root = text.starts_with('/') ? 1 : 0;
     // the longest part that is there, parts taken off the end until the system finds it; a rest
     // after it needs a folder

@@ -33,13 +33,24 @@ std::filesystem::path joinPath(const std::filesystem::path& folder, const std::f
 // joinPath; the path as it is where the working folder cannot be had.
 std::filesystem::path absolutePath(const std::filesystem::path& path);
 
-// The path as the system resolves it, made as text and built once (std::filesystem::canonical joins
-// with operator/=): absolute, the longest part of it that is there with its links followed and its
-// "." and ".." taken as the system takes them (realpath), the missing rest after it with "." and ".."
-// taken out as text and its separators single, as a write that makes the missing folders finds it.
-// On Windows, which takes "." and ".." out as text before it looks (GetFullPathNameW), the absolute
-// form. Absent where the system cannot resolve it: a loop of links, a folder that may not be
-// searched, a file where a folder should be, a path too long. Throws std::bad_alloc.
+// The path a write that makes its missing folders takes, as the system will have it then: where a
+// missing folder is followed by the ".." that leads back out of it, the folder it would be made in,
+// and what follows looked for there again, as the system will look for it (a link followed, a
+// report or another name of a file found). Absolute where it differs from `path`, made as text and
+// built once; `path` itself where no ".." leads out of a missing folder, or where the system
+// cannot look on the way (a loop of links, a folder that may not be searched, a file where a folder
+// should be, a dangling link where a folder would be made), which the write then says. On Windows,
+// which takes "." and ".." out as text before it looks (GetFullPathNameW), `path` itself. Throws
+// std::bad_alloc.
+std::filesystem::path pathAsMade(const std::filesystem::path& path);
+
+// The path as the system resolves it once a write has made its missing folders (pathAsMade), made
+// as text and built once (std::filesystem::canonical joins with operator/=): absolute, the longest
+// part of it that is there with its links followed and its "." and ".." taken as the system takes
+// them (realpath), the missing rest after it with "." and ".." taken out as text and its separators
+// single. On Windows the absolute form. Absent where the system cannot resolve it: a loop of links,
+// a folder that may not be searched, a file where a folder should be, a path too long. Throws
+// std::bad_alloc.
 std::optional<std::filesystem::path> resolvedPath(const std::filesystem::path& path);
 
 // A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code

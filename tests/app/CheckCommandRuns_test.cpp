@@ -439,6 +439,85 @@ TEST(CheckCommandSingle, TheProtocolPathIsTheInputAsTheSystemResolvesBoth) {
             EXPECT_EQ(h.script.calls.empty(), !c.reason) << "a path refused as the input reads nothing";
         }
 }
+
+// A protocol path through a folder the write makes, then "..", is looked at where the write goes:
+// the folder it is made in, and what the path names from there (a link followed, a hard link), given
+// as an option or typed at the prompt. A report there, or the input by another name, is refused
+// with no folder made; a free path is written.
+TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoes) {
+    const std::string report = "<ЭДКДЛ xmlns=\"" + std::string(MIRT_NS_BASE) + "/ЕФС-1/2026-01-01\"/>";
+    constexpr std::string_view kSame = "Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: ";
+    struct Case {
+        const char* name;
+        const char* input;
+        const char* output;        // "{dir}" stands for the folder of the case, where the run starts
+        std::string_view refusal;  // none: written
+        const char* at;            // the file written, or the report refused there
+    };
+    const Case cases[] = {
+        {"the input's link past a missing folder", "La", "new/../La", kSame, nullptr},
+        {"the same by an absolute path", "La", "{dir}/new/../La", kSame, nullptr},
+        {"the same past two missing folders", "La", "n1/n2/../../La", kSame, nullptr},
+        {"the same past a missing folder and .", "La", "new/./../La", kSame, nullptr},
+        {"an absolute link to the input", "abs", "new/../abs", kSame, nullptr},
+        {"a chain of two links to the input", "chain", "new/../chain", kSame, nullptr},
+        {"a hard link of the input", "a.xml", "new/../H1", kSame, nullptr},
+        {"another report", "a.xml", "new/../other.xml", kHoldsAReport, "other.xml"},
+        {"a link to another report", "a.xml", "new/../Lo", kHoldsAReport, "Lo"},
+        {"a report at the protocol's name in a folder", "a.xml", "new2/../out/", kHoldsAReport, "out/УПП_a.xml"},
+        {"a new folder", "a.xml", "new/p.xml", {}, "new/p.xml"},
+        {"a free name", "a.xml", "new/../p.xml", {}, "p.xml"},
+        {"a link to a folder elsewhere, then ..", "a.xml", "L/../p.xml", {}, "s/p.xml"},
+        {"a folder the write makes, named by ..", "a.xml", "n1/n2/..", {}, "n1/УПП_a.xml"},
+        {"a file where the folder left by .. would be", "a.xml", "s/n1/../n1", {}, "s/n1"},
+    };
+    for (const bool typed : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (typed ? ", typed" : ""));
+            TempDir dir("past-a-made-folder");
+            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml"})
+                writeFile(dir / pathFromText(name), report);
+            fs::create_directories(dir / "s/deep");
+            fs::create_directory_symlink("s/deep", dir / "L");
+            fs::create_symlink("a.xml", dir / "La");
+            fs::create_symlink("La", dir / "chain");
+            fs::create_symlink(dir / "a.xml", dir / "abs");
+            fs::create_symlink("other.xml", dir / "Lo");
+            fs::create_hard_link(dir / "a.xml", dir / "H1");
+            std::string output = c.output;
+            if (output.starts_with("{dir}")) output.replace(0, 5, dir.path().string());
+            InFolder cwd(dir.path());
+            CheckHarness h;
+            const auto r = typed ? h.run({"--interactive"}, std::string(c.input) + "\n" + output + "\nexit\n")
+                                 : h.run({"--in", c.input, "--out", output});
+            EXPECT_EQ(r.exitCode, c.refusal.empty() || typed ? 0 : 2);
+            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml"})
+                EXPECT_EQ(slurp(dir / pathFromText(name)), report) << name;
+            for (const char* link : {"L", "La", "chain", "abs", "Lo"}) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+            if (c.refusal.empty()) {
+                EXPECT_EQ(slurp(dir / pathFromText(c.at)), "<УПП>" + std::string(c.input) + "</УПП>\n");
+                continue;
+            }
+            EXPECT_TRUE(h.script.calls.empty()) << "a refused check reads nothing";
+            for (const char* folder : {"new", "new2", "n1"}) EXPECT_FALSE(fs::exists(dir / folder)) << folder;
+            if (c.at) {
+                EXPECT_TRUE(refusedOnceAt(r, dir / c.input, dir / pathFromText(c.at), c.refusal));
+            } else {
+                const std::string refusal = std::string(kSame) + (dir / c.input).string();
+                EXPECT_TRUE(std::any_of(r.events.begin(), r.events.end(), [&](const auto& e) {
+                    return e.level == Level::ERROR && e.message.ends_with("сообщениеОшибки=" + refusal);
+                })) << refusal;
+            }
+        }
+    // a folder run's output folder so spelt is the one the write makes
+    TempDir dir("past-a-made-folder-batch");
+    writeFile(dir / "in/r.xml", report);
+    InFolder cwd(dir.path());
+    CheckHarness h;
+    EXPECT_EQ(h.run({"--indir", "in", "--outdir", "new/../out"}).exitCode, 0);
+    EXPECT_EQ(slurp(dir / "out/УПП_r.xml"), "<УПП>r.xml</УПП>\n");
+    EXPECT_FALSE(fs::exists(dir / "new"));
+}
 #endif
 
 // A symbolic link planted where the program puts a protocol (beside the input, in an output

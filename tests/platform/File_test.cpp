@@ -124,6 +124,49 @@ TEST(ResolvedPath, IsThePathAsTheSystemResolvesIt) {
         }
     }
     EXPECT_EQ(mirt::platform::resolvedPath("/new/../..")->native(), "/");
+    EXPECT_EQ(mirt::platform::resolvedPath(dir / "new/../sl.xml")->native(), (real / "a.xml").native());
+}
+
+// The path a write that makes its missing folders takes: a missing folder and the ".." that leads
+// back out of it are taken out, so that what follows is looked for where the write finds it; any
+// other path is left as it is.
+TEST(PathAsMade, LeadsBackOutOfAMissingFolderAsTheWriteWill) {
+    TempDir dir("as-made");
+    mirt::testing::writeFile(dir / "a.xml", "<r/>");
+    fs::create_directories(dir / "s/deep");
+    fs::create_directory_symlink("s/deep", dir / "L");
+    fs::create_symlink("a.xml", dir / "La");
+    fs::create_symlink("missing", dir / "D");
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    const struct {
+        const char* path;  // below the folder
+        const char* made;  // below the folder
+    } cases[] = {
+        {"a.xml", "a.xml"},
+        {"new/../La", "La"},
+        {"n1/n2/../../La", "La"},
+        {"new/./../La", "La"},
+        {"new//..//La", "/La"},
+        {"new/..", ""},
+        {"new/x/../../y/", "y/"},
+        {"new/../new/../a.xml", "a.xml"},
+        {"new/../L/../a.xml", "L/../a.xml"},
+        {"L/../new/../a.xml", "L/../a.xml"},
+        {"new/../loop1/../a.xml", "loop1/../a.xml"},
+        // within the folders the write makes, or where the system looks no further: as it is
+        {"new/x/../p.xml", "new/x/../p.xml"},
+        {"s/deep/../../a.xml", "s/deep/../../a.xml"},
+        {"loop1/../a.xml", "loop1/../a.xml"},
+        {"a.xml/../a.xml", "a.xml/../a.xml"},
+        {"D/../a.xml", "D/../a.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(mirt::platform::pathAsMade(dir / c.path).native(), dir.path().native() + "/" + c.made);
+    }
+    EXPECT_EQ(mirt::platform::pathAsMade("x/y/p.xml").native(), "x/y/p.xml") << "no .. leads back";
+    EXPECT_EQ(mirt::platform::pathAsMade("/new-nowhere/../..").native(), "/..");
 }
 #endif
 
