@@ -428,7 +428,10 @@ int CheckCommand::runInteractive() {
         } catch (const std::bad_alloc& e) {
             // at the prompt, or in a line after a report's end: the line typed is lost and the run
             // goes on; memory that runs out again before a line is read ends it
-            if (++wantsOfMemory > 1) throw;
+            if (++wantsOfMemory > 1) {
+                kLog.error(e, "Интерактивный режим завершен");
+                return 2;
+            }
             kLog.error(e, "Ошибка интерактивного режима");
             kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
         } catch (const std::exception& e) {

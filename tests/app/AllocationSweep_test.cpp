@@ -741,6 +741,40 @@ TEST(AllocationSweep, MemoryGoneForGoodInACheckFailsThatReport) {
     }
 }
 
+// Memory gone for good at the prompt once a protocol is in place (every allocation from its rename
+// on, or from the line that says the prompt is ready for the next file) ends the prompt, said once as
+// that (exit code 2), the protocol written: the start is long over, and nothing says it failed.
+TEST(AllocationSweep, MemoryGoneForGoodAtThePromptEndsItSaidOnce) {
+    const Sweep& sweep = *std::find_if(std::begin(kSweeps), std::end(kSweeps),
+                                       [](const Sweep& s) { return s.typed && s.formats.size() == 1; });
+    TempDir dir("allocation-gone");
+    writeReports(sweep, dir.path());
+    Checker cleanRun(sweep, dir.path(), dir / "clean", 0, -1);
+    const Outcome clean = finished(cleanRun);
+    ASSERT_EQ(clean.exitCode, 0) << clean.console;
+    ASSERT_EQ(clean.renames.size(), 1u);
+    std::vector<long> points{clean.renames.front() + 1};
+    std::size_t line = 0;
+    std::istringstream log(clean.log);
+    for (std::string text; std::getline(log, text);) {
+        if (!text.starts_with("20")) continue;  // a line of a chain of causes, written with its line
+        if (text.find("Приложение готово к следующему файлу.") != std::string::npos && line < clean.atLog.size())
+            points.push_back(clean.atLog[line] + 1);
+        ++line;
+    }
+    ASSERT_EQ(points.size(), 2u) << clean.log;
+    for (const long k : points) {
+        SCOPED_TRACE("every allocation from " + std::to_string(k));
+        Checker run(sweep, dir.path(), dir / ("k" + std::to_string(k)), k, -1, true);
+        const Outcome o = finished(run);
+        EXPECT_EQ(o.exitCode, 2) << o.console;
+        EXPECT_EQ(countOf(o.console, "Интерактивный режим завершен: " + std::string(kNoMemory)), 1u) << o.console;
+        EXPECT_EQ(o.console.find("Ошибка запуска приложения"), std::string::npos) << o.console;
+        EXPECT_EQ(o.protocols.at("УПП_" + reportName(0)), clean.protocols.at("УПП_" + reportName(0)));
+        EXPECT_TRUE(o.others.empty());
+    }
+}
+
 // Memory gone for good as a folder run writes into its output folder before the first check (every
 // allocation from the line that starts the run on fails) is said as that folder's, and the run stops
 // there, every earlier protocol as it was.
