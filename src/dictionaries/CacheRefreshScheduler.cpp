@@ -35,6 +35,9 @@ CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::funct
     } catch (const std::system_error& e) {
         // the refresh would load the same embedded data: the run goes on without it
         kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::threadRefusal(e.code()));
+    } catch (const std::bad_alloc& e) {
+        // no memory for its first time or its thread: that costs the refresh alone
+        kLog.warn(e, "Плановое обновление кэша не будет выполняться");
     }
 }
 

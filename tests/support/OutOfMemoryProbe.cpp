@@ -8,11 +8,15 @@
 //   mirt_oom_probe schema-set STRIDE REPORT
 //                                     the restore of the 2026-01-01 schema set fails at every
 //                                     STRIDE-th allocation of it in turn: each set that ran out is
-//                                     made by its next use, which checks REPORT.
+//                                     made by its next use, which checks REPORT;
+//   mirt_oom_probe refresh STRIDE     the cache refresh's start fails at every STRIDE-th allocation of
+//                                     it in turn: the refresh alone is left out, said on its line.
 // Exit code 0 where it is so, 1 where not (the reason on standard error), 3 where I lies past the
 // start's allocations, 2 for a wrong call.
 
 #include "app/MirtEfs1XmlConfiguration.h"
+#include "dictionaries/CacheRefreshScheduler.h"
+#include "log/Logger.h"
 #include "platform/Process.h"
 #include "support/Files.h"
 #include "support/ProbeHashKey.h"
@@ -104,9 +108,34 @@ int main(int argc, char** argv) {
             try {
                 set.validate(report);
             } catch (const std::exception& e) {
-                std::cerr << "the set that ran out at its allocation " << i << " was not made by its next use: "
-                          << e.what() << '\n';
+                std::cerr << "the set that ran out at its allocation " << i
+                          << " was not made by its next use: " << e.what() << '\n';
                 return 1;
+            }
+        }
+    }
+    if (mode == "refresh" && number > 0) {
+        const auto schedule = mirt::dictionaries::CronExpression::parse("0 0 3 * * *");
+        const mirt::log::ScopedLogCapture capture;
+        long said = 0;
+        for (long i = 1;; i += number) {
+            const std::size_t before = capture.events().size();
+            const auto failed =
+                failedAt(i, [&] { const mirt::dictionaries::CacheRefreshScheduler refresh(schedule, [] {}); });
+            if (!failed) return said > 0 ? 0 : 1;
+            if (*failed) {
+                std::cerr << "the refresh's start that ran out at its allocation " << i << " failed its caller\n";
+                return 1;
+            }
+            const auto events = capture.events();
+            for (std::size_t e = before; e < events.size(); ++e) {
+                if (events[e].message != "Плановое обновление кэша не будет выполняться" ||
+                    events[e].cause != std::bad_alloc().what()) {
+                    std::cerr << "the refresh's start that ran out at its allocation " << i
+                              << " said: " << events[e].message << ": " << events[e].cause << '\n';
+                    return 1;
+                }
+                ++said;
             }
         }
     }
