@@ -17,6 +17,8 @@ inline std::string gunzip(const std::filesystem::path& p) {
     if (!f) return out;
     char buf[65536];
     for (int n; (n = gzread(f, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    // zlib reads a file that is no gzip stream as it is
+    EXPECT_FALSE(gzdirect(f)) << p << " is no gzip file";
     gzclose(f);
     return out;
 }

@@ -41,13 +41,11 @@ inline std::string indented(const std::string& said) {
     return out;
 }
 
-// Whether the running test runs in the process of its own, where its body goes on. In any other
+// Whether the test `name` runs in the process of its own, where its body goes on. In any other
 // process the test is run there and passes, fails (with what it said) or is skipped (with its
-// reason) as it did there; the caller then returns.
-inline bool inAProcessOfItsOwn() {
+// reason) as it did there, and fails where it did not run there; the caller then returns.
+inline bool inAProcessOfItsOwn(const std::string& name) {
     constexpr std::string_view kAlone = "MIRT_TEST_ALONE=";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
     if (const char* alone = std::getenv("MIRT_TEST_ALONE"); alone && alone == name) return true;
     TempDir dir("alone");
     const std::string said = (dir / "said").string();
@@ -90,6 +88,10 @@ inline bool inAProcessOfItsOwn() {
         ADD_FAILURE() << name << " failed in a process of its own:\n" << indented(out);
         return false;
     }
+    if (out.find("[ RUN      ] " + name + "\n") == std::string::npos) {
+        ADD_FAILURE() << name << " ran no test in a process of its own:\n" << indented(out);
+        return false;
+    }
     // "FILE:LINE: Skipped", the reason's lines, then "[  SKIPPED ] NAME"
     if (const auto skipped = out.find(": Skipped\n"); skipped != std::string::npos) {
         const auto from = skipped + 10;
@@ -99,6 +101,12 @@ inline bool inAProcessOfItsOwn() {
         [&] { GTEST_SKIP() << reason; }();
     }
     return false;
+}
+
+// The same for the running test.
+inline bool inAProcessOfItsOwn() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return inAProcessOfItsOwn(std::string(info->test_suite_name()) + "." + info->name());
 }
 
 }  // namespace mirt::testing
