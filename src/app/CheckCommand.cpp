@@ -26,6 +26,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace mirt::app {
 
@@ -295,7 +296,10 @@ std::string CheckCommand::usageText() {
 }
 
 int CheckCommand::execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    ParsedArguments parsed = parseArguments(arguments);
+    return execute(parseArguments(arguments), out, err);
+}
+
+int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostream& err) {
     if (parsed.error) {
         err << *parsed.error << "\n" << usageText() << std::flush;
         return 2;
@@ -400,7 +404,7 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
-    return FolderRun(useCase_, inputDirectory, outputDirectory).run();
+    return FolderRun(useCase_, inputDirectory, outputDirectory, std::exchange(listed_, std::nullopt)).run();
 }
 
 int CheckCommand::runInteractive() {

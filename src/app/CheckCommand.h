@@ -43,7 +43,11 @@ public:
     // The option parser: reads the arguments, answers help and version on `out`, parse errors
     // with the usage on `err` (exit code 2), otherwise runs call().
     int execute(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+    // The same for arguments parsed already.
+    int execute(ParsedArguments parsed, std::ostream& out, std::ostream& err);
     int call();
+    // The reports of the folder run as listed before it, which it takes in place of its own listing.
+    void takeListing(std::vector<std::filesystem::path> files) { listed_ = std::move(files); }
 
     const CheckOptions& options() const { return options_; }
 
@@ -73,6 +77,7 @@ private:
     app::MirtCheckUseCase& useCase_;
     std::istream& input_;
     CheckOptions options_;
+    std::optional<std::vector<std::filesystem::path>> listed_;
 };
 
 }  // namespace mirt::app

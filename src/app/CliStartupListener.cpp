@@ -25,6 +25,17 @@ app::StartupListenerFactory CliStartupListener::factory() {
     };
 }
 
+app::StartupListenerFactory CliStartupListener::factory(ParsedArguments parsed,
+                                                        std::optional<std::vector<std::filesystem::path>> listed) {
+    return [parsed = std::move(parsed), listed = std::move(listed)](
+               std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) mutable -> app::ReadySignal {
+        auto listener = std::make_shared<CliStartupListener>(std::move(arguments), useCase);
+        listener->parsed_ = std::move(parsed);
+        listener->listed_ = std::move(listed);
+        return [listener] { return listener->onApplicationEvent(); };
+    };
+}
+
 std::optional<int> CliStartupListener::onApplicationEvent() {
     if (executed_) return std::nullopt;
     executed_ = true;
@@ -34,7 +45,9 @@ std::optional<int> CliStartupListener::onApplicationEvent() {
 int CliStartupListener::execute() {
     try {
         app::CheckCommand command(useCase_, platform::standardInput());
-        return command.execute(arguments_, platform::standardOutput(), platform::standardError());
+        if (!parsed_) return command.execute(arguments_, platform::standardOutput(), platform::standardError());
+        if (listed_) command.takeListing(std::move(*listed_));
+        return command.execute(std::move(*parsed_), platform::standardOutput(), platform::standardError());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

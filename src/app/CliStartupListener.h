@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/CheckCommand.h"
 #include "app/MirtCheckUseCase.h"
 #include "app/StartupListener.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +17,11 @@ public:
     CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase);
 
     // What the composition root makes its listener with: a CliStartupListener that takes the
-    // ready signal.
+    // ready signal. Given the arguments as the start parsed them, the command takes those, and the
+    // reports of a folder run as the start listed them where it did (under a limit of memory).
     static app::StartupListenerFactory factory();
+    static app::StartupListenerFactory factory(ParsedArguments parsed,
+                                               std::optional<std::vector<std::filesystem::path>> listed);
 
     // The ready signal: runs the command and gives its exit code; nothing on a second signal.
     std::optional<int> onApplicationEvent();
@@ -28,6 +33,8 @@ private:
     bool executed_ = false;
     std::vector<std::string> arguments_;
     app::MirtCheckUseCase& useCase_;
+    std::optional<ParsedArguments> parsed_;
+    std::optional<std::vector<std::filesystem::path>> listed_;
 };
 
 }  // namespace mirt::app

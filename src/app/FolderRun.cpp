@@ -93,10 +93,12 @@ bool alikeButForCase(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, std::optional<fs::path> outputDirectory)
+FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, std::optional<fs::path> outputDirectory,
+                     std::optional<std::vector<fs::path>> listed)
     : useCase_(useCase),
       inputDirectory_(std::move(inputDirectory)),
-      target_(outputDirectory ? std::move(*outputDirectory) : inputDirectory_) {}
+      target_(outputDirectory ? std::move(*outputDirectory) : inputDirectory_),
+      handedOver_(std::move(listed)) {}
 
 std::optional<FolderRun::Key> FolderRun::keyOf(const std::optional<platform::FileIdentity>& id) {
     if (!id || id->index == 0) return std::nullopt;
@@ -124,7 +126,12 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(const fs::path& path) const {
     return platform::fileIdentity(*reports_[found->second].output, AtLink::REFUSE) == id;
 }
 
-bool FolderRun::list(std::vector<fs::path>& files) const {
+bool FolderRun::list(std::vector<fs::path>& files) {
+    if (handedOver_) {
+        files = std::move(*handedOver_);
+        handedOver_.reset();
+        return true;
+    }
     try {
         files = CheckCommand::listXmlFiles(inputDirectory_);
         return true;

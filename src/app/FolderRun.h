@@ -24,8 +24,10 @@ namespace mirt::app {
 // run of one report after another says.
 class FolderRun {
 public:
+    // `listed`: the reports as listed before the run, where they were (the folder is not listed again)
     FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory,
-              std::optional<std::filesystem::path> outputDirectory);
+              std::optional<std::filesystem::path> outputDirectory,
+              std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
 
@@ -63,10 +65,10 @@ private:
     // Whether the file at the path is a protocol the run wrote for another report and still has
     // there: the two protocol paths name one file.
     bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
-    bool list(std::vector<std::filesystem::path>& files) const;
+    bool list(std::vector<std::filesystem::path>& files);
     // The requests of the files listed, their identities and whether another name leads to each: the
-    // path of each moves into its request, and a call again (after a want of memory) goes on from the
-    // first file without one.
+    // path of each is copied into its request and cleared from the list once the request is kept, so
+    // that a call again (after a want of memory) goes on from the first file without one.
     void prepare(std::vector<std::filesystem::path>& files);
     // A folder that takes no protocol, and why: said once, and the run ends there.
     int stopOnFolderRefusal(const std::exception& reason);
@@ -94,6 +96,7 @@ private:
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
     std::filesystem::path target_;
+    std::optional<std::vector<std::filesystem::path>> handedOver_;
     // their absolute paths as lines show them, made once
     std::string folderText_;
     std::string targetText_;

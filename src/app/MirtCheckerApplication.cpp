@@ -29,8 +29,7 @@ const log::Logger kLog{"mirt.cli.MirtCheckerApplication"};
 constexpr int kInterrupted = 130;
 
 // The input of a command that checks one file, as the check asks the loader for it.
-std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string>& arguments) {
-    const app::ParsedArguments parsed = app::CheckCommand::parseArguments(arguments);
+std::optional<std::filesystem::path> singleInputOf(const app::ParsedArguments& parsed) {
     const app::CheckOptions& o = parsed.options;
     if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || !o.input ||
         o.inputDirectory || o.outputDirectory)
@@ -39,19 +38,20 @@ std::optional<std::filesystem::path> singleInputOf(const std::vector<std::string
 }
 
 // Under a limit of memory, keeps from the start on the room the largest report of a folder run needs, so
-// that no thread started before its first report (the cache's scheduled refresh) takes it. The folder
-// is listed again as the run begins, which says then whatever is wrong with it.
-void keepRoomForTheFolderOf(const std::vector<std::string>& arguments) {
-    if (!platform::underAMemoryLimit()) return;
+// that no thread started before its first report (the cache's scheduled refresh) takes it: the reports
+// of the folder, which the run takes as they are listed here. Where the folder cannot be listed here,
+// nothing: the run lists it, and says then whatever is wrong with it.
+std::optional<std::vector<std::filesystem::path>> listedForTheRoomOf(const app::ParsedArguments& parsed) {
+    if (!platform::underAMemoryLimit()) return std::nullopt;
+    const app::CheckOptions& o = parsed.options;
+    if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || o.input || !o.inputDirectory)
+        return std::nullopt;
     try {
-        const app::ParsedArguments parsed = app::CheckCommand::parseArguments(arguments);
-        const app::CheckOptions& o = parsed.options;
-        if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || o.input ||
-            !o.inputDirectory)
-            return;
-        reading::keepRoomForTheLargestOf(app::CheckCommand::listXmlFiles(*o.inputDirectory));
+        auto files = app::CheckCommand::listXmlFiles(*o.inputDirectory);
+        reading::keepRoomForTheLargestOf(files);
+        return files;
     } catch (...) {
-        // the run's own listing fails or finds less
+        return std::nullopt;
     }
 }
 
@@ -132,13 +132,17 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
             throw std::runtime_error(
                 "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
                 " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
-        keepRoomForTheFolderOf(bootstrap->arguments);
-        app::Application application({.arguments = bootstrap->arguments,
-                                      .debugLogs = bootstrap->debugLogs,
-                                      .environment = *environment,
-                                      .console = log::WindowsConsoleWriter::forProcess(),
-                                      .startupListener = CliStartupListener::factory(),
-                                      .readAhead = singleInputOf(bootstrap->arguments)});
+        // the arguments parsed once, for the start and the command
+        app::ParsedArguments parsed = app::CheckCommand::parseArguments(bootstrap->arguments);
+        auto listed = listedForTheRoomOf(parsed);
+        auto readAhead = singleInputOf(parsed);
+        app::Application application(
+            {.arguments = bootstrap->arguments,
+             .debugLogs = bootstrap->debugLogs,
+             .environment = *environment,
+             .console = log::WindowsConsoleWriter::forProcess(),
+             .startupListener = CliStartupListener::factory(std::move(parsed), std::move(listed)),
+             .readAhead = std::move(readAhead)});
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
         const int exitCode = application.run();
