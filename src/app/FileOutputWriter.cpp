@@ -3,7 +3,6 @@
 #include "platform/File.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
-#include "values/LastingAllocations.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -43,7 +42,7 @@ fs::path followLinks(fs::path path) {
 void FileOutputWriter::writeAtomically(const fs::path& target, std::string_view bytes) {
     // once per folder (as the run names it): listing a folder of many files at every write would cost
     // the run its square
-    if (values::madeLasting([&] { return clearedFolders_.insert(target.parent_path().native()).second; })) {
+    if (clearedFolders_.insert(target.parent_path().native()).second) {
         try {
             platform::removeStaleTemporaries(target.parent_path(), std::chrono::seconds(60));
         } catch (const fs::filesystem_error&) {

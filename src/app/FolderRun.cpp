@@ -12,7 +12,6 @@
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
-#include "values/LastingAllocations.h"
 
 #include <cerrno>
 #include <chrono>
@@ -226,8 +225,6 @@ bool FolderRun::goesAhead(std::size_t at) const noexcept {
 }
 
 FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
-    // kept to the run's end
-    const values::LastingAllocations lasting;
     Written taken;
     taken.try_emplace(Key{}, at);
     return taken.extract(taken.begin());

@@ -1,7 +1,6 @@
 #include "platform/KeptThreads.h"
 
 #include "platform/Process.h"
-#include "values/LastingAllocations.h"
 
 #include <condition_variable>
 #include <memory>
@@ -78,8 +77,6 @@ std::system_error noMemory() { return std::system_error(std::make_error_code(std
 }  // namespace
 
 void KeptThreads::post(std::unique_ptr<Job>& job) {
-    // the queue and the threads are kept to the end of the process
-    const values::LastingAllocations lasting;
     std::unique_lock lock(mutex_);
     try {
         jobs_.push_back(std::move(job));  // or the job stays with the caller

@@ -5,31 +5,18 @@
 // would take the failure, the start ends saying it had no memory). On Linux mimalloc also
 // serves malloc, so that what C code allocates comes from the same heaps.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
-#include "platform/LastingMemory.h"
-#include "values/LastingAllocations.h"
 #include "platform/Process.h"
 
 #include <mimalloc.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <new>
 
 namespace {
 
-template <class... Alignment>
-constexpr std::size_t alignmentOf(Alignment... alignment) {
-    std::size_t most = alignof(std::max_align_t);
-    ((most = std::max(most, static_cast<std::size_t>(alignment))), ...);
-    return most;
-}
-
 // The memory, or nullptr once the new-handler (where one is set) has found none.
 template <class... Alignment>
 void* tried(std::size_t size, Alignment... alignment) {
-    // what lasts, apart from the checks' memory
-    if (mirt::values::allocatesLasting())
-        if (void* p = mirt::platform::allocateLasting(size, alignmentOf(alignment...))) return p;
     for (;;) {
         void* p = nullptr;
         if constexpr (sizeof...(Alignment) == 0)
@@ -60,13 +47,6 @@ void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     }
 }
 
-// Whether `p` was lasting, and is freed so.
-bool lastingFreed(void* p) noexcept {
-    if (!mirt::platform::isLasting(p)) return false;
-    mirt::platform::freeLasting(p);
-    return true;
-}
-
 }  // namespace
 
 void* operator new(std::size_t size) { return allocated(size); }
@@ -82,52 +62,28 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
     return allocatedOrNull(size, alignment);
 }
 
-void operator delete(void* p) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free(p);
-}
-void operator delete[](void* p) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free(p);
-}
-void operator delete(void* p, std::size_t size) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free_size(p, size);
-}
-void operator delete[](void* p, std::size_t size) noexcept {
-    if (lastingFreed(p)) return;
-    mi_free_size(p, size);
-}
+void operator delete(void* p) noexcept { mi_free(p); }
+void operator delete[](void* p) noexcept { mi_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { mi_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { mi_free(p); }
+void operator delete(void* p, std::size_t size) noexcept { mi_free_size(p, size); }
+void operator delete[](void* p, std::size_t size) noexcept { mi_free_size(p, size); }
 void operator delete(void* p, std::align_val_t alignment) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_aligned(p, static_cast<std::size_t>(alignment));
 }
 void operator delete[](void* p, std::align_val_t alignment) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_aligned(p, static_cast<std::size_t>(alignment));
 }
 void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
 }
 void operator delete[](void* p, std::size_t size, std::align_val_t alignment) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
 }
 void operator delete(void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_aligned(p, static_cast<std::size_t>(alignment));
 }
 void operator delete[](void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    if (lastingFreed(p)) return;
     mi_free_aligned(p, static_cast<std::size_t>(alignment));
 }
 #endif

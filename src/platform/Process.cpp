@@ -1,6 +1,5 @@
 #include "platform/Process.h"
 #include "platform/Thread.h"
-#include "values/LastingAllocations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -400,13 +399,7 @@ unsigned availableCores() {
 
 #endif
 
-void beginMain() {
-    mainHasBegun.store(true, std::memory_order_relaxed);
-#if !defined(_WIN32) && defined(MIRT_MIMALLOC_NEW_DELETE)
-    // what lasts kept apart from the checks' memory, where a limit counts what the checks hold
-    if (underAMemoryLimit()) values::markLastingAllocations();
-#endif
-}
+void beginMain() { mainHasBegun.store(true, std::memory_order_relaxed); }
 
 bool mainBegun() { return mainHasBegun.load(std::memory_order_relaxed); }
 

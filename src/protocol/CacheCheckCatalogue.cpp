@@ -1,7 +1,6 @@
 #include "protocol/CacheCheckCatalogue.h"
 
 #include "dictionaries/DictionaryRecords.h"
-#include "values/LastingAllocations.h"
 
 #include <string>
 #include <utility>
@@ -10,8 +9,6 @@ namespace mirt::protocol {
 
 CheckCatalogueRows CacheCheckCatalogue::rowsForDocumentGroup(std::string_view groupName) const {
     using ::mirt::dictionaries::DictionaryVerificationCodes;
-    // the rows of a group are made once
-    const values::LastingAllocations lasting;
     ::mirt::dictionaries::Query query;
     query.field = "DocumentsList";
     query.operator_ = "LIKE";

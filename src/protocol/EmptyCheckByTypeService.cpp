@@ -2,7 +2,6 @@
 
 #include "values/Blank.h"
 #include "protocol/IpuTypeDocumentGroupName.h"
-#include "values/LastingAllocations.h"
 
 #include <algorithm>
 #include <array>
@@ -67,8 +66,6 @@ std::vector<reg::ValidationGroupDto> EmptyCheckByTypeService::getAllGroupsByDocu
 
 std::shared_ptr<const EmptyCheckByTypeService::CheckList> EmptyCheckByTypeService::checkList(
     reg::DocumentType documentType, FormatFilter filter, std::string_view groupName) const {
-    // a list is made once for each type and filter
-    const values::LastingAllocations lasting;
     CheckCatalogueRows rows = catalogue_.rowsForDocumentGroup(groupName);
     if (!rows) throw std::runtime_error("Справочник кодов проверок не прочитан");
     const std::lock_guard guard(lock_);

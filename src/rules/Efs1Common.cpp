@@ -15,7 +15,6 @@
 #include "rules/ensi/EfsEnsiValidators.h"
 #include "rules/dsv/EfsDsvValidators.h"
 #include "rules/td/Efs_szvTd_1_10_Validator.h"
-#include "values/LastingAllocations.h"
 
 namespace mirt::rules {
 
@@ -51,15 +50,11 @@ Efs1Common::CatalogueSource Efs1Common::fromCache(const dictionaries::AbstractCa
 }
 
 void Efs1Common::initializeFactories() {
-    {
-        // kept from one check to the next
-        const values::LastingAllocations lasting;
-        auto catalogue = catalogue_ ? catalogue_() : nullptr;
-        if (!catalogue) throw std::runtime_error("Справочник кодов проверок не загружен");
-        if (catalogue != describedCatalogue_) {
-            descriptions_ = framework::ValidationFactory::descriptionsOf(catalogue);
-            describedCatalogue_ = std::move(catalogue);
-        }
+    auto catalogue = catalogue_ ? catalogue_() : nullptr;
+    if (!catalogue) throw std::runtime_error("Справочник кодов проверок не загружен");
+    if (catalogue != describedCatalogue_) {
+        descriptions_ = framework::ValidationFactory::descriptionsOf(catalogue);
+        describedCatalogue_ = std::move(catalogue);
     }
     factories_ = std::make_unique<Factories>(descriptions_);
 }
@@ -92,8 +87,7 @@ void Efs1Common::initValidators(framework::Efs1Document& document) {
     // The reference-code rules exist for the 2026 formats only; without dictionaries they are off.
     ensiCodes_ = {};
     if (dictionaries_ && is2026(efs1->formatVersion)) {
-        if (!ensiCodeCache_)
-            ensiCodeCache_ = values::madeLasting([&] { return std::make_unique<ensi::EnsiCodeCache>(*dictionaries_); });
+        if (!ensiCodeCache_) ensiCodeCache_ = std::make_unique<ensi::EnsiCodeCache>(*dictionaries_);
         ensiCodes_ = ensiCodeCache_->current();
     }
     const auto& root = *document.efs1Meta();

@@ -1,5 +1,4 @@
 #include "values/Decimal.h"
-#include "values/LastingAllocations.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -33,7 +32,7 @@ constexpr std::array<std::int64_t, 19> pow10Small = [] {
 }();
 
 const BigInt& pow10Big(std::int64_t n) {
-    static const std::array<BigInt, 64> cache = madeLasting([] {
+    static const std::array<BigInt, 64> cache = [] {
         std::array<BigInt, 64> c;
         BigInt v = 1;
         for (auto& e : c) {
@@ -41,14 +40,13 @@ const BigInt& pow10Big(std::int64_t n) {
             v *= 10;
         }
         return c;
-    });
+    }();
     if (n < 64) return cache[static_cast<std::size_t>(n)];
     // larger powers are kept once made (a map keeps its elements in place); not per thread:
     // MinGW's emulated thread-local storage is freed before the destructors of its objects run
     static std::mutex mutex;
     static std::map<std::int64_t, BigInt> larger;
     std::lock_guard lock(mutex);
-    const LastingAllocations lasting;
     auto [it, made] = larger.try_emplace(n);
     if (made) it->second = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
     return it->second;

@@ -1,7 +1,6 @@
 #include "values/InternedString.h"
 
 #include "values/KeyedHash.h"
-#include "values/LastingAllocations.h"
 
 #include <functional>
 #include <mutex>
@@ -49,7 +48,6 @@ const std::string* intern(std::string_view text) {
     std::lock_guard lock(p.mutex);
     auto it = p.texts.find(key);
     if (it != p.texts.end()) return &it->text;
-    const LastingAllocations lasting;
     return &p.texts.insert(Pooled{std::string(text), key.hash}).first->text;
 }
 

@@ -4,7 +4,6 @@
 #include "xml/XercesRuntime.h"
 #include "xml/XercesText.h"
 #include "values/DamageDigest.h"
-#include "values/LastingAllocations.h"
 #include "values/PackedBytes.h"
 
 #include <xercesc/framework/BinOutputStream.hpp>
@@ -12,7 +11,6 @@
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/internal/MemoryManagerImpl.hpp>
 #include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -30,35 +28,7 @@ namespace mirt::xml {
 
 using xercesc::XMLUni;
 
-namespace {
-
-// Whether this thread restores a schema set: before the check that wants it holds anything.
-thread_local bool restoring = false;
-
-// The memory of a schema set, which lasts to the end of the process: what it makes and takes in as
-// reports are parsed against it (the names its pool takes, the content models and patterns compiled
-// at their first use) is lasting (values::LastingAllocations); what its restore makes comes before
-// the check holds anything, and lies where the check's memory would not.
-class LastingMemoryManager final : public xercesc::MemoryManagerImpl {
-public:
-    void* allocate(XMLSize_t size) override {
-        if (!values::lastingAllocationsCounted() || restoring) return MemoryManagerImpl::allocate(size);
-        return lastingly(size);
-    }
-
-private:
-    [[gnu::noinline]] void* lastingly(XMLSize_t size) {
-        const values::LastingAllocations lasting;
-        return MemoryManagerImpl::allocate(size);
-    }
-};
-
-// never destroyed: the pools it serves may outlive this file's statics
-LastingMemoryManager* const lastingMemory = new LastingMemoryManager;
-
-}  // namespace
-
-SchemaGrammarPool::SchemaGrammarPool() : XMLGrammarPoolImpl(lastingMemory) {}
+SchemaGrammarPool::SchemaGrammarPool() : XMLGrammarPoolImpl(xercesc::XMLPlatformUtils::fgMemoryManager) {}
 
 namespace {
 
@@ -260,10 +230,6 @@ std::unique_ptr<SchemaGrammarPool> restoreSchemaSet(std::string_view compiled) {
     if (payload.size() != length) unusable("payload of another length");
     if (checksum(payload) != digest) unusable("payload damaged");
     startXerces();  // before the pool, which Xerces' memory manager allocates
-    restoring = true;
-    const struct Restored {
-        ~Restored() { restoring = false; }
-    } restored;
     auto pool = std::make_unique<SchemaGrammarPool>();
     xercesc::BinMemInputStream stream(reinterpret_cast<const XMLByte*>(payload.data()), payload.size(),
                                       xercesc::BinMemInputStream::BufOpt_Reference);

@@ -1,5 +1,4 @@
 #include "rules/ensi/EnsiCodeCache.h"
-#include "values/LastingAllocations.h"
 
 namespace mirt::rules::ensi {
 
@@ -22,7 +21,6 @@ EnsiCodeLists EnsiCodeCache::current() const {
     auto refresh = [&]<class Record, class Field>(Slot& slot, Field field) {
         auto entry = cache_.getCollectionEntry(Record::dictionaryClass());
         if (!slot.codes || entry != slot.source) {
-            const values::LastingAllocations lasting;
             slot.codes =
                 build<Record>(dictionaries::AbstractCacheService::recordsOf(*entry, Record::dictionaryClass()), field);
             slot.source = std::move(entry);

@@ -1,5 +1,4 @@
 #include "rules/staj/SzvStajProfessionCodeValidator.h"
-#include "values/LastingAllocations.h"
 
 #include <chrono>
 
@@ -27,8 +26,6 @@ void Efs_szvStaj_1_32_Validator::refreshLocked(const dictionaries::AbstractCache
                                                std::int64_t nowMs) {
     const auto current = dictionaryProfessionCodeCache();
     if (current && source_.load() == &cacheService && nowMs - lastUpdateTime_.load() <= RELOAD_AFTER_MS) return;
-    // kept from one report to the next
-    const values::LastingAllocations lasting;
     auto fresh = std::make_shared<CodeSet>();
     for (const auto& row : cacheService.getObjectCollection<dictionaries::DictionaryProfessionCode>())
         if (row.code) fresh->insert(lowerCase(*row.code));

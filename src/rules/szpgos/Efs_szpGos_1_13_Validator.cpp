@@ -1,5 +1,4 @@
 #include "rules/szpgos/Efs_szpGos_1_13_Validator.h"
-#include "values/LastingAllocations.h"
 
 namespace mirt::rules::szpgos {
 
@@ -25,8 +24,6 @@ const std::set<std::string, std::less<>>* SouzCodeValues::allowed(std::string_vi
 
 SouzCodeValuesPtr SouzCodeValuesCache::initOrUpdateCache(const dictionaries::AbstractCacheService& mdmCacheService) {
     std::lock_guard guard(lock_);
-    // kept from one report to the next
-    const values::LastingAllocations lasting;
     auto shortNames = mdmCacheService.getMap("code", "shortname", DictionaryConempmedorganiz::dictionaryClass());
     if (codeValueCacheMap_ && shortNames == builtFrom_) return codeValueCacheMap_;
     const auto conditions = mdmCacheService.getObjectCollection<DictionaryCodconditempmedicorg>();

@@ -1,5 +1,4 @@
 #include "rules/szpgos/SzpGosLimitValidators.h"
-#include "values/LastingAllocations.h"
 
 #include <algorithm>
 
@@ -44,41 +43,36 @@ framework::ValidationResults Efs_szpGos_1_14_Validator::validate() {
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::firstList() {
-    static const CodeList list =
-        values::madeLasting([] { return CodeList{"ОВ-01", "ОВ-02", "ОВ-03", "ОВ-04", "КВ-23", "СЗ-03", "ПВ-01"}; });
+    static const CodeList list{"ОВ-01", "ОВ-02", "ОВ-03", "ОВ-04", "КВ-23", "СЗ-03", "ПВ-01"};
     return list;
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::secondList() {
-    static const CodeList list = values::madeLasting([] {
-        return CodeList{"КВ-01", "КВ-02", "КВ-03", "КВ-04", "КВ-09", "КВ-10", "КВ-11", "КВ-12", "КВ-13",
-                        "КВ-14", "КВ-15", "КВ-16", "КВ-17", "КВ-18", "КВ-19", "КВ-20", "КВ-21", "КВ-22",
-                        "СВ-01", "СВ-02", "СВ-03", "СВ-04", "СВ-05", "СВ-06", "СВ-07", "СВ-08", "СВ-09",
-                        "СВ-10", "СВ-11", "СВ-12", "СВ-13", "СВ-14", "СВ-15"};
-    });
+    static const CodeList list{"КВ-01", "КВ-02", "КВ-03", "КВ-04", "КВ-09", "КВ-10", "КВ-11", "КВ-12", "КВ-13",
+                               "КВ-14", "КВ-15", "КВ-16", "КВ-17", "КВ-18", "КВ-19", "КВ-20", "КВ-21", "КВ-22",
+                               "СВ-01", "СВ-02", "СВ-03", "СВ-04", "СВ-05", "СВ-06", "СВ-07", "СВ-08", "СВ-09",
+                               "СВ-10", "СВ-11", "СВ-12", "СВ-13", "СВ-14", "СВ-15"};
     return list;
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::thirdList() {
-    static const CodeList list = values::madeLasting([] { return CodeList{"КВ-05", "КВ-06", "КВ-07", "КВ-08"}; });
+    static const CodeList list{"КВ-05", "КВ-06", "КВ-07", "КВ-08"};
     return list;
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::fourthdList() {
-    static const CodeList list = values::madeLasting([] {
-        return CodeList{"СВ-16", "СВ-17", "СВ-18", "СЗ-01", "РВ-01", "РВ-02",
-                        "РВ-03", "РВ-04", "РВ-05", "ПВ-02", "ПВ-03"};
-    });
+    static const CodeList list{"СВ-16", "СВ-17", "СВ-18", "СЗ-01", "РВ-01", "РВ-02",
+                               "РВ-03", "РВ-04", "РВ-05", "ПВ-02", "ПВ-03"};
     return list;
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::fifthList() {
-    static const CodeList list = values::madeLasting([] { return CodeList{"СЗ-02", "СЗ-04"}; });
+    static const CodeList list{"СЗ-02", "СЗ-04"};
     return list;
 }
 
 const Efs_szpGos_1_15_Validator::CodeList& Efs_szpGos_1_15_Validator::sixthList() {
-    static const CodeList list = values::madeLasting([] { return CodeList{"ИВ-01"}; });
+    static const CodeList list{"ИВ-01"};
     return list;
 }
 
