@@ -1,10 +1,12 @@
 // Under a limit of memory a report of a folder run, or one typed at the prompt after another, has
-// what it has alone: from the highest limit at which each of the reports passes alone, limits up to
-// 80 MiB above it pass the run of them all (the bands where the reports after the first failed lay
-// within 30 MiB of it). The reports are written as other programs write them (without indentation,
-// with Latin namespace prefixes), of 21 MB: none goes ahead of the one before, and each one's bytes
-// take a mapping of their own (more than 16 MiB, the largest block mimalloc serves from its
-// segments). Three of them, two copies of one, and two at the prompt.
+// what it has alone: from the lowest limit in MiB at which each of the reports passes alone, every
+// MiB above it up to 3, then limits up to 80 MiB above it, pass the run of them all (the bands where
+// the reports after the first failed lay within 30 MiB of it; a protocol's check list kept for the
+// reports after it failed the second of three here from the floor to 21 MiB above it). The reports
+// are written as other programs write them (without indentation, with Latin namespace prefixes), of
+// 21 MB: none goes ahead of the one before, and each one's bytes take a mapping of their own (more
+// than 16 MiB, the largest block mimalloc serves from its segments). Three of them, and two copies of
+// one or two at the prompt.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/FirstCore.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +37,11 @@ struct Case {
     const char* name;
     const char* option;  // of prlimit
     std::size_t cores;
-    bool prompt;  // the reports typed at the prompt too
+    bool prompt;  // two reports typed at the prompt, in place of two copies of one in a folder
 };
+
+// A case as the test list and a failure name it.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class ReportsUnderALimit : public ::testing::TestWithParam<Case> {
 protected:
@@ -54,8 +60,8 @@ protected:
         return r.exitCode == 0 && written == protocols && r.out.find("недостаточно памяти") == std::string::npos;
     }
 
-    // The lowest even limit in MiB at which a report passes alone, looked for about `near` where
-    // given (more never fails where less passed).
+    // The lowest limit in MiB at which a report passes alone, looked for about `near` where given
+    // (more never fails where less passed).
     int floorOf(const fs::path& report, int near = 0) {
         const std::vector<std::string> args{"--in", report.string(), "--out", (dir_ / "out/").string()};
         int failing = 40, passing = 400;
@@ -71,16 +77,16 @@ protected:
         }
         if (near) {
             passing = near;
-            while (!passes(args, passing, 1)) passing += 2;
-            failing = passing - 2;
-            while (failing > 40 && passes(args, failing, 1)) failing -= 2;
-            return failing + 2;
+            while (!passes(args, passing, 1)) ++passing;
+            failing = passing - 1;
+            while (failing > 40 && passes(args, failing, 1)) --failing;
+            return failing + 1;
         }
         if (passing == 400) {
             EXPECT_TRUE(passes(args, passing, 1)) << "no pass under " << passing << " MiB";
         }
-        while (passing - failing > 2) {
-            const int mid = (failing + passing) / 4 * 2;
+        while (passing - failing > 1) {
+            const int mid = (failing + passing) / 2;
             (passes(args, mid, 1) ? passing : failing) = mid;
         }
         return passing;
@@ -120,16 +126,17 @@ TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
         return std::vector<std::string>{"--indir", (dir_ / "in").string(), "--outdir", (dir_ / "out").string()};
     };
     const int three = *std::max_element(alone.begin(), alone.end());
-    EXPECT_EQ(failuresAbove(three, {0, 2, 6, 14, 30, 56, 80}, folderOf({0, 1, 2}), 3), "")
+    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 5, 9, 17, 33, 57, 80}, folderOf({0, 1, 2}), 3), "")
         << "three reports, each passing alone from " << three << " MiB at the latest, fail in one run at these MiB";
-    EXPECT_EQ(failuresAbove(alone[0], {0, 6, 30, 80}, folderOf({0, 0}), 2), "")
-        << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
-    if (GetParam().prompt) {
+    if (!GetParam().prompt) {
+        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 3, 9, 33, 80}, folderOf({0, 0}), 2), "")
+            << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
+    } else {
         std::string typed;
         for (std::size_t i = 0; i < 2; ++i)
             typed += reports[i].string() + "\n" + (dir_ / "out" / ("p" + std::to_string(i) + ".xml")).string() + "\n";
         const int two = std::max(alone[0], alone[1]);
-        EXPECT_EQ(failuresAbove(two, {0, 6, 30, 80}, {"--interactive"}, 2, typed + "exit\n"), "")
+        EXPECT_EQ(failuresAbove(two, {0, 1, 3, 9, 33, 80}, {"--interactive"}, 2, typed + "exit\n"), "")
             << "two reports typed at the prompt, each passing alone from " << two << " MiB at the latest, fail at "
             << "these MiB";
     }

@@ -249,6 +249,39 @@ TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
 #endif
 }
 
+// A folder run keeps the room of its largest report from its start, as a single run of that report
+// does: the cache's scheduled refresh, whose thread the components start before the first report, is
+// declined where it would leave the report less than its room (96 MiB and 8 times its bytes: some
+// 176 MiB for 10 MB). At these limits a start that knew of no report would start it (it did before the
+// folder was listed first).
+TEST(MachineLimits, AFolderRunKeepsTheRoomOfItsLargestReportFromItsStart) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
+#else
+    TempDir dir("room-from-the-start");
+    tools::genreport::Options o;
+    o.persons = 5000;
+    o.nsBase = MIRT_NS_BASE;
+    writeFile(dir / "in/r.xml", tools::genreport::generate(o));
+    for (const auto& [option, mib] : {std::pair{"--as=", 240}, std::pair{"--data=", 180}}) {
+        for (const bool folder : {false, true}) {
+            SCOPED_TRACE(std::string(option) + std::to_string(mib) + (folder ? " MiB, a folder run" : " MiB"));
+            fs::remove_all(dir / "out");
+            const auto args =
+                folder
+                    ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
+                    : std::vector<std::string>{"--in", (dir / "in/r.xml").string(), "--out", (dir / "out/").string()};
+            const auto r = runChecker(
+                dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                {"taskset", "-c", firstCores(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
+            EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), 1u) << r.out;
+        }
+    }
+#endif
+}
+
 // A report that passes alone under a limit of memory passes at that limit in a folder run, whatever
 // came before it: what the reports before held is given back, and a thread is started only where the
 // largest report of the folder keeps its room. Under a data limit on two cores, three reports of

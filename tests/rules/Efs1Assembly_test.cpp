@@ -58,7 +58,8 @@ struct Report {
 
     std::vector<std::int64_t> dsvFioLines;  // block position 1 persons 1, 2, then block position 2 persons 1, 2
 
-    explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false, bool withDsv = false) {
+    explicit Report(std::string formatVersion = "2024-01-01", bool withOss = false, bool withDsv = false,
+                    bool withDnp = false) {
         store.create({});
         Tree t;
         const auto efs1 = t.add("efs1", 1, std::nullopt);
@@ -87,6 +88,7 @@ struct Report {
         t.add("employerRegNumber", 1, employer);
         t.add("employerInn", 1, employer);
         const auto szv = t.add("szv", 1, efs1);
+        if (withDnp) t.add("dnp", 1, szv);
         if (withDsv) {
             for (std::int32_t d = 1; d <= 2; ++d) {
                 const auto dsv = t.add("dsv", d, szv);
@@ -208,6 +210,7 @@ struct Report {
                                         .taxNumberGroup = make<mirt::model::TaxNumberGroup>(
                                             mirt::model::TaxNumberGroup{std::string("7700000000"), std::nullopt})});
         r.szv = make<SzvEfs>(SzvEfs{});
+        if (withDnp) r.szv = make<SzvEfs>(SzvEfs{.dnpEfs = make<DnpEfs>(DnpEfs{.dnpType = 1})});
         if (withDsv) {
             auto registry = [](std::vector<bool> named) {
                 RegistryDsv reg;
@@ -350,6 +353,20 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
 
 // Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
 // 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
+// The rules keep nothing of a report once its check has ended: with its document gone, the assembly
+// that made its rules holds none of their state (the early-pension block's here) for the next report.
+TEST(Efs1Assembly, TheRulesKeepNothingOfAReportOnceItsCheckHasEnded) {
+    Report report("2024-01-01", false, false, true);
+    mirt::log::ScopedLogCapture quiet;
+    auto doc = report.document(catalogueRows());
+    const auto assembly = std::dynamic_pointer_cast<Efs1Common>(doc->fields().ruleAssembly);
+    ASSERT_TRUE(assembly);
+    doc->initValidators();
+    ASSERT_TRUE(assembly->dnpEfsVo());
+    doc.reset();
+    EXPECT_FALSE(assembly->dnpEfsVo());
+}
+
 TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
     for (const auto& [version, with1_48] :
          {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true}, std::pair{"2024-01-01", true},
