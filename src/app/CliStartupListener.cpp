@@ -18,14 +18,7 @@ const log::Logger kLog{"mirt.cli.CliStartupListener"};
 CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
     : arguments_(std::move(arguments)), useCase_(useCase) {}
 
-app::StartupListenerFactory CliStartupListener::factory() {
-    return [](std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) -> app::ReadySignal {
-        auto listener = std::make_shared<CliStartupListener>(std::move(arguments), useCase);
-        return [listener] { return listener->onApplicationEvent(); };
-    };
-}
-
-app::StartupListenerFactory CliStartupListener::factory(ParsedArguments parsed,
+app::StartupListenerFactory CliStartupListener::factory(std::optional<ParsedArguments> parsed,
                                                         std::optional<std::vector<std::filesystem::path>> listed) {
     return [parsed = std::move(parsed), listed = std::move(listed)](
                std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) mutable -> app::ReadySignal {

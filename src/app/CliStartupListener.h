@@ -17,11 +17,11 @@ public:
     CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase);
 
     // What the composition root makes its listener with: a CliStartupListener that takes the
-    // ready signal. Given the arguments as the start parsed them, the command takes those, and the
-    // reports of a folder run as the start listed them where it did (under a limit of memory).
-    static app::StartupListenerFactory factory();
-    static app::StartupListenerFactory factory(ParsedArguments parsed,
-                                               std::optional<std::vector<std::filesystem::path>> listed);
+    // ready signal. Given the arguments as the start parsed them, the command takes those (else it
+    // parses them), and the reports of a folder run as the start listed them where it did (under a
+    // limit of memory).
+    static app::StartupListenerFactory factory(std::optional<ParsedArguments> parsed = std::nullopt,
+                                               std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
 
     // The ready signal: runs the command and gives its exit code; nothing on a second signal.
     std::optional<int> onApplicationEvent();
