@@ -37,6 +37,7 @@ using mirt::log::Level;
 using mirt::testing::afterADocumentType;
 using mirt::testing::afterADocumentTypeOfLiterals;
 using mirt::testing::CheckHarness;
+using mirt::testing::InFolder;
 using mirt::testing::kHoldsAReport;
 using mirt::testing::kRootPastTheLook;
 using mirt::testing::pastTheLook;
@@ -45,16 +46,6 @@ using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 namespace fs = std::filesystem;
-
-// Runs with the working folder set to dir.
-class InFolder {
-public:
-    explicit InFolder(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
-    ~InFolder() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
 
 TEST(CheckCommandSingle, OutputPathCases) {
     struct Case {

@@ -12,6 +12,7 @@
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -202,6 +203,20 @@ struct CheckHarness {
         const int code = command.execute(args, out, err);
         return {code, out.str(), err.str(), capture.events()};
     }
+};
+
+// Runs with the working folder set to a folder, as it was after.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~InFolder() { std::filesystem::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
 };
 
 }  // namespace mirt::testing

@@ -56,13 +56,22 @@ void expectWhole(const fs::path& protocol) {
 
 std::string sample() { return slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.xml"); }
 
+// A report of gen-report of so many persons.
+std::string generated(std::size_t persons, std::uint64_t seed = 1) {
+    tools::genreport::Options o;
+    o.persons = persons;
+    o.seed = seed;
+    o.nsBase = MIRT_NS_BASE;
+    return tools::genreport::generate(o);
+}
+
 // A check that cannot have the memory it needs under an address-space limit fails saying so, once,
 // with exit code 2: never a signal, nothing left half written, no protocol where none could be
 // made; a folder run goes on with the next report, which fits. The limits stand far from what the
 // rows need either way: 1 GiB holds the start and the check of the sample on any number of cores
 // (some 90 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
 // disk); 120 MiB holds the start (90 MiB with the sample's check) and not the check
-// of 10,000 persons (from 144 MiB on, on one core or on fifteen with the threads a limit lets a run
+// of 10,000 persons (from 143 MiB on, on one core or on fifteen with the threads a limit lets a run
 // take), which runs out wherever it does.
 TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
 #if defined(MIRT_TEST_SANITIZED)
@@ -84,10 +93,7 @@ TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
         const fs::path report = dir / "in/a.xml";
         fs::create_directories(dir / "out");
         if (c.generated) {
-            tools::genreport::Options o;
-            o.persons = 10000;
-            o.nsBase = MIRT_NS_BASE;
-            writeFile(report, tools::genreport::generate(o));
+            writeFile(report, generated(10000));
         } else {
             writeFile(report, "");
             fs::resize_file(report, std::uintmax_t{8} << 30);
@@ -124,10 +130,7 @@ TEST(MachineLimits, UnderAnAddressSpaceLimitARunTakesTheThreadsItHasRoomFor) {
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
 #else
     TempDir dir("threads-with-room");
-    tools::genreport::Options o;
-    o.persons = 10000;
-    o.nsBase = MIRT_NS_BASE;
-    writeFile(dir / "in/a.xml", tools::genreport::generate(o));
+    writeFile(dir / "in/a.xml", generated(10000));
     fs::create_directories(dir / "out");
     const auto r = runChecker(dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/a.xml").string()},
                               {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0, {"prlimit", "--as=419430400", "--"});
@@ -139,7 +142,7 @@ TEST(MachineLimits, UnderAnAddressSpaceLimitARunTakesTheThreadsItHasRoomFor) {
 // Under a limit of the address space a run takes a thread only where it leaves the check the room
 // it needs: a run that passes at a limit passes at every higher one, on one core or several, and
 // the threads a higher limit lets it start never take what the check needed. The sample checks from
-// some 90 MiB here and 10,000 persons from 144 MiB on any number of cores (from 240 where the
+// some 90 MiB here and 10,000 persons from 143 MiB on any number of cores (from 240 where the
 // threads took no heed of the limit).
 TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
 #if defined(MIRT_TEST_SANITIZED)
@@ -165,10 +168,7 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
         SCOPED_TRACE(c.name);
         TempDir dir("more-room");
         if (c.persons) {
-            tools::genreport::Options o;
-            o.persons = c.persons;
-            o.nsBase = MIRT_NS_BASE;
-            writeFile(dir / "in/a.xml", tools::genreport::generate(o));
+            writeFile(dir / "in/a.xml", generated(c.persons));
         } else {
             writeFile(dir / "in/a.xml", sample());
         }
@@ -259,10 +259,7 @@ TEST(MachineLimits, AFolderRunKeepsTheRoomOfItsLargestReportFromItsStart) {
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
 #else
     TempDir dir("room-from-the-start");
-    tools::genreport::Options o;
-    o.persons = 5000;
-    o.nsBase = MIRT_NS_BASE;
-    writeFile(dir / "in/r.xml", tools::genreport::generate(o));
+    writeFile(dir / "in/r.xml", generated(5000));
     for (const auto& [option, mib] : {std::pair{"--as=", 240}, std::pair{"--data=", 180}}) {
         for (const bool folder : {false, true}) {
             SCOPED_TRACE(std::string(option) + std::to_string(mib) + (folder ? " MiB, a folder run" : " MiB"));
@@ -305,11 +302,7 @@ TEST(MachineLimits, AFolderRunPassesWhereEachOfItsReportsPassesAlone) {
     };
     TempDir reports("large-reports");
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        tools::genreport::Options o;
-        o.persons = 15000;
-        o.seed = seed;
-        o.nsBase = MIRT_NS_BASE;
-        writeFile(reports / ("r" + std::to_string(seed) + ".xml"), tools::genreport::generate(o));
+        writeFile(reports / ("r" + std::to_string(seed) + ".xml"), generated(15000, seed));
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

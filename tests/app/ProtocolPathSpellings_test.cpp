@@ -31,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using mirt::testing::CheckHarness;
+using mirt::testing::InFolder;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -194,16 +195,6 @@ std::set<std::pair<dev_t, ino_t>> reportsOf(const fs::path& root) {
             reports.insert(*identity(entry.path()));
     return reports;
 }
-
-// Runs with the working folder set to a folder.
-class InFolder {
-public:
-    explicit InFolder(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
-    ~InFolder() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
 
 enum class Mode { SINGLE, PROMPT, FOLDER };
 

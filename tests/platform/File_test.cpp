@@ -95,17 +95,23 @@ TEST(JoinPath, IsThePathOperatorSlashMakes) {
 }
 
 #ifndef _WIN32
+// A report, a folder, links to each, a dangling link and a loop of links, below `dir`.
+void plantLinks(const fs::path& dir) {
+    mirt::testing::writeFile(dir / "a.xml", "<r/>");
+    fs::create_directories(dir / "s/deep");
+    fs::create_directory_symlink("s/deep", dir / "L");
+    fs::create_symlink("a.xml", dir / "sl.xml");
+    fs::create_symlink("missing", dir / "D");
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+}
+
 // A path as the system resolves it: what of it is there with its links followed, the missing rest
 // taken onto it as text; none where the system cannot resolve it.
 TEST(ResolvedPath, IsThePathAsTheSystemResolvesIt) {
     TempDir dir("resolved");
     const fs::path real = fs::canonical(dir.path());
-    mirt::testing::writeFile(dir / "a.xml", "<r/>");
-    fs::create_directories(dir / "s/deep");
-    fs::create_directory_symlink("s/deep", dir / "L");
-    fs::create_symlink("a.xml", dir / "sl.xml");
-    fs::create_symlink("loop2", dir / "loop1");
-    fs::create_symlink("loop1", dir / "loop2");
+    plantLinks(dir.path());
     const struct {
         const char* path;      // below the folder
         const char* resolved;  // below the folder's own path; none: not resolved
@@ -132,22 +138,16 @@ TEST(ResolvedPath, IsThePathAsTheSystemResolvesIt) {
 // other path is left as it is.
 TEST(PathAsMade, LeadsBackOutOfAMissingFolderAsTheWriteWill) {
     TempDir dir("as-made");
-    mirt::testing::writeFile(dir / "a.xml", "<r/>");
-    fs::create_directories(dir / "s/deep");
-    fs::create_directory_symlink("s/deep", dir / "L");
-    fs::create_symlink("a.xml", dir / "La");
-    fs::create_symlink("missing", dir / "D");
-    fs::create_symlink("loop2", dir / "loop1");
-    fs::create_symlink("loop1", dir / "loop2");
+    plantLinks(dir.path());
     const struct {
         const char* path;  // below the folder
         const char* made;  // below the folder
     } cases[] = {
         {"a.xml", "a.xml"},
-        {"new/../La", "La"},
-        {"n1/n2/../../La", "La"},
-        {"new/./../La", "La"},
-        {"new//..//La", "/La"},
+        {"new/../sl.xml", "sl.xml"},
+        {"n1/n2/../../sl.xml", "sl.xml"},
+        {"new/./../sl.xml", "sl.xml"},
+        {"new//..//sl.xml", "/sl.xml"},
         {"new/..", ""},
         {"new/x/../../y/", "y/"},
         {"new/../new/../a.xml", "a.xml"},
