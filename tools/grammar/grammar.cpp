@@ -11,6 +11,8 @@
 #include "../common/BuildFiles.h"
 
 #include "formats/FormatTable.h"
+#include "platform/File.h"
+#include "platform/Process.h"
 #include "values/KeyedHash.h"
 #include "xml/SchemaSetGrammar.h"
 #include "xml/XercesRuntime.h"
@@ -54,15 +56,18 @@ constexpr auto kSets = [] {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
+    // as UTF-8 on Windows too, where the C runtime's argv holds the ANSI code page's (a folder of
+    // Cyrillic letters under Wine's default one comes as question marks)
+    const std::vector<std::string> args = mirt::platform::commandLineArguments(argc, argv);
+    if (args.size() != 3 && args.size() != 4) {
         std::cerr << "usage: mirt-grammar OUT.cpp BLOB_DIR STAGE_DIR [ASM_BLOB_DIR]\n";
         return 2;
     }
     try {
-        const fs::path outCpp = argv[1];
-        const fs::path blobDir = argv[2];
-        const fs::path stage = argv[3];
-        const std::string asmBlobDir = argc == 5 ? argv[4] : std::string();
+        const fs::path outCpp = mirt::platform::pathFromText(args[0]);
+        const fs::path blobDir = mirt::platform::pathFromText(args[1]);
+        const fs::path stage = mirt::platform::pathFromText(args[2]);
+        const std::string asmBlobDir = args.size() == 4 ? args[3] : std::string();
         // a key of the tool's own: a set's compiled form is written in the order of the parser's
         // tables, which the checker files again by its own key as it restores the set
         if (!mirt::values::useProcessHashKey(mirt::values::kAllZeroHashKey)) {
