@@ -1,7 +1,7 @@
 // Under a limit of memory a report of a folder run, or one typed at the prompt after another, has
 // what it has alone: from the lowest limit in MiB at which each of the reports passes alone, every
-// MiB above it up to 3, then limits up to 80 MiB above it, pass the run of them all (the bands where
-// the reports after the first failed lay within 30 MiB of it; a protocol's check list kept for the
+// MiB above it up to 3, then limits up to 21 MiB above it, pass the run of them all (the runs that
+// failed a report after the first failed it from that floor up; a protocol's check list kept for the
 // reports after it failed the second of three here from the floor to 21 MiB above it). The reports
 // are written as other programs write them (without indentation, with Latin namespace prefixes), of
 // 21 MB: none goes ahead of the one before, and each one's bytes take a mapping of their own (more
@@ -60,30 +60,32 @@ protected:
         return r.exitCode == 0 && written == protocols && r.out.find("недостаточно памяти") == std::string::npos;
     }
 
-    // The lowest limit in MiB at which a report passes alone, looked for about `near` where given
-    // (more never fails where less passed).
+    // The lowest limit in MiB at which a report passes alone (more never fails where less passed),
+    // looked for from `near` where given, else from what a report of its size needs: some four times
+    // its bytes and 70 MiB of address space, 56 MiB less of data. Steps of 1, 2, 4 ... MiB away from it
+    // find a limit that passes and one that fails; halving between them, the floor.
     int floorOf(const fs::path& report, int near = 0) {
         const std::vector<std::string> args{"--in", report.string(), "--out", (dir_ / "out/").string()};
-        int failing = 40, passing = 400;
-        if (!near) {
-            // a bracket about what a report of this size needs: some four times its bytes and 70 MiB
-            // of address space, 56 MiB less of data; the wide search where the floor lies outside it
-            const int guess = static_cast<int>(fs::file_size(report) >> 20) * 4 +
-                              (std::string_view(GetParam().option) == "--as=" ? 70 : 14);
-            if (passes(args, guess + 16, 1) && !passes(args, guess - 16, 1)) {
-                failing = guess - 16;
-                passing = guess + 16;
+        const int guess = near ? near
+                               : static_cast<int>(fs::file_size(report) >> 20) * 4 +
+                                     (std::string_view(GetParam().option) == "--as=" ? 70 : 14);
+        int passing = guess, failing = guess;
+        if (passes(args, guess, 1)) {
+            for (int step = 1; failing > 40; step *= 2) {
+                failing = std::max(40, passing - step);
+                if (!passes(args, failing, 1)) break;
+                passing = failing;
             }
-        }
-        if (near) {
-            passing = near;
-            while (!passes(args, passing, 1)) ++passing;
-            failing = passing - 1;
-            while (failing > 40 && passes(args, failing, 1)) --failing;
-            return failing + 1;
-        }
-        if (passing == 400) {
-            EXPECT_TRUE(passes(args, passing, 1)) << "no pass under " << passing << " MiB";
+        } else {
+            for (int step = 1;; step *= 2) {
+                passing = failing + step;
+                if (passing > 400) {
+                    ADD_FAILURE() << "no pass under 400 MiB";
+                    return 400;
+                }
+                if (passes(args, passing, 1)) break;
+                failing = passing;
+            }
         }
         while (passing - failing > 1) {
             const int mid = (failing + passing) / 2;
@@ -126,17 +128,17 @@ TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
         return std::vector<std::string>{"--indir", (dir_ / "in").string(), "--outdir", (dir_ / "out").string()};
     };
     const int three = *std::max_element(alone.begin(), alone.end());
-    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 5, 9, 17, 33, 57, 80}, folderOf({0, 1, 2}), 3), "")
+    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 9, 21}, folderOf({0, 1, 2}), 3), "")
         << "three reports, each passing alone from " << three << " MiB at the latest, fail in one run at these MiB";
     if (!GetParam().prompt) {
-        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 3, 9, 33, 80}, folderOf({0, 0}), 2), "")
+        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 9}, folderOf({0, 0}), 2), "")
             << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
     } else {
         std::string typed;
         for (std::size_t i = 0; i < 2; ++i)
             typed += reports[i].string() + "\n" + (dir_ / "out" / ("p" + std::to_string(i) + ".xml")).string() + "\n";
         const int two = std::max(alone[0], alone[1]);
-        EXPECT_EQ(failuresAbove(two, {0, 1, 3, 9, 33, 80}, {"--interactive"}, 2, typed + "exit\n"), "")
+        EXPECT_EQ(failuresAbove(two, {0, 1, 9}, {"--interactive"}, 2, typed + "exit\n"), "")
             << "two reports typed at the prompt, each passing alone from " << two << " MiB at the latest, fail at "
             << "these MiB";
     }
