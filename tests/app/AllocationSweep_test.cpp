@@ -31,6 +31,7 @@
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 #include "gen-report/ReportGenerator.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ void writeReports(const Sweep& sweep, const fs::path& folder) {
         const bool moved = sweep.formats[i] == "2026-06-01";
         o.format = moved ? "2026-01-01" : sweep.formats[i];
         const std::string report = i < sweep.samples.size()
-                                       ? slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / sweep.samples[i])
+                                       ? slurp(mirt::testing::sourceDir() / "samples" / sweep.samples[i])
                                        : gr::generate(o);
         writeFile(folder / "in" / reportName(i),
                   moved ? mirt::testing::inVersion(report, "2026-06-01", "123456-1234-12") : report);

@@ -1,5 +1,6 @@
 #include "app/CheckHarness.h"
 #include "app/ReportKeptAtTheProtocolPath.h"
+#include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -1006,7 +1007,7 @@ TEST(CheckCommandRuns, ProtocolNamesOfTheLengthAFileSystemTakesAreWritten) {
         EXPECT_EQ(utf8NamesIn(dir / "folder"), std::vector<std::string>{protocol});
 #ifdef MIRT_HOLDING_SHIM
         // the checker itself, its temporary file named from the start
-        writeFile(dir / "in" / pathFromText(c.input), slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+        writeFile(dir / "in" / pathFromText(c.input), slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
         const std::vector<std::string> named{"MIRT_LOG_DIR=" + (dir / "logs").string(),
                                              mirt::testing::holdingShimPreload(), "MIRT_SHIM_NO_TMPFILE=1",
                                              "ASAN_OPTIONS=verify_asan_link_order=0"};

@@ -2,6 +2,7 @@
 // protocol file, with the dictionaries and the protocol components of a real start.
 
 #include "app/ProtocolReading.h"
+#include "support/BuildPaths.h"
 #include "support/ProcessOfItsOwn.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -43,7 +44,7 @@ using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+const fs::path kFixtures = mirt::testing::fixturesDir() / "efs1-2026";
 
 // The check codes the embedded catalogue lists, in order, for a report of this format version
 // when no check found anything.
@@ -222,22 +223,22 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     for (const auto& entry : fs::directory_iterator(kFixtures)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("invalid-"))
-            cases.push_back({"schema failure", entry.path().string(), "", "АФ.СХ.1.1", schema.c_str(), "XSD"});
+            cases.push_back({"schema failure", pathText(entry.path()), "", "АФ.СХ.1.1", schema.c_str(), "XSD"});
     }
     ASSERT_GE(cases.size(), 10u);
     TempDir dir("road");
     // beside the check of a valid report
     const double plain = mirt::testing::secondsOf([&] {
-        runChecker(dir.path(), {"-i", (kFixtures / "valid-report.xml").string(), "-o", (dir / "plain").string() + "/"});
+        runChecker(dir.path(), {"-i", pathText(kFixtures / "valid-report.xml"), "-o", (dir / "plain").string() + "/"});
     });
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.file);
-        fs::path input = c.file;
+        fs::path input = pathFromText(c.file);
         if (!c.bytes.empty()) writeFile(input = dir / c.file, c.bytes);
         mirt::testing::ProcessResult r;
         // refused at once, whatever the file holds
         EXPECT_LT(mirt::testing::secondsOf([&] {
-                      r = runChecker(dir.path(), {"-i", input.string(), "-o", (dir / "out").string() + "/"});
+                      r = runChecker(dir.path(), {"-i", pathText(input), "-o", (dir / "out").string() + "/"});
                   }),
                   mirt::testing::linearBound(plain));
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -374,7 +375,7 @@ TEST(CheckRoad, ValidReportsAreReadAndCheckedByTheRules) {
 // where the rules that read such digits report them.
 TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
     TempDir dir("road");
-    std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    std::string report = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     const auto replace = [&](const std::string& from, const std::string& to) {
         const auto at = report.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -397,7 +398,7 @@ TEST(CheckRoad, DigitsOfOtherScriptsInTheSnilsAndInnGiveAProtocol) {
 TEST(CheckRoad, AFileNameThatIsNoUtf8GivesAWellFormedProtocol) {
     TempDir dir("road");
     const std::string name = "\xCE\xF2\xF7\xE5\xF2.xml";  // "Отчет" in Windows-1251
-    writeFile(dir / name, slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+    writeFile(dir / name, slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
     const auto r = runChecker(dir.path(), {"--indir", "."}, {"MIRT_DEBUG_LOGS=true"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string protocol = slurp(dir / pathFromText("УПП_" + name));
@@ -428,7 +429,7 @@ TEST(CheckRoad, ControlCharactersInAFileNameGiveAWellFormedProtocolAndNoForgedLo
          "x.xml\\nforged ERROR - y.xml"},
     };
     TempDir dir("road");
-    for (const auto& c : cases) writeFile(dir / c.file, slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml"));
+    for (const auto& c : cases) writeFile(dir / c.file, slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
     const auto r =
         runChecker(dir.path(), {"--indir", dir.path().string()}, {"MIRT_LOG_DIR=" + (dir / "logs").string()});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -468,7 +469,7 @@ TEST(CheckRoad, StageLinesInOrder) {
     writeFile(dir / "broken.xml", "<ЭДКДЛ>");
     const Case cases[] = {
         {"valid report",
-         (kFixtures / "valid-report.xml").string(),
+         pathText(kFixtures / "valid-report.xml"),
          {"Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 начат: processId=",
           "Efs1ParsingService - Этап 1/3. Парсинг ЕФС-1 завершен: processId=",
           "Efs1ValidationService - Этап 2/3. Начата валидация документа: processId=",

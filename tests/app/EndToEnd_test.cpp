@@ -4,6 +4,7 @@
 
 #include "support/InProcessCheck.h"
 #include "app/ProtocolReading.h"
+#include "support/BuildPaths.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+const fs::path kFixtures = mirt::testing::fixturesDir() / "efs1-2026";
 
 // The fixture with its persons repeated `times` times: several batches of persons.
 std::string repeatedPersons(int times) {

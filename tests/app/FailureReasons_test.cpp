@@ -4,6 +4,7 @@
 
 #include "log/Windows1251.h"
 #include "gen-report/ReportGenerator.h"
+#include "support/BuildPaths.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using mirt::testing::writeFile;
 
 // The bundled valid sample under this build's namespace base, with one text replaced.
 std::string sampleWith(const std::string& from, const std::string& to) {
-    std::string text = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    std::string text = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     for (std::size_t at = 0; (at = text.find("http://efs1.invalid", at)) != std::string::npos;) {
         text.replace(at, 19, MIRT_NS_BASE);
         at += std::string_view(MIRT_NS_BASE).size();

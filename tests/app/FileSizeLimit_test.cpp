@@ -3,6 +3,7 @@
 // cannot grow is said once and the run goes on with the console, a log of another day that cannot be
 // rolled is said with the reason, and no line is left half written.
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
@@ -147,7 +148,7 @@ TEST(FileSizeLimit, AWritePastTheLimitFailsAndSaysWhyTheRunGoesOn) {
           ".log.gz: " + kTooLarge, "Журнал не будет записан в файл, вывод только в консоль"},
          0},
     };
-    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
 #ifndef MIRT_HOLDING_SHIM

@@ -4,6 +4,7 @@
 // so that no case depends on timing.
 
 #include "log/Windows1251.h"
+#include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -144,7 +145,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 // A folder `in` of `count` reports r0.xml, r1.xml, ...
 void writeReports(const TempDir& dir, int count) {
-    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     for (int i = 0; i < count; ++i) mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
 }
 

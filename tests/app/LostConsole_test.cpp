@@ -1,6 +1,7 @@
 // A console that cannot be written never stops a run: every report is checked, every protocol
 // written, the log file keeps every line and the exit code is the run's own.
 
+#include "support/BuildPaths.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(LostConsole, TheRunGoesOnAndTheLogFileKeepsEveryLine) {
     for (const Console console : {Console::PIPE_WITHOUT_READER, Console::CLOSED}) {
         SCOPED_TRACE(console == Console::CLOSED ? "standard output closed" : "a pipe nobody reads");
         TempDir dir("console");
-        const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+        const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
         for (int i = 0; i < kReports; ++i)
             mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), report);
         EXPECT_EQ(runWithConsole(console, dir / "in", dir / "logs"), 0);

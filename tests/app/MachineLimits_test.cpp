@@ -4,6 +4,7 @@
 
 #include "app/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
+#include "support/BuildPaths.h"
 #include "support/FirstCore.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
@@ -54,7 +55,7 @@ void expectWhole(const fs::path& protocol) {
     EXPECT_TRUE(text.ends_with("</ЭДКДЛ>\n")) << protocol;
 }
 
-std::string sample() { return slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.xml"); }
+std::string sample() { return slurp(mirt::testing::sourceDir() / "samples/valid.xml"); }
 
 // A report of gen-report of so many persons.
 std::string generated(std::size_t persons, std::uint64_t seed = 1) {
@@ -345,7 +346,7 @@ TEST(MachineLimits, UnderASmallStackLimitTheCheckRunsAsWithoutIt) {
     GTEST_SKIP() << "the sanitizers' frames do not fit the main thread's 64 KiB";
 #else
     const mirt::testing::OnFirstCore oneCore(true);
-    const fs::path samples = fs::path(MIRT_SOURCE_DIR) / "samples";
+    const fs::path samples = mirt::testing::sourceDir() / "samples";
     const struct {
         const char* name;
         const char* limit;

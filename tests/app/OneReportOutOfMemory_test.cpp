@@ -7,6 +7,7 @@
 // counted from the first report's first log line of its check, as the shim counts them in a run
 // without the failure.
 
+#include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -169,7 +170,7 @@ TEST_P(OneReportOutOfMemory, AFailedAllocationInTheFirstReportsStartFailsItAlone
     const fs::path in = dir / "in";
     fs::create_directories(in);
     for (std::size_t i = 0; i < road.reports; ++i)
-        fs::copy_file(fs::path(MIRT_SOURCE_DIR) / "samples" / kSamples[i], in / kSamples[i]);
+        fs::copy_file(mirt::testing::sourceDir() / "samples" / kSamples[i], in / kSamples[i]);
     const std::vector<int> cpus = allowedCpus();
     ASSERT_FALSE(cpus.empty());
 

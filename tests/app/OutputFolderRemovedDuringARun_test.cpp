@@ -3,6 +3,7 @@
 // A library preloaded into the checker (support/HoldingShim.cpp) holds the write where the folder is
 // removed, so that no case depends on timing.
 
+#include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -49,7 +50,7 @@ TEST(CheckCommandRuns, AnOutputFolderRemovedWhileAProtocolIsWrittenIsMadeAgain) 
          "Обработка завершена успешно. УПП сохранен в файл: ",
          {"УПП_r0.xml"}},
     };
-    const std::string report = slurp(fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml");
+    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir("outdir-removed");

@@ -5,6 +5,7 @@
 // takes its protocol all the same; and each folder opened for its flush is closed again, flushed or
 // not, so that a folder run under a small limit of open files fails no report for want of one.
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
@@ -31,7 +32,7 @@ using mirt::testing::runChecker;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 
-const fs::path kSample = fs::path(MIRT_SOURCE_DIR) / "samples" / "valid.xml";
+const fs::path kSample = mirt::testing::sourceDir() / "samples" / "valid.xml";
 
 std::size_t countOf(const std::string& text, std::string_view part) {
     std::size_t count = 0;

@@ -3,6 +3,7 @@
 
 #include "support/InProcessCheck.h"
 #include "app/ProtocolReading.h"
+#include "support/BuildPaths.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -38,7 +39,7 @@ bool heldOpen(const fs::path& file) {
 // reads them again once the parses have failed. The check ends with the protocol of a file that
 // is not well-formed, exit code 0, whatever became of the file's path once it was read.
 TEST(ReportMovedDuringItsCheck, RemovedOrRenamedAfterItsReadIsCheckedAsItWasRead) {
-    std::string report = slurp(fs::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml");
+    std::string report = slurp(mirt::testing::fixturesDir() / "efs1-2026" / "valid-report.xml");
     report.insert(report.find("<ЕФС-1"), "<!-- " + std::string(std::size_t{12} << 20, 'x') + " -->");
     report.resize(report.rfind("</ЭДКДЛ>"));
     const struct {

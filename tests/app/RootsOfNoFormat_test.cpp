@@ -5,6 +5,7 @@
 
 #include "gen-report/ReportGenerator.h"
 #include "platform/File.h"
+#include "support/BuildPaths.h"
 #include "support/FirstCore.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
@@ -99,7 +100,7 @@ TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMac
         {"a namespace of an unknown date", "<ЭДКДЛ xmlns=\"" MIRT_NS_BASE "/ЕФС-1/2099-01-01\"/>", ""},
     };
     TempDir dir("no-format");
-    writeFile(dir / "valid.xml", slurp(fs::path(MIRT_SOURCE_DIR) / "samples/valid.xml"));
+    writeFile(dir / "valid.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
     int at = 0;
     for (const auto& root : roots) {
         SCOPED_TRACE(root.name);

@@ -3,6 +3,7 @@
 #include "app/TestEnvironment.h"
 #include "platform/File.h"
 #include "platform/FileLock.h"
+#include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -210,7 +211,7 @@ TEST(Startup, UncreatableLogFolderLeavesTheConsoleWithOneWarning) {
 TEST(Startup, EveryLineOfARunIntoAFileEndsAlike) {
     TempDir dir("startup");
     mirt::testing::writeFile(dir / "report.xml",
-                             slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml"));
+                             slurp(mirt::testing::fixturesDir() / "efs1-2026" / "valid-report.xml"));
     const std::string logs = "MIRT_LOG_DIR=" + (dir / "logs").string();
     const struct {
         const char* name;

@@ -6,6 +6,7 @@
 // on all cores: the protocols, the log lines (their times and ids aside) and the exit codes are
 // the same.
 
+#include "support/BuildPaths.h"
 #include "support/FirstCore.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -139,7 +140,7 @@ FolderRun folderRun(const fs::path& dir, const std::string& key, bool oneCore) {
 
 TEST(HashKey, NothingTheCheckerWritesDependsOnIt) {
     TempDir dir("key");
-    const fs::path fixtures = MIRT_TEST_FIXTURES;
+    const fs::path fixtures = mirt::testing::fixturesDir();
     std::size_t inputs = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fixtures)) {
         if (entry.path().extension() != ".xml") continue;
@@ -193,7 +194,7 @@ TEST(HashKey, NothingTheCheckerWritesDependsOnIt) {
 TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
     using mirt::log::utf8ToWindows1251;
     TempDir dir("registries");
-    const std::string valid = slurp(fs::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml");
+    const std::string valid = slurp(mirt::testing::fixturesDir() / "efs1-2026" / "valid-report.xml");
     const std::string end = "</ДСВ>\n";
     const std::size_t from = valid.find("      <ДСВ>"), to = valid.find(end, from) + end.size();
     const std::string registry = valid.substr(from, to - from);

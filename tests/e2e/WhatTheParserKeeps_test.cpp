@@ -8,6 +8,7 @@
 
 #include "app/ProtocolReading.h"
 #include "log/Windows1251.h"
+#include "support/BuildPaths.h"
 #include "support/FirstCore.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -169,9 +170,9 @@ std::string withBefore(std::string document, const std::string& mark, const std:
 // square of its strings (32,768 namespace names: half a minute).
 TEST(WhatTheParserKeeps, StringsSharingAHashCostWhatDistinctOnesCost) {
     using Strings = std::string (*)(std::size_t, std::size_t);
-    const std::string valid = slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "valid-report.xml");
+    const std::string valid = slurp(mirt::testing::fixturesDir() / "efs1-2026" / "valid-report.xml");
     const std::string signedReport =
-        slurp(std::filesystem::path(MIRT_TEST_FIXTURES) / "efs1-2026" / "signed-report.xml");
+        slurp(mirt::testing::fixturesDir() / "efs1-2026" / "signed-report.xml");
     const struct {
         const char* name;
         std::size_t count, blocks;

@@ -8,6 +8,7 @@
 
 #include "app/MirtSettings.h"
 #include "app/TestEnvironment.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::set<std::string> composedNames() {
 TEST(ViewAttributeNames, EveryNameAViewAsksIsInThePathTable) {
     const auto table = pathTableNames();
     ASSERT_FALSE(table.empty());
-    const std::filesystem::path dir = std::filesystem::path(MIRT_SOURCE_DIR) / "src/model";
+    const std::filesystem::path dir = mirt::testing::sourceDir() / "src/model";
     const std::regex literal("\"([A-Za-z][A-Za-z0-9]*)\"");
     std::set<std::string> asked;
     const std::set<std::string> views = {"Efs1MetadataMapper", "HeaderMetaImpl", "MetaView", "OssMetaImpl",

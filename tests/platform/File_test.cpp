@@ -462,7 +462,7 @@ TEST(AtomicWrite, LeftoversOfEveryFormGo) {
 // (Windows) leaves nothing once the process has ended: the file still open goes as it is closed.
 TEST(AtomicWrite, WriteCutShortLeavesNoTemporaryFileOnceItsProcessEnds) {
     TempDir dir("abandoned write");
-    const std::wstring command = L"\"\"" + fs::path(MIRT_ABANDONED_WRITE_PROBE).make_preferred().wstring() +
+    const std::wstring command = L"\"\"" + mirt::platform::pathFromText(MIRT_ABANDONED_WRITE_PROBE).make_preferred().wstring() +
                                  L"\" \"" + dir.path().wstring() + L"\"\"";
     ASSERT_EQ(::_wsystem(command.c_str()), 130) << "3: the write ended before its temporary file was seen";
     std::vector<std::string> left;

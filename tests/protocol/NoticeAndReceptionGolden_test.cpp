@@ -1,5 +1,6 @@
 #include "protocol/TestDateTimes.h"
 #include "protocol/XmlBindingConfiguration.h"
+#include "support/BuildPaths.h"
 
 #include "support/Files.h"
 
@@ -179,7 +180,7 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(NoticeAndReceptionGolden, MatchesGoldenBytes) {
     const std::string bytes = GetParam().bytes();
-    const std::string path = std::string(MIRT_TEST_FIXTURES) + "/upp/" + GetParam().file;
+    const auto path = mirt::testing::fixturesDir() / "upp" / GetParam().file;
     if (std::getenv("MIRT_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(bytes, mirt::testing::slurp(path)) << path;
 }

@@ -1,4 +1,5 @@
 #include "protocol/ProtocolTestKit.h"
+#include "support/BuildPaths.h"
 
 #include "support/Files.h"
 
@@ -96,7 +97,7 @@ TEST_P(ProtocolGoldenTest, MatchesGoldenBytes) {
     ProtocolStack stack(catalogue);
     auto header = GetParam().header();
     const std::string bytes = stack.service.generateUpp(header, 3, GetParam().groups(), "ЕФС-1_отчёт.xml");
-    const std::string path = std::string(MIRT_TEST_FIXTURES) + "/upp/" + GetParam().file;
+    const auto path = mirt::testing::fixturesDir() / "upp" / GetParam().file;
     if (std::getenv("MIRT_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(bytes, mirt::testing::slurp(path)) << path;
 }

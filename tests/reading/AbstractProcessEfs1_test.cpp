@@ -1,4 +1,5 @@
 #include "reading/AbstractProcessEfs1.h"
+#include "support/BuildPaths.h"
 
 #include "values/XsdDocumentException.h"
 #include "log/Logger.h"
@@ -24,8 +25,8 @@ using mirt::formats::FormatReading;
 using mirt::reading::AbstractProcessEfs1;
 using mirt::reading::ReadingLimits;
 
-std::string goldenPath(const std::string& name) {
-    return std::string(MIRT_SOURCE_DIR) + "/tests/golden/reading/" + name + ".txt";
+std::filesystem::path goldenPath(const std::string& name) {
+    return mirt::testing::sourceDir() / "tests/golden/reading" / (name + ".txt");
 }
 
 // The stored records of each 2026-01-01 fixture against its golden file (MIRT_UPDATE_GOLDEN=1

@@ -5,6 +5,7 @@
 #include "reading/SchemaVerdicts.h"
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "reading/AbstractProcessEfs1.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "xml/XercesTestRuntime.h"
 
@@ -35,7 +36,7 @@ struct Read {
 Read read(DocumentFormat format, const char* folder, const char* file,
           const std::vector<std::pair<std::string, std::string>>& changes = {}) {
     const std::string document =
-        efs1_test::withChanges(mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / file), changes);
+        efs1_test::withChanges(mirt::testing::slurp(mirt::testing::fixturesDir() / folder / file), changes);
     const FormatReading& reading = *mirt::reading::formatReadingFor(format);
     Read out;
     HeaderArguments arguments;
@@ -76,7 +77,7 @@ const Row kRows[] = {
          for (const auto& [folder, format] : {std::pair{"efs1-2023", DocumentFormat::FORMAT_2023_04_03},
                                               std::pair{"efs1-2024", DocumentFormat::FORMAT_2024_01_01_AF_VGN}}) {
              const std::string document =
-                 mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / "minimal-report.xml");
+                 mirt::testing::slurp(mirt::testing::fixturesDir() / folder / "minimal-report.xml");
              EXPECT_EQ(mirt::reading::Efs1ProcessServiceImpl::getDocumentFormat(document), format) << folder;
          }
      }},

@@ -7,6 +7,7 @@
 #include "reading/SchemaVerdicts.h"
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "app/MirtEfs1XmlConfiguration.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/Format2026Versions.h"
 #include "support/InProcessCheck.h"
@@ -57,7 +58,7 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     }
 }
 
-const fs::path kFixtures = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+const fs::path kFixtures = mirt::testing::fixturesDir() / "efs1-2026";
 
 struct FixtureCase {
     std::string file, expect, what;
@@ -139,7 +140,7 @@ TEST_F(Format2026Versions, ReportsAreStoredAlikeApartFromTheFormatText) {
 
 TEST_F(Format2026Versions, SamplesGetTheSameProtocolsInBothVersions) {
     if (std::string_view(MIRT_NS_BASE) != "http://efs1.invalid") GTEST_SKIP() << "samples use the default base";
-    const fs::path samples = fs::path(MIRT_SOURCE_DIR) / "samples";
+    const fs::path samples = mirt::testing::sourceDir() / "samples";
     mirt::testing::TempDir dir("versions");
     for (const char* sample :
          {"valid.xml", "warnings.xml", "errors.xml", "rejected-schema.xml", "rejected-not-well-formed.xml"}) {

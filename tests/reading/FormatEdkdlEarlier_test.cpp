@@ -6,6 +6,7 @@
 #include "reading/SchemaVerdicts.h"
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "app/MirtEfs1XmlConfiguration.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/InProcessCheck.h"
 #include "xml/XercesTestRuntime.h"
@@ -42,7 +43,7 @@ const Version& version(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-fs::path fixtureDir(const Version& v) { return fs::path(MIRT_TEST_FIXTURES) / v.fixtures; }
+fs::path fixtureDir(const Version& v) { return mirt::testing::fixturesDir() / v.fixtures; }
 
 // One schema case: a fixture, changed by replacing the first occurrence of `from` with `to`
 // (nothing changed when `from` is empty), and the verdict of the schema check.
@@ -212,13 +213,13 @@ TEST_F(FormatEdkdlEarlier, StoredRecordsMatchGoldenFiles) {
             EXPECT_EQ(stored->efs1Dto->formatVersion, v.name);
             const std::string dump = reading_test::dump(reader.report);
             const fs::path golden =
-                fs::path(MIRT_SOURCE_DIR) / "tests/golden/reading" / v.name / (std::string(name) + ".txt");
+                mirt::testing::sourceDir() / "tests/golden/reading" / v.name / (std::string(name) + ".txt");
             if (std::getenv("MIRT_UPDATE_GOLDEN")) {
                 fs::create_directories(golden.parent_path());
                 std::ofstream(golden, std::ios::binary) << dump;
                 continue;
             }
-            EXPECT_EQ(dump, reading_test::readFile(golden.string()));
+            EXPECT_EQ(dump, reading_test::readFile(golden));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "reading/AbstractProcessEfs1.h"
 #include "app/MirtEfs1XmlConfiguration.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -50,7 +51,7 @@ const Version& version(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-fs::path fixtureDir(const Version& v) { return fs::path(MIRT_TEST_FIXTURES) / v.fixtures; }
+fs::path fixtureDir(const Version& v) { return mirt::testing::fixturesDir() / v.fixtures; }
 
 using efs1_test::Changes;
 using efs1_test::withChanges;
@@ -369,13 +370,13 @@ TEST_F(FormatEdzmt, StoredRecordsMatchGoldenFiles) {
             EXPECT_EQ(stored->efs1Dto->formatVersion, v.name);
             const std::string dump = reading_test::dump(reader.report);
             const fs::path golden =
-                fs::path(MIRT_SOURCE_DIR) / "tests/golden/reading" / v.golden / (std::string(name) + ".txt");
+                mirt::testing::sourceDir() / "tests/golden/reading" / v.golden / (std::string(name) + ".txt");
             if (std::getenv("MIRT_UPDATE_GOLDEN")) {
                 fs::create_directories(golden.parent_path());
                 std::ofstream(golden, std::ios::binary) << dump;
                 continue;
             }
-            EXPECT_EQ(dump, reading_test::readFile(golden.string()));
+            EXPECT_EQ(dump, reading_test::readFile(golden));
         }
     }
 }
@@ -646,7 +647,7 @@ TEST_F(FormatEdzmt, ReportsGetTheAf2Protocol) {
         const e2e::CheckRun run = e2e::check(folder / "minimal-report.xml", 1, folder);
         EXPECT_EQ(run.exitCode, 0) << run.log;
         // the shape of the AF-2 protocol: its root start tag, then "УПП", then the service information
-        const std::string golden = mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / "upp/af2-2024-01-01.xml");
+        const std::string golden = mirt::testing::slurp(mirt::testing::fixturesDir() / "upp/af2-2024-01-01.xml");
         const auto goldenRoot = golden.find("<ЭДЗМТ ");
         const std::string rootTag = golden.substr(goldenRoot, golden.find('>', goldenRoot) + 1 - goldenRoot);
         const auto root = run.protocol.find(rootTag);
@@ -701,7 +702,7 @@ TEST(FormatEdzmtManifests, CountsOfThePackages) {
         {"efs1.zmt.types._2022_09_22", 15, 6, 17},
     };
     for (const auto& c : cases) {
-        std::istringstream in(mirt::testing::slurp(fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind" /
+        std::istringstream in(mirt::testing::slurp(mirt::testing::sourceDir() / "tests/golden/xsdbind" /
                                                    (std::string(c.package) + ".txt")));
         int classes = 0, enums = 0, creators = 0;
         for (std::string line; std::getline(in, line);) {

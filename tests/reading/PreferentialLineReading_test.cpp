@@ -3,6 +3,7 @@
 
 #include "reading/SchemaVerdicts.h"
 #include "reading/AbstractProcessEfs1.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "xml/XercesTestRuntime.h"
 
@@ -41,7 +42,7 @@ const Format kFormats[] = {
 // and ИС Основание БЕЗР; the second line has neither block.
 std::vector<PersonDto> readChanged(const Format& f) {
     std::string document = efs1_test::withChanges(
-        mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / f.folder / "valid-report.xml"), f.namespaces);
+        mirt::testing::slurp(mirt::testing::fixturesDir() / f.folder / "valid-report.xml"), f.namespaces);
     const auto from = document.find("<ВС:СОУТ>");
     const std::string close = "</ВС:СОУТ>";
     const auto to = document.find(close, from);

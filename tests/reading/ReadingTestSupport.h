@@ -5,6 +5,7 @@
 #include "app/MirtSettings.h"
 #include "report/ReportIds.h"
 #include "report/ElementPathTable.h"
+#include "support/BuildPaths.h"
 #include "xml/XercesTestRuntime.h"
 
 #include <fstream>
@@ -14,7 +15,7 @@
 
 namespace reading_test {
 
-inline std::string readFile(const std::string& path) {
+inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -22,7 +23,7 @@ inline std::string readFile(const std::string& path) {
 }
 
 inline std::string fixture(const std::string& name) {
-    return readFile(std::string(MIRT_TEST_FIXTURES) + "/efs1-2026/" + name);
+    return readFile(mirt::testing::fixturesDir() / "efs1-2026" / name);
 }
 
 inline const mirt::app::MirtSettings& settings() {

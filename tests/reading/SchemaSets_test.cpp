@@ -4,6 +4,7 @@
 #include "reading/Efs1ProcessServiceImpl.h"
 #include "formats/FormatTable.h"
 #include "app/MirtEfs1XmlConfiguration.h"
+#include "support/BuildPaths.h"
 #include "xml/XercesTestRuntime.h"
 #include "xml/XmlDocumentValidationException.h"
 
@@ -153,7 +154,7 @@ TEST_F(SchemaSets, ASetThatCannotBeMadeFailsEachUse) {
 
 // The fixtures of the 2026-01-01 schema, listed with their expected outcome in cases.tsv.
 TEST_F(SchemaSets, Fixtures2026AreCheckedAsListed) {
-    const fs::path dir = fs::path(MIRT_TEST_FIXTURES) / "efs1-2026";
+    const fs::path dir = mirt::testing::fixturesDir() / "efs1-2026";
     std::ifstream table(dir / "cases.tsv");
     if (!table) GTEST_SKIP() << "no fixtures of the 2026-01-01 schema";
     const auto* service = services_->find(DocumentFormat::FORMAT_2026_01_01);

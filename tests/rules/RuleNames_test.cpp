@@ -25,6 +25,7 @@
 #include "rules/Efs1Common.h"
 #include "rules/ensi/EfsEnsiValidators.h"
 #include "rules/staj/SzvStajProfessionCodeValidator.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(RuleNames, EveryRuleIsNamedAfterItsClass) {
     }
     for (const char* folder : {"efs1-2022", "efs1-2023", "efs1-2024", "efs1-2024-af2", "efs1-2026"}) {
         SCOPED_TRACE(folder);
-        check(mirt::testing::slurp(fs::path(MIRT_TEST_FIXTURES) / folder / "valid-report.xml"));
+        check(mirt::testing::slurp(mirt::testing::fixturesDir() / folder / "valid-report.xml"));
     }
     const auto catalogue = mirt::rules::framework::makeCatalogue(mirt::testing::catalogueRows());
     mirt::rules::EfsSzvStajValidationFactory staj(catalogue);
@@ -110,7 +111,7 @@ TEST(RuleNames, EveryRuleIsNamedAfterItsClass) {
                           mirt::rules::framework::EfsEnsiValidationInfos::EFS_ENSI_1_5>(
                     rule_test::absent(), rule_test::person(), 1, nullptr)});
 
-    const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/rules/rule-names.txt";
+    const fs::path golden = mirt::testing::sourceDir() / "tests/golden/rules/rule-names.txt";
     if (std::getenv("MIRT_UPDATE_GOLDEN")) {
         fs::create_directories(golden.parent_path());
         std::ofstream out(golden, std::ios::binary);

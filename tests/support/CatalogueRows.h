@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "dictionaries/DictionaryRecords.h"
+#include "support/BuildPaths.h"
 
 namespace mirt::testing {
 
 inline std::vector<::mirt::dictionaries::DictionaryVerificationCodes> catalogueRows() {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/data/catalogue/efs1-catalogue.tsv");
+    std::ifstream in(mirt::testing::sourceDir() / "data/catalogue/efs1-catalogue.tsv");
     std::string line;
     std::getline(in, line);
     std::vector<::mirt::dictionaries::DictionaryVerificationCodes> rows;

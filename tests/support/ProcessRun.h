@@ -3,6 +3,7 @@
 // GCC 12 reports false -Wrestrict warnings for string concatenation in tests
 #pragma GCC diagnostic ignored "-Wrestrict"
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 #include <cerrno>
@@ -59,7 +60,7 @@ inline ProcessResult runChecker(const std::filesystem::path& workDir, const std:
           "STAJ_EXPERIENCE_LIMIT", "TLK_MDM_CACHE_TTL", "TLK_MDM_CACHE_UPDATED"})
         cmd += L" & set " + quote(wide(name) + L"=");
     for (const auto& e : env) cmd += L" & set " + quote(wide(e));
-    cmd += L" & " + quote(std::filesystem::absolute(MIRT_CHECKER_BINARY).make_preferred().wstring());
+    cmd += L" & " + quote(std::filesystem::absolute(checkerBinary()).make_preferred().wstring());
     for (const auto& a : args) cmd += L" " + quote(wide(a));
     cmd += L" < " + quote(in.wstring()) + L" > " + quote(out.wstring()) + L" 2> " + quote(err.wstring());
     ProcessResult r;

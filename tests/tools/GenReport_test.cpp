@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen-report/ReportGenerator.h"
+#include "support/BuildPaths.h"
 #include "tools/EmbeddedSchemaValidator.h"
 
 namespace {
@@ -29,7 +30,7 @@ gr::Options options(std::size_t persons, std::uint64_t seed, std::vector<gr::Fau
     return o;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -184,15 +185,15 @@ bool defaultNamespaceBase() { return std::string_view(MIRT_NS_BASE) == "http://e
 
 TEST(EmbeddedSchemaValidator, AcceptsTheValidFixturesAndRejectsTheInvalidOnes) {
     if (!defaultNamespaceBase()) GTEST_SKIP() << "fixtures use the default namespace base";
-    const std::string dir = std::string(MIRT_TEST_FIXTURES) + "/efs1-2026/";
-    std::istringstream manifest(readFile(dir + "cases.tsv"));
+    const auto dir = mirt::testing::fixturesDir() / "efs1-2026";
+    std::istringstream manifest(readFile(dir / "cases.tsv"));
     std::string line;
     std::getline(manifest, line);
     int cases = 0;
     while (std::getline(manifest, line)) {
         const std::string file = line.substr(0, line.find('\t'));
         const bool valid = line.find("\tvalid\t") != std::string::npos;
-        const auto result = validator().check(readFile(dir + file));
+        const auto result = validator().check(readFile(dir / file));
         EXPECT_EQ(result.ok(), valid) << file << "\n" << describe(result);
         ++cases;
     }

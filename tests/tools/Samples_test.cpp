@@ -4,12 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuildPaths.h"
 #include "tools/EmbeddedSchemaValidator.h"
 
 namespace {
 
 std::string readSample(const std::string& name) {
-    std::ifstream in(std::string(MIRT_SOURCE_DIR) + "/samples/" + name, std::ios::binary);
+    std::ifstream in(mirt::testing::sourceDir() / "samples" / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

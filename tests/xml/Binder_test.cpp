@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "xml/Binder.h"
 
 #include "formats/BlockStreams.h"
@@ -23,7 +24,7 @@ const std::string kTypes = "http://efs1.invalid/ВС/ЕФС/2026-01-01";
 const std::string kUt = "http://efs1.invalid/УТ/2025-01-01";
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(MIRT_TEST_FIXTURES) + "/efs1-2026/" + name, std::ios::binary);
+    std::ifstream in(mirt::testing::fixturesDir() / "efs1-2026" / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

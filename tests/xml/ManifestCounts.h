@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace xsd_test {
@@ -26,7 +27,7 @@ inline std::ostream& operator<<(std::ostream& out, const ManifestCounts& c) {
 
 inline ManifestCounts manifestCounts(const std::string& package) {
     const std::string text =
-        mirt::testing::slurp(std::filesystem::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind" / (package + ".txt"));
+        mirt::testing::slurp(mirt::testing::sourceDir() / "tests/golden/xsdbind" / (package + ".txt"));
     ManifestCounts c;
     std::istringstream in(text);
     bool inFactory = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ManifestCounts.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::set<std::string> names(const fs::path& dir) {
 // The generated manifests must equal the reviewed copies: a schema change that
 // alters a class shows up here as a diff.
 TEST(SchemaManifests, MatchReviewedCopies) {
-    fs::path generated = MIRT_XSD_MANIFEST_DIR;
-    fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
+    fs::path generated = mirt::platform::pathFromText(MIRT_XSD_MANIFEST_DIR);
+    fs::path golden = mirt::testing::sourceDir() / "tests/golden/xsdbind";
     ASSERT_EQ(names(generated), names(golden));
     for (const std::string& n : names(golden)) {
         std::string want = slurp(golden / n), got = slurp(generated / n);
@@ -74,7 +75,7 @@ TEST(SchemaManifests, VersionsOfOneFormatDifferOnlyInNamespaceAndPackage) {
         {"efs1.kdl._2026_01_01", "efs1.kdl._2026_06_01", "2026-01-01", "2026-06-01"},
         {"efs1.kdl.types._2026_01_01", "efs1.kdl.types._2026_06_01", "2026-01-01", "2026-06-01"},
     };
-    const fs::path golden = fs::path(MIRT_SOURCE_DIR) / "tests/golden/xsdbind";
+    const fs::path golden = mirt::testing::sourceDir() / "tests/golden/xsdbind";
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.later);
         // the last step of the package names: "_2026_01_01"

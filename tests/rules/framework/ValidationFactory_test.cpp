@@ -2,6 +2,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "rules/framework/ValidationFactory.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST(ValidationFactory, NamesOnOneThreadRunOnAndNeverRepeat) {
 // marked when the catalogue data has a row of its code.
 TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
     auto lines = [](const std::string& file) {
-        std::ifstream in(std::string(MIRT_SOURCE_DIR) + file);
+        std::ifstream in(mirt::testing::sourceDir() / file);
         EXPECT_TRUE(in) << file;
         std::string line;
         std::getline(in, line);
@@ -166,7 +167,7 @@ TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
         return rows;
     };
     std::set<std::string> catalogued;
-    for (const auto& row : lines("/data/catalogue/efs1-catalogue.tsv"))
+    for (const auto& row : lines("data/catalogue/efs1-catalogue.tsv"))
         catalogued.insert(row.substr(0, row.find('\t')));
     std::vector<std::string> compiled;
     for (std::size_t i = 0; i < mirt::rules::framework::kRuleTable.size(); ++i) {
@@ -175,7 +176,7 @@ TEST(RuleCodes, CompiledConstantsMatchTheDataFiles) {
         EXPECT_EQ(c.index, i) << c.name;
         EXPECT_EQ(c.catalogued, catalogued.count(std::string(c.code)) > 0) << c.name;
     }
-    EXPECT_EQ(compiled, lines("/data/rule-codes/rule-codes.tsv"));
+    EXPECT_EQ(compiled, lines("data/rule-codes/rule-codes.tsv"));
     EXPECT_EQ(compiled.size(), 378u);
     EXPECT_EQ(mirt::rules::framework::CommonDBValidationInfos::VS_B_EFS_SZV_TD_1_2.ordinal, 17);
 }
