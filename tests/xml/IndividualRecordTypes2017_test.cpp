@@ -57,7 +57,7 @@ TEST(IndividualRecordTypes2017Schemas, EachCompilesWithItsImports) {
     }
 }
 
-TEST(IndividualRecordTypes2017Schemas, ManifestCountsMatchTheDescription) {
+TEST(IndividualRecordTypes2017Schemas, EachPackageHasItsCreatorsAndCodeLists) {
     // record classes with their creators; the code lists of category, month and additional tariff
     EXPECT_EQ(xsd_test::manifestCounts("common.is._2017_09_11"), (xsd_test::ManifestCounts{24, 3, 0}));
     EXPECT_EQ(xsd_test::manifestCounts("common.is._2018_11_20"), (xsd_test::ManifestCounts{23, 3, 0}));

@@ -48,7 +48,7 @@ TEST(IndividualRecordTypes2023Schemas, EachCompilesWithItsImports) {
     }
 }
 
-TEST(IndividualRecordTypes2023Schemas, ManifestCountsMatchTheDescription) {
+TEST(IndividualRecordTypes2023Schemas, EachPackageHasItsCreatorsAndCodeLists) {
     // 21 record classes with their creators, the code lists of category, month and additional
     // tariff; no global element
     for (const char* package : {"common.is._2023_01_10", "common.is._2023_04_03"})

@@ -47,7 +47,7 @@ TEST(UnifiedTypes2014Schemas, EachCompilesWithItsImports) {
     }
 }
 
-TEST(UnifiedTypes2014Schemas, ManifestCountsMatchTheDescription) {
+TEST(UnifiedTypes2014Schemas, EachPackageHasItsCreatorsAndCodeLists) {
     // 47 record classes, the code lists "ТипПол" and "ТипВидВыплаты", 20 element creators
     EXPECT_EQ(xsd_test::manifestCounts("common.ut._2014_01_01"), (xsd_test::ManifestCounts{47, 2, 20}));
     // one class creator, no global element

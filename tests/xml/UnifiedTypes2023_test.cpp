@@ -56,7 +56,7 @@ TEST(UnifiedTypes2023Schemas, EachCompilesWithItsImports) {
     }
 }
 
-TEST(UnifiedTypes2023Schemas, ManifestCountsMatchTheDescription) {
+TEST(UnifiedTypes2023Schemas, EachPackageHasItsCreatorsAndCodeLists) {
     const struct {
         const char* package;
         xsd_test::ManifestCounts counts;
