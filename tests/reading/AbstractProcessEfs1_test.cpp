@@ -47,7 +47,7 @@ TEST(AbstractProcessEfs1, StoredRecordsMatchGoldenFiles) {
             std::ofstream(goldenPath(name), std::ios::binary) << dumps[0];
             continue;
         }
-        EXPECT_EQ(dumps[0], reading_test::readFile(goldenPath(name)));
+        EXPECT_EQ(dumps[0], mirt::testing::slurp(goldenPath(name)));
     }
 }
 

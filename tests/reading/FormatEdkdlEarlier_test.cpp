@@ -219,7 +219,7 @@ TEST_F(FormatEdkdlEarlier, StoredRecordsMatchGoldenFiles) {
                 std::ofstream(golden, std::ios::binary) << dump;
                 continue;
             }
-            EXPECT_EQ(dump, reading_test::readFile(golden));
+            EXPECT_EQ(dump, mirt::testing::slurp(golden));
         }
     }
 }

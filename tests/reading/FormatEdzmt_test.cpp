@@ -376,7 +376,7 @@ TEST_F(FormatEdzmt, StoredRecordsMatchGoldenFiles) {
                 std::ofstream(golden, std::ios::binary) << dump;
                 continue;
             }
-            EXPECT_EQ(dump, reading_test::readFile(golden));
+            EXPECT_EQ(dump, mirt::testing::slurp(golden));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "report/ReportIds.h"
 #include "report/ElementPathTable.h"
 #include "support/BuildPaths.h"
+#include "support/Files.h"
 #include "xml/XercesTestRuntime.h"
 
 #include <fstream>
@@ -15,15 +16,8 @@
 
 namespace reading_test {
 
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 inline std::string fixture(const std::string& name) {
-    return readFile(mirt::testing::fixturesDir() / "efs1-2026" / name);
+    return mirt::testing::slurp(mirt::testing::fixturesDir() / "efs1-2026" / name);
 }
 
 inline const mirt::app::MirtSettings& settings() {

@@ -10,6 +10,7 @@
 
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/Files.h"
 #include "tools/EmbeddedSchemaValidator.h"
 
 namespace {
@@ -28,13 +29,6 @@ gr::Options options(std::size_t persons, std::uint64_t seed, std::vector<gr::Fau
     o.faults = std::move(faults);
     o.nsBase = MIRT_NS_BASE;
     return o;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string describe(const testing_tools::SchemaCheckResult& r) {
@@ -186,14 +180,14 @@ bool defaultNamespaceBase() { return std::string_view(MIRT_NS_BASE) == "http://e
 TEST(EmbeddedSchemaValidator, AcceptsTheValidFixturesAndRejectsTheInvalidOnes) {
     if (!defaultNamespaceBase()) GTEST_SKIP() << "fixtures use the default namespace base";
     const auto dir = mirt::testing::fixturesDir() / "efs1-2026";
-    std::istringstream manifest(readFile(dir / "cases.tsv"));
+    std::istringstream manifest(mirt::testing::slurp(dir / "cases.tsv"));
     std::string line;
     std::getline(manifest, line);
     int cases = 0;
     while (std::getline(manifest, line)) {
         const std::string file = line.substr(0, line.find('\t'));
         const bool valid = line.find("\tvalid\t") != std::string::npos;
-        const auto result = validator().check(readFile(dir / file));
+        const auto result = validator().check(mirt::testing::slurp(dir / file));
         EXPECT_EQ(result.ok(), valid) << file << "\n" << describe(result);
         ++cases;
     }
