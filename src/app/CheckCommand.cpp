@@ -128,12 +128,6 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-// "УПП_" and the input's file name as it is (also a name that is no UTF-8)
-fs::path protocolName(const fs::path& input) {
-    fs::path::string_type name = pathFromText("УПП_").native();
-    name += input.filename().native();
-    return fs::path(std::move(name));
-}
 
 struct EndOfInput {};
 
@@ -166,18 +160,24 @@ std::string readTypedLine(std::istream& input) {
                                 " байт: " + values::escapeControlCharacters(line.substr(0, shown)) + "...");
 }
 
+using platform::OutputPlace;
+
+std::shared_ptr<const OutputPlace> placeOf(OutputPlace place) {
+    return std::make_shared<const OutputPlace>(std::move(place));
+}
+
 OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
-    const fs::path name = protocolName(input);
+    const fs::path name = CheckCommand::protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty()) return {platform::joinPath(platform::absolutePath(input).parent_path(), name)};
-    // as the write will have it, so that every look at it finds what the write finds
-    const fs::path path = platform::pathAsMade(pathFromText(trimmed));
-    // a path that ends in "." or ".." names a folder, one the write makes too
-    const fs::path last = path.filename();
-    if (platform::fileKind(path) == TargetKind::DIRECTORY || CheckCommand::endsWithDirectorySeparator(trimmed) ||
-        last == fs::path(".") || last == fs::path(".."))
-        return {platform::joinPath(path, name)};
-    return {path, true};
+    if (trimmed.empty())
+        return {placeOf(
+            OutputPlace::of(platform::absolutePath(input).parent_path(), OutputPlace::AtEnd::FOLLOW).asFolder().file(name))};
+    // as the write will have it, so that every look at it finds what the write finds: a path that
+    // ends in "/", "." or ".." names a folder, one the write makes too
+    OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW);
+    if (place.isFolder() || CheckCommand::endsWithDirectorySeparator(trimmed))
+        return {placeOf(place.asFolder().file(name))};
+    return {placeOf(std::move(place)), true};
 }
 
 }  // namespace
@@ -325,9 +325,13 @@ int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostrea
 
 int CheckCommand::call() {
     if (options_.interactive) return runInteractive();
-    if (options_.outputDirectory) options_.outputDirectory = platform::pathAsMade(*options_.outputDirectory);
+    if (options_.outputDirectory) {
+        // as the write will have it, so that every look at it finds what the write finds
+        outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW));
+        options_.outputDirectory = outputFolder_->path();
+    }
     if (const int code = validateInputOptions(); code != 0) return code;
-    if (options_.inputDirectory) return runBatch(*options_.inputDirectory, options_.outputDirectory);
+    if (options_.inputDirectory) return runBatch(*options_.inputDirectory);
     return runSingle(*options_.input, options_.output);
 }
 
@@ -350,9 +354,10 @@ int CheckCommand::validateInputOptions() {
         }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
     }
-    if (o.outputDirectory) {
-        const TargetKind kind = platform::fileKind(*o.outputDirectory);
-        if (kind != TargetKind::MISSING && kind != TargetKind::DIRECTORY)
+    if (outputFolder_ && !outputFolder_->isFolder()) {
+        // a look that cannot tell is said where the run tries the folder
+        const auto there = outputFolder_->look();
+        if (there && there->kind != platform::FileKind::MISSING)
             return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
     }
     return 0;
@@ -371,6 +376,12 @@ int CheckCommand::usageError(const std::string& message) {
     return 2;
 }
 
+fs::path CheckCommand::protocolName(const fs::path& input) {
+    fs::path::string_type name = pathFromText("УПП_").native();
+    name += input.filename().native();
+    return fs::path(std::move(name));
+}
+
 bool CheckCommand::endsWithDirectorySeparator(std::string_view text) {
     return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
@@ -381,7 +392,7 @@ bool CheckCommand::isXmlFile(const fs::path& path) {
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
-    return outputFileOf(input, output).path;
+    return outputFileOf(input, output).place->path();
 }
 
 fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
@@ -403,8 +414,10 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
     return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
 }
 
-int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<fs::path>& outputDirectory) {
-    return FolderRun(useCase_, inputDirectory, outputDirectory, std::exchange(listed_, std::nullopt)).run();
+int CheckCommand::runBatch(const fs::path& inputDirectory) {
+    OutputPlace target = outputFolder_ ? outputFolder_->asFolder()
+                                       : OutputPlace::of(inputDirectory, OutputPlace::AtEnd::FOLLOW).asFolder();
+    return FolderRun(useCase_, inputDirectory, std::move(target), std::exchange(listed_, std::nullopt)).run();
 }
 
 int CheckCommand::runInteractive() {
@@ -457,9 +470,15 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         if (!isValidPathText(line))
             throw std::invalid_argument("Некорректный путь к файлу: " + values::escapeControlCharacters(line));
         const fs::path path = pathFromText(line);
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) {
-            kLog.warn("Файл не найден: {}", absoluteText(path));
+        std::error_code looked;
+        if (platform::fileKind(path, looked) != TargetKind::REGULAR) {
+            // a look that could not tell is no answer that nothing is there
+            if (looked == std::errc::not_enough_memory) throw std::bad_alloc();
+            if (looked && !platform::PathLookFailure::answers(looked))
+                kLog.warn("Файл не удаётся проверить ({}): {}",
+                          platform::failureReason(looked, platform::FileUse::READ), absoluteText(path));
+            else
+                kLog.warn("Файл не найден: {}", absoluteText(path));
             continue;
         }
         return path;

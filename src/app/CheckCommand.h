@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MirtCheckUseCase.h"
+#include "platform/OutputPlace.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -58,6 +59,8 @@ public:
                                                    const std::optional<std::string>& output);
     static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
                                                    const std::filesystem::path& outputDirectory);
+    // "УПП_" and the input's file name as it is (also a name that is no UTF-8).
+    static std::filesystem::path protocolName(const std::filesystem::path& input);
     static bool endsWithDirectorySeparator(std::string_view text);
     static bool isXmlFile(const std::filesystem::path& path);
     // Regular files (links followed) directly in the folder whose name ends in ".xml" in any
@@ -68,8 +71,7 @@ private:
     int validateInputOptions();
     int usageError(const std::string& message);
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
-    int runBatch(const std::filesystem::path& inputDirectory,
-                 const std::optional<std::filesystem::path>& outputDirectory);
+    int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);
@@ -78,6 +80,8 @@ private:
     std::istream& input_;
     CheckOptions options_;
     std::optional<std::vector<std::filesystem::path>> listed_;
+    // the place of --outdir, found as the run starts
+    std::optional<platform::OutputPlace> outputFolder_;
 };
 
 }  // namespace mirt::app

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/PathText.h"
+#include "platform/OutputPlace.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,17 +25,33 @@ struct CheckRequest {
     // output's "<не указан>" where there is none.
     std::string inputText;
     std::string outputText;
+    // Where the protocol goes, as every check of the output and its write take it.
+    std::shared_ptr<const platform::OutputPlace> place;
 
-    // The request of the paths, their texts made.
+    // The request of the paths, their texts made: the output's place found (a walk of its path).
     static CheckRequest of(std::optional<std::filesystem::path> input, std::optional<std::filesystem::path> output,
                            bool outputNamed = false) {
+        std::shared_ptr<const platform::OutputPlace> place;
+        if (output) {
+            using AtEnd = platform::OutputPlace::AtEnd;
+            place = std::make_shared<const platform::OutputPlace>(
+                platform::OutputPlace::of(*output, outputNamed ? AtEnd::FOLLOW : AtEnd::KEEP));
+        }
+        return of(std::move(input), std::move(place), outputNamed);
+    }
+    // The request of an input and the place of its protocol, found already.
+    static CheckRequest of(std::optional<std::filesystem::path> input, std::shared_ptr<const platform::OutputPlace> place,
+                           bool outputNamed) {
         std::string inputText = input ? absoluteText(*input) : std::string();
+        std::optional<std::filesystem::path> output;
+        if (place) output = place->path();
         std::string outputText = output ? absoluteText(*output) : std::string("<не указан>");
         return {.input = std::move(input),
                 .output = std::move(output),
                 .outputNamed = outputNamed,
                 .inputText = std::move(inputText),
-                .outputText = std::move(outputText)};
+                .outputText = std::move(outputText),
+                .place = std::move(place)};
     }
 
     bool operator==(const CheckRequest&) const = default;

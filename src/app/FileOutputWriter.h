@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IoException.h"
+#include "platform/OutputPlace.h"
 
 #include <filesystem>
 #include <set>
@@ -29,21 +30,22 @@ private:
 // (a link, a pipe, a socket, a device) without opening it.
 enum class LinkAtOutput { FOLLOW, REPLACE };
 
-// Writes a protocol file: missing folders are created, the bytes go to a temporary file in the
-// target folder which is then renamed over the target, so a failed write never leaves a truncated
-// protocol; a folder removed during the write is made again and the write tried once more. A device
-// or a pipe is written to directly (LinkAtOutput::FOLLOW). The first write into a folder removes the
+// Writes a protocol file at its place (platform::OutputPlace): missing folders are created, the bytes
+// go to a temporary file in the target folder which is then renamed into place, over nothing but the
+// file the checks took, so a failed write never leaves a truncated protocol nor replaces what the
+// checks did not see; a folder removed during the write is made again and the write tried once more.
+// A device or a pipe the user named is written to directly. The first write into a folder removes the
 // temporary files that interrupted writes left there. One writer serves a run, from one thread at a
-// time.
+// time. A want of memory throws std::bad_alloc; every other failure OutputWriteError, its cause
+// nested.
 class FileOutputWriter final {
 public:
+    void write(const platform::OutputPlace& place, std::string_view bytes);
+    // The write of a path as it is now: whatever is there is replaced (with LinkAtOutput::FOLLOW a link
+    // followed and a device or a pipe written into).
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
 
 private:
-    // The write into a folder that is there.
-    void writeInto(const std::filesystem::path& target, std::string_view bytes, LinkAtOutput link);
-    void writeAtomically(const std::filesystem::path& target, std::string_view bytes);
-
     std::set<std::filesystem::path::string_type> clearedFolders_;
 };
 

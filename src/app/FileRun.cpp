@@ -22,18 +22,18 @@ namespace fs = std::filesystem;
 namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 
-// Throws where the file holds a report: its root element is that of one of the formats
+// Throws where the file at the place holds a report: its root element is that of one of the formats
 // (formatOfRoot), looked for as for a protocol, past a document type too (its check fails, but the
 // file is the user's); or where it may hold one: it cannot be opened to be read (the user's own file
 // of mode 0200), or its root stands past the look (a long comment before). `text` is its absolute
-// path as lines show it.
-void refuseAReportIn(const fs::path& file, const std::string& text) {
+// path as lines show it. Otherwise the file read is the one the write may replace.
+void refuseAReportIn(const platform::OutputPlace& place, const std::string& text) {
     platform::TargetKind kind = platform::TargetKind::MISSING;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(
-        platform::openRegularFile(file, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind), std::fclose);
+    std::optional<platform::FileIdentity> read;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(place.openToRead(&kind, &read), std::fclose);
     if (!open) {
         const int error = errno;
-        // gone since it was looked at, or no regular file after all: no report
+        // gone since it was looked at, or no regular file after all: no report, and nothing the write replaces
         if (kind != platform::TargetKind::MISSING || error == ENOENT || error == ENOTDIR) return;
         throw std::runtime_error(
             "Путь УПП указывает на файл, который не удаётся прочитать (" +
@@ -48,19 +48,38 @@ void refuseAReportIn(const fs::path& file, const std::string& text) {
             "Путь УПП указывает на файл, корневой элемент которого не найден в его первом мегабайте, он не будет "
             "перезаписан: " +
             text);
+    place.mayReplace(read);
 }
 }  // namespace
 
 void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
-    using platform::TargetKind;
-    const fs::path& output = *request.output;
-    const bool replaced = request.outputNamed ? platform::fileKind(output) == TargetKind::REGULAR
-                                              : platform::entryKind(output) == FileKind::REGULAR;
-    if (!replaced) return;
-    const auto id = platform::fileIdentity(output);
+    const platform::OutputPlace& place = *request.place;
+    place.mayReplace(std::nullopt);
+    const auto there = place.look();
+    // a look of the checks that could not tell refuses the path; where no file can be written there, the
+    // write says so
+    if (const auto& failure = place.failure(); !there || failure) {
+        if (failure->answered()) return;
+        throw std::runtime_error(std::string("Путь УПП не удаётся проверить (") + failure->what() +
+                                 "), он не будет записан: " + request.outputText);
+    }
+    switch (there->kind) {
+        case FileKind::REGULAR:
+            break;
+        case FileKind::LINK:
+        case FileKind::OTHER:
+            // a link, a pipe or a device at a path the program made is replaced unopened; one the user
+            // named is written into
+            if (!request.outputNamed || there->kind == FileKind::LINK) place.mayReplace(there->identity);
+            return;
+        case FileKind::MISSING:
+        case FileKind::DIRECTORY:
+            return;
+    }
+    const auto id = there->identity;
     if (id && id == platform::fileIdentity(*request.input)) return;
-    refuseAReportIn(output, request.outputText);
+    refuseAReportIn(place, request.outputText);
 }
 
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {
@@ -127,7 +146,7 @@ int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::func
     std::optional<CheckRequest> request;
     try {
         OutputFile output = outputFile();
-        request.emplace(CheckRequest::of(input, std::move(output.path), output.named));
+        request.emplace(CheckRequest::of(input, std::move(output.place), output.named));
     } catch (const std::exception& e) {
         // want of memory for its paths: said without them
         sayFileFailed(e, {}, input);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace mirt::app {
 // The protocol file of one report, and whether the user named it (rather than the program
 // making it next to the input or in an output folder).
 struct OutputFile {
-    std::filesystem::path path;
+    std::shared_ptr<const platform::OutputPlace> place;
     bool named = false;
 };
 

@@ -14,6 +14,8 @@
 #include "xml/RootElement.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <chrono>
 #include <exception>
 #include <new>
@@ -33,10 +35,23 @@ const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 // what is in flight stays small beside what one report takes.
 constexpr std::uintmax_t kAheadAtMost = 8 << 20;
 
-// Whether the file holds a protocol: its root element and namespace are those of one.
-bool holdsProtocol(const fs::path& file) {
-    const auto root = ::mirt::xml::readRootElement(file);
-    return root && protocol::isProtocolRoot(root->localName, root->namespaceUri);
+// Whether the file at the place (a link there followed) holds a protocol: its root element and
+// namespace are those of one, as a parse of it reads it (none past a document type).
+bool holdsProtocol(const platform::OutputPlace& place) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(place.openToRead(nullptr, nullptr, AtLink::FOLLOW),
+                                                               std::fclose);
+    if (!open) return false;
+    const auto look = ::mirt::xml::lookForRoot(open.get());
+    return look.root && !look.pastDocumentType &&
+           protocol::isProtocolRoot(look.root->localName, look.root->namespaceUri);
+}
+
+// The identity of what is at the place itself: none where nothing is there, or a link, or where the
+// look could not tell (kept, the write says it).
+std::optional<platform::FileIdentity> ownIdentityAt(const platform::OutputPlace& place) {
+    const auto there = place.look();
+    if (!there || there->kind == platform::FileKind::LINK) return std::nullopt;
+    return there->identity;
 }
 
 // The system's error of the protocol write that failed a check, where that is what failed it.
@@ -57,26 +72,36 @@ std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
 }
 
 // Why no protocol can be written into the folder, made where it is missing, found by writing a file
-// there; absent when one can.
-std::optional<std::error_code> writeRefusal(const fs::path& folder) {
+// there, in the program's words; absent when one can.
+std::optional<std::runtime_error> writeRefusal(const platform::OutputPlace& folder) {
     try {
-        platform::createDirectories(folder);
-        platform::probeFolderWrite(folder);
+        folder.makeFolders();
+        try {
+            folder.probeWrite();
+        } catch (...) {
+            // a folder that takes no protocol is not left made
+            folder.removeFoldersMade();
+            throw;
+        }
         return std::nullopt;
+    } catch (const platform::PathLookFailure& e) {
+        return std::runtime_error(e.what());
     } catch (const std::system_error& e) {
-        return e.code();
+        if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
+        return std::runtime_error(platform::failureReason(e.code(), platform::FileUse::WRITE));
     }
 }
 
 // After a protocol write failed with `error`: why the folder takes no protocol at all, absent where the
 // failure was the file's own (a folder at its path, a protocol another program holds open).
-std::optional<std::error_code> folderRefusal(const fs::path& folder, const std::error_code& error) {
+std::optional<std::runtime_error> folderRefusal(const platform::OutputPlace& folder, const std::error_code& error) {
     const int code = platform::errnoOf(error);
     // no file fits on a full or read-only disk, however small
-    if (code == ENOSPC || code == EROFS) return error;
+    bool disk = code == ENOSPC || code == EROFS;
 #ifdef EDQUOT
-    if (code == EDQUOT) return error;
+    disk = disk || code == EDQUOT;
 #endif
+    if (disk) return std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE));
     return writeRefusal(folder);
 }
 
@@ -92,11 +117,11 @@ bool alikeButForCase(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, std::optional<fs::path> outputDirectory,
+FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, platform::OutputPlace target,
                      std::optional<std::vector<fs::path>> listed)
     : useCase_(useCase),
       inputDirectory_(std::move(inputDirectory)),
-      target_(outputDirectory ? std::move(*outputDirectory) : inputDirectory_),
+      target_(std::move(target)),
       handedOver_(std::move(listed)) {}
 
 std::optional<FolderRun::Key> FolderRun::keyOf(const std::optional<platform::FileIdentity>& id) {
@@ -116,13 +141,13 @@ bool FolderRun::isOneOf(const Identities& identities, const std::optional<platfo
 // An identity alone does not tell: once another program (a run beside this one into the same
 // folder) has replaced a protocol of the run, the file system may give that protocol's identity to
 // any new file. The file is the run's where the name it was written at still leads to it.
-bool FolderRun::holdsAnotherProtocolOfTheRun(const fs::path& path) const {
-    const auto id = platform::fileIdentity(path, AtLink::REFUSE);
+bool FolderRun::holdsAnotherProtocolOfTheRun(const platform::OutputPlace& place) const {
+    const auto id = ownIdentityAt(place);
     const auto key = keyOf(id);
     if (!key) return false;
     const auto found = written_.find(*key);
     if (found == written_.end()) return false;
-    return platform::fileIdentity(*reports_[found->second].output, AtLink::REFUSE) == id;
+    return ownIdentityAt(*reports_[found->second].place) == id;
 }
 
 bool FolderRun::list(std::vector<fs::path>& files) {
@@ -155,7 +180,9 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
         const bool linked = platform::hasOtherNames(files[at]);
         const auto id = platform::fileIdentity(files[at]);
         remember(inputs_, id);
-        CheckRequest report = CheckRequest::of(files[at], CheckCommand::resolveOutputPath(files[at], target_));
+        CheckRequest report = CheckRequest::of(
+            files[at], std::make_shared<const platform::OutputPlace>(target_.file(CheckCommand::protocolName(files[at]))),
+            false);
         // in the room reserved: nothing from here on allocates
         linked_.push_back(linked);
         inputIds_.push_back(id);
@@ -166,14 +193,10 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
 
 int FolderRun::stopOnFolderRefusal(const std::exception& reason) {
     kLog.error(reason, "Папка для сохранения УПП недоступна для записи: {}",
-               targetText_.empty() ? pathAsGiven(target_) : std::string_view(targetText_));
-    kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", listed_,
-              succeeded_, failed_, listed_ - succeeded_ - failed_);
+               targetText_.empty() ? pathAsGiven(target_.path()) : std::string_view(targetText_));
+    kLog.warn("Batch-обработка остановлена. Всего: {}, успешно: {}, с ошибками: {}, не проверено: {}", reportsListed_,
+              succeeded_, failed_, reportsListed_ - succeeded_ - failed_);
     return 2;
-}
-
-int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
-    return stopOnFolderRefusal(std::runtime_error(platform::failureReason(error, platform::FileUse::WRITE)));
 }
 
 // A protocol never replaces a report of the run, whatever its name ("УПП_a.xml" beside "a.xml"); an
@@ -183,8 +206,9 @@ int FolderRun::stopOnFolderRefusal(const std::error_code& error) {
 // report that lies there, as in a single check.
 void FolderRun::refuseProtocolOf(std::size_t at) const {
     const CheckRequest& report = reports_[at];
-    const fs::path& output = *report.output;
-    if (isOneOf(inputs_, platform::fileIdentity(output)) && !holdsProtocol(output))
+    const platform::OutputPlace& output = *report.place;
+    const auto there = output.look();
+    if (there && isOneOf(inputs_, there->file()) && !holdsProtocol(output))
         throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +
                                  report.outputText);
     if (holdsAnotherProtocolOfTheRun(output))
@@ -243,7 +267,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
     std::exception_ptr failure;
     if (endFile(useCase_, run, &failure) == 0) {
         ++succeeded_;
-        const auto key = keyOf(platform::fileIdentity(*run.request.output, AtLink::REFUSE));
+        const auto key = keyOf(ownIdentityAt(*run.request.place));
         if (key && entry) {
             entry->key() = *key;
             const auto kept = written_.insert(std::move(*entry));
@@ -282,10 +306,17 @@ std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc&
 }
 
 int FolderRun::run() {
+    const int exitCode = checkAll();
+    // a run that failed leaves none of the folders it made empty
+    if (exitCode != 0) target_.removeFoldersMade();
+    return exitCode;
+}
+
+int FolderRun::checkAll() {
     // what the run makes before its first report is tried once more where it wanted memory: a
     // shortage that passes fails no report
     using platform::triedTwice;
-    std::optional<std::error_code> refused;
+    std::optional<std::runtime_error> refused;
     {
         std::vector<fs::path> files;
         try {
@@ -296,11 +327,11 @@ int FolderRun::run() {
                 return 0;
             }
             kLog.info("Запуск batch-обработки EFS-1: {}", folderText_);
-            listed_ = files.size();
+            reportsListed_ = files.size();
             try {
                 // made where it is missing, and written once, before the first check
                 refused = triedTwice([&] {
-                    targetText_ = absoluteText(target_);
+                    targetText_ = absoluteText(target_.path());
                     return writeRefusal(target_);
                 });
             } catch (const std::bad_alloc& e) {
@@ -331,7 +362,7 @@ int FolderRun::run() {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
     try {
-        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", listed_, succeeded_, failed_);
+        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", reportsListed_, succeeded_, failed_);
     } catch (const std::bad_alloc&) {
         // each report's end is said: the run's sum goes unsaid
     }
@@ -382,9 +413,10 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         bool otherNames = false;
         std::optional<Written::node_type> entry;
         try {
-            const auto id = platform::fileIdentity(*report.output, AtLink::REFUSE);
+            const auto there = report.place->look();
+            const auto id = there && there->kind != platform::FileKind::LINK ? there->identity : std::nullopt;
             remember(replaced, id);
-            otherNames = id && platform::hasOtherNames(*report.output);
+            otherNames = id && there->names > 1;
             entry = entryOf(at);
         } catch (const std::bad_alloc&) {
             // taken last: none where anything ran out

@@ -3,6 +3,7 @@
 #include "app/FileRun.h"
 #include "app/MirtCheckUseCase.h"
 #include "platform/File.h"
+#include "platform/OutputPlace.h"
 
 #include <cstddef>
 #include <exception>
@@ -25,8 +26,8 @@ namespace mirt::app {
 class FolderRun {
 public:
     // `listed`: the reports as listed before the run, where they were (the folder is not listed again)
-    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory,
-              std::optional<std::filesystem::path> outputDirectory,
+    // `target`: the folder the protocols go into, as found
+    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory, platform::OutputPlace target,
               std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
@@ -35,6 +36,7 @@ public:
     int run();
 
 private:
+    int checkAll();
     // A file's identity as the run keeps it: device, index.
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     // Files by their identity: a path names one of them when its identity is there.
@@ -64,7 +66,7 @@ private:
 
     // Whether the file at the path is a protocol the run wrote for another report and still has
     // there: the two protocol paths name one file.
-    bool holdsAnotherProtocolOfTheRun(const std::filesystem::path& path) const;
+    bool holdsAnotherProtocolOfTheRun(const platform::OutputPlace& place) const;
     bool list(std::vector<std::filesystem::path>& files);
     // The requests of the files listed, their identities and whether another name leads to each: the
     // path of each is copied into its request and cleared from the list once the request is kept, so
@@ -72,7 +74,6 @@ private:
     void prepare(std::vector<std::filesystem::path>& files);
     // A folder that takes no protocol, and why: said once, and the run ends there.
     int stopOnFolderRefusal(const std::exception& reason);
-    int stopOnFolderRefusal(const std::error_code& error);
     // Throws where the protocol of the report at `at` would replace a report of the run or another
     // protocol of the run.
     void refuseProtocolOf(std::size_t at) const;
@@ -95,7 +96,7 @@ private:
 
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
-    std::filesystem::path target_;
+    platform::OutputPlace target_;
     std::optional<std::vector<std::filesystem::path>> handedOver_;
     // their absolute paths as lines show them, made once
     std::string folderText_;
@@ -109,7 +110,7 @@ private:
     Identities inputs_;
     Written written_;
     std::optional<Writing> writing_;
-    std::size_t listed_ = 0;
+    std::size_t reportsListed_ = 0;
     std::size_t succeeded_ = 0;
     std::size_t failed_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "log/PatternLayout.h"
 #include "app/PathText.h"
 #include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
+#include "platform/OutputPlace.h"
 #include "protocol/ValidationErrorBuilderUtils.h"
 #include "xml/OutOfMemory.h"
 
@@ -52,16 +54,26 @@ std::string shown(const std::optional<T>& value) {
         return std::to_string(*value);
 }
 
-// Whether the protocol path names the input as the system resolves both: the same file where the
-// protocol's is there, else the same path once resolved (platform::resolvedPath), the folders a write
-// would make on the way included. One the system cannot resolve (a loop of links) is left to the
-// write, which says why.
-bool isSameFile(const fs::path& input, const fs::path& output) {
-    if (const auto there = platform::fileIdentity(output)) return there == platform::fileIdentity(input);
-    const auto resolved = platform::resolvedPath(output);
-    if (!resolved) return false;
-    const auto inputResolved = platform::resolvedPath(input);
-    return inputResolved && inputResolved->native() == resolved->native();
+// Whether the protocol's place names the input as the system resolves both: the same file where
+// one is at the place, else the same free name in the same folder. A look that cannot tell keeps its
+// failure in the place, whose write then says it.
+bool isSameFile(const fs::path& input, const platform::OutputPlace& output) {
+    const auto there = output.look();
+    if (!there) return false;
+    if (const auto file = there->file()) {
+        std::error_code looked;
+        const auto id = platform::fileIdentity(input, looked);
+        if (looked) output.keepFailure(platform::PathLookFailure(
+            platform::failureReason(looked, platform::FileUse::LOOK), looked));
+        return id == file;
+    }
+    if (there->kind != platform::FileKind::MISSING) return false;
+    // a free name is the input's only where the input is missing too
+    std::error_code looked;
+    if (platform::fileIdentity(input, looked) || looked) return false;
+    const auto in = platform::OutputPlace::of(input, platform::OutputPlace::AtEnd::FOLLOW);
+    const auto inputThere = in.look();
+    return inputThere && inputThere->kind == platform::FileKind::MISSING && output.sameFreeName(in);
 }
 
 void writeBytesToStdout(std::string_view bytes) {
@@ -136,7 +148,7 @@ MirtCheckUseCase::Begun MirtCheckUseCase::begin(const CheckRequest& request) {
     auto report = std::make_unique<Report>();
     try {
         logInputFile(context);
-        if (request.output && isSameFile(*request.input, *request.output))
+        if (request.place && isSameFile(*request.input, *request.place))
             throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
                                      request.inputText);
         try {
@@ -171,9 +183,8 @@ std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     const CheckRequest& request = check.context_.request();
     check.outputStartedAt_ = monotonicNanos();
     kOutputLog.info("Сохранение УПП: выходнойПуть={}", request.outputText);
-    return [&writer = collaborators_.outputWriter, &path = *request.output, bytes = std::move(check.protocol_),
-            link = request.outputNamed ? app::LinkAtOutput::FOLLOW : app::LinkAtOutput::REPLACE] {
-        writer.write(path, bytes, link);
+    return [&writer = collaborators_.outputWriter, &place = *request.place, bytes = std::move(check.protocol_)] {
+        writer.write(place, bytes);
     };
 }
 
@@ -350,8 +361,14 @@ void MirtCheckUseCase::logStart(const MirtCheckContext& context) const {
 void MirtCheckUseCase::logInputFile(const MirtCheckContext& context) const {
     std::error_code ec;
     const auto size = fs::file_size(*context.request().input, ec);
+    if (ec == std::errc::not_enough_memory) throw std::bad_alloc();
     kLog.info("Подготовка к обработке, размерВходногоФайлаБайт={}",
               ec ? std::int64_t{-1} : static_cast<std::int64_t>(size));
+    // a file that is there, or may be, whose size the system did not give
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory &&
+        ec != std::errc::is_a_directory && ec != std::errc::not_supported)
+        kLog.warn("Размер входного файла не удалось определить: {}",
+                  platform::failureReason(ec, platform::FileUse::READ));
 }
 
 }  // namespace mirt::app

@@ -3,6 +3,7 @@
 #include "log/PatternLayout.h"
 #include "platform/File.h"
 #include "platform/FailureReason.h"
+#include "platform/OutputPlace.h"
 #include "platform/Process.h"
 #include "values/HostZone.h"
 
@@ -83,12 +84,21 @@ bool isArchiveTemporary(const std::string& name, const std::string& base) {
 
 namespace {
 
+// Why the folder could not be made, in the program's words; empty where it is there.
+std::string folderNotMade(const fs::path& directory) {
+    try {
+        platform::OutputPlace::makeFolder(directory);
+        return {};
+    } catch (const platform::PathLookFailure& e) {
+        return e.what();
+    } catch (const std::system_error& e) {
+        return platform::failureReason(e.code(), platform::FileUse::WRITE);
+    }
+}
+
 fs::path createdFolder(const fs::path& directory) {
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-    if (ec || !fs::is_directory(directory))
-        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(directory) +
-                                 (ec ? ": " + platform::failureReason(ec, platform::FileUse::WRITE) : std::string()));
+    if (const std::string reason = folderNotMade(directory); !reason.empty())
+        throw std::runtime_error("не удалось создать папку журнала " + platform::utf8Path(directory) + ": " + reason);
     return directory;
 }
 
@@ -289,9 +299,8 @@ std::string RollingFileSink::compressLiveFile(const fs::path& target) {
 void RollingFileSink::roll(std::uint64_t size) {
     std::fflush(file_);
     const std::string date = datePart(periodDay_);
+    std::string reason = folderNotMade(archiveDirectory());
     std::error_code ec;
-    fs::create_directories(archiveDirectory(), ec);
-    std::string reason = ec ? platform::failureReason(ec, platform::FileUse::WRITE) : std::string();
     // the log folder's own folder, never one that a link put in its place names
     if (reason.empty() && platform::entryKind(archiveDirectory()) != platform::FileKind::DIRECTORY)
         reason = "папка архивов журнала " + platform::utf8Path(archiveDirectory()) + " не является папкой";

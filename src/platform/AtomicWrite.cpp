@@ -6,6 +6,8 @@
 #include "values/Utf16.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,7 +32,7 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
 
-[[noreturn]] void fail(int error, const std::string& what) {
+[[maybe_unused]] [[noreturn]] void fail(int error, const std::string& what) {
     throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
@@ -68,6 +71,8 @@ struct Temporary {
     fs::path path;
 #ifdef _WIN32
     HANDLE handle = INVALID_HANDLE_VALUE;
+#else
+    int folder = AT_FDCWD;  // `path` is of this folder, which the write holds open while it is here
 #endif
     WritesSaid* saying = nullptr;  // whose lines it owes once it may be in place
 };
@@ -151,11 +156,13 @@ void removedOnAbandon(const Temporary& t, bool removed) {
     if (removed && t.saying) WritesSaidAccess::release(*t.saying, false);
 }
 
+#ifdef _WIN32
 // Whether a file was last written at least `age` ago.
 bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age);
 
 // Removes a temporary file of writeFileAtomically whose writer is gone: one a writer holds stays.
 bool removeAbandoned(const fs::path& file);
+#endif
 
 }  // namespace
 
@@ -197,7 +204,34 @@ void probeFolderWrite(const fs::path& folder) {
         throw std::system_error(static_cast<int>(error), std::system_category(), "cannot write " + utf8Path(temporary));
 }
 
+namespace {
+// The identity of what is at the path itself (a link's own); none where nothing is there, and then
+// `error` 0; else the system's error.
+std::optional<FileIdentity> entryIdentity(const fs::path& path, DWORD& error) {
+    error = 0;
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD failed = ::GetLastError();
+        if (failed != ERROR_FILE_NOT_FOUND && failed != ERROR_PATH_NOT_FOUND) error = failed;
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileInformationByHandle(h, &info);
+    error = ok ? 0 : ::GetLastError();
+    ::CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return FileIdentity{.device = info.dwVolumeSerialNumber,
+                        .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+}  // namespace
+
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    DWORD error = 0;
+    writeFileAtomically(target, bytes, entryIdentity(target, error));
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes, const std::optional<FileIdentity>& replaces) {
     // a device name stays a device in every folder: nothing can be renamed over it
     if (isReservedDeviceName(target))
         throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
@@ -228,8 +262,22 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
             if (t.path == temporary) t.handle = INVALID_HANDLE_VALUE;
         if (written) owePlacing(temporary);
     }
-    if (!written ||
-        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // in place over what the caller took alone, else where nothing is there
+    const auto moved = [&] {
+        DWORD looked = 0;
+        const auto there = entryIdentity(target, looked);
+        if (looked != 0) {
+            ::SetLastError(looked);
+            return false;
+        }
+        if (there && there != replaces) {
+            ::SetLastError(ERROR_ALREADY_EXISTS);
+            return false;
+        }
+        return ::MoveFileExW(temporary.c_str(), target.c_str(),
+                             (there ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH) != 0;
+    };
+    if (!written || !moved()) {
         const DWORD moveError = written ? ::GetLastError() : error;
         ::DeleteFileW(temporary.c_str());
         forgetTemporary(temporary, false);
@@ -252,38 +300,43 @@ void abandonAtomicWrites() {
         ::SetFileInformationByHandle(t.handle, FileDispositionInfo, &removed, sizeof removed);
     }
 }
-
 #else
 
 namespace {
-bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
-    std::error_code ec;
-    const auto written = fs::last_write_time(file, ec);
-    return !ec && fs::file_time_type::clock::now() - written >= age;
+
+// The time of a file's last write, as a count of the file system's clock.
+std::int64_t nanosOf(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// A file of the folder written at least `age` ago.
+bool writtenAtLeastAgo(int folder, const char* name, std::chrono::seconds age) {
+    struct stat st;
+    struct timespec now;
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return false;
+    return nanosOf(now) - nanosOf(st.st_mtim) >= static_cast<std::int64_t>(age.count()) * 1'000'000'000;
 }
 
-bool removeAbandoned(const fs::path& file) {
-    const int fd = openRegular(file, O_RDONLY, AtLink::REFUSE);
+// A live writer holds the lock until its file is renamed into place.
+bool removeAbandoned(int folder, const char* name) {
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
-    // a live writer holds the lock until its file is renamed into place
-    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0;
+    struct stat st;
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         ::unlinkat(folder, name, 0) == 0;
     ::close(fd);
     return removed;
 }
-}  // namespace
-
-namespace {
 
 // A file to write in `folder`: without a name where the file system allows it (O_TMPFILE), else
 // at `temporary`; `named` says which. Fails where neither can be made.
-int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mode, bool& named) {
+int openTemporary(int folder, const fs::path& temporary, ::mode_t mode, bool& named) {
     named = false;
 #ifdef O_TMPFILE
-    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
+    if (const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
 #endif
     const auto lock = lockUnlessAbandoned();
-    temporaries.push_back({temporary});
-    const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    temporaries.push_back({temporary, folder});
+    const int fd = ::openat(folder, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
         const int error = errno;
         temporaries.pop_back();
@@ -293,43 +346,67 @@ int openTemporary(const fs::path& folder, const fs::path& temporary, ::mode_t mo
     return fd;
 }
 
-// Gives the unnamed file `fd` the name `temporary`; answers 0 or the errno of the failure.
-int nameTemporary(int fd, const fs::path& temporary) {
+// Gives the unnamed file `fd` the name `temporary` in `folder`; answers 0 or the errno of the failure.
+int nameTemporary(int fd, int folder, const fs::path& temporary) {
     const auto lock = lockUnlessAbandoned();
-    temporaries.push_back({temporary});
+    temporaries.push_back({temporary, folder});
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     const int error = errno;
     temporaries.pop_back();
     return error;
 }
 
+// Puts the complete file `temporary` of the folder at `name`, where nothing is there but `replaces`
+// (none: nothing at all). Answers 0 or the errno of the failure: EEXIST where something else is there.
+int putInPlace(int folder, const fs::path& temporary, const fs::path& name, const std::optional<FileIdentity>& replaces) {
+    struct stat st;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!replaces || FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} !=
+                             *replaces)
+            return EEXIST;
+        return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+    }
+    if (errno != ENOENT) return errno;
+    // a rename that does not replace; where the file system has none, a link, which does not either
+    if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) == 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return 0;
+    }
+    if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EMLINK)) return errno;
+    // neither (a share of a system without either): the name looked at once more, then renamed onto
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
-void probeFolderWrite(const fs::path& folder) {
-    const fs::path opened = folder.empty() ? fs::path(".") : folder;
-    const fs::path temporary = temporaryName(joinPath(opened, "mirt-checker"));
+void probeFolderWriteAt(int folder) {
+    const fs::path temporary = temporaryName("mirt-checker");
     bool named = false;
-    const int fd = openTemporary(opened, temporary, 0600, named);
+    const int fd = openTemporary(folder, temporary, 0600, named);
     // a full disk refuses even one byte
     const bool written = writeAll(fd, "\n");
     const int error = errno;
     if (named) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         forgetTemporary(temporary, true);
     }
     ::close(fd);
     if (!written) fail(error, "cannot write " + utf8Path(temporary));
 }
 
-void writeFileAtomically(const fs::path& target, std::string_view bytes) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const fs::path temporary = temporaryName(target);
+void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes,
+                           const std::optional<FileIdentity>& replaces) {
+    const fs::path temporary = temporaryName(name);
     bool named = false;
     const int fd = openTemporary(folder, temporary, 0666, named);
     auto abandon = [&](int error, const std::string& what) {
         if (named) {
-            ::unlink(temporary.c_str());
+            ::unlinkat(folder, temporary.c_str(), 0);
             forgetTemporary(temporary, false);
         }
         ::close(fd);
@@ -339,12 +416,12 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno, "cannot write");
     if (!named) {
         // the complete file gets its name only now, still locked
-        if (const int error = nameTemporary(fd, temporary)) abandon(error, "cannot link");
+        if (const int error = nameTemporary(fd, folder, temporary)) abandon(error, "cannot link");
         named = true;
     }
     // the folder is flushed once the rename is in it, so that a file said saved stays after a power
     // loss; a folder that may be written but not read (mode 0300) cannot be opened to be flushed
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0 && errno != EACCES && errno != EPERM) abandon(errno, "cannot open the folder of");
     const auto flushedFolder = [&] {
         if (folderFd < 0) return 0;
@@ -356,25 +433,92 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
         const auto lock = lockUnlessAbandoned();
         owePlacing(temporary);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
+    if (const int error = putInPlace(folder, temporary, name, replaces)) {
         if (folderFd >= 0) ::close(folderFd);
         abandon(error, "cannot rename");
     }
     forgetTemporary(temporary, true);
     ::close(fd);
     // in place, but not yet for good: said as a failed write
-    if (const int error = flushedFolder()) fail(error, "cannot flush the folder of " + utf8Path(target));
+    if (const int error = flushedFolder()) fail(error, "cannot flush the folder of " + utf8Path(name));
+}
+
+namespace {
+// The folder of a path, open to be written in (O_PATH); -1 where it cannot be opened.
+int folderOf(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+}  // namespace
+
+void probeFolderWrite(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail(errno, "cannot open " + utf8Path(folder));
+    try {
+        probeFolderWriteAt(fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    const int folder = folderOf(target);
+    if (folder < 0) fail(errno, "cannot open the folder of " + utf8Path(target));
+    struct stat st;
+    std::optional<FileIdentity> there;
+    if (::fstatat(folder, target.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        there = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    try {
+        writeFileAtomicallyAt(folder, target.filename(), bytes, there);
+    } catch (...) {
+        ::close(folder);
+        throw;
+    }
+    ::close(folder);
+}
+
+std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) fail(errno, "cannot list the folder");
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listed), ::closedir);
+    if (!dir) {
+        const int error = errno;
+        ::close(listed);
+        fail(error, "cannot list the folder");
+    }
+    std::vector<std::string> stale;
+    while (const dirent* found = ::readdir(dir.get()))
+        if (isAtomicWriteTemporary(found->d_name)) stale.emplace_back(found->d_name);
+    std::size_t removed = 0;
+    for (const auto& name : stale)
+        if (writtenAtLeastAgo(folder, name.c_str(), minimumAge) && removeAbandoned(folder, name.c_str())) ++removed;
+    return removed;
+}
+
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw fs::filesystem_error("cannot list the folder", folder, std::error_code(errno, std::generic_category()));
+    try {
+        const std::size_t removed = removeStaleTemporariesAt(fd, minimumAge);
+        ::close(fd);
+        return removed;
+    } catch (const std::system_error& e) {
+        ::close(fd);
+        throw fs::filesystem_error("cannot list the folder", folder, e.code());
+    }
 }
 
 void abandonAtomicWrites() {
     const std::lock_guard lock(temporariesLock);
     abandoned = true;
-    for (const auto& t : temporaries) removedOnAbandon(t, ::unlink(t.path.c_str()) == 0);
+    for (const auto& t : temporaries) removedOnAbandon(t, ::unlinkat(t.folder, t.path.c_str(), 0) == 0);
 }
 
 #endif
 
+#ifdef _WIN32
 std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
     std::size_t removed = 0;
     for (const auto& [file, kind] :
@@ -382,5 +526,6 @@ std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds 
         if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file)) ++removed;
     return removed;
 }
+#endif
 
 }  // namespace mirt::platform

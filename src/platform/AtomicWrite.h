@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/File.h"
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace mirt::platform {
@@ -16,6 +19,24 @@ namespace mirt::platform {
 // long target name only its first part, so that the target's may be as long as a name can be) and
 // locked (or held open without delete sharing) while written. Throws std::system_error.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+#ifdef _WIN32
+// The same, where the file goes into place only over `replaces` (its identity as the caller took it:
+// it must be the file there) or, where that is none, only where nothing is at the target (a rename
+// that does not replace); else EEXIST.
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const std::optional<FileIdentity>& replaces);
+#else
+// writeFileAtomically into the open folder `folder` (a descriptor, O_PATH will do) at `name`, where
+// the file goes into place only over `replaces` (its identity as the caller took it: it must be the
+// one there) or, where that is none, only where nothing is at the name: a rename that does not
+// replace (a link and an unlink where the file system has none); else EEXIST.
+void writeFileAtomicallyAt(int folder, const std::filesystem::path& name, std::string_view bytes,
+                           const std::optional<FileIdentity>& replaces);
+// probeFolderWrite and removeStaleTemporaries in an open folder.
+void probeFolderWriteAt(int folder);
+std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge);
+#endif
 
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);

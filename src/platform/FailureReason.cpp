@@ -209,10 +209,13 @@ std::string failureReason(const std::error_code& error, FileUse use) {
     if (number == 0) return "системная ошибка с кодом " + std::to_string(error.value());
     const std::error_condition c(number, std::generic_category());
     if (c == std::errc::no_such_file_or_directory)
-        return use == FileUse::READ ? "файл не найден" : use == FileUse::WRITE ? "путь не найден" : "папка не найдена";
+        return use == FileUse::READ                               ? "файл не найден"
+               : use == FileUse::WRITE || use == FileUse::LOOK ? "путь не найден"
+                                                                  : "папка не найдена";
     if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)
         return use == FileUse::READ    ? "нет прав на чтение файла"
                : use == FileUse::WRITE ? "нет прав на запись"
+               : use == FileUse::LOOK  ? "нет прав на доступ к папке на пути"
                                        : "нет прав на чтение папки";
     for (const auto& [code, reason] : kReasons)
         if (c.value() == code) return reason;

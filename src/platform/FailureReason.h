@@ -11,8 +11,8 @@ namespace mirt::platform {
 // The want of memory, as the program's messages say it.
 inline constexpr std::string_view kOutOfMemory = "недостаточно памяти";
 
-// How a path failed to serve as a file.
-enum class FileUse { READ, WRITE, LIST };
+// How a path failed to serve as a file: read, written, listed, or looked at on the way to a write.
+enum class FileUse { READ, WRITE, LIST, LOOK };
 
 // Why a file could not be read (READ), written (WRITE) or a folder listed (LIST), in the language
 // of the program's messages: a path that names a folder or a device where a file should be (see

@@ -93,127 +93,6 @@ fs::path absolutePath(const fs::path& path) {
 #endif
 }
 
-#ifdef _WIN32
-fs::path pathAsMade(const fs::path& path) { return path; }
-
-std::optional<fs::path> resolvedPath(const fs::path& path) { return absolutePath(path); }
-#else
-namespace {
-
-// Whether a part of the path is "..".
-bool leadsBack(std::string_view text) {
-    for (std::size_t at = text.find(".."); at != std::string_view::npos; at = text.find("..", at + 1))
-        if ((at == 0 || text[at - 1] == '/') && (at + 2 == text.size() || text[at + 2] == '/')) return true;
-    return false;
-}
-
-// What a folder on a path is for a write that makes the missing ones: there, missing (no entry
-// stands there: a dangling link would stop the write), or what the system looks no further past.
-enum class OnTheWay { FOLDER, MISSING, STOP };
-OnTheWay onTheWay(const char* path) {
-    struct stat st;
-    if (::stat(path, &st) == 0) return S_ISDIR(st.st_mode) ? OnTheWay::FOLDER : OnTheWay::STOP;
-    if (errno == ENOMEM) throw std::bad_alloc();
-    if (errno != ENOENT) return OnTheWay::STOP;
-    if (::lstat(path, &st) == 0) return OnTheWay::STOP;
-    if (errno == ENOMEM) throw std::bad_alloc();
-    return errno == ENOENT ? OnTheWay::MISSING : OnTheWay::STOP;
-}
-
-}  // namespace
-
-fs::path pathAsMade(const fs::path& path) {
-    if (!leadsBack(path.native())) return path;
-    const fs::path::string_type text = absolutePath(path).native();
-    // the text as it is, less each missing folder with what follows it up to the ".." that leads
-    // back out of it
-    fs::path::string_type kept;
-    kept.reserve(text.size());
-    std::size_t madeFrom = 0;  // in `kept`, where the outermost missing folder begins
-    std::size_t made = 0;      // the missing folders the path stands in there
-    bool cut = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t partEnd = std::min(text.find('/', at), text.size());
-        const std::string_view part = std::string_view(text).substr(at, partEnd - at);
-        const std::size_t partFrom = kept.size();
-        kept.append(part);
-        at = partEnd + 1;
-        const bool last = at >= text.size();
-        if (made > 0) {
-            if (part == "..")
-                --made;
-            else if (!part.empty() && part != ".")
-                ++made;
-            if (made == 0) {
-                kept.resize(madeFrom);
-                cut = true;
-            } else if (partEnd < text.size()) {
-                kept.push_back('/');
-            }
-            continue;
-        }
-        // the last part need not be there: no folder is made of it
-        if (!last && !part.empty() && part != "." && part != "..") {
-            switch (onTheWay(kept.c_str())) {
-                case OnTheWay::FOLDER:
-                    break;
-                case OnTheWay::MISSING:
-                    madeFrom = partFrom;
-                    made = 1;
-                    break;
-                case OnTheWay::STOP:
-                    // the system looks no further: the rest as it is
-                    kept.append(text, partEnd);
-                    return cut ? fs::path(std::move(kept)) : path;
-            }
-        }
-        if (partEnd < text.size()) kept.push_back('/');
-    }
-    return cut ? fs::path(std::move(kept)) : path;
-}
-
-std::optional<fs::path> resolvedPath(const fs::path& path) {
-    const fs::path::string_type text = absolutePath(pathAsMade(path)).native();
-    const std::size_t root = text.starts_with('/') ? 1 : 0;
-    // the longest part that is there, parts taken off the end until the system finds it; a rest
-    // after it needs a folder
-    fs::path::string_type there;
-    there.reserve(text.size());
-    std::size_t end = text.size();
-    struct stat st;
-    while (true) {
-        while (end > root && text[end - 1] == '/') --end;
-        if (end == 0) return std::nullopt;  // relative (no working folder), and nothing of it there
-        there.assign(text, 0, end);
-        if (::stat(there.c_str(), &st) == 0) break;
-        if (errno == ENOMEM) throw std::bad_alloc();
-        if (errno != ENOENT && errno != ENOTDIR) return std::nullopt;
-        while (end > root && text[end - 1] != '/') --end;
-    }
-    const std::string_view rest = std::string_view(text).substr(end);
-    if (!rest.empty() && !S_ISDIR(st.st_mode)) return std::nullopt;
-    const std::unique_ptr<char, void (*)(void*)> real(::realpath(there.c_str(), nullptr), std::free);
-    if (!real) {
-        if (errno == ENOMEM) throw std::bad_alloc();
-        return std::nullopt;  // changed since it was looked at
-    }
-    fs::path::string_type resolved(real.get());
-    resolved.reserve(resolved.size() + rest.size());
-    for (std::size_t at = 0; at < rest.size();) {
-        const std::size_t partEnd = std::min(rest.find('/', at), rest.size());
-        const std::string_view part = rest.substr(at, partEnd - at);
-        at = partEnd + 1;
-        if (part.empty() || part == ".") continue;
-        // the parent of a folder the write makes is the one it is made in
-        if (part == "..")
-            resolved.resize(std::max<std::size_t>(resolved.rfind('/'), 1));
-        else
-            resolved.append(resolved.ends_with('/') ? "" : "/").append(part);
-    }
-    return fs::path(std::move(resolved));
-}
-#endif
-
 std::string utf8Path(const fs::path& path) {
 #ifdef _WIN32
     const std::wstring& units = path.native();
@@ -431,6 +310,25 @@ std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     return identityOf(info);
 }
 
+std::optional<FileIdentity> fileIdentity(const fs::path& path, std::error_code& error) {
+    error.clear();
+    HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD failed = ::GetLastError();
+        if (failed != ERROR_FILE_NOT_FOUND && failed != ERROR_PATH_NOT_FOUND)
+            error = std::error_code(errnoOfOpen(path, failed), std::generic_category());
+        if (error == std::errc::not_enough_memory) throw std::bad_alloc();
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileInformationByHandle(h, &info);
+    if (!ok) error = std::error_code(errnoOfOpen(path, ::GetLastError()), std::generic_category());
+    ::CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return identityOf(info);
+}
+
 bool hasOtherNames(const fs::path& path) {
     HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -490,21 +388,6 @@ int appendWhole(std::FILE* file, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
-}
-
-void createDirectories(const fs::path& folder) {
-    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
-        throw std::system_error(ENOTDIR, std::generic_category(), utf8Path(folder));
-    }
-    // a folder missing on the way is made, whatever the length of its path; the system says if it is too long
-    if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-        throw std::system_error(errnoOfOpen(folder, error), std::generic_category(), utf8Path(folder));
-    const fs::path parent = folder.parent_path();
-    if (!parent.empty() && parent != folder) createDirectories(parent);
-    if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
-        throw std::system_error(errnoOfOpen(folder, ::GetLastError()), std::generic_category(), utf8Path(folder));
 }
 
 #else
@@ -598,6 +481,15 @@ std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     return identityOf(st);
 }
 
+std::optional<FileIdentity> fileIdentity(const fs::path& path, std::error_code& error) {
+    error.clear();
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return identityOf(st);
+    if (errno == ENOMEM) throw std::bad_alloc();
+    if (errno != ENOENT && errno != ENOTDIR) error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+}
+
 bool hasOtherNames(const fs::path& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_nlink > 1;
@@ -656,8 +548,6 @@ int appendWhole(std::FILE* file, std::string_view bytes) {
     }
     return error;
 }
-
-void createDirectories(const fs::path& folder) { fs::create_directories(folder); }
 
 #endif
 

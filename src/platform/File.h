@@ -33,26 +33,6 @@ std::filesystem::path joinPath(const std::filesystem::path& folder, const std::f
 // joinPath; the path as it is where the working folder cannot be had.
 std::filesystem::path absolutePath(const std::filesystem::path& path);
 
-// The path a write that makes its missing folders takes, as the system will have it then: where a
-// missing folder is followed by the ".." that leads back out of it, the folder it would be made in,
-// and what follows looked for there again, as the system will look for it (a link followed, a
-// report or another name of a file found). Absolute where it differs from `path`, made as text and
-// built once; `path` itself where no ".." leads out of a missing folder, or where the system
-// cannot look on the way (a loop of links, a folder that may not be searched, a file where a folder
-// should be, a dangling link where a folder would be made), which the write then says. On Windows,
-// which takes "." and ".." out as text before it looks (GetFullPathNameW), `path` itself. Throws
-// std::bad_alloc.
-std::filesystem::path pathAsMade(const std::filesystem::path& path);
-
-// The path as the system resolves it once a write has made its missing folders (pathAsMade), made
-// as text and built once (std::filesystem::canonical joins with operator/=): absolute, the longest
-// part of it that is there with its links followed and its "." and ".." taken as the system takes
-// them (realpath), the missing rest after it with "." and ".." taken out as text and its separators
-// single. On Windows the absolute form. Absent where the system cannot resolve it: a loop of links,
-// a folder that may not be searched, a file where a folder should be, a path too long. Throws
-// std::bad_alloc.
-std::optional<std::filesystem::path> resolvedPath(const std::filesystem::path& path);
-
 // A path as valid UTF-8 text to show in a protocol or a log (path::string() uses the ANSI code
 // page on Windows and fails on characters outside it): bytes of a name that are no UTF-8, or
 // unpaired surrogates on Windows, become U+FFFD.
@@ -93,10 +73,6 @@ enum class OpenMode { READ, APPEND };
 // Throws std::bad_alloc where the C library has no memory for the stream.
 std::FILE* openRegularFile(const std::filesystem::path& path, OpenMode mode, AtLink link, TargetKind* kind = nullptr);
 
-// Creates the folder and the folders above it that are missing (on Windows for a path of any length
-// the system takes). Throws std::system_error.
-void createDirectories(const std::filesystem::path& folder);
-
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most (on Windows its access list,
 // none of the folder's inheritable entries added; on a file system that keeps no access lists,
@@ -112,6 +88,10 @@ struct FileIdentity {
 };
 // With AtLink::REFUSE a symbolic link at the end of the path has none.
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path, AtLink link = AtLink::FOLLOW);
+// The same, links followed, and where the path names nothing and yet something may be there, why: an
+// error other than that nothing is there (ENOENT, ENOTDIR). Throws std::bad_alloc where the system
+// had no memory to look.
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path, std::error_code& error);
 
 // Whether what a path names may be reached by another name: the path is a symbolic link (on Windows
 // also a junction) or names a file of more than one hard link; also when it cannot be looked at.

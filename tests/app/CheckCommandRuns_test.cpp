@@ -6,6 +6,7 @@
 #include "support/TimeBound.h"
 
 #include "platform/File.h"
+#include "platform/OutputPlace.h"
 #include "values/Utf16.h"
 
 #include <gtest/gtest.h>
@@ -462,14 +463,18 @@ TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoe
         {"a link to a folder elsewhere, then ..", "a.xml", "L/../p.xml", {}, "s/p.xml"},
         {"a folder the write makes, named by ..", "a.xml", "n1/n2/..", {}, "n1/УПП_a.xml"},
         {"a file where the folder left by .. would be", "a.xml", "s/n1/../n1", {}, "s/n1"},
+        {"a file named as the folder left by ..", "a.xml", "new/x/../x", {}, "new/x"},
+        {"a folder the write makes, named by .", "a.xml", "new/.", {}, "new/УПП_a.xml"},
+        {"... is a name", "a.xml", "new/.../../p.xml", {}, "new/p.xml"},
+        {"a link to a folder, a folder the write makes there and ..", "a.xml", "L/new/../r.xml", kHoldsAReport,
+         "L/r.xml"},
     };
     for (const bool typed : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (typed ? ", typed" : ""));
             TempDir dir("past-a-made-folder");
-            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml"})
+            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml", "s/deep/r.xml"})
                 writeFile(dir / pathFromText(name), report);
-            fs::create_directories(dir / "s/deep");
             fs::create_directory_symlink("s/deep", dir / "L");
             fs::create_symlink("a.xml", dir / "La");
             fs::create_symlink("La", dir / "chain");
@@ -483,11 +488,14 @@ TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoe
             const auto r = typed ? h.run({"--interactive"}, std::string(c.input) + "\n" + output + "\nexit\n")
                                  : h.run({"--in", c.input, "--out", output});
             EXPECT_EQ(r.exitCode, c.refusal.empty() || typed ? 0 : 2);
-            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml"})
+            for (const char* name : {"a.xml", "other.xml", "out/УПП_a.xml", "s/deep/r.xml"})
                 EXPECT_EQ(slurp(dir / pathFromText(name)), report) << name;
             for (const char* link : {"L", "La", "chain", "abs", "Lo"}) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
             if (c.refusal.empty()) {
                 EXPECT_EQ(slurp(dir / pathFromText(c.at)), "<УПП>" + std::string(c.input) + "</УПП>\n");
+                // a folder the path leaves again by .. is not made
+                for (const char* folder : {"new/x", "new/...", "n1/n2", "s/n1/"})
+                    EXPECT_FALSE(fs::is_directory(dir / folder)) << folder;
                 continue;
             }
             EXPECT_TRUE(h.script.calls.empty()) << "a refused check reads nothing";
@@ -509,6 +517,9 @@ TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoe
     EXPECT_EQ(h.run({"--indir", "in", "--outdir", "new/../out"}).exitCode, 0);
     EXPECT_EQ(slurp(dir / "out/УПП_r.xml"), "<УПП>r.xml</УПП>\n");
     EXPECT_FALSE(fs::exists(dir / "new"));
+    // a check that fails before its protocol makes no folder
+    EXPECT_EQ(h.run({"--in", "nothere.xml", "--out", "n1/n2/.."}).exitCode, 2);
+    EXPECT_FALSE(fs::exists(dir / "n1"));
 }
 #endif
 
@@ -947,7 +958,7 @@ TEST(CheckCommandBatch, FoldersOfLongPathsAreListedAndWritten) {
             out /= pathFromText(part);
         }
         ASSERT_GE(in.native().size(), 262u);
-        mirt::platform::createDirectories(in);
+        mirt::platform::OutputPlace::makeFolder(in);
         for (const char* name : {"a.xml", "b.xml"}) std::ofstream(in / name, std::ios::binary) << "<r/>";
         CheckHarness h;
         const auto r = h.run({"--indir", pathText(in), "--outdir", pathText(out)});

@@ -1,10 +1,11 @@
-// Random spellings of a report's path and of its protocol's, in a tree of links, hard links and
-// reports at the names the program gives protocols, against a model of the system: the same tree
-// made twice, the folders the write needs made in the twin (each missing one in turn, as a write
-// makes them), then what the protocol path names there asked of the system. In a single run, at the
-// prompt and in a folder run: a report or the input is never replaced, the input by any name is
-// refused, a free path is written; nothing else in the tree changes, and a refused run makes no
-// folder. The spellings follow GoogleTest's random seed (--gtest_random_seed), 1 where none is given.
+// Random spellings of a report's path and of its protocol's, in a tree of links, a dangling one among
+// them, hard links and reports at the names the program gives protocols, against a model of the
+// system: the same tree made twice, the folders the write needs made in the twin (each missing one in
+// turn, none that the path leaves again by ".."), then what the protocol path names there asked of
+// the system. In a single run, at the prompt and in a folder run: a report or the input is never
+// replaced, the input by any name is refused, a free path is written with the folders on its way and
+// no other; nothing else in the tree changes, and a refused run makes no folder. The spellings follow
+// GoogleTest's random seed (--gtest_random_seed), 1 where none is given.
 
 #include "app/CheckHarness.h"
 #include "app/PathText.h"
@@ -46,7 +47,7 @@ constexpr std::string_view kInputOfTheRun = "Путь УПП совпадает 
 //   a.xml other.xml УПП_a.xml УПП_H1 out/УПП_a.xml in/r1.xml in/r2.xml out/УПП_r1.xml  reports
 //   old.xml                                                                            no report
 //   H1, s/deep/УПП_a.xml              hard links of a.xml
-//   La -> a.xml, Lo -> other.xml, Lold -> old.xml, L -> s/deep, L2 -> s/deep,
+//   La -> a.xml, Lo -> other.xml, Lold -> old.xml, L -> s/deep, L2 -> s/deep, Ld -> missing,
 //   out/УПП_La -> ../a.xml, s/УПП_a.xml -> ../other.xml, s/УПП_r2.xml -> ../other.xml
 fs::path plant(const fs::path& root) {
     const fs::path w = root / "a/b/c/w";
@@ -63,6 +64,7 @@ fs::path plant(const fs::path& root) {
         {"Lold", "old.xml"},
         {"L", "s/deep"},
         {"L2", "s/deep"},
+        {"Ld", "missing"},
         {"out/УПП_La", "../a.xml"},
         {"s/УПП_a.xml", "../other.xml"},
         {"s/УПП_r2.xml", "../other.xml"},
@@ -92,26 +94,76 @@ std::optional<std::pair<dev_t, ino_t>> identity(const fs::path& path, bool follo
     return std::pair{st.st_dev, st.st_ino};
 }
 
-// Makes the folders a write of the path makes, each missing one in turn (up to its last part where
-// that names the file); false where one cannot be made. `made` gets the identities of those made.
-bool makeFolders(const std::string& path, bool all, std::set<std::pair<dev_t, ino_t>>* made = nullptr) {
-    std::string prefix;
+constexpr std::string_view kLeadsNowhere = "на пути символическая ссылка, которая никуда не ведёт";
+
+// The way a write of the path takes, as the system takes the path part by part: the folders it
+// makes (each missing one in turn, where it stands once those before it are made; a missing folder
+// and what follows it up to the ".." that leads back out of it made nowhere), the path as the system
+// then takes it (those taken out), and where a link on the way leads nowhere, that no folder can be
+// made. `all`: the last part is a folder too.
+struct Way {
+    std::string asMade;
+    std::vector<std::string> made;  // made, in the twin
+    std::string_view refusal;       // none: the way is there
+};
+
+Way makeWay(const std::string& path, bool all) {
+    Way way;
+    std::string& kept = way.asMade;
+    std::vector<std::string> missing;
+    std::size_t madeFrom = 0;
+    std::string lastName;
     for (std::size_t at = 0; at <= path.size();) {
         const std::size_t end = std::min(path.find('/', at), path.size());
         const std::string part = path.substr(at, end - at);
-        prefix += part;
-        const bool last = end >= path.size() || path.find_first_not_of('/', end) == std::string::npos;
-        if (last && !all) break;
-        struct stat st;
-        if (!part.empty() && part != "." && part != ".." && ::lstat(prefix.c_str(), &st) != 0) {
-            if (::mkdir(prefix.c_str(), 0700) != 0) return false;
-            if (made) made->insert(*identity(prefix));
-        }
-        if (end >= path.size()) break;
-        prefix += '/';
+        const bool last = end >= path.size();
         at = end + 1;
+        const std::string separator = last ? "" : "/";
+        if (part.empty() || part == ".") {
+            kept += part + separator;
+            continue;
+        }
+        if (part == ".." && !missing.empty()) {
+            missing.pop_back();
+            if (missing.empty()) {
+                kept.resize(madeFrom);
+                continue;
+            }
+            kept += part + separator;
+            continue;
+        }
+        if ((last && !all) || part == "..") {
+            if (last && !all) lastName = part;
+            kept += part + separator;
+            continue;
+        }
+        if (missing.empty()) {
+            struct stat st;
+            const std::string there = kept + part;
+            if (::lstat(there.c_str(), &st) == 0) {
+                if (S_ISLNK(st.st_mode) && ::stat(there.c_str(), &st) != 0) {
+                    way.refusal = kLeadsNowhere;
+                    return way;
+                }
+                kept += part + separator;
+                continue;
+            }
+            madeFrom = kept.size();
+        }
+        missing.push_back(part);
+        kept += part + separator;
     }
-    return true;
+    if (missing.empty()) return way;
+    // within the folders it makes, "." and ".." are taken as text
+    std::string folder = kept.substr(0, madeFrom);
+    for (const auto& name : missing) {
+        if (!folder.empty() && !folder.ends_with('/')) folder += "/";
+        folder += name;
+        EXPECT_EQ(::mkdir(folder.c_str(), 0700), 0) << folder;
+        way.made.push_back(fs::canonical(folder).string());
+    }
+    kept = all ? folder : folder + "/" + lastName;
+    return way;
 }
 
 // What becomes of one protocol path, as the model has it.
@@ -132,8 +184,14 @@ Expected expectedAt(const fs::path& root, const std::string& target, bool derive
     if (there && there == input) return {kSame, {}};
     const bool link = fs::is_symlink(fs::symlink_status(path));
     if (there && !(derived && link) && reports.contains(*there)) return {kReportThere, {}};
-    // a link the user named is followed; one the program made a name for is replaced
-    const fs::path file = !derived && there ? fs::canonical(path) : fs::canonical(path.parent_path()) / path.filename();
+    // a link the user named is followed, to where it leads nowhere too; one the program made a name
+    // for is replaced
+    fs::path file = path;
+    for (int hops = 0; !derived && hops < 40 && fs::is_symlink(fs::symlink_status(file)); ++hops) {
+        const fs::path to = fs::read_symlink(file);
+        file = to.is_absolute() ? to : file.parent_path() / to;
+    }
+    file = fs::canonical(file.parent_path()) / file.filename();
     return {{}, file.lexically_relative(fs::canonical(root))};
 }
 
@@ -150,9 +208,10 @@ public:
     // Up to three parts (".", "..", missing folders, folders, links to folders), then a last one: a
     // file of the tree, a link, a name the program gives protocols, a free name, a folder, or none.
     std::string output() {
-        static const char* const parts[] = {".", "..", "n1", "n2", "s", "L", "out", "in"};
-        static const char* const lasts[] = {"a.xml",     "La",     "H1",    "other.xml", "Lo", "old.xml", "Lold",
-                                            "УПП_a.xml", "УПП_H1", "p.xml", "",          "s",  "out",     "n3"};
+        static const char* const parts[] = {".", "..", "...", "n1", "n2", "s", "L", "Ld", "out", "in"};
+        static const char* const lasts[] = {"a.xml", "La",  "H1", "other.xml", "Lo", "old.xml", "Lold", "УПП_a.xml",
+                                            "УПП_H1", "p.xml", "",   "s",         "out", "n3",     "Ld",   ".",
+                                            "..",     "..."};
         std::string text = chance(4) ? "{w}/" : "";
         for (int k = std::uniform_int_distribution<int>(0, 3)(random_); k > 0; --k) text += pick(parts) + "/";
         if (chance(12)) return text;
@@ -162,8 +221,8 @@ public:
 
     // An output folder of a folder run.
     std::string folder() {
-        static const char* const parts[] = {".", "..", "n1", "n2", "s", "L", "out"};
-        static const char* const lasts[] = {"out", "in", "s", "n3", ".", "L"};
+        static const char* const parts[] = {".", "..", "...", "n1", "n2", "s", "L", "Ld", "out"};
+        static const char* const lasts[] = {"out", "in", "s", "n3", ".", "L", "Ld", "..."};
         std::string text = chance(4) ? "{w}/" : "";
         for (int k = std::uniform_int_distribution<int>(0, 3)(random_); k > 0; --k) text += pick(parts) + "/";
         return text + pick(lasts) + (chance(3) ? "/" : "");
@@ -198,11 +257,9 @@ std::set<std::pair<dev_t, ino_t>> reportsOf(const fs::path& root) {
 
 enum class Mode { SINGLE, PROMPT, FOLDER };
 
-// The run's outcome against the model's: what changed in the real tree, what was said. False, and
-// nothing run, for a path the model cannot tell: one that names as a file a folder which making
-// the folders on its way would make ("s/new/../new"; the write makes no such folder, and writes the
-// file).
-bool checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std::string& spelledOutput) {
+// The run's outcome against the model's: what changed in the real tree, the folders a written run
+// made included, and what was said.
+void checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std::string& spelledOutput) {
     TempDir dir("spellings");
     const fs::path real = plant(dir / "real");
     const fs::path twin = plant(dir / "twin");
@@ -212,29 +269,29 @@ bool checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
     // the model, in the twin
     std::vector<Expected> expected;
     std::vector<std::string> names;  // of the inputs, as the protocols name them
+    Way way;
     {
         InFolder cwd(twin);
         if (mode == Mode::FOLDER) {
-            const std::string folder = absolute(twin, in(twin, spelledOutput));
-            EXPECT_TRUE(makeFolders(folder, true));
+            way = makeWay(absolute(twin, in(twin, spelledOutput)), true);
             const std::set inputs{*identity(twin / "in/r1.xml"), *identity(twin / "in/r2.xml")};
             for (const char* name : {"r1.xml", "r2.xml"}) {
                 names.emplace_back(name);
-                expected.push_back(
-                    expectedAt(dir / "twin", folder + "/УПП_" + name, true, std::nullopt, reports, inputs));
+                expected.push_back(way.refusal.empty() ? expectedAt(dir / "twin", way.asMade + "/УПП_" + name, true,
+                                                                    std::nullopt, reports, inputs)
+                                                       : Expected{way.refusal, {}});
             }
         } else {
             const std::string input = absolute(twin, in(twin, spelledInput));
             names.push_back(fs::path(input).filename().string());
-            std::string output = spelledOutput.empty() ? fs::path(input).parent_path().string() + "/"
-                                                       : absolute(twin, in(twin, spelledOutput));
+            const std::string output = spelledOutput.empty() ? fs::path(input).parent_path().string() + "/"
+                                                             : absolute(twin, in(twin, spelledOutput));
             const bool endsAsAFolder = output.ends_with('/') || output.ends_with("/.") || output.ends_with("/..");
-            std::set<std::pair<dev_t, ino_t>> made;
-            EXPECT_TRUE(makeFolders(output, endsAsAFolder, &made));
-            const bool folder = endsAsAFolder || fs::is_directory(output);
-            if (!endsAsAFolder && made.contains(identity(output).value_or(std::pair<dev_t, ino_t>{}))) return false;
-            if (folder) output += "/УПП_" + names.back();
-            expected.push_back(expectedAt(dir / "twin", output, folder, identity(input), reports));
+            way = makeWay(output, endsAsAFolder);
+            const bool folder = endsAsAFolder || (way.refusal.empty() && fs::is_directory(way.asMade));
+            const std::string file = folder ? way.asMade + "/УПП_" + names.back() : way.asMade;
+            expected.push_back(way.refusal.empty() ? expectedAt(dir / "twin", file, folder, identity(input), reports)
+                                                   : Expected{way.refusal, {}});
         }
     }
 
@@ -248,7 +305,7 @@ bool checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
                                           : h.run({"--in", input, "--out", output});
 
     auto after = before;
-    bool refused = false;
+    bool refused = false, written = false;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (!expected[i].refusal.empty()) {
             refused = true;
@@ -259,16 +316,15 @@ bool checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
             EXPECT_TRUE(said) << names[i] << ": " << expected[i].refusal;
             continue;
         }
+        written = true;
         after[expected[i].written.string()] = "file <УПП>" + names[i] + "</УПП>\n";
     }
+    // the folders the write made on its way, none of a run that wrote nothing
+    if (written)
+        for (const auto& folder : way.made)
+            after[fs::path(folder).lexically_relative(fs::canonical(dir / "twin")).string()] = "folder";
     EXPECT_EQ(r.exitCode, refused && mode != Mode::PROMPT ? 2 : 0);
-    auto now = snapshot(dir / "real");
-    // the folders a write made on its way, where one was written
-    for (auto it = now.begin(); it != now.end();)
-        if (it->second == "folder" && !after.contains(it->first) && !refused)
-            it = now.erase(it);
-        else
-            ++it;
+    const auto now = snapshot(dir / "real");
     std::string changed;
     for (const auto& [name, what] : now)
         if (!after.contains(name) || after.at(name) != what)
@@ -276,7 +332,6 @@ bool checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
     for (const auto& [name, what] : after)
         if (!now.contains(name)) changed += "\n  " + name + ": gone (expected " + what + ")";
     EXPECT_EQ(changed, "") << "in the tree, against the model";
-    return true;
 }
 
 TEST(ProtocolPathSpellings, AReportOrTheInputIsNeverReplacedAFreePathIsWritten) {
@@ -291,7 +346,8 @@ TEST(ProtocolPathSpellings, AReportOrTheInputIsNeverReplacedAFreePathIsWritten) 
                          (mode == Mode::SINGLE   ? "-i " + input + " -o '" + output + "'"
                           : mode == Mode::PROMPT ? "typed " + input + " then '" + output + "'"
                                                  : "--indir in --outdir " + output));
-            i += checkAgainstTheModel(mode, input, output) ? 1 : 0;
+            checkAgainstTheModel(mode, input, output);
+            ++i;
             if (::testing::Test::HasFailure()) return;
         }
 }

@@ -290,8 +290,11 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
         }
         const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(15), [&] {
             // root opens a file whatever its permissions: here the sink runs as another user
-            if (c.planted == Planted::UNOPENABLE && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                return 3;
+            if (c.planted == Planted::UNOPENABLE && ::geteuid() == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
+                // a folder above the log's that lets only its owner in keeps that user from the file
+                if (::access(dir.c_str(), X_OK) != 0) return 4;
+            }
             try {
                 open()->write("a line of the log\n");
             } catch (const std::runtime_error& e) {
@@ -299,6 +302,7 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
             }
             return 1;
         });
+        if (refused == 4) continue;  // the temporary folder is closed to uid 65534, as whom root runs the case
         EXPECT_EQ(refused, 0) << "0: refused with the reason, 1: written, 2: another reason, none: waited";
         EXPECT_EQ(mirt::testing::slurp(elsewhere / "kept"), "a line of the user's own\n");
         EXPECT_EQ(fs::status(elsewhere / "kept").permissions() & fs::perms::all,

@@ -47,6 +47,17 @@
 //                                so far is added to the file, a line each;
 // and a program it is preloaded into may count them and name the one that fails itself
 // (mirt_shim_allocations, mirt_shim_fail_allocation);
+//   MIRT_SHIM_FAIL_LOOK=<k>:<errno>
+//                                the k-th look at a path fails with that errno (a number: 12 ENOMEM, 5
+//                                EIO, 13 EACCES), once: a call of the stat family on a path (stat,
+//                                lstat, fstatat, statx and their kin), access and faccessat, readlink
+//                                and readlinkat, realpath, getcwd, and an open of a path with O_PATH;
+//   MIRT_SHIM_LOOKS=<file>       each such look is added to the file, a line each: its call and path;
+//   MIRT_SHIM_AT_LOOK=<k>:unlink:<path>
+//   MIRT_SHIM_AT_LOOK=<k>:symlink:<target>:<path>
+//                                as the k-th look begins, the path is removed (a link taken away) or a
+//                                link to the target made there (a link put in);
+// and the looks may be counted by the program it is preloaded into (mirt_shim_looks);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
@@ -102,7 +113,8 @@ void hold() {
     const auto release = std::string(setting("MIRT_SHIM_RELEASE"));
     if (release.empty())
         for (;;) ::pause();
-    while (::access(release.c_str(), F_OK) != 0) ::usleep(1000);
+    static const auto access = next<int (*)(const char*, int)>("access");
+    while (access(release.c_str(), F_OK) != 0) ::usleep(1000);
 }
 
 // The argument of MIRT_SHIM_INTERRUPT=<point>:<argument> (empty for <point> alone); absent where it names
@@ -136,7 +148,8 @@ bool isLog(int fd) {
     char link[32];
     char path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = ::readlink(link, path, sizeof path);
+    static const auto readlink = next<ssize_t (*)(const char*, char*, std::size_t)>("readlink");
+    const ssize_t n = readlink(link, path, sizeof path);
     return n > 0 && std::string_view(path, static_cast<std::size_t>(n)).ends_with("/mirt-checker.log");
 }
 
@@ -186,9 +199,135 @@ void noteCall(std::string_view call) {
     if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
     ::close(fd);
 }
+// The looks at a path: counted, noted, acted at and failed as MIRT_SHIM_FAIL_LOOK, MIRT_SHIM_LOOKS and
+// MIRT_SHIM_AT_LOOK say; nothing here allocates.
+std::atomic<long> looks{0};
+
+struct LookSettings {
+    long failAt = 0;
+    int error = 0;
+    long actAt = 0;
+    bool unlinks = false;
+    char target[4096] = {};
+    char path[4096] = {};
+    const char* noted = nullptr;
+};
+
+const LookSettings& lookSettings() {
+    static const LookSettings settings = [] {
+        LookSettings s;
+        if (const char* fail = std::getenv("MIRT_SHIM_FAIL_LOOK")) {
+            char* end = nullptr;
+            s.failAt = std::strtol(fail, &end, 10);
+            if (end && *end == ':') s.error = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+        }
+        if (const char* act = std::getenv("MIRT_SHIM_AT_LOOK")) {
+            char* end = nullptr;
+            s.actAt = std::strtol(act, &end, 10);
+            const std::string_view rest = end && *end == ':' ? std::string_view(end + 1) : std::string_view();
+            if (rest.starts_with("unlink:")) {
+                s.unlinks = true;
+                rest.substr(7).copy(s.path, sizeof s.path - 1);
+            } else if (rest.starts_with("symlink:")) {
+                const std::string_view both = rest.substr(8);
+                const std::size_t colon = both.find(':');
+                both.substr(0, colon).copy(s.target, sizeof s.target - 1);
+                if (colon != std::string_view::npos) both.substr(colon + 1).copy(s.path, sizeof s.path - 1);
+            } else {
+                s.actAt = 0;
+            }
+        }
+        s.noted = std::getenv("MIRT_SHIM_LOOKS");
+        return s;
+    }();
+    return settings;
+}
+
+// Whether this look fails (errno set).
+bool lookFails(const char* call, const char* path) {
+    const LookSettings& s = lookSettings();
+    const long k = ++looks;
+    if (s.noted) {
+        static const auto open = next<Open>("open");
+        static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+        if (const int fd = open(s.noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
+            char line[4200];
+            const int n = std::snprintf(line, sizeof line, "%ld %s %s\n", k, call, path ? path : "");
+            if (n > 0) (void)realWrite(fd, line, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1));
+            ::close(fd);
+        }
+    }
+    if (k == s.actAt) {
+        const int saved = errno;
+        if (s.unlinks) {
+            static const auto unlink = next<int (*)(const char*)>("unlink");
+            unlink(s.path);
+        } else {
+            ::symlink(s.target, s.path);
+        }
+        errno = saved;
+    }
+    if (k != s.failAt) return false;
+    errno = s.error;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
+
+long mirt_shim_looks() { return looks.load(); }
+
+#define MIRT_LOOK(call, path, type, ...)                                 \
+    static const auto real = next<type>(call);                          \
+    if (lookFails(call, path)) return -1;                               \
+    return real(__VA_ARGS__)
+
+int stat(const char* path, struct stat* st) { MIRT_LOOK("stat", path, int (*)(const char*, struct stat*), path, st); }
+int stat64(const char* path, struct stat64* st) {
+    MIRT_LOOK("stat64", path, int (*)(const char*, struct stat64*), path, st);
+}
+int lstat(const char* path, struct stat* st) { MIRT_LOOK("lstat", path, int (*)(const char*, struct stat*), path, st); }
+int lstat64(const char* path, struct stat64* st) {
+    MIRT_LOOK("lstat64", path, int (*)(const char*, struct stat64*), path, st);
+}
+int fstatat(int folder, const char* path, struct stat* st, int flags) {
+    static const auto real = next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    if (!((flags & AT_EMPTY_PATH) && !*path) && lookFails("fstatat", path)) return -1;
+    return real(folder, path, st, flags);
+}
+int fstatat64(int folder, const char* path, struct stat64* st, int flags) {
+    static const auto real = next<int (*)(int, const char*, struct stat64*, int)>("fstatat64");
+    if (!((flags & AT_EMPTY_PATH) && !*path) && lookFails("fstatat64", path)) return -1;
+    return real(folder, path, st, flags);
+}
+int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* st) {
+    static const auto real = next<int (*)(int, const char*, int, unsigned int, struct statx*)>("statx");
+    if (!((flags & AT_EMPTY_PATH) && !*path) && lookFails("statx", path)) return -1;
+    return real(folder, path, flags, mask, st);
+}
+int access(const char* path, int mode) { MIRT_LOOK("access", path, int (*)(const char*, int), path, mode); }
+int faccessat(int folder, const char* path, int mode, int flags) {
+    MIRT_LOOK("faccessat", path, int (*)(int, const char*, int, int), folder, path, mode, flags);
+}
+ssize_t readlink(const char* path, char* buffer, std::size_t size) {
+    MIRT_LOOK("readlink", path, ssize_t (*)(const char*, char*, std::size_t), path, buffer, size);
+}
+ssize_t readlinkat(int folder, const char* path, char* buffer, std::size_t size) {
+    MIRT_LOOK("readlinkat", path, ssize_t (*)(int, const char*, char*, std::size_t), folder, path, buffer, size);
+}
+char* realpath(const char* path, char* resolved) {
+    static const auto real = next<char* (*)(const char*, char*)>("realpath");
+    if (lookFails("realpath", path)) return nullptr;
+    return real(path, resolved);
+}
+char* getcwd(char* buffer, std::size_t size) {
+    static const auto real = next<char* (*)(char*, std::size_t)>("getcwd");
+    if (lookFails("getcwd", "")) return nullptr;
+    return real(buffer, size);
+}
+
+#undef MIRT_LOOK
 
 int open(const char* path, int flags, ...) {
     va_list arguments;
@@ -196,6 +335,7 @@ int open(const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<Open>("open");
+    if ((flags & O_PATH) && lookFails("open", path)) return -1;
     return refused(path, flags) ? -1 : real(path, flags, mode);
 }
 
@@ -205,6 +345,7 @@ int open64(const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<Open>("open64");
+    if ((flags & O_PATH) && lookFails("open64", path)) return -1;
     return refused(path, flags) ? -1 : real(path, flags, mode);
 }
 
@@ -214,6 +355,7 @@ int openat(int folder, const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<OpenAt>("openat");
+    if ((flags & O_PATH) && lookFails("openat", path)) return -1;
     return refused(path, flags) ? -1 : real(folder, path, flags, mode);
 }
 
@@ -223,6 +365,7 @@ int openat64(int folder, const char* path, int flags, ...) {
     const int mode = modeOf(flags, arguments);
     va_end(arguments);
     static const auto real = next<OpenAt>("openat64");
+    if ((flags & O_PATH) && lookFails("openat64", path)) return -1;
     return refused(path, flags) ? -1 : real(folder, path, flags, mode);
 }
 
@@ -268,12 +411,15 @@ int fsync(int fd) {
     return real(fd);
 }
 
+extern "C++" {
 namespace {
 std::atomic<bool> interruptedAtRename{false};
 std::atomic<bool> temporaryRemoved{false};
-}  // namespace
 
-int rename(const char* from, const char* to) {
+// A rename of a temporary file into place (rename, renameat, renameat2): held, noted and counted as
+// the settings say, the rename made by `real`.
+template <class Real>
+int renameOf(const char* from, Real real) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
     const bool temporary = std::string_view(from).ends_with(".mirt-tmp");
@@ -281,8 +427,7 @@ int rename(const char* from, const char* to) {
     if (temporary && call == held) hold();
     if (temporary) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
     if (temporary) noteCall("rename");
-    static const auto real = next<int (*)(const char*, const char*)>("rename");
-    const int result = real(from, to);
+    const int result = real();
     if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {
         interruptedAtRename = true;
         ::raise(SIGINT);
@@ -290,10 +435,34 @@ int rename(const char* from, const char* to) {
     }
     return result;
 }
+}  // namespace
+}
+
+int rename(const char* from, const char* to) {
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return renameOf(from, [&] { return real(from, to); });
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return renameOf(from, [&] { return real(fromFolder, from, toFolder, to); });
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return renameOf(from, [&] { return real(fromFolder, from, toFolder, to, flags); });
+}
 
 int unlink(const char* path) {
     static const auto real = next<int (*)(const char*)>("unlink");
     const int result = real(path);
+    if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
+    return result;
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    const int result = real(folder, path, flags);
     if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
     return result;
 }

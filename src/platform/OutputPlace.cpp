@@ -1,0 +1,869 @@
+#include "platform/OutputPlace.h"
+
+#include "platform/AtomicWrite.h"
+#include "platform/FailureReason.h"
+#include "platform/FileInternals.h"
+
+#include <cerrno>
+#include <mutex>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace mirt::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A look the system could not answer, in the program's words; a want of memory is the program's own.
+PathLookFailure lookFailed(int error) {
+    if (error == ENOMEM) throw std::bad_alloc();
+    const std::error_code code(error ? error : EIO, std::generic_category());
+    return PathLookFailure(failureReason(code, FileUse::LOOK), code);
+}
+
+}  // namespace
+
+void OutputPlace::makeFolder(const fs::path& folder) { of(folder, AtEnd::FOLLOW).asFolder().makeFolders(); }
+
+void OutputPlace::keepFailure(PathLookFailure failure) const {
+    if (!failure_) failure_.emplace(std::move(failure));
+}
+
+#ifdef _WIN32
+
+// On Windows the path is the system's own absolute form (GetFullPathNameW), which takes "." and ".."
+// out as text before it looks: the folder is found by its path, the missing ones above it by their
+// parents in turn.
+struct OutputPlace::Folder {
+    mutable std::mutex lock;
+    fs::path path;                      // absolute
+    std::vector<fs::path> missing;      // the folders of it to make, the outermost first
+    std::size_t made = 0;               // of them, in turn
+    std::vector<bool> ours;             // each made by this program
+    std::optional<PathLookFailure> failure;
+    bool asFolder = false;
+};
+
+namespace {
+
+// What the path names, its error kept: MISSING only where nothing is there.
+std::optional<FileKind> kindAt(const fs::path& path, std::optional<PathLookFailure>& failure) {
+    if (isReservedDeviceName(path)) return FileKind::OTHER;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileKind::MISSING;
+        failure.emplace(lookFailed(errnoOfOpen(path, error)));
+        return std::nullopt;
+    }
+    const FileKind kind = entryKind(path);
+    return kind == FileKind::MISSING ? FileKind::OTHER : kind;
+}
+
+// The folder at `path` and the missing ones above it, found by their parents in turn.
+void findFolder(OutputPlace::Folder& folder, const fs::path& path) {
+    folder.path = path;
+    folder.missing.clear();
+    folder.made = 0;
+    folder.ours.clear();
+    folder.failure.reset();
+    for (fs::path at = path;; at = at.parent_path()) {
+        const auto kind = kindAt(at, folder.failure);
+        if (!kind) return;
+        if (*kind == FileKind::DIRECTORY) break;
+        if (*kind != FileKind::MISSING) {
+            // a link to a folder is followed on the way
+            if (*kind == FileKind::LINK && fileKind(at) == TargetKind::DIRECTORY) break;
+            folder.failure.emplace(lookFailed(ENOTDIR));
+            return;
+        }
+        folder.missing.insert(folder.missing.begin(), at);
+        if (at == at.parent_path() || at.parent_path().empty()) break;
+    }
+}
+
+}  // namespace
+
+namespace {
+// The file a chain of symbolic links ends at (the path itself when it is no link), so that the link
+// stays and its file is replaced; the end need not exist. Kept as the place's failure where the chain
+// is too long.
+fs::path followLinks(fs::path path, std::optional<PathLookFailure>& failure) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            failure.emplace(lookFailed(errnoOf(ec)));
+            return path;
+        }
+        path = next.is_absolute() ? next : joinPath(path.parent_path(), next);
+    }
+    failure.emplace(lookFailed(ELOOP));
+    return path;
+}
+}  // namespace
+
+OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
+    OutputPlace place;
+    place.atEnd_ = atEnd;
+    place.path_ = path;
+    fs::path absolute = absolutePath(path);
+    place.folder_ = std::make_shared<Folder>();
+    const std::wstring& text = absolute.native();
+    const bool endsAsFolder = text.ends_with(L'\\') || text.ends_with(L'/') || path.filename() == L"." ||
+                              path.filename() == L"..";
+    std::optional<FileKind> kind;
+    if (!endsAsFolder && atEnd == AtEnd::FOLLOW) kind = kindAt(absolute, place.failure_);
+    if (endsAsFolder || (kind && (*kind == FileKind::DIRECTORY ||
+                                  (*kind == FileKind::LINK && fileKind(absolute) == TargetKind::DIRECTORY)))) {
+        findFolder(*place.folder_, absolute);
+        place.folder_->asFolder = true;
+        return place;
+    }
+    if (kind == FileKind::LINK) absolute = followLinks(absolute, place.failure_);
+    place.name_ = absolute.filename();
+    findFolder(*place.folder_, absolute.parent_path());
+    return place;
+}
+
+OutputPlace OutputPlace::asFolder() const {
+    if (isFolder()) return *this;
+    OutputPlace folder;
+    folder.atEnd_ = AtEnd::FOLLOW;
+    folder.path_ = path_;
+    folder.folder_ = std::make_shared<Folder>();
+    findFolder(*folder.folder_, joinPath(folderPath(), name_));
+    folder.folder_->asFolder = true;
+    return folder;
+}
+
+OutputPlace OutputPlace::file(const fs::path& name) const {
+    OutputPlace file;
+    file.folder_ = folder_;
+    file.name_ = name;
+    file.atEnd_ = AtEnd::KEEP;
+    file.path_ = joinPath(path_, name);
+    file.failure_ = failure_;
+    return file;
+}
+
+const fs::path& OutputPlace::folderPath() const noexcept { return folder_->path; }
+
+std::optional<PlaceEntry> OutputPlace::look() const {
+    fs::path target;
+    {
+        const std::lock_guard lock(folder_->lock);
+        if (folder_->failure) {
+            keepFailure(*folder_->failure);
+            return std::nullopt;
+        }
+        if (folder_->made < folder_->missing.size()) return PlaceEntry{};
+        target = name_.empty() ? folder_->path : joinPath(folder_->path, name_);
+    }
+    std::optional<PathLookFailure> failed;
+    const auto kind = kindAt(target, failed);
+    if (!kind) {
+        keepFailure(std::move(*failed));
+        return std::nullopt;
+    }
+    PlaceEntry entry{.kind = *kind};
+    if (entry.kind == FileKind::MISSING) return entry;
+    entry.identity = fileIdentity(target, AtLink::REFUSE);
+    entry.leadsTo = fileIdentity(target);
+    if (entry.kind == FileKind::LINK) {
+        entry.names = 1;
+    } else {
+        entry.identity = entry.leadsTo;
+        entry.names = hasOtherNames(target) ? 2 : 1;
+    }
+    return entry;
+}
+
+bool OutputPlace::sameFreeName(const OutputPlace& other) const {
+    const auto full = [](const OutputPlace& p) {
+        const std::lock_guard lock(p.folder_->lock);
+        return joinPath(p.folder_->path, p.name_).native();
+    };
+    return full(*this) == full(other);
+}
+
+std::FILE* OutputPlace::openToRead(TargetKind* kind, std::optional<FileIdentity>* identity, AtLink link) const {
+    fs::path target;
+    {
+        const std::lock_guard lock(folder_->lock);
+        target = joinPath(folder_->path, name_);
+    }
+    std::FILE* file = openRegularFile(target, OpenMode::READ, link, kind);
+    if (file && identity) *identity = fileIdentity(target, link);
+    return file;
+}
+
+namespace {
+void makeFoldersOf(OutputPlace::Folder& folder) {
+    if (folder.failure) throw *folder.failure;
+    while (folder.made < folder.missing.size()) {
+        const fs::path& next = folder.missing[folder.made];
+        bool ours = true;
+        if (!::CreateDirectoryW(next.c_str(), nullptr)) {
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_ALREADY_EXISTS || fileKind(next) != TargetKind::DIRECTORY)
+                throw std::system_error(errnoOfOpen(next, error), std::generic_category(), utf8Path(next));
+            ours = false;
+        }
+        folder.ours.push_back(ours);
+        ++folder.made;
+    }
+}
+
+void removeFoldersOf(OutputPlace::Folder& folder, std::size_t downTo) noexcept {
+    while (folder.made > downTo) {
+        const std::size_t last = folder.made - 1;
+        if (!folder.ours[last] || !::RemoveDirectoryW(folder.missing[last].c_str())) return;
+        folder.ours.pop_back();
+        folder.made = last;
+    }
+}
+}  // namespace
+
+void OutputPlace::makeFolders() const {
+    const std::lock_guard lock(folder_->lock);
+    const std::size_t before = folder_->made;
+    try {
+        makeFoldersOf(*folder_);
+    } catch (...) {
+        removeFoldersOf(*folder_, before);
+        throw;
+    }
+}
+
+void OutputPlace::removeFoldersMade() const noexcept {
+    const std::lock_guard lock(folder_->lock);
+    removeFoldersOf(*folder_, 0);
+}
+
+bool OutputPlace::foundAgainIfRemoved() const {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure || folder_->made < folder_->missing.size() ||
+        fileKind(folder_->path) == TargetKind::DIRECTORY)
+        return false;
+    findFolder(*folder_, fs::path(folder_->path));
+    return true;
+}
+
+void OutputPlace::write(std::string_view bytes) const {
+    if (failure_) throw *failure_;
+    // the folder's lock while its folders are made: the looks of the places beside go on as it is written
+    std::size_t before = 0;
+    fs::path target;
+    {
+        const std::lock_guard lock(folder_->lock);
+        before = folder_->made;
+        try {
+            makeFoldersOf(*folder_);
+        } catch (...) {
+            removeFoldersOf(*folder_, before);
+            throw;
+        }
+        target = joinPath(folder_->path, name_);
+    }
+    try {
+        if (atEnd_ == AtEnd::FOLLOW) {
+            switch (fileKind(target)) {
+                case TargetKind::DIRECTORY:
+                    throw std::system_error(std::make_error_code(std::errc::is_a_directory), utf8Path(target));
+                case TargetKind::OTHER:
+                    // a device or a pipe is written to, never replaced by a file
+                    writeFileDirectly(target, bytes);
+                    return;
+                default:
+                    break;
+            }
+        } else if (entryKind(target) == FileKind::DIRECTORY) {
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory), utf8Path(target));
+        }
+        writeFileAtomically(target, bytes, replaces_);
+    } catch (...) {
+        const std::lock_guard lock(folder_->lock);
+        removeFoldersOf(*folder_, before);
+        throw;
+    }
+}
+
+void OutputPlace::probeWrite() const {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure) throw *folder_->failure;
+    probeFolderWrite(folder_->path);
+}
+
+std::size_t OutputPlace::removeStaleTemporaries() const {
+    fs::path folder;
+    {
+        const std::lock_guard lock(folder_->lock);
+        folder = folder_->path;
+    }
+    try {
+        return platform::removeStaleTemporaries(folder, std::chrono::seconds(60));
+    } catch (const fs::filesystem_error& e) {
+        throw std::system_error(e.code(), e.what());
+    }
+}
+
+#else
+
+namespace {
+
+PathLookFailure leadsNowhere() {
+    return PathLookFailure("на пути символическая ссылка, которая никуда не ведёт",
+                           std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+[[noreturn]] void failWith(int error, const std::string& what) {
+    if (error == ENOMEM) throw std::bad_alloc();
+    throw std::system_error(error ? error : EIO, std::generic_category(), what);
+}
+
+// Whether a part of a path names the folder it stands in.
+bool isDot(std::string_view part) { return part.empty() || part == "."; }
+
+// A folder held open (O_PATH): a look or a write in it takes that folder, whatever its path names.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() { ::close(fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+using Held = std::shared_ptr<const Descriptor>;
+
+Held hold(int fd) {
+    try {
+        return std::make_shared<const Descriptor>(fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+FileIdentity identityOf(const struct stat& st) {
+    return {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Where a walk of a path ends.
+struct Walk {
+    Held folder;                       // the last folder there on the way
+    std::vector<std::string> missing;  // the folders below it the write makes, in turn
+    std::string name;                  // the name in the folder the path leads to; empty: that folder itself
+    std::optional<PathLookFailure> failure;
+    fs::path::string_type kept;  // the path as the write takes it
+    bool cut = false;            // a missing folder and the ".." out of it taken out of `kept`
+    bool followed = false;       // a link at the end followed: the folder is not the path's
+};
+
+constexpr int kMostLinks = 40;  // followed in a row at the end, as the system follows them
+
+// Walks `text` part by part from `from` (the working folder where it is relative and none is given):
+// each folder on the way opened as the system finds it (links followed), a missing one and what
+// follows it kept to make, a ".." after it taking it back. `asFolder`: the last part is a folder too.
+// With FOLLOW the end is looked at, a link there followed (its target walked from its folder, within
+// folders that are there), a folder there taken as the folder. The first look that fails ends the
+// walk, kept; the rest of the text is kept as it is.
+Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd atEnd, bool asFolder, int links) {
+    Walk walk;
+    walk.kept.reserve(text.size());
+    const bool absolute = text.starts_with('/');
+    if (absolute || !from) {
+        const int fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            walk.failure.emplace(lookFailed(errno));
+            walk.kept = text;
+            return walk;
+        }
+        walk.folder = hold(fd);
+    } else {
+        walk.folder = std::move(from);
+    }
+    std::size_t madeFrom = 0;  // in `kept`, where the outermost missing folder begins
+    // the walk ends where a look fails: the path names what its text names
+    std::size_t partFrom = 0;  // in `kept`, where the part looked at begins
+    const auto stop = [&](PathLookFailure failure, std::size_t rest) {
+        walk.failure.emplace(std::move(failure));
+        walk.kept.resize(partFrom);
+        walk.kept.append(text, rest);
+        const std::string_view lastPart = std::string_view(text).substr(text.rfind('/') + 1);
+        walk.name = asFolder || isDot(lastPart) || lastPart == ".." ? std::string() : std::string(lastPart);
+        return walk;
+    };
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t partEnd = std::min(text.find('/', at), text.size());
+        const std::string part = text.substr(at, partEnd - at);
+        const bool last = partEnd >= text.size();
+        partFrom = walk.kept.size();
+        const std::size_t restFrom = at;
+        walk.kept.append(part);
+        at = partEnd + 1;
+        const auto separate = [&] {
+            if (!last) walk.kept.push_back('/');
+        };
+        if (isDot(part)) {
+            separate();
+            continue;
+        }
+        if (part == "..") {
+            if (!walk.missing.empty()) {
+                walk.missing.pop_back();
+                if (walk.missing.empty()) {
+                    walk.kept.resize(madeFrom);
+                    walk.cut = true;
+                    continue;
+                }
+            } else {
+                const int fd = ::openat(walk.folder->fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                if (fd < 0) return stop(lookFailed(errno), restFrom);
+                walk.folder = hold(fd);
+            }
+            separate();
+            continue;
+        }
+        if (last && !asFolder) {
+            walk.name = part;
+            if (!walk.missing.empty() || atEnd == OutputPlace::AtEnd::KEEP) return walk;
+            // the end, looked at: a folder there is the folder; a link is followed
+            struct stat st;
+            if (::fstatat(walk.folder->fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) walk.failure.emplace(lookFailed(errno));
+                return walk;
+            }
+            if (S_ISDIR(st.st_mode)) {
+                const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return stop(lookFailed(errno), restFrom);
+                walk.folder = hold(fd);
+                walk.name.clear();
+                return walk;
+            }
+            if (!S_ISLNK(st.st_mode)) return walk;
+            if (links >= kMostLinks) return stop(lookFailed(ELOOP), restFrom);
+            std::string target(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+            const ssize_t length = ::readlinkat(walk.folder->fd, part.c_str(), target.data(), target.size());
+            if (length < 0) return stop(lookFailed(errno), restFrom);
+            // a link that grew as it was read tells nothing of where it leads
+            if (static_cast<std::size_t>(length) >= target.size()) return stop(lookFailed(EAGAIN), restFrom);
+            target.resize(static_cast<std::size_t>(length));
+            Walk followed = walkPath(target, walk.folder, atEnd, false, links + 1);
+            walk.folder = std::move(followed.folder);
+            walk.name = std::move(followed.name);
+            walk.followed = true;
+            walk.failure = std::move(followed.failure);
+            // no folder is made on the way a link leads
+            if (!walk.failure && !followed.missing.empty())
+                walk.failure.emplace(lookFailed(ENOENT));
+            return walk;
+        }
+        if (!walk.missing.empty()) {
+            walk.missing.push_back(part);
+            separate();
+            continue;
+        }
+        const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            walk.folder = hold(fd);
+            separate();
+            continue;
+        }
+        if (errno != ENOENT) return stop(lookFailed(errno), restFrom);
+        // nothing there, or a link that leads nowhere, where no folder can be made
+        struct stat st;
+        if (::fstatat(walk.folder->fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return stop(leadsNowhere(), restFrom);
+        if (errno != ENOENT) return stop(lookFailed(errno), restFrom);
+        madeFrom = partFrom;
+        walk.missing.push_back(part);
+        separate();
+    }
+    return walk;
+}
+
+}  // namespace
+
+struct OutputPlace::Folder {
+    struct Made {
+        Held folder;
+        FileIdentity identity;
+        bool ours;  // made by this program, not found there as it was made
+    };
+
+    mutable std::mutex lock;
+    fs::path path;                     // the folder's path as the write takes it, to find it again
+    Held base;                         // the last folder there on the way; none where the walk failed
+    std::vector<std::string> missing;  // the folders below it to make, in turn
+    std::vector<Made> made;            // those of them made, in turn
+    std::optional<PathLookFailure> failure;
+    bool findsAgain = true;  // by its path, once removed
+
+    // The folder the place's name is in, where every folder on the way is there.
+    const Held& here() const { return made.empty() ? base : made.back().folder; }
+    bool complete() const { return made.size() == missing.size(); }
+
+    void take(Walk&& walk) {
+        base = std::move(walk.folder);
+        missing = std::move(walk.missing);
+        made.clear();
+        failure = std::move(walk.failure);
+    }
+
+    // Makes the missing folders in turn; throws std::system_error where one fails.
+    void makeAll() {
+        if (failure) throw *failure;
+        while (!complete()) {
+            const Held parent = here();
+            const std::string& name = missing[made.size()];
+            bool ours = true;
+            if (::mkdirat(parent->fd, name.c_str(), 0777) != 0) {
+                if (errno != EEXIST) failWith(errno, "cannot make the folder " + utf8Path(joinPath(path, name)));
+                ours = false;
+            }
+            // the folder just made goes again where what follows fails before it is kept
+            const auto unmade = [&](int error, const char* what) {
+                if (ours) ::unlinkat(parent->fd, name.c_str(), AT_REMOVEDIR);
+                failWith(error, what + utf8Path(joinPath(path, name)));
+            };
+            // what is there now, not followed: a link put there is no folder of this path
+            const int fd = ::openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) unmade(errno, "cannot open the folder ");
+            struct stat st;
+            if (::fstat(fd, &st) != 0) {
+                const int error = errno;
+                ::close(fd);
+                unmade(error, "cannot look at the folder ");
+            }
+            Held held;
+            try {
+                held = hold(fd);
+                made.push_back({held, identityOf(st), ours});
+            } catch (const std::bad_alloc&) {
+                unmade(ENOMEM, "");
+            }
+        }
+    }
+
+    // Takes away the folders made after the first `downTo` while they are empty and the ones made.
+    void removeDownTo(std::size_t downTo) noexcept {
+        while (made.size() > downTo) {
+            const std::size_t last = made.size() - 1;
+            if (!made[last].ours) return;
+            const int parent = last == 0 ? base->fd : made[last - 1].folder->fd;
+            struct stat st;
+            // one put in its place is another's; where the look fails, only an empty folder goes all the same
+            const bool looked = ::fstatat(parent, missing[last].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if ((looked ? identityOf(st) != made[last].identity : errno == ENOENT) ||
+                ::unlinkat(parent, missing[last].c_str(), AT_REMOVEDIR) != 0)
+                return;
+            made.pop_back();
+        }
+    }
+};
+
+namespace {
+// The text of a folder: "." for the working folder.
+fs::path folderText(const fs::path& path) { return path.empty() ? fs::path(".") : path; }
+}  // namespace
+
+OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
+    Walk walk = walkPath(path.native(), nullptr, atEnd, false, 0);
+    OutputPlace place;
+    place.atEnd_ = atEnd;
+    if (walk.cut) {
+        // absolute, as the text of the working folder and the path would be
+        const fs::path absolute = absolutePath(path);
+        const std::size_t added = absolute.native().size() - path.native().size();
+        fs::path::string_type text = absolute.native().substr(0, added);
+        text += walk.kept;
+        place.path_ = fs::path(std::move(text));
+    } else {
+        place.path_ = path;
+    }
+    place.name_ = fs::path(walk.name);
+    place.folder_ = std::make_shared<Folder>();
+    place.folder_->path = place.name_.empty() ? folderText(place.path_) : folderText(place.path_.parent_path());
+    // a folder found through a link at the end is not found again by its path
+    place.folder_->findsAgain = !walk.followed;
+    place.folder_->take(std::move(walk));
+    return place;
+}
+
+OutputPlace OutputPlace::asFolder() const {
+    if (isFolder()) return *this;
+    OutputPlace folder;
+    folder.atEnd_ = AtEnd::FOLLOW;
+    folder.path_ = path_;
+    folder.failure_ = failure_;
+    folder.folder_ = std::make_shared<Folder>();
+    Folder& made = *folder.folder_;
+    made.path = folderText(path_);
+    const std::lock_guard lock(folder_->lock);
+    made.base = folder_->base;
+    made.missing = folder_->missing;
+    made.failure = folder_->failure;
+    made.findsAgain = folder_->findsAgain;
+    if (!folder_->made.empty()) {
+        // below the folders made so far
+        made.missing.erase(made.missing.begin(), made.missing.begin() + static_cast<std::ptrdiff_t>(folder_->made.size()));
+        made.base = folder_->made.back().folder;
+    }
+    if (made.failure) return folder;
+    if (!made.missing.empty()) {
+        made.missing.push_back(name_.native());
+        return folder;
+    }
+    const int fd = ::openat(made.base->fd, name_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        made.base = hold(fd);
+        return folder;
+    }
+    struct stat st;
+    if (errno != ENOENT)
+        made.failure.emplace(lookFailed(errno));
+    // no folder is made where a link leads nowhere
+    else if (!folder_->findsAgain || ::fstatat(made.base->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        made.failure.emplace(leadsNowhere());
+    else if (errno != ENOENT)
+        made.failure.emplace(lookFailed(errno));
+    else
+        made.missing.push_back(name_.native());
+    return folder;
+}
+
+OutputPlace OutputPlace::file(const fs::path& name) const {
+    OutputPlace file;
+    file.folder_ = folder_;
+    file.name_ = name;
+    file.atEnd_ = AtEnd::KEEP;
+    file.path_ = joinPath(path_, name);
+    file.failure_ = failure_;
+    return file;
+}
+
+const fs::path& OutputPlace::folderPath() const noexcept { return folder_->path; }
+
+std::optional<PlaceEntry> OutputPlace::look() const {
+    Held here;
+    {
+        const std::lock_guard lock(folder_->lock);
+        if (folder_->failure) {
+            keepFailure(*folder_->failure);
+            return std::nullopt;
+        }
+        if (!folder_->complete()) return PlaceEntry{};
+        here = folder_->here();
+    }
+    struct stat st;
+    if (name_.empty()) {
+        if (::fstat(here->fd, &st) != 0) {
+            keepFailure(lookFailed(errno));
+            return std::nullopt;
+        }
+        return PlaceEntry{.kind = FileKind::DIRECTORY, .identity = identityOf(st), .names = st.st_nlink};
+    }
+    if (::fstatat(here->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return PlaceEntry{};
+        keepFailure(lookFailed(errno));
+        return std::nullopt;
+    }
+    PlaceEntry entry{.identity = identityOf(st), .names = static_cast<std::uint64_t>(st.st_nlink)};
+    if (!S_ISLNK(st.st_mode)) {
+        entry.kind = S_ISREG(st.st_mode) ? FileKind::REGULAR : S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+        return entry;
+    }
+    entry.kind = FileKind::LINK;
+    if (::fstatat(here->fd, name_.c_str(), &st, 0) == 0) {
+        entry.leadsTo = identityOf(st);
+    } else if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) {
+        keepFailure(lookFailed(errno));
+        return std::nullopt;
+    }
+    return entry;
+}
+
+bool OutputPlace::sameFreeName(const OutputPlace& other) const {
+    if (name_ != other.name_) return false;
+    const auto where = [](const OutputPlace& p) -> std::optional<std::pair<FileIdentity, std::vector<std::string>>> {
+        const std::lock_guard lock(p.folder_->lock);
+        if (p.folder_->failure) return std::nullopt;
+        struct stat st;
+        if (::fstat(p.folder_->here()->fd, &st) != 0) return std::nullopt;
+        return std::pair{identityOf(st), std::vector<std::string>(p.folder_->missing.begin() +
+                                                                      static_cast<std::ptrdiff_t>(p.folder_->made.size()),
+                                                                  p.folder_->missing.end())};
+    };
+    const auto a = where(*this);
+    return a && a == where(other);
+}
+
+std::FILE* OutputPlace::openToRead(TargetKind* kind, std::optional<FileIdentity>* identity, AtLink link) const {
+    if (kind) *kind = TargetKind::MISSING;
+    Held here;
+    {
+        const std::lock_guard lock(folder_->lock);
+        if (folder_->failure || !folder_->complete()) {
+            errno = ENOENT;
+            return nullptr;
+        }
+        here = folder_->here();
+    }
+    struct stat st;
+    const bool follow = link == AtLink::FOLLOW;
+    // what is plainly no regular file is not opened: opening a device can act on it
+    if (::fstatat(here->fd, name_.c_str(), &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISLNK(st.st_mode)) {
+        if (kind) *kind = kindOf(st);
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = ::openat(here->fd, name_.c_str(),
+                            O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    // what was swapped in since the look
+    if (!S_ISREG(st.st_mode)) {
+        if (kind) *kind = kindOf(st);
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (identity) *identity = identityOf(st);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        if (error == ENOMEM) throw std::bad_alloc();
+        errno = error;
+    }
+    return file;
+}
+
+void OutputPlace::makeFolders() const {
+    const std::lock_guard lock(folder_->lock);
+    const std::size_t before = folder_->made.size();
+    try {
+        folder_->makeAll();
+    } catch (...) {
+        folder_->removeDownTo(before);
+        throw;
+    }
+}
+
+void OutputPlace::removeFoldersMade() const noexcept {
+    const std::lock_guard lock(folder_->lock);
+    folder_->removeDownTo(0);
+}
+
+bool OutputPlace::foundAgainIfRemoved() const {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure || !folder_->complete() || !folder_->findsAgain) return false;
+    struct stat st;
+    // a folder removed keeps no name
+    if (::fstat(folder_->here()->fd, &st) != 0 || st.st_nlink != 0) return false;
+    folder_->take(walkPath(folder_->path.native(), nullptr, AtEnd::FOLLOW, true, 0));
+    return true;
+}
+
+namespace {
+// Writes the bytes into the device or the pipe at `name` of the folder, as it is; what is no longer
+// one there is left as it is (EEXIST).
+void writeIntoDevice(int folder, const fs::path& name, std::string_view bytes) {
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) failWith(errno, "cannot open " + utf8Path(name));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        failWith(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? EEXIST : error, "cannot write " + utf8Path(name));
+    }
+    const bool written = writeAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!written) failWith(error, "cannot write " + utf8Path(name));
+}
+}  // namespace
+
+void OutputPlace::write(std::string_view bytes) const {
+    if (failure_) throw *failure_;
+    // a folder is no file to write
+    if (name_.empty()) failWith(EISDIR, "cannot write " + utf8Path(path_));
+    // the folder's lock while its folders are made: the looks of the places beside go on as it is written
+    std::size_t before = 0;
+    Held folder;
+    {
+        const std::lock_guard lock(folder_->lock);
+        before = folder_->made.size();
+        try {
+            folder_->makeAll();
+        } catch (...) {
+            folder_->removeDownTo(before);
+            throw;
+        }
+        folder = folder_->here();
+    }
+    try {
+        const int here = folder->fd;
+        struct stat st;
+        if (::fstatat(here, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(st.st_mode))
+                failWith(EISDIR, "cannot write " + utf8Path(path_));
+            // a device or a pipe the user named is written to, never replaced by a file
+            if (atEnd_ == AtEnd::FOLLOW && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+                writeIntoDevice(here, name_, bytes);
+                return;
+            }
+        } else if (errno != ENOENT) {
+            failWith(errno, "cannot look at " + utf8Path(path_));
+        }
+        writeFileAtomicallyAt(here, name_, bytes, replaces_);
+    } catch (...) {
+        const std::lock_guard lock(folder_->lock);
+        folder_->removeDownTo(before);
+        throw;
+    }
+}
+
+void OutputPlace::probeWrite() const {
+    Held here;
+    {
+        const std::lock_guard lock(folder_->lock);
+        if (folder_->failure) throw *folder_->failure;
+        if (!folder_->complete()) failWith(ENOENT, "no folder " + utf8Path(folder_->path));
+        here = folder_->here();
+    }
+    probeFolderWriteAt(here->fd);
+}
+
+std::size_t OutputPlace::removeStaleTemporaries() const {
+    Held here;
+    {
+        const std::lock_guard lock(folder_->lock);
+        if (folder_->failure || !folder_->complete()) return 0;
+        here = folder_->here();
+    }
+    return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60));
+}
+
+#endif
+
+}  // namespace mirt::platform
