@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#if defined(MIRT_HOLDING_SHIM) && !defined(_WIN32)
+#ifndef _WIN32
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +33,23 @@ namespace fs = std::filesystem;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
+
+// The tree of a run: the sample, reports at p.xml, at the name beside the input (УПП_valid.xml), at
+// elsewhere/r.xml, elsewhere/deep/q.xml and out/УПП_r2.xml, L a link to elsewhere/deep, two reports in
+// in/.
+void plant(const fs::path& w) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
+    writeFile(w / "valid.xml", sample);
+    for (const char* name :
+         {"p.xml", "УПП_valid.xml", "elsewhere/r.xml", "elsewhere/deep/q.xml", "in/r1.xml", "out/УПП_r2.xml"})
+        writeFile(w / name, report);
+    writeFile(w / "in/r2.xml", sample);
+    fs::create_directory_symlink("elsewhere/deep", w / "L");
+}
+
+// (under a sanitizer, whose runtime must come first, the shim is not preloaded)
+#if defined(MIRT_HOLDING_SHIM) && !defined(MIRT_TEST_SANITIZED)
 
 // A run's shape: the tree it runs in beside the sample valid.xml, its arguments, and the lines typed
 // at its prompt.
@@ -63,20 +80,6 @@ const Shape kShapes[] = {
 };
 
 void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
-
-// The tree of a run: the sample, reports at p.xml, at the name beside the input (УПП_valid.xml), at
-// elsewhere/r.xml, elsewhere/deep/q.xml and out/УПП_r2.xml, L a link to elsewhere/deep, two reports in
-// in/.
-void plant(const fs::path& w) {
-    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
-    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
-    writeFile(w / "valid.xml", sample);
-    for (const char* name :
-         {"p.xml", "УПП_valid.xml", "elsewhere/r.xml", "elsewhere/deep/q.xml", "in/r1.xml", "out/УПП_r2.xml"})
-        writeFile(w / name, report);
-    writeFile(w / "in/r2.xml", sample);
-    fs::create_directory_symlink("elsewhere/deep", w / "L");
-}
 
 // Every entry of the tree but the log's: a folder, a link and where it leads, or a file and its bytes.
 std::map<std::string, std::string> treeOf(const fs::path& w) {
@@ -231,6 +234,7 @@ TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolOverAReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedLooks, ::testing::ValuesIn(kShapes));
+#endif
 
 // A run whose folders are made but take no file (a umask of 0277 makes them unwritable) fails, and the
 // folders it made go again: a single run, and a folder run, which makes its folder before the first
