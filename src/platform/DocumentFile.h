@@ -14,7 +14,8 @@ public:
     virtual std::string_view getInputStream() const = 0;
 
     // The memory of the bytes before `offset` may go back to the system, where the document can
-    // have them again (takeBack); meanwhile they read as zeros. Nothing happens by default.
+    // have them again (takeBack); meanwhile nothing reads them (they may no longer be mapped).
+    // Nothing happens by default.
     virtual void giveBackBefore(std::size_t /*offset*/) const {}
     // The bytes given back, had again; before anything reads them. Nothing by default.
     virtual void takeBack() const {}

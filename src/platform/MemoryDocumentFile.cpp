@@ -1,8 +1,12 @@
 #include "platform/MemoryDocumentFile.h"
 
+#include "platform/MappingApart.h"
+#include "platform/Process.h"
+
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -27,6 +31,22 @@ struct MemoryDocumentFile::GivenBack {
 #endif
 };
 
+#ifdef __linux__
+namespace {
+constexpr int kMappingFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+}  // namespace
+#endif
+
+void MemoryDocumentFile::Release::operator()(char* bytes) const noexcept {
+#ifdef __linux__
+    if (mapped) {
+        ::munmap(bytes, mapped);
+        return;
+    }
+#endif
+    delete[] bytes;
+}
+
 MemoryDocumentFile::MemoryDocumentFile() = default;
 
 MemoryDocumentFile::MemoryDocumentFile(std::string_view bytes) : MemoryDocumentFile(withRoom(bytes.size())) {
@@ -39,7 +59,15 @@ MemoryDocumentFile::~MemoryDocumentFile() = default;
 
 MemoryDocumentFile MemoryDocumentFile::withRoom(std::size_t size) {
     MemoryDocumentFile file;
-    file.data_ = std::make_unique_for_overwrite<char[]>(size);
+    if (size > kMappedAbove && underAMemoryLimit()) {
+        const std::size_t bytes = (size + pageBytes() - 1) / pageBytes() * pageBytes();
+        if (char* room = mapApart(bytes)) {
+            file.data_ = std::unique_ptr<char[], Release>(room, Release{bytes});
+            file.size_ = size;
+            return file;
+        }
+    }
+    file.data_.reset(std::make_unique_for_overwrite<char[]>(size).release());
     file.size_ = size;
     return file;
 }
@@ -57,7 +85,7 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     const std::lock_guard lock(g.mutex);
     if (g.takenBack) return;
     // the pages wholly inside the bytes, from the first one not given back yet
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t page = pageBytes();
     const auto start = reinterpret_cast<std::uintptr_t>(data_.get());
     const std::uintptr_t first = (start + page - 1) / page * page;
     const std::uintptr_t end = (start + std::min(offset, size_)) / page * page;
@@ -70,7 +98,10 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     else
         XXH3_copyState(&digest, &g.digest);
     XXH3_64bits_update(&digest, reinterpret_cast<const void*>(from), end - from);
-    if (madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED) != 0) return;
+    // a mapping of its own gives the pages up; the allocator's memory keeps its pages, emptied
+    if ((data_.get_deleter().mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
+                                    : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
+        return;
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;
@@ -85,6 +116,18 @@ void MemoryDocumentFile::takeBack() const {
     const std::lock_guard lock(g.mutex);
     g.takenBack = true;
     if (g.to > g.from) {
+#ifdef __linux__
+        if (data_.get_deleter().mapped) {
+            void* wanted = data_.get() + g.from;
+            void* at =
+                ::mmap(wanted, g.to - g.from, PROT_READ | PROT_WRITE, kMappingFlags | MAP_FIXED_NOREPLACE, -1, 0);
+            if (at != wanted) {
+                // a system without MAP_FIXED_NOREPLACE takes the address as a hint
+                if (at != MAP_FAILED) ::munmap(at, g.to - g.from);
+                throw std::bad_alloc();
+            }
+        }
+#endif
         g.reread(g.from, std::span<char>(data_.get() + g.from, g.to - g.from));
 #ifdef __linux__
         if (XXH3_64bits(data_.get() + g.from, g.to - g.from) != XXH3_64bits_digest(&g.digest)) g.changed();

@@ -23,8 +23,12 @@ public:
     ~MemoryDocumentFile() override;
 
     // Room for `size` bytes that are not cleared first, to be filled through buffer(): a file is
-    // read straight into it (clearing megabytes of fresh memory costs more than the read).
+    // read straight into it (clearing megabytes of fresh memory costs more than the read). Under a
+    // limit of memory, room of more than kMappedAbove bytes (which mimalloc would map apart too, the
+    // largest block it serves from its segments) is mapped apart (MappingApart.h), so that what is
+    // given back of it leaves the process's address space and data: the limit counts it no more.
     static MemoryDocumentFile withRoom(std::size_t size);
+    static constexpr std::size_t kMappedAbove = std::size_t{16} << 20;
     char* buffer() { return data_.get(); }
     // Keeps the first `size` bytes only.
     void shrink(std::size_t size) { size_ = std::min(size, size_); }
@@ -47,15 +51,22 @@ public:
     static constexpr bool givesMemoryBack = false;
 #endif
 
-    // Whole pages of memory only, and on Linux only; without a reread nothing is given back.
-    // Any thread; once taken back, nothing is given back any more.
+    // Whole pages of memory only, and on Linux only; without a reread nothing is given back. Pages
+    // of a mapping of its own are unmapped, the others' memory released. Any thread; once taken
+    // back, nothing is given back any more. takeBack maps the pages again where they were (throws
+    // std::bad_alloc where the system gives no memory there) and reads them.
     void giveBackBefore(std::size_t offset) const override;
     void takeBack() const override;
 
 private:
     struct GivenBack;
+    // Frees the bytes: unmaps the `mapped` bytes of a mapping of its own, deletes the others (0).
+    struct Release {
+        std::size_t mapped;
+        void operator()(char* bytes) const noexcept;
+    };
 
-    std::unique_ptr<char[]> data_;
+    std::unique_ptr<char[], Release> data_;
     std::size_t size_ = 0;
     std::unique_ptr<GivenBack> givenBack_;
 };

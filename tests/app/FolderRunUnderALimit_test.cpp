@@ -94,6 +94,26 @@ protected:
         return passing;
     }
 
+    // A report of the generator's, written into the test's folder.
+    fs::path generated(const std::string& name, std::size_t persons, std::uint64_t seed, bool compact) {
+        tools::genreport::Options o;
+        o.persons = persons;
+        o.seed = seed;
+        o.nsBase = MIRT_NS_BASE;
+        o.compact = compact;
+        writeFile(dir_ / name, tools::genreport::generate(o));
+        return dir_ / name;
+    }
+
+    // The arguments of a folder run of `reports` in their order.
+    std::vector<std::string> folderOf(const std::vector<fs::path>& reports) {
+        fs::remove_all(dir_ / "in");
+        fs::create_directories(dir_ / "in");
+        for (std::size_t k = 0; k < reports.size(); ++k)
+            fs::copy_file(reports[k], dir_ / "in" / ("a" + std::to_string(k) + ".xml"));
+        return {"--indir", (dir_ / "in").string(), "--outdir", (dir_ / "out").string()};
+    }
+
     // The limits of `steps` above `alone` at which the run fails.
     std::string failuresAbove(int alone, std::initializer_list<int> steps, const std::vector<std::string>& args,
                               std::size_t protocols, const std::string& typed = "") {
@@ -108,30 +128,16 @@ protected:
 
 TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
     std::vector<fs::path> reports;
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        tools::genreport::Options o;
-        o.persons = 14000;
-        o.seed = seed;
-        o.nsBase = MIRT_NS_BASE;
-        o.compact = true;
-        reports.push_back(dir_ / ("r" + std::to_string(seed) + ".xml"));
-        writeFile(reports.back(), tools::genreport::generate(o));
-    }
+    for (std::uint64_t seed = 1; seed <= 3; ++seed)
+        reports.push_back(generated("r" + std::to_string(seed) + ".xml", 14000, seed, true));
     std::vector<int> alone{floorOf(reports[0])};
     for (std::size_t i = 1; i < reports.size(); ++i) alone.push_back(floorOf(reports[i], alone.front()));
 
-    const auto folderOf = [&](const std::vector<std::size_t>& which) {
-        fs::remove_all(dir_ / "in");
-        fs::create_directories(dir_ / "in");
-        for (std::size_t k = 0; k < which.size(); ++k)
-            fs::copy_file(reports[which[k]], dir_ / "in" / ("a" + std::to_string(k) + ".xml"));
-        return std::vector<std::string>{"--indir", (dir_ / "in").string(), "--outdir", (dir_ / "out").string()};
-    };
     const int three = *std::max_element(alone.begin(), alone.end());
-    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 9, 21}, folderOf({0, 1, 2}), 3), "")
+    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 9, 21}, folderOf(reports), 3), "")
         << "three reports, each passing alone from " << three << " MiB at the latest, fail in one run at these MiB";
     if (!GetParam().prompt) {
-        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 9}, folderOf({0, 0}), 2), "")
+        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 9}, folderOf({reports[0], reports[0]}), 2), "")
             << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
     } else {
         std::string typed;
@@ -141,6 +147,28 @@ TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
         EXPECT_EQ(failuresAbove(two, {0, 1, 9}, {"--interactive"}, 2, typed + "exit\n"), "")
             << "two reports typed at the prompt, each passing alone from " << two << " MiB at the latest, fail at "
             << "these MiB";
+    }
+}
+
+// A report of 21 MB after one of 2,000 persons, both written as other programs write them: the
+// lasting data the first check made (the schema set, the rules' factories and code sets, the
+// catalogue's rows) lies in the middle of the main heap's segments, and the second report's reads
+// wanted their next 32 MiB segment while its own bytes were still mapped, where alone that segment
+// came only once the bytes had gone (the build before failed the second report from its floor
+// alone to 21 MiB above it, at every step). In a folder run and at the prompt.
+TEST_P(ReportsUnderALimit, ALargeReportAfterASmallOneHasWhatItHasAlone) {
+    const fs::path small = generated("small.xml", 2000, 8, true);
+    const fs::path large = generated("large.xml", 14500, 7, true);
+    const int alone = std::max(floorOf(large), floorOf(small));
+    if (!GetParam().prompt) {
+        EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, folderOf({small, large}), 2), "")
+            << "a report passing alone from " << alone << " MiB fails after a small one at these MiB";
+    } else {
+        std::string typed;
+        for (const fs::path& report : {small, large})
+            typed += report.string() + "\n" + (dir_ / "out" / ("p-" + report.filename().string())).string() + "\n";
+        EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, {"--interactive"}, 2, typed + "exit\n"), "")
+            << "a report passing alone from " << alone << " MiB fails at the prompt after a small one at these MiB";
     }
 }
 

@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -140,36 +145,81 @@ TEST_F(InputDocumentLoaderTest, InputThatIsNoRegularFileIsRefused) {
 }
 #endif
 
-// A loaded document gives the memory of the bytes before an offset back (on Linux, where they
-// then read as zeros) and takes them back read again from the file; once taken back, it gives
-// nothing back any more. Read again after its file has gone, it has the bytes it was read with.
-TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
-    std::string bytes;
-    for (int i = 0; bytes.size() < (std::size_t{3} << 20); ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
-    const std::string path = write("big.xml", bytes);
-    const InputFileLoader loader;
-    const auto document = loader.loadFile(path);
-    const std::string_view view = document.bytes();
-    document.giveBackBefore(std::size_t{2} << 20);
 #ifdef __linux__
-    EXPECT_EQ(view[std::size_t{1} << 20], '\0');  // inside a page given back
+// Whether the page at `at` is mapped in the process: mincore fails with ENOMEM for one that is not.
+bool mapped(const char* at) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    return ::mincore(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(at) / page * page), 1, &resident) == 0;
+}
+
+// A limit of the process's data, far above what it holds, while it lives; the one before after.
+class FarDataLimit {
+public:
+    FarDataLimit() {
+        ::getrlimit(RLIMIT_DATA, &before_);
+        struct rlimit far = before_;
+        far.rlim_cur = std::min<rlim_t>(before_.rlim_max, rlim_t{1} << 40);
+        ::setrlimit(RLIMIT_DATA, &far);
+    }
+    ~FarDataLimit() { ::setrlimit(RLIMIT_DATA, &before_); }
+
+private:
+    struct rlimit before_ {};
+};
 #endif
-    EXPECT_EQ(view.substr(std::size_t{2} << 20), std::string_view(bytes).substr(std::size_t{2} << 20));
-    document.takeBack();
-    EXPECT_EQ(view, bytes);
-    document.giveBackBefore(bytes.size());
-    EXPECT_EQ(view, bytes);
 
-    // bytes of no file are kept whatever is asked
-    const mirt::platform::MemoryDocumentFile held(bytes);
-    held.giveBackBefore(bytes.size());
-    EXPECT_EQ(held.bytes(), bytes);
+// A loaded document gives the memory of the bytes before an offset back and takes them back read
+// again from the file; once taken back, it gives nothing back any more. On Linux, under a limit of
+// memory, the pages of a document of more than 16 MiB leave the process (the limit counts them no
+// more); those of a smaller one, and of any without a limit, stay with the allocator. Read again
+// after its file has gone, it has the bytes it was read with.
+TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
+    const struct {
+        const char* name;
+        std::size_t bytes;
+        bool limit;     // of the process's data, far above what it holds
+        bool unmapped;  // the pages given back, on Linux
+    } cases[] = {
+        {"17 MiB under a limit", std::size_t{17} << 20, true, true},
+        {"17 MiB without a limit", std::size_t{17} << 20, false, false},
+        {"3 MiB under a limit", std::size_t{3} << 20, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        for (int i = 0; bytes.size() < c.bytes; ++i) bytes += "<ЗЛ>" + std::to_string(i) + "</ЗЛ>\n";
+        const std::string path = write("big.xml", bytes);
+        const InputFileLoader loader;
+#ifdef __linux__
+        std::optional<FarDataLimit> limit;
+        if (c.limit) limit.emplace();
+#endif
+        const auto document = loader.loadFile(path);
+        const std::string_view view = document.bytes();
+        const std::size_t half = bytes.size() / 2;
+        document.giveBackBefore(half);
+#ifdef __linux__
+        EXPECT_EQ(mapped(view.data() + half / 2), !c.unmapped);
+        EXPECT_TRUE(mapped(view.data() + half + 8192));
+#endif
+        EXPECT_EQ(view.substr(half + 8192), std::string_view(bytes).substr(half + 8192));
+        document.takeBack();
+        EXPECT_EQ(view, bytes);
+        document.giveBackBefore(bytes.size());
+        EXPECT_EQ(view, bytes);
 
-    const auto gone = loader.loadFile(path);
-    gone.giveBackBefore(bytes.size());
-    std::filesystem::remove(path);
-    gone.takeBack();
-    EXPECT_EQ(gone.bytes(), bytes);
+        // bytes of no file are kept whatever is asked
+        const mirt::platform::MemoryDocumentFile held(bytes);
+        held.giveBackBefore(bytes.size());
+        EXPECT_EQ(held.bytes(), bytes);
+
+        const auto gone = loader.loadFile(path);
+        gone.giveBackBefore(bytes.size());
+        std::filesystem::remove(path);
+        gone.takeBack();
+        EXPECT_EQ(gone.bytes(), bytes);
+    }
 }
 
 #ifdef __linux__

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mirt::platform {
+
+// Mappings of their own, in a band of the address space that neither the system's own placement
+// (down from below the stack) nor mimalloc's segments (up from 2 TiB) reach: the room a mapping
+// gives back of itself stays free (no other mapping comes there), so that it can be mapped again in
+// place. Linux only; elsewhere nothing is mapped apart.
+
+// `bytes` (whole pages) mapped apart, read and write, or nullptr: no memory, or no free place in
+// the band (the caller takes its memory where it would without).
+char* mapApart(std::size_t bytes) noexcept;
+
+// The system's page.
+std::size_t pageBytes() noexcept;
+
+}  // namespace mirt::platform
