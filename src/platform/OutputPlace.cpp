@@ -52,7 +52,6 @@ struct OutputPlace::Folder {
     std::size_t made = 0;               // of them, in turn
     std::vector<bool> ours;             // each made by this program
     std::optional<PathLookFailure> failure;
-    bool asFolder = false;
 };
 
 namespace {
@@ -129,7 +128,6 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
     if (endsAsFolder || (kind && (*kind == FileKind::DIRECTORY ||
                                   (*kind == FileKind::LINK && fileKind(absolute) == TargetKind::DIRECTORY)))) {
         findFolder(*place.folder_, absolute);
-        place.folder_->asFolder = true;
         return place;
     }
     if (kind == FileKind::LINK) absolute = followLinks(absolute, place.failure_);
@@ -143,23 +141,11 @@ OutputPlace OutputPlace::asFolder() const {
     OutputPlace folder;
     folder.atEnd_ = AtEnd::FOLLOW;
     folder.path_ = path_;
+    folder.failure_ = failure_;
     folder.folder_ = std::make_shared<Folder>();
     findFolder(*folder.folder_, joinPath(folderPath(), name_));
-    folder.folder_->asFolder = true;
     return folder;
 }
-
-OutputPlace OutputPlace::file(const fs::path& name) const {
-    OutputPlace file;
-    file.folder_ = folder_;
-    file.name_ = name;
-    file.atEnd_ = AtEnd::KEEP;
-    file.path_ = joinPath(path_, name);
-    file.failure_ = failure_;
-    return file;
-}
-
-const fs::path& OutputPlace::folderPath() const noexcept { return folder_->path; }
 
 std::optional<PlaceEntry> OutputPlace::look() const {
     fs::path target;
@@ -644,18 +630,6 @@ OutputPlace OutputPlace::asFolder() const {
     return folder;
 }
 
-OutputPlace OutputPlace::file(const fs::path& name) const {
-    OutputPlace file;
-    file.folder_ = folder_;
-    file.name_ = name;
-    file.atEnd_ = AtEnd::KEEP;
-    file.path_ = joinPath(path_, name);
-    file.failure_ = failure_;
-    return file;
-}
-
-const fs::path& OutputPlace::folderPath() const noexcept { return folder_->path; }
-
 std::optional<PlaceEntry> OutputPlace::look() const {
     Held here;
     {
@@ -865,5 +839,17 @@ std::size_t OutputPlace::removeStaleTemporaries() const {
 }
 
 #endif
+
+OutputPlace OutputPlace::file(const fs::path& name) const {
+    OutputPlace file;
+    file.folder_ = folder_;
+    file.name_ = name;
+    file.atEnd_ = AtEnd::KEEP;
+    file.path_ = joinPath(path_, name);
+    file.failure_ = failure_;
+    return file;
+}
+
+const fs::path& OutputPlace::folderPath() const noexcept { return folder_->path; }
 
 }  // namespace mirt::platform

@@ -83,21 +83,8 @@ void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
 
 // Every entry of the tree but the log's: a folder, a link and where it leads, or a file and its bytes.
 std::map<std::string, std::string> treeOf(const fs::path& w) {
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(w); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().lexically_relative(w).string();
-        if (name == "logs" || name.starts_with("logs/") || name.starts_with(".std")) {
-            if (it->is_directory() && !it->is_symlink()) it.disable_recursion_pending();
-            continue;
-        }
-        if (it->is_symlink())
-            entries[name] = "link " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory())
-            entries[name] = "folder";
-        else
-            entries[name] = "file " + slurp(it->path());
-    }
-    return entries;
+    return mirt::testing::treeBelow(
+        w, [](const std::string& name) { return name == "logs" || name.starts_with(".std"); });
 }
 
 struct Outcome {
@@ -137,16 +124,22 @@ std::size_t countOf(const std::string& text, std::string_view part) {
     return count;
 }
 
-// What no run may do or say, whatever its fault: a report replaced, another exit code, the library's
-// own words; a run that wrote no protocol leaves the tree as it was, one that passes writes what the
-// run without the fault writes.
-std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plain, int error) {
+// A report replaced, or an exit code other than 0 and 2: what no run may do, whatever changes as it runs.
+std::string unsound(const Outcome& run) {
     std::string faults;
     for (const auto& [name, what] : run.before)
         if (what.find("<ЭДКДЛ") != std::string::npos && what.find("УПП") == std::string::npos &&
             (!run.after.contains(name) || run.after.at(name) != what))
             faults += " a report replaced: " + name + ";";
     if (run.exitCode != 0 && run.exitCode != 2) faults += " exit code " + std::to_string(run.exitCode) + ";";
+    return faults;
+}
+
+// What no run may do or say, whatever its fault: a report replaced, another exit code, the library's
+// own words; a run that wrote no protocol leaves the tree as it was, one that passes writes what the
+// run without the fault writes.
+std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plain, int error) {
+    std::string faults = unsound(run);
     for (const char* english : {"filesystem error", "No such file", "Cannot allocate", "std::", "Input/output",
                                 "Permission denied", "cannot "})
         if (run.console.find(english) != std::string::npos) faults += std::string(" says \"") + english + "\";";
@@ -222,15 +215,7 @@ TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolOverAReport) {
     sweep(
         shape, plain.looks + 1,
         [&](long k) { return std::vector<std::string>{"MIRT_SHIM_AT_LOOK=" + std::to_string(k) + ":" + change}; },
-        [&](const Outcome& run) {
-            std::string faults;
-            for (const auto& [name, what] : run.before)
-                if (what.find("<ЭДКДЛ") != std::string::npos && what.find("УПП") == std::string::npos &&
-                    (!run.after.contains(name) || run.after.at(name) != what))
-                    faults += " a report replaced: " + name + ";";
-            if (run.exitCode != 0 && run.exitCode != 2) faults += " exit code " + std::to_string(run.exitCode) + ";";
-            return faults;
-        });
+        unsound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedLooks, ::testing::ValuesIn(kShapes));

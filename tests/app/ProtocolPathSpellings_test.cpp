@@ -73,21 +73,6 @@ fs::path plant(const fs::path& root) {
     return w;
 }
 
-// What each entry of the tree is: a folder, a link and where it leads, or a file and its bytes.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().lexically_relative(root).string();
-        if (it->is_symlink())
-            entries[name] = "link " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory())
-            entries[name] = "folder";
-        else
-            entries[name] = "file " + slurp(it->path());
-    }
-    return entries;
-}
-
 std::optional<std::pair<dev_t, ino_t>> identity(const fs::path& path, bool follow = true) {
     struct stat st;
     if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return std::nullopt;
@@ -263,7 +248,7 @@ void checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
     TempDir dir("spellings");
     const fs::path real = plant(dir / "real");
     const fs::path twin = plant(dir / "twin");
-    const auto before = snapshot(dir / "real");
+    const auto before = mirt::testing::treeBelow(dir / "real");
     const auto reports = reportsOf(twin);
 
     // the model, in the twin
@@ -324,7 +309,7 @@ void checkAgainstTheModel(Mode mode, const std::string& spelledInput, const std:
         for (const auto& folder : way.made)
             after[fs::path(folder).lexically_relative(fs::canonical(dir / "twin")).string()] = "folder";
     EXPECT_EQ(r.exitCode, refused && mode != Mode::PROMPT ? 2 : 0);
-    const auto now = snapshot(dir / "real");
+    const auto now = mirt::testing::treeBelow(dir / "real");
     std::string changed;
     for (const auto& [name, what] : now)
         if (!after.contains(name) || after.at(name) != what)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -29,6 +31,28 @@ inline std::string replaceAll(std::string text, const std::string& from, const s
 inline void writeFile(const std::filesystem::path& p, const std::string& bytes) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// What each entry below the folder is: "folder", "link " and where it leads, or "file " and its bytes,
+// by its path below the folder; an entry `passedOver` takes is left out, with what is below it.
+inline std::map<std::string, std::string> treeBelow(
+    const std::filesystem::path& root, const std::function<bool(const std::string& name)>& passedOver = {}) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().lexically_relative(root).string();
+        if (passedOver && passedOver(name)) {
+            if (it->is_directory() && !it->is_symlink()) it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_symlink())
+            entries[name] = "link " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            entries[name] = "folder";
+        else
+            entries[name] = "file " + slurp(it->path());
+    }
+    return entries;
 }
 
 // The names in a folder, sorted; none where it is missing.
