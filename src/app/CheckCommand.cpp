@@ -128,7 +128,6 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-
 struct EndOfInput {};
 
 // The longest path the system opens, in bytes of UTF-8.
@@ -170,8 +169,9 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
     const fs::path name = CheckCommand::protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
     if (trimmed.empty())
-        return {placeOf(
-            OutputPlace::of(platform::absolutePath(input).parent_path(), OutputPlace::AtEnd::FOLLOW).asFolder().file(name))};
+        return {placeOf(OutputPlace::of(platform::absolutePath(input).parent_path(), OutputPlace::AtEnd::FOLLOW)
+                            .asFolder()
+                            .file(name))};
     // as the write will have it, so that every look at it finds what the write finds: a path that
     // ends in "/", "." or ".." names a folder, one the write makes too
     OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW);

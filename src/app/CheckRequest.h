@@ -40,8 +40,8 @@ struct CheckRequest {
         return of(std::move(input), std::move(place), outputNamed);
     }
     // The request of an input and the place of its protocol, found already.
-    static CheckRequest of(std::optional<std::filesystem::path> input, std::shared_ptr<const platform::OutputPlace> place,
-                           bool outputNamed) {
+    static CheckRequest of(std::optional<std::filesystem::path> input,
+                           std::shared_ptr<const platform::OutputPlace> place, bool outputNamed) {
         std::string inputText = input ? absoluteText(*input) : std::string();
         std::optional<std::filesystem::path> output;
         if (place) output = place->path();

@@ -50,7 +50,8 @@ void FileOutputWriter::write(const platform::OutputPlace& place, std::string_vie
         }
     } catch (const platform::PathLookFailure& e) {
         // the look's own words
-        std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path), e.error()));
+        std::throw_with_nested(
+            OutputWriteError("Failed to write output file: " + platform::shownPath(path), e.error()));
     } catch (const std::system_error& e) {
         failWith(path, e.code());
     } catch (const std::bad_alloc&) {

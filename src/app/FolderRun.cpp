@@ -181,8 +181,8 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
         const auto id = platform::fileIdentity(files[at]);
         remember(inputs_, id);
         CheckRequest report = CheckRequest::of(
-            files[at], std::make_shared<const platform::OutputPlace>(target_.file(CheckCommand::protocolName(files[at]))),
-            false);
+            files[at],
+            std::make_shared<const platform::OutputPlace>(target_.file(CheckCommand::protocolName(files[at]))), false);
         // in the room reserved: nothing from here on allocates
         linked_.push_back(linked);
         inputIds_.push_back(id);
@@ -362,7 +362,8 @@ int FolderRun::checkAll() {
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
     try {
-        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", reportsListed_, succeeded_, failed_);
+        kLog.info("Batch-обработка завершена. Всего: {}, успешно: {}, с ошибками: {}", reportsListed_, succeeded_,
+                  failed_);
     } catch (const std::bad_alloc&) {
         // each report's end is said: the run's sum goes unsaid
     }

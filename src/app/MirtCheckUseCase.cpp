@@ -63,8 +63,9 @@ bool isSameFile(const fs::path& input, const platform::OutputPlace& output) {
     if (const auto file = there->file()) {
         std::error_code looked;
         const auto id = platform::fileIdentity(input, looked);
-        if (looked) output.keepFailure(platform::PathLookFailure(
-            platform::failureReason(looked, platform::FileUse::LOOK), looked));
+        if (looked)
+            output.keepFailure(
+                platform::PathLookFailure(platform::failureReason(looked, platform::FileUse::LOOK), looked));
         return id == file;
     }
     if (there->kind != platform::FileKind::MISSING) return false;

@@ -305,7 +305,9 @@ void abandonAtomicWrites() {
 namespace {
 
 // The time of a file's last write, as a count of the file system's clock.
-std::int64_t nanosOf(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+std::int64_t nanosOf(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 // A file of the folder written at least `age` ago.
 bool writtenAtLeastAgo(int folder, const char* name, std::chrono::seconds age) {
@@ -359,11 +361,12 @@ int nameTemporary(int fd, int folder, const fs::path& temporary) {
 
 // Puts the complete file `temporary` of the folder at `name`, where nothing is there but `replaces`
 // (none: nothing at all). Answers 0 or the errno of the failure: EEXIST where something else is there.
-int putInPlace(int folder, const fs::path& temporary, const fs::path& name, const std::optional<FileIdentity>& replaces) {
+int putInPlace(int folder, const fs::path& temporary, const fs::path& name,
+               const std::optional<FileIdentity>& replaces) {
     struct stat st;
     if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!replaces || FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} !=
-                             *replaces)
+        if (!replaces ||
+            FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != *replaces)
             return EEXIST;
         return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
     }
@@ -499,7 +502,8 @@ std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge
 
 std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw fs::filesystem_error("cannot list the folder", folder, std::error_code(errno, std::generic_category()));
+    if (fd < 0)
+        throw fs::filesystem_error("cannot list the folder", folder, std::error_code(errno, std::generic_category()));
     try {
         const std::size_t removed = removeStaleTemporariesAt(fd, minimumAge);
         ::close(fd);

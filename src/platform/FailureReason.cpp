@@ -209,9 +209,9 @@ std::string failureReason(const std::error_code& error, FileUse use) {
     if (number == 0) return "системная ошибка с кодом " + std::to_string(error.value());
     const std::error_condition c(number, std::generic_category());
     if (c == std::errc::no_such_file_or_directory)
-        return use == FileUse::READ                               ? "файл не найден"
+        return use == FileUse::READ                            ? "файл не найден"
                : use == FileUse::WRITE || use == FileUse::LOOK ? "путь не найден"
-                                                                  : "папка не найдена";
+                                                               : "папка не найдена";
     if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)
         return use == FileUse::READ    ? "нет прав на чтение файла"
                : use == FileUse::WRITE ? "нет прав на запись"

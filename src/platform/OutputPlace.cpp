@@ -47,10 +47,10 @@ void OutputPlace::keepFailure(PathLookFailure failure) const {
 // parents in turn.
 struct OutputPlace::Folder {
     mutable std::mutex lock;
-    fs::path path;                      // absolute
-    std::vector<fs::path> missing;      // the folders of it to make, the outermost first
-    std::size_t made = 0;               // of them, in turn
-    std::vector<bool> ours;             // each made by this program
+    fs::path path;                  // absolute
+    std::vector<fs::path> missing;  // the folders of it to make, the outermost first
+    std::size_t made = 0;           // of them, in turn
+    std::vector<bool> ours;         // each made by this program
     std::optional<PathLookFailure> failure;
 };
 
@@ -121,8 +121,8 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
     fs::path absolute = absolutePath(path);
     place.folder_ = std::make_shared<Folder>();
     const std::wstring& text = absolute.native();
-    const bool endsAsFolder = text.ends_with(L'\\') || text.ends_with(L'/') || path.filename() == L"." ||
-                              path.filename() == L"..";
+    const bool endsAsFolder =
+        text.ends_with(L'\\') || text.ends_with(L'/') || path.filename() == L"." || path.filename() == L"..";
     std::optional<FileKind> kind;
     if (!endsAsFolder && atEnd == AtEnd::FOLLOW) kind = kindAt(absolute, place.failure_);
     if (endsAsFolder || (kind && (*kind == FileKind::DIRECTORY ||
@@ -241,8 +241,7 @@ void OutputPlace::removeFoldersMade() const noexcept {
 
 bool OutputPlace::foundAgainIfRemoved() const {
     const std::lock_guard lock(folder_->lock);
-    if (folder_->failure || folder_->made < folder_->missing.size() ||
-        fileKind(folder_->path) == TargetKind::DIRECTORY)
+    if (folder_->failure || folder_->made < folder_->missing.size() || fileKind(folder_->path) == TargetKind::DIRECTORY)
         return false;
     findFolder(*folder_, fs::path(folder_->path));
     return true;
@@ -452,8 +451,7 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             walk.followed = true;
             walk.failure = std::move(followed.failure);
             // no folder is made on the way a link leads
-            if (!walk.failure && !followed.missing.empty())
-                walk.failure.emplace(lookFailed(ENOENT));
+            if (!walk.failure && !followed.missing.empty()) walk.failure.emplace(lookFailed(ENOENT));
             return walk;
         }
         if (!walk.missing.empty()) {
@@ -604,7 +602,8 @@ OutputPlace OutputPlace::asFolder() const {
     made.findsAgain = folder_->findsAgain;
     if (!folder_->made.empty()) {
         // below the folders made so far
-        made.missing.erase(made.missing.begin(), made.missing.begin() + static_cast<std::ptrdiff_t>(folder_->made.size()));
+        made.missing.erase(made.missing.begin(),
+                           made.missing.begin() + static_cast<std::ptrdiff_t>(folder_->made.size()));
         made.base = folder_->made.back().folder;
     }
     if (made.failure) return folder;
@@ -618,8 +617,7 @@ OutputPlace OutputPlace::asFolder() const {
         return folder;
     }
     struct stat st;
-    if (errno != ENOENT)
-        made.failure.emplace(lookFailed(errno));
+    if (errno != ENOENT) made.failure.emplace(lookFailed(errno));
     // no folder is made where a link leads nowhere
     else if (!folder_->findsAgain || ::fstatat(made.base->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         made.failure.emplace(leadsNowhere());
@@ -656,7 +654,9 @@ std::optional<PlaceEntry> OutputPlace::look() const {
     }
     PlaceEntry entry{.identity = identityOf(st), .names = static_cast<std::uint64_t>(st.st_nlink)};
     if (!S_ISLNK(st.st_mode)) {
-        entry.kind = S_ISREG(st.st_mode) ? FileKind::REGULAR : S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+        entry.kind = S_ISREG(st.st_mode)   ? FileKind::REGULAR
+                     : S_ISDIR(st.st_mode) ? FileKind::DIRECTORY
+                                           : FileKind::OTHER;
         return entry;
     }
     entry.kind = FileKind::LINK;
@@ -671,14 +671,15 @@ std::optional<PlaceEntry> OutputPlace::look() const {
 
 bool OutputPlace::sameFreeName(const OutputPlace& other) const {
     if (name_ != other.name_) return false;
-    const auto where = [](const OutputPlace& p) -> std::optional<std::pair<FileIdentity, std::vector<std::string>>> {
+    const auto where = [](const OutputPlace& p) -> std::optional<std::pair<FileIdentity, std::vector<std::string> > > {
         const std::lock_guard lock(p.folder_->lock);
         if (p.folder_->failure) return std::nullopt;
         struct stat st;
         if (::fstat(p.folder_->here()->fd, &st) != 0) return std::nullopt;
-        return std::pair{identityOf(st), std::vector<std::string>(p.folder_->missing.begin() +
-                                                                      static_cast<std::ptrdiff_t>(p.folder_->made.size()),
-                                                                  p.folder_->missing.end())};
+        return std::pair{
+            identityOf(st),
+            std::vector<std::string>(p.folder_->missing.begin() + static_cast<std::ptrdiff_t>(p.folder_->made.size()),
+                                     p.folder_->missing.end())};
     };
     const auto a = where(*this);
     return a && a == where(other);
@@ -704,8 +705,8 @@ std::FILE* OutputPlace::openToRead(TargetKind* kind, std::optional<FileIdentity>
         errno = EINVAL;
         return nullptr;
     }
-    const int fd = ::openat(here->fd, name_.c_str(),
-                            O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::openat(here->fd, name_.c_str(), O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
@@ -799,8 +800,7 @@ void OutputPlace::write(std::string_view bytes) const {
         const int here = folder->fd;
         struct stat st;
         if (::fstatat(here, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISDIR(st.st_mode))
-                failWith(EISDIR, "cannot write " + utf8Path(path_));
+            if (S_ISDIR(st.st_mode)) failWith(EISDIR, "cannot write " + utf8Path(path_));
             // a device or a pipe the user named is written to, never replaced by a file
             if (atEnd_ == AtEnd::FOLLOW && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
                 writeIntoDevice(here, name_, bytes);

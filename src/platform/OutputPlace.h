@@ -98,8 +98,7 @@ public:
 
     // Opens the regular file at the end to read (openRegularFile), a link at the end followed only
     // with AtLink::FOLLOW; with `identity` its identity as opened.
-    std::FILE* openToRead(TargetKind* kind, std::optional<FileIdentity>* identity,
-                          AtLink link = AtLink::REFUSE) const;
+    std::FILE* openToRead(TargetKind* kind, std::optional<FileIdentity>* identity, AtLink link = AtLink::REFUSE) const;
 
     // Makes the folder at the path and the missing ones on its way, each in turn, by the walk of
     // OutputPlace::of. Throws PathLookFailure or std::system_error (std::bad_alloc for a want of

@@ -83,8 +83,8 @@ void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
 
 // Every entry of the tree but the log's: a folder, a link and where it leads, or a file and its bytes.
 std::map<std::string, std::string> treeOf(const fs::path& w) {
-    return mirt::testing::treeBelow(
-        w, [](const std::string& name) { return name == "logs" || name.starts_with(".std"); });
+    return mirt::testing::treeBelow(w,
+                                    [](const std::string& name) { return name == "logs" || name.starts_with(".std"); });
 }
 
 struct Outcome {
@@ -108,8 +108,8 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings) {
         for (std::size_t at; (at = s.find("{w}")) != std::string::npos;) s.replace(at, 3, w.string());
         env.push_back(s);
     }
-    const auto r = mirt::testing::runChecker(w, shape.args, env, shape.typed,
-                                             static_cast<int>(mirt::testing::timeBound(60)));
+    const auto r =
+        mirt::testing::runChecker(w, shape.args, env, shape.typed, static_cast<int>(mirt::testing::timeBound(60)));
     outcome.exitCode = r.exitCode;
     outcome.console = r.out + r.err;
     outcome.after = treeOf(w);
@@ -200,7 +200,8 @@ TEST_P(FailedLooks, AFailedLookNeverReplacesAReportAndIsSaid) {
         sweep(
             shape, plain.looks,
             [&](long k) {
-                return std::vector<std::string>{"MIRT_SHIM_FAIL_LOOK=" + std::to_string(k) + ":" + std::to_string(error)};
+                return std::vector<std::string>{"MIRT_SHIM_FAIL_LOOK=" + std::to_string(k) + ":" +
+                                                std::to_string(error)};
             },
             [&](const Outcome& run) { return faultsOf(shape, run, plain, error); });
     }
@@ -240,9 +241,11 @@ TEST(FoldersMade, ARunThatWritesNoProtocolLeavesNone) {
                 return ::access(dir.path().parent_path().c_str(), X_OK) == 0 ? 0 : 1;
             });
             if (reachable != 0)
-                GTEST_SKIP() << "the temporary folder is closed to uid 65534, as whom root runs the case: a folder above "
-                                "TMPDIR lets only its owner in";
-            if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv here to run as uid 65534";
+                GTEST_SKIP()
+                    << "the temporary folder is closed to uid 65534, as whom root runs the case: a folder above "
+                       "TMPDIR lets only its owner in";
+            if (std::system("setpriv --help >/dev/null 2>&1") != 0)
+                GTEST_SKIP() << "no setpriv here to run as uid 65534";
             for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
                 ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
             ASSERT_EQ(::chown(dir.path().c_str(), 65534, 65534), 0);

@@ -194,9 +194,9 @@ public:
     // file of the tree, a link, a name the program gives protocols, a free name, a folder, or none.
     std::string output() {
         static const char* const parts[] = {".", "..", "...", "n1", "n2", "s", "L", "Ld", "out", "in"};
-        static const char* const lasts[] = {"a.xml", "La",  "H1", "other.xml", "Lo", "old.xml", "Lold", "УПП_a.xml",
-                                            "УПП_H1", "p.xml", "",   "s",         "out", "n3",     "Ld",   ".",
-                                            "..",     "..."};
+        static const char* const lasts[] = {"a.xml", "La",        "H1",     "other.xml", "Lo", "old.xml",
+                                            "Lold",  "УПП_a.xml", "УПП_H1", "p.xml",     "",   "s",
+                                            "out",   "n3",        "Ld",     ".",         "..", "..."};
         std::string text = chance(4) ? "{w}/" : "";
         for (int k = std::uniform_int_distribution<int>(0, 3)(random_); k > 0; --k) text += pick(parts) + "/";
         if (chance(12)) return text;

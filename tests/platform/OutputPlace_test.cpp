@@ -110,7 +110,8 @@ TEST(OutputPlace, AWriteGoesWhereTheSystemTakesItsPath) {
         if (c.written) {
             EXPECT_EQ(slurp(dir / c.written), "written");
             // a link the write replaced is a file now
-            std::erase_if(expected, [&](const std::string& e) { return e.starts_with(std::string(c.written) + " -> "); });
+            std::erase_if(expected,
+                          [&](const std::string& e) { return e.starts_with(std::string(c.written) + " -> "); });
             expected.insert(c.written);
         }
         expected.insert(c.made.begin(), c.made.end());

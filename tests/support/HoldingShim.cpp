@@ -278,9 +278,9 @@ extern "C" {
 
 long mirt_shim_looks() { return looks.load(); }
 
-#define MIRT_LOOK(call, path, type, ...)                                 \
-    static const auto real = next<type>(call);                          \
-    if (lookFails(call, path)) return -1;                               \
+#define MIRT_LOOK(call, path, type, ...)       \
+    static const auto real = next<type>(call); \
+    if (lookFails(call, path)) return -1;      \
     return real(__VA_ARGS__)
 
 int stat(const char* path, struct stat* st) { MIRT_LOOK("stat", path, int (*)(const char*, struct stat*), path, st); }
@@ -311,10 +311,10 @@ int faccessat(int folder, const char* path, int mode, int flags) {
     MIRT_LOOK("faccessat", path, int (*)(int, const char*, int, int), folder, path, mode, flags);
 }
 ssize_t readlink(const char* path, char* buffer, std::size_t size) {
-    MIRT_LOOK("readlink", path, ssize_t (*)(const char*, char*, std::size_t), path, buffer, size);
+    MIRT_LOOK("readlink", path, ssize_t(*)(const char*, char*, std::size_t), path, buffer, size);
 }
 ssize_t readlinkat(int folder, const char* path, char* buffer, std::size_t size) {
-    MIRT_LOOK("readlinkat", path, ssize_t (*)(int, const char*, char*, std::size_t), folder, path, buffer, size);
+    MIRT_LOOK("readlinkat", path, ssize_t(*)(int, const char*, char*, std::size_t), folder, path, buffer, size);
 }
 char* realpath(const char* path, char* resolved) {
     static const auto real = next<char* (*)(const char*, char*)>("realpath");
@@ -538,7 +538,6 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
     return result;
 }
 
-
 // The allocations counted so far.
 long mirt_shim_allocations() { return allocations.load(); }
 
@@ -565,7 +564,8 @@ void* fromLookupBuffer(std::size_t size) {
 }
 
 bool inLookupBuffer(const void* p) {
-    return p >= static_cast<const void*>(lookupBuffer) && p < static_cast<const void*>(lookupBuffer + sizeof lookupBuffer);
+    return p >= static_cast<const void*>(lookupBuffer) &&
+           p < static_cast<const void*>(lookupBuffer + sizeof lookupBuffer);
 }
 
 // The next allocator of that name, or nothing while it is looked up (an allocation of the lookup).
@@ -578,9 +578,9 @@ Function nextAllocator(const char* name, std::atomic<Function>& slot, std::atomi
     return found;
 }
 
-#define MIRT_SHIM_NEXT(name, type)                          \
+#define MIRT_SHIM_NEXT(name, type)                                \
     static std::atomic<std::type_identity_t<type>> slot{nullptr}; \
-    static std::atomic<bool> lookingUp{false};              \
+    static std::atomic<bool> lookingUp{false};                    \
     const std::type_identity_t<type> real = nextAllocator<std::type_identity_t<type>>(name, slot, lookingUp)
 
 }  // namespace
