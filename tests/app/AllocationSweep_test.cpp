@@ -3,7 +3,8 @@
 // with every thread but the one that waits for Ctrl+C refused, so that k names one point of the run.
 // Whatever the point, the run either writes the protocol it writes without the failure, or ends that
 // report with "недостаточно памяти" said once, its earlier protocol as it was (a folder run going on
-// with the next, which passes as it would alone), or the start so; its console and log hold every
+// with the next, which passes as it would alone), or the start so, or leaves the cache's scheduled
+// refresh out, said once, the run going on as without the failure; its console and log hold every
 // line of the run without the failure but those it says it lost and, of a report (or a start) that
 // failed, those after its failure, and beside them only what says the failure; never a signal,
 // another exit code, a hang, a protocol that differs, a report both written and counted failed, a
@@ -380,6 +381,8 @@ std::vector<std::string> entriesOf(const std::vector<std::string>& lines, bool f
 }
 
 constexpr std::string_view kLinesLost = "Строк журнала не записано из-за нехватки памяти: ";
+// how the cache's scheduled refresh that is not set up is said, its reason after it
+constexpr std::string_view kRefreshDeclined = "Плановое обновление кэша не будет выполняться: ";
 
 // What a run's console or log may hold that the clean run's does not, beside its entries: the want
 // of memory said, the lines lost said, and a failed report's end (a folder run's summary counting it,
@@ -502,6 +505,10 @@ std::optional<std::pair<std::size_t, std::size_t>> summaryOf(const std::string& 
 std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports,
                                       const fs::path& folder, const fs::path& cleanFolder) {
     const bool startFailed = o.console.find("Ошибка запуска приложения") != std::string::npos;
+    // a refresh left out for want of memory is said in place of the clean run's word of it (its
+    // thread refused)
+    const bool refreshDeclined =
+        o.console.find(std::string(kRefreshDeclined) + std::string(kNoMemory)) != std::string::npos;
     std::optional<std::size_t> failed;
     for (std::size_t i = 0; i < reports.size(); ++i)
         if (o.protocols.at("УПП_" + reportName(i)) == kEarlierProtocol) failed = i;
@@ -509,7 +516,10 @@ std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, co
          {std::tuple{"console", &o.console, &clean.console}, std::tuple{"log", &o.log, &clean.log}}) {
         const bool file = text == &o.log;
         const auto run = entriesOf(maskedLines(*text, folder), file);
-        const auto cleanRun = entriesOf(maskedLines(*cleanText, cleanFolder), file);
+        auto cleanRun = entriesOf(maskedLines(*cleanText, cleanFolder), file);
+        if (refreshDeclined)
+            std::erase_if(cleanRun,
+                          [](const std::string& entry) { return entry.find(kRefreshDeclined) != std::string::npos; });
         std::optional<std::pair<std::size_t, std::size_t>> span;
         if (failed) span = spanOf(cleanRun, reports[*failed], reports, startFailed);
         if (const auto fault = linesFault(run, cleanRun, span))
@@ -524,7 +534,8 @@ std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, co
 // loses the line typed), its earlier protocol as it was; one report at most fails, never one written
 // too; a folder run's summary counts them so. Exit code 0 where none failed (at the prompt always),
 // else 2; or the start fails, said once (for want of memory, or of a thread), every earlier protocol
-// as it was. The console and the log are the clean run's but for what the run says (linesFault).
+// as it was; or the cache's scheduled refresh is left out for want of memory, said once, and nothing
+// else fails. The console and the log are the clean run's but for what the run says (linesFault).
 std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const Sweep& sweep,
                                    const std::vector<fs::path>& reports, const fs::path& folder,
                                    const fs::path& cleanFolder) {
@@ -539,6 +550,8 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
     // the log's file not set up for want of memory: the run goes on with the console
     const std::size_t fileDeclined =
         countOf(o.console, "Журнал не будет записан в файл, вывод только в консоль: " + std::string(kNoMemory));
+    // the cache's scheduled refresh not set up for want of memory: the run goes on without it
+    const std::size_t refreshDeclined = countOf(o.console, std::string(kRefreshDeclined) + std::string(kNoMemory));
     std::size_t written = 0, failed = 0, own = 0;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const std::string name = "УПП_" + reportName(i);
@@ -560,8 +573,8 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
                    : std::optional<std::string>("a start failure not said once");
     if (failed > 1) return std::to_string(failed) + " reports failed for one failed allocation";
     // each report that failed said so, or lost its line at the prompt, which says so; once in all
-    if (said != own + promptFailed + fileDeclined || failed > own + promptFailed ||
-        own + promptFailed + fileDeclined > 1)
+    if (said != own + promptFailed + fileDeclined + refreshDeclined || failed > own + promptFailed ||
+        own + promptFailed + fileDeclined + refreshDeclined > 1)
         return "the want of memory said " + std::to_string(said) + " times, " + std::to_string(failed) + " failed";
     if (o.exitCode != (failed > 0 && !sweep.typed ? 2 : 0))
         return "exit code " + std::to_string(o.exitCode) + " with " + std::to_string(failed) + " failed";

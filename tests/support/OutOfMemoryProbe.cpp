@@ -9,8 +9,10 @@
 //                                     the restore of the 2026-01-01 schema set fails at every
 //                                     STRIDE-th allocation of it in turn: each set that ran out is
 //                                     made by its next use, which checks REPORT;
-//   mirt_oom_probe refresh STRIDE     the cache refresh's start fails at every STRIDE-th allocation of
-//                                     it in turn: the refresh alone is left out, said on its line.
+//   mirt_oom_probe refresh STRIDE     the cache refresh's start (its schedule read, its first time
+//                                     reckoned, its thread) fails at every STRIDE-th allocation of it
+//                                     in turn: the refresh alone is left out, said once, or it runs,
+//                                     nothing said.
 // Exit code 0 where it is so, 1 where not (the reason on standard error), 3 where I lies past the
 // start's allocations, 2 for a wrong call.
 
@@ -23,8 +25,11 @@
 #include "xml/XercesRuntime.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
@@ -49,6 +54,21 @@ std::optional<bool> failedAt(long i, Work&& work) {
     failAllocation(0);
     if (!failed && allocations() < from + i) return std::nullopt;
     return failed;
+}
+
+// The threads of the process, as the system counts them, read without an allocation.
+long threads() {
+    char text[1024];
+    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return -1;
+    text[n] = '\0';
+    // the fields after the name in parentheses, the third on; the twentieth the threads
+    const char* at = std::strrchr(text, ')');
+    for (int field = 2; at && field < 20; ++field) at = std::strchr(at + 1, ' ');
+    return at ? std::atol(at + 1) : -1;
 }
 
 }  // namespace
@@ -115,28 +135,38 @@ int main(int argc, char** argv) {
         }
     }
     if (mode == "refresh" && number > 0) {
-        const auto schedule = mirt::dictionaries::CronExpression::parse("0 0 3 * * *");
         const mirt::log::ScopedLogCapture capture;
-        long said = 0;
+        const long alone = threads();
+        long leftOut = 0;
         for (long i = 1;; i += number) {
             const std::size_t before = capture.events().size();
-            const auto failed =
-                failedAt(i, [&] { const mirt::dictionaries::CacheRefreshScheduler refresh(schedule, [] {}); });
-            if (!failed) return said > 0 ? 0 : 1;
+            bool running = false;
+            const auto failed = failedAt(i, [&] {
+                const mirt::dictionaries::CacheRefreshScheduler refresh("0 0 3 * * *", [] {});
+                running = threads() > alone;
+            });
+            if (!failed) return leftOut > 0 ? 0 : 1;
             if (*failed) {
                 std::cerr << "the refresh's start that ran out at its allocation " << i << " failed its caller\n";
                 return 1;
             }
+            std::size_t said = 0;
             const auto events = capture.events();
             for (std::size_t e = before; e < events.size(); ++e) {
-                if (events[e].message != "Плановое обновление кэша не будет выполняться" ||
-                    events[e].cause != std::bad_alloc().what()) {
+                if (!events[e].message.starts_with("Плановое обновление кэша не будет выполняться")) {
                     std::cerr << "the refresh's start that ran out at its allocation " << i
                               << " said: " << events[e].message << ": " << events[e].cause << '\n';
                     return 1;
                 }
                 ++said;
             }
+            // left out, said once; or running, nothing said
+            if (said != (running ? 0 : 1)) {
+                std::cerr << "the refresh's start that ran out at its allocation " << i << ", "
+                          << (running ? "running" : "left out") << ", said so " << said << " times\n";
+                return 1;
+            }
+            if (!running) ++leftOut;
         }
     }
     return 2;
