@@ -147,8 +147,9 @@ constexpr std::size_t kLongestPath = PATH_MAX - 1;
 constexpr std::size_t kShownStart = 64;
 
 // The next typed line; one longer than any path is refused as it is read, without being kept:
-// what lies beyond the bound is read to the end of the line and dropped.
-std::string readTypedLine(std::istream& input) {
+// what lies beyond the bound is read to the end of the line and dropped. A line read, taken or
+// refused, starts the count of the prompt's wants of memory anew.
+std::string readTypedLine(std::istream& input, int& wantsOfMemory) {
     std::string line(kLongestPath + 1, '\0');
     // stores up to one byte more than the bound: a line of that many bytes is too long
     input.getline(line.data(), static_cast<std::streamsize>(line.size() + 1));
@@ -159,6 +160,7 @@ std::string readTypedLine(std::istream& input) {
     } else if (input.fail()) {
         throw EndOfInput{};
     }
+    wantsOfMemory = 0;
     line.resize(std::min(stored, line.size()));
     if (line.size() <= kLongestPath) return line;
     const std::size_t shown = values::cutBeforeCharacter(line, kShownStart);
@@ -410,11 +412,9 @@ int CheckCommand::runBatch(const fs::path& inputDirectory, const std::optional<f
 int CheckCommand::runInteractive() {
     kLog.info("Интерактивный режим запущен.");
     kLog.info("Введите путь к входному XML-файлу или 'exit' для завершения работы.");
-    int wantsOfMemory = 0;
     while (true) {
         try {
             const std::optional<fs::path> inputFile = readInputPath();
-            wantsOfMemory = 0;
             if (!inputFile) {
                 kLog.info("Работа приложения завершена.");
                 return 0;
@@ -432,7 +432,7 @@ int CheckCommand::runInteractive() {
         } catch (const std::bad_alloc& e) {
             // at the prompt, or in a line after a report's end: the line typed is lost and the run
             // goes on; memory that runs out again before a line is read ends it
-            if (++wantsOfMemory > 1) {
+            if (++wantsOfMemory_ > 1) {
                 kLog.error(e, "Интерактивный режим завершен");
                 return 2;
             }
@@ -448,7 +448,7 @@ int CheckCommand::runInteractive() {
 std::optional<fs::path> CheckCommand::readInputPath() {
     while (true) {
         kLog.info("Входной файл>");
-        const std::string line = trim(readTypedLine(input_));
+        const std::string line = trim(readTypedLine(input_, wantsOfMemory_));
         if (values::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
         if (line.empty()) {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
@@ -468,7 +468,7 @@ std::optional<fs::path> CheckCommand::readInputPath() {
 
 std::optional<std::string> CheckCommand::readOptionalPath(std::string_view prompt) {
     kLog.info("{}", prompt);
-    const std::string line = trim(readTypedLine(input_));
+    const std::string line = trim(readTypedLine(input_, wantsOfMemory_));
     if (line.empty()) return std::nullopt;
     return line;
 }

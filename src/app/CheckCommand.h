@@ -78,6 +78,8 @@ private:
     std::istream& input_;
     CheckOptions options_;
     std::optional<std::vector<std::filesystem::path>> listed_;
+    // the prompt's wants of memory since it last read a line: the second ends it
+    int wantsOfMemory_ = 0;
 };
 
 }  // namespace mirt::app

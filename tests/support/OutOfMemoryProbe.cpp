@@ -12,10 +12,18 @@
 //   mirt_oom_probe refresh STRIDE     the cache refresh's start (its schedule read, its first time
 //                                     reckoned, its thread) fails at every STRIDE-th allocation of it
 //                                     in turn: the refresh alone is left out, said once, or it runs,
-//                                     nothing said.
+//                                     nothing said;
+//   mirt_oom_probe prompt N,M,... TYPED
+//                                     the prompt reads the lines of TYPED, memory running out as it
+//                                     asks for an input path the N-th time, the M-th and so on: each
+//                                     line it logs on standard output, then "exit" and its exit code
+//                                     (the probe's own exit code 0).
 // Exit code 0 where it is so, 1 where not (the reason on standard error), 3 where I lies past the
 // start's allocations, 2 for a wrong call.
 
+#include "app/CheckCommand.h"
+#include "app/FileOutputWriter.h"
+#include "app/MirtCheckUseCase.h"
 #include "app/MirtEfs1XmlConfiguration.h"
 #include "dictionaries/CacheRefreshScheduler.h"
 #include "log/Logger.h"
@@ -31,8 +39,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +83,30 @@ long threads() {
     for (int field = 2; at && field < 20; ++field) at = std::strchr(at + 1, ' ');
     return at ? std::atol(at + 1) : -1;
 }
+
+// Says each line logged on standard output, its level first and its cause last, and makes the next
+// allocation fail as the prompt asks for an input path the n-th time, for each n it is given.
+class PromptLines final : public mirt::log::LogBackend {
+public:
+    explicit PromptLines(std::set<long> failing) : failing_(std::move(failing)) {}
+    bool isEnabled(std::string_view, mirt::log::Level) const override { return true; }
+    void append(const mirt::log::LogEvent& event) override { say(event); }
+    HeldLine held(const mirt::log::LogEvent& event) override {
+        say(event);
+        return [](auto) {};
+    }
+
+private:
+    void say(const mirt::log::LogEvent& event) {
+        std::cout << mirt::log::levelName(event.level) << ' ' << event.message;
+        if (event.cause) std::cout << ": " << event.cause->what();
+        std::cout << std::endl;
+        if (event.message == "Входной файл>" && failing_.contains(++asked_)) failAllocation(allocations() + 1);
+    }
+
+    std::set<long> failing_;
+    long asked_ = 0;
+};
 
 }  // namespace
 
@@ -168,6 +205,33 @@ int main(int argc, char** argv) {
             }
             if (!running) ++leftOut;
         }
+    }
+    if (mode == "prompt" && argc == 4) {
+        std::set<long> failing;
+        for (const char* at = argv[2]; *at;) {
+            char* end = nullptr;
+            failing.insert(std::strtol(at, &end, 10));
+            if (end == at || (*end != ',' && *end != '\0')) return 2;
+            at = *end == ',' ? end + 1 : end;
+        }
+        mirt::log::installBackend(std::make_shared<PromptLines>(std::move(failing)));
+        const mirt::protocol::XmlXsdErrorCreator xmlXsdErrorCreator;
+        mirt::report::ReportIds reportIds;
+        mirt::app::FileOutputWriter writer;
+        // no report is checked: the prompt is given no file that is there
+        mirt::app::MirtCheckUseCase useCase(
+            {.reader = [](auto&&...) { return mirt::reading::ParsingResponseDto{}; },
+             .ruleEngine = [](auto&&...) { return mirt::engine::ValidationRunResult{}; },
+             .protocolWriter = [](auto&&...) { return std::string(); },
+             .xmlXsdErrorCreator = xmlXsdErrorCreator,
+             .reportIds = reportIds,
+             .outputWriter = writer});
+        std::istringstream typed(argv[3]);
+        mirt::app::CheckCommand command(useCase, typed);
+        std::ostringstream out, err;
+        const int code = command.execute(std::vector<std::string>{"--interactive"}, out, err);
+        std::cout << "exit " << code << std::endl;
+        return 0;
     }
     return 2;
 }
