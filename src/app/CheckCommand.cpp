@@ -85,6 +85,17 @@ bool looksLikeOption(std::string_view token) {
     return eq != std::string_view::npos && findOption(token.substr(0, eq));
 }
 
+// Why options that parsed do not go together, or nothing.
+std::optional<std::string_view> mismatchOf(const CheckOptions& o) {
+    if (!o.input && !o.inputDirectory)
+        return "Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'";
+    if (o.input && o.inputDirectory) return "Параметры '--in' и '--indir' нельзя использовать одновременно.";
+    if (o.input && o.outputDirectory) return "Параметр '--outdir' используется только вместе с '--indir'.";
+    if (o.inputDirectory && o.output)
+        return "Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.";
+    return std::nullopt;
+}
+
 // Whether the file system can take the text as a path.
 bool isValidPathText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) return false;
@@ -183,6 +194,18 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
 }
 
 }  // namespace
+
+CheckCommand::Kind CheckCommand::kindOf(const ParsedArguments& parsed) {
+    return parsed.error ? Kind::REFUSED : kindOf(parsed.options);
+}
+
+CheckCommand::Kind CheckCommand::kindOf(const CheckOptions& o) {
+    if (o.usageHelpRequested) return Kind::USAGE_HELP;
+    if (o.versionHelpRequested) return Kind::VERSION_HELP;
+    if (o.interactive) return Kind::INTERACTIVE;
+    if (mismatchOf(o)) return Kind::REFUSED;
+    return o.inputDirectory ? Kind::FOLDER : Kind::SINGLE_FILE;
+}
 
 CheckCommand::CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input) : useCase_(useCase), input_(input) {}
 
@@ -307,11 +330,12 @@ int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostrea
         return 2;
     }
     options_ = std::move(parsed.options);
-    if (options_.usageHelpRequested) {
+    const Kind kind = kindOf(options_);
+    if (kind == Kind::USAGE_HELP) {
         out << usageText() << std::flush;
         return 0;
     }
-    if (options_.versionHelpRequested) {
+    if (kind == Kind::VERSION_HELP) {
         out << kVersion << "\n" << std::flush;
         return 0;
     }
@@ -326,22 +350,17 @@ int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostrea
 }
 
 int CheckCommand::call() {
-    if (options_.interactive) return runInteractive();
+    const Kind kind = kindOf(options_);
+    if (kind == Kind::INTERACTIVE) return runInteractive();
     if (options_.outputDirectory) options_.outputDirectory = platform::pathAsMade(*options_.outputDirectory);
     if (const int code = validateInputOptions(); code != 0) return code;
-    if (options_.inputDirectory) return runBatch(*options_.inputDirectory, options_.outputDirectory);
+    if (kind == Kind::FOLDER) return runBatch(*options_.inputDirectory, options_.outputDirectory);
     return runSingle(*options_.input, options_.output);
 }
 
 int CheckCommand::validateInputOptions() {
     const CheckOptions& o = options_;
-    if (!o.input && !o.inputDirectory)
-        return usageError("Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'");
-    if (o.input && o.inputDirectory)
-        return usageError("Параметры '--in' и '--indir' нельзя использовать одновременно.");
-    if (o.input && o.outputDirectory) return usageError("Параметр '--outdir' используется только вместе с '--indir'.");
-    if (o.inputDirectory && o.output)
-        return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
+    if (const auto mismatch = mismatchOf(o)) return usageError(std::string(*mismatch));
     std::error_code looked;
     if (o.inputDirectory && platform::fileKind(*o.inputDirectory, looked) != TargetKind::DIRECTORY) {
         // a folder that cannot be looked at (its path too long, say) is not a missing one
