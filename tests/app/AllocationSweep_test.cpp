@@ -19,8 +19,10 @@
 // the 400 before each line that shows a chain of causes (whose types it names), those within 200 of each protocol's going into place and of the run's end, and every
 // MIRT_ALLOCATION_STRIDE-th point beside, 97 by default (so of the start, which runs to some 13,700
 // allocations, those and every 97th). Where it is 1 every point is taken (scripts/sweep-allocations,
-// which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); a report of 10,000
-// persons takes a seeded sample of points on every core, where k names no fixed point but the outcome
+// which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); with
+// MIRT_ALLOCATION_WHOLE_START set, every point of the start (up to the command's first line) whatever
+// the stride, for a change to the start where every point of every run takes too long; a report of
+// 10,000 persons takes a seeded sample of points on every core, where k names no fixed point but the outcome
 // must be one of the same. A point is that of the run's paths: a temporary folder of another length
 // moves the allocations of a path by a few. The shim counts every allocation of the process: the
 // program's operator new and the C library's malloc and its kin.
@@ -644,6 +646,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         // paths are made and joined (the output's folder, the texts of both) and the protocol's
         // resolved; of a folder run, every point of its listing, before its first line
         std::size_t line = 0;
+        std::optional<long> started;  // the allocations as the command's first line went in: the start's
         std::istringstream log(clean.log);
         for (std::string text; std::getline(log, text);) {
             // a line of a chain of causes, written with its line: every point of the making of that
@@ -654,6 +657,11 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
                         taken.insert(k);
                 continue;
             }
+            if (!started && line < clean.atLog.size() &&
+                (text.find("Запуск offline-обработки EFS-1") != std::string::npos ||
+                 text.find("Запуск batch-обработки EFS-1") != std::string::npos ||
+                 text.find("Интерактивный режим запущен.") != std::string::npos))
+                started = clean.atLog[line];
             if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
                 for (long k = clean.atLog[line]; k <= clean.atLog[line + 2] + 200; ++k) taken.insert(k);
             if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line > 0 && line < clean.atLog.size())
@@ -662,6 +670,9 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         }
         around(clean.allocations);
         for (long k = 400; k <= clean.allocations; k += stride) taken.insert(k);
+        // where asked for, every point of the start, whatever the stride after it
+        if (std::getenv("MIRT_ALLOCATION_WHOLE_START"))
+            for (long k = 1; k <= started.value_or(clean.allocations); ++k) taken.insert(k);
         points.assign(taken.begin(), taken.end());
     }
 
