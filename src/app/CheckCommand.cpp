@@ -85,6 +85,17 @@ bool looksLikeOption(std::string_view token) {
     return eq != std::string_view::npos && findOption(token.substr(0, eq));
 }
 
+// Why options that parsed do not go together, or nothing.
+std::optional<std::string_view> mismatchOf(const CheckOptions& o) {
+    if (!o.input && !o.inputDirectory)
+        return "Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'";
+    if (o.input && o.inputDirectory) return "Параметры '--in' и '--indir' нельзя использовать одновременно.";
+    if (o.input && o.outputDirectory) return "Параметр '--outdir' используется только вместе с '--indir'.";
+    if (o.inputDirectory && o.output)
+        return "Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.";
+    return std::nullopt;
+}
+
 // Whether the file system can take the text as a path.
 bool isValidPathText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) return false;
@@ -140,8 +151,9 @@ constexpr std::size_t kLongestPath = PATH_MAX - 1;
 constexpr std::size_t kShownStart = 64;
 
 // The next typed line; one longer than any path is refused as it is read, without being kept:
-// what lies beyond the bound is read to the end of the line and dropped.
-std::string readTypedLine(std::istream& input) {
+// what lies beyond the bound is read to the end of the line and dropped. A line read, taken or
+// refused, starts the count of the prompt's wants of memory anew.
+std::string readTypedLine(std::istream& input, int& wantsOfMemory) {
     std::string line(kLongestPath + 1, '\0');
     // stores up to one byte more than the bound: a line of that many bytes is too long
     input.getline(line.data(), static_cast<std::streamsize>(line.size() + 1));
@@ -152,6 +164,7 @@ std::string readTypedLine(std::istream& input) {
     } else if (input.fail()) {
         throw EndOfInput{};
     }
+    wantsOfMemory = 0;
     line.resize(std::min(stored, line.size()));
     if (line.size() <= kLongestPath) return line;
     const std::size_t shown = values::cutBeforeCharacter(line, kShownStart);
@@ -181,6 +194,18 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
 }
 
 }  // namespace
+
+CheckCommand::Kind CheckCommand::kindOf(const ParsedArguments& parsed) {
+    return parsed.error ? Kind::REFUSED : kindOf(parsed.options);
+}
+
+CheckCommand::Kind CheckCommand::kindOf(const CheckOptions& o) {
+    if (o.usageHelpRequested) return Kind::USAGE_HELP;
+    if (o.versionHelpRequested) return Kind::VERSION_HELP;
+    if (o.interactive) return Kind::INTERACTIVE;
+    if (mismatchOf(o)) return Kind::REFUSED;
+    return o.inputDirectory ? Kind::FOLDER : Kind::SINGLE_FILE;
+}
 
 CheckCommand::CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input) : useCase_(useCase), input_(input) {}
 
@@ -305,11 +330,12 @@ int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostrea
         return 2;
     }
     options_ = std::move(parsed.options);
-    if (options_.usageHelpRequested) {
+    const Kind kind = kindOf(options_);
+    if (kind == Kind::USAGE_HELP) {
         out << usageText() << std::flush;
         return 0;
     }
-    if (options_.versionHelpRequested) {
+    if (kind == Kind::VERSION_HELP) {
         out << kVersion << "\n" << std::flush;
         return 0;
     }
@@ -324,26 +350,21 @@ int CheckCommand::execute(ParsedArguments parsed, std::ostream& out, std::ostrea
 }
 
 int CheckCommand::call() {
-    if (options_.interactive) return runInteractive();
-    if (options_.outputDirectory) {
+    const Kind kind = kindOf(options_);
+    if (kind == Kind::INTERACTIVE) return runInteractive();
+    if (kind == Kind::FOLDER && options_.outputDirectory) {
         // as the write will have it, so that every look at it finds what the write finds
         outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW));
         options_.outputDirectory = outputFolder_->path();
     }
     if (const int code = validateInputOptions(); code != 0) return code;
-    if (options_.inputDirectory) return runBatch(*options_.inputDirectory);
+    if (kind == Kind::FOLDER) return runBatch(*options_.inputDirectory);
     return runSingle(*options_.input, options_.output);
 }
 
 int CheckCommand::validateInputOptions() {
     const CheckOptions& o = options_;
-    if (!o.input && !o.inputDirectory)
-        return usageError("Отсутствует обязательный параметр: '--in=<input>' или '--indir=<inputDir>'");
-    if (o.input && o.inputDirectory)
-        return usageError("Параметры '--in' и '--indir' нельзя использовать одновременно.");
-    if (o.input && o.outputDirectory) return usageError("Параметр '--outdir' используется только вместе с '--indir'.");
-    if (o.inputDirectory && o.output)
-        return usageError("Параметр '--out' нельзя использовать вместе с '--indir'. Используйте '--outdir'.");
+    if (const auto mismatch = mismatchOf(o)) return usageError(std::string(*mismatch));
     std::error_code looked;
     if (o.inputDirectory && platform::fileKind(*o.inputDirectory, looked) != TargetKind::DIRECTORY) {
         // a folder that cannot be looked at (its path too long, say) is not a missing one
@@ -423,11 +444,9 @@ int CheckCommand::runBatch(const fs::path& inputDirectory) {
 int CheckCommand::runInteractive() {
     kLog.info("Интерактивный режим запущен.");
     kLog.info("Введите путь к входному XML-файлу или 'exit' для завершения работы.");
-    int wantsOfMemory = 0;
     while (true) {
         try {
             const std::optional<fs::path> inputFile = readInputPath();
-            wantsOfMemory = 0;
             if (!inputFile) {
                 kLog.info("Работа приложения завершена.");
                 return 0;
@@ -445,7 +464,7 @@ int CheckCommand::runInteractive() {
         } catch (const std::bad_alloc& e) {
             // at the prompt, or in a line after a report's end: the line typed is lost and the run
             // goes on; memory that runs out again before a line is read ends it
-            if (++wantsOfMemory > 1) {
+            if (++wantsOfMemory_ > 1) {
                 kLog.error(e, "Интерактивный режим завершен");
                 return 2;
             }
@@ -461,7 +480,7 @@ int CheckCommand::runInteractive() {
 std::optional<fs::path> CheckCommand::readInputPath() {
     while (true) {
         kLog.info("Входной файл>");
-        const std::string line = trim(readTypedLine(input_));
+        const std::string line = trim(readTypedLine(input_, wantsOfMemory_));
         if (values::equalsIgnoreAsciiCase(line, "exit")) return std::nullopt;
         if (line.empty()) {
             kLog.warn("Путь к входному файлу не должен быть пустым.");
@@ -487,7 +506,7 @@ std::optional<fs::path> CheckCommand::readInputPath() {
 
 std::optional<std::string> CheckCommand::readOptionalPath(std::string_view prompt) {
     kLog.info("{}", prompt);
-    const std::string line = trim(readTypedLine(input_));
+    const std::string line = trim(readTypedLine(input_, wantsOfMemory_));
     if (line.empty()) return std::nullopt;
     return line;
 }

@@ -38,8 +38,22 @@ public:
     static constexpr std::string_view kVersion = "mirt-checker " MIRT_VERSION;  // MIRT_VERSION: from CMakeLists.txt
     static constexpr std::string_view kDescription = "MIRT: offline EFS-1 validation and UPP generation.";
 
+    // What a command does, as its arguments decide it before any look at a file.
+    enum class Kind {
+        REFUSED,  // arguments that do not parse, or options that do not go together
+        USAGE_HELP,
+        VERSION_HELP,
+        INTERACTIVE,
+        SINGLE_FILE,
+        FOLDER,
+    };
+
     // `input` is the line source of the interactive mode.
     CheckCommand(app::MirtCheckUseCase& useCase, std::istream& input);
+
+    // The one place that decides a command's kind, for its run and for the start that readies it.
+    static Kind kindOf(const ParsedArguments& parsed);
+    static Kind kindOf(const CheckOptions& options);  // options that parsed
 
     // The option parser: reads the arguments, answers help and version on `out`, parse errors
     // with the usage on `err` (exit code 2), otherwise runs call().
@@ -82,6 +96,8 @@ private:
     std::optional<std::vector<std::filesystem::path>> listed_;
     // the place of --outdir, found as the run starts
     std::optional<platform::OutputPlace> outputFolder_;
+    // the prompt's wants of memory since it last read a line: the second ends it
+    int wantsOfMemory_ = 0;
 };
 
 }  // namespace mirt::app

@@ -30,11 +30,8 @@ constexpr int kInterrupted = 130;
 
 // The input of a command that checks one file, as the check asks the loader for it.
 std::optional<std::filesystem::path> singleInputOf(const app::ParsedArguments& parsed) {
-    const app::CheckOptions& o = parsed.options;
-    if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || !o.input ||
-        o.inputDirectory || o.outputDirectory)
-        return std::nullopt;
-    return *o.input;
+    if (app::CheckCommand::kindOf(parsed) != app::CheckCommand::Kind::SINGLE_FILE) return std::nullopt;
+    return *parsed.options.input;
 }
 
 // Under a limit of memory, keeps from the start on the room the largest report of a folder run needs, so
@@ -42,12 +39,10 @@ std::optional<std::filesystem::path> singleInputOf(const app::ParsedArguments& p
 // of the folder, which the run takes as they are listed here. Where the folder cannot be listed here,
 // nothing: the run lists it, and says then whatever is wrong with it.
 std::optional<std::vector<std::filesystem::path>> listedForTheRoomOf(const app::ParsedArguments& parsed) {
-    if (!platform::underAMemoryLimit()) return std::nullopt;
-    const app::CheckOptions& o = parsed.options;
-    if (parsed.error || o.usageHelpRequested || o.versionHelpRequested || o.interactive || o.input || !o.inputDirectory)
+    if (!platform::underAMemoryLimit() || app::CheckCommand::kindOf(parsed) != app::CheckCommand::Kind::FOLDER)
         return std::nullopt;
     try {
-        auto files = app::CheckCommand::listXmlFiles(*o.inputDirectory);
+        auto files = app::CheckCommand::listXmlFiles(*parsed.options.inputDirectory);
         reading::keepRoomForTheLargestOf(files);
         return files;
     } catch (...) {

@@ -12,19 +12,30 @@ namespace {
 const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 }
 
-CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::function<void()> task)
-    : schedule_(std::move(schedule)), task_(std::move(task)) {
+CacheRefreshScheduler::CacheRefreshScheduler(std::string_view schedule, std::function<void()> task)
+    : task_(std::move(task)) {
+    try {
+        schedule_.emplace(CronExpression::parse(schedule));
+        start();
+    } catch (const std::bad_alloc& e) {
+        // no memory for its schedule, its first time, its thread or the words of why it has none:
+        // that costs the refresh alone
+        kLog.warn(e, "Плановое обновление кэша не будет выполняться");
+    }
+}
+
+void CacheRefreshScheduler::start() {
     // a thread that only waits takes its heap at its first allocation all the same: under a limit of
     // memory it is started only where the checks keep their room, and the limit is said as the cause
     if (const auto limit = platform::limitWithoutRoomForAThread()) {
         kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::noRoomForAThread(*limit));
         return;
     }
+    // Its first time reckoned here: the C library's conversion of a local time takes memory, and
+    // the thread, which only waits until then, takes its heap of the allocator (some 32 MiB of
+    // the address space) with its first allocation, not before.
+    const auto first = schedule_->next(std::chrono::system_clock::now());
     try {
-        // Its first time reckoned here: the C library's conversion of a local time takes memory, and
-        // the thread, which only waits until then, takes its heap of the allocator (some 32 MiB of
-        // the address space) with its first allocation, not before.
-        const auto first = schedule_.next(std::chrono::system_clock::now());
         thread_ = platform::Thread([this, first] {
             try {
                 run(first);
@@ -35,9 +46,6 @@ CacheRefreshScheduler::CacheRefreshScheduler(CronExpression schedule, std::funct
     } catch (const std::system_error& e) {
         // the refresh would load the same embedded data: the run goes on without it
         kLog.warn("Плановое обновление кэша не будет выполняться: {}", platform::threadRefusal(e.code()));
-    } catch (const std::bad_alloc& e) {
-        // no memory for its first time or its thread: that costs the refresh alone
-        kLog.warn(e, "Плановое обновление кэша не будет выполняться");
     }
 }
 
@@ -53,7 +61,7 @@ CacheRefreshScheduler::~CacheRefreshScheduler() {
 void CacheRefreshScheduler::run(std::optional<Time> at) {
     log::setThreadName("scheduling-1");
     std::unique_lock lock(mutex_);
-    for (;; at = schedule_.next(std::chrono::system_clock::now())) {
+    for (;; at = schedule_->next(std::chrono::system_clock::now())) {
         if (!at) {
             wake_.wait(lock, [this] { return stopping_; });
             return;

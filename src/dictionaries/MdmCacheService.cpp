@@ -17,12 +17,11 @@ const log::Logger kLog{"mdm.core.cache.MdmCacheService"};
 MdmCacheService::MdmCacheService(const dictionaries::NsiRequestService& nsiRequestService,
                                  const AbstractCacheConfig& cacheConfig, const std::string& cacheTtl,
                                  bool isUpdatedCache)
-    : AbstractCacheService(nsiRequestService, false, isUpdatedCache), abstractCacheConfig_(cacheConfig) {
-    scheduler_ =
-        std::make_unique<CacheRefreshScheduler>(CronExpression::parse(cacheTtl), [this] { cacheAutoUpdate(); });
-}
+    : AbstractCacheService(nsiRequestService, false, isUpdatedCache),
+      abstractCacheConfig_(cacheConfig),
+      scheduler_(cacheTtl, [this] { cacheAutoUpdate(); }) {}
 
-MdmCacheService::~MdmCacheService() { scheduler_.reset(); }
+MdmCacheService::~MdmCacheService() = default;
 
 std::vector<MdmGenerateBuilder> MdmCacheService::cacheConfig() const { return abstractCacheConfig_.cacheConfig(); }
 

@@ -14,7 +14,8 @@ namespace mirt::dictionaries {
 class MdmCacheService final : public AbstractCacheService {
 public:
     // cacheTtl: the setting tlk-mdm.cache-ttl (six-field cron, "0 0 21 * * *");
-    // isUpdatedCache: the setting tlk-mdm.updated. A malformed cron throws std::invalid_argument.
+    // isUpdatedCache: the setting tlk-mdm.updated. A malformed cron throws std::invalid_argument; memory
+    // that runs out as the refresh is set up costs the refresh alone (CacheRefreshScheduler).
     MdmCacheService(const dictionaries::NsiRequestService& nsiRequestService, const AbstractCacheConfig& cacheConfig,
                     const std::string& cacheTtl, bool isUpdatedCache);
     ~MdmCacheService() override;
@@ -27,7 +28,8 @@ public:
 
 private:
     const AbstractCacheConfig& abstractCacheConfig_;
-    std::unique_ptr<CacheRefreshScheduler> scheduler_;  // last: stopped first
+    // in place, no allocation of its own that could fail the start; last: stopped first
+    CacheRefreshScheduler scheduler_;
 };
 
 }  // namespace mirt::dictionaries

@@ -3,7 +3,8 @@
 // with every thread but the one that waits for Ctrl+C refused, so that k names one point of the run.
 // Whatever the point, the run either writes the protocol it writes without the failure, or ends that
 // report with "недостаточно памяти" said once, its earlier protocol as it was (a folder run going on
-// with the next, which passes as it would alone), or the start so; its console and log hold every
+// with the next, which passes as it would alone), or the start so, or leaves the cache's scheduled
+// refresh out, said once, the run going on as without the failure; its console and log hold every
 // line of the run without the failure but those it says it lost and, of a report (or a start) that
 // failed, those after its failure, and beside them only what says the failure; never a signal,
 // another exit code, a hang, a protocol that differs, a report both written and counted failed, a
@@ -18,8 +19,10 @@
 // the 400 before each line that shows a chain of causes (whose types it names), those within 200 of each protocol's going into place and of the run's end, and every
 // MIRT_ALLOCATION_STRIDE-th point beside, 97 by default (so of the start, which runs to some 13,700
 // allocations, those and every 97th). Where it is 1 every point is taken (scripts/sweep-allocations,
-// which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); a report of 10,000
-// persons takes a seeded sample of points on every core, where k names no fixed point but the outcome
+// which sets MIRT_ALLOCATION_PROGRESS for a line of progress every ten seconds); with
+// MIRT_ALLOCATION_WHOLE_START set, every point of the start (up to the command's first line) whatever
+// the stride, for a change to the start where every point of every run takes too long; a report of
+// 10,000 persons takes a seeded sample of points on every core, where k names no fixed point but the outcome
 // must be one of the same. A point is that of the run's paths: a temporary folder of another length
 // moves the allocations of a path by a few. The shim counts every allocation of the process: the
 // program's operator new and the C library's malloc and its kin.
@@ -380,6 +383,8 @@ std::vector<std::string> entriesOf(const std::vector<std::string>& lines, bool f
 }
 
 constexpr std::string_view kLinesLost = "Строк журнала не записано из-за нехватки памяти: ";
+// how the cache's scheduled refresh that is not set up is said, its reason after it
+constexpr std::string_view kRefreshDeclined = "Плановое обновление кэша не будет выполняться: ";
 
 // What a run's console or log may hold that the clean run's does not, beside its entries: the want
 // of memory said, the lines lost said, and a failed report's end (a folder run's summary counting it,
@@ -502,6 +507,10 @@ std::optional<std::pair<std::size_t, std::size_t>> summaryOf(const std::string& 
 std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, const std::vector<fs::path>& reports,
                                       const fs::path& folder, const fs::path& cleanFolder) {
     const bool startFailed = o.console.find("Ошибка запуска приложения") != std::string::npos;
+    // a refresh left out for want of memory is said in place of the clean run's word of it (its
+    // thread refused)
+    const bool refreshDeclined =
+        o.console.find(std::string(kRefreshDeclined) + std::string(kNoMemory)) != std::string::npos;
     std::optional<std::size_t> failed;
     for (std::size_t i = 0; i < reports.size(); ++i)
         if (o.protocols.at("УПП_" + reportName(i)) == kEarlierProtocol) failed = i;
@@ -509,7 +518,10 @@ std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, co
          {std::tuple{"console", &o.console, &clean.console}, std::tuple{"log", &o.log, &clean.log}}) {
         const bool file = text == &o.log;
         const auto run = entriesOf(maskedLines(*text, folder), file);
-        const auto cleanRun = entriesOf(maskedLines(*cleanText, cleanFolder), file);
+        auto cleanRun = entriesOf(maskedLines(*cleanText, cleanFolder), file);
+        if (refreshDeclined)
+            std::erase_if(cleanRun,
+                          [](const std::string& entry) { return entry.find(kRefreshDeclined) != std::string::npos; });
         std::optional<std::pair<std::size_t, std::size_t>> span;
         if (failed) span = spanOf(cleanRun, reports[*failed], reports, startFailed);
         if (const auto fault = linesFault(run, cleanRun, span))
@@ -524,7 +536,8 @@ std::optional<std::string> linesFault(const Outcome& o, const Outcome& clean, co
 // loses the line typed), its earlier protocol as it was; one report at most fails, never one written
 // too; a folder run's summary counts them so. Exit code 0 where none failed (at the prompt always),
 // else 2; or the start fails, said once (for want of memory, or of a thread), every earlier protocol
-// as it was. The console and the log are the clean run's but for what the run says (linesFault).
+// as it was; or the cache's scheduled refresh is left out for want of memory, said once, and nothing
+// else fails. The console and the log are the clean run's but for what the run says (linesFault).
 std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const Sweep& sweep,
                                    const std::vector<fs::path>& reports, const fs::path& folder,
                                    const fs::path& cleanFolder) {
@@ -539,6 +552,8 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
     // the log's file not set up for want of memory: the run goes on with the console
     const std::size_t fileDeclined =
         countOf(o.console, "Журнал не будет записан в файл, вывод только в консоль: " + std::string(kNoMemory));
+    // the cache's scheduled refresh not set up for want of memory: the run goes on without it
+    const std::size_t refreshDeclined = countOf(o.console, std::string(kRefreshDeclined) + std::string(kNoMemory));
     std::size_t written = 0, failed = 0, own = 0;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const std::string name = "УПП_" + reportName(i);
@@ -560,8 +575,8 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
                    : std::optional<std::string>("a start failure not said once");
     if (failed > 1) return std::to_string(failed) + " reports failed for one failed allocation";
     // each report that failed said so, or lost its line at the prompt, which says so; once in all
-    if (said != own + promptFailed + fileDeclined || failed > own + promptFailed ||
-        own + promptFailed + fileDeclined > 1)
+    if (said != own + promptFailed + fileDeclined + refreshDeclined || failed > own + promptFailed ||
+        own + promptFailed + fileDeclined + refreshDeclined > 1)
         return "the want of memory said " + std::to_string(said) + " times, " + std::to_string(failed) + " failed";
     if (o.exitCode != (failed > 0 && !sweep.typed ? 2 : 0))
         return "exit code " + std::to_string(o.exitCode) + " with " + std::to_string(failed) + " failed";
@@ -631,6 +646,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         // paths are made and joined (the output's folder, the texts of both) and the protocol's
         // resolved; of a folder run, every point of its listing, before its first line
         std::size_t line = 0;
+        std::optional<long> started;  // the allocations as the command's first line went in: the start's
         std::istringstream log(clean.log);
         for (std::string text; std::getline(log, text);) {
             // a line of a chain of causes, written with its line: every point of the making of that
@@ -641,6 +657,11 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
                         taken.insert(k);
                 continue;
             }
+            if (!started && line < clean.atLog.size() &&
+                (text.find("Запуск offline-обработки EFS-1") != std::string::npos ||
+                 text.find("Запуск batch-обработки EFS-1") != std::string::npos ||
+                 text.find("Интерактивный режим запущен.") != std::string::npos))
+                started = clean.atLog[line];
             if (text.find("Запуск offline-обработки EFS-1") != std::string::npos && line + 2 < clean.atLog.size())
                 for (long k = clean.atLog[line]; k <= clean.atLog[line + 2] + 200; ++k) taken.insert(k);
             if (text.find("Запуск batch-обработки EFS-1") != std::string::npos && line > 0 && line < clean.atLog.size())
@@ -649,6 +670,9 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
         }
         around(clean.allocations);
         for (long k = 400; k <= clean.allocations; k += stride) taken.insert(k);
+        // where asked for, every point of the start, whatever the stride after it
+        if (std::getenv("MIRT_ALLOCATION_WHOLE_START"))
+            for (long k = 1; k <= started.value_or(clean.allocations); ++k) taken.insert(k);
         points.assign(taken.begin(), taken.end());
     }
 

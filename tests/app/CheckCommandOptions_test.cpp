@@ -164,6 +164,35 @@ TEST(CheckCommandOptions, OptionRulesInOrder) {
     }
 }
 
+// A command's kind, one decision for its run and for the start that readies it (the file read ahead,
+// the folder listed for its room): help, then the version, before all else; then the prompt, whatever
+// else is given; then the options that go together, or a refusal.
+TEST(CheckCommandOptions, TheKindOfACommand) {
+    using Kind = CheckCommand::Kind;
+    const std::pair<std::vector<std::string>, Kind> cases[] = {
+        {{"--bogus", "--in", "a.xml"}, Kind::REFUSED},
+        {{"--in", "a.xml", "-h"}, Kind::USAGE_HELP},
+        {{"-V", "-h", "--interactive"}, Kind::USAGE_HELP},
+        {{"--interactive", "-V"}, Kind::VERSION_HELP},
+        {{"--interactive", "--in", "a.xml", "--indir", "d"}, Kind::INTERACTIVE},
+        {{"--in", "a.xml"}, Kind::SINGLE_FILE},
+        {{"--in", "a.xml", "--out", "p.xml"}, Kind::SINGLE_FILE},
+        {{"--indir", "d"}, Kind::FOLDER},
+        {{"--indir", "d", "--outdir", "o"}, Kind::FOLDER},
+        {{}, Kind::REFUSED},
+        {{"--out", "p.xml"}, Kind::REFUSED},
+        {{"--in", "a.xml", "--indir", "d"}, Kind::REFUSED},
+        {{"--in", "a.xml", "--outdir", "o"}, Kind::REFUSED},
+        {{"--indir", "d", "--out"}, Kind::REFUSED},
+    };
+    for (const auto& [args, kind] : cases) {
+        std::string name;
+        for (const auto& a : args) name += a + " ";
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CheckCommand::kindOf(CheckCommand::parseArguments(args)), kind);
+    }
+}
+
 TEST(CheckCommandOptions, InteractiveIgnoresTheOtherOptions) {
     mirt::testing::CheckHarness h;
     const auto r = h.run({"--interactive", "--indir", "/no/such/folder", "--in", "x"}, "exit\n");

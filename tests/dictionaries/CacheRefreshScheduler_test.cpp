@@ -38,12 +38,11 @@ TEST(CacheRefreshScheduler, ItsThreadTakesNoHeapWhileItWaits) {
     // the zone as a process without TZ reads it; a heap another test's thread left is not this one's
     if (!mirt::testing::inAProcessOfItsOwn()) return;
     ::unsetenv("TZ");
-    const auto schedule = CronExpression::parse("0 0 3 * * *");
-    (void)schedule.next(std::chrono::system_clock::now());
+    (void)CronExpression::parse("0 0 3 * * *").next(std::chrono::system_clock::now());
     const std::uint64_t before = addressSpace();
     std::uint64_t most = before;
     {
-        const CacheRefreshScheduler refresh(schedule, [] {});
+        const CacheRefreshScheduler refresh("0 0 3 * * *", [] {});
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                    std::chrono::duration<double>(mirt::testing::timeBound(1)));

@@ -351,8 +351,6 @@ TEST(Efs1Assembly, BatchRulesInCreationOrder) {
     EXPECT_TRUE(batch.positionPersonDataMap.at(2)->periodCalendarUnder12.empty());
 }
 
-// Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
-// 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
 // The rules keep nothing of a report once its check has ended: with its document gone, the assembly
 // that made its rules holds none of their state (the early-pension block's here) for the next report.
 TEST(Efs1Assembly, TheRulesKeepNothingOfAReportOnceItsCheckHasEnded) {
@@ -367,6 +365,8 @@ TEST(Efs1Assembly, TheRulesKeepNothingOfAReportOnceItsCheckHasEnded) {
     EXPECT_FALSE(assembly->dnpEfsVo());
 }
 
+// Rule ВС.ЕФС-СЗВ-СТАЖ.1.48 stands between 1.46 and 1.49 except in the two 2026 formats (the
+// 2024 AF-2 and AF-VGN formats carry the version 2024-01-01).
 TEST(Efs1Assembly, ServiceRecordRulesByFormat) {
     for (const auto& [version, with1_48] :
          {std::pair{"2022-09-22", true}, std::pair{"2023-04-03", true}, std::pair{"2024-01-01", true},

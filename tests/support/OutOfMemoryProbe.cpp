@@ -9,11 +9,21 @@
 //                                     the restore of the 2026-01-01 schema set fails at every
 //                                     STRIDE-th allocation of it in turn: each set that ran out is
 //                                     made by its next use, which checks REPORT;
-//   mirt_oom_probe refresh STRIDE     the cache refresh's start fails at every STRIDE-th allocation of
-//                                     it in turn: the refresh alone is left out, said on its line.
+//   mirt_oom_probe refresh STRIDE     the cache refresh's start (its schedule read, its first time
+//                                     reckoned, its thread) fails at every STRIDE-th allocation of it
+//                                     in turn: the refresh alone is left out, said once, or it runs,
+//                                     nothing said;
+//   mirt_oom_probe prompt N,M,... TYPED
+//                                     the prompt reads the lines of TYPED, memory running out as it
+//                                     asks for an input path the N-th time, the M-th and so on: each
+//                                     line it logs on standard output, then "exit" and its exit code
+//                                     (the probe's own exit code 0).
 // Exit code 0 where it is so, 1 where not (the reason on standard error), 3 where I lies past the
 // start's allocations, 2 for a wrong call.
 
+#include "app/CheckCommand.h"
+#include "app/FileOutputWriter.h"
+#include "app/MirtCheckUseCase.h"
 #include "app/MirtEfs1XmlConfiguration.h"
 #include "dictionaries/CacheRefreshScheduler.h"
 #include "log/Logger.h"
@@ -23,11 +33,19 @@
 #include "xml/XercesRuntime.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +68,45 @@ std::optional<bool> failedAt(long i, Work&& work) {
     if (!failed && allocations() < from + i) return std::nullopt;
     return failed;
 }
+
+// The threads of the process, as the system counts them, read without an allocation.
+long threads() {
+    char text[1024];
+    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return -1;
+    text[n] = '\0';
+    // the fields after the name in parentheses, the third on; the twentieth the threads
+    const char* at = std::strrchr(text, ')');
+    for (int field = 2; at && field < 20; ++field) at = std::strchr(at + 1, ' ');
+    return at ? std::atol(at + 1) : -1;
+}
+
+// Says each line logged on standard output, its level first and its cause last, and makes the next
+// allocation fail as the prompt asks for an input path the n-th time, for each n it is given.
+class PromptLines final : public mirt::log::LogBackend {
+public:
+    explicit PromptLines(std::set<long> failing) : failing_(std::move(failing)) {}
+    bool isEnabled(std::string_view, mirt::log::Level) const override { return true; }
+    void append(const mirt::log::LogEvent& event) override { say(event); }
+    HeldLine held(const mirt::log::LogEvent& event) override {
+        say(event);
+        return [](auto) {};
+    }
+
+private:
+    void say(const mirt::log::LogEvent& event) {
+        std::cout << mirt::log::levelName(event.level) << ' ' << event.message;
+        if (event.cause) std::cout << ": " << event.cause->what();
+        std::cout << std::endl;
+        if (event.message == "Входной файл>" && failing_.contains(++asked_)) failAllocation(allocations() + 1);
+    }
+
+    std::set<long> failing_;
+    long asked_ = 0;
+};
 
 }  // namespace
 
@@ -115,29 +172,66 @@ int main(int argc, char** argv) {
         }
     }
     if (mode == "refresh" && number > 0) {
-        const auto schedule = mirt::dictionaries::CronExpression::parse("0 0 3 * * *");
         const mirt::log::ScopedLogCapture capture;
-        long said = 0;
+        const long alone = threads();
+        long leftOut = 0;
         for (long i = 1;; i += number) {
             const std::size_t before = capture.events().size();
-            const auto failed =
-                failedAt(i, [&] { const mirt::dictionaries::CacheRefreshScheduler refresh(schedule, [] {}); });
-            if (!failed) return said > 0 ? 0 : 1;
+            bool running = false;
+            const auto failed = failedAt(i, [&] {
+                const mirt::dictionaries::CacheRefreshScheduler refresh("0 0 3 * * *", [] {});
+                running = threads() > alone;
+            });
+            if (!failed) return leftOut > 0 ? 0 : 1;
             if (*failed) {
                 std::cerr << "the refresh's start that ran out at its allocation " << i << " failed its caller\n";
                 return 1;
             }
+            std::size_t said = 0;
             const auto events = capture.events();
             for (std::size_t e = before; e < events.size(); ++e) {
-                if (events[e].message != "Плановое обновление кэша не будет выполняться" ||
-                    events[e].cause != std::bad_alloc().what()) {
+                if (!events[e].message.starts_with("Плановое обновление кэша не будет выполняться")) {
                     std::cerr << "the refresh's start that ran out at its allocation " << i
                               << " said: " << events[e].message << ": " << events[e].cause << '\n';
                     return 1;
                 }
                 ++said;
             }
+            // left out, said once; or running, nothing said
+            if (said != (running ? 0 : 1)) {
+                std::cerr << "the refresh's start that ran out at its allocation " << i << ", "
+                          << (running ? "running" : "left out") << ", said so " << said << " times\n";
+                return 1;
+            }
+            if (!running) ++leftOut;
         }
+    }
+    if (mode == "prompt" && argc == 4) {
+        std::set<long> failing;
+        for (const char* at = argv[2]; *at;) {
+            char* end = nullptr;
+            failing.insert(std::strtol(at, &end, 10));
+            if (end == at || (*end != ',' && *end != '\0')) return 2;
+            at = *end == ',' ? end + 1 : end;
+        }
+        mirt::log::installBackend(std::make_shared<PromptLines>(std::move(failing)));
+        const mirt::protocol::XmlXsdErrorCreator xmlXsdErrorCreator;
+        mirt::report::ReportIds reportIds;
+        mirt::app::FileOutputWriter writer;
+        // no report is checked: the prompt is given no file that is there
+        mirt::app::MirtCheckUseCase useCase(
+            {.reader = [](auto&&...) { return mirt::reading::ParsingResponseDto{}; },
+             .ruleEngine = [](auto&&...) { return mirt::engine::ValidationRunResult{}; },
+             .protocolWriter = [](auto&&...) { return std::string(); },
+             .xmlXsdErrorCreator = xmlXsdErrorCreator,
+             .reportIds = reportIds,
+             .outputWriter = writer});
+        std::istringstream typed(argv[3]);
+        mirt::app::CheckCommand command(useCase, typed);
+        std::ostringstream out, err;
+        const int code = command.execute(std::vector<std::string>{"--interactive"}, out, err);
+        std::cout << "exit " << code << std::endl;
+        return 0;
     }
     return 2;
 }

@@ -90,7 +90,7 @@ TEST(OutOfMemory, AFailedAllocationIsFoundWhereverItIsHeld) {
 // failed every later time, the library counting the failed start started); a start ahead of the
 // first use that ran out is that use's failure, and the next one starts anew; a schema set that ran
 // out is made by its next use, not failed for good, nor failed again once made; a cache refresh that ran
-// out as it started is left out, and said.
+// out as it was set up is left out, said once.
 namespace {
 
 int probe(const std::vector<std::string>& args) {
@@ -118,8 +118,9 @@ TEST(OutOfMemory, ASchemaSetThatRanOutIsMadeByItsNextUse) {
     EXPECT_EQ(probe({"schema-set", "97", std::string(MIRT_SOURCE_DIR) + "/samples/valid.xml"}), 0);
 }
 
-// The cache refresh's start that runs out, for its first time or its thread, leaves out the
-// refresh alone and says so on its line; the start goes on.
+// The cache refresh's set-up that runs out, for its schedule, its first time or its thread, leaves
+// out the refresh alone and says so once; where it runs all the same, it says nothing; the start goes
+// on.
 TEST(OutOfMemory, ARefreshThatRanOutAsItStartsCostsTheRefreshAlone) { EXPECT_EQ(probe({"refresh", "1"}), 0); }
 
 }  // namespace
