@@ -1,5 +1,6 @@
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
+#include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
 

@@ -192,6 +192,10 @@ TEST_F(InputDocumentLoaderTest, LoadedDocumentGivesMemoryBackAndTakesItBack) {
         const std::string path = write("big.xml", bytes);
         const InputFileLoader loader;
 #ifdef __linux__
+        // a sanitizer's runtime maps what no limit of data leaves it
+#ifdef MIRT_TEST_SANITIZED
+        if (c.limit) continue;
+#endif
         std::optional<FarDataLimit> limit;
         if (c.limit) limit.emplace();
 #endif
