@@ -18,13 +18,14 @@ namespace {
 // each mapping takes the next stretch of it, in steps of a MiB, round again at its end.
 constexpr std::uintptr_t kBandBytes = std::uintptr_t{16} << 40;
 constexpr std::uintptr_t kStep = std::uintptr_t{1} << 20;
+static_assert((std::uintptr_t{4096} << 30) + kBandBytes <= kApartReach);
 
 std::uintptr_t bandStart() noexcept {
     static const std::uintptr_t start = [] {
         int local = 0;
         std::uint64_t mix = reinterpret_cast<std::uintptr_t>(&local) * 0x9E3779B97F4A7C15ull;
         mix ^= mix >> 29;
-        return (std::uintptr_t{64} << 40) + ((mix % 4096) << 30);
+        return kApartFrom + ((mix % 4096) << 30);
     }();
     return start;
 }

@@ -99,9 +99,11 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
         XXH3_copyState(&digest, &g.digest);
     XXH3_64bits_update(&digest, reinterpret_cast<const void*>(from), end - from);
     // a mapping of its own gives the pages up; the allocator's memory keeps its pages, emptied
-    if ((data_.get_deleter().mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
-                                    : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
+    const bool mapped = data_.get_deleter().mapped != 0;
+    if ((mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
+                : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
         return;
+    if (mapped) letTheHeapGrow();
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;

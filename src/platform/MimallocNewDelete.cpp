@@ -3,16 +3,27 @@
 // where it finds no memory and never sees a new-handler; these throw std::bad_alloc there, after
 // the new-handler where one is set, as the standard's operator new does (before main, where nothing
 // would take the failure, the start ends saying it had no memory). On Linux mimalloc also
-// serves malloc, so that what C code allocates comes from the same heaps.
+// serves malloc, so that what C code allocates comes from the same heaps. Under a limit of memory a
+// block mimalloc has no room for is had from OverflowHeap.h before the new-handler is called.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
+#include "platform/OverflowHeap.h"
 #include "platform/Process.h"
 
 #include <mimalloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
 namespace {
+
+// mimalloc's block, let to ask the system for a segment; kept from it again where it has none.
+void* grown(std::size_t size, std::size_t alignment) {
+    mi_option_disable(mi_option_limit_os_alloc);
+    void* p = mi_malloc_aligned(size, alignment);
+    if (!p) mi_option_enable(mi_option_limit_os_alloc);
+    return p;
+}
 
 // The memory, or nullptr once the new-handler (where one is set) has found none.
 template <class... Alignment>
@@ -24,6 +35,9 @@ void* tried(std::size_t size, Alignment... alignment) {
         else
             p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment)...);
         if (p) return p;
+        const std::size_t aligned =
+            std::max<std::size_t>({__STDCPP_DEFAULT_NEW_ALIGNMENT__, static_cast<std::size_t>(alignment)...});
+        if ((p = mirt::platform::overflowAllocate(size, aligned, grown))) return p;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) return nullptr;
         handler();
@@ -47,6 +61,14 @@ void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     }
 }
 
+// Frees a block of either.
+void release(void* p) noexcept {
+    if (mirt::platform::inOverflow(p))
+        mirt::platform::overflowFree(p);
+    else
+        mi_free(p);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) { return allocated(size); }
@@ -62,28 +84,16 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
     return allocatedOrNull(size, alignment);
 }
 
-void operator delete(void* p) noexcept { mi_free(p); }
-void operator delete[](void* p) noexcept { mi_free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { mi_free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { mi_free(p); }
-void operator delete(void* p, std::size_t size) noexcept { mi_free_size(p, size); }
-void operator delete[](void* p, std::size_t size) noexcept { mi_free_size(p, size); }
-void operator delete(void* p, std::align_val_t alignment) noexcept {
-    mi_free_aligned(p, static_cast<std::size_t>(alignment));
-}
-void operator delete[](void* p, std::align_val_t alignment) noexcept {
-    mi_free_aligned(p, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept {
-    mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
-}
-void operator delete[](void* p, std::size_t size, std::align_val_t alignment) noexcept {
-    mi_free_size_aligned(p, size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    mi_free_aligned(p, static_cast<std::size_t>(alignment));
-}
-void operator delete[](void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    mi_free_aligned(p, static_cast<std::size_t>(alignment));
-}
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
 #endif

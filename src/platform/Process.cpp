@@ -153,6 +153,8 @@ void reserveForAReport(std::uint64_t) {}
 
 void giveMemoryBack() {}
 
+void letTheHeapGrow() {}
+
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
     if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0)
@@ -387,6 +389,13 @@ void reserveForAReport(std::uint64_t bytes) {
 void giveMemoryBack() {
 #ifdef MIRT_MIMALLOC_NEW_DELETE
     mi_collect(true);
+#endif
+    letTheHeapGrow();
+}
+
+void letTheHeapGrow() {
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+    mi_option_disable(mi_option_limit_os_alloc);
 #endif
 }
 

@@ -4,10 +4,12 @@
 #include "platform/File.h"
 #include "platform/Process.h"
 #include "platform/FailureReason.h"
+#include "platform/OverflowHeap.h"
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,6 +98,8 @@ void giveBackWhereTheRoomIsShort() {
     platform::giveMemoryBack();
 }
 
+std::atomic<bool> aReportRead{false};
+
 }  // namespace
 
 void keepRoomForTheLargestOf(const std::vector<std::filesystem::path>& reports) {
@@ -154,6 +158,8 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     std::optional<platform::FileState> state = platform::openFileState(in.get());
     if (state) platform::reserveForAReport(state->size);
     giveBackWhereTheRoomIsShort();
+    // what the reports before left beside the heap's segments costs the next one no segment more
+    if (aReportRead.exchange(true)) platform::openTheOverflow();
     platform::MemoryDocumentFile file;
     if (state) {
         // one read of the known size into one buffer of that size; whatever the file has beyond
