@@ -6,7 +6,7 @@
 // are written as other programs write them (without indentation, with Latin namespace prefixes), of
 // 21 MB: none goes ahead of the one before, and each one's bytes take a mapping of their own (more
 // than 16 MiB, the largest block mimalloc serves from its segments). Three of them, and two copies of
-// one or two at the prompt.
+// one or two at the prompt; and a large report after a small one, in that writing and indented.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/FirstCore.h"
@@ -150,25 +150,37 @@ TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
     }
 }
 
-// A report of 21 MB after one of 2,000 persons, both written as other programs write them: the
+// A large report after one of 2,000 persons, each pair written alike, in a folder run and at the
+// prompt. Written as other programs write them (one element a line, Latin prefixes), 21 MB: the
 // lasting data the first check made (the schema set, the rules' factories and code sets, the
 // catalogue's rows) lies in the middle of the main heap's segments, and the second report's reads
 // wanted their next 32 MiB segment while its own bytes were still mapped, where alone that segment
-// came only once the bytes had gone (the build before failed the second report from its floor
-// alone to 21 MiB above it, at every step). In a folder run and at the prompt.
+// came only once the bytes had gone (a build failed the second from its floor alone to 21 MiB above
+// it, at every step). Indented, 25 MB: alone its rules end 0.1 MiB short of filling two segments;
+// after a report, what the first left (its catalogue's rows, its pages part full) filled them, and
+// the third segment it then wanted cost 20 MiB of the limit (the build before failed it from its
+// floor alone to 19 MiB above it, at every step).
 TEST_P(ReportsUnderALimit, ALargeReportAfterASmallOneHasWhatItHasAlone) {
-    const fs::path small = generated("small.xml", 2000, 8, true);
-    const fs::path large = generated("large.xml", 14500, 7, true);
-    const int alone = std::max(floorOf(large), floorOf(small));
-    if (!GetParam().prompt) {
-        EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, folderOf({small, large}), 2), "")
-            << "a report passing alone from " << alone << " MiB fails after a small one at these MiB";
-    } else {
-        std::string typed;
-        for (const fs::path& report : {small, large})
-            typed += report.string() + "\n" + (dir_ / "out" / ("p-" + report.filename().string())).string() + "\n";
-        EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, {"--interactive"}, 2, typed + "exit\n"), "")
-            << "a report passing alone from " << alone << " MiB fails at the prompt after a small one at these MiB";
+    struct Shape {
+        const char* name;
+        std::size_t persons;
+        bool compact;
+    };
+    for (const Shape& shape : {Shape{"written as others write it", 14500, true}, Shape{"indented", 12880, false}}) {
+        SCOPED_TRACE(shape.name);
+        const fs::path small = generated("small.xml", 2000, 8, shape.compact);
+        const fs::path large = generated("large.xml", shape.persons, 7, shape.compact);
+        const int alone = std::max(floorOf(large), floorOf(small));
+        if (!GetParam().prompt) {
+            EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, folderOf({small, large}), 2), "")
+                << "a report passing alone from " << alone << " MiB fails after a small one at these MiB";
+        } else {
+            std::string typed;
+            for (const fs::path& report : {small, large})
+                typed += report.string() + "\n" + (dir_ / "out" / ("p-" + report.filename().string())).string() + "\n";
+            EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, {"--interactive"}, 2, typed + "exit\n"), "")
+                << "a report passing alone from " << alone << " MiB fails at the prompt after a small one at these MiB";
+        }
     }
 }
 
