@@ -94,6 +94,15 @@ protected:
         return passing;
     }
 
+    // floorOf, the floor tried once more a MiB below, where the report must fail: the floor the
+    // steps above it start from is the report's own, not one that gives the run more room.
+    int exactFloorOf(const fs::path& report) {
+        const int floor = floorOf(report);
+        EXPECT_FALSE(passes({"--in", report.string(), "--out", (dir_ / "out/").string()}, floor - 1, 1))
+            << "the report passes alone a MiB below the floor found, " << floor << " MiB";
+        return floor;
+    }
+
     // A report of the generator's, written into the test's folder.
     fs::path generated(const std::string& name, std::size_t persons, std::uint64_t seed, bool compact) {
         tools::genreport::Options o;
@@ -130,7 +139,7 @@ TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
     std::vector<fs::path> reports;
     for (std::uint64_t seed = 1; seed <= 3; ++seed)
         reports.push_back(generated("r" + std::to_string(seed) + ".xml", 14000, seed, true));
-    std::vector<int> alone{floorOf(reports[0])};
+    std::vector<int> alone{exactFloorOf(reports[0])};
     for (std::size_t i = 1; i < reports.size(); ++i) alone.push_back(floorOf(reports[i], alone.front()));
 
     const int three = *std::max_element(alone.begin(), alone.end());
@@ -170,7 +179,7 @@ TEST_P(ReportsUnderALimit, ALargeReportAfterASmallOneHasWhatItHasAlone) {
         SCOPED_TRACE(shape.name);
         const fs::path small = generated("small.xml", 2000, 8, shape.compact);
         const fs::path large = generated("large.xml", shape.persons, 7, shape.compact);
-        const int alone = std::max(floorOf(large), floorOf(small));
+        const int alone = std::max(exactFloorOf(large), floorOf(small));
         if (!GetParam().prompt) {
             EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, folderOf({small, large}), 2), "")
                 << "a report passing alone from " << alone << " MiB fails after a small one at these MiB";
