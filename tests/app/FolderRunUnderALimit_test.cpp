@@ -9,7 +9,7 @@
 // one or two at the prompt; and a large report after a small one, in that writing and indented.
 
 #include "gen-report/ReportGenerator.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -28,7 +28,7 @@ namespace {
 #if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
 
 namespace fs = std::filesystem;
-using mirt::testing::firstCores;
+using mirt::testing::coresToRunOn;
 using mirt::testing::runChecker;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -52,7 +52,7 @@ protected:
         fs::remove_all(dir_ / "out");
         fs::create_directories(dir_ / "out");
         const auto r = runChecker(dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
-                                  {"taskset", "-c", firstCores(c.cores), "prlimit",
+                                  {"taskset", "-c", coresToRunOn(c.cores), "prlimit",
                                    c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mib << " MiB: " << r.out << r.err;
         std::size_t written = 0;

@@ -5,7 +5,7 @@
 #include "app/ProtocolReading.h"
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -34,7 +34,7 @@ using mirt::testing::writeFile;
 
 #ifdef __linux__
 
-using mirt::testing::firstCores;
+using mirt::testing::coresToRunOn;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -173,9 +173,7 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
         } else {
             writeFile(dir / "in/a.xml", sample());
         }
-        std::string cores;
-        for (std::size_t i = 0; i < std::min(c.cores, cpus.size()); ++i)
-            cores += (i ? "," : "") + std::to_string(cpus[i]);
+        const std::string cores = coresToRunOn(c.cores);
         std::string codes;
         int firstPass = 0;
         bool failedAfter = false;
@@ -271,7 +269,7 @@ TEST(MachineLimits, AFolderRunKeepsTheRoomOfItsLargestReportFromItsStart) {
                     : std::vector<std::string>{"--in", (dir / "in/r.xml").string(), "--out", (dir / "out/").string()};
             const auto r = runChecker(
                 dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
-                {"taskset", "-c", firstCores(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
+                {"taskset", "-c", coresToRunOn(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
             EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), 1u) << r.out;
@@ -324,7 +322,7 @@ TEST(MachineLimits, AFolderRunPassesWhereEachOfItsReportsPassesAlone) {
             const fs::path out = dir / ("out-" + std::to_string(mib));
             const auto r = runChecker(dir.path(), {"--indir", (dir / "in").string(), "--outdir", out.string()},
                                       {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
-                                      {"taskset", "-c", firstCores(c.cores), "prlimit",
+                                      {"taskset", "-c", coresToRunOn(c.cores), "prlimit",
                                        c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(r.out.find("недостаточно памяти"), std::string::npos) << r.out;
@@ -345,7 +343,7 @@ TEST(MachineLimits, UnderASmallStackLimitTheCheckRunsAsWithoutIt) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers' frames do not fit the main thread's 64 KiB";
 #else
-    const mirt::testing::OnFirstCore oneCore(true);
+    const mirt::testing::OnOneCore oneCore(true);
     const fs::path samples = mirt::testing::sourceDir() / "samples";
     const struct {
         const char* name;

@@ -6,7 +6,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "platform/File.h"
 #include "support/BuildPaths.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/Files.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
@@ -107,7 +107,7 @@ TEST(RootsOfNoFormat, GetTheirProtocolAloneInAFolderAndAtThePromptWhateverTheMac
         std::string seen;  // the protocol on all cores, ids and times aside
         for (const Machine& machine : kMachines) {
             SCOPED_TRACE(machine.name);
-            const mirt::testing::OnFirstCore core(machine.oneCore);
+            const mirt::testing::OnOneCore core(machine.oneCore);
             const fs::path run = dir / std::to_string(at++);
             writeFile(run / "a.xml", root.bytes);
             const auto env = environmentOf(machine, run / "logs");

@@ -7,7 +7,7 @@
 // the same.
 
 #include "support/BuildPaths.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/SmallDocuments.h"
@@ -129,7 +129,7 @@ struct FolderRun {
 FolderRun folderRun(const fs::path& dir, const std::string& key, bool oneCore) {
     fs::remove_all(dir / "out");
     fs::remove_all(dir / "logs");
-    const mirt::testing::OnFirstCore core(oneCore);
+    const mirt::testing::OnOneCore core(oneCore);
     const auto r = mirt::testing::runChecker(dir, {"--indir", "in", "--outdir", "out"},
                                              {"MIRT_HASH_KEY=" + key, "MIRT_LOG_DIR=logs"}, "", 240);
     FolderRun run{r.exitCode, {}, maskedLog(dir / "logs" / "mirt-checker.log")};
@@ -241,7 +241,7 @@ TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
             for (const char* key : keys) {
                 SCOPED_TRACE(std::string(report.name) + ", " + key + (oneCore ? " on one core" : " on all cores"));
                 fs::remove_all(dir / "logs");
-                const mirt::testing::OnFirstCore core(oneCore);
+                const mirt::testing::OnOneCore core(oneCore);
                 const auto r =
                     mirt::testing::runChecker(dir.path(), {"-i", "registries.xml", "-o", "out/"},
                                               {"MIRT_HASH_KEY=" + std::string(key), "MIRT_LOG_DIR=logs"}, "", 120);

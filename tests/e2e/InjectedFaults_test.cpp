@@ -5,7 +5,7 @@
 
 #include "support/InProcessCheck.h"
 #include "gen-report/ReportGenerator.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/HoldingShimPreload.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ e2e::CheckRun checkInItsOwnProcess(const fs::path& input, Road road, const fs::p
     }
 #endif
 #ifdef __linux__
-    const mirt::testing::OnFirstCore core(road == Road::OnOneCore);
+    const mirt::testing::OnOneCore core(road == Road::OnOneCore);
 #endif
     const fs::path output = dir / "own-process.xml";
     const auto run = mirt::testing::runChecker(dir / "run", {"-i", input.string(), "-o", output.string()}, env);

@@ -21,7 +21,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "values/Utf16.h"
 #include "xml/CompactIdContext.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/FreshPrefixes.h"
 #include "support/ProcessOfItsOwn.h"
 #include "support/ProcessRun.h"
@@ -350,7 +350,7 @@ long long peakOf(const std::vector<std::string>& arguments, const std::filesyste
     // the child runs where the thread that spawns it may
     pid_t pid = 0;
     const int spawned = [&] {
-        const mirt::testing::OnFirstCore core(oneCore);
+        const mirt::testing::OnOneCore core(oneCore);
         return posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     }();
     posix_spawn_file_actions_destroy(&actions);

@@ -9,7 +9,7 @@
 #include "app/ProtocolReading.h"
 #include "log/Windows1251.h"
 #include "support/BuildPaths.h"
-#include "support/FirstCore.h"
+#include "support/Cores.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/SmallDocuments.h"
@@ -44,7 +44,7 @@ std::string nestedIn(std::size_t depth, const std::string& inner) {
 // The run of the checker on `file` in `dir`, on the first core this process may run on where
 // `oneCore`.
 mirt::testing::ProcessResult checkOn(const std::filesystem::path& dir, const std::string& file, bool oneCore) {
-    const mirt::testing::OnFirstCore core(oneCore);
+    const mirt::testing::OnOneCore core(oneCore);
     // killed past a minute: a cost growing with the square of these files' names takes hours
     return mirt::testing::runChecker(dir, {"-i", file, "-o", "out/"}, {}, "", 60);
 }
