@@ -19,7 +19,7 @@ namespace {
 
 // mimalloc's block, let to ask the system for a segment; kept from it again where it has none.
 void* grown(std::size_t size, std::size_t alignment) {
-    mi_option_disable(mi_option_limit_os_alloc);
+    mirt::platform::letTheHeapGrow();
     void* p = mi_malloc_aligned(size, alignment);
     if (!p) mi_option_enable(mi_option_limit_os_alloc);
     return p;
