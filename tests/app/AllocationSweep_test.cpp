@@ -35,6 +35,7 @@
 #include "support/TimeBound.h"
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/Cores.h"
 
 #include <gtest/gtest.h>
 
@@ -600,11 +601,7 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     writeReports(sweep, dir.path());
     std::vector<fs::path> reports;
     for (std::size_t i = 0; i < sweep.formats.size(); ++i) reports.push_back(dir / "in" / reportName(i));
-    cpu_set_t allowed;
-    ::sched_getaffinity(0, sizeof allowed, &allowed);
-    std::vector<int> cpus;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    const std::vector<int> cpus = mirt::testing::allowedCores();
     const auto cpuOf = [&](long k) { return sweep.sampled ? -1 : cpus[static_cast<std::size_t>(k) % cpus.size()]; };
     // far beyond a run's time (some 50 ms, a second for 10,000 persons) on a machine busy with others
     const auto limit = std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(sweep.sampled ? 120 : 60)));

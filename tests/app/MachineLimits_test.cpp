@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <cstdint>
 #include <algorithm>
 #include <filesystem>
@@ -149,11 +147,7 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
 #else
-    cpu_set_t allowed;
-    ::sched_getaffinity(0, sizeof allowed, &allowed);
-    std::vector<int> cpus;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    const std::vector<int> cpus = mirt::testing::allowedCores();
     const struct {
         const char* name;
         std::size_t persons;  // else the sample

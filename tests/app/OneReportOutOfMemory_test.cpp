@@ -8,6 +8,7 @@
 // without the failure.
 
 #include "support/BuildPaths.h"
+#include "support/Cores.h"
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
@@ -16,8 +17,6 @@
 #include <gtest/gtest.h>
 
 #if defined(MIRT_HOLDING_SHIM) && !defined(MIRT_TEST_SANITIZED) && defined(__linux__)
-#include <sched.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -150,15 +149,6 @@ std::optional<std::string> faultOf(const Road& road, const Outcome& o, const Out
     return std::nullopt;
 }
 
-std::vector<int> allowedCpus() {
-    cpu_set_t allowed;
-    ::sched_getaffinity(0, sizeof allowed, &allowed);
-    std::vector<int> cpus;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
-    return cpus;
-}
-
 class OneReportOutOfMemory : public ::testing::TestWithParam<Road> {};
 
 // The first report's check starts Xerces-C (some 3,900 allocations) and restores the schema set of
@@ -171,7 +161,7 @@ TEST_P(OneReportOutOfMemory, AFailedAllocationInTheFirstReportsStartFailsItAlone
     fs::create_directories(in);
     for (std::size_t i = 0; i < road.reports; ++i)
         fs::copy_file(mirt::testing::sourceDir() / "samples" / kSamples[i], in / kSamples[i]);
-    const std::vector<int> cpus = allowedCpus();
+    const std::vector<int> cpus = mirt::testing::allowedCores();
     ASSERT_FALSE(cpus.empty());
 
     const Outcome clean = runOf(road, in, dir.path(), 0, cpus.front());

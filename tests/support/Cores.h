@@ -15,16 +15,22 @@
 
 namespace mirt::testing {
 
-namespace cores_detail {
-
-// The cores this thread may run on, the one the process id picks first, then those after it in
-// turn, wrapping round.
-inline std::vector<int> inTurn() {
+// The cores this thread may run on, in their order.
+inline std::vector<int> allowedCores() {
     cpu_set_t allowed;
     ::sched_getaffinity(0, sizeof allowed, &allowed);
     std::vector<int> cpus;
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    return cpus;
+}
+
+namespace cores_detail {
+
+// The cores this thread may run on, the one the process id picks first, then those after it in
+// turn, wrapping round.
+inline std::vector<int> inTurn() {
+    const std::vector<int> cpus = allowedCores();
     std::vector<int> turn;
     for (std::size_t i = 0; i < cpus.size(); ++i)
         turn.push_back(cpus[(static_cast<std::size_t>(::getpid()) + i) % cpus.size()]);
