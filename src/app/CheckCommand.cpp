@@ -174,25 +174,6 @@ std::string readTypedLine(std::istream& input, int& wantsOfMemory) {
 
 using platform::OutputPlace;
 
-std::shared_ptr<const OutputPlace> placeOf(OutputPlace place) {
-    return std::make_shared<const OutputPlace>(std::move(place));
-}
-
-OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
-    const fs::path name = CheckCommand::protocolName(input);
-    const std::string trimmed = output ? trim(*output) : std::string();
-    if (trimmed.empty())
-        return {placeOf(OutputPlace::of(platform::absolutePath(input).parent_path(), OutputPlace::AtEnd::FOLLOW)
-                            .asFolder()
-                            .file(name))};
-    // as the write will have it, so that every look at it finds what the write finds: a path that
-    // ends in "/", "." or ".." names a folder, one the write makes too
-    OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW);
-    if (place.isFolder() || CheckCommand::endsWithDirectorySeparator(trimmed))
-        return {placeOf(place.asFolder().file(name))};
-    return {placeOf(std::move(place)), true};
-}
-
 }  // namespace
 
 CheckCommand::Kind CheckCommand::kindOf(const ParsedArguments& parsed) {
@@ -412,12 +393,27 @@ bool CheckCommand::isXmlFile(const fs::path& path) {
     return name.size() >= 4 && values::equalsIgnoreAsciiCase(std::string_view(name).substr(name.size() - 4), ".xml");
 }
 
-fs::path CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
-    return outputFileOf(input, output).place->path();
+namespace {
+std::shared_ptr<OutputPlace> placeOf(OutputPlace place) { return std::make_shared<OutputPlace>(std::move(place)); }
+}  // namespace
+
+OutputFile CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
+    const fs::path name = protocolName(input);
+    const std::string trimmed = output ? trim(*output) : std::string();
+    if (trimmed.empty())
+        return {placeOf(OutputPlace::of(platform::absolutePath(input).parent_path(), OutputPlace::AtEnd::FOLLOW)
+                            .asFolder()
+                            .file(name))};
+    // as the write will have it, so that every look at it finds what the write finds: a path that
+    // ends in "/", "." or ".." names a folder, one the write makes too
+    OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW);
+    if (place.isFolder() || endsWithDirectorySeparator(trimmed)) return {placeOf(place.asFolder().file(name))};
+    return {placeOf(std::move(place)), true};
 }
 
-fs::path CheckCommand::resolveOutputPath(const fs::path& input, const fs::path& outputDirectory) {
-    return platform::joinPath(outputDirectory, protocolName(input));
+std::shared_ptr<OutputPlace> CheckCommand::resolveOutputPath(const fs::path& input,
+                                                             const OutputPlace& outputDirectory) {
+    return placeOf(outputDirectory.file(protocolName(input)));
 }
 
 std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
@@ -432,7 +428,7 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
 }
 
 int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
+    return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/FileRun.h"
 #include "app/MirtCheckUseCase.h"
 #include "platform/OutputPlace.h"
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,10 +71,14 @@ public:
     static ParsedArguments parseArguments(const std::vector<std::string>& arguments);
     static std::string usageText();
 
-    static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
-                                                   const std::optional<std::string>& output);
-    static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
-                                                   const std::filesystem::path& outputDirectory);
+    // The protocol file of a report checked alone or at the prompt, as every check and the write take
+    // it: without an output text, "УПП_<name>" beside the input; in a folder named by the text (one
+    // there, or a text that ends as a folder's), "УПП_<name>" there; else the file the text names.
+    static OutputFile resolveOutputPath(const std::filesystem::path& input, const std::optional<std::string>& output);
+    // The protocol file of a report of a folder run: "УПП_<name>" in the output folder, a link there
+    // not followed.
+    static std::shared_ptr<platform::OutputPlace> resolveOutputPath(const std::filesystem::path& input,
+                                                                    const platform::OutputPlace& outputDirectory);
     // "УПП_" and the input's file name as it is (also a name that is no UTF-8).
     static std::filesystem::path protocolName(const std::filesystem::path& input);
     static bool endsWithDirectorySeparator(std::string_view text);

@@ -25,23 +25,13 @@ struct CheckRequest {
     // output's "<не указан>" where there is none.
     std::string inputText;
     std::string outputText;
-    // Where the protocol goes, as every check of the output and its write take it.
-    std::shared_ptr<const platform::OutputPlace> place;
+    // Where the protocol goes, as every check of the output and its write take it (the checks keep what
+    // they find in it).
+    std::shared_ptr<platform::OutputPlace> place;
 
-    // The request of the paths, their texts made: the output's place found (a walk of its path).
-    static CheckRequest of(std::optional<std::filesystem::path> input, std::optional<std::filesystem::path> output,
-                           bool outputNamed = false) {
-        std::shared_ptr<const platform::OutputPlace> place;
-        if (output) {
-            using AtEnd = platform::OutputPlace::AtEnd;
-            place = std::make_shared<const platform::OutputPlace>(
-                platform::OutputPlace::of(*output, outputNamed ? AtEnd::FOLLOW : AtEnd::KEEP));
-        }
-        return of(std::move(input), std::move(place), outputNamed);
-    }
     // The request of an input and the place of its protocol, found already.
-    static CheckRequest of(std::optional<std::filesystem::path> input,
-                           std::shared_ptr<const platform::OutputPlace> place, bool outputNamed) {
+    static CheckRequest of(std::optional<std::filesystem::path> input, std::shared_ptr<platform::OutputPlace> place,
+                           bool outputNamed) {
         std::string inputText = input ? absoluteText(*input) : std::string();
         std::optional<std::filesystem::path> output;
         if (place) output = place->path();

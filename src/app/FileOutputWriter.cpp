@@ -1,5 +1,6 @@
 #include "app/FileOutputWriter.h"
 
+#include "app/ReportAtThePath.h"
 #include "platform/File.h"
 #include "platform/FailureReason.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 }  // namespace
 
-void FileOutputWriter::write(const platform::OutputPlace& place, std::string_view bytes) {
+void FileOutputWriter::write(const platform::OutputPlace& place, std::string_view bytes,
+                             const platform::RegularTaken& regular) {
     const fs::path& path = place.path();
     try {
         // a folder another program removed is made again before the protocol, and one it removed while
@@ -36,17 +38,17 @@ void FileOutputWriter::write(const platform::OutputPlace& place, std::string_vie
         // cost the run its square
         if (clearedFolders_.insert(place.folderPath().native()).second) {
             try {
-                place.removeStaleTemporaries();
+                place.removeStaleTemporaries(holdsNoReport);
             } catch (const std::system_error& e) {
                 // a folder that may be written but not listed still takes the protocol; its leftovers stay
                 if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
             }
         }
         try {
-            place.write(bytes);
+            place.write(bytes, regular);
         } catch (const std::system_error&) {
             if (!place.foundAgainIfRemoved()) throw;
-            place.write(bytes);
+            place.write(bytes, regular);
         }
     } catch (const platform::PathLookFailure& e) {
         // the look's own words
@@ -59,17 +61,6 @@ void FileOutputWriter::write(const platform::OutputPlace& place, std::string_vie
     } catch (const std::exception&) {
         std::throw_with_nested(OutputWriteError("Failed to write output file: " + platform::shownPath(path)));
     }
-}
-
-void FileOutputWriter::write(const fs::path& path, std::string_view bytes, LinkAtOutput link) {
-    using AtEnd = platform::OutputPlace::AtEnd;
-    const auto place = platform::OutputPlace::of(path, link == LinkAtOutput::FOLLOW ? AtEnd::FOLLOW : AtEnd::KEEP);
-    // what is there now is what the write replaces
-    if (const auto there = place.look(); there && there->kind != platform::FileKind::MISSING) {
-        if (link == LinkAtOutput::REPLACE || there->kind == platform::FileKind::REGULAR)
-            place.mayReplace(there->identity);
-    }
-    write(place, bytes);
 }
 
 }  // namespace mirt::app

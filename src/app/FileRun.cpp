@@ -5,8 +5,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
 #include "app/PathText.h"
-#include "formats/DocumentFormat.h"
-#include "xml/RootElement.h"
+#include "app/ReportAtThePath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,12 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 
-// Throws where the file at the place holds a report: its root element is that of one of the formats
-// (formatOfRoot), looked for as for a protocol, past a document type too (its check fails, but the
-// file is the user's); or where it may hold one: it cannot be opened to be read (the user's own file
-// of mode 0200), or its root stands past the look (a long comment before). `text` is its absolute
-// path as lines show it. Otherwise the file read is the one the write may replace.
-void refuseAReportIn(const platform::OutputPlace& place, const std::string& text) {
+// Throws where the file at the place holds a report or may hold one (refuseAReportIn); `text` is its
+// absolute path as lines show it. Otherwise the file read is the one the write may replace.
+void refuseAReportInThePlace(platform::OutputPlace& place, const std::string& text) {
     platform::TargetKind kind = platform::TargetKind::MISSING;
     std::optional<platform::FileIdentity> read;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(place.openToRead(&kind, &read), std::fclose);
@@ -35,32 +31,22 @@ void refuseAReportIn(const platform::OutputPlace& place, const std::string& text
         const int error = errno;
         // gone since it was looked at, or no regular file after all: no report, and nothing the write replaces
         if (kind != platform::TargetKind::MISSING || error == ENOENT || error == ENOTDIR) return;
-        throw std::runtime_error(
-            "Путь УПП указывает на файл, который не удаётся прочитать (" +
-            platform::failureReason(std::error_code(error, std::generic_category()), platform::FileUse::READ) +
-            "), он не будет перезаписан: " + text);
+        refuseAReportIn(nullptr, std::error_code(error, std::generic_category()), text);
     }
-    const auto look = ::mirt::xml::lookForRoot(open.get());
-    if (look.root && formats::formatOfRoot(look.root->localName, look.root->namespaceUri))
-        throw std::runtime_error("Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: " + text);
-    if (look.beyondTheLook)
-        throw std::runtime_error(
-            "Путь УПП указывает на файл, корневой элемент которого не найден в его первом мегабайте, он не будет "
-            "перезаписан: " +
-            text);
+    refuseAReportIn(open.get(), {}, text);
     place.mayReplace(read);
 }
 }  // namespace
 
 void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
-    const platform::OutputPlace& place = *request.place;
+    platform::OutputPlace& place = *request.place;
     place.mayReplace(std::nullopt);
     const auto there = place.look();
     // a look of the checks that could not tell refuses the path; where no file can be written there, the
     // write says so
     if (const auto& failure = place.failure(); !there || failure) {
-        if (failure->answered()) return;
+        if (failure->noFileCanBeThere()) return;
         throw std::runtime_error(std::string("Путь УПП не удаётся проверить (") + failure->what() +
                                  "), он не будет записан: " + request.outputText);
     }
@@ -79,7 +65,7 @@ void refuseAReportAt(const CheckRequest& request) {
     }
     const auto id = there->identity;
     if (id && id == platform::fileIdentity(*request.input)) return;
-    refuseAReportIn(place, request.outputText);
+    refuseAReportInThePlace(place, request.outputText);
 }
 
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {

@@ -14,7 +14,7 @@ namespace mirt::app {
 // The protocol file of one report, and whether the user named it (rather than the program
 // making it next to the input or in an output folder).
 struct OutputFile {
-    std::shared_ptr<const platform::OutputPlace> place;
+    std::shared_ptr<platform::OutputPlace> place;
     bool named = false;
 };
 

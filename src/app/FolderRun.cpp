@@ -48,7 +48,7 @@ bool holdsProtocol(const platform::OutputPlace& place) {
 
 // The identity of what is at the place itself: none where nothing is there, or a link, or where the
 // look could not tell (kept, the write says it).
-std::optional<platform::FileIdentity> ownIdentityAt(const platform::OutputPlace& place) {
+std::optional<platform::FileIdentity> ownIdentityAt(platform::OutputPlace& place) {
     const auto there = place.look();
     if (!there || there->kind == platform::FileKind::LINK) return std::nullopt;
     return there->identity;
@@ -141,7 +141,7 @@ bool FolderRun::isOneOf(const Identities& identities, const std::optional<platfo
 // An identity alone does not tell: once another program (a run beside this one into the same
 // folder) has replaced a protocol of the run, the file system may give that protocol's identity to
 // any new file. The file is the run's where the name it was written at still leads to it.
-bool FolderRun::holdsAnotherProtocolOfTheRun(const platform::OutputPlace& place) const {
+bool FolderRun::holdsAnotherProtocolOfTheRun(platform::OutputPlace& place) const {
     const auto id = ownIdentityAt(place);
     const auto key = keyOf(id);
     if (!key) return false;
@@ -180,9 +180,7 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
         const bool linked = platform::hasOtherNames(files[at]);
         const auto id = platform::fileIdentity(files[at]);
         remember(inputs_, id);
-        CheckRequest report = CheckRequest::of(
-            files[at],
-            std::make_shared<const platform::OutputPlace>(target_.file(CheckCommand::protocolName(files[at]))), false);
+        CheckRequest report = CheckRequest::of(files[at], CheckCommand::resolveOutputPath(files[at], target_), false);
         // in the room reserved: nothing from here on allocates
         linked_.push_back(linked);
         inputIds_.push_back(id);
@@ -206,7 +204,7 @@ int FolderRun::stopOnFolderRefusal(const std::exception& reason) {
 // report that lies there, as in a single check.
 void FolderRun::refuseProtocolOf(std::size_t at) const {
     const CheckRequest& report = reports_[at];
-    const platform::OutputPlace& output = *report.place;
+    platform::OutputPlace& output = *report.place;
     const auto there = output.look();
     if (there && isOneOf(inputs_, there->file()) && !holdsProtocol(output))
         throw std::runtime_error("Путь УПП совпадает с входным файлом этой обработки, он не будет перезаписан: " +

@@ -66,7 +66,7 @@ private:
 
     // Whether the file at the path is a protocol the run wrote for another report and still has
     // there: the two protocol paths name one file.
-    bool holdsAnotherProtocolOfTheRun(const platform::OutputPlace& place) const;
+    bool holdsAnotherProtocolOfTheRun(platform::OutputPlace& place) const;
     bool list(std::vector<std::filesystem::path>& files);
     // The requests of the files listed, their identities and whether another name leads to each: the
     // path of each is copied into its request and cleared from the list once the request is kept, so

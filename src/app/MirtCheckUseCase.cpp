@@ -5,8 +5,10 @@
 #include "log/Logger.h"
 #include "log/PatternLayout.h"
 #include "app/PathText.h"
+#include "app/ReportAtThePath.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
+#include "platform/IoException.h"
 #include "platform/OutputPlace.h"
 #include "protocol/ValidationErrorBuilderUtils.h"
 #include "xml/OutOfMemory.h"
@@ -54,25 +56,27 @@ std::string shown(const std::optional<T>& value) {
         return std::to_string(*value);
 }
 
+// The input's identity; a look at it that cannot tell fails its check, said as the input's.
+std::optional<platform::FileIdentity> inputIdentity(const fs::path& input) {
+    std::error_code looked;
+    const auto id = platform::fileIdentity(input, looked);
+    if (looked)
+        throw platform::IoException("Failed to read input file: " + platform::shownPath(input),
+                                    platform::failureReason(looked, platform::FileUse::READ));
+    return id;
+}
+
 // Whether the protocol's place names the input as the system resolves both: the same file where
-// one is at the place, else the same free name in the same folder. A look that cannot tell keeps its
-// failure in the place, whose write then says it.
-bool isSameFile(const fs::path& input, const platform::OutputPlace& output) {
+// one is at the place, else the same free name in the same folder. A look at the place that cannot
+// tell keeps its failure in the place, whose write then says it.
+bool isSameFile(const fs::path& input, platform::OutputPlace& output) {
     const auto there = output.look();
     if (!there) return false;
-    if (const auto file = there->file()) {
-        std::error_code looked;
-        const auto id = platform::fileIdentity(input, looked);
-        if (looked)
-            output.keepFailure(
-                platform::PathLookFailure(platform::failureReason(looked, platform::FileUse::LOOK), looked));
-        return id == file;
-    }
+    if (const auto file = there->file()) return inputIdentity(input) == file;
     if (there->kind != platform::FileKind::MISSING) return false;
     // a free name is the input's only where the input is missing too
-    std::error_code looked;
-    if (platform::fileIdentity(input, looked) || looked) return false;
-    const auto in = platform::OutputPlace::of(input, platform::OutputPlace::AtEnd::FOLLOW);
+    if (inputIdentity(input)) return false;
+    auto in = platform::OutputPlace::of(input, platform::OutputPlace::AtEnd::FOLLOW);
     const auto inputThere = in.look();
     return inputThere && inputThere->kind == platform::FileKind::MISSING && output.sameFreeName(in);
 }
@@ -184,9 +188,18 @@ std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
     const CheckRequest& request = check.context_.request();
     check.outputStartedAt_ = monotonicNanos();
     kOutputLog.info("Сохранение УПП: выходнойПуть={}", request.outputText);
-    return [&writer = collaborators_.outputWriter, &place = *request.place, bytes = std::move(check.protocol_)] {
-        writer.write(place, bytes);
+    // what is at the name as the protocol goes into place is taken as the checks take it
+    const auto regular = [&request](std::FILE* file, const std::error_code& unopened) {
+        if (file) {
+            const auto state = platform::openFileState(file);
+            if (state && state->identity == platform::fileIdentity(*request.input))
+                throw std::runtime_error("Путь УПП совпадает с входным файлом, входной файл не будет перезаписан: " +
+                                         request.inputText);
+        }
+        refuseAReportIn(file, unopened, request.outputText);
     };
+    return [&writer = collaborators_.outputWriter, &place = *request.place, bytes = std::move(check.protocol_),
+            regular] { writer.write(place, bytes, regular); };
 }
 
 void MirtCheckUseCase::writeAside(Begun& check, std::function<void()> written) {

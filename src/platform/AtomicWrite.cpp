@@ -32,10 +32,6 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".mirt-tmp";
 
-[[maybe_unused]] [[noreturn]] void fail(int error, const std::string& what) {
-    throw std::system_error(error ? error : EIO, std::generic_category(), what);
-}
-
 // At most this much of the target's name (bytes; on Windows UTF-16 units) begins the name of its
 // temporary file, which so stays under 100 whatever the target's: a target's name may take all of
 // the 255 a file system allows.
@@ -160,8 +156,9 @@ void removedOnAbandon(const Temporary& t, bool removed) {
 // Whether a file was last written at least `age` ago.
 bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age);
 
-// Removes a temporary file of writeFileAtomically whose writer is gone: one a writer holds stays.
-bool removeAbandoned(const fs::path& file);
+// Removes a temporary file of writeFileAtomically whose writer is gone and that `mayGo` lets go: one
+// a writer holds stays.
+bool removeAbandoned(const fs::path& file, const std::function<bool(std::FILE*)>& mayGo);
 #endif
 
 }  // namespace
@@ -187,7 +184,13 @@ bool writtenAtLeastAgo(const fs::path& file, std::chrono::seconds age) {
 }
 
 // A writer holds its file open without delete sharing: only a dead writer's file goes.
-bool removeAbandoned(const fs::path& file) { return ::DeleteFileW(file.c_str()); }
+bool removeAbandoned(const fs::path& file, const std::function<bool(std::FILE*)>& mayGo) {
+    std::FILE* open = openRegularFile(file, OpenMode::READ, AtLink::REFUSE);
+    if (!open) return false;
+    const bool goes = mayGo(open);
+    std::fclose(open);
+    return goes && ::DeleteFileW(file.c_str());
+}
 }  // namespace
 
 void probeFolderWrite(const fs::path& folder) {
@@ -226,12 +229,28 @@ std::optional<FileIdentity> entryIdentity(const fs::path& path, DWORD& error) {
 }
 }  // namespace
 
-void writeFileAtomically(const fs::path& target, std::string_view bytes) {
-    DWORD error = 0;
-    writeFileAtomically(target, bytes, entryIdentity(target, error));
+namespace {
+// What is at the target, taken as `taken` says: answers where it may go, throws where not. Windows has
+// no exchange: what is looked at here is what the move that follows replaces, unless it changes between.
+void takeAsTheChecks(const fs::path& target, const FileIdentity& there, const TakenAtTheName& taken) {
+    const FileKind kind = entryKind(target);
+    if (kind == FileKind::REGULAR && taken.regular) {
+        TargetKind found = TargetKind::MISSING;
+        std::FILE* file = openRegularFile(target, OpenMode::READ, AtLink::REFUSE, &found);
+        if (!file) {
+            taken.regular(nullptr, std::error_code(errno, std::generic_category()));
+            return;
+        }
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
+        taken.regular(file, {});
+        return;
+    }
+    if (there == taken.replaces || (kind != FileKind::REGULAR && kind != FileKind::DIRECTORY && taken.others)) return;
+    throw std::system_error(kind == FileKind::DIRECTORY ? EISDIR : EEXIST, std::generic_category(), utf8Path(target));
 }
+}  // namespace
 
-void writeFileAtomically(const fs::path& target, std::string_view bytes, const std::optional<FileIdentity>& replaces) {
+void writeFileAtomically(const fs::path& target, std::string_view bytes, const TakenAtTheName& taken) {
     // a device name stays a device in every folder: nothing can be renamed over it
     if (isReservedDeviceName(target))
         throw std::system_error(std::make_error_code(std::errc::operation_not_supported), utf8Path(target));
@@ -262,7 +281,7 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes, const s
             if (t.path == temporary) t.handle = INVALID_HANDLE_VALUE;
         if (written) owePlacing(temporary);
     }
-    // in place over what the caller took alone, else where nothing is there
+    // in place where nothing is there, else over what is there as the caller takes it
     const auto moved = [&] {
         DWORD looked = 0;
         const auto there = entryIdentity(target, looked);
@@ -270,14 +289,19 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes, const s
             ::SetLastError(looked);
             return false;
         }
-        if (there && there != replaces) {
-            ::SetLastError(ERROR_ALREADY_EXISTS);
-            return false;
-        }
+        if (there) takeAsTheChecks(target, *there, taken);
         return ::MoveFileExW(temporary.c_str(), target.c_str(),
                              (there ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH) != 0;
     };
-    if (!written || !moved()) {
+    bool placed = false;
+    try {
+        placed = written && moved();
+    } catch (...) {
+        ::DeleteFileW(temporary.c_str());
+        forgetTemporary(temporary, false);
+        throw;
+    }
+    if (!placed) {
         const DWORD moveError = written ? ::GetLastError() : error;
         ::DeleteFileW(temporary.c_str());
         forgetTemporary(temporary, false);
@@ -319,14 +343,18 @@ bool writtenAtLeastAgo(int folder, const char* name, std::chrono::seconds age) {
 }
 
 // A live writer holds the lock until its file is renamed into place.
-bool removeAbandoned(int folder, const char* name) {
+bool removeAbandoned(int folder, const char* name, const std::function<bool(std::FILE*)>& mayGo) {
     const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
     struct stat st;
-    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         ::unlinkat(folder, name, 0) == 0;
-    ::close(fd);
-    return removed;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && mayGo(file) &&
+           ::unlinkat(folder, name, 0) == 0;
 }
 
 // A file to write in `folder`: without a name where the file system allows it (O_TMPFILE), else
@@ -342,7 +370,7 @@ int openTemporary(int folder, const fs::path& temporary, ::mode_t mode, bool& na
     if (fd < 0) {
         const int error = errno;
         temporaries.pop_back();
-        fail(error, "cannot create " + utf8Path(temporary));
+        throwSystemError(error, "cannot create " + utf8Path(temporary));
     }
     named = true;
     return fd;
@@ -359,30 +387,131 @@ int nameTemporary(int fd, int folder, const fs::path& temporary) {
     return error;
 }
 
-// Puts the complete file `temporary` of the folder at `name`, where nothing is there but `replaces`
-// (none: nothing at all). Answers 0 or the errno of the failure: EEXIST where something else is there.
-int putInPlace(int folder, const fs::path& temporary, const fs::path& name,
-               const std::optional<FileIdentity>& replaces) {
+// Whether the file system has no such rename (renameat2's flags, a hard link).
+bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EPERM; }
+
+// What tells one state of a file from another: the file, what it holds and when it last changed.
+struct Seen {
+    FileIdentity identity;
+    off_t size;
+    std::int64_t written;
+    std::int64_t changed;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seenOf(const struct stat& st) { return {identityOf(st), st.st_size, nanosOf(st.st_mtim), nanosOf(st.st_ctim)}; }
+
+// What is at `at` in the folder, not followed, taken as `taken` says: answers its state as it was
+// taken where it may go; throws the refusal where it may not (`taken.regular`'s own, or EEXIST, also
+// where it changed as it was read).
+Seen takeAsTheChecks(int folder, const char* at, const TakenAtTheName& taken) {
     struct stat st;
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!replaces ||
-            FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != *replaces)
-            return EEXIST;
-        return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+    if (::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) != 0) throwSystemError(errno, "cannot look at the name");
+    // a regular file is taken by what it holds now, the one the checks took too
+    if (!S_ISREG(st.st_mode) || !taken.regular) {
+        if (identityOf(st) == taken.replaces || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && taken.others))
+            return seenOf(st);
+        throwSystemError(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, "another file at the name");
     }
-    if (errno != ENOENT) return errno;
-    // a rename that does not replace; where the file system has none, a link, which does not either
-    if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
-    if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) == 0) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return 0;
+    const int fd = ::openat(folder, at, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened;
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || seenOf(opened) != seenOf(st) || !S_ISREG(opened.st_mode))) {
+        // another file, or another state, since the look
+        ::close(fd);
+        throwSystemError(EEXIST, "another file at the name");
     }
-    if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EMLINK)) return errno;
-    // neither (a share of a system without either): the name looked at once more, then renamed onto
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+    if (fd < 0) {
+        taken.regular(nullptr, std::error_code(errno, std::generic_category()));
+        return seenOf(st);
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw std::bad_alloc();
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
+    taken.regular(file, {});
+    if (::fstat(fd, &opened) != 0 || seenOf(opened) != seenOf(st)) throwSystemError(EEXIST, "the file changed");
+    return seenOf(st);
+}
+
+// Whether what is at `at` in the folder is still in the state `seen`.
+bool stillAsSeen(int folder, const char* at, const Seen& seen) {
+    struct stat st;
+    return ::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) == 0 && seenOf(st) == seen;
+}
+
+// Whether the file at `at` in the folder is the open file `fd`.
+bool isTheFile(int folder, const char* at, int fd) {
+    struct stat there, own;
+    return ::fstatat(folder, at, &there, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &own) == 0 &&
+           identityOf(there) == identityOf(own);
+}
+
+// Puts the complete file `temporary` (open as `fd`) of the folder at `name`. A free name is taken by a
+// rename that does not replace; what is there is exchanged for the file, so that it is out of the
+// name at once, then looked at (takeAsTheChecks) at the temporary's name, under the lock of the
+// temporary files (an interrupt does not remove it meanwhile): removed where it may go, else put back
+// by the same exchange and the refusal thrown. Where the file system has no exchange: a look at the
+// name, then a plain rename; where it has no rename that does not replace, a link, then a last look
+// and a plain rename. Answers whether the temporary file was taken out of the folder's temporary
+// names (placed), false where it stays at its name (failed, to be removed).
+void putInPlace(int folder, int fd, const fs::path& temporary, const fs::path& name, const TakenAtTheName& taken) {
+    const char* from = temporary.c_str();
+    const char* to = name.c_str();
+    bool noReplaceless = false;
+    // a name found free and taken meanwhile, then free again, is tried again
+    for (int tries = 0; tries < 8; ++tries) {
+        if (!noReplaceless) {
+            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return;
+            if (errno != EEXIST && !unsupported(errno)) throwSystemError(errno, "cannot rename");
+            noReplaceless = errno != EEXIST;
+        }
+        if (noReplaceless) {
+            // a link does not replace either
+            if (::linkat(folder, from, folder, to, 0) == 0) {
+                ::unlinkat(folder, from, 0);
+                return;
+            }
+            if (errno != EEXIST && !unsupported(errno) && errno != EMLINK) throwSystemError(errno, "cannot link");
+            if (errno != EEXIST) {
+                // neither: the name looked at once more, then renamed onto
+                struct stat st;
+                if (::fstatat(folder, to, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (errno != ENOENT) throwSystemError(errno, "cannot look at the name");
+                    if (::renameat(folder, from, folder, to) != 0) throwSystemError(errno, "cannot rename");
+                    return;
+                }
+            }
+        }
+        {
+            const auto lock = lockUnlessAbandoned();
+            if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
+                try {
+                    takeAsTheChecks(folder, from, taken);
+                } catch (...) {
+                    // put back; where that fails, a plain rename puts it back over the file
+                    if ((::renameat2(folder, from, folder, to, RENAME_EXCHANGE) != 0 &&
+                         ::renameat(folder, from, folder, to) != 0) ||
+                        !isTheFile(folder, from, fd)) {
+                        // what is at the temporary's name is not the write's own: left as it is
+                        std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
+                    }
+                    throw;
+                }
+                ::unlinkat(folder, from, 0);
+                return;
+            }
+            if (errno == ENOENT) continue;  // gone meanwhile
+            if (!unsupported(errno)) throwSystemError(errno, "cannot exchange");
+        }
+        // no exchange here: what is there looked at, looked at once more as it was, then renamed onto
+        const Seen seen = takeAsTheChecks(folder, to, taken);
+        if (!stillAsSeen(folder, to, seen)) continue;
+        if (::renameat(folder, from, folder, to) != 0) throwSystemError(errno, "cannot rename");
+        return;
+    }
+    throwSystemError(EEXIST, "the name changes as it is taken");
 }
 
 }  // namespace
@@ -399,21 +528,23 @@ void probeFolderWriteAt(int folder) {
         forgetTemporary(temporary, true);
     }
     ::close(fd);
-    if (!written) fail(error, "cannot write " + utf8Path(temporary));
+    if (!written) throwSystemError(error, "cannot write " + utf8Path(temporary));
 }
 
-void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes,
-                           const std::optional<FileIdentity>& replaces) {
+void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes, const TakenAtTheName& taken) {
     const fs::path temporary = temporaryName(name);
     bool named = false;
     const int fd = openTemporary(folder, temporary, 0666, named);
+    // the temporary file goes where it is still the write's own
+    const auto removeTemporary = [&] {
+        if (!named) return;
+        if (isTheFile(folder, temporary.c_str(), fd)) ::unlinkat(folder, temporary.c_str(), 0);
+        forgetTemporary(temporary, false);
+    };
     auto abandon = [&](int error, const std::string& what) {
-        if (named) {
-            ::unlinkat(folder, temporary.c_str(), 0);
-            forgetTemporary(temporary, false);
-        }
+        removeTemporary();
         ::close(fd);
-        fail(error, what + " " + utf8Path(temporary));
+        throwSystemError(error, what + " " + utf8Path(temporary));
     };
     if (::flock(fd, LOCK_EX) != 0) abandon(errno, "cannot lock");
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno, "cannot write");
@@ -436,82 +567,38 @@ void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view by
         const auto lock = lockUnlessAbandoned();
         owePlacing(temporary);
     }
-    if (const int error = putInPlace(folder, temporary, name, replaces)) {
+    try {
+        putInPlace(folder, fd, temporary, name, taken);
+    } catch (...) {
         if (folderFd >= 0) ::close(folderFd);
-        abandon(error, "cannot rename");
+        removeTemporary();
+        ::close(fd);
+        throw;
     }
     forgetTemporary(temporary, true);
     ::close(fd);
     // in place, but not yet for good: said as a failed write
-    if (const int error = flushedFolder()) fail(error, "cannot flush the folder of " + utf8Path(name));
+    if (const int error = flushedFolder()) throwSystemError(error, "cannot flush the folder of " + utf8Path(name));
 }
 
-namespace {
-// The folder of a path, open to be written in (O_PATH); -1 where it cannot be opened.
-int folderOf(const fs::path& target) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-}  // namespace
-
-void probeFolderWrite(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) fail(errno, "cannot open " + utf8Path(folder));
-    try {
-        probeFolderWriteAt(fd);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
-}
-
-void writeFileAtomically(const fs::path& target, std::string_view bytes) {
-    const int folder = folderOf(target);
-    if (folder < 0) fail(errno, "cannot open the folder of " + utf8Path(target));
-    struct stat st;
-    std::optional<FileIdentity> there;
-    if (::fstatat(folder, target.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        there = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    try {
-        writeFileAtomicallyAt(folder, target.filename(), bytes, there);
-    } catch (...) {
-        ::close(folder);
-        throw;
-    }
-    ::close(folder);
-}
-
-std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge) {
+std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge,
+                                     const std::function<bool(std::FILE*)>& mayGo) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0) fail(errno, "cannot list the folder");
+    if (listed < 0) throwSystemError(errno, "cannot list the folder");
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listed), ::closedir);
     if (!dir) {
         const int error = errno;
         ::close(listed);
-        fail(error, "cannot list the folder");
+        throwSystemError(error, "cannot list the folder");
     }
     std::vector<std::string> stale;
     while (const dirent* found = ::readdir(dir.get()))
         if (isAtomicWriteTemporary(found->d_name)) stale.emplace_back(found->d_name);
     std::size_t removed = 0;
     for (const auto& name : stale)
-        if (writtenAtLeastAgo(folder, name.c_str(), minimumAge) && removeAbandoned(folder, name.c_str())) ++removed;
+        if (writtenAtLeastAgo(folder, name.c_str(), minimumAge) && removeAbandoned(folder, name.c_str(), mayGo))
+            ++removed;
     return removed;
-}
-
-std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        throw fs::filesystem_error("cannot list the folder", folder, std::error_code(errno, std::generic_category()));
-    try {
-        const std::size_t removed = removeStaleTemporariesAt(fd, minimumAge);
-        ::close(fd);
-        return removed;
-    } catch (const std::system_error& e) {
-        ::close(fd);
-        throw fs::filesystem_error("cannot list the folder", folder, e.code());
-    }
 }
 
 void abandonAtomicWrites() {
@@ -523,11 +610,17 @@ void abandonAtomicWrites() {
 #endif
 
 #ifdef _WIN32
-std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge,
+                                   const std::function<bool(std::FILE*)>& mayGo) {
     std::size_t removed = 0;
-    for (const auto& [file, kind] :
-         listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
-        if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file)) ++removed;
+    try {
+        for (const auto& [file, kind] :
+             listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
+            if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file, mayGo))
+                ++removed;
+    } catch (const fs::filesystem_error& e) {
+        throw std::system_error(e.code(), e.what());
+    }
     return removed;
 }
 #endif

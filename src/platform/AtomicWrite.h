@@ -4,48 +4,61 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace mirt::platform {
 
-// Replaces `target` (a regular file, a link, a pipe or no file: nothing at the path is opened) by
-// a file of `bytes` so that it is never seen half written: the bytes go to a temporary file in the
-// target's folder, are flushed to disk and renamed over the target, and the folder is flushed after
-// the rename (on Windows the rename is written through), so that the file stays in place after a
-// power loss once this returns; a flush that fails fails the write, the file in place. On Linux the temporary file
-// has no name until it is complete; else it is named ".<target name>.<process>-<n>.mirt-tmp" (of a
-// long target name only its first part, so that the target's may be as long as a name can be) and
-// locked (or held open without delete sharing) while written. Throws std::system_error.
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// How a write takes what it finds at its name as its file goes into place, which may be other than
+// what the checks found there (another run's protocol put there since, a file the checks took
+// changed): a regular file goes where `regular` lets it go (it is handed the file open to read, or
+// none and why it could not be opened, and throws the refusal in the caller's words); a link, a pipe,
+// a socket or a device where `others` says so; anything else only where it is `replaces`, the file
+// the checks took. What may not go stays where it was, or is put back there.
+using RegularTaken = std::function<void(std::FILE* file, const std::error_code& unopened)>;
+struct TakenAtTheName {
+    std::optional<FileIdentity> replaces;
+    RegularTaken regular;
+    bool others = false;
+};
 
+// Puts a file of `bytes` at a name so that it is never seen half written: the bytes go to a temporary
+// file in the folder, are flushed to disk and put in place, and the folder is flushed after (on
+// Windows the move is written through), so that the file stays in place after a power loss once
+// this returns; a flush that fails fails the write, the file in place. A free name is taken by a
+// rename that does not replace; what is there is taken as `taken` says, by an exchange that puts it
+// out of the name unseen until it is looked at (where the file system has none, by a look and a
+// plain rename). On Linux the temporary file has no name until it is complete; else it is named
+// ".<name>.<process>-<n>.mirt-tmp" (of a long name only its first part, so that the target's may be
+// as long as a name can be) and locked (or held open without delete sharing) while written. Throws
+// std::system_error (EEXIST where what is at the name may not go), std::bad_alloc for a want of
+// memory, or what `taken.regular` throws.
 #ifdef _WIN32
-// The same, where the file goes into place only over `replaces` (its identity as the caller took it:
-// it must be the file there) or, where that is none, only where nothing is at the target (a rename
-// that does not replace); else EEXIST.
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         const std::optional<FileIdentity>& replaces);
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, const TakenAtTheName& taken);
 #else
-// writeFileAtomically into the open folder `folder` (a descriptor, O_PATH will do) at `name`, where
-// the file goes into place only over `replaces` (its identity as the caller took it: it must be the
-// one there) or, where that is none, only where nothing is at the name: a rename that does not
-// replace (a link and an unlink where the file system has none); else EEXIST.
+// (in the open folder `folder`, a descriptor: O_PATH will do)
 void writeFileAtomicallyAt(int folder, const std::filesystem::path& name, std::string_view bytes,
-                           const std::optional<FileIdentity>& replaces);
-// probeFolderWrite and removeStaleTemporaries in an open folder.
-void probeFolderWriteAt(int folder);
-std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge);
+                           const TakenAtTheName& taken);
 #endif
 
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);
 
-// Removes the temporary files of writeFileAtomically in the folder (regular files only, links not
-// followed) whose writer is gone (no longer locked or open) and that were last written at least
-// `minimumAge` ago; answers how many. Throws std::filesystem::filesystem_error, as listFolder does,
-// when the folder cannot be listed.
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge);
+// Removes the temporary files of the writes in the folder (regular files only, links not followed)
+// whose writer is gone (no longer locked or open), that were last written at least `minimumAge` ago
+// and that `mayGo` lets go (a file a write put out of its name and was ended before it put it back is
+// the user's); answers how many. Throws std::system_error where the folder cannot be listed.
+#ifdef _WIN32
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge,
+                                   const std::function<bool(std::FILE*)>& mayGo);
+#else
+std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge,
+                                     const std::function<bool(std::FILE*)>& mayGo);
+#endif
 
 // Ends the writes of writeFileAtomically in this process for good, for a process about to end (a
 // run cut short): the named temporary files of the writes in progress are removed (on Windows one
@@ -77,6 +90,10 @@ void awaitWritesSaid(std::chrono::milliseconds atMost);
 // Creates a file of one byte in the folder and removes it again, as a protocol write would begin
 // (on Linux the file has no name): throws std::system_error when no file can be created or written
 // there (no permission to write, a read-only or a full disk).
+#ifdef _WIN32
 void probeFolderWrite(const std::filesystem::path& folder);
+#else
+void probeFolderWriteAt(int folder);
+#endif
 
 }  // namespace mirt::platform

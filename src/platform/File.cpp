@@ -54,6 +54,11 @@ FileKind asEntry(TargetKind kind) {
 
 }  // namespace
 
+void throwSystemError(int error, const std::string& what) {
+    if (error == ENOMEM) throw std::bad_alloc();
+    throw std::system_error(error ? error : EIO, std::generic_category(), what);
+}
+
 std::FILE* openFile(const fs::path& path, const char* mode) {
 #ifdef _WIN32
     const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
@@ -468,11 +473,9 @@ int createFileLike(const fs::path& path, std::FILE* like) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-namespace {
 FileIdentity identityOf(const struct stat& st) {
     return {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
 }
-}  // namespace
 
 std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     struct stat st;

@@ -6,6 +6,7 @@
 #include "platform/File.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
@@ -19,6 +20,10 @@
 #endif
 
 namespace mirt::platform {
+
+// Throws the failure of a call to the system, `error` its errno (EIO where it gave none): a want of
+// memory as std::bad_alloc, the program's own; else std::system_error with `what`.
+[[noreturn]] void throwSystemError(int error, const std::string& what);
 
 #ifdef _WIN32
 
@@ -41,6 +46,8 @@ bool writeAll(HANDLE h, std::string_view bytes);
 #else
 
 TargetKind kindOf(const struct stat& st);
+
+FileIdentity identityOf(const struct stat& st);
 
 // A descriptor of the regular file at the path, or -1, `kind` (when given) telling what the path
 // names. What is plainly no regular file is not opened at all: opening a device can act on it (a

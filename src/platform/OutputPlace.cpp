@@ -15,7 +15,9 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #endif
 
@@ -36,7 +38,7 @@ PathLookFailure lookFailed(int error) {
 
 void OutputPlace::makeFolder(const fs::path& folder) { of(folder, AtEnd::FOLLOW).asFolder().makeFolders(); }
 
-void OutputPlace::keepFailure(PathLookFailure failure) const {
+void OutputPlace::keepFailure(PathLookFailure failure) {
     if (!failure_) failure_.emplace(std::move(failure));
 }
 
@@ -147,7 +149,7 @@ OutputPlace OutputPlace::asFolder() const {
     return folder;
 }
 
-std::optional<PlaceEntry> OutputPlace::look() const {
+std::optional<PlaceEntry> OutputPlace::look() {
     fs::path target;
     {
         const std::lock_guard lock(folder_->lock);
@@ -247,7 +249,7 @@ bool OutputPlace::foundAgainIfRemoved() const {
     return true;
 }
 
-void OutputPlace::write(std::string_view bytes) const {
+void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
     if (failure_) throw *failure_;
     // the folder's lock while its folders are made: the looks of the places beside go on as it is written
     std::size_t before = 0;
@@ -278,7 +280,8 @@ void OutputPlace::write(std::string_view bytes) const {
         } else if (entryKind(target) == FileKind::DIRECTORY) {
             throw std::system_error(std::make_error_code(std::errc::is_a_directory), utf8Path(target));
         }
-        writeFileAtomically(target, bytes, replaces_);
+        writeFileAtomically(target, bytes,
+                            {.replaces = replaces_, .regular = regular, .others = atEnd_ == AtEnd::KEEP});
     } catch (...) {
         const std::lock_guard lock(folder_->lock);
         removeFoldersOf(*folder_, before);
@@ -292,17 +295,13 @@ void OutputPlace::probeWrite() const {
     probeFolderWrite(folder_->path);
 }
 
-std::size_t OutputPlace::removeStaleTemporaries() const {
+std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const {
     fs::path folder;
     {
         const std::lock_guard lock(folder_->lock);
         folder = folder_->path;
     }
-    try {
-        return platform::removeStaleTemporaries(folder, std::chrono::seconds(60));
-    } catch (const fs::filesystem_error& e) {
-        throw std::system_error(e.code(), e.what());
-    }
+    return platform::removeStaleTemporaries(folder, std::chrono::seconds(60), mayGo);
 }
 
 #else
@@ -312,11 +311,6 @@ namespace {
 PathLookFailure leadsNowhere() {
     return PathLookFailure("на пути символическая ссылка, которая никуда не ведёт",
                            std::make_error_code(std::errc::no_such_file_or_directory));
-}
-
-[[noreturn]] void failWith(int error, const std::string& what) {
-    if (error == ENOMEM) throw std::bad_alloc();
-    throw std::system_error(error ? error : EIO, std::generic_category(), what);
 }
 
 // Whether a part of a path names the folder it stands in.
@@ -341,8 +335,11 @@ Held hold(int fd) {
     }
 }
 
-FileIdentity identityOf(const struct stat& st) {
-    return {.device = static_cast<std::uint64_t>(st.st_dev), .index = static_cast<std::uint64_t>(st.st_ino)};
+// Whether the folder is of the process file system, whose links the system resolves itself: the text of
+// /proc/self/fd/1 ("pipe:[…]", say) names no path.
+bool resolvesItsOwnLinks(int folder) {
+    struct statfs st;
+    return ::fstatfs(folder, &st) == 0 && st.f_type == PROC_SUPER_MAGIC;
 }
 
 // Where a walk of a path ends.
@@ -354,18 +351,22 @@ struct Walk {
     fs::path::string_type kept;  // the path as the write takes it
     bool cut = false;            // a missing folder and the ".." out of it taken out of `kept`
     bool followed = false;       // a link at the end followed: the folder is not the path's
+    bool direct = false;         // the end a link the system resolves itself, opened as it opens it
 };
 
 constexpr int kMostLinks = 40;  // followed in a row at the end, as the system follows them
 
 // Walks `text` part by part from `from` (the working folder where it is relative and none is given):
 // each folder on the way opened as the system finds it (links followed), a missing one and what
-// follows it kept to make, a ".." after it taking it back. `asFolder`: the last part is a folder too.
-// With FOLLOW the end is looked at, a link there followed (its target walked from its folder, within
-// folders that are there), a folder there taken as the folder. The first look that fails ends the
-// walk, kept; the rest of the text is kept as it is.
+// follows it kept to make, a ".." after it taking it back, in the text too. `asFolder`: the last part
+// is a folder too. With FOLLOW the end is looked at, a link there followed: its target walked from its
+// folder as the system walks it, where a missing folder leads nowhere; one of the process file system
+// the system's own. A folder there is taken as the folder. The first look that fails ends the walk,
+// kept; the rest of the text is kept as it is.
 Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd atEnd, bool asFolder, int links) {
     Walk walk;
+    // a link's target is the system's: no folder is made on its way
+    const bool ofALink = links > 0;
     walk.kept.reserve(text.size());
     const bool absolute = text.starts_with('/');
     if (absolute || !from) {
@@ -379,9 +380,9 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
     } else {
         walk.folder = std::move(from);
     }
-    std::size_t madeFrom = 0;  // in `kept`, where the outermost missing folder begins
+    std::vector<std::size_t> madeFrom;  // in `kept`, where each missing folder begins
+    std::size_t partFrom = 0;           // in `kept`, where the part looked at begins
     // the walk ends where a look fails: the path names what its text names
-    std::size_t partFrom = 0;  // in `kept`, where the part looked at begins
     const auto stop = [&](PathLookFailure failure, std::size_t rest) {
         walk.failure.emplace(std::move(failure));
         walk.kept.resize(partFrom);
@@ -397,28 +398,21 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
         partFrom = walk.kept.size();
         const std::size_t restFrom = at;
         walk.kept.append(part);
+        if (!last) walk.kept.push_back('/');
         at = partEnd + 1;
-        const auto separate = [&] {
-            if (!last) walk.kept.push_back('/');
-        };
-        if (isDot(part)) {
-            separate();
-            continue;
-        }
+        if (isDot(part)) continue;
         if (part == "..") {
             if (!walk.missing.empty()) {
+                // the folder it leaves is not made, nor named
                 walk.missing.pop_back();
-                if (walk.missing.empty()) {
-                    walk.kept.resize(madeFrom);
-                    walk.cut = true;
-                    continue;
-                }
-            } else {
-                const int fd = ::openat(walk.folder->fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-                if (fd < 0) return stop(lookFailed(errno), restFrom);
-                walk.folder = hold(fd);
+                walk.kept.resize(madeFrom.back());
+                madeFrom.pop_back();
+                walk.cut = true;
+                continue;
             }
-            separate();
+            const int fd = ::openat(walk.folder->fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) return stop(lookFailed(errno), restFrom);
+            walk.folder = hold(fd);
             continue;
         }
         if (last && !asFolder) {
@@ -438,6 +432,21 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
                 return walk;
             }
             if (!S_ISLNK(st.st_mode)) return walk;
+            if (resolvesItsOwnLinks(walk.folder->fd)) {
+                // what the system opens there: a folder is the folder, anything else is written into
+                if (::fstatat(walk.folder->fd, part.c_str(), &st, 0) != 0)
+                    return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
+                walk.followed = true;
+                if (!S_ISDIR(st.st_mode)) {
+                    walk.direct = true;
+                    return walk;
+                }
+                const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                if (fd < 0) return stop(lookFailed(errno), restFrom);
+                walk.folder = hold(fd);
+                walk.name.clear();
+                return walk;
+            }
             if (links >= kMostLinks) return stop(lookFailed(ELOOP), restFrom);
             std::string target(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
             const ssize_t length = ::readlinkat(walk.folder->fd, part.c_str(), target.data(), target.size());
@@ -449,31 +458,28 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             walk.folder = std::move(followed.folder);
             walk.name = std::move(followed.name);
             walk.followed = true;
+            walk.direct = followed.direct;
             walk.failure = std::move(followed.failure);
-            // no folder is made on the way a link leads
-            if (!walk.failure && !followed.missing.empty()) walk.failure.emplace(lookFailed(ENOENT));
             return walk;
         }
         if (!walk.missing.empty()) {
+            madeFrom.push_back(partFrom);
             walk.missing.push_back(part);
-            separate();
             continue;
         }
         const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
             walk.folder = hold(fd);
-            separate();
             continue;
         }
         if (errno != ENOENT) return stop(lookFailed(errno), restFrom);
         // nothing there, or a link that leads nowhere, where no folder can be made
         struct stat st;
-        if (::fstatat(walk.folder->fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        if (ofALink || ::fstatat(walk.folder->fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
             return stop(leadsNowhere(), restFrom);
         if (errno != ENOENT) return stop(lookFailed(errno), restFrom);
-        madeFrom = partFrom;
+        madeFrom.push_back(partFrom);
         walk.missing.push_back(part);
-        separate();
     }
     return walk;
 }
@@ -489,7 +495,7 @@ struct OutputPlace::Folder {
 
     mutable std::mutex lock;
     fs::path path;                     // the folder's path as the write takes it, to find it again
-    Held base;                         // the last folder there on the way; none where the walk failed
+    Held base;                         // the last folder there on the way (where the walk failed, as far as it got)
     std::vector<std::string> missing;  // the folders below it to make, in turn
     std::vector<Made> made;            // those of them made, in turn
     std::optional<PathLookFailure> failure;
@@ -514,13 +520,14 @@ struct OutputPlace::Folder {
             const std::string& name = missing[made.size()];
             bool ours = true;
             if (::mkdirat(parent->fd, name.c_str(), 0777) != 0) {
-                if (errno != EEXIST) failWith(errno, "cannot make the folder " + utf8Path(joinPath(path, name)));
+                if (errno != EEXIST)
+                    throwSystemError(errno, "cannot make the folder " + utf8Path(joinPath(path, name)));
                 ours = false;
             }
             // the folder just made goes again where what follows fails before it is kept
             const auto unmade = [&](int error, const char* what) {
                 if (ours) ::unlinkat(parent->fd, name.c_str(), AT_REMOVEDIR);
-                failWith(error, what + utf8Path(joinPath(path, name)));
+                throwSystemError(error, what + utf8Path(joinPath(path, name)));
             };
             // what is there now, not followed: a link put there is no folder of this path
             const int fd = ::openat(parent->fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -578,6 +585,7 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
         place.path_ = path;
     }
     place.name_ = fs::path(walk.name);
+    place.direct_ = walk.direct;
     place.folder_ = std::make_shared<Folder>();
     place.folder_->path = place.name_.empty() ? folderText(place.path_) : folderText(place.path_.parent_path());
     // a folder found through a link at the end is not found again by its path
@@ -593,42 +601,42 @@ OutputPlace OutputPlace::asFolder() const {
     folder.path_ = path_;
     folder.failure_ = failure_;
     folder.folder_ = std::make_shared<Folder>();
-    Folder& made = *folder.folder_;
-    made.path = folderText(path_);
+    Folder& inner = *folder.folder_;
+    inner.path = folderText(path_);
     const std::lock_guard lock(folder_->lock);
-    made.base = folder_->base;
-    made.missing = folder_->missing;
-    made.failure = folder_->failure;
-    made.findsAgain = folder_->findsAgain;
+    inner.base = folder_->base;
+    inner.missing = folder_->missing;
+    inner.failure = folder_->failure;
+    inner.findsAgain = folder_->findsAgain;
     if (!folder_->made.empty()) {
         // below the folders made so far
-        made.missing.erase(made.missing.begin(),
-                           made.missing.begin() + static_cast<std::ptrdiff_t>(folder_->made.size()));
-        made.base = folder_->made.back().folder;
+        inner.missing.erase(inner.missing.begin(),
+                            inner.missing.begin() + static_cast<std::ptrdiff_t>(folder_->made.size()));
+        inner.base = folder_->made.back().folder;
     }
-    if (made.failure) return folder;
-    if (!made.missing.empty()) {
-        made.missing.push_back(name_.native());
+    if (inner.failure) return folder;
+    if (!inner.missing.empty()) {
+        inner.missing.push_back(name_.native());
         return folder;
     }
-    const int fd = ::openat(made.base->fd, name_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(inner.base->fd, name_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        made.base = hold(fd);
+        inner.base = hold(fd);
         return folder;
     }
     struct stat st;
-    if (errno != ENOENT) made.failure.emplace(lookFailed(errno));
+    if (errno != ENOENT) inner.failure.emplace(lookFailed(errno));
     // no folder is made where a link leads nowhere
-    else if (!folder_->findsAgain || ::fstatat(made.base->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        made.failure.emplace(leadsNowhere());
+    else if (!folder_->findsAgain || ::fstatat(inner.base->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        inner.failure.emplace(leadsNowhere());
     else if (errno != ENOENT)
-        made.failure.emplace(lookFailed(errno));
+        inner.failure.emplace(lookFailed(errno));
     else
-        made.missing.push_back(name_.native());
+        inner.missing.push_back(name_.native());
     return folder;
 }
 
-std::optional<PlaceEntry> OutputPlace::look() const {
+std::optional<PlaceEntry> OutputPlace::look() {
     Held here;
     {
         const std::lock_guard lock(folder_->lock);
@@ -647,7 +655,8 @@ std::optional<PlaceEntry> OutputPlace::look() const {
         }
         return PlaceEntry{.kind = FileKind::DIRECTORY, .identity = identityOf(st), .names = st.st_nlink};
     }
-    if (::fstatat(here->fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    // a link the system resolves itself is what it opens
+    if (::fstatat(here->fd, name_.c_str(), &st, direct_ ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return PlaceEntry{};
         keepFailure(lookFailed(errno));
         return std::nullopt;
@@ -697,7 +706,7 @@ std::FILE* OutputPlace::openToRead(TargetKind* kind, std::optional<FileIdentity>
         here = folder_->here();
     }
     struct stat st;
-    const bool follow = link == AtLink::FOLLOW;
+    const bool follow = link == AtLink::FOLLOW || direct_;
     // what is plainly no regular file is not opened: opening a device can act on it
     if (::fstatat(here->fd, name_.c_str(), &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
         !S_ISLNK(st.st_mode)) {
@@ -760,28 +769,31 @@ bool OutputPlace::foundAgainIfRemoved() const {
 }
 
 namespace {
-// Writes the bytes into the device or the pipe at `name` of the folder, as it is; what is no longer
-// one there is left as it is (EEXIST).
-void writeIntoDevice(int folder, const fs::path& name, std::string_view bytes) {
-    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) failWith(errno, "cannot open " + utf8Path(name));
+// Writes the bytes into what the system opens at `name` of the folder (a link followed where
+// `follows`): a device or a pipe as it is, a regular file behind a link of the process file system at
+// its end; a folder, or a regular file where none was named so, is left as it is (EISDIR, EEXIST).
+void writeInto(int folder, const fs::path& name, std::string_view bytes, bool follows) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
-        const int error = errno;
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (follows ? 0 : O_NOFOLLOW);
+    const bool regular = follows && ::fstatat(folder, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
+    const int fd = ::openat(folder, name.c_str(), flags | (regular ? O_APPEND : 0));
+    if (fd < 0) throwSystemError(errno, "cannot open " + utf8Path(name));
+    const auto failed = [&](int error) {
         ::close(fd);
-        failWith(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? EEXIST : error, "cannot write " + utf8Path(name));
-    }
-    const bool written = writeAll(fd, bytes);
-    const int error = errno;
+        throwSystemError(error, "cannot write " + utf8Path(name));
+    };
+    if (::fstat(fd, &st) != 0) failed(errno);
+    if (S_ISDIR(st.st_mode)) failed(EISDIR);
+    if (S_ISREG(st.st_mode) && !follows) failed(EEXIST);
+    if (!writeAll(fd, bytes)) failed(errno);
     ::close(fd);
-    if (!written) failWith(error, "cannot write " + utf8Path(name));
 }
 }  // namespace
 
-void OutputPlace::write(std::string_view bytes) const {
+void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
     if (failure_) throw *failure_;
     // a folder is no file to write
-    if (name_.empty()) failWith(EISDIR, "cannot write " + utf8Path(path_));
+    if (name_.empty()) throwSystemError(EISDIR, "cannot write " + utf8Path(path_));
     // the folder's lock while its folders are made: the looks of the places beside go on as it is written
     std::size_t before = 0;
     Held folder;
@@ -798,18 +810,25 @@ void OutputPlace::write(std::string_view bytes) const {
     }
     try {
         const int here = folder->fd;
+        if (direct_) {
+            writeInto(here, name_, bytes, true);
+            return;
+        }
         struct stat st;
         if (::fstatat(here, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISDIR(st.st_mode)) failWith(EISDIR, "cannot write " + utf8Path(path_));
+            if (S_ISDIR(st.st_mode)) throwSystemError(EISDIR, "cannot write " + utf8Path(path_));
             // a device or a pipe the user named is written to, never replaced by a file
             if (atEnd_ == AtEnd::FOLLOW && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-                writeIntoDevice(here, name_, bytes);
+                writeInto(here, name_, bytes, false);
                 return;
             }
         } else if (errno != ENOENT) {
-            failWith(errno, "cannot look at " + utf8Path(path_));
+            throwSystemError(errno, "cannot look at " + utf8Path(path_));
         }
-        writeFileAtomicallyAt(here, name_, bytes, replaces_);
+        // what a place the program made has at its end goes, but a report; at a place the user named, a
+        // regular file alone
+        writeFileAtomicallyAt(here, name_, bytes,
+                              {.replaces = replaces_, .regular = regular, .others = atEnd_ == AtEnd::KEEP});
     } catch (...) {
         const std::lock_guard lock(folder_->lock);
         folder_->removeDownTo(before);
@@ -822,20 +841,20 @@ void OutputPlace::probeWrite() const {
     {
         const std::lock_guard lock(folder_->lock);
         if (folder_->failure) throw *folder_->failure;
-        if (!folder_->complete()) failWith(ENOENT, "no folder " + utf8Path(folder_->path));
+        if (!folder_->complete()) throwSystemError(ENOENT, "no folder " + utf8Path(folder_->path));
         here = folder_->here();
     }
     probeFolderWriteAt(here->fd);
 }
 
-std::size_t OutputPlace::removeStaleTemporaries() const {
+std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const {
     Held here;
     {
         const std::lock_guard lock(folder_->lock);
         if (folder_->failure || !folder_->complete()) return 0;
         here = folder_->here();
     }
-    return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60));
+    return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60), mayGo);
 }
 
 #endif

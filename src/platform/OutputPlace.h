@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/AtomicWrite.h"
 #include "platform/File.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,7 +26,7 @@ public:
     PathLookFailure(const std::string& reason, std::error_code error) : std::runtime_error(reason), error_(error) {}
     const std::error_code& error() const noexcept { return error_; }
     // Whether the system answered that no file can be written at the path, rather than failing to look.
-    bool answered() const noexcept { return answers(error_); }
+    bool noFileCanBeThere() const noexcept { return answers(error_); }
     // Whether an error of a look is such an answer: a loop of links, a file where a folder should be, a
     // name too long, nothing there.
     static bool answers(const std::error_code& error) noexcept {
@@ -81,16 +83,17 @@ public:
     // out (then absolute), else as given.
     const std::filesystem::path& path() const noexcept { return path_; }
 
-    // A look at the end, afresh: none where it could not tell (the failure kept).
-    std::optional<PlaceEntry> look() const;
+    // A look at the end, afresh: none where it could not tell (the failure kept). A link at the end of
+    // the process file system (/proc/self/fd/1, and so /dev/stdout) is what the system opens there.
+    std::optional<PlaceEntry> look();
     // The first look of the place that failed, none while every look answered.
     const std::optional<PathLookFailure>& failure() const noexcept { return failure_; }
-    // Keeps a failure that another look of the checks met (the input's, say): the place is not written.
-    void keepFailure(PathLookFailure failure) const;
+    // Keeps a failure that another look of the checks met: the place is not written.
+    void keepFailure(PathLookFailure failure);
 
     // What the checks took at the end, which the write may replace: the file (or link, pipe) of that
     // identity; none: nothing, the name must be free when the file goes into place.
-    void mayReplace(std::optional<FileIdentity> taken) const noexcept { replaces_ = taken; }
+    void mayReplace(std::optional<FileIdentity> taken) noexcept { replaces_ = taken; }
 
     // Whether two places name one free name: each has nothing at its end, and both are in one folder
     // (the same one there, the same ones to make below it).
@@ -117,17 +120,19 @@ public:
     bool foundAgainIfRemoved() const;
 
     // Writes the bytes at the place: the missing folders made, the bytes in a temporary file of the
-    // folder, flushed and put in place by a rename that replaces nothing but what mayReplace took, and
-    // the folder flushed (writeFileAtomically). A device or a pipe at a place the user named is written
-    // into. A write that fails writes nothing and takes away again the folders it made. Throws
-    // PathLookFailure (failure()) or std::system_error (EEXIST where something other than what the
-    // checks took is at the name).
-    void write(std::string_view bytes) const;
+    // folder, flushed and put in place (writeFileAtomically), and the folder flushed. What it finds at
+    // the name then goes as the checks take it: the file mayReplace took; a regular file that `regular`
+    // lets go (another run's protocol); at a place the program made, a link, a pipe or a device. A device
+    // or a pipe at a place the user named is written into, and so is what the system opens at a link
+    // of the process file system there (a pipe, a terminal, a file). A write that fails writes nothing
+    // and takes away again the folders it made. Throws PathLookFailure (failure()), std::system_error
+    // (EEXIST where what is at the name may not go) or what `regular` throws.
+    void write(std::string_view bytes, const RegularTaken& regular = {}) const;
     // Writes a file of one byte in the folder and removes it again (probeFolderWrite).
     void probeWrite() const;
-    // Removes the leftovers of interrupted writes in the folder (removeStaleTemporaries). Throws
-    // std::system_error where the folder cannot be listed.
-    std::size_t removeStaleTemporaries() const;
+    // Removes the leftovers of interrupted writes in the folder that `mayGo` lets go
+    // (removeStaleTemporaries). Throws std::system_error where the folder cannot be listed.
+    std::size_t removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const;
     // The folder's path, to tell one folder from another.
     const std::filesystem::path& folderPath() const noexcept;
 
@@ -140,8 +145,9 @@ private:
     std::filesystem::path name_;  // empty for a folder place
     AtEnd atEnd_ = AtEnd::KEEP;
     std::filesystem::path path_;
-    mutable std::optional<PathLookFailure> failure_;
-    mutable std::optional<FileIdentity> replaces_;
+    bool direct_ = false;  // the end a link the system resolves itself: written into as it opens it
+    std::optional<PathLookFailure> failure_;
+    std::optional<FileIdentity> replaces_;
 };
 
 }  // namespace mirt::platform

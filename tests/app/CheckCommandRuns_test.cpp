@@ -127,10 +127,11 @@ TEST(CheckCommandSingle, ResolveOutputPathRules) {
     TempDir dir("resolve");
     InFolder cwd(dir.path());
     const fs::path input = "x.xml";
-    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>()), dir / u8"УПП_x.xml");
-    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")),
+    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>()).place->path(), dir / u8"УПП_x.xml");
+    EXPECT_EQ(CheckCommand::resolveOutputPath(input, std::optional<std::string>("res\\")).place->path(),
               fs::path("res\\") / u8"УПП_x.xml");
-    EXPECT_EQ(CheckCommand::resolveOutputPath(fs::path("/d/x.xml"), fs::path("out")), fs::path(u8"out/УПП_x.xml"));
+    const auto out = mirt::platform::OutputPlace::of("out", mirt::platform::OutputPlace::AtEnd::FOLLOW).asFolder();
+    EXPECT_EQ(CheckCommand::resolveOutputPath(fs::path("/d/x.xml"), out)->path(), fs::path(u8"out/УПП_x.xml"));
     for (const char* text : {"a/", "a\\", "/"}) EXPECT_TRUE(CheckCommand::endsWithDirectorySeparator(text)) << text;
     for (const char* text : {"", "a", "a/b"}) EXPECT_FALSE(CheckCommand::endsWithDirectorySeparator(text)) << text;
 }

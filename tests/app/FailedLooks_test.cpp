@@ -2,13 +2,16 @@
 // checker looks at a path with (support/HoldingShim.cpp: the stat family, access, readlink, realpath,
 // getcwd, an open with O_PATH) with a chosen error, as a network file system, a failing disk or the
 // kernel's want of memory does; or takes a link on the protocol's path away, or puts one in, as that
-// look begins. Whatever the look and the error, in a single run (the file named, a folder named, the
-// name beside the input), at the prompt and in a folder run: no report is replaced, the run ends with
-// exit code 0 or 2 (never a signal), says its failure in the checker's words (a want of memory once),
-// and a run that writes no protocol leaves the tree as it was; one that passes writes what it writes
-// without the fault.
+// look begins; or puts a report at the protocol's name, swaps the file there for one or writes one into
+// it, as that look or a rename begins, on a file system with every rename and on ones without.
+// Whatever the look and the error, in a single run (the file named, a folder named, the name beside
+// the input), at the prompt and in a folder run: no report is replaced, the run ends with exit code 0
+// or 2 (never a signal), says its failure in the checker's words (a want of memory once), and a run
+// that writes no protocol leaves the tree as it was; one that passes writes what it writes without
+// the fault, where the path leads at one of its looks.
 
 #include "support/BuildPaths.h"
+#include "support/Cores.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
@@ -21,8 +24,11 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +41,8 @@ using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
 // The tree of a run: the sample, reports at p.xml, at the name beside the input (УПП_valid.xml), at
-// elsewhere/r.xml, elsewhere/deep/q.xml and out/УПП_r2.xml, L a link to elsewhere/deep, two reports in
-// in/.
+// elsewhere/r.xml, elsewhere/deep/q.xml and out/УПП_r2.xml, an earlier protocol at prev.xml, an empty
+// file at empty.xml, L a link to elsewhere/deep, two reports in in/.
 void plant(const fs::path& w) {
     const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
     const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
@@ -45,6 +51,8 @@ void plant(const fs::path& w) {
          {"p.xml", "УПП_valid.xml", "elsewhere/r.xml", "elsewhere/deep/q.xml", "in/r1.xml", "out/УПП_r2.xml"})
         writeFile(w / name, report);
     writeFile(w / "in/r2.xml", sample);
+    writeFile(w / "prev.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<earlier/>\n");
+    writeFile(w / "empty.xml", "");
     fs::create_directory_symlink("elsewhere/deep", w / "L");
 }
 
@@ -77,6 +85,9 @@ const Shape kShapes[] = {
     {"a folder run into folders it makes", {"--indir", "in", "--outdir", "made/x/../out"}},
     {"a folder run, a report at a protocol's name", {"--indir", "in", "--outdir", "out"}},
     {"a name too long in a folder the write makes", {"-i", "valid.xml", "-o", "new/" + std::string(260, 'n') + ".xml"}},
+    {"an earlier protocol named", {"-i", "valid.xml", "-o", "prev.xml"}},
+    {"an empty file named", {"-i", "valid.xml", "-o", "empty.xml"}},
+    {"beside the input, free", {"-i", "in/r2.xml"}},
 };
 
 void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
@@ -87,25 +98,44 @@ std::map<std::string, std::string> treeOf(const fs::path& w) {
                                     [](const std::string& name) { return name == "logs" || name.starts_with(".std"); });
 }
 
+std::size_t countOf(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 struct Outcome {
     int exitCode = -1;
     std::string console;
     std::map<std::string, std::string> before, after;
     long looks = 0;
+    long renames = 0;                // calls that put a file at a name
+    std::vector<std::string> saved;  // the protocols said saved, below the tree
+    std::optional<long> acted;       // where the shim's change was made: the files placed before it
 };
 
-// The shape run in a tree of its own, with the shim's settings.
-Outcome runShape(const Shape& shape, const std::vector<std::string>& settings) {
+const std::string kSaved = "УПП сохранен в файл: ";
+
+// The shape run in a tree of its own, with the shim's settings ({w} the tree, {spare} a report outside
+// it), the tree changed by `first` before it runs.
+Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
+                 const std::function<void(const fs::path&)>& first = {}) {
     TempDir dir("looks"), noted("looks-noted");
     const fs::path w = fs::canonical(dir.path());
     plant(w);
+    if (first) first(w);
+    const fs::path spare = noted / "spare.xml";
+    writeFile(spare, slurp(mirt::testing::sourceDir() / "samples" / "errors.xml"));
     Outcome outcome;
     outcome.before = treeOf(w);
     std::vector<std::string> env{"MIRT_LOG_DIR=" + (w / "logs").string(), mirt::testing::holdingShimPreload(),
-                                 "MIRT_SHIM_LOOKS=" + (noted / "looks").string()};
+                                 "MIRT_SHIM_LOOKS=" + (noted / "looks").string(),
+                                 "MIRT_SHIM_PUTS=" + (noted / "puts").string(),
+                                 "MIRT_SHIM_ACTED=" + (noted / "acted").string()};
     for (const auto& setting : settings) {
         std::string s = setting;
-        for (std::size_t at; (at = s.find("{w}")) != std::string::npos;) s.replace(at, 3, w.string());
+        for (const auto& [name, value] : {std::pair{"{w}", w.string()}, std::pair{"{spare}", spare.string()}})
+            for (std::size_t at; (at = s.find(name)) != std::string::npos;) s.replace(at, std::strlen(name), value);
         env.push_back(s);
     }
     const auto r =
@@ -115,13 +145,19 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings) {
     outcome.after = treeOf(w);
     const std::string looks = slurp(noted / "looks");
     outcome.looks = std::count(looks.begin(), looks.end(), '\n');
+    const std::string puts = slurp(noted / "puts");
+    outcome.renames = std::count(puts.begin(), puts.end(), '\n');
+    for (std::size_t at = 0; (at = outcome.console.find(kSaved, at)) != std::string::npos;) {
+        at += kSaved.size();
+        const std::string path = outcome.console.substr(at, outcome.console.find('\n', at) - at);
+        // as the tree has it now: the file written there
+        std::error_code resolved;
+        const std::string file = fs::weakly_canonical(path, resolved).string();
+        if (!resolved && file.starts_with(w.string() + "/"))
+            outcome.saved.push_back(file.substr(w.string().size() + 1));
+    }
+    if (fs::exists(noted / "acted")) outcome.acted = std::stol(slurp(noted / "acted"));
     return outcome;
-}
-
-std::size_t countOf(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
 }
 
 // A report replaced, or an exit code other than 0 and 2: what no run may do, whatever changes as it runs.
@@ -175,8 +211,9 @@ void sweep(const Shape& shape, long count, const std::function<std::vector<std::
     std::atomic<long> next{1};
     std::mutex said;
     std::vector<std::thread> workers;
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < cores; ++i)
+    // as many at once as the cores this test may run on
+    const std::size_t cores = std::max<std::size_t>(2, mirt::testing::allowedCores().size());
+    for (std::size_t i = 0; i < cores; ++i)
         workers.emplace_back([&] {
             for (long k; (k = next++) <= count;) {
                 const Outcome run = runShape(shape, settingsOf(k));
@@ -207,16 +244,98 @@ TEST_P(FailedLooks, AFailedLookNeverReplacesAReportAndIsSaid) {
     }
 }
 
+// The files of the tree that a run made or changed and that hold a protocol.
+std::set<std::string> protocolsWritten(const Outcome& run) {
+    std::set<std::string> written;
+    for (const auto& [name, what] : run.after)
+        if (what.find("УПП") != std::string::npos && (!run.before.contains(name) || run.before.at(name) != what))
+            written.insert(name);
+    return written;
+}
+
 // A link on the protocol's path taken away (L) or put in (M, to elsewhere/deep) as any look of the
-// run begins: the path names what it names at each look, and no protocol goes over a report.
-TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolOverAReport) {
+// run begins: the path names what it names at one of its looks, so that a protocol goes only where a
+// run writes it with the link as it was or as it is after the change, and never over a report.
+TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolElsewhere) {
     const Shape& shape = GetParam();
+    const bool putIn = std::string(shape.link) == "M";
     const Outcome plain = runShape(shape, {});
-    const std::string change = std::string(shape.link) == "M" ? "symlink:elsewhere/deep:{w}/M" : "unlink:{w}/L";
+    const Outcome changed = runShape(shape, {}, [&](const fs::path& w) {
+        if (putIn)
+            fs::create_directory_symlink("elsewhere/deep", w / "M");
+        else
+            fs::remove(w / "L");
+    });
+    std::set<std::string> where = protocolsWritten(plain);
+    where.merge(protocolsWritten(changed));
+    const std::string change = putIn ? "symlink:elsewhere/deep:{w}/M" : "unlink:{w}/L";
     sweep(
         shape, plain.looks + 1,
         [&](long k) { return std::vector<std::string>{"MIRT_SHIM_AT_LOOK=" + std::to_string(k) + ":" + change}; },
-        unsound);
+        [&](const Outcome& run) {
+            std::string faults = unsound(run);
+            for (const auto& name : protocolsWritten(run))
+                if (!where.contains(name)) faults += " a protocol written at " + name + ";";
+            return faults;
+        });
+}
+
+// A file system's renames, as the shim takes them away.
+struct Renames {
+    const char* name;
+    std::vector<std::string> settings;
+    bool renamesToo;  // the change is tried at the calls that put a file at a name too
+};
+
+// (where the file system has no exchange, what is looked at at the name is renamed onto, a moment
+// later: a change between the two is not tried)
+const Renames kRenames[] = {
+    {"every rename", {}, true},
+    {"no exchange", {"MIRT_SHIM_NO_EXCHANGE=1"}, false},
+    {"no rename that does not replace", {"MIRT_SHIM_NO_RENAME_FLAGS=1"}, false},
+    {"neither, nor links", {"MIRT_SHIM_NO_RENAME_FLAGS=1", "MIRT_SHIM_NO_LINKS=1"}, false},
+};
+
+// A report put at the protocol's name (moved there, over what is there), or written into the file
+// there, as any look or any call that puts a file at a name begins: the report stays there whole, the
+// run says no protocol saved there that it is not, and no temporary file is left.
+TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
+    const Shape& shape = GetParam();
+    for (const auto& renames : kRenames) {
+        SCOPED_TRACE(renames.name);
+        const Outcome plain = runShape(shape, renames.settings);
+        ASSERT_TRUE(plain.exitCode == 0 || plain.exitCode == 2) << plain.console;
+        if (plain.saved.empty()) return;  // no protocol to put a report in the place of
+        const std::string at = plain.saved.front();
+        const std::string report = "file " + slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
+        for (const std::string change : {"rename:{spare}:{w}/", "fill:{spare}:{w}/"}) {
+            // a report is written into a file that is there before the protocol
+            if (change.starts_with("fill") && !plain.before.contains(at)) continue;
+            SCOPED_TRACE(change);
+            for (const char* point : {"MIRT_SHIM_AT_LOOK=", "MIRT_SHIM_AT_RENAME="}) {
+                const bool looks = std::string_view(point) == "MIRT_SHIM_AT_LOOK=";
+                if (!looks && !renames.renamesToo) continue;
+                sweep(
+                    shape, (looks ? plain.looks : plain.renames) + 1,
+                    [&](long k) {
+                        auto settings = renames.settings;
+                        settings.push_back(point + std::to_string(k) + ":" + change + at);
+                        return settings;
+                    },
+                    [&](const Outcome& run) {
+                        std::string faults = unsound(run);
+                        for (const auto& [name, _] : run.after)
+                            if (name.ends_with(".mirt-tmp")) faults += " a temporary left: " + name + ";";
+                        if (!run.acted) return faults;
+                        if (!run.after.contains(at) || run.after.at(at) != report)
+                            faults += " the report put at " + at + " is not there;";
+                        if (*run.acted == 0 && std::find(run.saved.begin(), run.saved.end(), at) != run.saved.end())
+                            faults += " says a protocol saved at " + at + " that holds the report;";
+                        return faults;
+                    });
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedLooks, ::testing::ValuesIn(kShapes));

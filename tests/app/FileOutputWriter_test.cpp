@@ -1,5 +1,6 @@
 #include "app/FileOutputWriter.h"
 
+#include "support/PlaceAt.h"
 #include "support/ProcessRun.h"
 #include "support/TimeBound.h"
 
@@ -22,8 +23,10 @@
 
 namespace {
 
+using mirt::testing::AtEnd;
 using mirt::testing::slurp;
 using mirt::testing::TempDir;
+using mirt::testing::writeAt;
 namespace fs = std::filesystem;
 
 std::size_t entriesIn(const fs::path& dir) {
@@ -36,11 +39,11 @@ TEST(FileOutputWriter, CreatesFoldersAndReplacesAtomically) {
     TempDir dir("writer");
     mirt::app::FileOutputWriter writer;
     const fs::path target = dir / "a/b/c/УПП_x.xml";
-    writer.write(target, std::string("\xEF\xBB\xBF<x>\r\n</x>", 12));
+    writeAt(writer, target, std::string("\xEF\xBB\xBF<x>\r\n</x>", 12));
     EXPECT_EQ(slurp(target), std::string("\xEF\xBB\xBF<x>\r\n</x>", 12));
-    writer.write(target, "short");
+    writeAt(writer, target, "short");
     EXPECT_EQ(slurp(target), "short");
-    writer.write(target, "");
+    writeAt(writer, target, "");
     EXPECT_EQ(slurp(target), "");
     EXPECT_EQ(entriesIn(target.parent_path()), 1u);
 }
@@ -62,7 +65,7 @@ TEST(FileOutputWriter, FailureNamesThePathAndKeepsTheOldProtocol) {
     for (const auto& [target, reason] : cases) {
         SCOPED_TRACE(target.string());
         try {
-            writer.write(target, "bytes");
+            writeAt(writer, target, "bytes");
             ADD_FAILURE() << "no failure";
         } catch (const mirt::app::OutputWriteError& e) {
             EXPECT_EQ(std::string(e.what()), "Failed to write output file: " + target.string());
@@ -95,7 +98,7 @@ TEST(FileOutputWriter, ReplacingALinkLeavesWhatItNamesAsItWas) {
     mirt::app::FileOutputWriter writer;
     for (const char* name : {"link.xml", "chain.xml", "dangling.xml", "folder.xml"}) {
         SCOPED_TRACE(name);
-        writer.write(dir / name, name, mirt::app::LinkAtOutput::REPLACE);
+        writeAt(writer, dir / name, name, AtEnd::KEEP);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name)));
         EXPECT_EQ(slurp(dir / name), name);
     }
@@ -117,15 +120,16 @@ TEST(FileOutputWriter, ARunClearsAFoldersLeftoversAtItsFirstWriteThere) {
     };
     mirt::app::FileOutputWriter run;
     const fs::path first = plantLeftover(dir / "first");
-    run.write(dir / "first/УПП_a.xml", "a");
+    writeAt(run, dir / "first/УПП_a.xml", "a");
     EXPECT_FALSE(fs::exists(first)) << "the first write into the folder clears it";
     const fs::path again = plantLeftover(dir / "first");
-    run.write(dir / "first/УПП_b.xml", "b");
+    writeAt(run, dir / "first/УПП_b.xml", "b");
     EXPECT_TRUE(fs::exists(again)) << "later writes of the run do not list the folder again";
     const fs::path second = plantLeftover(dir / "second");
-    run.write(dir / "second/УПП_a.xml", "a");
+    writeAt(run, dir / "second/УПП_a.xml", "a");
     EXPECT_FALSE(fs::exists(second)) << "another folder is cleared at the run's first write there";
-    mirt::app::FileOutputWriter().write(dir / "first/УПП_c.xml", "c");
+    mirt::app::FileOutputWriter next;
+    writeAt(next, dir / "first/УПП_c.xml", "c");
     EXPECT_FALSE(fs::exists(again)) << "the next run clears it";
 }
 
@@ -152,19 +156,19 @@ TEST(FileOutputWriter, FollowsLinksAndWritesDevicesInPlace) {
     };
     for (const auto& c : links) {
         SCOPED_TRACE(c.name);
-        writer.write(c.path, c.name);
+        writeAt(writer, c.path, c.name);
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.path)));
         EXPECT_EQ(slurp(c.file), c.name);
     }
 
-    writer.write("/dev/null", "nothing");
+    writeAt(writer, "/dev/null", "nothing");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 
     const fs::path fifo = dir / "pipe.xml";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string received;
     std::thread reader([&] { received = slurp(fifo); });
-    writer.write(fifo, "through the pipe");
+    writeAt(writer, fifo, "through the pipe");
     reader.join();
     EXPECT_EQ(received, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -202,7 +206,8 @@ TEST(FileOutputWriter, APipeOrSocketAtAPathTheProgramMadeIsReplacedUnopened) {
         const fs::path target = dir / "УПП_x.xml";
         ASSERT_TRUE(c.plant(target));
         const auto written = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
-            mirt::app::FileOutputWriter().write(target, "protocol", mirt::app::LinkAtOutput::REPLACE);
+            mirt::app::FileOutputWriter writer;
+            writeAt(writer, target, "protocol", AtEnd::KEEP);
             return 0;
         });
         EXPECT_EQ(written, 0) << "the write waited or failed";
@@ -222,7 +227,7 @@ TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             mirt::app::FileOutputWriter writer;
-            for (;;) writer.write(dir / "УПП_big.xml", big);
+            for (;;) writeAt(writer, dir / "УПП_big.xml", big);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 40 * attempt));
         ::kill(child, SIGKILL);
@@ -244,7 +249,11 @@ TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
     mirt::testing::writeFile(live, "busy");
     mirt::platform::FileLock writing(live);
     ASSERT_TRUE(writing.lock(std::chrono::seconds(1)));
-    EXPECT_GE(mirt::platform::removeStaleTemporaries(dir.path(), std::chrono::seconds(0)), 1u);
+    const int folder = ::open(dir.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    EXPECT_GE(
+        mirt::platform::removeStaleTemporariesAt(folder, std::chrono::seconds(0), [](std::FILE*) { return true; }), 1u);
+    ::close(folder);
     writing.unlock();
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
@@ -253,11 +262,13 @@ TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
 
     // a fresh leftover is left to its writer for a minute, then the next write removes it
     mirt::testing::writeFile(dir / ".УПП_old.xml.999999-2.mirt-tmp", "partial");
-    mirt::app::FileOutputWriter().write(dir / "УПП_next.xml", "next");
+    mirt::app::FileOutputWriter later;
+    writeAt(later, dir / "УПП_next.xml", "next");
     EXPECT_TRUE(fs::exists(dir / ".УПП_old.xml.999999-2.mirt-tmp"));
     fs::last_write_time(dir / ".УПП_old.xml.999999-2.mirt-tmp",
                         fs::file_time_type::clock::now() - std::chrono::minutes(2));
-    mirt::app::FileOutputWriter().write(dir / "УПП_next.xml", "next");
+    mirt::app::FileOutputWriter last;
+    writeAt(last, dir / "УПП_next.xml", "next");
     EXPECT_FALSE(fs::exists(dir / ".УПП_old.xml.999999-2.mirt-tmp"));
 }
 

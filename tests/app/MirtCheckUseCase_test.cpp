@@ -1,4 +1,5 @@
 #include "app/CheckHarness.h"
+#include "support/PlaceAt.h"
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -117,14 +118,14 @@ TEST(MirtCheckUseCase, RoadsOfOneCheck) {
         mirt::log::ScopedLogCapture capture;
         if (c.throws) {
             try {
-                h.useCase.check(CheckRequest::of(dir / "x.xml", out));
+                h.useCase.check(mirt::testing::requestOf(dir / "x.xml", out));
                 ADD_FAILURE() << "no failure";
             } catch (const mirt::app::CheckFailedError& e) {
                 EXPECT_TRUE(std::string(e.what()).starts_with("Ошибка при offline-проверке ЕФС-1 в MIRT: "));
                 EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error) << "cause attached";
             }
         } else {
-            EXPECT_NO_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", out)));
+            EXPECT_NO_THROW(h.useCase.check(mirt::testing::requestOf(dir / "x.xml", out)));
         }
         EXPECT_TRUE(h.storeEmptied());
         // the stages that ran were given the report reading filled
@@ -162,7 +163,8 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
     TempDir dir("usecase");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "missing.xml", dir / "p.xml")), mirt::app::CheckFailedError);
+    EXPECT_THROW(h.useCase.check(mirt::testing::requestOf(dir / "missing.xml", dir / "p.xml")),
+                 mirt::app::CheckFailedError);
     const auto messages = capture.messages();
     ASSERT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages[1], "Подготовка к обработке, размерВходногоФайлаБайт=-1");
@@ -174,7 +176,7 @@ TEST(MirtCheckUseCase, MissingInputFileAndMissingRequestInput) {
 
     mirt::log::ScopedLogCapture none;
     try {
-        h.useCase.check(CheckRequest::of(std::nullopt, dir / "p.xml"));
+        h.useCase.check(mirt::testing::requestOf(std::nullopt, dir / "p.xml"));
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Не указан входной XML-файл для проверки ЕФС-1");
@@ -189,7 +191,7 @@ TEST(MirtCheckUseCase, OutOfMemoryPassesUnchangedAfterClearingTheStore) {
     CheckHarness h;
     h.script.parse["x.xml"] = StageScript::Failure::OUT_OF_MEMORY;
     mirt::log::ScopedLogCapture capture;
-    EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
+    EXPECT_THROW(h.useCase.check(mirt::testing::requestOf(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
     EXPECT_TRUE(h.storeEmptied());
     EXPECT_TRUE(capture.messages(Level::ERROR).empty());
     EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
@@ -218,7 +220,7 @@ TEST(MirtCheckUseCase, OutOfMemoryWrappedOnItsWayPassesAsItself) {
         CheckHarness h;
         c.script(h.script);
         mirt::log::ScopedLogCapture capture;
-        EXPECT_THROW(h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
+        EXPECT_THROW(h.useCase.check(mirt::testing::requestOf(dir / "x.xml", dir / "p.xml")), std::bad_alloc);
         EXPECT_TRUE(h.storeEmptied());
         EXPECT_TRUE(capture.messages(Level::ERROR).empty()) << ::testing::PrintToString(capture.messages());
         EXPECT_TRUE(capture.messages().back().starts_with("Очистка временного хранилища завершена"));
@@ -231,7 +233,7 @@ TEST(MirtCheckUseCase, WithoutOutputTheProtocolGoesToStandardOutputUnchanged) {
     writeFile(dir / "x.xml", "<x/>");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    h.useCase.check(CheckRequest::of(dir / "x.xml", std::nullopt));
+    h.useCase.check(mirt::testing::requestOf(dir / "x.xml", std::nullopt));
     EXPECT_EQ(h.stdoutBytes, "<УПП>x.xml</УПП>\n");
     const auto lines = normalised(capture.events());
     EXPECT_TRUE(lines[0].ends_with("выходнойПуть=<не указан>")) << lines[0];
@@ -250,9 +252,9 @@ TEST(MirtCheckUseCase, TwoChecksGetTwoProcessIds) {
     writeFile(dir / "x.xml", "<x/>");
     CheckHarness h;
     mirt::log::ScopedLogCapture capture;
-    h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "1.xml"));
+    h.useCase.check(mirt::testing::requestOf(dir / "x.xml", dir / "1.xml"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    h.useCase.check(CheckRequest::of(dir / "x.xml", dir / "2.xml"));
+    h.useCase.check(mirt::testing::requestOf(dir / "x.xml", dir / "2.xml"));
     std::vector<std::string> starts;
     for (const auto& m : capture.messages())
         if (m.starts_with("Начата")) starts.push_back(m.substr(0, m.find(',')));
@@ -283,7 +285,7 @@ TEST(MirtCheckUseCase, ReadingOfTheCheck) {
         CheckHarness h;
         h.script.parse["x.xml"] = c.failure;
         mirt::log::ScopedLogCapture capture;
-        const CheckRequest request = CheckRequest::of(dir / "x.xml", std::nullopt);
+        const CheckRequest request = mirt::testing::requestOf(dir / "x.xml", std::nullopt);
         if (c.throws) {
             EXPECT_THROW(h.useCase.check(request), mirt::app::CheckFailedError);
         } else {
@@ -321,7 +323,7 @@ TEST(MirtCheckUseCase, ReadingFailureProtocolHeader) {
         if (!headerRead) h.script.failBeforeHeader.insert("x.xml");
         h.reportIds.nextReport();  // a report read before
         mirt::log::ScopedLogCapture capture;
-        h.useCase.check(CheckRequest::of(dir / "x.xml", std::nullopt));
+        h.useCase.check(mirt::testing::requestOf(dir / "x.xml", std::nullopt));
         EXPECT_EQ(h.stdoutBytes, "<УПП ошибка=\"АФ.КСФ.1.1\"/>\n");
         ASSERT_EQ(h.script.headers.size(), 1u);
         const std::string processId = h.script.readerArguments.at(0).second;

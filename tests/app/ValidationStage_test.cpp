@@ -7,6 +7,7 @@
 #include "engine/Efs1ValidationEngine.h"
 #include "dictionaries/MirtMdmCachePort.h"
 #include "platform/WkbTxContextPropagationAdapter.h"
+#include "support/PlaceAt.h"
 #include "support/ReportFixture.h"
 #include "support/DictionaryCacheStack.h"
 
@@ -151,7 +152,7 @@ struct ValidationRoad {
           engine({factory, batch, grouping, groupMapper}, 10, 4) {}
 };
 
-const CheckRequest kRequest = CheckRequest::of("x.xml", std::nullopt);
+const CheckRequest kRequest = mirt::testing::requestOf("x.xml", std::nullopt);
 
 Efs1Dto storedHeader() {
     Efs1Dto h;

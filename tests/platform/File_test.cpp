@@ -1,5 +1,6 @@
 #include "platform/File.h"
 #include "platform/AtomicWrite.h"
+#include "platform/OutputPlace.h"
 #include "platform/FailureReason.h"
 
 #include "reading/InputFileLoader.h"
@@ -77,11 +78,22 @@ TEST(JoinPath, IsThePathOperatorSlashMakes) {
         const char* folder;
         const char* name;
     } cases[] = {
-        {"out", "УПП_a.xml"},         {"out/", "УПП_a.xml"},   {"a/b/c/d/e/", "УПП_a.xml"}, {"a//", "x"},
-        {"", "x"},                    {"/", "x"},              {".", "x"},                  {"a/./b/", "c"},
-        {"a/b", ""},                  {"a/b", "/abs"},         {"a", "b/c"},
+        {"out", "УПП_a.xml"},
+        {"out/", "УПП_a.xml"},
+        {"a/b/c/d/e/", "УПП_a.xml"},
+        {"a//", "x"},
+        {"", "x"},
+        {"/", "x"},
+        {".", "x"},
+        {"a/./b/", "c"},
+        {"a/b", ""},
+        {"a/b", "/abs"},
+        {"a", "b/c"},
 #ifdef _WIN32
-        {"C:", "x"},                  {"C:\\", "x"},         {"C:\\a\\", "x"},        {"\\\\host\\share", "x"},
+        {"C:", "x"},
+        {"C:\\", "x"},
+        {"C:\\a\\", "x"},
+        {"\\\\host\\share", "x"},
 #endif
     };
     for (const auto& c : cases) {
@@ -93,7 +105,6 @@ TEST(JoinPath, IsThePathOperatorSlashMakes) {
     EXPECT_EQ(mirt::platform::absolutePath("x/y/").native(), std::filesystem::absolute("x/y/").native());
     EXPECT_EQ(mirt::platform::absolutePath("").native(), std::filesystem::path().native());
 }
-
 
 // Every errno reads in Russian, whatever the use: those a file operation gives with a reason of
 // their own, any other with its name or number.
@@ -279,7 +290,8 @@ TEST(WritesSaid, TheWaitEndsAsTheLastFileInPlaceIsSaid) {
         std::atomic<int> step{0};
         std::thread writer([&] {
             const mirt::platform::WritesSaid saying;
-            mirt::platform::writeFileAtomically(dir / "УПП_r.xml", "<УПП/>");
+            mirt::platform::OutputPlace::of(dir / "УПП_r.xml", mirt::platform::OutputPlace::AtEnd::KEEP)
+                .write("<УПП/>");
             step = 1;  // its line owed
             while (step != 2) std::this_thread::yield();
             // the waiter in its wait by now
@@ -342,8 +354,10 @@ TEST(AtomicWrite, TheTemporaryNameFitsWhateverTheTargetsName) {
         ASSERT_LE(c.target.size(), 255u);
         TempDir dir("temporary-name");
         const fs::path target = dir / c.target;
-        std::vector<std::string> temporaries = namesAppearingIn(
-            dir.path(), [&] { EXPECT_NO_THROW(mirt::platform::writeFileAtomically(target, "<УПП/>")); });
+        std::vector<std::string> temporaries = namesAppearingIn(dir.path(), [&] {
+            EXPECT_NO_THROW(
+                mirt::platform::OutputPlace::of(target, mirt::platform::OutputPlace::AtEnd::KEEP).write("<УПП/>"));
+        });
         std::erase(temporaries, c.target);
         EXPECT_EQ(mirt::testing::slurp(target), "<УПП/>");
         EXPECT_EQ(mirt::testing::namesIn(dir.path()), std::vector<std::string>{c.target}) << "a temporary left";
@@ -377,7 +391,9 @@ TEST(AtomicWrite, LeftoversOfEveryFormGo) {
         fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
     }
     mirt::testing::writeFile(dir / "УПП_x.xml", "<УПП/>");
-    EXPECT_EQ(mirt::platform::removeStaleTemporaries(dir.path(), std::chrono::seconds(60)), 2u);
+    EXPECT_EQ(mirt::platform::OutputPlace::of(dir.path(), mirt::platform::OutputPlace::AtEnd::FOLLOW)
+                  .removeStaleTemporaries([](std::FILE*) { return true; }),
+              2u);
     EXPECT_EQ(mirt::testing::namesIn(dir.path()), std::vector<std::string>{"УПП_x.xml"});
 }
 #endif
@@ -387,7 +403,8 @@ TEST(AtomicWrite, LeftoversOfEveryFormGo) {
 // (Windows) leaves nothing once the process has ended: the file still open goes as it is closed.
 TEST(AtomicWrite, WriteCutShortLeavesNoTemporaryFileOnceItsProcessEnds) {
     TempDir dir("abandoned write");
-    const std::wstring command = L"\"\"" + mirt::platform::pathFromText(MIRT_ABANDONED_WRITE_PROBE).make_preferred().wstring() +
+    const std::wstring command = L"\"\"" +
+                                 mirt::platform::pathFromText(MIRT_ABANDONED_WRITE_PROBE).make_preferred().wstring() +
                                  L"\" \"" + dir.path().wstring() + L"\"\"";
     ASSERT_EQ(::_wsystem(command.c_str()), 130) << "3: the write ended before its temporary file was seen";
     std::vector<std::string> left;

@@ -50,7 +50,7 @@ std::set<std::string> entriesBelow(const fs::path& dir) {
 }
 
 // The write of a place as the checks take it: whatever is there now may be replaced.
-void writeAsFound(const OutputPlace& place, const std::string& bytes) {
+void writeAsFound(OutputPlace& place, const std::string& bytes) {
     if (const auto there = place.look(); there && there->kind != mirt::platform::FileKind::MISSING)
         place.mayReplace(there->identity);
     place.write(bytes);
@@ -95,14 +95,14 @@ TEST(OutputPlace, AWriteGoesWhereTheSystemTakesItsPath) {
         TempDir dir("place");
         plantLinks(dir.path());
         auto expected = entriesBelow(dir.path());
-        const auto place = OutputPlace::of(dir / c.path, c.atEnd);
+        auto place = OutputPlace::of(dir / c.path, c.atEnd);
         try {
             writeAsFound(place, "written");
             EXPECT_NE(c.written, nullptr) << "written";
         } catch (const mirt::platform::PathLookFailure& e) {
             EXPECT_EQ(c.written, nullptr);
             EXPECT_STREQ(e.what(), c.reason);
-            EXPECT_TRUE(e.answered());
+            EXPECT_TRUE(e.noFileCanBeThere());
         } catch (const std::system_error& e) {
             EXPECT_EQ(c.written, nullptr);
             EXPECT_STREQ(c.reason, "") << e.what();
@@ -119,9 +119,9 @@ TEST(OutputPlace, AWriteGoesWhereTheSystemTakesItsPath) {
     }
 }
 
-// The path as the write takes it: a missing folder and the ".." that leads back out of it taken out
-// (the path then absolute), so that what follows is looked for where the write finds it; any other
-// path is left as it is.
+// The path as the write takes it: each missing folder and the ".." that leads back out of it taken out
+// (the path then absolute), so that what follows is looked for where the write finds it and the path
+// said names the file written; any other path is left as it is.
 TEST(OutputPlace, ItsPathIsThePathAsTheWriteTakesIt) {
     TempDir dir("as-made");
     plantLinks(dir.path());
@@ -140,8 +140,10 @@ TEST(OutputPlace, ItsPathIsThePathAsTheWriteTakesIt) {
         {"new/../L/../a.xml", "L/../a.xml"},
         {"L/../new/../a.xml", "L/../a.xml"},
         {"new/../loop1/../a.xml", "loop1/../a.xml"},
-        // within the folders the write makes, or where the system looks no further: as it is
-        {"new/x/../p.xml", "new/x/../p.xml"},
+        {"new/x/../p.xml", "new/p.xml"},
+        {"new/x/y/../../p.xml", "new/p.xml"},
+        {"new/x/../y/../p.xml", "new/p.xml"},
+        // where the system looks no further: as it is
         {"s/deep/../../a.xml", "s/deep/../../a.xml"},
         {"loop1/../a.xml", "loop1/../a.xml"},
         {"a.xml/../a.xml", "a.xml/../a.xml"},
@@ -160,7 +162,7 @@ TEST(OutputPlace, ItsPathIsThePathAsTheWriteTakesIt) {
 // is there stays, and no temporary file is left.
 TEST(OutputPlace, AWriteReplacesNothingButWhatTheChecksTook) {
     TempDir dir("taken");
-    const auto place = OutputPlace::of(dir / "p.xml", AtEnd::FOLLOW);
+    auto place = OutputPlace::of(dir / "p.xml", AtEnd::FOLLOW);
     ASSERT_EQ(place.look()->kind, mirt::platform::FileKind::MISSING);
     writeFile(dir / "p.xml", "<report/>");
     try {
@@ -172,13 +174,86 @@ TEST(OutputPlace, AWriteReplacesNothingButWhatTheChecksTook) {
     EXPECT_EQ(slurp(dir / "p.xml"), "<report/>");
 
     writeFile(dir / "old.xml", "<old/>");
-    const auto old = OutputPlace::of(dir / "old.xml", AtEnd::KEEP);
+    auto old = OutputPlace::of(dir / "old.xml", AtEnd::KEEP);
     old.mayReplace(old.look()->identity);
     writeFile(dir / "new.xml", "<report/>");
     fs::rename(dir / "new.xml", dir / "old.xml");
     EXPECT_THROW(old.write("protocol"), std::system_error);
     EXPECT_EQ(slurp(dir / "old.xml"), "<report/>");
     EXPECT_EQ(mirt::testing::namesIn(dir.path()), (std::vector<std::string>{"old.xml", "p.xml"}));
+}
+
+// What is at the name as the file goes into place is taken as the checks take it, whatever the checks
+// found there: a regular file by what it holds now (the judge: another run's protocol goes, a report
+// stays), a link, a pipe or a socket at a place the program made goes, anything else stays. What may
+// not go is where it was, the judge's refusal or EEXIST comes out, and no temporary file is left.
+TEST(OutputPlace, WhatIsAtTheNameAsTheFileGoesIntoPlaceIsTakenAsTheChecksTakeIt) {
+    const auto report = [](const fs::path& at) { writeFile(at, "<report/>"); };
+    const auto protocol = [](const fs::path& at) { writeFile(at, "<protocol/>"); };
+    const struct {
+        const char* name;
+        const char* found;  // what the checks found at p.xml (none: nothing)
+        std::function<void(const fs::path&)> meanwhile;
+        AtEnd atEnd;
+        const char* after;  // p.xml after the write, "->" for the link put there
+        const char* refusal;
+    } cases[] = {
+        {"a free name another run's protocol took", nullptr, protocol, AtEnd::FOLLOW, "written", nullptr},
+        {"a free name a report took", nullptr, report, AtEnd::FOLLOW, "<report/>", "a report"},
+        {"an earlier protocol swapped for a report", "<protocol/>",
+         [&](const fs::path& at) {
+             report(at.parent_path() / "r.xml");
+             fs::rename(at.parent_path() / "r.xml", at);
+         },
+         AtEnd::KEEP, "<report/>", "a report"},
+        {"an empty file written into a report", "", report, AtEnd::FOLLOW, "<report/>", "a report"},
+        {"an earlier protocol swapped for another run's", "<protocol/>",
+         [&](const fs::path& at) {
+             protocol(at.parent_path() / "o.xml");
+             fs::rename(at.parent_path() / "o.xml", at);
+         },
+         AtEnd::FOLLOW, "written", nullptr},
+        {"a link put at a name the program made", nullptr, [](const fs::path& at) { fs::create_symlink("r.xml", at); },
+         AtEnd::KEEP, "written", nullptr},
+        {"a link put at a name the user named", nullptr, [](const fs::path& at) { fs::create_symlink("r.xml", at); },
+         AtEnd::FOLLOW, "->", "EEXIST"},
+        {"a folder put at the name", nullptr, [](const fs::path& at) { fs::create_directory(at); }, AtEnd::KEEP,
+         nullptr, "EISDIR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("taken-at-the-name");
+        const fs::path at = dir / "p.xml";
+        if (c.found) writeFile(at, c.found);
+        auto place = OutputPlace::of(at, c.atEnd);
+        if (const auto there = place.look(); there && there->kind != mirt::platform::FileKind::MISSING)
+            place.mayReplace(there->identity);
+        c.meanwhile(at);
+        const auto before = mirt::testing::namesIn(dir.path());
+        std::string refused;
+        try {
+            place.write("written", [](std::FILE* file, const std::error_code&) {
+                char start[16] = {};
+                if (file && std::fread(start, 1, sizeof start - 1, file) > 0 &&
+                    std::string(start).starts_with("<report"))
+                    throw std::runtime_error("a report");
+            });
+        } catch (const std::system_error& e) {
+            refused = e.code() == std::errc::file_exists      ? "EEXIST"
+                      : e.code() == std::errc::is_a_directory ? "EISDIR"
+                                                              : e.what();
+        } catch (const std::runtime_error& e) {
+            refused = e.what();
+        }
+        EXPECT_EQ(refused, c.refusal ? c.refusal : "");
+        if (!c.after)
+            EXPECT_TRUE(fs::is_directory(at));
+        else if (std::string(c.after) == "->")
+            EXPECT_TRUE(fs::is_symlink(at));
+        else
+            EXPECT_EQ(slurp(at), c.after);
+        EXPECT_EQ(mirt::testing::namesIn(dir.path()), before) << "a temporary or what was replaced left";
+    }
 }
 
 // The write works in the folders the walk found, held open: a link on the way taken away or put
@@ -209,7 +284,7 @@ TEST(OutputPlace, AWriteGoesIntoTheFolderTheWalkFound) {
         TempDir dir("held");
         plantLinks(dir.path());
         writeFile(dir / "p.xml", "<report/>");
-        const auto place = OutputPlace::of(dir / c.path, AtEnd::FOLLOW);
+        auto place = OutputPlace::of(dir / c.path, AtEnd::FOLLOW);
         ASSERT_EQ(place.look()->kind, mirt::platform::FileKind::MISSING);
         c.meanwhile(dir.path());
         place.write("protocol");

@@ -15,16 +15,18 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    const std::filesystem::path folder = mirt::platform::pathFromText(mirt::platform::commandLineArguments(argc, argv).front());
+    const std::filesystem::path folder =
+        mirt::platform::pathFromText(mirt::platform::commandLineArguments(argc, argv).front());
     const std::string protocol(std::size_t{256} << 20, 'x');
     std::thread([&] {
-        mirt::platform::writeFileAtomically(folder / "УПП_r.xml", protocol);
+        mirt::platform::writeFileAtomically(folder / "УПП_r.xml", protocol, {});
         std::_Exit(3);
     }).detach();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto temporaries = mirt::platform::listFolder(
-            folder, [](const std::filesystem::path& name) { return mirt::platform::isAtomicWriteTemporary(mirt::platform::utf8Path(name)); });
+        const auto temporaries = mirt::platform::listFolder(folder, [](const std::filesystem::path& name) {
+            return mirt::platform::isAtomicWriteTemporary(mirt::platform::utf8Path(name));
+        });
         if (!temporaries.empty()) {
             mirt::platform::abandonAtomicWrites();
             std::_Exit(130);

@@ -40,8 +40,10 @@
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
 //   MIRT_SHIM_COUNT_AT_RENAMES=<file>
-//                                as each temporary file is renamed into place (a protocol's end),
-//                                the number of allocations so far is added to the file, a line each;
+//                                as each temporary file is put in place (a protocol's end: renamed
+//                                there, or, where an exchange took the place of a file, once that file
+//                                is removed), the number of allocations so far is added to the file, a
+//                                line each;
 //   MIRT_SHIM_COUNT_AT_LOG=<file>
 //                                as each line goes into mirt-checker.log, the number of allocations
 //                                so far is added to the file, a line each;
@@ -53,11 +55,26 @@
 //                                lstat, fstatat, statx and their kin), access and faccessat, readlink
 //                                and readlinkat, realpath, getcwd, and an open of a path with O_PATH;
 //   MIRT_SHIM_LOOKS=<file>       each such look is added to the file, a line each: its call and path;
-//   MIRT_SHIM_AT_LOOK=<k>:unlink:<path>
-//   MIRT_SHIM_AT_LOOK=<k>:symlink:<target>:<path>
-//                                as the k-th look begins, the path is removed (a link taken away) or a
-//                                link to the target made there (a link put in);
-// and the looks may be counted by the program it is preloaded into (mirt_shim_looks);
+//   MIRT_SHIM_AT_LOOK=<k>:<action>
+//                                as the k-th look begins, the tree changes: unlink:<path> removes the
+//                                path (a link taken away), symlink:<target>:<path> makes a link there (a
+//                                link put in), rename:<from>:<to> renames a file there (a file put at
+//                                the name, or swapped for the one there), fill:<from>:<to> writes the
+//                                bytes of a file into the one at <to> in place, mkdir:<path> makes a
+//                                folder;
+//   MIRT_SHIM_AT_RENAME=<k>:<action>
+//                                the same as the k-th call that puts a file at a name begins (rename,
+//                                renameat, renameat2, linkat);
+//   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each;
+//   MIRT_SHIM_ACTED=<file>       made where the action succeeded, holding how many temporary files had
+//                                been renamed into place before it;
+//   MIRT_SHIM_NO_RENAME_FLAGS=1  renameat2 with flags fails (EINVAL), as on a file system without a
+//                                rename that does not replace or exchanges;
+//   MIRT_SHIM_NO_EXCHANGE=1      renameat2's exchange alone fails so;
+//   MIRT_SHIM_NO_LINKS=1         linkat fails (EPERM), and so do files without a name, as on a file
+//                                system without hard links;
+// and the looks and those calls may be counted by the program it is preloaded into (mirt_shim_looks,
+// mirt_shim_renames);
 //   MIRT_SHIM_HELD=<file>        made when a thread is held;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
@@ -128,7 +145,8 @@ std::optional<std::string_view> interruptAt(std::string_view point) {
 }
 
 bool refused(const char* path, int flags) {
-    if ((flags & O_TMPFILE) == O_TMPFILE && !setting("MIRT_SHIM_NO_TMPFILE").empty()) {
+    if ((flags & O_TMPFILE) == O_TMPFILE &&
+        (!setting("MIRT_SHIM_NO_TMPFILE").empty() || !setting("MIRT_SHIM_NO_LINKS").empty())) {
         errno = EOPNOTSUPP;
         return true;
     }
@@ -199,6 +217,101 @@ void noteCall(std::string_view call) {
     if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
     ::close(fd);
 }
+// What the tree is changed by at a point of the run (MIRT_SHIM_AT_LOOK, MIRT_SHIM_AT_RENAME): parsed
+// from "<what>:<argument>[:<argument>]" into buffers of its own; nothing here allocates.
+struct Action {
+    enum Kind { NONE, UNLINK, SYMLINK, RENAME, FILL, MKDIR } kind = NONE;
+    char first[4096] = {};
+    char second[4096] = {};
+};
+
+void parseAction(std::string_view text, Action& action) {
+    const auto argument = [&](std::string_view what, Action::Kind kind, bool two) {
+        if (!text.starts_with(what)) return false;
+        const std::string_view rest = text.substr(what.size());
+        const std::size_t colon = two ? rest.find(':') : std::string_view::npos;
+        rest.substr(0, colon).copy(action.first, sizeof action.first - 1);
+        if (colon != std::string_view::npos) rest.substr(colon + 1).copy(action.second, sizeof action.second - 1);
+        action.kind = kind;
+        return true;
+    };
+    argument("unlink:", Action::UNLINK, false) || argument("symlink:", Action::SYMLINK, true) ||
+        argument("rename:", Action::RENAME, true) || argument("fill:", Action::FILL, true) ||
+        argument("mkdir:", Action::MKDIR, false);
+}
+
+// The files put into place so far: renames of a temporary file that succeeded.
+std::atomic<long> placed{0};
+
+// Acts, errno kept; where the action succeeded, the file of MIRT_SHIM_ACTED is made holding the count
+// of files placed before it.
+void act(const Action& action) {
+    const int saved = errno;
+    bool done = false;
+    switch (action.kind) {
+        case Action::UNLINK: {
+            static const auto unlink = next<int (*)(const char*)>("unlink");
+            done = unlink(action.first) == 0;
+            break;
+        }
+        case Action::SYMLINK:
+            done = ::symlink(action.first, action.second) == 0;
+            break;
+        case Action::RENAME: {
+            static const auto rename = next<int (*)(const char*, const char*)>("rename");
+            done = rename(action.first, action.second) == 0;
+            break;
+        }
+        case Action::FILL: {
+            // the bytes of the first file written into the second in place
+            static const auto open = next<Open>("open");
+            static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+            const int from = open(action.first, O_RDONLY | O_CLOEXEC);
+            const int to = open(action.second, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            done = from >= 0 && to >= 0;
+            char buffer[4096];
+            for (ssize_t n; done && (n = ::read(from, buffer, sizeof buffer)) > 0;)
+                done = realWrite(to, buffer, static_cast<std::size_t>(n)) == n;
+            if (from >= 0) ::close(from);
+            if (to >= 0) ::close(to);
+            break;
+        }
+        case Action::MKDIR:
+            done = ::mkdir(action.first, 0777) == 0;
+            break;
+        case Action::NONE:
+            break;
+    }
+    if (const char* acted = std::getenv("MIRT_SHIM_ACTED"); acted && done) {
+        static const auto open = next<Open>("open");
+        static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+        if (const int fd = open(acted, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); fd >= 0) {
+            char line[32];
+            const int n = std::snprintf(line, sizeof line, "%ld\n", placed.load());
+            if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
+            ::close(fd);
+        }
+    }
+    errno = saved;
+}
+
+// The k-th call of a point and what is done as it begins, from a setting "<k>:<action>".
+struct ActAt {
+    long at = 0;
+    Action action;
+};
+
+ActAt actAt(const char* setting) {
+    ActAt a;
+    if (const char* value = std::getenv(setting)) {
+        char* end = nullptr;
+        a.at = std::strtol(value, &end, 10);
+        if (end && *end == ':') parseAction(end + 1, a.action);
+        if (a.action.kind == Action::NONE) a.at = 0;
+    }
+    return a;
+}
+
 // The looks at a path: counted, noted, acted at and failed as MIRT_SHIM_FAIL_LOOK, MIRT_SHIM_LOOKS and
 // MIRT_SHIM_AT_LOOK say; nothing here allocates.
 std::atomic<long> looks{0};
@@ -206,10 +319,7 @@ std::atomic<long> looks{0};
 struct LookSettings {
     long failAt = 0;
     int error = 0;
-    long actAt = 0;
-    bool unlinks = false;
-    char target[4096] = {};
-    char path[4096] = {};
+    ActAt acting;
     const char* noted = nullptr;
 };
 
@@ -221,22 +331,7 @@ const LookSettings& lookSettings() {
             s.failAt = std::strtol(fail, &end, 10);
             if (end && *end == ':') s.error = static_cast<int>(std::strtol(end + 1, nullptr, 10));
         }
-        if (const char* act = std::getenv("MIRT_SHIM_AT_LOOK")) {
-            char* end = nullptr;
-            s.actAt = std::strtol(act, &end, 10);
-            const std::string_view rest = end && *end == ':' ? std::string_view(end + 1) : std::string_view();
-            if (rest.starts_with("unlink:")) {
-                s.unlinks = true;
-                rest.substr(7).copy(s.path, sizeof s.path - 1);
-            } else if (rest.starts_with("symlink:")) {
-                const std::string_view both = rest.substr(8);
-                const std::size_t colon = both.find(':');
-                both.substr(0, colon).copy(s.target, sizeof s.target - 1);
-                if (colon != std::string_view::npos) both.substr(colon + 1).copy(s.path, sizeof s.path - 1);
-            } else {
-                s.actAt = 0;
-            }
-        }
+        s.acting = actAt("MIRT_SHIM_AT_LOOK");
         s.noted = std::getenv("MIRT_SHIM_LOOKS");
         return s;
     }();
@@ -257,19 +352,30 @@ bool lookFails(const char* call, const char* path) {
             ::close(fd);
         }
     }
-    if (k == s.actAt) {
-        const int saved = errno;
-        if (s.unlinks) {
-            static const auto unlink = next<int (*)(const char*)>("unlink");
-            unlink(s.path);
-        } else {
-            ::symlink(s.target, s.path);
-        }
-        errno = saved;
-    }
+    if (k == s.acting.at) act(s.acting.action);
     if (k != s.failAt) return false;
     errno = s.error;
     return true;
+}
+
+// The calls that put a file at a name (the rename family and linkat): counted, and acted at as
+// MIRT_SHIM_AT_RENAME says, as the k-th begins.
+std::atomic<long> renames{0};
+
+void renameBegins() {
+    static const ActAt acting = actAt("MIRT_SHIM_AT_RENAME");
+    const long k = ++renames;
+    if (const char* noted = std::getenv("MIRT_SHIM_PUTS")) {
+        static const auto open = next<Open>("open");
+        static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+        if (const int fd = open(noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
+            char line[32];
+            const int n = std::snprintf(line, sizeof line, "%ld\n", k);
+            if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
+            ::close(fd);
+        }
+    }
+    if (k == acting.at) act(acting.action);
 }
 
 }  // namespace
@@ -277,6 +383,7 @@ bool lookFails(const char* call, const char* path) {
 extern "C" {
 
 long mirt_shim_looks() { return looks.load(); }
+long mirt_shim_renames() { return renames.load(); }
 
 #define MIRT_LOOK(call, path, type, ...)       \
     static const auto real = next<type>(call); \
@@ -414,20 +521,29 @@ int fsync(int fd) {
 extern "C++" {
 namespace {
 std::atomic<bool> interruptedAtRename{false};
+// a temporary file exchanged for what was at its name, not yet exchanged back
+std::atomic<bool> exchanged{false};
 std::atomic<bool> temporaryRemoved{false};
 
 // A rename of a temporary file into place (rename, renameat, renameat2): held, noted and counted as
 // the settings say, the rename made by `real`.
+// An exchange is not counted among the renames of temporary files into place: it is the second step
+// of one, or its step back.
 template <class Real>
-int renameOf(const char* from, Real real) {
+int renameOf(const char* from, Real real, bool exchange = false) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
-    const bool temporary = std::string_view(from).ends_with(".mirt-tmp");
+    renameBegins();
+    const bool placing = std::string_view(from).ends_with(".mirt-tmp");
+    const bool temporary = placing && !exchange;
     const long call = temporary ? ++calls : 0;
     if (temporary && call == held) hold();
-    if (temporary) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
     if (temporary) noteCall("rename");
     const int result = real();
+    if (placing && result == 0) ++placed;
+    // a file is in place once renamed there, or once what an exchange took out of its place is gone
+    if (temporary && result == 0) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
+    if (placing && exchange && result == 0) exchanged = !exchanged;
     if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {
         interruptedAtRename = true;
         ::raise(SIGINT);
@@ -450,7 +566,28 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
     static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    return renameOf(from, [&] { return real(fromFolder, from, toFolder, to, flags); });
+    const bool refused = flags != 0 && (!setting("MIRT_SHIM_NO_RENAME_FLAGS").empty() ||
+                                        ((flags & RENAME_EXCHANGE) && !setting("MIRT_SHIM_NO_EXCHANGE").empty()));
+    return renameOf(
+        from,
+        [&] {
+            if (!refused) return real(fromFolder, from, toFolder, to, flags);
+            errno = EINVAL;
+            return -1;
+        },
+        (flags & RENAME_EXCHANGE) != 0);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    renameBegins();
+    if (!setting("MIRT_SHIM_NO_LINKS").empty()) {
+        errno = EPERM;
+        return -1;
+    }
+    const int result = real(fromFolder, from, toFolder, to, flags);
+    if (result == 0 && std::string_view(from).ends_with(".mirt-tmp")) ++placed;
+    return result;
 }
 
 int unlink(const char* path) {
@@ -463,6 +600,8 @@ int unlink(const char* path) {
 int unlinkat(int folder, const char* path, int flags) {
     static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
     const int result = real(folder, path, flags);
+    if (result == 0 && std::string_view(path).ends_with(".mirt-tmp") && exchanged.exchange(false))
+        writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
     if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
     return result;
 }
