@@ -75,14 +75,9 @@ std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
 // there, in the program's words; absent when one can.
 std::optional<std::runtime_error> writeRefusal(const platform::OutputPlace& folder) {
     try {
+        // (a run that stops leaves no folder it made: FolderRun::run)
         folder.makeFolders();
-        try {
-            folder.probeWrite();
-        } catch (...) {
-            // a folder that takes no protocol is not left made
-            folder.removeFoldersMade();
-            throw;
-        }
+        folder.probeWrite();
         return std::nullopt;
     } catch (const platform::PathLookFailure& e) {
         return std::runtime_error(e.what());

@@ -224,8 +224,7 @@ std::optional<FileIdentity> entryIdentity(const fs::path& path, DWORD& error) {
     error = ok ? 0 : ::GetLastError();
     ::CloseHandle(h);
     if (!ok) return std::nullopt;
-    return FileIdentity{.device = info.dwVolumeSerialNumber,
-                        .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return identityOf(info);
 }
 }  // namespace
 

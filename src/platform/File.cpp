@@ -296,12 +296,10 @@ int createFileLike(const fs::path& path, std::FILE* like) {
     return fd;
 }
 
-namespace {
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
     return {.device = info.dwVolumeSerialNumber,
             .index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
-}  // namespace
 
 std::optional<FileIdentity> fileIdentity(const fs::path& path, AtLink link) {
     HANDLE h = ::CreateFileW(

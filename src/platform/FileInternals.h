@@ -36,6 +36,8 @@ bool isReservedDeviceName(const std::filesystem::path& path);
 
 TargetKind kindOf(DWORD attributes);
 
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info);
+
 // A handle of the regular file at the path, or INVALID_HANDLE_VALUE: a folder or a device is never
 // opened, and what turns out to be no file on a disk once open (or a link, with AtLink::REFUSE) is
 // closed again at once.

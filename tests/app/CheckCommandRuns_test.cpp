@@ -64,6 +64,7 @@ TEST(CheckCommandSingle, OutputPathCases) {
         {"exact file without extension", {"-out", "res"}, "res"},
         {"exact file, blanks trimmed", {"--out", "  p.xml  "}, "p.xml"},
         {"deep missing folders", {"--out=a/b/c/p.xml"}, "a/b/c/p.xml"},
+        {"a missing folder left by ..", {"--out=a/b/../p.xml"}, "a/p.xml"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,6 +524,43 @@ TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoe
     EXPECT_FALSE(fs::exists(dir / "n1"));
 }
 #endif
+
+// A link's target is the system's to take: one that goes through a missing folder leads nowhere, also
+// where a ".." after that folder would lead back out of it, with --out, at the prompt and as the
+// output folder; nothing is written or made, and what lies where the text would lead stays.
+TEST(CheckCommandRuns, ALinkThroughAMissingFolderLeadsNowhere) {
+    constexpr std::string_view kNowhere = "на пути символическая ссылка, которая никуда не ведёт";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed = "";
+    };
+    const Case cases[] = {
+        {"a file named through a missing folder and ..", {"-i", "in/r.xml", "-o", "Lv"}},
+        {"a file named in a missing folder", {"-i", "in/r.xml", "-o", "Lm"}},
+        {"typed at the prompt", {"--interactive"}, "in/r.xml\nLv\nexit\n"},
+        {"the output folder through a missing folder and ..", {"--indir", "in", "--outdir", "Lo"}},
+        {"the output folder in a missing folder", {"--indir", "in", "--outdir", "Lq"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("link-nowhere");
+        writeFile(dir / "in/r.xml", "<r/>");
+        writeFile(dir / "q/n.txt", "kept");
+        for (const auto& [link, target] : {std::pair{"Lv", "nofolder/../q/n.txt"}, std::pair{"Lm", "nofolder/n.xml"},
+                                           std::pair{"Lo", "nofolder/.."}, std::pair{"Lq", "nofolder/sub"}})
+            fs::create_symlink(target, dir / link);
+        const auto before = mirt::testing::treeBelow(dir.path());
+        InFolder cwd(dir.path());
+        CheckHarness h;
+        const auto r = h.run(c.args, c.typed);
+        EXPECT_EQ(r.exitCode, c.typed.empty() ? 2 : 0);
+        EXPECT_TRUE(std::any_of(r.events.begin(), r.events.end(), [&](const auto& e) {
+            return e.level == Level::ERROR && (e.message + e.cause).find(kNowhere) != std::string::npos;
+        }));
+        EXPECT_EQ(mirt::testing::treeBelow(dir.path()), before);
+    }
+}
 
 // A symbolic link planted where the program puts a protocol (beside the input, in an output
 // folder) is replaced by the protocol: the file it names stays as it was. A link the user names
@@ -1651,6 +1689,44 @@ TEST(CheckCommandInteractive, Scripts) {
 }  // namespace
 
 namespace {
+
+// A protocol named as standard output through a link the system resolves itself (/dev/stdout, the
+// process's own descriptors) goes where standard output goes: into a pipe that reads it on, or after
+// what the run said into a file standard output was sent to.
+TEST(CheckCommandRuns, AProtocolNamedAsStandardOutputGoesWhereItGoes) {
+    for (const char* output : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+        for (const bool piped : {true, false}) {
+            SCOPED_TRACE(std::string(output) + (piped ? " through a pipe" : " into a file"));
+            TempDir dir("standard-output");
+            writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+            // (bash, whose pipefail gives the checker's exit code)
+            const std::vector<std::string> launcher =
+                piped ? std::vector<std::string>{"bash", "-c", "set -o pipefail; \"$0\" \"$@\" | cat"}
+                      : std::vector<std::string>{};
+            const auto r = mirt::testing::runChecker(dir.path(), {"-i", "r.xml", "-o", output},
+                                                     {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
+                                                     static_cast<int>(mirt::testing::timeBound(60)), launcher);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_NE(r.out.find("<РезультатПроверки>Документ принят</РезультатПроверки>"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("УПП сохранен в файл: " + std::string(output)), std::string::npos) << r.out;
+            EXPECT_EQ(mirt::testing::namesIn(dir.path()), (std::vector<std::string>{"logs", "r.xml"}));
+        }
+}
+
+// The folders a place holds open go with it: at the prompt, report after report, under a limit of
+// open files far below the number of reports.
+TEST(CheckCommandInteractive, ReportAfterReportUnderALimitOfOpenFiles) {
+    TempDir dir("open-files");
+    writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+    std::string typed;
+    constexpr int kReports = 40;
+    for (int i = 0; i < kReports; ++i) typed += "r.xml\nout/p" + std::to_string(i) + ".xml\n";
+    const auto r = mirt::testing::runChecker(dir.path(), {"--interactive"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                             typed + "exit\n", static_cast<int>(mirt::testing::timeBound(120)),
+                                             {"sh", "-c", "ulimit -n 16 && exec \"$0\" \"$@\""});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(mirt::testing::namesIn(dir / "out").size(), static_cast<std::size_t>(kReports)) << r.out;
+}
 
 // A line of 50 MB typed at the prompt is neither kept nor shown: the console and the log get its
 // start only, and the prompt answers the next line.

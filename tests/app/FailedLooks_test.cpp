@@ -112,6 +112,7 @@ struct Outcome {
     long renames = 0;                // calls that put a file at a name
     std::vector<std::string> saved;  // the protocols said saved, below the tree
     std::optional<long> acted;       // where the shim's change was made: the files placed before it
+    std::string failedLookAt;        // the path of the look the shim failed
 };
 
 const std::string kSaved = "УПП сохранен в файл: ";
@@ -145,6 +146,16 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
     outcome.after = treeOf(w);
     const std::string looks = slurp(noted / "looks");
     outcome.looks = std::count(looks.begin(), looks.end(), '\n');
+    for (const auto& setting : settings)
+        if (setting.starts_with("MIRT_SHIM_FAIL_LOOK=")) {
+            // its line of the looks: "<k> <call> <path>"
+            const std::string k =
+                setting.substr(setting.find('=') + 1, setting.find(':') - setting.find('=') - 1) + " ";
+            const std::size_t line = looks.starts_with(k) ? 0 : looks.find("\n" + k);
+            if (line == std::string::npos) continue;
+            const std::size_t path = looks.find(' ', looks.find(' ', line + 1) + 1) + 1;
+            outcome.failedLookAt = looks.substr(path, looks.find('\n', path) - path);
+        }
     const std::string puts = slurp(noted / "puts");
     outcome.renames = std::count(puts.begin(), puts.end(), '\n');
     for (std::size_t at = 0; (at = outcome.console.find(kSaved, at)) != std::string::npos;) {
@@ -199,6 +210,12 @@ std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plai
     }
     if (run.exitCode == 2 && plain.exitCode == 0 && error == ENOMEM && memory != 1)
         faults += " fails, yet says no want of memory;";
+    // a look at the input that fails is the input's, not the protocol's
+    if (const auto in = std::find(shape.args.begin(), shape.args.end(), "-i");
+        in != shape.args.end() && run.failedLookAt == *std::next(in) &&
+        run.console.find("Failed to write output file") != std::string::npos &&
+        plain.console.find("Failed to write output file") == std::string::npos)
+        faults += " says a failed look at the input as the protocol's;";
     return faults;
 }
 
@@ -339,7 +356,40 @@ TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedLooks, ::testing::ValuesIn(kShapes));
+
+// A folder another program makes where the run would make one, as any look of the run begins, is that
+// program's: the run that then fails (a protocol name too long) leaves it, as it takes away the
+// folder it made itself.
+TEST(FoldersMade, AFolderAnotherProgramMadeMeanwhileStays) {
+    const Shape shape{"a name too long in a folder the write makes",
+                      {"-i", "valid.xml", "-o", "new/" + std::string(260, 'n') + ".xml"}};
+    const Outcome plain = runShape(shape, {});
+    ASSERT_EQ(plain.exitCode, 2) << plain.console;
+    sweep(
+        shape, plain.looks,
+        [&](long k) { return std::vector<std::string>{"MIRT_SHIM_AT_LOOK=" + std::to_string(k) + ":mkdir:{w}/new"}; },
+        [&](const Outcome& run) {
+            std::string faults = unsound(run);
+            if (run.acted && !run.after.contains("new")) faults += " the folder made meanwhile is gone;";
+            if (!run.acted && run.after != run.before) faults += " a folder of the run left;";
+            return faults;
+        });
+}
 #endif
+
+// A folder run whose every report fails once it made its output folder (a protocol name longer than a
+// file system takes) leaves no folder it made.
+TEST(FoldersMade, AFolderRunWhoseEveryReportFailsLeavesNone) {
+    TempDir dir("made-all-failed");
+    writeFile(dir / "in" / (std::string(250, 'r') + ".xml"),
+              slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+    const auto r = mirt::testing::runChecker(dir.path(), {"--indir", "in", "--outdir", "made/out"},
+                                             {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
+                                             static_cast<int>(mirt::testing::timeBound(60)));
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find("с ошибками: 1"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir / "made")) << r.out;
+}
 
 // A run whose folders are made but take no file (a umask of 0277 makes them unwritable) fails, and the
 // folders it made go again: a single run, and a folder run, which makes its folder before the first
