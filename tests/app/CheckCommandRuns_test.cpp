@@ -525,6 +525,7 @@ TEST(CheckCommandSingle, APathPastAFolderTheWriteMakesIsLookedAtWhereTheWriteGoe
 }
 #endif
 
+#ifndef _WIN32
 // A link's target is the system's to take: one that goes through a missing folder leads nowhere, also
 // where a ".." after that folder would lead back out of it, with --out, at the prompt and as the
 // output folder; nothing is written or made, and what lies where the text would lead stays.
@@ -561,6 +562,7 @@ TEST(CheckCommandRuns, ALinkThroughAMissingFolderLeadsNowhere) {
         EXPECT_EQ(mirt::testing::treeBelow(dir.path()), before);
     }
 }
+#endif
 
 // A symbolic link planted where the program puts a protocol (beside the input, in an output
 // folder) is replaced by the protocol: the file it names stays as it was. A link the user names
@@ -1690,6 +1692,7 @@ TEST(CheckCommandInteractive, Scripts) {
 
 namespace {
 
+#ifndef _WIN32
 // A protocol named as standard output through a link the system resolves itself (/dev/stdout, the
 // process's own descriptors) goes where standard output goes: into a pipe that reads it on, or after
 // what the run said into a file standard output was sent to.
@@ -1727,6 +1730,7 @@ TEST(CheckCommandInteractive, ReportAfterReportUnderALimitOfOpenFiles) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(mirt::testing::namesIn(dir / "out").size(), static_cast<std::size_t>(kReports)) << r.out;
 }
+#endif
 
 // A line of 50 MB typed at the prompt is neither kept nor shown: the console and the log get its
 // start only, and the prompt answers the next line.
