@@ -599,8 +599,7 @@ TEST(CheckCommandRuns, APipeAtAProtocolPathTheProgramMakesIsReplacedNotWaitedOn)
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         std::vector<std::string> args;
         for (std::string a : c.args) args.push_back(a.starts_with("{dir}") ? a.replace(0, 5, dir.path().string()) : a);
-        const auto exitCode = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20),
-                                                            [&] { return CheckHarness().run(args).exitCode; });
+        const auto exitCode = mirt::testing::exitCodeWithin([&] { return CheckHarness().run(args).exitCode; });
         EXPECT_EQ(exitCode, 0) << "the run waited or failed";
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(pipe))) << "a pipe still: reading it would wait";
         EXPECT_EQ(slurp(pipe), "<УПП>report.xml</УПП>\n");
@@ -1061,7 +1060,7 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
                      const std::function<void(mirt::testing::StageScript&)>& script = {}) {
     TempDir record("child-run");
     const fs::path file = record / "run.txt";
-    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(60), [&] {
+    const auto code = mirt::testing::exitCodeWithin([&] {
         std::ofstream out(file);  // opened before the child gives its rights up
         if (prepare && !prepare()) return 77;
         if (anotherUser && ::geteuid() == 0) {
@@ -1656,8 +1655,7 @@ namespace {
 TEST(CheckCommandInteractive, ALineLongerThanAnyPathIsNeitherKeptNorEchoed) {
     TempDir dir("long-line");
     const auto r = mirt::testing::runChecker(dir.path(), {"--interactive"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
-                                             std::string(50'000'000, 'a') + "\nexit\n",
-                                             static_cast<int>(mirt::testing::timeBound(30)));
+                                             std::string(50'000'000, 'a') + "\nexit\n", mirt::testing::kHangSeconds);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Путь к файлу длиннее"), std::string::npos) << r.out.substr(0, 2000);
     EXPECT_NE(r.out.find("Работа приложения завершена."), std::string::npos);

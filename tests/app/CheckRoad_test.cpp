@@ -227,20 +227,21 @@ TEST(CheckRoad, ReadingFailuresGetTheProtocolOfTheirOneFailedCheck) {
     }
     ASSERT_GE(cases.size(), 10u);
     TempDir dir("road");
-    // beside the check of a valid report
-    const double plain = mirt::testing::secondsOf([&] {
-        runChecker(dir.path(), {"-i", pathText(kFixtures / "valid-report.xml"), "-o", (dir / "plain").string() + "/"});
-    });
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.file);
         fs::path input = pathFromText(c.file);
         if (!c.bytes.empty()) writeFile(input = dir / c.file, c.bytes);
         mirt::testing::ProcessResult r;
-        // refused at once, whatever the file holds
-        EXPECT_LT(mirt::testing::secondsOf([&] {
-                      r = runChecker(dir.path(), {"-i", pathText(input), "-o", (dir / "out").string() + "/"});
-                  }),
-                  mirt::testing::linearBound(plain));
+        // refused at once, whatever the file holds: beside the check of a valid report
+        const auto timed = mirt::testing::besideItsTwin(
+            [&] {
+                runChecker(dir.path(),
+                           {"-i", pathText(kFixtures / "valid-report.xml"), "-o", (dir / "plain").string() + "/"});
+            },
+            [&] {
+                r = runChecker(dir.path(), {"-i", pathText(input), "-o", (dir / "out").string() + "/"});
+            });
+        EXPECT_TRUE(timed.within) << timed.seconds << " s beside its twin's " << timed.twinSeconds << " s";
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string protocol = slurp(dir / "out" / pathFromText("УПП_" + pathText(input.filename())));
         ASSERT_FALSE(protocol.empty()) << r.out;
