@@ -603,8 +603,8 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     for (std::size_t i = 0; i < sweep.formats.size(); ++i) reports.push_back(dir / "in" / reportName(i));
     const std::vector<int> cpus = mirt::testing::allowedCores();
     const auto cpuOf = [&](long k) { return sweep.sampled ? -1 : cpus[static_cast<std::size_t>(k) % cpus.size()]; };
-    // far beyond a run's time (some 50 ms, a second for 10,000 persons) on a machine busy with others
-    const auto limit = std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(sweep.sampled ? 120 : 60)));
+    // a hang: far beyond a run's time (some 50 ms, a second for 10,000 persons) on a machine busy with others
+    const auto limit = std::chrono::seconds(mirt::testing::kHangSeconds);
 
     const auto finished = [&](Checker& run) {
         for (;;) {
@@ -730,7 +730,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, AllocationSweep, ::testing::ValuesIn(kSweeps));
 // The outcome of a run once it has ended.
 Outcome finished(Checker& run) {
     for (;;) {
-        if (auto o = run.outcome(std::chrono::seconds(static_cast<long>(mirt::testing::timeBound(60))))) return *o;
+        if (auto o = run.outcome(std::chrono::seconds(mirt::testing::kHangSeconds))) return *o;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -640,8 +640,7 @@ TEST(CheckCommandRuns, APipeAtAProtocolPathTheProgramMakesIsReplacedNotWaitedOn)
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         std::vector<std::string> args;
         for (std::string a : c.args) args.push_back(a.starts_with("{dir}") ? a.replace(0, 5, dir.path().string()) : a);
-        const auto exitCode = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20),
-                                                            [&] { return CheckHarness().run(args).exitCode; });
+        const auto exitCode = mirt::testing::exitCodeWithin([&] { return CheckHarness().run(args).exitCode; });
         EXPECT_EQ(exitCode, 0) << "the run waited or failed";
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(pipe))) << "a pipe still: reading it would wait";
         EXPECT_EQ(slurp(pipe), "<УПП>report.xml</УПП>\n");
@@ -1102,7 +1101,7 @@ ChildRun runInAChild(const std::vector<std::string>& args, const std::function<b
                      const std::function<void(mirt::testing::StageScript&)>& script = {}) {
     TempDir record("child-run");
     const fs::path file = record / "run.txt";
-    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(60), [&] {
+    const auto code = mirt::testing::exitCodeWithin([&] {
         std::ofstream out(file);  // opened before the child gives its rights up
         if (prepare && !prepare()) return 77;
         if (anotherUser && ::geteuid() == 0) {
@@ -1708,7 +1707,7 @@ TEST(CheckCommandRuns, AProtocolNamedAsStandardOutputGoesWhereItGoes) {
                       : std::vector<std::string>{};
             const auto r = mirt::testing::runChecker(dir.path(), {"-i", "r.xml", "-o", output},
                                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                                     static_cast<int>(mirt::testing::timeBound(60)), launcher);
+                                                     mirt::testing::kHangSeconds, launcher);
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_NE(r.out.find("<РезультатПроверки>Документ принят</РезультатПроверки>"), std::string::npos) << r.out;
             EXPECT_NE(r.out.find("УПП сохранен в файл: " + std::string(output)), std::string::npos) << r.out;
@@ -1725,7 +1724,7 @@ TEST(CheckCommandInteractive, ReportAfterReportUnderALimitOfOpenFiles) {
     constexpr int kReports = 40;
     for (int i = 0; i < kReports; ++i) typed += "r.xml\nout/p" + std::to_string(i) + ".xml\n";
     const auto r = mirt::testing::runChecker(dir.path(), {"--interactive"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
-                                             typed + "exit\n", static_cast<int>(mirt::testing::timeBound(120)),
+                                             typed + "exit\n", mirt::testing::kHangSeconds,
                                              {"sh", "-c", "ulimit -n 16 && exec \"$0\" \"$@\""});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(mirt::testing::namesIn(dir / "out").size(), static_cast<std::size_t>(kReports)) << r.out;
@@ -1737,8 +1736,7 @@ TEST(CheckCommandInteractive, ReportAfterReportUnderALimitOfOpenFiles) {
 TEST(CheckCommandInteractive, ALineLongerThanAnyPathIsNeitherKeptNorEchoed) {
     TempDir dir("long-line");
     const auto r = mirt::testing::runChecker(dir.path(), {"--interactive"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
-                                             std::string(50'000'000, 'a') + "\nexit\n",
-                                             static_cast<int>(mirt::testing::timeBound(30)));
+                                             std::string(50'000'000, 'a') + "\nexit\n", mirt::testing::kHangSeconds);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Путь к файлу длиннее"), std::string::npos) << r.out.substr(0, 2000);
     EXPECT_NE(r.out.find("Работа приложения завершена."), std::string::npos);

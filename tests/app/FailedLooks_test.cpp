@@ -140,7 +140,7 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
         env.push_back(s);
     }
     const auto r =
-        mirt::testing::runChecker(w, shape.args, env, shape.typed, static_cast<int>(mirt::testing::timeBound(60)));
+        mirt::testing::runChecker(w, shape.args, env, shape.typed, mirt::testing::kHangSeconds);
     outcome.exitCode = r.exitCode;
     outcome.console = r.out + r.err;
     outcome.after = treeOf(w);
@@ -385,7 +385,7 @@ TEST(FoldersMade, AFolderRunWhoseEveryReportFailsLeavesNone) {
               slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
     const auto r = mirt::testing::runChecker(dir.path(), {"--indir", "in", "--outdir", "made/out"},
                                              {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                             static_cast<int>(mirt::testing::timeBound(60)));
+                                             mirt::testing::kHangSeconds);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.out.find("с ошибками: 1"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(dir / "made")) << r.out;
@@ -405,7 +405,7 @@ TEST(FoldersMade, ARunThatWritesNoProtocolLeavesNone) {
         plant(dir.path());
         std::vector<std::string> launcher{"sh", "-c", "umask 0277 && exec \"$0\" \"$@\""};
         if (::geteuid() == 0) {
-            const auto reachable = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+            const auto reachable = mirt::testing::exitCodeWithin([&] {
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
                 return ::access(dir.path().parent_path().c_str(), X_OK) == 0 ? 0 : 1;
             });
@@ -421,7 +421,7 @@ TEST(FoldersMade, ARunThatWritesNoProtocolLeavesNone) {
             launcher.insert(launcher.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         }
         const auto r = mirt::testing::runChecker(dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                                 static_cast<int>(mirt::testing::timeBound(60)), launcher);
+                                                 mirt::testing::kHangSeconds, launcher);
         EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
         EXPECT_NE(r.out.find("нет прав на запись"), std::string::npos) << r.out;
         EXPECT_FALSE(fs::exists(dir / "made")) << r.out;

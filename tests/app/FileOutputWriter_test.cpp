@@ -187,7 +187,7 @@ TEST(FileOutputWriter, APipeOrSocketAtAPathTheProgramMadeIsReplacedUnopened) {
          [](const fs::path& p) {
              // bound by its name in its folder, in a child: an address holds 107 bytes, fewer than
              // the temporary folder's path may take
-             const auto bound = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+             const auto bound = mirt::testing::exitCodeWithin([&] {
                  sockaddr_un address{};
                  address.sun_family = AF_UNIX;
                  p.filename().native().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -205,7 +205,7 @@ TEST(FileOutputWriter, APipeOrSocketAtAPathTheProgramMadeIsReplacedUnopened) {
         TempDir dir("writer");
         const fs::path target = dir / "УПП_x.xml";
         ASSERT_TRUE(c.plant(target));
-        const auto written = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+        const auto written = mirt::testing::exitCodeWithin([&] {
             mirt::app::FileOutputWriter writer;
             writeAt(writer, target, "protocol", AtEnd::KEEP);
             return 0;

@@ -53,7 +53,7 @@ LimitedRun runLimited(rlim_t limitBytes, const std::vector<std::string>& args, s
         ::close(ends[0]);
         ::close(ends[1]);
         // a checker that hangs ends all the same
-        ::alarm(static_cast<unsigned>(mirt::testing::timeBound(120)));
+        ::alarm(mirt::testing::kHangSeconds);
         if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) ::execve(MIRT_CHECKER_BINARY, argv.data(), envp.data());
         ::_exit(127);
     }

@@ -38,10 +38,7 @@ public:
     // `ignored`: started with SIGINT ignored, as a shell starts a job in the background of a script
     Checker(const fs::path& dir, const std::vector<std::string>& args, std::vector<std::string> env,
             bool ignored = false)
-        : dir_(dir),
-          deadline_(std::chrono::steady_clock::now() +
-                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(mirt::testing::timeBound(60)))) {
+        : dir_(dir), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds)) {
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
         env.push_back(mirt::testing::holdingShimPreload());
         // a checker built with a sanitizer takes a library loaded before the sanitizer's

@@ -92,7 +92,7 @@ Outcome runOf(const Road& road, const fs::path& in, const fs::path& base, long k
     else
         env.insert(env.end(), {"MIRT_SHIM_COUNT_AT_LOG=" + (folder / "at-log").string(),
                                "MIRT_SHIM_COUNT_AT_RENAMES=" + (folder / "at-renames").string()});
-    const auto r = mirt::testing::runChecker(folder, args, env, typed, static_cast<int>(mirt::testing::timeBound(60)),
+    const auto r = mirt::testing::runChecker(folder, args, env, typed, mirt::testing::kHangSeconds,
                                              {"taskset", "-c", std::to_string(cpu)});
     Outcome o;
     o.exitCode = r.exitCode;

@@ -61,8 +61,7 @@ TEST(CheckCommandRuns, AnOutputFolderRemovedWhileAProtocolIsWrittenIsMadeAgain) 
                                      "MIRT_SHIM_RELEASE=" + (dir / "release").string()};
         env.insert(env.end(), c.hold.begin(), c.hold.end());
         auto run = std::async(std::launch::async, [&] {
-            return mirt::testing::runChecker(dir.path(), c.args, env, "",
-                                             static_cast<int>(mirt::testing::timeBound(60)));
+            return mirt::testing::runChecker(dir.path(), c.args, env, "", mirt::testing::kHangSeconds);
         });
         bool held = false;
         while (!held && run.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)

@@ -157,7 +157,7 @@ TEST(ProtocolFolderFlush, AFolderThatMayBeWrittenButNotReadTakesItsProtocol) {
     fs::create_directories(dir / "logs");
     std::vector<std::string> launcher;
     if (::geteuid() == 0) {
-        const auto reachable = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+        const auto reachable = mirt::testing::exitCodeWithin([&] {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
             return ::access(dir.path().parent_path().c_str(), X_OK) == 0 ? 0 : 1;
         });

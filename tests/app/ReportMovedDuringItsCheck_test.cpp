@@ -66,8 +66,7 @@ TEST(ReportMovedDuringItsCheck, RemovedOrRenamedAfterItsReadIsCheckedAsItWasRead
              .startupListener = mirt::app::CliStartupListener::factory(),
              .readAhead = input});
         // the report has been opened by its read while the program started
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(mirt::testing::timeBound(5.0));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds);
         while (!heldOpen(input) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(heldOpen(input)) << "not held open since its read";

@@ -23,7 +23,7 @@ using mirt::testing::writeFile;
 // The checker run in a working folder of its own, the log into the folder all runs share.
 mirt::testing::ProcessResult runIn(const fs::path& folder, const fs::path& logs, const std::vector<std::string>& args) {
     return mirt::testing::runChecker(folder, args, {"MIRT_LOG_DIR=" + logs.string()}, "",
-                                     static_cast<int>(mirt::testing::timeBound(120)));
+                                     mirt::testing::kHangSeconds);
 }
 
 // Whether a protocol is whole: it ends with the end of its root.

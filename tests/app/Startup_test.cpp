@@ -299,7 +299,7 @@ TEST(Startup, WhatIsPlantedAtTheLogFileOrItsLockLeavesTheConsoleWithOneWarning) 
                 break;
         }
         const auto r = runChecker(dir.path(), {"-V"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                  static_cast<int>(mirt::testing::timeBound(30)));
+                                  mirt::testing::kHangSeconds);
         EXPECT_EQ(r.exitCode, 0) << "137: the run waited";
         const bool atLock = c.planted >= Planted::HARD_LINKED_LOCK;
         const std::string warning = "WARN  - Журнал не будет записан в файл, вывод только в консоль: " +

@@ -10,6 +10,7 @@
 #include "dictionaries/FakeCacheSource.h"
 #include "dictionaries/MdmErrors.h"
 #include "dictionaries/CacheConfig.h"
+#include "support/TimeBound.h"
 
 namespace {
 
@@ -179,7 +180,10 @@ TEST_F(MdmCacheServiceTest, ScheduleFiresOnItsOwnThreadAndStopsWithTheService) {
             auto info = capture.messages(Level::INFO);
             return std::find(info.begin(), info.end(), "Данные кэша автоматически обновлены") != info.end();
         };
-        for (int i = 0; i < 300 && !fired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // (a bound for a hang only: on a busy machine the thread may wake late)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds);
+        while (!fired() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(fired());
     }  // the destructor wakes and joins the schedule thread
     const int calls = source.calls.load();

@@ -11,6 +11,7 @@
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
 #include "support/SmallDocuments.h"
+#include "support/TimeBound.h"
 
 #include "gen-report/ReportGenerator.h"
 #include "log/Windows1251.h"
@@ -130,8 +131,9 @@ FolderRun folderRun(const fs::path& dir, const std::string& key, bool oneCore) {
     fs::remove_all(dir / "out");
     fs::remove_all(dir / "logs");
     const mirt::testing::OnOneCore core(oneCore);
-    const auto r = mirt::testing::runChecker(dir, {"--indir", "in", "--outdir", "out"},
-                                             {"MIRT_HASH_KEY=" + key, "MIRT_LOG_DIR=logs"}, "", 240);
+    const auto r =
+        mirt::testing::runChecker(dir, {"--indir", "in", "--outdir", "out"},
+                                  {"MIRT_HASH_KEY=" + key, "MIRT_LOG_DIR=logs"}, "", mirt::testing::kHangSeconds);
     FolderRun run{r.exitCode, {}, maskedLog(dir / "logs" / "mirt-checker.log")};
     for (const auto& entry : fs::directory_iterator(dir / "out"))
         run.protocols[entry.path().filename().string()] = e2e::withoutIdsAndTimes(slurp(entry.path()));
@@ -242,9 +244,9 @@ TEST(HashKey, EveryRegistryErrorIsSaidUnderEveryKey) {
                 SCOPED_TRACE(std::string(report.name) + ", " + key + (oneCore ? " on one core" : " on all cores"));
                 fs::remove_all(dir / "logs");
                 const mirt::testing::OnOneCore core(oneCore);
-                const auto r =
-                    mirt::testing::runChecker(dir.path(), {"-i", "registries.xml", "-o", "out/"},
-                                              {"MIRT_HASH_KEY=" + std::string(key), "MIRT_LOG_DIR=logs"}, "", 120);
+                const auto r = mirt::testing::runChecker(dir.path(), {"-i", "registries.xml", "-o", "out/"},
+                                                         {"MIRT_HASH_KEY=" + std::string(key), "MIRT_LOG_DIR=logs"}, "",
+                                                         mirt::testing::kHangSeconds);
                 EXPECT_EQ(r.exitCode, 0);
                 const std::string log = slurp(dir / "logs" / "mirt-checker.log");
                 EXPECT_EQ(log.find("invalid character encountered"), std::string::npos);

@@ -45,8 +45,8 @@ std::string nestedIn(std::size_t depth, const std::string& inner) {
 // `oneCore`.
 mirt::testing::ProcessResult checkOn(const std::filesystem::path& dir, const std::string& file, bool oneCore) {
     const mirt::testing::OnOneCore core(oneCore);
-    // killed past a minute: a cost growing with the square of these files' names takes hours
-    return mirt::testing::runChecker(dir, {"-i", file, "-o", "out/"}, {}, "", 60);
+    // killed as a hang only: how long it may take is measured against its twin's run
+    return mirt::testing::runChecker(dir, {"-i", file, "-o", "out/"}, {}, "", mirt::testing::kHangSeconds);
 }
 
 TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
@@ -131,10 +131,10 @@ TEST(WhatTheParserKeeps, IsRefusedAtOnceAndAlikeOnOneCoreAndAll) {
         std::string protocols[2];
         for (const bool oneCore : {true, false}) {
             SCOPED_TRACE(oneCore ? "one core" : "all cores");
-            const double plain = mirt::testing::secondsOf([&] { checkOn(dir.path(), "plain.xml", oneCore); });
             mirt::testing::ProcessResult r;
-            EXPECT_LT(mirt::testing::secondsOf([&] { r = checkOn(dir.path(), "f.xml", oneCore); }),
-                      mirt::testing::linearBound(plain));
+            const auto timed = mirt::testing::besideItsTwin([&] { checkOn(dir.path(), "plain.xml", oneCore); },
+                                                            [&] { r = checkOn(dir.path(), "f.xml", oneCore); });
+            EXPECT_TRUE(timed.within) << timed.seconds << " s beside its twin's " << timed.twinSeconds << " s";
             ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
             const std::string protocol = slurp(dir / "out" / "УПП_f.xml");
             EXPECT_EQ(mirt::testing::failedChecksOf(protocol),
@@ -218,9 +218,10 @@ TEST(WhatTheParserKeeps, StringsSharingAHashCostWhatDistinctOnesCost) {
         for (const bool oneCore : {true, false}) {
             SCOPED_TRACE(oneCore ? "one core" : "all cores");
             mirt::testing::ProcessResult twin, r;
-            const double plain = mirt::testing::secondsOf([&] { twin = checkOn(dir.path(), "distinct.xml", oneCore); });
-            EXPECT_LT(mirt::testing::secondsOf([&] { r = checkOn(dir.path(), "shared.xml", oneCore); }),
-                      mirt::testing::linearBound(plain));
+            const auto timed =
+                mirt::testing::besideItsTwin([&] { twin = checkOn(dir.path(), "distinct.xml", oneCore); },
+                                             [&] { r = checkOn(dir.path(), "shared.xml", oneCore); });
+            EXPECT_TRUE(timed.within) << timed.seconds << " s beside its twin's " << timed.twinSeconds << " s";
             ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
             ASSERT_EQ(twin.exitCode, 0) << twin.out << twin.err;
             const std::string protocol = slurp(dir / "out" / "УПП_shared.xml");

@@ -183,7 +183,7 @@ TEST(ConfiguredBackend, ALogFileThatTakesNoMoreLinesIsSaidOnceOnTheConsole) {
     mirt::testing::TempDir dir("backend");
     constexpr rlim_t kFull = 8192;
     mirt::testing::writeFile(dir / "mirt-checker.log", std::string(kFull, '.'));
-    const auto ended = mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] {
+    const auto ended = mirt::testing::exitCodeWithin([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);

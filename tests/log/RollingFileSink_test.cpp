@@ -156,7 +156,7 @@ TEST_F(RollingFileSinkTest, FailedArchiveWriteKeepsTheLiveLog) {
 TEST_F(RollingFileSinkTest, ALineTakenOnlyInPartIsCutOffAgain) {
     auto sink = open();
     sink->write("first\n");
-    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+    const auto code = mirt::testing::exitCodeWithin([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{32, 32};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
@@ -288,7 +288,7 @@ TEST_F(RollingFileSinkTest, WhatIsPlantedAtTheLogFileOrItsLockIsNeitherWrittenFo
                 ASSERT_TRUE(holder->lock(std::chrono::seconds(1)));
                 break;
         }
-        const auto refused = mirt::testing::exitCodeWithin(mirt::testing::timeBound(15), [&] {
+        const auto refused = mirt::testing::exitCodeWithin([&] {
             // root opens a file whatever its permissions: here the sink runs as another user
             if (c.planted == Planted::UNOPENABLE && ::geteuid() == 0) {
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
@@ -459,7 +459,7 @@ TEST_F(RollingFileSinkTest, ARollCutShortLeavesItsTemporaryWhereTheNextRollRemov
     }
     auto sink = open();
     sink->write(lines);
-    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+    const auto code = mirt::testing::exitCodeWithin([&] {
         const rlimit noCore{0, 0}, size{16 << 10, 16 << 10};
         if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
         std::signal(SIGXFSZ, SIG_DFL);

@@ -238,8 +238,7 @@ TEST(OpenRegularFile, WhatIsPlainlyNoRegularFileIsNotOpened) {
     for (const auto& node : nodes)
         for (const auto& opener : openers) {
             SCOPED_TRACE(node.filename().string() + ", " + opener.name);
-            EXPECT_EQ(mirt::testing::exitCodeWithin(mirt::testing::timeBound(10),
-                                                    [&] { return opens(node, [&] { opener.open(node); }) ? 1 : 0; }),
+            EXPECT_EQ(mirt::testing::exitCodeWithin([&] { return opens(node, [&] { opener.open(node); }) ? 1 : 0; }),
                       0);
         }
 }
@@ -248,7 +247,7 @@ TEST(OpenRegularFile, WhatIsPlainlyNoRegularFileIsNotOpened) {
 TEST(OpenRegularFile, APipeSwappedInAfterTheLookIsNotWaitedOn) {
     TempDir dir("swapped");
     const fs::path path = dir / "r.xml", file = dir / "file", pipe = dir / "pipe";
-    const auto result = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+    const auto result = mirt::testing::exitCodeWithin([&] {
         std::atomic<bool> done{false};
         // the path names a regular file and a pipe in turn
         std::thread swapper([&] {
@@ -286,7 +285,7 @@ TEST(OpenRegularFile, APipeSwappedInAfterTheLookIsNotWaitedOn) {
 // at its bound: a waiter already in its wait is woken.
 TEST(WritesSaid, TheWaitEndsAsTheLastFileInPlaceIsSaid) {
     TempDir dir("writes said");
-    const auto ended = mirt::testing::exitCodeWithin(mirt::testing::timeBound(20), [&] {
+    const auto ended = mirt::testing::exitCodeWithin([&] {
         std::atomic<int> step{0};
         std::thread writer([&] {
             const mirt::platform::WritesSaid saying;

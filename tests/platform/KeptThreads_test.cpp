@@ -83,7 +83,7 @@ TEST(KeptThreadsFork, TheChildOfAForkStartsThreadsOfItsOwn) {
     threads.start([] {}).get();  // a kept thread of the parent's now waits for work
     const pid_t child = ::fork();
     if (child == 0) {
-        ::alarm(10);  // a task that is never run ends the child
+        ::alarm(mirt::testing::kHangSeconds);  // a task that is never run ends the child
         const int answer = KeptThreads::shared().start([] { return 7; }).get();
         ::_exit(answer == 7 ? 0 : 1);
     }
@@ -106,7 +106,7 @@ __attribute__((noinline)) int deepStack(int levels) {
 // RLIMIT_STACK as it was at the start, here the default of the new threads of a child made
 // 64 KiB): one that takes 256 KiB runs on a kept thread and on a thread of its own.
 TEST(KeptThreadsStack, ATaskHasTheProgramsStackWhateverTheSystemGives) {
-    const auto code = mirt::testing::exitCodeWithin(mirt::testing::timeBound(30), [] {
+    const auto code = mirt::testing::exitCodeWithin([] {
         pthread_attr_t small;
         if (::pthread_attr_init(&small) != 0 || ::pthread_attr_setstacksize(&small, 64 << 10) != 0 ||
             ::pthread_setattr_default_np(&small) != 0)

@@ -336,7 +336,6 @@ TEST_F(DocumentFormatRecognition, ARootStartTagCutOffGivesNoCode) {
     for (const std::string& document : documents) {
         SCOPED_TRACE(document);
         EXPECT_EQ(mirt::testing::exitCodeWithin(
-                      mirt::testing::timeBound(10),
                       [&] { return mirt::xml::IpuReportFormatDefinitionUtil::getRootFormat(document) ? 1 : 0; }),
                   0);
     }

@@ -239,7 +239,7 @@ std::string takeBackWithin(const mirt::platform::MemoryDocumentFile& document, c
             return std::string(e.what()) + " / " + e.cause();
         }
     });
-    if (taken.wait_for(std::chrono::duration<double>(mirt::testing::timeBound(5.0))) != std::future_status::ready) {
+    if (taken.wait_for(std::chrono::seconds(mirt::testing::kHangSeconds)) != std::future_status::ready) {
         ADD_FAILURE() << "read again waits on " << path;
         if (const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
     }

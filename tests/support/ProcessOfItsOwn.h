@@ -71,8 +71,9 @@ inline bool inAProcessOfItsOwn(const std::string& name) {
         ADD_FAILURE() << "no process of its own for " << name;
         return false;
     }
-    // a bound for a hang only: on a busy machine a test of one core can take minutes
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeBound(900));
+    // a bound for a hang only (on a busy machine a test of one core can take minutes), past those of
+    // the work within the test and within CTest's bound of a test
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2 * kHangSeconds);
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) != child) {
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -89,7 +89,7 @@ TEST(TextSet, TellsApartTextsOfOneTag) {
 
 // The table grows before it is full: filled with exactly as many texts as it has slots at some
 // size (64, 128, ...), it still finds that a text is absent, and files it. A table that grew only
-// once full would look for ever; the look runs apart, and fails once it has taken ten seconds.
+// once full would look for ever; the look runs apart, and fails once it is taken for a hang.
 TEST(TextSet, FilledToAPowerOfTwoFindsAnAbsentText) {
     const auto fillAndLook = [] {
         int failures = 0;
@@ -104,8 +104,7 @@ TEST(TextSet, FilledToAPowerOfTwoFindsAnAbsentText) {
 #ifdef _WIN32
     EXPECT_EQ(fillAndLook(), 0);
 #else
-    EXPECT_EQ(mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), fillAndLook), 0)
-        << "nothing: the look had not ended after ten seconds";
+    EXPECT_EQ(mirt::testing::exitCodeWithin(fillAndLook), 0) << "nothing: the look had not ended, a hang";
 #endif
 }
 

@@ -285,8 +285,7 @@ TEST(RootElement, APipeIsNeitherWaitedOnNorRead) {
     mirt::testing::TempDir dir("root");
     const auto pipe = dir / "УПП_a.xml";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(
-        mirt::testing::exitCodeWithin(mirt::testing::timeBound(10), [&] { return readRootElement(pipe) ? 1 : 0; }), 0);
+    EXPECT_EQ(mirt::testing::exitCodeWithin([&] { return readRootElement(pipe) ? 1 : 0; }), 0);
 }
 #endif
 
