@@ -14,6 +14,7 @@
 #include "app/FileRun.h"
 #include "app/FolderRun.h"
 #include "app/PathText.h"
+#include "app/ReportApart.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,7 +179,9 @@ std::shared_ptr<const OutputPlace> placeOf(OutputPlace place) {
     return std::make_shared<const OutputPlace>(std::move(place));
 }
 
-OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
+}  // namespace
+
+OutputFile CheckCommand::outputFileOf(const fs::path& input, const std::optional<std::string>& output) {
     const fs::path name = CheckCommand::protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
     if (trimmed.empty())
@@ -192,8 +195,6 @@ OutputFile outputFileOf(const fs::path& input, const std::optional<std::string>&
         return {placeOf(place.asFolder().file(name))};
     return {placeOf(std::move(place)), true};
 }
-
-}  // namespace
 
 CheckCommand::Kind CheckCommand::kindOf(const ParsedArguments& parsed) {
     return parsed.error ? Kind::REFUSED : kindOf(parsed.options);
@@ -435,6 +436,28 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
     return runGuarded(useCase_, input, [&] { return outputFileOf(input, output); });
 }
 
+int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
+    ReportApart::Request request{
+        .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = clearedFolders_};
+    ReportApart::Outcome outcome = ReportApart::check(request);
+    if (outcome.ended) {
+        useCase_.rewindIds(outcome.ids);
+        clearedFolders_ = std::move(outcome.clearedFolders);
+        return outcome.written ? 0 : 2;
+    }
+    // as a failure before the report's paths are made
+    std::string shown;
+    try {
+        shown = absoluteText(input);
+    } catch (const std::bad_alloc&) {
+    }
+    if (outcome.noMemory)
+        sayFileFailed(std::bad_alloc(), shown, input);
+    else
+        sayFileFailed(std::runtime_error(outcome.reason), shown, input);
+    return 2;
+}
+
 int CheckCommand::runBatch(const fs::path& inputDirectory) {
     OutputPlace target = outputFolder_ ? outputFolder_->asFolder()
                                        : OutputPlace::of(inputDirectory, OutputPlace::AtEnd::FOLLOW).asFolder();
@@ -452,7 +475,8 @@ int CheckCommand::runInteractive() {
                 return 0;
             }
             const std::optional<std::string> output = readOptionalPath("Введите путь к выходному файлу или папке.");
-            if (runSingle(*inputFile, output) != 0)
+            const int exitCode = ReportApart::wanted() ? runApart(*inputFile, output) : runSingle(*inputFile, output);
+            if (exitCode != 0)
                 kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
             else
                 kLog.info("Приложение готово к следующему файлу.");

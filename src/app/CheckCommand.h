@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileRun.h"
 #include "app/MirtCheckUseCase.h"
 #include "platform/OutputPlace.h"
 
@@ -71,6 +72,8 @@ public:
 
     static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
                                                    const std::optional<std::string>& output);
+    // The protocol file of a single check of `input`, `output` as the user gave it (none: beside the input).
+    static OutputFile outputFileOf(const std::filesystem::path& input, const std::optional<std::string>& output);
     static std::filesystem::path resolveOutputPath(const std::filesystem::path& input,
                                                    const std::filesystem::path& outputDirectory);
     // "УПП_" and the input's file name as it is (also a name that is no UTF-8).
@@ -87,6 +90,8 @@ private:
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
     int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
+    // runSingle in a process of its own (ReportApart).
+    int runApart(const std::filesystem::path& input, const std::optional<std::string>& output);
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);
 
@@ -98,6 +103,8 @@ private:
     std::optional<platform::OutputPlace> outputFolder_;
     // the prompt's wants of memory since it last read a line: the second ends it
     int wantsOfMemory_ = 0;
+    // the folders whose leftovers the prompt's checks apart have removed
+    std::vector<std::string> clearedFolders_;
 };
 
 }  // namespace mirt::app

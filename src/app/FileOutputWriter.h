@@ -45,6 +45,14 @@ public:
     // followed and a device or a pipe written into).
     void write(const std::filesystem::path& path, std::string_view bytes, LinkAtOutput link = LinkAtOutput::FOLLOW);
 
+    // The folders whose leftovers were removed, by their paths: taken as cleared, a folder is not
+    // listed for them again (another process of the run cleared it).
+    const std::set<std::filesystem::path::string_type>& clearedFolders() const { return clearedFolders_; }
+    template <class Texts>
+    void takeAsCleared(const Texts& folders) {
+        clearedFolders_.insert(folders.begin(), folders.end());
+    }
+
 private:
     std::set<std::filesystem::path::string_type> clearedFolders_;
 };

@@ -7,7 +7,9 @@
 #include "app/CheckCommand.h"
 #include "log/WindowsConsoleWriter.h"
 #include "app/Application.h"
+#include "app/ReportApart.h"
 #include "platform/AtomicWrite.h"
+#include "platform/ChildProcess.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
 #include "reading/InputFileLoader.h"
@@ -71,16 +73,25 @@ void sayTheStartFailed(const std::exception& failure, const std::optional<app::E
 }  // namespace
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
+    // a process that checks one report for a run: it goes as the run goes
+    const std::optional<long> parent = ReportApart::parentOf(arguments);
+    if (parent) {
+        platform::beginAsAChild();
+        if (!platform::endWithTheParent(*parent)) platform::endProcess(2);
+    }
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
     bool interruptible = false;
     std::optional<std::error_code> noThread;
     try {
         interruptible = platform::onInterrupt(
-            [] {
+            [child = parent.has_value()] {
                 platform::abandonAtomicWrites();
                 // a protocol in place has its lines, as a run without the interrupt would say them
                 platform::awaitWritesSaid(std::chrono::seconds(5));
+                // the run says the interrupt, once its report's process has ended and its lines are said
+                if (child) return;
+                platform::endTheChildUnderWay(std::chrono::seconds(10));
                 // the lines a folder run holds are those of a check that will not end: they stay unsaid
                 const log::LinesThrough through;
                 kLog.warn("Работа приложения прервана (Ctrl+C).");
@@ -94,7 +105,10 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     // The run here, where the stack limit lets the main thread have what the program gives a thread;
     // else on a thread of the program's, or, where none can be had, nowhere, saying why.
     std::optional<std::error_code> noRunThread;
-    const auto run = [&] { runTheApplication(arguments, interruptible, noThread, noRunThread); };
+    const auto run = [&] {
+        if (parent) ReportApart::runAsChild(noThread, noRunThread);
+        runTheApplication(arguments, interruptible, noThread, noRunThread);
+    };
     if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) {
         run();
     } else {
@@ -127,6 +141,8 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
             throw std::runtime_error(
                 "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
                 " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+        // under a limit of memory, each report of a folder run and of the prompt in a process of its own
+        ReportApart::enable();
         // the arguments parsed once, for the start and the command
         app::ParsedArguments parsed = app::CheckCommand::parseArguments(bootstrap->arguments);
         auto listed = listedForTheRoomOf(parsed);

@@ -1,4 +1,5 @@
 #include "platform/Process.h"
+#include "platform/ChildProcess.h"
 #include "platform/Thread.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ int interruptedExitCode = 130;
 bool takeInterrupt() {
     int state = RUNNING;
     if (ending.compare_exchange_strong(state, INTERRUPTED)) return true;
-    if (state == INTERRUPTED) std::_Exit(interruptedExitCode);
+    if (state == INTERRUPTED && !isAChild()) std::_Exit(interruptedExitCode);
     return false;
 }
 
@@ -426,6 +427,10 @@ void endAStartWithoutMemory() {
     }
     ::ExitProcess(2);
 #else
+    if (isAChild()) {
+        sendFrame(kChildChannel, kStartWithoutMemory, {});
+        ::_exit(2);
+    }
     static constexpr char kLine[] = "Ошибка запуска приложения: недостаточно памяти\n";
     [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, kLine, sizeof kLine - 1);
     ::_exit(2);
