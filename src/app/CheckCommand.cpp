@@ -461,7 +461,7 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
 int CheckCommand::runBatch(const fs::path& inputDirectory) {
     OutputPlace target = outputFolder_ ? outputFolder_->asFolder()
                                        : OutputPlace::of(inputDirectory, OutputPlace::AtEnd::FOLLOW).asFolder();
-    return FolderRun(useCase_, inputDirectory, std::move(target), std::exchange(listed_, std::nullopt)).run();
+    return FolderRun(useCase_, inputDirectory, std::move(target)).run();
 }
 
 int CheckCommand::runInteractive() {

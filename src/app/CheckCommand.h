@@ -62,8 +62,6 @@ public:
     // The same for arguments parsed already.
     int execute(ParsedArguments parsed, std::ostream& out, std::ostream& err);
     int call();
-    // The reports of the folder run as listed before it, which it takes in place of its own listing.
-    void takeListing(std::vector<std::filesystem::path> files) { listed_ = std::move(files); }
 
     const CheckOptions& options() const { return options_; }
 
@@ -98,7 +96,6 @@ private:
     app::MirtCheckUseCase& useCase_;
     std::istream& input_;
     CheckOptions options_;
-    std::optional<std::vector<std::filesystem::path>> listed_;
     // the place of --outdir, found as the run starts
     std::optional<platform::OutputPlace> outputFolder_;
     // the prompt's wants of memory since it last read a line: the second ends it

@@ -9,7 +9,6 @@
 #include "platform/FailureReason.h"
 #include "platform/TriedTwice.h"
 #include "protocol/ProtocolMarshaller.h"
-#include "reading/InputFileLoader.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
@@ -101,12 +100,8 @@ bool alikeButForCase(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, platform::OutputPlace target,
-                     std::optional<std::vector<fs::path>> listed)
-    : useCase_(useCase),
-      inputDirectory_(std::move(inputDirectory)),
-      target_(std::move(target)),
-      handedOver_(std::move(listed)) {}
+FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, platform::OutputPlace target)
+    : useCase_(useCase), inputDirectory_(std::move(inputDirectory)), target_(std::move(target)) {}
 
 std::optional<FolderRun::Key> FolderRun::keyOf(const std::optional<platform::FileIdentity>& id) {
     if (!id || id->index == 0) return std::nullopt;
@@ -135,11 +130,6 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(const platform::OutputPlace& place)
 }
 
 bool FolderRun::list(std::vector<fs::path>& files) {
-    if (handedOver_) {
-        files = std::move(*handedOver_);
-        handedOver_.reset();
-        return true;
-    }
     try {
         files = CheckCommand::listXmlFiles(inputDirectory_);
         return true;
@@ -326,12 +316,7 @@ int FolderRun::checkAll() {
             } catch (const std::bad_alloc& e) {
                 return stopOnFolderRefusal(e);
             }
-            if (!refused) {
-                // under a limit of memory, no thread a smaller report takes leaves a larger one after it
-                // less room
-                reading::keepRoomForTheLargestOf(files);
-                triedTwice([&] { prepare(files); });
-            }
+            if (!refused) triedTwice([&] { prepare(files); });
         } catch (const std::bad_alloc& e) {
             kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
                        folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));

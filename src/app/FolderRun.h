@@ -25,10 +25,8 @@ namespace mirt::app {
 // run of one report after another says.
 class FolderRun {
 public:
-    // `listed`: the reports as listed before the run, where they were (the folder is not listed again)
     // `target`: the folder the protocols go into, as found
-    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory, platform::OutputPlace target,
-              std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
+    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory, platform::OutputPlace target);
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
 
@@ -104,7 +102,6 @@ private:
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
     platform::OutputPlace target_;
-    std::optional<std::vector<std::filesystem::path>> handedOver_;
     // their absolute paths as lines show them, made once
     std::string folderText_;
     std::string targetText_;

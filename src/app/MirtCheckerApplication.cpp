@@ -12,7 +12,6 @@
 #include "platform/ChildProcess.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
-#include "reading/InputFileLoader.h"
 
 #include <chrono>
 #include <new>
@@ -34,22 +33,6 @@ constexpr int kInterrupted = 130;
 std::optional<std::filesystem::path> singleInputOf(const app::ParsedArguments& parsed) {
     if (app::CheckCommand::kindOf(parsed) != app::CheckCommand::Kind::SINGLE_FILE) return std::nullopt;
     return *parsed.options.input;
-}
-
-// Under a limit of memory, keeps from the start on the room the largest report of a folder run needs, so
-// that no thread started before its first report (the cache's scheduled refresh) takes it: the reports
-// of the folder, which the run takes as they are listed here. Where the folder cannot be listed here,
-// nothing: the run lists it, and says then whatever is wrong with it.
-std::optional<std::vector<std::filesystem::path>> listedForTheRoomOf(const app::ParsedArguments& parsed) {
-    if (!platform::underAMemoryLimit() || app::CheckCommand::kindOf(parsed) != app::CheckCommand::Kind::FOLDER)
-        return std::nullopt;
-    try {
-        auto files = app::CheckCommand::listXmlFiles(*parsed.options.inputDirectory);
-        reading::keepRoomForTheLargestOf(files);
-        return files;
-    } catch (...) {
-        return std::nullopt;
-    }
 }
 
 // "Ошибка запуска приложения" with its reason, in the log where its settings were read; a start
@@ -145,15 +128,13 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
         ReportApart::enable();
         // the arguments parsed once, for the start and the command
         app::ParsedArguments parsed = app::CheckCommand::parseArguments(bootstrap->arguments);
-        auto listed = listedForTheRoomOf(parsed);
         auto readAhead = singleInputOf(parsed);
-        app::Application application(
-            {.arguments = bootstrap->arguments,
-             .debugLogs = bootstrap->debugLogs,
-             .environment = *environment,
-             .console = log::WindowsConsoleWriter::forProcess(),
-             .startupListener = CliStartupListener::factory(std::move(parsed), std::move(listed)),
-             .readAhead = std::move(readAhead)});
+        app::Application application({.arguments = bootstrap->arguments,
+                                      .debugLogs = bootstrap->debugLogs,
+                                      .environment = *environment,
+                                      .console = log::WindowsConsoleWriter::forProcess(),
+                                      .startupListener = CliStartupListener::factory(std::move(parsed)),
+                                      .readAhead = std::move(readAhead)});
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
         const int exitCode = application.run();

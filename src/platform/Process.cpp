@@ -43,10 +43,6 @@
 #include <new>
 #include <thread>
 
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-#include <mimalloc.h>
-#endif
-
 namespace mirt::platform {
 
 namespace {
@@ -151,10 +147,6 @@ bool roomForAnotherThread() { return true; }
 bool roomToSpare(std::uint64_t) { return true; }
 
 void reserveForAReport(std::uint64_t) {}
-
-void giveMemoryBack() {}
-
-void letTheHeapGrow() {}
 
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
@@ -385,19 +377,6 @@ void reserveForAReport(std::uint64_t bytes) {
     std::uint64_t kept = reportReserve.load(std::memory_order_relaxed);
     while (kept < need && !reportReserve.compare_exchange_weak(kept, need, std::memory_order_relaxed)) {
     }
-}
-
-void giveMemoryBack() {
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-    mi_collect(true);
-#endif
-    letTheHeapGrow();
-}
-
-void letTheHeapGrow() {
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-    mi_option_disable(mi_option_limit_os_alloc);
-#endif
 }
 
 unsigned availableCores() {
