@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -137,11 +138,10 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
     return ChildProcess(id);
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(other.id_), waited_(other.waited_) {
-    other.waited_ = true;
-}
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
 ChildProcess::~ChildProcess() {
+    if (id_ == 0) return;
     if (!waited_) {
         ::kill(static_cast<pid_t>(id_), SIGKILL);
         wait();
@@ -272,9 +272,7 @@ ChildProcess ChildProcess::start(const std::vector<std::string>&, int, int) {
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(other.id_), waited_(other.waited_) {
-    other.waited_ = true;
-}
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
 ChildProcess::~ChildProcess() = default;
 
