@@ -37,6 +37,8 @@ constexpr std::string_view kChildArgument = "--report-apart-of=";
 std::atomic<bool> enabled{false};
 std::atomic<bool> debugLogsOfTheRun{false};
 
+#ifndef _WIN32
+
 void putTexts(std::string& into, const std::vector<std::string>& texts) {
     platform::putNumber(into, static_cast<std::int64_t>(texts.size()));
     for (const std::string& text : texts) platform::putText(into, text);
@@ -205,6 +207,8 @@ std::string notStarted(const std::system_error& e) {
            platform::failureReason(e.code(), platform::FileUse::READ);
 }
 
+#endif
+
 }  // namespace
 
 void ReportApart::enable() noexcept { enabled.store(true); }
@@ -225,6 +229,8 @@ std::optional<long> ReportApart::parentOf(const std::vector<std::string>& argume
         return std::nullopt;
     }
 }
+
+#ifndef _WIN32
 
 ReportApart::Outcome ReportApart::check(const Request& request) {
     Outcome outcome;
@@ -335,5 +341,20 @@ void ReportApart::runAsChild(const std::optional<std::error_code>& noThread,
     }
     platform::endProcess(2);
 }
+
+#else
+
+// Windows has no such limits: nothing is checked apart there.
+ReportApart::Outcome ReportApart::check(const Request&) {
+    Outcome outcome;
+    outcome.reason = "процесс проверки отчёта не запускается в этой системе";
+    return outcome;
+}
+
+void ReportApart::runAsChild(const std::optional<std::error_code>&, const std::optional<std::error_code>&) {
+    platform::endProcess(2);
+}
+
+#endif
 
 }  // namespace mirt::app
