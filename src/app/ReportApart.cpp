@@ -218,7 +218,9 @@ bool ReportApart::wanted() {
 }
 
 std::optional<long> ReportApart::parentOf(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1 || !arguments[0].starts_with(kChildArgument)) return std::nullopt;
+    // a user's argument of that name, without the channel a child is handed, is no child's
+    if (arguments.size() != 1 || !arguments[0].starts_with(kChildArgument) || !platform::channelHandedDown())
+        return std::nullopt;
     try {
         std::size_t used = 0;
         const std::string digits = arguments[0].substr(kChildArgument.size());

@@ -64,7 +64,7 @@ public:
     // child and the run (this never returns then).
     static Outcome check(const Request& request);
 
-    // The parent a child's arguments name: the child's first argument.
+    // The parent a child's arguments name (its one argument), where the process was handed a channel.
     static std::optional<long> parentOf(const std::vector<std::string>& arguments);
     // The child's run: its start (none of it said), the report of its request, its end told; the
     // process ends there. `noThread` and `noRunThread` as for the program's run.

@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +166,11 @@ void ChildProcess::done() noexcept {
     underWay.compare_exchange_strong(id, 0);
 }
 
+bool channelHandedDown() noexcept {
+    struct stat st;
+    return ::fstat(kChildChannel, &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
 bool endWithTheParent(long parent) {
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
     // the parent that ended before the call above left the child to another
@@ -279,6 +285,8 @@ ChildProcess::~ChildProcess() = default;
 ChildEnd ChildProcess::wait() { return {}; }
 
 void ChildProcess::done() noexcept {}
+
+bool channelHandedDown() noexcept { return false; }
 
 bool endWithTheParent(long) { return false; }
 

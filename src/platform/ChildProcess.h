@@ -59,6 +59,9 @@ void beginAsAChild() noexcept;
 bool isAChild() noexcept;
 inline constexpr char kStartWithoutMemory = 'M';
 
+// Whether the process was handed a channel (a socket at kChildChannel), as a child is.
+bool channelHandedDown() noexcept;
+
 // In a child: it is killed as the thread that started it ends; false where the process that started
 // it is no longer `parent` (gone already).
 bool endWithTheParent(long parent);
