@@ -157,8 +157,11 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
     if (r.kind == ReportApart::Request::Kind::FOLDER) {
         std::optional<CheckRequest> request;
         try {
-            place = std::make_shared<const platform::OutputPlace>(
-                platform::OutputPlace::inHeldFolder(kChildFolder, r.folderPath, r.name, r.findsFolderAgain));
+            // the folder the run holds; one it holds not all of (folders still to make) found by its path
+            using platform::OutputPlace;
+            place = std::make_shared<const OutputPlace>(
+                r.folder >= 0 ? OutputPlace::inHeldFolder(kChildFolder, r.folderPath, r.name, r.findsFolderAgain)
+                              : OutputPlace::of(r.folderPath, OutputPlace::AtEnd::FOLLOW).asFolder().file(r.name));
             request.emplace(CheckRequest{.input = r.input,
                                          .output = r.protocolPath,
                                          .outputNamed = false,
@@ -181,7 +184,7 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
     if (!outcome.written) outcome.writeError = protocolWriteError(failure);
     outcome.ids = useCase.idsMark();
     outcome.clearedFolders.assign(writer.clearedFolders().begin(), writer.clearedFolders().end());
-    outcome.folderFoundAgain = place && place->heldFolder() != kChildFolder;
+    outcome.folderFoundAgain = place && r.folder >= 0 && place->heldFolder() != kChildFolder;
     return exitCode;
 }
 
