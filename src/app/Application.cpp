@@ -32,11 +32,13 @@ long processId() {
 }
 
 std::shared_ptr<log::ConfiguredBackend> setUpLogging(const std::string& configName, const Environment& environment,
-                                                     std::unique_ptr<log::ConsoleLineWriter> console) {
+                                                     std::unique_ptr<log::ConsoleLineWriter> console,
+                                                     std::shared_ptr<log::LineRelay> relay = nullptr) {
     return log::installLogging({.configurationName = configName,
                                 .logDirectory = Application::logDirectory(environment),
                                 .console = std::move(console),
-                                .clock = nullptr});
+                                .clock = nullptr,
+                                .relay = std::move(relay)});
 }
 
 ReadySignal makeStartupListener(const StartOptions& options, app::MirtCheckUseCase& useCase) {
@@ -74,7 +76,8 @@ void Application::ensureLogging(bool debugLogs, const Environment& environment,
 Application::HashKeySettled Application::settleHashKey(const Environment& environment) {
     if (const auto text = environment("MIRT_HASH_KEY"); text && !text->empty()) {
         const auto key = values::hashKeyFromText(*text);
-        if (!key) throw std::invalid_argument("MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: " + *text);
+        if (!key)
+            throw std::invalid_argument("MIRT_HASH_KEY должен быть ключом из 32 шестнадцатеричных цифр: " + *text);
         if (!values::useProcessHashKey(*key))
             throw std::logic_error("MIRT_HASH_KEY: в процессе уже используется другой ключ");
     } else {
@@ -94,9 +97,9 @@ Application::Application(HashKeySettled, StartOptions&& options,
       jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       settings_(loadEmbeddedSettings(options_.environment)),
       logging_(setUpLogging(loggingConfigName(settings_, options_.debugLogs), options_.environment,
-                            std::move(options_.console))),
-      bannerPrinted_((printBanner(settings_), true)),
-      startupLogged_(logStartup(settings_)),
+                            std::move(options_.console), options_.relay)),
+      bannerPrinted_(!options_.relay && (printBanner(settings_), true)),
+      startupLogged_(!options_.relay && logStartup(settings_)),
       skippedFormatsLogged_((efs1ValidationServices_.logSkippedFormats(), true)),
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),

@@ -38,6 +38,8 @@ struct StartOptions {
     StartupListenerFactory startupListener;           // the listener of the ready signal (required)
     unsigned validationThreads = 0;                   // cap on the validation pool; 0: the number of cores
     std::optional<std::filesystem::path> readAhead;   // the one input of the command, read while the program starts
+    // a process that checks a report for another: its lines go there, and its start says nothing
+    std::shared_ptr<log::LineRelay> relay;
 };
 
 // The composition root: the process's hash key settled first, then every component, constructed

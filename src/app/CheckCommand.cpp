@@ -14,6 +14,7 @@
 #include "app/FileRun.h"
 #include "app/FolderRun.h"
 #include "app/PathText.h"
+#include "app/ReportApart.h"
 
 #include <algorithm>
 #include <cctype>
@@ -431,10 +432,32 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
     return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
 }
 
+int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
+    ReportApart::Request request{
+        .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = clearedFolders_};
+    ReportApart::Outcome outcome = ReportApart::check(request);
+    if (outcome.ended) {
+        useCase_.rewindIds(outcome.ids);
+        clearedFolders_ = std::move(outcome.clearedFolders);
+        return outcome.written ? 0 : 2;
+    }
+    // as a failure before the report's paths are made
+    std::string shown;
+    try {
+        shown = absoluteText(input);
+    } catch (const std::bad_alloc&) {
+    }
+    if (outcome.noMemory)
+        sayFileFailed(std::bad_alloc(), shown, input);
+    else
+        sayFileFailed(std::runtime_error(outcome.reason), shown, input);
+    return 2;
+}
+
 int CheckCommand::runBatch(const fs::path& inputDirectory) {
     OutputPlace target = outputFolder_ ? outputFolder_->asFolder()
                                        : OutputPlace::of(inputDirectory, OutputPlace::AtEnd::FOLLOW).asFolder();
-    return FolderRun(useCase_, inputDirectory, std::move(target), std::exchange(listed_, std::nullopt)).run();
+    return FolderRun(useCase_, inputDirectory, std::move(target)).run();
 }
 
 int CheckCommand::runInteractive() {
@@ -448,7 +471,8 @@ int CheckCommand::runInteractive() {
                 return 0;
             }
             const std::optional<std::string> output = readOptionalPath("Введите путь к выходному файлу или папке.");
-            if (runSingle(*inputFile, output) != 0)
+            const int exitCode = ReportApart::wanted() ? runApart(*inputFile, output) : runSingle(*inputFile, output);
+            if (exitCode != 0)
                 kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
             else
                 kLog.info("Приложение готово к следующему файлу.");

@@ -63,8 +63,6 @@ public:
     // The same for arguments parsed already.
     int execute(ParsedArguments parsed, std::ostream& out, std::ostream& err);
     int call();
-    // The reports of the folder run as listed before it, which it takes in place of its own listing.
-    void takeListing(std::vector<std::filesystem::path> files) { listed_ = std::move(files); }
 
     const CheckOptions& options() const { return options_; }
 
@@ -93,17 +91,20 @@ private:
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
     int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
+    // runSingle in a process of its own (ReportApart).
+    int runApart(const std::filesystem::path& input, const std::optional<std::string>& output);
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);
 
     app::MirtCheckUseCase& useCase_;
     std::istream& input_;
     CheckOptions options_;
-    std::optional<std::vector<std::filesystem::path>> listed_;
     // the place of --outdir, found as the run starts
     std::optional<platform::OutputPlace> outputFolder_;
     // the prompt's wants of memory since it last read a line: the second ends it
     int wantsOfMemory_ = 0;
+    // the folders whose leftovers the prompt's checks apart have removed
+    std::vector<std::string> clearedFolders_;
 };
 
 }  // namespace mirt::app

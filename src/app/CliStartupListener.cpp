@@ -18,13 +18,11 @@ const log::Logger kLog{"mirt.cli.CliStartupListener"};
 CliStartupListener::CliStartupListener(std::vector<std::string> arguments, app::MirtCheckUseCase& useCase)
     : arguments_(std::move(arguments)), useCase_(useCase) {}
 
-app::StartupListenerFactory CliStartupListener::factory(std::optional<ParsedArguments> parsed,
-                                                        std::optional<std::vector<std::filesystem::path>> listed) {
-    return [parsed = std::move(parsed), listed = std::move(listed)](
-               std::vector<std::string> arguments, app::MirtCheckUseCase& useCase) mutable -> app::ReadySignal {
+app::StartupListenerFactory CliStartupListener::factory(std::optional<ParsedArguments> parsed) {
+    return [parsed = std::move(parsed)](std::vector<std::string> arguments,
+                                        app::MirtCheckUseCase& useCase) mutable -> app::ReadySignal {
         auto listener = std::make_shared<CliStartupListener>(std::move(arguments), useCase);
         listener->parsed_ = std::move(parsed);
-        listener->listed_ = std::move(listed);
         return [listener] { return listener->onApplicationEvent(); };
     };
 }
@@ -39,7 +37,6 @@ int CliStartupListener::execute() {
     try {
         app::CheckCommand command(useCase_, platform::standardInput());
         if (!parsed_) return command.execute(arguments_, platform::standardOutput(), platform::standardError());
-        if (listed_) command.takeListing(std::move(*listed_));
         return command.execute(std::move(*parsed_), platform::standardOutput(), platform::standardError());
     } catch (const std::bad_alloc&) {
         throw;

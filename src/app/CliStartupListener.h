@@ -18,10 +18,8 @@ public:
 
     // What the composition root makes its listener with: a CliStartupListener that takes the
     // ready signal. Given the arguments as the start parsed them, the command takes those (else it
-    // parses them), and the reports of a folder run as the start listed them where it did (under a
-    // limit of memory).
-    static app::StartupListenerFactory factory(std::optional<ParsedArguments> parsed = std::nullopt,
-                                               std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
+    // parses them).
+    static app::StartupListenerFactory factory(std::optional<ParsedArguments> parsed = std::nullopt);
 
     // The ready signal: runs the command and gives its exit code; nothing on a second signal.
     std::optional<int> onApplicationEvent();
@@ -34,7 +32,6 @@ private:
     std::vector<std::string> arguments_;
     app::MirtCheckUseCase& useCase_;
     std::optional<ParsedArguments> parsed_;
-    std::optional<std::vector<std::filesystem::path>> listed_;
 };
 
 }  // namespace mirt::app

@@ -37,6 +37,14 @@ class FileOutputWriter final {
 public:
     void write(const platform::OutputPlace& place, std::string_view bytes, const platform::RegularTaken& regular = {});
 
+    // The folders whose leftovers were removed, by their paths: taken as cleared, a folder is not
+    // listed for them again (another process of the run cleared it).
+    const std::set<std::filesystem::path::string_type>& clearedFolders() const { return clearedFolders_; }
+    template <class Texts>
+    void takeAsCleared(const Texts& folders) {
+        clearedFolders_.insert(folders.begin(), folders.end());
+    }
+
 private:
     std::set<std::filesystem::path::string_type> clearedFolders_;
 };

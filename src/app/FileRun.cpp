@@ -76,10 +76,16 @@ void sayFileFailed(const std::exception& failure, const CheckRequest& request) {
     sayFileFailed(failure, request.inputText, *request.input);
 }
 
+void sayFileStarted(const CheckRequest& request) { kLog.info("Запуск offline-обработки EFS-1: {}", request.inputText); }
+
 FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse) {
+    sayFileStarted(request);
+    return beginFile(useCase, request, refuse);
+}
+
+FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse) {
     FileRun run{.request = request};
     try {
-        kLog.info("Запуск offline-обработки EFS-1: {}", request.inputText);
         refuse();
         run.check.emplace(useCase.begin(request));
     } catch (const std::exception& e) {
@@ -125,6 +131,22 @@ int endFile(MirtCheckUseCase& useCase, FileRun& run, std::exception_ptr* failure
     }
     if (failure) *failure = run.failure;
     return 2;
+}
+
+std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OutputWriteError& e) {
+            return e.error() ? std::optional(e.error()) : std::nullopt;
+        } catch (const std::exception& e) {
+            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+            failure = nested ? nested->nested_ptr() : nullptr;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace mirt::app {
 
@@ -41,6 +42,13 @@ void sayFileFailed(const std::exception& failure, const CheckRequest& request);
 // The run of a report up to its output: its start said, its protocol path refused where `refuse`
 // throws (said as its failure), its check begun.
 FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
+// The start of a report's run said ("Запуск offline-обработки EFS-1: …").
+void sayFileStarted(const CheckRequest& request);
+// startFile once its start is said.
+FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
+
+// The system's error of the protocol write that failed a check, where that is what failed it.
+std::optional<std::error_code> protocolWriteError(std::exception_ptr failure);
 
 // Writes the protocol file of a report's run aside (MirtCheckUseCase::writeAside), the run's end said
 // there as the file is in place; where memory runs out for it, the report fails there.

@@ -4,11 +4,11 @@
 #include "app/CheckCommand.h"
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
+#include "app/ReportApart.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
 #include "platform/TriedTwice.h"
 #include "protocol/ProtocolMarshaller.h"
-#include "reading/InputFileLoader.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
 #include "xml/RootElement.h"
@@ -54,23 +54,6 @@ std::optional<platform::FileIdentity> ownIdentityAt(platform::OutputPlace& place
     return there->identity;
 }
 
-// The system's error of the protocol write that failed a check, where that is what failed it.
-std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
-    while (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OutputWriteError& e) {
-            return e.error() ? std::optional(e.error()) : std::nullopt;
-        } catch (const std::exception& e) {
-            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-            failure = nested ? nested->nested_ptr() : nullptr;
-        } catch (...) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
 // Why no protocol can be written into the folder, made where it is missing, found by writing a file
 // there, in the program's words; absent when one can.
 std::optional<std::runtime_error> writeRefusal(const platform::OutputPlace& folder) {
@@ -112,12 +95,8 @@ bool alikeButForCase(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, platform::OutputPlace target,
-                     std::optional<std::vector<fs::path>> listed)
-    : useCase_(useCase),
-      inputDirectory_(std::move(inputDirectory)),
-      target_(std::move(target)),
-      handedOver_(std::move(listed)) {}
+FolderRun::FolderRun(MirtCheckUseCase& useCase, fs::path inputDirectory, platform::OutputPlace target)
+    : useCase_(useCase), inputDirectory_(std::move(inputDirectory)), target_(std::move(target)) {}
 
 std::optional<FolderRun::Key> FolderRun::keyOf(const std::optional<platform::FileIdentity>& id) {
     if (!id || id->index == 0) return std::nullopt;
@@ -146,11 +125,6 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(platform::OutputPlace& place) const
 }
 
 bool FolderRun::list(std::vector<fs::path>& files) {
-    if (handedOver_) {
-        files = std::move(*handedOver_);
-        handedOver_.reset();
-        return true;
-    }
     try {
         files = CheckCommand::listXmlFiles(inputDirectory_);
         return true;
@@ -198,6 +172,11 @@ int FolderRun::stopOnFolderRefusal(const std::exception& reason) {
 // has written; one that another program has replaced since is no longer the run's. Nor any other
 // report that lies there, as in a single check.
 void FolderRun::refuseProtocolOf(std::size_t at) const {
+    refuseWithinTheRun(at);
+    refuseAReportAt(reports_[at]);
+}
+
+void FolderRun::refuseWithinTheRun(std::size_t at) const {
     const CheckRequest& report = reports_[at];
     platform::OutputPlace& output = *report.place;
     const auto there = output.look();
@@ -207,7 +186,6 @@ void FolderRun::refuseProtocolOf(std::size_t at) const {
     if (holdsAnotherProtocolOfTheRun(output))
         throw std::runtime_error("Путь УПП совпадает с УПП другого файла этой обработки, он не будет перезаписан: " +
                                  report.outputText);
-    refuseAReportAt(report);
 }
 
 void FolderRun::notedRefusalOf(std::size_t at, std::optional<OutputOutcome>& outcome) const {
@@ -268,15 +246,15 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
         }
         return std::nullopt;
     }
-    return failedOne(at, failure);
+    return failedOne(at, protocolWriteError(failure));
 }
 
-std::optional<int> FolderRun::failedOne(std::size_t at, std::exception_ptr failure) {
+std::optional<int> FolderRun::failedOne(std::size_t at, std::optional<std::error_code> writeError) {
     ++failed_;
     try {
         kLog.warn("Файл завершен с ошибкой: {}", reports_[at].inputText);
-        if (const auto error = protocolWriteError(failure))
-            if (const auto refused = folderRefusal(target_, *error)) return stopOnFolderRefusal(*refused);
+        if (writeError)
+            if (const auto refused = folderRefusal(target_, *writeError)) return stopOnFolderRefusal(*refused);
     } catch (const std::bad_alloc&) {
         // the failure is said, and the run goes on
     }
@@ -295,10 +273,11 @@ std::optional<int> FolderRun::wantedMemory(std::size_t at, const std::bad_alloc&
     if (writing_)
         if (const auto stop = endWriting()) return *stop;
     sayFileFailed(failure, reports_[at]);
-    return failedOne(at, nullptr);
+    return failedOne(at, std::nullopt);
 }
 
 int FolderRun::run() {
+    apart_ = ReportApart::wanted();
     const int exitCode = checkAll();
     // a run that failed leaves none of the folders it made empty
     if (exitCode != 0) target_.removeFoldersMade();
@@ -330,12 +309,7 @@ int FolderRun::checkAll() {
             } catch (const std::bad_alloc& e) {
                 return stopOnFolderRefusal(e);
             }
-            if (!refused) {
-                // under a limit of memory, no thread a smaller report takes leaves a larger one after it
-                // less room
-                reading::keepRoomForTheLargestOf(files);
-                triedTwice([&] { prepare(files); });
-            }
+            if (!refused) triedTwice([&] { prepare(files); });
         } catch (const std::bad_alloc& e) {
             kLog.error(e, "Ошибка чтения папки с входными XML-файлами: {}",
                        folderText_.empty() ? pathAsGiven(inputDirectory_) : std::string_view(folderText_));
@@ -363,7 +337,54 @@ int FolderRun::checkAll() {
     return failed_ == 0 ? 0 : 2;
 }
 
+std::optional<int> FolderRun::runApart(std::size_t at) {
+    const CheckRequest& report = reports_[at];
+    sayFileStarted(report);
+    try {
+        refuseWithinTheRun(at);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        sayFileFailed(e, report);
+        return failedOne(at, std::nullopt);
+    }
+    // taken before the check, so that remembering the protocol once it is in place takes no memory
+    Written::node_type entry = entryOf(at);
+    const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
+                                       .input = *report.input,
+                                       .inputText = report.inputText,
+                                       .outputText = report.outputText,
+                                       .folderPath = target_.folderPath(),
+                                       .protocolPath = report.place->path(),
+                                       .name = CheckCommand::protocolName(*report.input),
+                                       .folder = report.place->heldFolder(),
+                                       .findsFolderAgain = report.place->findsFolderAgain(),
+                                       .ids = useCase_.idsMark(),
+                                       .clearedFolders = clearedFolders_};
+    ReportApart::Outcome outcome = ReportApart::check(request);
+    if (!outcome.ended) {
+        if (outcome.noMemory)
+            sayFileFailed(std::bad_alloc(), report);
+        else
+            sayFileFailed(std::runtime_error(outcome.reason), report);
+        return failedOne(at, std::nullopt);
+    }
+    useCase_.rewindIds(outcome.ids);
+    clearedFolders_ = std::move(outcome.clearedFolders);
+    // removed while the report's protocol was written: found again there, and here too
+    if (outcome.folderFoundAgain) target_.foundAgainIfRemoved();
+    if (!outcome.written) return failedOne(at, outcome.writeError);
+    ++succeeded_;
+    if (const auto key = keyOf(ownIdentityAt(*report.place))) {
+        entry.key() = *key;
+        const auto kept = written_.insert(std::move(entry));
+        if (!kept.inserted) kept.position->second = at;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> FolderRun::runOne(std::size_t at) {
+    if (apart_) return runApart(at);
     const CheckRequest& report = reports_[at];
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)

@@ -25,10 +25,8 @@ namespace mirt::app {
 // run of one report after another says.
 class FolderRun {
 public:
-    // `listed`: the reports as listed before the run, where they were (the folder is not listed again)
     // `target`: the folder the protocols go into, as found
-    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory, platform::OutputPlace target,
-              std::optional<std::vector<std::filesystem::path>> listed = std::nullopt);
+    FolderRun(MirtCheckUseCase& useCase, std::filesystem::path inputDirectory, platform::OutputPlace target);
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
 
@@ -88,8 +86,15 @@ private:
     // The end of a report's run: counted, its protocol filed in `entry` (taken here where none is
     // given), and a folder that takes no protocol said; the exit code where the run stops there.
     std::optional<int> end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry = std::nullopt);
-    // A report that failed, its failure said: counted, and a folder that takes no protocol said.
-    std::optional<int> failedOne(std::size_t at, std::exception_ptr failure);
+    // A report that failed, its failure said (`writeError`: the system's error of the protocol write
+    // that failed it): counted, and a folder that takes no protocol said.
+    std::optional<int> failedOne(std::size_t at, std::optional<std::error_code> writeError);
+    // The report at `at` checked in a process of its own (ReportApart): the run's checks of its
+    // protocol path here, the rest there.
+    std::optional<int> runApart(std::size_t at);
+    // The checks of the protocol path of the report at `at` that take the run's state: throws where
+    // the protocol would replace a report of the run or another protocol of the run.
+    void refuseWithinTheRun(std::size_t at) const;
     std::optional<int> endWriting();
     // The report at `at` failed for want of memory for the run's own work on it.
     std::optional<int> wantedMemory(std::size_t at, const std::bad_alloc& failure);
@@ -97,7 +102,6 @@ private:
     MirtCheckUseCase& useCase_;
     std::filesystem::path inputDirectory_;
     platform::OutputPlace target_;
-    std::optional<std::vector<std::filesystem::path>> handedOver_;
     // their absolute paths as lines show them, made once
     std::string folderText_;
     std::string targetText_;
@@ -113,6 +117,10 @@ private:
     std::size_t reportsListed_ = 0;
     std::size_t succeeded_ = 0;
     std::size_t failed_ = 0;
+    // each report checked in a process of its own
+    bool apart_ = false;
+    // the folders whose leftovers the processes of the reports removed
+    std::vector<std::string> clearedFolders_;
 };
 
 }  // namespace mirt::app

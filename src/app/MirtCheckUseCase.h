@@ -107,6 +107,8 @@ public:
     // rewindIds, so that the checks after it number as if it had not run.
     report::ReportIds::Mark idsMark() const { return collaborators_.reportIds.mark(); }
     void rewindIds(const report::ReportIds::Mark& mark) { collaborators_.reportIds.rewind(mark); }
+    // The writer of the protocol files.
+    app::FileOutputWriter& outputWriter() { return collaborators_.outputWriter; }
 
 private:
     // Stage 1: reads the report into `report` (empty); on a failure it holds what was read by

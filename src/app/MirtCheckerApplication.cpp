@@ -7,10 +7,11 @@
 #include "app/CheckCommand.h"
 #include "log/WindowsConsoleWriter.h"
 #include "app/Application.h"
+#include "app/ReportApart.h"
 #include "platform/AtomicWrite.h"
+#include "platform/ChildProcess.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
-#include "reading/InputFileLoader.h"
 
 #include <chrono>
 #include <new>
@@ -34,22 +35,6 @@ std::optional<std::filesystem::path> singleInputOf(const app::ParsedArguments& p
     return *parsed.options.input;
 }
 
-// Under a limit of memory, keeps from the start on the room the largest report of a folder run needs, so
-// that no thread started before its first report (the cache's scheduled refresh) takes it: the reports
-// of the folder, which the run takes as they are listed here. Where the folder cannot be listed here,
-// nothing: the run lists it, and says then whatever is wrong with it.
-std::optional<std::vector<std::filesystem::path>> listedForTheRoomOf(const app::ParsedArguments& parsed) {
-    if (!platform::underAMemoryLimit() || app::CheckCommand::kindOf(parsed) != app::CheckCommand::Kind::FOLDER)
-        return std::nullopt;
-    try {
-        auto files = app::CheckCommand::listXmlFiles(*parsed.options.inputDirectory);
-        reading::keepRoomForTheLargestOf(files);
-        return files;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // "Ошибка запуска приложения" with its reason, in the log where its settings were read; a start
 // without the memory to log it says so alone.
 void sayTheStartFailed(const std::exception& failure, const std::optional<app::Environment>& environment,
@@ -71,16 +56,25 @@ void sayTheStartFailed(const std::exception& failure, const std::optional<app::E
 }  // namespace
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
+    // a process that checks one report for a run: it goes as the run goes
+    const std::optional<long> parent = ReportApart::parentOf(arguments);
+    if (parent) {
+        platform::beginAsAChild();
+        if (!platform::endWithTheParent(*parent)) platform::endProcess(2);
+    }
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
     bool interruptible = false;
     std::optional<std::error_code> noThread;
     try {
         interruptible = platform::onInterrupt(
-            [] {
+            [child = parent.has_value()] {
                 platform::abandonAtomicWrites();
                 // a protocol in place has its lines, as a run without the interrupt would say them
                 platform::awaitWritesSaid(std::chrono::seconds(5));
+                // the run says the interrupt, once its report's process has ended and its lines are said
+                if (child) return;
+                platform::endTheChildUnderWay(std::chrono::seconds(10));
                 // the lines a folder run holds are those of a check that will not end: they stay unsaid
                 const log::LinesThrough through;
                 kLog.warn("Работа приложения прервана (Ctrl+C).");
@@ -94,7 +88,10 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
     // The run here, where the stack limit lets the main thread have what the program gives a thread;
     // else on a thread of the program's, or, where none can be had, nowhere, saying why.
     std::optional<std::error_code> noRunThread;
-    const auto run = [&] { runTheApplication(arguments, interruptible, noThread, noRunThread); };
+    const auto run = [&] {
+        if (parent) ReportApart::runAsChild(noThread, noRunThread);
+        runTheApplication(arguments, interruptible, noThread, noRunThread);
+    };
     if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) {
         run();
     } else {
@@ -127,17 +124,17 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
             throw std::runtime_error(
                 "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
                 " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+        // under a limit of memory, each report of a folder run and of the prompt in a process of its own
+        ReportApart::enable();
         // the arguments parsed once, for the start and the command
         app::ParsedArguments parsed = app::CheckCommand::parseArguments(bootstrap->arguments);
-        auto listed = listedForTheRoomOf(parsed);
         auto readAhead = singleInputOf(parsed);
-        app::Application application(
-            {.arguments = bootstrap->arguments,
-             .debugLogs = bootstrap->debugLogs,
-             .environment = *environment,
-             .console = log::WindowsConsoleWriter::forProcess(),
-             .startupListener = CliStartupListener::factory(std::move(parsed), std::move(listed)),
-             .readAhead = std::move(readAhead)});
+        app::Application application({.arguments = bootstrap->arguments,
+                                      .debugLogs = bootstrap->debugLogs,
+                                      .environment = *environment,
+                                      .console = log::WindowsConsoleWriter::forProcess(),
+                                      .startupListener = CliStartupListener::factory(std::move(parsed)),
+                                      .readAhead = std::move(readAhead)});
         if (!interruptible)
             kLog.warn("Ctrl+C не перехватывается: прерванная работа завершится без сообщения и без кода 130.");
         const int exitCode = application.run();

@@ -37,6 +37,18 @@ ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration,
       fileLayout_(configuration.filePattern()),
       console_(std::move(console)),
       file_(std::move(file)) {
+    reserveSpares();
+}
+
+ConfiguredBackend::ConfiguredBackend(const LoggingConfiguration& configuration, std::shared_ptr<LineRelay> relay)
+    : configuration_(configuration),
+      consoleLayout_(configuration.consolePattern()),
+      fileLayout_(configuration.filePattern()),
+      relay_(std::move(relay)) {
+    reserveSpares();
+}
+
+void ConfiguredBackend::reserveSpares() {
     // a spare line holds a spare message (SpareMessage) and its reasons, with room for the rest
     const std::size_t line = SpareMessage::kSize + kSpareReasons + 1024;
     for (std::string* spare : {&spareConsole_, &spareText_, &spareFile_}) spare->reserve(line);
@@ -66,11 +78,12 @@ void ConfiguredBackend::appendSpare(const LogEvent& event) {
         spareReasons(spareReasons_, event.message, *event.cause);
     else
         spareReasons_.clear();
-    if (console_) consoleLayout_.formatSpare(spareConsole_, event, spareReasons_);
+    if (makesConsoleLines()) consoleLayout_.formatSpare(spareConsole_, event, spareReasons_);
     fileLayout_.formatSpare(spareText_, event, spareReasons_);
     spareFile_.clear();
     appendWindows1251(spareFile_, spareText_);
-    writeSinks(console_ ? std::string_view(spareConsole_) : std::string_view(), spareFile_, event.threadName);
+    writeSinks(makesConsoleLines() ? std::string_view(spareConsole_) : std::string_view(), spareFile_,
+               event.threadName);
     // the chain of causes below it, which takes their type names, is lost to the file
     if (event.cause && fileLayout_.showsCauses()) ++fileLost_;
 }
@@ -82,11 +95,11 @@ void ConfiguredBackend::sayLost(std::string_view threadName) {
     bool toFile = false;
     {
         std::lock_guard lock(fileMutex_);
-        toFile = file_ != nullptr;
+        toFile = file_ != nullptr || relay_;
     }
     const std::lock_guard notice(noticeMutex_);
     // made in place: saying a want of memory takes none
-    const auto event = [&](std::size_t count, char (&text)[128]) {
+    const auto event = [&](std::size_t count, char(&text)[128]) {
         char* end = std::copy(kLinesLost.begin(), kLinesLost.end(), text);
         end = std::to_chars(end, text + sizeof text, count).ptr;
         return LogEvent{.time = std::chrono::system_clock::now(),
@@ -99,11 +112,15 @@ void ConfiguredBackend::sayLost(std::string_view threadName) {
     char text[128];
     // the console missed the lines that were not made; where the file is gone, it says them all
     const std::size_t consoleCount = toFile ? lost : lost + fileLost;
-    if (console_ && consoleCount > 0) {
+    if (makesConsoleLines() && consoleCount > 0) {
         consoleLayout_.formatSpare(noticeConsole_, event(consoleCount, text), {});
-        try {
-            console_->write(noticeConsole_);
-        } catch (...) {
+        if (relay_) {
+            relay_->write(noticeConsole_, {});
+        } else {
+            try {
+                console_->write(noticeConsole_);
+            } catch (...) {
+            }
         }
     }
     if (!toFile) return;
@@ -120,7 +137,7 @@ LogBackend::HeldLine ConfiguredBackend::held(const LogEvent& event) {
     const auto toConsole = [](std::string_view text) { return validUtf8(std::string(text)); };
     const auto toFile = [](std::string_view text) { return utf8ToWindows1251(text); };
     std::optional<PatternLayout::Line> console;
-    if (console_) console = consoleLayout_.formatLine(event);
+    if (makesConsoleLines()) console = consoleLayout_.formatLine(event);
     PatternLayout::Line file = fileLayout_.formatLine(event);
     std::optional<PatternLayout::StampedLine> consoleStamped;
     if (console) consoleStamped = console->stamped(event.time, toConsole);
@@ -140,7 +157,7 @@ LogBackend::HeldLine ConfiguredBackend::held(const LogEvent& event) {
 
 ConfiguredBackend::Rendered ConfiguredBackend::render(const LogEvent& event) const {
     Rendered lines;
-    if (console_) lines.console = validUtf8(consoleLayout_.format(event));
+    if (makesConsoleLines()) lines.console = validUtf8(consoleLayout_.format(event));
     // made whether or not the file is still written: its lock may be held by a line that waits
     lines.file = utf8ToWindows1251(fileLayout_.format(event));
     lines.threadName = event.threadName;
@@ -152,8 +169,16 @@ void ConfiguredBackend::write(std::string_view consoleLine, std::string_view fil
     writeSinks(consoleLine, fileLine, threadName);
 }
 
+void ConfiguredBackend::writeLines(std::string_view consoleLine, std::string_view fileLine) {
+    write(consoleLine, fileLine, threadName());
+}
+
 void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_view fileLine,
                                    std::string_view threadName) {
+    if (relay_) {
+        relay_->write(consoleLine, fileLine);
+        return;
+    }
     if (console_ && !consoleLine.empty()) {
         try {
             console_->write(consoleLine);
@@ -166,7 +191,7 @@ void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_vie
     std::string failure;
     {
         std::lock_guard lock(fileMutex_);
-        if (!file_) return;
+        if (!file_ || fileLine.empty()) return;
         try {
             file_->write(fileLine);
         } catch (const LogWriteError& e) {
@@ -207,6 +232,11 @@ bool ConfiguredBackend::hasFile() const {
 
 std::shared_ptr<ConfiguredBackend> installLogging(LoggingSetup setup) {
     const LoggingConfiguration& configuration = LoggingConfiguration::byName(setup.configurationName);
+    if (setup.relay) {
+        auto backend = std::make_shared<ConfiguredBackend>(configuration, std::move(setup.relay));
+        installBackend(backend);
+        return backend;
+    }
     if (!setup.console) setup.console = std::make_unique<StdoutLineWriter>();
     if (!setup.clock) setup.clock = [] { return std::chrono::system_clock::now(); };
     std::unique_ptr<RollingFileSink> file;

@@ -13,6 +13,14 @@
 
 namespace mirt::log {
 
+// Where the lines of a process that checks a report for another go: to that process, which writes
+// them. Takes no memory and throws nothing.
+class LineRelay {
+public:
+    virtual ~LineRelay() = default;
+    virtual void write(std::string_view consoleLine, std::string_view fileLine) noexcept = 0;
+};
+
 // The backend of a logging configuration: level gating by logger name, the console line
 // (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
 // A file line that cannot be written (a full disk, a lock another process holds too long, a live
@@ -21,16 +29,18 @@ namespace mirt::log {
 // its own, kept from the start; one that a sink could not take for want of memory, or that could not
 // be made at all (noteLinesLost), is counted and said before the next line there, by a line that says
 // how many ("Строк журнала не записано из-за нехватки памяти: N"), or on the console where the file
-// is gone.
+// is gone. With a relay, each line is made for both sinks and handed to the relay instead.
 class ConfiguredBackend final : public LogBackend {
 public:
     ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
                       std::unique_ptr<RollingFileSink> file);
+    ConfiguredBackend(const LoggingConfiguration& configuration, std::shared_ptr<LineRelay> relay);
 
     bool isEnabled(std::string_view loggerName, Level level) const override;
     void append(const LogEvent& event) override;
     HeldLine held(const LogEvent& event) override;
     void sayLinesLost() override { sayLost(threadName()); }
+    void writeLines(std::string_view consoleLine, std::string_view fileLine) override;
 
     const LoggingConfiguration& configuration() const { return configuration_; }
     bool hasFile() const;
@@ -43,6 +53,8 @@ private:
         std::string threadName;
     };
     Rendered render(const LogEvent& event) const;
+    // The room of the lines made without memory, kept from the start.
+    void reserveSpares();
     // The lines lost before, said; then the line.
     void write(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName);
     void writeSinks(std::string_view consoleLine, std::string_view fileLine, std::string_view threadName);
@@ -50,11 +62,14 @@ private:
     void appendSpare(const LogEvent& event);
     // Says the lines lost for want of memory since the last line, where there are any.
     void sayLost(std::string_view threadName);
+    // Whether console lines are made: for the console, or for the relay.
+    bool makesConsoleLines() const { return console_ || relay_; }
 
     const LoggingConfiguration& configuration_;
     PatternLayout consoleLayout_;
     PatternLayout fileLayout_;
     std::unique_ptr<ConsoleLineWriter> console_;
+    std::shared_ptr<LineRelay> relay_;
     mutable std::mutex fileMutex_;
     std::unique_ptr<RollingFileSink> file_;
     // lines the file did not take for want of memory, not yet said
@@ -72,6 +87,8 @@ struct LoggingSetup {
     std::filesystem::path logDirectory = "logs";
     std::unique_ptr<ConsoleLineWriter> console;  // standard output when empty
     RollingFileSink::Clock clock;                // system clock when empty
+    // where given, the lines go there alone: no console, no file
+    std::shared_ptr<LineRelay> relay;
 };
 
 // Builds the backend of the named configuration and installs it. A log folder, log file or lock

@@ -205,6 +205,9 @@ void Logger::log(Level level, std::string_view message, const std::exception* ca
 class ScopedLogCapture::Recorder final : public LogBackend {
 public:
     explicit Recorder(std::shared_ptr<LogBackend> next) : next_(std::move(next)) {}
+    void writeLines(std::string_view consoleLine, std::string_view fileLine) override {
+        if (next_) next_->writeLines(consoleLine, fileLine);
+    }
     bool isEnabled(std::string_view, Level) const override { return true; }
     void append(const LogEvent& e) override { held(e)(e.time); }
     HeldLine held(const LogEvent& e) override {

@@ -41,6 +41,12 @@ public:
     virtual HeldLine held(const LogEvent& event) = 0;
     // Says the lines lost for want of memory that no line has said yet, as a run ends.
     virtual void sayLinesLost() {}
+    // Writes lines made already (by a process of the run's own, LineRelay), as a line is written:
+    // `consoleLine` to the console, `fileLine` to the file, each where not empty.
+    virtual void writeLines(std::string_view consoleLine, std::string_view fileLine) {
+        (void)consoleLine;
+        (void)fileLine;
+    }
 };
 
 // Replaces the backend for every logger; safe while other threads log.

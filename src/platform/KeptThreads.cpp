@@ -40,9 +40,7 @@ void KeptThreads::forgetTheParentsThreads() {
     jobs_.clear();
     new (&mutex_) std::mutex;
     new (&posted_) std::condition_variable;
-    new (&gaveBack_) std::condition_variable;
     waiting_ = 0;
-    gaveBackInRound_ = 0;
     ending_ = false;
 }
 
@@ -58,18 +56,6 @@ KeptThreads::~KeptThreads() {
 std::size_t KeptThreads::threadCount() const {
     const std::lock_guard lock(mutex_);
     return threads_.size();
-}
-
-void KeptThreads::giveMemoryBack() {
-    std::unique_lock lock(mutex_);
-    // each thread counted as waiting comes to its wait, and gives back there first
-    const std::size_t waiting = waiting_;
-    ++giveBackRound_;
-    gaveBackInRound_ = 0;
-    lock.unlock();
-    posted_.notify_all();
-    lock.lock();
-    gaveBack_.wait(lock, [&] { return gaveBackInRound_ >= waiting || ending_; });
 }
 
 namespace {
@@ -145,20 +131,8 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
 
 void KeptThreads::work() {
     std::unique_lock lock(mutex_);
-    // a thread started after a round gives back once all the same: its heap holds next to nothing
-    std::uint64_t gaveBackIn = 0;
     for (;;) {
-        posted_.wait(lock, [&] { return ending_ || !jobs_.empty() || gaveBackIn != giveBackRound_; });
-        if (gaveBackIn != giveBackRound_) {
-            const std::uint64_t round = giveBackRound_;
-            lock.unlock();
-            platform::giveMemoryBack();
-            lock.lock();
-            gaveBackIn = round;
-            if (round == giveBackRound_) ++gaveBackInRound_;
-            gaveBack_.notify_all();
-            continue;
-        }
+        posted_.wait(lock, [&] { return ending_ || !jobs_.empty(); });
         if (jobs_.empty()) return;
         std::unique_ptr<Job> job = std::move(jobs_.front());
         jobs_.pop_front();

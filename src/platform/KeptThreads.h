@@ -97,11 +97,6 @@ public:
     // The threads started so far.
     std::size_t threadCount() const;
 
-    // Has every thread that waits for work give back what its heap holds (giveMemoryBack), and waits
-    // for them, so that what a report's tasks held is not counted against a limit of memory when the
-    // next report begins; a thread at work gives it back once its task ends.
-    void giveMemoryBack();
-
 private:
     // A task in two steps: its run, then the handing out of its result.
     struct Job {
@@ -156,9 +151,6 @@ private:
     std::condition_variable posted_;
     std::deque<std::unique_ptr<Job>> jobs_;
     std::size_t waiting_ = 0;  // threads that wait for a job, or are about to
-    std::condition_variable gaveBack_;
-    std::uint64_t giveBackRound_ = 0;  // asked of every thread once more each time
-    std::size_t gaveBackInRound_ = 0;  // threads that have given back in the round asked
     bool ending_ = false;
     std::vector<Thread> threads_;
 };

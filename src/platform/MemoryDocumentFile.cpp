@@ -103,7 +103,6 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     if ((mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
                 : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
         return;
-    if (mapped) letTheHeapGrow();
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;

@@ -304,6 +304,14 @@ std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FI
     return platform::removeStaleTemporaries(folder, std::chrono::seconds(60), mayGo);
 }
 
+int OutputPlace::heldFolder() const noexcept { return -1; }
+
+bool OutputPlace::findsFolderAgain() const noexcept { return true; }
+
+OutputPlace OutputPlace::inHeldFolder(int, const fs::path&, const fs::path&, bool) {
+    throw std::system_error(std::make_error_code(std::errc::function_not_supported));
+}
+
 #else
 
 namespace {
@@ -855,6 +863,26 @@ std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FI
         here = folder_->here();
     }
     return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60), mayGo);
+}
+
+int OutputPlace::heldFolder() const noexcept {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure || !folder_->complete()) return -1;
+    return folder_->here()->fd;
+}
+
+bool OutputPlace::findsFolderAgain() const noexcept { return folder_->findsAgain; }
+
+OutputPlace OutputPlace::inHeldFolder(int folder, const fs::path& folderPath, const fs::path& name, bool findsAgain) {
+    OutputPlace place;
+    place.folder_ = std::make_shared<Folder>();
+    place.folder_->path = folderPath;
+    place.folder_->base = hold(folder);
+    place.folder_->findsAgain = findsAgain;
+    place.name_ = name;
+    place.atEnd_ = AtEnd::KEEP;
+    place.path_ = joinPath(folderPath, name);
+    return place;
 }
 
 #endif

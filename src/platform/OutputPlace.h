@@ -136,6 +136,16 @@ public:
     // The folder's path, to tell one folder from another.
     const std::filesystem::path& folderPath() const noexcept;
 
+    // The folder held open that a file of this place is written into, for a process it starts: a
+    // descriptor that lives as long as the place, or -1 where the folder is not all there (on Linux).
+    int heldFolder() const noexcept;
+    // Whether a removed folder is found again by its path (not one found through a link at the end).
+    bool findsFolderAgain() const noexcept;
+    // The place of the file `name` in the folder held by `folder` (a descriptor, taken), whose path
+    // is `folderPath`: as file() of the folder's place there. Linux only.
+    static OutputPlace inHeldFolder(int folder, const std::filesystem::path& folderPath,
+                                    const std::filesystem::path& name, bool findsAgain);
+
     struct Folder;
 
 private:

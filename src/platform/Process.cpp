@@ -1,4 +1,5 @@
 #include "platform/Process.h"
+#include "platform/ChildProcess.h"
 #include "platform/Thread.h"
 
 #include <algorithm>
@@ -42,10 +43,6 @@
 #include <new>
 #include <thread>
 
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-#include <mimalloc.h>
-#endif
-
 namespace mirt::platform {
 
 namespace {
@@ -70,7 +67,7 @@ int interruptedExitCode = 130;
 bool takeInterrupt() {
     int state = RUNNING;
     if (ending.compare_exchange_strong(state, INTERRUPTED)) return true;
-    if (state == INTERRUPTED) std::_Exit(interruptedExitCode);
+    if (state == INTERRUPTED && !isAChild()) std::_Exit(interruptedExitCode);
     return false;
 }
 
@@ -150,10 +147,6 @@ bool roomForAnotherThread() { return true; }
 bool roomToSpare(std::uint64_t) { return true; }
 
 void reserveForAReport(std::uint64_t) {}
-
-void giveMemoryBack() {}
-
-void letTheHeapGrow() {}
 
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
@@ -386,19 +379,6 @@ void reserveForAReport(std::uint64_t bytes) {
     }
 }
 
-void giveMemoryBack() {
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-    mi_collect(true);
-#endif
-    letTheHeapGrow();
-}
-
-void letTheHeapGrow() {
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-    mi_option_disable(mi_option_limit_os_alloc);
-#endif
-}
-
 unsigned availableCores() {
     const unsigned cores = affinityCores();
     const auto limit = tightestLimit();
@@ -426,6 +406,10 @@ void endAStartWithoutMemory() {
     }
     ::ExitProcess(2);
 #else
+    if (isAChild()) {
+        sendFrame(kChildChannel, kStartWithoutMemory, {});
+        ::_exit(2);
+    }
     static constexpr char kLine[] = "Ошибка запуска приложения: недостаточно памяти\n";
     [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, kLine, sizeof kLine - 1);
     ::_exit(2);

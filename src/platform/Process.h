@@ -102,15 +102,6 @@ bool roomToSpare(std::uint64_t bytes);
 // start (96 MiB and 8 times its bytes), and never shrinks.
 void reserveForAReport(std::uint64_t bytes);
 
-// Gives the system back what the allocator holds of the calling thread's heap and in its caches
-// (mimalloc: its freed pages and segments), so that what a report held is not counted against a
-// limit of memory when the next one begins.
-void giveMemoryBack();
-
-// Lets the allocator ask the system for memory again where OverflowHeap.h has kept it from that:
-// called where room goes back to the system (a mapping given up, memory given back).
-void letTheHeapGrow();
-
 // The number of processors this process may run on (its affinity), at least 1; under a limit of
 // memory, no more than 1 and the threads its room holds one after another.
 unsigned availableCores();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/ProtocolMarshaller.h"
-#include "platform/Process.h"
 
 #include <concepts>
 #include <stdexcept>
@@ -47,13 +46,11 @@ private:
 
 // Makes the document marshallers over one namespace base; each call a new one, with
 // formatted output on. They share (as do the copies of the configuration) the check lists kept to
-// be copied (CheckListBytes); under a limit of memory none is kept, for a list kept for the reports to
-// come holds memory the report after has not alone.
+// be copied (CheckListBytes).
 class XmlBindingConfiguration {
 public:
     explicit XmlBindingConfiguration(std::string namespaceBase = MIRT_NS_BASE)
-        : namespaceBase_(std::move(namespaceBase)),
-          checkLists_(platform::underAMemoryLimit() ? nullptr : std::make_shared<CheckListBytes>()) {}
+        : namespaceBase_(std::move(namespaceBase)), checkLists_(std::make_shared<CheckListBytes>()) {}
 
     template <BoundRoot Root>
     Marshaller<Root> getMarshaller() const {

@@ -4,7 +4,6 @@
 #include "platform/File.h"
 #include "platform/Process.h"
 #include "platform/FailureReason.h"
-#include "platform/OverflowHeap.h"
 #include "xml/LongTexts.h"
 #include "xml/Markup.h"
 
@@ -20,7 +19,6 @@
 #include <string>
 #include <system_error>
 #include <utility>
-
 
 namespace mirt::reading {
 
@@ -87,31 +85,6 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
            (claim ? " (" + *claim + ", а " + std::string(xml::kReadsOnlyUtf8) + ")" : std::string());
 }
 
-namespace {
-
-// Where a limit of memory leaves the reports less than the room they may need, what the reports
-// before held goes back before this one takes its own, so that the limit counts none of it whatever
-// came before; with room enough the memory stays for the next report's allocations to take again.
-void giveBackWhereTheRoomIsShort() {
-    if (!platform::limitWithoutRoomFor(1)) return;
-    platform::KeptThreads::shared().giveMemoryBack();
-    platform::giveMemoryBack();
-}
-
-std::atomic<bool> aReportRead{false};
-
-}  // namespace
-
-void keepRoomForTheLargestOf(const std::vector<std::filesystem::path>& reports) {
-    if (!platform::underAMemoryLimit()) return;
-    std::uintmax_t largest = 0;
-    for (const auto& report : reports) {
-        std::error_code unknown;
-        if (const auto size = std::filesystem::file_size(report, unknown); !unknown) largest = std::max(largest, size);
-    }
-    platform::reserveForAReport(largest);
-}
-
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
     if (!readAhead) return;
     // its room kept before a thread is had for it (a limit of the address space counts them)
@@ -157,9 +130,6 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());
     if (state) platform::reserveForAReport(state->size);
-    giveBackWhereTheRoomIsShort();
-    // what the reports before left beside the heap's segments costs the next one no segment more
-    if (aReportRead.exchange(true)) platform::openTheOverflow();
     platform::MemoryDocumentFile file;
     if (state) {
         // one read of the known size into one buffer of that size; whatever the file has beyond

@@ -14,9 +14,7 @@ namespace mirt::reading {
 
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
 // passed on, byte for byte. Otherwise mirt::platform::IoException
-// "Failed to read input file: <path>". Where a limit of memory leaves less than the room of the
-// reports under way, what the reports before held is given back (platform::giveMemoryBack, on the
-// kept threads too) before a file's bytes are taken.
+// "Failed to read input file: <path>".
 class InputFileLoader {
 public:
     InputFileLoader() = default;
@@ -36,11 +34,6 @@ private:
     mutable std::optional<std::filesystem::path> aheadPath_;
     mutable platform::KeptTask<platform::MemoryDocumentFile> ahead_;
 };
-
-// Under a limit of memory, keeps from the first of `reports` on the room the check of the largest
-// of them needs (platform::reserveForAReport), so that no thread a smaller one before it takes leaves
-// the larger too little. Nothing without a limit; a report whose size cannot be had is left out.
-void keepRoomForTheLargestOf(const std::vector<std::filesystem::path>& reports);
 
 // Position of the first byte that is not part of a well-formed UTF-8
 // sequence (overlong forms, surrogates and code points above U+10FFFF

@@ -1,12 +1,10 @@
-// Under a limit of memory a report of a folder run, or one typed at the prompt after another, has
-// what it has alone: from the lowest limit in MiB at which each of the reports passes alone, every
-// MiB above it up to 3, then limits up to 21 MiB above it, pass the run of them all (the runs that
-// failed a report after the first failed it from that floor up; a protocol's check list kept for the
-// reports after it failed the second of three here from the floor to 21 MiB above it). The reports
-// are written as other programs write them (without indentation, with Latin namespace prefixes), of
-// 21 MB: none goes ahead of the one before, and each one's bytes take a mapping of their own (more
-// than 16 MiB, the largest block mimalloc serves from its segments). Three of them, and two copies of
-// one or two at the prompt; and a large report after a small one, in that writing and indented.
+// Under a limit of memory each report of a folder run, or typed at the prompt after another, is
+// checked in a process of its own and has what it has alone: from the lowest limit in MiB at which each
+// of the reports passes alone, every MiB above it up to 3, then limits up to 24 MiB above it, pass the
+// run of them all. Two large reports of about one size, written as other programs write them (without
+// indentation, with Latin namespace prefixes, 20,700 persons, 31 MB): checked in the run's process the
+// second failed from its floor alone to 24 MiB above it, what the first left in the heap taking the
+// room of its segments. And a large report after a small one, in that writing and indented.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/Cores.h"
@@ -137,38 +135,31 @@ protected:
 
 TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
     std::vector<fs::path> reports;
-    for (std::uint64_t seed = 1; seed <= 3; ++seed)
-        reports.push_back(generated("r" + std::to_string(seed) + ".xml", 14000, seed, true));
-    std::vector<int> alone{exactFloorOf(reports[0])};
-    for (std::size_t i = 1; i < reports.size(); ++i) alone.push_back(floorOf(reports[i], alone.front()));
-
-    const int three = *std::max_element(alone.begin(), alone.end());
-    EXPECT_EQ(failuresAbove(three, {0, 1, 2, 3, 9, 21}, folderOf(reports), 3), "")
-        << "three reports, each passing alone from " << three << " MiB at the latest, fail in one run at these MiB";
+    for (std::uint64_t seed = 4; seed <= 5; ++seed)
+        reports.push_back(generated("r" + std::to_string(seed) + ".xml", 20700, seed, true));
+    const int first = exactFloorOf(reports[0]);
+    const int two = std::max(first, floorOf(reports[1], first));
     if (!GetParam().prompt) {
-        EXPECT_EQ(failuresAbove(alone[0], {0, 1, 9}, folderOf({reports[0], reports[0]}), 2), "")
-            << "two copies of a report passing alone from " << alone[0] << " MiB fail in one run at these MiB";
+        EXPECT_EQ(failuresAbove(two, {0, 1, 2, 3, 9, 24}, folderOf(reports), 2), "")
+            << "two reports, each passing alone from " << two << " MiB at the latest, fail in one run at these MiB";
+        EXPECT_EQ(failuresAbove(first, {0, 1, 9}, folderOf({reports[0], reports[0]}), 2), "")
+            << "two copies of a report passing alone from " << first << " MiB fail in one run at these MiB";
     } else {
         std::string typed;
         for (std::size_t i = 0; i < 2; ++i)
             typed += reports[i].string() + "\n" + (dir_ / "out" / ("p" + std::to_string(i) + ".xml")).string() + "\n";
-        const int two = std::max(alone[0], alone[1]);
-        EXPECT_EQ(failuresAbove(two, {0, 1, 9}, {"--interactive"}, 2, typed + "exit\n"), "")
+        EXPECT_EQ(failuresAbove(two, {0, 1, 2, 3, 9, 24}, {"--interactive"}, 2, typed + "exit\n"), "")
             << "two reports typed at the prompt, each passing alone from " << two << " MiB at the latest, fail at "
             << "these MiB";
     }
 }
 
 // A large report after one of 2,000 persons, each pair written alike, in a folder run and at the
-// prompt. Written as other programs write them (one element a line, Latin prefixes), 21 MB: the
-// lasting data the first check made (the schema set, the rules' factories and code sets, the
-// catalogue's rows) lies in the middle of the main heap's segments, and the second report's reads
-// wanted their next 32 MiB segment while its own bytes were still mapped, where alone that segment
-// came only once the bytes had gone (a build failed the second from its floor alone to 21 MiB above
-// it, at every step). Indented, 25 MB: alone its rules end 0.1 MiB short of filling two segments;
-// after a report, what the first left (its catalogue's rows, its pages part full) filled them, and
-// the third segment it then wanted cost 20 MiB of the limit (the build before failed it from its
-// floor alone to 19 MiB above it, at every step).
+// prompt. Written as other programs write them (one element a line, Latin prefixes), 21 MB, and
+// indented, 25 MB: checked in the run's process, what the first check left (the schema set, the
+// rules' factories and code sets, the catalogue's rows, pages left part full) lay in the main heap's
+// segments, and the second wanted a segment more than alone (builds failed it from its floor alone to
+// 19-21 MiB above it, at every step).
 TEST_P(ReportsUnderALimit, ALargeReportAfterASmallOneHasWhatItHasAlone) {
     struct Shape {
         const char* name;

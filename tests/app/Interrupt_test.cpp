@@ -14,6 +14,7 @@
 #ifdef MIRT_HOLDING_SHIM
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,9 +36,10 @@ const std::string kInterrupted = "Работа приложения прерва
 // and error into files of the folder; the environment MIRT_LOG_DIR, the shim and what a case adds.
 class Checker {
 public:
-    // `ignored`: started with SIGINT ignored, as a shell starts a job in the background of a script
+    // `ignored`: started with SIGINT ignored, as a shell starts a job in the background of a script;
+    // `limited`: under a limit of data no check comes near, which has each report checked apart
     Checker(const fs::path& dir, const std::vector<std::string>& args, std::vector<std::string> env,
-            bool ignored = false)
+            bool ignored = false, bool limited = false)
         : dir_(dir), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds)) {
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
         env.push_back(mirt::testing::holdingShimPreload());
@@ -60,6 +62,8 @@ public:
             ::close(input[0]);
             ::close(input[1]);
             if (ignored) ::signal(SIGINT, SIG_IGN);
+            const struct rlimit data { rlim_t{4} << 30, RLIM_INFINITY };
+            if (limited && ::setrlimit(RLIMIT_DATA, &data) != 0) ::_exit(125);
             ::execve(MIRT_CHECKER_BINARY, argv.data(), envp.data());
             ::_exit(127);
         }
@@ -105,6 +109,7 @@ public:
     bool waitsForASignal() const { return waitsIn(std::to_string(SYS_pause) + " "); }
 
     void interrupt() const { ::kill(pid_, SIGINT); }
+    pid_t pid() const { return pid_; }
     void type(std::string_view text) const {
         [[maybe_unused]] const auto written = ::write(input_, text.data(), text.size());
     }
@@ -206,6 +211,38 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
     }
 }
 
+// Under a limit of memory each report is checked in a process of its own: an interrupt while one's
+// protocol is written ends that process with the run, the protocol unwritten and no process of the run
+// left, the interrupt said once.
+TEST(Interrupt, ARunUnderALimitCutShortEndsTheProcessOfItsReportWithIt) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers' shadow memory is more than any limit of data lets a run have";
+#else
+    TempDir dir("interrupt-apart");
+    writeReports(dir, 3);
+    // each report's process holds its protocol's write
+    Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"},
+                    false, true);
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    const std::string ofTheRun = "--report-apart-of=" + std::to_string(checker.pid());
+    const auto running = [&] {
+        std::size_t found = 0;
+        for (const auto& entry : fs::directory_iterator("/proc"))
+            found += contains(slurp(entry.path() / "cmdline"), ofTheRun);
+        return found;
+    };
+    EXPECT_EQ(running(), 1u) << "no report's process of the run";
+    checker.interrupt();
+    EXPECT_EQ(checker.exitCode(), 130);
+    const std::string out = checker.out(), log = checker.log();
+    EXPECT_EQ(out.find(kInterrupted), out.rfind(kInterrupted)) << out;
+    EXPECT_TRUE(contains(out, kInterrupted)) << out;
+    EXPECT_EQ(log.find(kInterrupted), log.rfind(kInterrupted));
+    EXPECT_TRUE(namesIn(dir / "out").empty());
+    EXPECT_EQ(running(), 0u) << "a report's process left running";
+#endif
+}
+
 // An interrupt that comes before the run has ended ends it as one, however soon the run's own end
 // follows it (its input ended by the same Ctrl+C, its last line written): with the interrupt's thread
 // held until the run has come to its end, the run waits there, and it ends with the interrupt's line
@@ -283,7 +320,10 @@ TEST(Interrupt, AProtocolInPlaceAsTheInterruptComesIsSaidBeforeTheRunEnds) {
         std::vector<std::string> env;
         std::vector<std::string> written;
     } cases[] = {
-        {"a folder run", {"--indir", "in", "--outdir", "out"}, {"MIRT_SHIM_INTERRUPT=rename:2"}, {"УПП_r0.xml", "УПП_r1.xml"}},
+        {"a folder run",
+         {"--indir", "in", "--outdir", "out"},
+         {"MIRT_SHIM_INTERRUPT=rename:2"},
+         {"УПП_r0.xml", "УПП_r1.xml"}},
         {"a folder run given no thread but the interrupt's",
          {"--indir", "in", "--outdir", "out"},
          {"MIRT_SHIM_INTERRUPT=rename:2", "MIRT_SHIM_THREADS=1"},

@@ -242,12 +242,11 @@ TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
 #endif
 }
 
-// A folder run keeps the room of its largest report from its start, as a single run of that report
-// does: the cache's scheduled refresh, whose thread the components start before the first report, is
-// declined where it would leave the report less than its room (96 MiB and 8 times its bytes: some
-// 176 MiB for 10 MB). At these limits a start that knew of no report would start it (it did before the
-// folder was listed first).
-TEST(MachineLimits, AFolderRunKeepsTheRoomOfItsLargestReportFromItsStart) {
+// Under a limit a folder run checks its report in a process of its own, whose start says nothing: the
+// cache's scheduled refresh that the report's process declines for the report's room (96 MiB and 8
+// times its bytes: some 176 MiB for 10 MB) goes unsaid there, as a run of that report alone says it
+// once; the run's own process, which checks no report, has the room for its refresh.
+TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
 #else
@@ -266,18 +265,18 @@ TEST(MachineLimits, AFolderRunKeepsTheRoomOfItsLargestReportFromItsStart) {
                 {"taskset", "-c", coresToRunOn(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
-            EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), 1u) << r.out;
+            EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), folder ? 0u : 1u) << r.out;
         }
     }
 #endif
 }
 
 // A report that passes alone under a limit of memory passes at that limit in a folder run, whatever
-// came before it: what the reports before held is given back, and a thread is started only where the
-// largest report of the folder keeps its room. Under a data limit on two cores, three reports of
-// 15,000 persons (30 MiB) passed alone from some 202 MiB and, one after another, at random up to
-// 256 (what the threads started and the allocator kept before depended on timing); under the address
-// space, a small report before a large one passes where the large one does alone (186 MiB here).
+// came before it: each report is checked in a process of its own. Under a data limit on two cores,
+// three reports of 15,000 persons (30 MiB) passed alone from some 202 MiB and, one after another in one
+// process, at random up to 256 (what the threads started and the allocator kept before depended on
+// timing); under the address space, a small report before a large one passes where the large one does
+// alone (186 MiB here).
 TEST(MachineLimits, AFolderRunPassesWhereEachOfItsReportsPassesAlone) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";

@@ -17,7 +17,6 @@
 #include <optional>
 #include <thread>
 #include <tuple>
-#include <vector>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -89,31 +88,6 @@ TEST(MemoryRoom, AThreadOnlyWhereTheLimitKeepsTheRoomOfTheReports) {
         if (*code == 77) GTEST_SKIP() << "no limit can be set here";
         EXPECT_EQ(*code, 0) << "1: the room answered otherwise, 2: another limit named, 3: the task's thread";
     }
-}
-
-// What tasks on kept threads allocated and the caller freed is held by their threads' heaps until
-// they give it back (mimalloc keeps a page freed from another thread until its own thread looks):
-// once asked, the threads that wait give it back before the answer, and the process holds less.
-TEST(MemoryRoom, KeptThreadsGiveBackWhatTheirTasksHeld) {
-    constexpr std::size_t kBlocks = 1536, kBlockBytes = 64 << 10;  // 96 MiB in blocks of 64 KiB
-    mirt::platform::KeptThreads threads;
-    std::vector<char*> blocks = threads
-                                    .start([] {
-                                        std::vector<char*> made;
-                                        for (std::size_t i = 0; i < kBlocks; ++i) {
-                                            made.push_back(new char[kBlockBytes]);
-                                            made.back()[0] = 1;
-                                        }
-                                        return made;
-                                    })
-                                    .get();
-    for (char* block : blocks) delete[] block;
-    blocks = {};
-    const std::uint64_t held = heldOf(RLIMIT_DATA);
-    threads.giveMemoryBack();
-    mirt::platform::giveMemoryBack();
-    const std::uint64_t after = heldOf(RLIMIT_DATA);
-    EXPECT_LT(after + 64 * kMiB, held) << "held " << held / kMiB << " MiB, then " << after / kMiB << " MiB";
 }
 
 #endif
