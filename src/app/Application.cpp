@@ -2,6 +2,8 @@
 
 #include "log/Logger.h"
 #include "platform/File.h"
+#include "platform/Process.h"
+#include "platform/Thread.h"
 #include "platform/SystemRandom.h"
 #include "app/Banner.h"
 #include "dictionaries/MdmOfflineConfiguration.h"
@@ -18,6 +20,16 @@
 #endif
 
 namespace mirt::app {
+
+void refuseAStartWithoutItsThreads(const std::optional<std::error_code>& noThread,
+                                   const std::optional<std::error_code>& noRunThread) {
+    if (noThread)
+        throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " + platform::threadRefusal(*noThread));
+    if (noRunThread)
+        throw std::runtime_error(
+            "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
+            " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+}
 
 namespace {
 

@@ -25,10 +25,17 @@
 
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <vector>
 
 namespace mirt::app {
+
+// Throws, in the program's words, where the start found no thread for its interrupt's wait
+// (`noThread`), or none with the stack a run needs where the main thread's is smaller (`noRunThread`):
+// a process that cannot start its first thread does not run.
+void refuseAStartWithoutItsThreads(const std::optional<std::error_code>& noThread,
+                                   const std::optional<std::error_code>& noRunThread);
 
 struct StartOptions {
     std::vector<std::string> arguments;  // without "--debug-logs"

@@ -117,13 +117,7 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
         bootstrap.emplace(LoggingBootstrap::configure(arguments, *environment));
         // a process that cannot start its first thread does not run; where a later one cannot be had,
         // its work is done on the thread that wanted it
-        if (noThread)
-            throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " +
-                                     platform::threadRefusal(*noThread));
-        if (noRunThread)
-            throw std::runtime_error(
-                "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
-                " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+        refuseAStartWithoutItsThreads(noThread, noRunThread);
         // under a limit of memory, each report of a folder run and of the prompt in a process of its own
         ReportApart::enable();
         // the arguments parsed once, for the start and the command

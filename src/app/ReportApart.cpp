@@ -307,13 +307,7 @@ void ReportApart::runAsChild(const std::optional<std::error_code>& noThread,
         std::optional<Request> request;
         if (platform::receiveFrame(kChildChannel, bytes) == kRequest) request = decoded(bytes, debugLogs);
         if (!request) throw std::runtime_error("нет задания процесса проверки отчёта");
-        if (noThread)
-            throw std::runtime_error("Не удалось запустить поток, ожидающий Ctrl+C: " +
-                                     platform::threadRefusal(*noThread));
-        if (noRunThread)
-            throw std::runtime_error(
-                "Стек основного потока меньше " + std::to_string(platform::kThreadStackBytes >> 10) +
-                " КиБ, а поток с нужным стеком не запустить: " + platform::threadRefusal(*noRunThread));
+        refuseAStartWithoutItsThreads(noThread, noRunThread);
         const auto relay = std::make_shared<ChannelRelay>();
         Outcome outcome;
         const Request& asked = *request;
