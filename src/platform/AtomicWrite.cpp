@@ -452,21 +452,22 @@ bool isTheFile(int folder, const char* at, int fd) {
 // name at once, then looked at (takeAsTheChecks) at the temporary's name, under the lock of the
 // temporary files (an interrupt does not remove it meanwhile): removed where it may go, else put back
 // by the same exchange and the refusal thrown. Where the file system has no exchange: a look at the
-// name, then a plain rename; where it has no rename that does not replace, a link, then a last look
-// and a plain rename. Answers whether the temporary file was taken out of the folder's temporary
-// names (placed), false where it stays at its name (failed, to be removed).
+// name, looked at once more, then a plain rename; where it has no rename that does not replace, a
+// link, then a last look and a plain rename. Throws where the file is not put in place; where the
+// temporary's name then holds what is not the write's file (a put-back that could be no exchange),
+// it is dropped from the temporaries, so that nothing removes what is there.
 void putInPlace(int folder, int fd, const fs::path& temporary, const fs::path& name, const TakenAtTheName& taken) {
     const char* from = temporary.c_str();
     const char* to = name.c_str();
-    bool noReplaceless = false;
+    bool noRenameThatKeeps = false;
     // a name found free and taken meanwhile, then free again, is tried again
     for (int tries = 0; tries < 8; ++tries) {
-        if (!noReplaceless) {
+        if (!noRenameThatKeeps) {
             if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return;
             if (errno != EEXIST && !unsupported(errno)) throwSystemError(errno, "cannot rename");
-            noReplaceless = errno != EEXIST;
+            noRenameThatKeeps = errno != EEXIST;
         }
-        if (noReplaceless) {
+        if (noRenameThatKeeps) {
             // a link does not replace either
             if (::linkat(folder, from, folder, to, 0) == 0) {
                 ::unlinkat(folder, from, 0);
