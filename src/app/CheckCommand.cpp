@@ -447,10 +447,7 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
         shown = absoluteText(input);
     } catch (const std::bad_alloc&) {
     }
-    if (outcome.noMemory)
-        sayFileFailed(std::bad_alloc(), shown, input);
-    else
-        sayFileFailed(std::runtime_error(outcome.reason), shown, input);
+    ReportApart::sayNotEnded(outcome, shown, input);
     return 2;
 }
 

@@ -363,10 +363,7 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
                                        .clearedFolders = clearedFolders_};
     ReportApart::Outcome outcome = ReportApart::check(request);
     if (!outcome.ended) {
-        if (outcome.noMemory)
-            sayFileFailed(std::bad_alloc(), report);
-        else
-            sayFileFailed(std::runtime_error(outcome.reason), report);
+        ReportApart::sayNotEnded(outcome, report.inputText, *report.input);
         return failedOne(at, std::nullopt);
     }
     useCase_.rewindIds(outcome.ids);

@@ -356,4 +356,11 @@ void ReportApart::runAsChild(const std::optional<std::error_code>&, const std::o
 
 #endif
 
+void ReportApart::sayNotEnded(const Outcome& outcome, std::string_view inputText, const std::filesystem::path& input) {
+    if (outcome.noMemory)
+        sayFileFailed(std::bad_alloc(), inputText, input);
+    else
+        sayFileFailed(std::runtime_error(outcome.reason), inputText, input);
+}
+
 }  // namespace mirt::app

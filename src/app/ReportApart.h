@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     // Checks the report in a child and says its lines as they come; an interrupt meanwhile ends the
     // child and the run (this never returns then).
     static Outcome check(const Request& request);
+    // Says, as the report's failure, why its process told no end (want of memory, or the reason);
+    // `inputText` as sayFileFailed takes it.
+    static void sayNotEnded(const Outcome& outcome, std::string_view inputText, const std::filesystem::path& input);
 
     // The parent a child's arguments name (its one argument), where the process was handed a channel.
     static std::optional<long> parentOf(const std::vector<std::string>& arguments);
