@@ -111,7 +111,9 @@ struct Outcome {
     long looks = 0;
     long renames = 0;                // calls that put a file at a name
     std::vector<std::string> saved;  // the protocols said saved, below the tree
-    std::optional<long> acted;       // where the shim's change was made: the files placed before it
+    // where the shim's change was made: the files placed before it (-1 where the process ended before
+    // the shim noted them)
+    std::optional<long> acted;
     std::string failedLookAt;        // the path of the look the shim failed
 };
 
@@ -167,7 +169,10 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
         if (!resolved && file.starts_with(w.string() + "/"))
             outcome.saved.push_back(file.substr(w.string().size() + 1));
     }
-    if (fs::exists(noted / "acted")) outcome.acted = std::stol(slurp(noted / "acted"));
+    if (fs::exists(noted / "acted")) {
+        const std::string placed = slurp(noted / "acted");
+        outcome.acted = placed.empty() ? -1 : std::stol(placed);
+    }
     return outcome;
 }
 

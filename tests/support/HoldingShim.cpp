@@ -67,7 +67,9 @@
 //                                renameat, renameat2, linkat);
 //   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each;
 //   MIRT_SHIM_ACTED=<file>       made where the action succeeded, holding how many temporary files had
-//                                been renamed into place before it;
+//                                been renamed into place before it (empty where the process ended on
+//                                another thread before that was written: a look of a read started
+//                                beside is cut off where the run ends without its result);
 //   MIRT_SHIM_NO_RENAME_FLAGS=1  renameat2 with flags fails (EINVAL), as on a file system without a
 //                                rename that does not replace or exchanges;
 //   MIRT_SHIM_NO_EXCHANGE=1      renameat2's exchange alone fails so;
