@@ -436,6 +436,8 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
     ReportApart::Request request{
         .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = clearedFolders_};
     ReportApart::Outcome outcome = ReportApart::check(request);
+    // no process for it: checked here
+    if (!outcome.given) return runSingle(input, output);
     if (outcome.ended) {
         useCase_.rewindIds(outcome.ids);
         clearedFolders_ = std::move(outcome.clearedFolders);

@@ -96,11 +96,9 @@ FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const 
     return run;
 }
 
-namespace {
 void saySaved(const std::string& outputText) {
     kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", outputText);
 }
-}  // namespace
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
     try {
@@ -150,7 +148,7 @@ std::optional<std::error_code> protocolWriteError(std::exception_ptr failure) {
 }
 
 int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::function<OutputFile()>& outputFile,
-               std::exception_ptr* failure) {
+               std::exception_ptr* failure, const std::function<void(const CheckRequest&)>& made) {
     std::optional<CheckRequest> request;
     try {
         OutputFile output = outputFile();
@@ -161,6 +159,7 @@ int runGuarded(MirtCheckUseCase& useCase, const fs::path& input, const std::func
         if (failure) *failure = std::current_exception();
         return 2;
     }
+    if (made) made(*request);
     FileRun run = startFile(useCase, *request, [&] { refuseAReportAt(*request); });
     return endFile(useCase, run, failure);
 }

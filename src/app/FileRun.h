@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -42,6 +43,8 @@ void sayFileFailed(const std::exception& failure, const CheckRequest& request);
 // The run of a report up to its output: its start said, its protocol path refused where `refuse`
 // throws (said as its failure), its check begun.
 FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
+// A protocol in place said ("Обработка завершена успешно. УПП сохранен в файл: …").
+void saySaved(const std::string& outputText);
 // The start of a report's run said ("Запуск offline-обработки EFS-1: …").
 void sayFileStarted(const CheckRequest& request);
 // startFile once its start is said.
@@ -59,8 +62,9 @@ void writeAside(MirtCheckUseCase& useCase, FileRun& run);
 int endFile(MirtCheckUseCase& useCase, FileRun& run, std::exception_ptr* failure);
 
 // Checks one report, whose protocol file `outputFile` gives (a report there refused); the failure
-// that failed it goes to `failure` when given.
+// that failed it goes to `failure` when given, and its request, once made, to `made`.
 int runGuarded(MirtCheckUseCase& useCase, const std::filesystem::path& input,
-               const std::function<OutputFile()>& outputFile, std::exception_ptr* failure = nullptr);
+               const std::function<OutputFile()>& outputFile, std::exception_ptr* failure = nullptr,
+               const std::function<void(const CheckRequest&)>& made = {});
 
 }  // namespace mirt::app

@@ -362,6 +362,11 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
                                        .ids = useCase_.idsMark(),
                                        .clearedFolders = clearedFolders_};
     ReportApart::Outcome outcome = ReportApart::check(request);
+    if (!outcome.given) {
+        // no process for it: checked here
+        FileRun run = beginFile(useCase_, report, [&] { refuseAReportAt(report); });
+        return end(at, run, std::move(entry));
+    }
     if (!outcome.ended) {
         ReportApart::sayNotEnded(outcome, report.inputText, *report.input);
         return failedOne(at, std::nullopt);

@@ -14,6 +14,7 @@
 #include "platform/Thread.h"
 
 #include <chrono>
+#include <csignal>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -56,40 +57,43 @@ void sayTheStartFailed(const std::exception& failure, const std::optional<app::E
 }  // namespace
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
-    // a process that checks one report for a run: it goes as the run goes
+    // a server of the reports of a run: it goes as the run goes, takes no thread, and the interrupt the
+    // terminal gives the run's processes is for its reports' processes alone
     const std::optional<long> parent = ReportApart::parentOf(arguments);
     if (parent) {
         platform::beginAsAChild();
         if (!platform::endWithTheParent(*parent)) platform::endProcess(2);
+#ifndef _WIN32
+        ::signal(SIGINT, SIG_IGN);
+#endif
     }
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
     bool interruptible = false;
     std::optional<std::error_code> noThread;
-    try {
-        interruptible = platform::onInterrupt(
-            [child = parent.has_value()] {
-                platform::abandonAtomicWrites();
-                // a protocol in place has its lines, as a run without the interrupt would say them
-                platform::awaitWritesSaid(std::chrono::seconds(5));
-                // the run says the interrupt, once its report's process has ended and its lines are said
-                if (child) return;
-                platform::endTheChildUnderWay(std::chrono::seconds(10));
-                // the lines a folder run holds are those of a check that will not end: they stay unsaid
-                const log::LinesThrough through;
-                kLog.warn("Работа приложения прервана (Ctrl+C).");
-            },
-            kInterrupted);
-    } catch (const std::system_error& e) {
-        noThread = e.code();
-    } catch (const std::bad_alloc&) {
-        platform::endAStartWithoutMemory();
-    }
+    if (!parent) try {
+            interruptible = platform::onInterrupt(
+                [] {
+                    platform::abandonAtomicWrites();
+                    // a protocol in place has its lines, as a run without the interrupt would say them
+                    platform::awaitWritesSaid(std::chrono::seconds(5));
+                    // the run says the interrupt, once its report's process has ended and its lines are said
+                    platform::endTheChildUnderWay(std::chrono::seconds(10));
+                    // the lines a folder run holds are those of a check that will not end: they stay unsaid
+                    const log::LinesThrough through;
+                    kLog.warn("Работа приложения прервана (Ctrl+C).");
+                },
+                kInterrupted);
+        } catch (const std::system_error& e) {
+            noThread = e.code();
+        } catch (const std::bad_alloc&) {
+            platform::endAStartWithoutMemory();
+        }
     // The run here, where the stack limit lets the main thread have what the program gives a thread;
     // else on a thread of the program's, or, where none can be had, nowhere, saying why.
     std::optional<std::error_code> noRunThread;
     const auto run = [&] {
-        if (parent) ReportApart::runAsChild(noThread, noRunThread);
+        if (parent) ReportApart::serve(noRunThread);
         runTheApplication(arguments, interruptible, noThread, noRunThread);
     };
     if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) {

@@ -12,13 +12,16 @@
 namespace mirt::app {
 
 // Under a limit of memory, on Linux, the program checks each report of a folder run and of the
-// prompt in a process of its own: the program started again for that one report, with the limits,
-// the working folder, the environment and the standard streams of the run. A report so has exactly
-// the room it has in a run of its own, whatever came before it. The run says what it says of the
-// report in process: the child makes its lines as the run would and hands them over, and the run
-// writes them to its console and its log; the child says none of its start. The run's own checks of
-// a folder run's protocol paths stay with it; the protocol goes into the folder the run holds, which
-// the child is handed.
+// prompt in a process of its own, forked for that one report from a server: the program started
+// again once for the reports of a format, with the limits, the working folder, the environment, the
+// standard streams and the signal mask of the run, which has made the start (the components, Xerces,
+// the format's schema set), checked nothing and takes no thread. A report so begins from the state a
+// run of its own has after its start, whatever came before it, at the cost of a fork. The run says
+// what it says of the report in process: the report's process makes its lines as the run would and
+// hands them over, and the run writes them to its console and its log; the server says none of its
+// start. The run's own checks of a folder run's protocol paths stay with it; the protocol goes into the
+// folder the run holds, which the report's process is handed. A report for which the system gives no
+// process (none started, no descriptor, no /proc) is checked in the run's own process.
 class ReportApart {
 public:
     // From now on reports are checked apart where wanted(): called by the program's main alone.
@@ -47,6 +50,8 @@ public:
 
     // How it ended.
     struct Outcome {
+        // a process was given for it; else it is to be checked in the run's own
+        bool given = true;
         // the child told its end: its protocol written or not, the system's error of the protocol's
         // write that failed it, the ids after it, the folders cleared by then, and whether the folder
         // held was found again by its path (removed meanwhile)
@@ -61,19 +66,20 @@ public:
         std::string reason;
     };
 
-    // Checks the report in a child and says its lines as they come; an interrupt meanwhile ends the
-    // child and the run (this never returns then).
+    // Checks the report in a process of its own and says its lines as they come; an interrupt
+    // meanwhile ends that process and the run (this never returns then). A process that ended once its
+    // protocol was in place wrote it: said saved here. A limit of processor time that the run has used
+    // up ends the run as the system would.
     static Outcome check(const Request& request);
     // Says, as the report's failure, why its process told no end (want of memory, or the reason);
     // `inputText` as sayFileFailed takes it.
     static void sayNotEnded(const Outcome& outcome, std::string_view inputText, const std::filesystem::path& input);
 
-    // The parent a child's arguments name (its one argument), where the process was handed a channel.
+    // The run a server's arguments name, where the process was handed a channel.
     static std::optional<long> parentOf(const std::vector<std::string>& arguments);
-    // The child's run: its start (none of it said), the report of its request, its end told; the
-    // process ends there. `noThread` and `noRunThread` as for the program's run.
-    [[noreturn]] static void runAsChild(const std::optional<std::error_code>& noThread,
-                                        const std::optional<std::error_code>& noRunThread);
+    // The server's run: its start (none of it said), then a process forked for each request, its end
+    // told, until the run's channel ends. It takes no thread: `noRunThread` as for the program's run.
+    [[noreturn]] static void serve(const std::optional<std::error_code>& noRunThread);
 };
 
 }  // namespace mirt::app

@@ -531,10 +531,20 @@ void probeFolderWriteAt(int folder) {
     if (!written) throwSystemError(error, "cannot write " + utf8Path(temporary));
 }
 
+namespace {
+std::atomic<FileMade> fileMadeTold{nullptr};
+}  // namespace
+
+void tellFilesMadeTo(FileMade told) noexcept { fileMadeTold.store(told); }
+
 void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes, const TakenAtTheName& taken) {
     const fs::path temporary = temporaryName(name);
     bool named = false;
     const int fd = openTemporary(folder, temporary, 0666, named);
+    if (const FileMade told = fileMadeTold.load()) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0) told(folder, name, temporary, identityOf(st));
+    }
     // the temporary file goes where it is still the write's own
     const auto removeTemporary = [&] {
         if (!named) return;

@@ -45,6 +45,16 @@ void writeFileAtomicallyAt(int folder, const std::filesystem::path& name, std::s
                            const TakenAtTheName& taken);
 #endif
 
+#ifndef _WIN32
+// Told of each file a write makes, as it is made, before any of its bytes: the folder, the name it
+// goes to, the name it has while it is written (which an unnamed file gets before it goes into place)
+// and its identity; for a process that writes for another, which clears what the write leaves where
+// it ends before it. None where null.
+using FileMade = void (*)(int folder, const std::filesystem::path& name, const std::filesystem::path& temporary,
+                          const FileIdentity& identity) noexcept;
+void tellFilesMadeTo(FileMade told) noexcept;
+#endif
+
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);
 

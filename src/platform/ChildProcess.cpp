@@ -1,5 +1,6 @@
 #include "platform/ChildProcess.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -14,11 +15,15 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 
 extern char** environ;
 #endif
@@ -70,7 +75,14 @@ bool takeText(std::string_view& from, std::string& text) {
 
 namespace {
 
-std::atomic<pid_t> underWay{0};
+// The child whose task is under way: none (0), started but not yet known (-1), or its id.
+std::atomic<long> underWay{0};
+
+// What the process was handed as it began.
+sigset_t handedMask;
+bool handedMaskKnown = false;
+bool handedIgnoresInterrupts = false;
+bool handedIgnoresChildren = false;
 
 [[noreturn]] void failed(int error) {
     if (error == ENOMEM) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
@@ -89,28 +101,57 @@ bool readAll(int fd, char* into, std::size_t size) {
     return true;
 }
 
-// A descriptor of `fd` above those the child is given, closed on exec.
-int above(int fd) {
-    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
-    if (moved < 0) failed(errno);
-    return moved;
+bool ignored(int signal) {
+    struct sigaction now {};
+    return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+}
+
+void closeFrom(int fd) noexcept {
+    if (::close_range(static_cast<unsigned>(fd), ~0U, 0) == 0) return;
+    ::closefrom(fd);
+}
+
+std::int64_t nanosOf(const timeval& t) {
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + std::int64_t{t.tv_usec} * 1000;
+}
+
+std::optional<std::int64_t> nanosOf(rlim_t limit) {
+    if (limit == RLIM_INFINITY) return std::nullopt;
+    if (limit >= static_cast<rlim_t>(std::int64_t{1} << 32)) return std::nullopt;
+    return static_cast<std::int64_t>(limit) * 1'000'000'000;
+}
+
+// The limit in whole seconds that `nanos` of processor time reach, at least one (none stops at once).
+rlim_t secondsFor(std::int64_t nanos) {
+    const std::int64_t seconds = (nanos + 999'999'999) / 1'000'000'000;
+    return static_cast<rlim_t>(seconds < 1 ? 1 : seconds);
 }
 
 }  // namespace
 
 bool ChildProcess::supported() { return true; }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel, int folder) {
+void noteWhatWasHanded() noexcept {
+    handedMaskKnown = ::pthread_sigmask(SIG_SETMASK, nullptr, &handedMask) == 0;
+    handedIgnoresInterrupts = ignored(SIGINT);
+    handedIgnoresChildren = ignored(SIGCHLD);
+}
+
+bool handedIgnoring(int signal) noexcept {
+    if (signal == SIGINT) return handedIgnoresInterrupts;
+    if (signal == SIGCHLD) return handedIgnoresChildren;
+    return false;
+}
+
+ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel) {
+    // the run waits for its children whatever its caller did with SIGCHLD
+    if (ignored(SIGCHLD)) ::signal(SIGCHLD, SIG_DFL);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     static char name[] = "mirt-checker";
     argv.push_back(name);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    // handed down at their places: moved above them first, so that no dup2 is one of a descriptor onto
-    // itself, which would keep it closed on exec
-    const int givenChannel = above(channel);
-    const int givenFolder = folder >= 0 ? above(folder) : -1;
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     int error = ::posix_spawn_file_actions_init(&actions);
@@ -120,50 +161,70 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
     }
     pid_t id = 0;
     if (error == 0) {
-        sigset_t none;
-        sigemptyset(&none);
-        error = ::posix_spawn_file_actions_adddup2(&actions, givenChannel, kChildChannel);
-        if (error == 0 && givenFolder >= 0)
-            error = ::posix_spawn_file_actions_adddup2(&actions, givenFolder, kChildFolder);
-        if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, kChildFolder + 1);
-        if (error == 0) error = ::posix_spawnattr_setsigmask(&attributes, &none);
-        if (error == 0) error = ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        sigset_t mask, defaults;
+        if (handedMaskKnown)
+            mask = handedMask;
+        else
+            sigemptyset(&mask);
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGCHLD);
+        // (a descriptor put onto itself loses its close-on-exec flag)
+        error = ::posix_spawn_file_actions_adddup2(&actions, channel, kChildChannel);
+        if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, kChildChannel + 1);
+        if (error == 0) error = ::posix_spawnattr_setsigmask(&attributes, &mask);
+        if (error == 0) error = ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+        if (error == 0) error = ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         if (error == 0) error = ::posix_spawn(&id, "/proc/self/exe", &actions, &attributes, argv.data(), environ);
         ::posix_spawnattr_destroy(&attributes);
         ::posix_spawn_file_actions_destroy(&actions);
     }
-    ::close(givenChannel);
-    if (givenFolder >= 0) ::close(givenFolder);
     if (error != 0) failed(error);
-    underWay.store(id);
     return ChildProcess(id);
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
-ChildProcess::~ChildProcess() {
-    if (id_ == 0) return;
-    if (!waited_) {
-        ::kill(static_cast<pid_t>(id_), SIGKILL);
-        wait();
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
+    if (this != &other) {
+        killAndWait();
+        id_ = std::exchange(other.id_, 0);
+        waited_ = other.waited_;
     }
-    done();
+    return *this;
+}
+
+ChildProcess::~ChildProcess() { killAndWait(); }
+
+void ChildProcess::killAndWait() noexcept {
+    if (id_ == 0 || waited_) return;
+    ::kill(static_cast<pid_t>(id_), SIGKILL);
+    while (::waitpid(static_cast<pid_t>(id_), nullptr, 0) < 0 && errno == EINTR) {
+    }
+    waited_ = true;
+}
+
+void ChildProcess::kill() noexcept {
+    if (id_ != 0 && !waited_) ::kill(static_cast<pid_t>(id_), SIGKILL);
 }
 
 ChildEnd ChildProcess::wait() {
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = ::waitpid(static_cast<pid_t>(id_), &status, 0)) < 0 && errno == EINTR) {
-    }
     waited_ = true;
-    if (ended < 0) return {.exitCode = std::nullopt, .signal = 0};
-    if (WIFEXITED(status)) return {.exitCode = WEXITSTATUS(status)};
-    return {.exitCode = std::nullopt, .signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+    return waitForChild(id_);
 }
 
-void ChildProcess::done() noexcept {
-    pid_t id = static_cast<pid_t>(id_);
-    underWay.compare_exchange_strong(id, 0);
+ChildEnd waitForChild(long id) {
+    int status = 0;
+    struct rusage usage {};
+    pid_t ended = 0;
+    while ((ended = ::wait4(static_cast<pid_t>(id), &status, 0, &usage)) < 0 && errno == EINTR) {
+    }
+    if (ended < 0) return {};
+    ChildEnd end{.cpuNanos = nanosOf(usage.ru_utime) + nanosOf(usage.ru_stime)};
+    if (WIFEXITED(status))
+        end.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        end.signal = WTERMSIG(status);
+    return end;
 }
 
 bool channelHandedDown() noexcept {
@@ -177,15 +238,84 @@ bool endWithTheParent(long parent) {
     return static_cast<long>(::getppid()) == parent;
 }
 
+long forkATask() {
+    const pid_t id = ::fork();
+    if (id < 0) failed(errno);
+    return static_cast<long>(id);
+}
+
+void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoringChildren) noexcept {
+    if (folder == kChildChannel) folder = ::fcntl(folder, F_DUPFD, kChildFolder + 1);
+    if (channel != kChildChannel) ::dup2(channel, kChildChannel);
+    if (folder >= 0 && folder != kChildFolder) ::dup2(folder, kChildFolder);
+    closeFrom(folder >= 0 ? kChildFolder + 1 : kChildFolder);
+    ::signal(SIGINT, ignoringInterrupts ? SIG_IGN : SIG_DFL);
+    ::signal(SIGCHLD, ignoringChildren ? SIG_IGN : SIG_DFL);
+}
+
+std::int64_t ownCpuNanos() noexcept {
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return nanosOf(usage.ru_utime) + nanosOf(usage.ru_stime);
+}
+
+CpuLimits cpuLimits() noexcept {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_CPU, &limit) != 0) return {};
+    return {.soft = nanosOf(limit.rlim_cur), .hard = nanosOf(limit.rlim_max)};
+}
+
+void limitCpuTo(const CpuLimits& left) noexcept {
+    if (!left.soft && !left.hard) return;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_CPU, &limit) == 0) {
+        if (left.hard) limit.rlim_max = std::min(limit.rlim_max, secondsFor(*left.hard));
+        if (left.soft) limit.rlim_cur = std::min(limit.rlim_cur, secondsFor(*left.soft));
+        limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
+        ::setrlimit(RLIMIT_CPU, &limit);
+    }
+    // the moment itself, which a limit in whole seconds misses
+    const bool hardFirst = left.hard && (!left.soft || *left.hard <= *left.soft);
+    const std::int64_t at = std::max<std::int64_t>(1, hardFirst ? *left.hard : *left.soft);
+    struct sigevent event {};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = hardFirst ? SIGKILL : SIGXCPU;
+    timer_t timer;
+    if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0) return;
+    struct itimerspec when {};
+    when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
+    when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
+    ::timer_settime(timer, 0, &when, nullptr);
+}
+
+void endAtTheCpuLimit(bool hard) noexcept {
+    std::fflush(stdout);
+    if (hard) ::kill(::getpid(), SIGKILL);
+    ::raise(SIGXCPU);
+}
+
+void childUnderWayStarts() noexcept { underWay.store(-1); }
+
+void childUnderWayIs(long id) noexcept { underWay.store(id); }
+
+void childUnderWayEnded() noexcept { underWay.store(0); }
+
 void endTheChildUnderWay(std::chrono::milliseconds atMost) noexcept {
-    const pid_t id = underWay.load();
-    if (id == 0) return;
-    ::kill(id, SIGINT);
     const auto until = std::chrono::steady_clock::now() + atMost;
+    long id = underWay.load();
+    // a child just started is known in a moment
+    while (id < 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        id = underWay.load();
+    }
+    if (id <= 0) return;
+    ::kill(static_cast<pid_t>(id), SIGINT);
+    // one stopped takes the interrupt once it goes on
+    ::kill(static_cast<pid_t>(id), SIGCONT);
     while (underWay.load() == id) {
         if (std::chrono::steady_clock::now() >= until) {
-            // its end is dealt with once the channel ends
-            ::kill(id, SIGKILL);
+            // its end is dealt with once its channel ends
+            ::kill(static_cast<pid_t>(id), SIGKILL);
             for (int i = 0; i < 100 && underWay.load() == id; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return;
@@ -211,10 +341,12 @@ void Channel::closeGiven() noexcept {
     given = -1;
 }
 
-bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts) noexcept {
+bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts,
+               std::span<const int> descriptors) noexcept {
     std::size_t size = 0;
     for (const std::string_view part : parts) size += part.size();
-    if (size > kLongestFrame || parts.size() > 8) return false;
+    constexpr std::size_t kMostDescriptors = 4;
+    if (size > kLongestFrame || parts.size() > 8 || descriptors.size() > kMostDescriptors) return false;
     char header[5] = {kind};
     for (int i = 0; i < 4; ++i) header[1 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
     iovec pieces[9];
@@ -222,20 +354,33 @@ bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts)
     pieces[count++] = {header, sizeof header};
     for (const std::string_view part : parts)
         if (!part.empty()) pieces[count++] = {const_cast<char*>(part.data()), part.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostDescriptors)] = {};
     // one frame at a time on the channel, whichever thread sends it
     static std::atomic_flag sending = ATOMIC_FLAG_INIT;
     while (sending.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
     bool sent = true;
+    bool withDescriptors = !descriptors.empty();
     for (int at = 0; at < count && sent;) {
         msghdr message{};
         message.msg_iov = pieces + at;
         message.msg_iovlen = static_cast<std::size_t>(count - at);
+        if (withDescriptors) {
+            // with the frame's first byte
+            message.msg_control = control;
+            message.msg_controllen = CMSG_SPACE(sizeof(int) * descriptors.size());
+            cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(sizeof(int) * descriptors.size());
+            std::memcpy(CMSG_DATA(header), descriptors.data(), sizeof(int) * descriptors.size());
+        }
         // a parent gone fails the send (EPIPE), never ends the child
         const ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
         if (n < 0) {
             sent = errno == EINTR;
             continue;
         }
+        withDescriptors = false;
         // past what went
         auto left = static_cast<std::size_t>(n);
         while (at < count && left >= pieces[at].iov_len) left -= pieces[at++].iov_len;
@@ -248,10 +393,39 @@ bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts)
     return sent;
 }
 
-std::optional<char> receiveFrame(int fd, std::string& bytes) {
+std::optional<char> receiveFrame(int fd, std::string& bytes, std::vector<int>* descriptors) {
     bytes.clear();
     char header[5];
-    if (!readAll(fd, header, sizeof header)) return std::nullopt;
+    // the header's first byte with what came with it
+    {
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
+        iovec piece{header, 1};
+        msghdr message{};
+        message.msg_iov = &piece;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        ssize_t n = 0;
+        while ((n = ::recvmsg(fd, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+        }
+        if (n <= 0) return std::nullopt;
+        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+            const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (std::size_t i = 0; i < count; ++i) {
+                int received = -1;
+                std::memcpy(&received, CMSG_DATA(c) + i * sizeof(int), sizeof(int));
+                bool kept = false;
+                if (descriptors) try {
+                        descriptors->push_back(received);
+                        kept = true;
+                    } catch (const std::bad_alloc&) {
+                    }
+                if (!kept) ::close(received);
+            }
+        }
+    }
+    if (!readAll(fd, header + 1, sizeof header - 1)) return std::nullopt;
     std::uint32_t size = 0;
     for (int i = 0; i < 4; ++i) size |= std::uint32_t{static_cast<unsigned char>(header[1 + i])} << (8 * i);
     if (size > kLongestFrame) return std::nullopt;
@@ -274,21 +448,53 @@ std::optional<char> receiveFrame(int fd, std::string& bytes) {
 
 bool ChildProcess::supported() { return false; }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>&, int, int) {
+void noteWhatWasHanded() noexcept {}
+
+bool handedIgnoring(int) noexcept { return false; }
+
+ChildProcess ChildProcess::start(const std::vector<std::string>&, int) {
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
+    id_ = std::exchange(other.id_, 0);
+    waited_ = other.waited_;
+    return *this;
+}
+
 ChildProcess::~ChildProcess() = default;
 
-ChildEnd ChildProcess::wait() { return {}; }
+void ChildProcess::killAndWait() noexcept {}
 
-void ChildProcess::done() noexcept {}
+void ChildProcess::kill() noexcept {}
+
+ChildEnd ChildProcess::wait() { return {}; }
 
 bool channelHandedDown() noexcept { return false; }
 
 bool endWithTheParent(long) { return false; }
+
+long forkATask() { throw std::system_error(std::make_error_code(std::errc::function_not_supported)); }
+
+ChildEnd waitForChild(long) { return {}; }
+
+void becomeATask(int, int, bool, bool) noexcept {}
+
+std::int64_t ownCpuNanos() noexcept { return 0; }
+
+CpuLimits cpuLimits() noexcept { return {}; }
+
+void limitCpuTo(const CpuLimits&) noexcept {}
+
+void endAtTheCpuLimit(bool) noexcept {}
+
+void childUnderWayStarts() noexcept {}
+
+void childUnderWayIs(long) noexcept {}
+
+void childUnderWayEnded() noexcept {}
 
 void endTheChildUnderWay(std::chrono::milliseconds) noexcept {}
 
@@ -298,9 +504,9 @@ void Channel::close() noexcept {}
 
 void Channel::closeGiven() noexcept {}
 
-bool sendFrame(int, char, std::initializer_list<std::string_view>) noexcept { return false; }
+bool sendFrame(int, char, std::initializer_list<std::string_view>, std::span<const int>) noexcept { return false; }
 
-std::optional<char> receiveFrame(int, std::string&) { return std::nullopt; }
+std::optional<char> receiveFrame(int, std::string&, std::vector<int>*) { return std::nullopt; }
 
 #endif
 

@@ -4,25 +4,28 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mirt::platform {
 
-// This program started again for one task of a run, in a process of its own: its working folder,
-// environment, standard streams and limits those of the run, and a channel to it (a stream socket)
-// that carries frames each way. Linux only (supported()).
+// This program started again to serve a run, in a process of its own: its working folder, environment,
+// standard streams, limits and signal mask those the run was handed, and a channel to the run (a
+// stream socket) that carries frames each way. Such a server forks a process for each task it is
+// given, which begins from the state the server has made. Linux only (supported()).
 
-// The descriptors the child has them at: the channel and, where one is handed down, a folder held
-// open.
+// The descriptors a server and the process of a task have them at: the channel and, where one is
+// handed down, a folder held open.
 inline constexpr int kChildChannel = 3;
 inline constexpr int kChildFolder = 4;
 
-// How a child ended: its exit code, or the signal that ended it.
+// How a child ended: its exit code, or the signal that ended it; the processor time it took.
 struct ChildEnd {
     std::optional<int> exitCode;
     int signal = 0;
+    std::int64_t cpuNanos = 0;
 };
 
 class ChildProcess {
@@ -31,26 +34,33 @@ public:
     static bool supported();
 
     // Starts the program (/proc/self/exe) with `arguments` (after its name), `channel` its
-    // kChildChannel and `folder`, where it is not -1, its kChildFolder; no other descriptor is
-    // inherited. It is the child under way (endTheChildUnderWay) until done. Throws std::system_error
-    // where the system starts none (std::errc::not_enough_memory where memory is wanting).
-    static ChildProcess start(const std::vector<std::string>& arguments, int channel, int folder);
+    // kChildChannel and no other descriptor beyond the standard streams; its signal mask the one the
+    // run was handed, SIGCHLD at its default. Throws std::system_error where the system starts none
+    // (std::errc::not_enough_memory where memory is wanting).
+    static ChildProcess start(const std::vector<std::string>& arguments, int channel);
 
     ChildProcess(ChildProcess&& other) noexcept;
-    ChildProcess& operator=(ChildProcess&&) = delete;
+    ChildProcess& operator=(ChildProcess&& other) noexcept;
     // A child not waited for is killed and waited for.
     ~ChildProcess();
 
+    long id() const noexcept { return id_; }
+    // Ends it (SIGKILL).
+    void kill() noexcept;
     // Waits for its end.
     ChildEnd wait();
-    // Its end dealt with: no longer the child under way.
-    void done() noexcept;
 
 private:
     explicit ChildProcess(long id) : id_(id) {}
-    long id_;
+    void killAndWait() noexcept;
+    long id_ = 0;
     bool waited_ = false;
 };
+
+// What the process was handed as it began (noteWhatWasHanded, first thing in main, before the program
+// changes any of it): its signal mask, and whether SIGINT and SIGCHLD were ignored.
+void noteWhatWasHanded() noexcept;
+bool handedIgnoring(int signal) noexcept;
 
 // Marks the process a child, first thing in its main: a second interrupt does not end it at once
 // (its parent passes on the one it had, and the terminal gives both), and a start without memory is
@@ -66,8 +76,43 @@ bool channelHandedDown() noexcept;
 // it is no longer `parent` (gone already).
 bool endWithTheParent(long parent);
 
-// For the interrupt: tells the child under way to end (SIGINT) and waits until its end is dealt with,
-// `atMost`, then kills it. Nothing where none is under way.
+// In a server: a process for one task, as fork gives it (0 in it, its id here). Throws
+// std::system_error where the system gives none.
+long forkATask();
+// Waits for the end of the child `id`.
+ChildEnd waitForChild(long id);
+
+// In the process of a task, first thing: `channel` becomes its kChildChannel and `folder` (where it
+// is not -1) its kChildFolder, every other descriptor beyond the standard streams closed; SIGINT and
+// SIGCHLD as the run was handed them (`ignoring` each).
+void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoringChildren) noexcept;
+
+// The processor time of this process so far.
+std::int64_t ownCpuNanos() noexcept;
+
+// The limit of processor time (RLIMIT_CPU: `ulimit -t`), soft and hard, in nanoseconds; none where
+// unlimited.
+struct CpuLimits {
+    std::optional<std::int64_t> soft, hard;
+};
+CpuLimits cpuLimits() noexcept;
+
+// In the process of a task: ends it as the system would end a process at the limits once it has
+// taken `left` of processor time (it starts at none).
+void limitCpuTo(const CpuLimits& left) noexcept;
+
+// Ends the process as the system ends one that reached its limit of processor time: by SIGKILL at
+// the hard limit, by SIGXCPU at the soft one, which returns where that is ignored (as the system's
+// would go on to the hard limit).
+void endAtTheCpuLimit(bool hard) noexcept;
+
+// The child whose task is under way, for the interrupt: started (its id not yet known) or known.
+void childUnderWayStarts() noexcept;
+void childUnderWayIs(long id) noexcept;
+void childUnderWayEnded() noexcept;
+
+// For the interrupt: tells the child under way to end (SIGINT, and SIGCONT where it is stopped) and
+// waits until its end is dealt with, `atMost`, then kills it. Nothing where none is under way.
 void endTheChildUnderWay(std::chrono::milliseconds atMost) noexcept;
 
 // A socket pair of the process, each end closed on exec: [0] to keep, [1] to hand to a child. Throws
@@ -81,14 +126,16 @@ struct Channel {
     void closeGiven() noexcept;
 };
 
-// Sends a frame on the channel `fd`: a kind byte, a length of four bytes, the bytes of `parts` in turn.
-// Takes no memory; false where the channel takes it no longer.
-bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts) noexcept;
+// Sends a frame on the channel `fd`: a kind byte, a length of four bytes, the bytes of `parts` in turn,
+// `descriptors` with it. Takes no memory; false where the channel takes it no longer.
+bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts,
+               std::span<const int> descriptors = {}) noexcept;
 
 // The next frame on the channel `fd`, its bytes in `bytes`: its kind, or none at the end of the
 // channel or where what comes is no frame. A frame whose bytes find no memory is read past, `bytes`
-// empty, and its kind answered all the same.
-std::optional<char> receiveFrame(int fd, std::string& bytes);
+// empty, and its kind answered all the same. The descriptors that came with it go to `descriptors`
+// where that is given, else they are closed.
+std::optional<char> receiveFrame(int fd, std::string& bytes, std::vector<int>* descriptors = nullptr);
 
 // The encoding of a frame's fields: numbers of eight bytes and texts after their length, in order.
 void putNumber(std::string& into, std::int64_t number);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -136,6 +137,8 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
+bool retitleTheLastArgument(std::string_view, std::string_view) noexcept { return false; }
+
 bool underAMemoryLimit() { return false; }
 
 std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t) { return std::nullopt; }
@@ -184,8 +187,23 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
 
 #else
 
+namespace {
+char** givenArguments = nullptr;
+int givenCount = 0;
+}  // namespace
+
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    givenArguments = argv;
+    givenCount = argc;
     return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+bool retitleTheLastArgument(std::string_view from, std::string_view to) noexcept {
+    if (givenCount < 2 || from.size() != to.size()) return false;
+    char* last = givenArguments[givenCount - 1];
+    if (std::string_view(last) != from) return false;
+    std::memcpy(last, to.data(), to.size());
+    return true;
 }
 
 std::optional<std::string> environmentVariable(std::string_view name) {
@@ -388,7 +406,10 @@ unsigned availableCores() {
 
 #endif
 
-void beginMain() { mainHasBegun.store(true, std::memory_order_relaxed); }
+void beginMain() {
+    noteWhatWasHanded();
+    mainHasBegun.store(true, std::memory_order_relaxed);
+}
 
 bool mainBegun() { return mainHasBegun.load(std::memory_order_relaxed); }
 

@@ -14,6 +14,10 @@ namespace mirt::platform {
 // the system as UTF-16 (argv holds them in the ANSI code page, which loses characters).
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
+// Writes `to` over the process's last argument where it is `from` (of the same length), as a process
+// list shows it: the role of a process that changed it since it began. False where it is not.
+bool retitleTheLastArgument(std::string_view from, std::string_view to) noexcept;
+
 // An environment variable as UTF-8 (read as UTF-16 on Windows); absent when it is not set.
 std::optional<std::string> environmentVariable(std::string_view name);
 

@@ -7,6 +7,7 @@
 #include "support/BuildPaths.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
+#include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -224,14 +225,10 @@ TEST(Interrupt, ARunUnderALimitCutShortEndsTheProcessOfItsReportWithIt) {
     Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"},
                     false, true);
     ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-    const std::string ofTheRun = "--report-apart-of=" + std::to_string(checker.pid());
-    const auto running = [&] {
-        std::size_t found = 0;
-        for (const auto& entry : fs::directory_iterator("/proc"))
-            found += contains(slurp(entry.path() / "cmdline"), ofTheRun);
-        return found;
+    const auto running = [&](std::string_view role) {
+        return mirt::testing::processesOfTheRun(checker.pid(), role).size();
     };
-    EXPECT_EQ(running(), 1u) << "no report's process of the run";
+    EXPECT_EQ(running("report"), 1u) << "no report's process of the run";
     checker.interrupt();
     EXPECT_EQ(checker.exitCode(), 130);
     const std::string out = checker.out(), log = checker.log();
@@ -239,7 +236,7 @@ TEST(Interrupt, ARunUnderALimitCutShortEndsTheProcessOfItsReportWithIt) {
     EXPECT_TRUE(contains(out, kInterrupted)) << out;
     EXPECT_EQ(log.find(kInterrupted), log.rfind(kInterrupted));
     EXPECT_TRUE(namesIn(dir / "out").empty());
-    EXPECT_EQ(running(), 0u) << "a report's process left running";
+    EXPECT_EQ(running("report") + running("server"), 0u) << "a process of the run left running";
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
 #include "support/ProcessRun.h"
+#include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -121,14 +122,8 @@ TEST(ReportsApart, AFolderRunAndThePromptSayApartWhatTheySayInTheRunsProcess) {
 // The pid of a process of the checker `parent` started for a report, once there is one: none where
 // none comes in time.
 pid_t reportProcessOf(pid_t parent, std::chrono::steady_clock::time_point until) {
-    const std::string argument = "--report-apart-of=" + std::to_string(parent);
     while (std::chrono::steady_clock::now() < until) {
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            const std::string name = entry.path().filename().string();
-            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            const std::string cmdline = slurp(entry.path() / "cmdline");
-            if (cmdline.find(argument) != std::string::npos) return static_cast<pid_t>(std::stol(name));
-        }
+        if (const auto found = mirt::testing::processesOfTheRun(parent, "report"); !found.empty()) return found[0];
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return 0;
