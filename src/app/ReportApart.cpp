@@ -55,6 +55,10 @@ constexpr char kEnd = 'E';
 constexpr char kStartFailed = 'S';
 
 constexpr std::string_view kChildArgument = "--report-apart-of=";
+// A report's process has its channel and folder at 3 and 4, and its report, its protocol's file and
+// the looks of its write beside them: with fewer descriptors, a report is checked in the run's own
+// process, as without a limit.
+constexpr long kDescriptorsOfAReport = 16;
 // The last argument of a server, and of a process it forked for a report: the same length, so that
 // a process list tells them apart.
 constexpr std::string_view kServerRole = "server";
@@ -532,6 +536,10 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     Outcome outcome;
     // no report after an interrupt: its thread ends the run
     if (platform::interruptCame()) platform::endProcess(2);
+    if (platform::descriptorLimit() < kDescriptorsOfAReport) {
+        outcome.given = false;
+        return outcome;
+    }
     if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
         debugLogsOfTheRun = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
     const platform::CpuLimits left = cpuLeft();
@@ -552,8 +560,7 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         if (!server) break;
         try {
             channel = platform::Channel::make();
-        } catch (const std::system_error& e) {
-            if (e.code() == std::errc::not_enough_memory) throw std::bad_alloc();
+        } catch (const std::system_error&) {
             break;
         }
         server->used = ++requestsMade;

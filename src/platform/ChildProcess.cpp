@@ -253,6 +253,14 @@ void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoring
     ::signal(SIGCHLD, ignoringChildren ? SIG_IGN : SIG_DFL);
 }
 
+long descriptorLimit() noexcept {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur > static_cast<rlim_t>(1L << 30))
+        return 1L << 30;
+    return static_cast<long>(limit.rlim_cur);
+}
+
 std::int64_t ownCpuNanos() noexcept {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -481,6 +489,8 @@ long forkATask() { throw std::system_error(std::make_error_code(std::errc::funct
 ChildEnd waitForChild(long) { return {}; }
 
 void becomeATask(int, int, bool, bool) noexcept {}
+
+long descriptorLimit() noexcept { return 1L << 30; }
 
 std::int64_t ownCpuNanos() noexcept { return 0; }
 

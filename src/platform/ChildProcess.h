@@ -87,6 +87,9 @@ ChildEnd waitForChild(long id);
 // SIGCHLD as the run was handed them (`ignoring` each).
 void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoringChildren) noexcept;
 
+// The descriptors a process may open (RLIMIT_NOFILE, `ulimit -n`): the lowest it may not have.
+long descriptorLimit() noexcept;
+
 // The processor time of this process so far.
 std::int64_t ownCpuNanos() noexcept;
 

@@ -5,6 +5,8 @@
 
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/HeldChecker.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
 #include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
@@ -86,6 +88,29 @@ void lay(const TempDir& dir) {
     fs::create_symlink(dir / "in/a.xml", dir / "out/УПП_e.xml");
 }
 
+// How a run checks its reports apart: under the limit, or with no process of its own to be had for
+// some of them (each of those checked in the run's process then), all said alike.
+struct Apart {
+    const char* name;
+    std::vector<std::string> launcher;
+    std::vector<std::string> env;
+};
+
+std::vector<Apart> waysApart() {
+    std::vector<Apart> ways{
+        {"apart", kGenerousLimit, {}},
+        // too few descriptors for a report's process beside the run's
+        {"with twelve descriptors", {"prlimit", "--nofile=12", "--data=4294967296", "--"}, {}},
+    };
+#ifdef MIRT_HOLDING_SHIM
+    const std::string shim = mirt::testing::holdingShimPreload();
+    // no server of the reports can be started, or it can fork the process of one report alone
+    ways.push_back({"no process to be had", kGenerousLimit, {shim, "MIRT_SHIM_PROCESSES=0"}});
+    ways.push_back({"one process forked", kGenerousLimit, {shim, "MIRT_SHIM_PROCESSES=1"}});
+#endif
+    return ways;
+}
+
 TEST(ReportsApart, AFolderRunAndThePromptSayApartWhatTheySayInTheRunsProcess) {
     TempDir dir("reports-apart");
     const struct {
@@ -101,21 +126,25 @@ TEST(ReportsApart, AFolderRunAndThePromptSayApartWhatTheySayInTheRunsProcess) {
          "in/f.xml\n\nexit\n",
          "0"},
     };
+    const auto run = [&](const std::vector<std::string>& args, const std::string& typed,
+                         std::vector<std::string> env, const std::vector<std::string>& launcher) {
+        lay(dir);
+        env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
+        return whatItLeaves(dir, runChecker(dir.path(), args, env, typed, 0, launcher));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<std::string, std::string> left[2];
-        for (int apart = 0; apart < 2; ++apart) {
-            lay(dir);
-            const auto r = runChecker(dir.path(), c.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, c.typed, 0,
-                                      apart ? kGenerousLimit : std::vector<std::string>{});
-            left[apart] = whatItLeaves(dir, r);
+        const auto inProcess = run(c.args, c.typed, {}, {});
+        EXPECT_EQ(inProcess.at("exit code"), c.exitCode);
+        EXPECT_NE(inProcess.at("console").find("Путь УПП указывает на отчёт ЕФС-1"), std::string::npos)
+            << inProcess.at("console");
+        for (const Apart& way : waysApart()) {
+            SCOPED_TRACE(way.name);
+            auto apart = run(c.args, c.typed, way.env, way.launcher);
+            for (const auto& [what, text] : inProcess)
+                EXPECT_TRUE(apart[what] == text) << what << " differs:\n" << apart[what].substr(0, 4000);
+            EXPECT_EQ(apart.size(), inProcess.size());
         }
-        EXPECT_EQ(left[0]["exit code"], c.exitCode);
-        EXPECT_NE(left[0]["console"].find("Путь УПП указывает на отчёт ЕФС-1"), std::string::npos)
-            << left[0]["console"];
-        for (const auto& [what, text] : left[0])
-            EXPECT_TRUE(left[1][what] == text) << what << " differs apart:\n" << left[1][what].substr(0, 4000);
-        EXPECT_EQ(left[1].size(), left[0].size());
     }
 }
 
@@ -166,6 +195,81 @@ TEST(ReportsApart, AReportWhoseProcessEndsUnsaidFailsSaidOnceAndTheRunGoesOn) {
     EXPECT_NE(text.find("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"), std::string::npos) << text;
     EXPECT_EQ(mirt::testing::namesIn(dir / "out"), std::vector<std::string>{"УПП_b.xml"});
 }
+
+#ifdef MIRT_HOLDING_SHIM
+
+using mirt::testing::HeldChecker;
+using mirt::testing::namesIn;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A report's process ended while it writes its protocol, held there: a protocol in place before its end
+// is the report's, said saved and counted; one not in place fails the report, and what the write left
+// under a temporary name goes. In a folder run and at the prompt, each with a report after it.
+TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
+    const struct {
+        const char* name;
+        std::vector<std::string> env;
+        int signal;
+        bool written;
+    } cases[] = {
+        {"killed once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true},
+        {"ended by SIGTERM once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGTERM, true},
+        {"killed as its unnamed protocol is written", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false},
+        {"killed as its protocol is written under a temporary name",
+         {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"},
+         SIGKILL,
+         false},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+    } modes[] = {
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/\nin/b.xml\nout/\nexit\n"},
+    };
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+    for (const auto& mode : modes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode.name) + ": " + c.name);
+            TempDir dir("report-process-ended");
+            writeFile(dir / "in/a.xml", sample);
+            writeFile(dir / "in/b.xml", sample);
+            fs::create_directories(dir / "out");
+            std::vector<std::string> env = c.env;
+            env.push_back("MIRT_SHIM_HELD=held");
+            HeldChecker checker(dir.path(), mode.args, env, false, true);
+            checker.type(mode.typed);
+            ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+            const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+            ASSERT_EQ(reports.size(), 1u);
+            ::kill(reports[0], c.signal);
+            const int exitCode = checker.exitCode();
+            const std::string out = checker.out();
+            const std::string saved = "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string();
+            EXPECT_EQ(contains(out, saved), c.written) << out;
+            EXPECT_EQ(out.find(saved), out.rfind(saved)) << out;
+            const std::vector<std::string> protocols =
+                c.written ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"} : std::vector<std::string>{"УПП_b.xml"};
+            EXPECT_EQ(namesIn(dir / "out"), protocols);
+            if (c.written) EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
+            if (mode.typed.empty()) {
+                EXPECT_EQ(exitCode, c.written ? 0 : 2) << out;
+                EXPECT_TRUE(contains(out, c.written ? "Всего: 2, успешно: 2, с ошибками: 0"
+                                                    : "Всего: 2, успешно: 1, с ошибками: 1"))
+                    << out;
+            } else {
+                EXPECT_EQ(exitCode, 0) << out;
+            }
+            EXPECT_EQ(contains(out, "Ошибка обработки файла: " + (dir / "in/a.xml").string() +
+                                        ": процесс проверки отчёта завершён сигналом"),
+                      !c.written)
+                << out;
+        }
+}
+
+#endif
 
 #endif
 

@@ -7,6 +7,8 @@
 //                                first (first), or getrandom, getentropy and /dev/urandom (all);
 //   MIRT_SHIM_HOLD_FSYNC=<n>     the n-th fsync of a file (the n-th protocol written; a folder's flush
 //                                after its rename is not counted) is held;
+//   MIRT_SHIM_HOLD_FOLDER_FSYNC=<n>
+//                                the n-th fsync of a folder (a protocol's once it is in place) is held;
 //   MIRT_SHIM_FOLDER_FSYNC=<errno>
 //                                a folder's fsync fails with that errno (a number: 5 EIO, a failing
 //                                disk; 22 EINVAL, a file system that flushes no folder);
@@ -29,6 +31,9 @@
 //                                writer goes on once a temporary file's name is removed after it;
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
+//   MIRT_SHIM_PROCESSES=<n>      at most n processes are started (fork and posix_spawn), the others
+//                                refused with EAGAIN, as under a limit of processes: counted in each
+//                                process;
 //   MIRT_SHIM_FAIL_ALLOCATION=<k>
 //                                the k-th allocation of the process fails, once: of mimalloc's mi_malloc
 //                                and mi_malloc_aligned, which the program's operator new calls (and so
@@ -77,7 +82,8 @@
 //                                system without hard links;
 // and the looks and those calls may be counted by the program it is preloaded into (mirt_shim_looks,
 // mirt_shim_renames);
-//   MIRT_SHIM_HELD=<file>        made when a thread is held;
+//   MIRT_SHIM_HELD=<file>        made when a thread is held; once it is there, no thread of any process
+//                                is held again;
 //   MIRT_SHIM_RELEASE=<file>     a held thread goes on once this file exists; without it, a held thread
 //                                waits until the process ends.
 
@@ -89,6 +95,7 @@
 #include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +132,9 @@ std::atomic<bool> someoneHeld{false};
 
 void hold() {
     if (const auto marker = std::string(setting("MIRT_SHIM_HELD")); !marker.empty()) {
+        // once: the processes a run forks count apart, and the first of them is held
+        static const auto access = next<int (*)(const char*, int)>("access");
+        if (access(marker.c_str(), F_OK) == 0) return;
         static const auto open = next<Open>("open");
         if (const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); fd >= 0) ::close(fd);
     }
@@ -503,6 +513,9 @@ int fsync(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         noteCall("fsync folder");
+        static std::atomic<long> folderCalls{0};
+        static const long heldFolder = std::atol(std::string(setting("MIRT_SHIM_HOLD_FOLDER_FSYNC")).c_str());
+        if (++folderCalls == heldFolder) hold();
         static const int error = std::atoi(std::string(setting("MIRT_SHIM_FOLDER_FSYNC")).c_str());
         if (error == 0) return real(fd);
         errno = error;
@@ -654,6 +667,31 @@ void* runCounted(void* started) {
     return s.routine(s.argument);
 }
 }  // namespace
+
+namespace {
+// Whether another process may be started.
+bool processGiven() {
+    static std::atomic<long> started{0};
+    const auto bound = setting("MIRT_SHIM_PROCESSES");
+    return bound.empty() || ++started <= std::atol(std::string(bound).c_str());
+}
+}  // namespace
+
+pid_t fork() {
+    static const auto real = next<pid_t (*)()>("fork");
+    if (processGiven()) return real();
+    errno = EAGAIN;
+    return -1;
+}
+
+int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
+                const posix_spawnattr_t* attributes, char* const argv[], char* const envp[]) {
+    using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*,
+                          char* const[], char* const[]);
+    static const auto real = next<Spawn>("posix_spawn");
+    if (!processGiven()) return EAGAIN;
+    return real(pid, path, actions, attributes, argv, envp);
+}
 
 int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*), void* argument) {
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
