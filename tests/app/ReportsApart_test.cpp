@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@
 #ifdef __linux__
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -120,14 +123,15 @@ TEST(ReportsApart, AFolderRunAndThePromptSayApartWhatTheySayInTheRunsProcess) {
         const char* exitCode;
     } cases[] = {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, "", "2"},
+        {"a folder run with the debug logs", {"--debug-logs", "--indir", "in", "--outdir", "out"}, "", "2"},
         {"the prompt",
          {"--interactive"},
          "in/a.xml\nout/p-a.xml\nin/b.xml\nout/\nin/missing.xml\nin/c.xml\nout/УПП_c.xml\nin/d.xml\nout/\n"
          "in/f.xml\n\nexit\n",
          "0"},
     };
-    const auto run = [&](const std::vector<std::string>& args, const std::string& typed,
-                         std::vector<std::string> env, const std::vector<std::string>& launcher) {
+    const auto run = [&](const std::vector<std::string>& args, const std::string& typed, std::vector<std::string> env,
+                         const std::vector<std::string>& launcher) {
         lay(dir);
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
         return whatItLeaves(dir, runChecker(dir.path(), args, env, typed, 0, launcher));
@@ -212,10 +216,12 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         std::vector<std::string> env;
         int signal;
         bool written;
+        bool childrenIgnored = false;
     } cases[] = {
         {"killed once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true},
         {"ended by SIGTERM once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGTERM, true},
         {"killed as its unnamed protocol is written", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false},
+        {"killed, the run's caller ignoring SIGCHLD", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false, true},
         {"killed as its protocol is written under a temporary name",
          {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"},
          SIGKILL,
@@ -239,7 +245,9 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             fs::create_directories(dir / "out");
             std::vector<std::string> env = c.env;
             env.push_back("MIRT_SHIM_HELD=held");
-            HeldChecker checker(dir.path(), mode.args, env, false, true);
+            HeldChecker checker(dir.path(), mode.args, env, false, true, [&] {
+                if (c.childrenIgnored) ::signal(SIGCHLD, SIG_IGN);
+            });
             checker.type(mode.typed);
             ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
             const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
@@ -256,8 +264,8 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             if (c.written) EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
             if (mode.typed.empty()) {
                 EXPECT_EQ(exitCode, c.written ? 0 : 2) << out;
-                EXPECT_TRUE(contains(out, c.written ? "Всего: 2, успешно: 2, с ошибками: 0"
-                                                    : "Всего: 2, успешно: 1, с ошибками: 1"))
+                EXPECT_TRUE(contains(
+                    out, c.written ? "Всего: 2, успешно: 2, с ошибками: 0" : "Всего: 2, успешно: 1, с ошибками: 1"))
                     << out;
             } else {
                 EXPECT_EQ(exitCode, 0) << out;
@@ -267,6 +275,179 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
                       !c.written)
                 << out;
         }
+}
+
+// The lines of /proc/PID/limits but that of processor time, which a run hands down as what is left of it.
+std::string limitsOf(pid_t pid) {
+    std::string kept;
+    std::istringstream lines(slurp("/proc/" + std::to_string(pid) + "/limits"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("Max cpu time")) kept += line + "\n";
+    return kept;
+}
+
+// Whether `signal` is in the mask of /proc/PID/status's line `field` (SigBlk, SigIgn).
+bool inMask(pid_t pid, const std::string& field, int signal) {
+    const std::string status = slurp("/proc/" + std::to_string(pid) + "/status");
+    const std::size_t at = status.find(field + ":");
+    return at != std::string::npos &&
+           (std::stoull(status.substr(at + field.size() + 1), nullptr, 16) >> (signal - 1) & 1) != 0;
+}
+
+// A report's process has what the run was handed: its limits (none raised), its signal mask (a
+// blocked SIGINT stays blocked, so the terminal's Ctrl+C fails no report), the signals it ignores,
+// and no descriptor of the run's beyond its channel and folder. At the prompt, whose reports have no
+// folder handed down, and in a folder run.
+TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+    } modes[] = {
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/\nexit\n"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        TempDir dir("report-process-handed");
+        writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
+        fs::create_directories(dir / "out");
+        const std::string marker = (dir / "marker").string();
+        writeFile(marker, "");
+        HeldChecker checker(dir.path(), mode.args,
+                            {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"}, false, true,
+                            [&] {
+                                sigset_t blocked;
+                                sigemptyset(&blocked);
+                                sigaddset(&blocked, SIGINT);
+                                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+                                ::signal(SIGCHLD, SIG_IGN);
+                                // a descriptor the caller leaves open, at the folder's place and past it
+                                const int fd = ::open(marker.c_str(), O_RDONLY);
+                                ::dup2(fd, 4);
+                                ::dup2(fd, 9);
+                            });
+        checker.type(mode.typed);
+        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+        ASSERT_EQ(reports.size(), 1u);
+        const pid_t report = reports[0];
+        EXPECT_EQ(limitsOf(report), limitsOf(checker.pid()));
+        EXPECT_TRUE(inMask(report, "SigBlk", SIGINT));
+        EXPECT_TRUE(inMask(report, "SigIgn", SIGCHLD));
+        for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(report) + "/fd")) {
+            std::error_code unread;
+            EXPECT_NE(fs::read_symlink(entry.path(), unread).string(), marker) << entry.path();
+        }
+        // the terminal's Ctrl+C, which the caller blocked
+        ::kill(report, SIGINT);
+        writeFile(dir / "release", "");
+        EXPECT_EQ(checker.exitCode(), 0) << checker.out();
+        EXPECT_TRUE(contains(checker.out(), "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string()))
+            << checker.out();
+    }
+}
+
+// An interrupt of the run ends its report's process as one, running or stopped (Ctrl+Z, or a debugger):
+// the process removes the temporary file of the protocol it writes and ends, and so does the run, with
+// nothing left.
+TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "running");
+        TempDir dir("report-process-interrupted");
+        writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
+        fs::create_directories(dir / "out");
+        HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                            {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"}, false, true);
+        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(namesIn(dir / "out").size(), 1u) << "no temporary file in the write";
+        if (stopped) ::kill(reports[0], SIGSTOP);
+        checker.interrupt();
+        EXPECT_EQ(checker.exitCode(), 130) << checker.out();
+        EXPECT_TRUE(namesIn(dir / "out").empty());
+        EXPECT_TRUE(mirt::testing::processesOfTheRun(checker.pid(), "report").empty());
+    }
+}
+
+// A process of a report ends with the run, whatever ends the run: killed while it writes, it writes
+// nothing after.
+TEST(ReportsApart, AReportsProcessEndsWithTheRun) {
+    TempDir dir("report-process-orphaned");
+    writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
+    fs::create_directories(dir / "out");
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                        {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"}, false, true);
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+    ASSERT_EQ(reports.size(), 1u);
+    ::kill(checker.pid(), SIGKILL);
+    EXPECT_EQ(checker.exitCode(), -1);
+    // ended, reaped or not by whoever inherits it
+    const auto runs = [&] {
+        const std::string status = slurp("/proc/" + std::to_string(reports[0]) + "/status");
+        return !status.empty() && status.find("State:\tZ") == std::string::npos;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds);
+    while (runs() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(runs()) << "the report's process outlived its run";
+    writeFile(dir / "release", "");
+    EXPECT_TRUE(namesIn(dir / "out").empty());
+}
+
+// A folder run writes its protocols into the folder it found, held open, whatever comes to its path
+// since (a link to another folder), and clears that folder of what killed runs left once: a leftover
+// put there after the first protocol stays to the end. In the run's process, and apart, where the
+// folder and the folders cleared go down to each report's process and back.
+TEST(ReportsApart, AFolderRunWritesIntoTheFolderItHoldsAndClearsItOnce) {
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "apart" : "in the run's process");
+        TempDir dir("report-processes-folder");
+        const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, sample);
+        fs::create_directories(dir / "out");
+        fs::create_directories(dir / "elsewhere");
+        HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                            {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"},
+                            false, apart);
+        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        fs::rename(dir / "out", dir / "moved");
+        fs::create_directory_symlink("elsewhere", dir / "out");
+        const fs::path left = dir / "moved/.УПП_z.xml.1-1.mirt-tmp";
+        writeFile(left, "<");
+        fs::last_write_time(left, fs::last_write_time(left) - std::chrono::minutes(2));
+        writeFile(dir / "release", "");
+        EXPECT_EQ(checker.exitCode(), 0) << checker.out();
+        EXPECT_EQ(namesIn(dir / "moved"),
+                  (std::vector<std::string>{".УПП_z.xml.1-1.mirt-tmp", "УПП_a.xml", "УПП_b.xml", "УПП_c.xml"}));
+        EXPECT_TRUE(namesIn(dir / "elsewhere").empty());
+    }
+}
+
+// A limit of processor time bounds the run whole, its reports' processes with it: each is given what
+// is left, and the run ends as the system ends a process at its limit (by SIGKILL, at one second soft
+// and hard). The caller has taken all but 50 ms of it before the run starts; the report takes some
+// 150 ms: its process, given what is left, ends before its protocol, where a second of its own would
+// have let it write one.
+TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunWithItsReports) {
+    TempDir dir("report-processes-cpu");
+    tools::genreport::Options o;
+    o.persons = 3000;
+    o.nsBase = MIRT_NS_BASE;
+    writeFile(dir / "in/report.xml", tools::genreport::generate(o));
+    fs::create_directories(dir / "out");
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {}, false, true, [] {
+        const struct rlimit second { 1, 1 };
+        ::setrlimit(RLIMIT_CPU, &second);
+        timespec used{};
+        for (volatile long spun = 0;
+             ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 && used.tv_nsec < 950'000'000 && used.tv_sec == 0;)
+            spun = spun + 1;
+    });
+    EXPECT_EQ(checker.exitCode(), -1) << checker.out();
+    EXPECT_TRUE(namesIn(dir / "out").empty());
 }
 
 #endif

@@ -34,8 +34,10 @@ class HeldChecker {
 public:
     // `ignored`: started with SIGINT ignored, as a shell starts a job in the background of a script;
     // `limited`: under a limit of data no check comes near, which has each report checked apart
+    // `before`: what the caller does in the checker's process before it starts (a limit, a signal
+    // blocked, a descriptor left open)
     HeldChecker(const std::filesystem::path& dir, const std::vector<std::string>& args, std::vector<std::string> env,
-            bool ignored = false, bool limited = false)
+                bool ignored = false, bool limited = false, const std::function<void()>& before = {})
         : dir_(dir), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds)) {
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
         env.push_back(mirt::testing::holdingShimPreload());
@@ -64,6 +66,7 @@ public:
             if (ignored) ::signal(SIGINT, SIG_IGN);
             const struct rlimit data { rlim_t{4} << 30, RLIM_INFINITY };
             if (limited && ::setrlimit(RLIMIT_DATA, &data) != 0) ::_exit(125);
+            if (before) before();
             ::execve(MIRT_CHECKER_BINARY, argv.data(), envp.data());
             ::_exit(127);
         }
@@ -82,7 +85,9 @@ public:
 
     std::string out() const { return mirt::testing::slurp(dir_ / "out.txt"); }
     std::string err() const { return mirt::testing::slurp(dir_ / "err.txt"); }
-    std::string log() const { return mirt::testing::fromCp1251(mirt::testing::slurp(dir_ / "logs" / "mirt-checker.log")); }
+    std::string log() const {
+        return mirt::testing::fromCp1251(mirt::testing::slurp(dir_ / "logs" / "mirt-checker.log"));
+    }
 
     // Waits until `ready` holds; false when the checker ends or the time is up before.
     bool waitUntil(const std::function<bool()>& ready) {
