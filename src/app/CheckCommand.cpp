@@ -438,19 +438,13 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
     ReportApart::Outcome outcome = ReportApart::check(request);
     // no process for it: checked here
     if (!outcome.given) return runSingle(input, output);
-    if (outcome.ended) {
-        useCase_.rewindIds(outcome.ids);
-        clearedFolders_ = std::move(outcome.clearedFolders);
-        return outcome.written ? 0 : 2;
-    }
-    // as a failure before the report's paths are made
+    // its end not told: said as a failure before the report's paths are made
     std::string shown;
     try {
-        shown = absoluteText(input);
+        if (!outcome.ended) shown = absoluteText(input);
     } catch (const std::bad_alloc&) {
     }
-    ReportApart::sayNotEnded(outcome, shown, input);
-    return 2;
+    return ReportApart::carryOn(outcome, useCase_, clearedFolders_, shown, input) && outcome.written ? 0 : 2;
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory) {

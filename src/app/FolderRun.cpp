@@ -237,16 +237,19 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
         }
     std::exception_ptr failure;
     if (endFile(useCase_, run, &failure) == 0) {
-        ++succeeded_;
-        const auto key = keyOf(ownIdentityAt(*run.request.place));
-        if (key && entry) {
-            entry->key() = *key;
-            const auto kept = written_.insert(std::move(*entry));
-            if (!kept.inserted) kept.position->second = at;
-        }
+        writtenOne(at, entry);
         return std::nullopt;
     }
     return failedOne(at, protocolWriteError(failure));
+}
+
+void FolderRun::writtenOne(std::size_t at, std::optional<Written::node_type>& entry) {
+    ++succeeded_;
+    const auto key = keyOf(ownIdentityAt(*reports_[at].place));
+    if (!key || !entry) return;
+    entry->key() = *key;
+    const auto kept = written_.insert(std::move(*entry));
+    if (!kept.inserted) kept.position->second = at;
 }
 
 std::optional<int> FolderRun::failedOne(std::size_t at, std::optional<std::error_code> writeError) {
@@ -349,15 +352,14 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
         return failedOne(at, std::nullopt);
     }
     // taken before the check, so that remembering the protocol once it is in place takes no memory
-    Written::node_type entry = entryOf(at);
+    std::optional<Written::node_type> entry = entryOf(at);
     const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
                                        .input = *report.input,
                                        .inputText = report.inputText,
                                        .outputText = report.outputText,
                                        .folderPath = target_.folderPath(),
-                                       .protocolPath = report.place->path(),
                                        .name = CheckCommand::protocolName(*report.input),
-                                       .folder = report.place->heldFolder(),
+                                       .heldFolder = report.place->heldFolder(),
                                        .findsFolderAgain = report.place->findsFolderAgain(),
                                        .ids = useCase_.idsMark(),
                                        .clearedFolders = clearedFolders_};
@@ -367,21 +369,12 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
         FileRun run = beginFile(useCase_, report, [&] { refuseAReportAt(report); });
         return end(at, run, std::move(entry));
     }
-    if (!outcome.ended) {
-        ReportApart::sayNotEnded(outcome, report.inputText, *report.input);
+    if (!ReportApart::carryOn(outcome, useCase_, clearedFolders_, report.inputText, *report.input))
         return failedOne(at, std::nullopt);
-    }
-    useCase_.rewindIds(outcome.ids);
-    clearedFolders_ = std::move(outcome.clearedFolders);
     // removed while the report's protocol was written: found again there, and here too
     if (outcome.folderFoundAgain) target_.foundAgainIfRemoved();
     if (!outcome.written) return failedOne(at, outcome.writeError);
-    ++succeeded_;
-    if (const auto key = keyOf(ownIdentityAt(*report.place))) {
-        entry.key() = *key;
-        const auto kept = written_.insert(std::move(entry));
-        if (!kept.inserted) kept.position->second = at;
-    }
+    writtenOne(at, entry);
     return std::nullopt;
 }
 

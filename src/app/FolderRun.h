@@ -86,6 +86,8 @@ private:
     // The end of a report's run: counted, its protocol filed in `entry` (taken here where none is
     // given), and a folder that takes no protocol said; the exit code where the run stops there.
     std::optional<int> end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry = std::nullopt);
+    // The protocol of the report at `at` in place: counted, filed in `entry` by the identity at its path.
+    void writtenOne(std::size_t at, std::optional<Written::node_type>& entry);
     // A report that failed, its failure said (`writeError`: the system's error of the protocol write
     // that failed it): counted, and a folder that takes no protocol said.
     std::optional<int> failedOne(std::size_t at, std::optional<std::error_code> writeError);

@@ -40,20 +40,6 @@ using platform::kChildFolder;
 
 namespace {
 
-// The frames of the channels. From the run to a server: its set-up and a report's request (with the
-// descriptors of the report's channel and of its folder). From a server: a report's process started
-// (or not), its end; a start that failed. From a report's process: its lines, the file its write
-// made, its end.
-constexpr char kSetUp = 'U';
-constexpr char kRequest = 'R';
-constexpr char kStarted = 'P';
-constexpr char kNotForked = 'F';
-constexpr char kEnded = 'Z';
-constexpr char kLine = 'L';
-constexpr char kFileMade = 'T';
-constexpr char kEnd = 'E';
-constexpr char kStartFailed = 'S';
-
 constexpr std::string_view kChildArgument = "--report-apart-of=";
 // A report's process has its channel and folder at 3 and 4, and its report, its protocol's file and
 // the looks of its write beside them: with fewer descriptors, a report is checked in the run's own
@@ -68,43 +54,120 @@ std::atomic<bool> enabled{false};
 
 #ifndef _WIN32
 
-void putTexts(std::string& into, const std::vector<std::string>& texts) {
-    platform::putNumber(into, static_cast<std::int64_t>(texts.size()));
-    for (const std::string& text : texts) platform::putText(into, text);
+namespace frames = platform::frames;
+
+// The fields of a frame, put into its bytes (Put) or taken back from them (Take) by one list of them
+// in one order (the ...Fields functions below).
+struct Put {
+    std::string bytes;
+    void operator()(std::int64_t number) { platform::putNumber(bytes, number); }
+    void operator()(std::uint64_t number) { (*this)(static_cast<std::int64_t>(number)); }
+    void operator()(bool flag) { platform::putNumber(bytes, flag); }
+    void operator()(std::string_view text) { platform::putText(bytes, text); }
+    void operator()(const std::string& text) { platform::putText(bytes, text); }
+    void operator()(const fs::path& path) { platform::putText(bytes, path.native()); }
+    void operator()(const std::vector<std::string>& texts) {
+        (*this)(static_cast<std::int64_t>(texts.size()));
+        for (const std::string& text : texts) (*this)(std::string_view(text));
+    }
+    void operator()(const std::optional<std::string>& text) {
+        (*this)(text.has_value());
+        (*this)(std::string_view(text ? *text : std::string()));
+    }
+    // (none as -1)
+    void operator()(const std::optional<std::int64_t>& number) { (*this)(number.value_or(-1)); }
+    void operator()(const std::optional<std::error_code>& error) {
+        (*this)(std::int64_t{error ? platform::errnoOf(*error) : 0});
+    }
+    void operator()(const ReportApart::Request::Kind& kind) { (*this)(static_cast<std::int64_t>(kind)); }
+    void operator()(const std::optional<formats::DocumentFormat>& format) {
+        (*this)(format ? static_cast<std::int64_t>(*format) : std::int64_t{-1});
+    }
+    // a folder of the run's, handed down with the frame
+    void folder(int descriptor) { (*this)(descriptor >= 0); }
+};
+
+struct Take {
+    std::string_view from;
+    bool taken = true;
+    void operator()(std::int64_t& number) { taken = taken && platform::takeNumber(from, number); }
+    void operator()(std::uint64_t& number) {
+        std::int64_t value = 0;
+        (*this)(value);
+        number = static_cast<std::uint64_t>(value);
+    }
+    void operator()(bool& flag) {
+        std::int64_t number = 0;
+        (*this)(number);
+        flag = number != 0;
+    }
+    void operator()(std::string& text) { taken = taken && platform::takeText(from, text); }
+    void operator()(fs::path& path) {
+        std::string text;
+        (*this)(text);
+        path = fs::path(std::move(text));
+    }
+    void operator()(std::vector<std::string>& texts) {
+        std::int64_t count = 0;
+        (*this)(count);
+        texts.clear();
+        for (std::int64_t i = 0; taken && i < count; ++i) (*this)(texts.emplace_back());
+        taken = taken && count >= 0;
+    }
+    void operator()(std::optional<std::string>& text) {
+        bool there = false;
+        std::string value;
+        (*this)(there);
+        (*this)(value);
+        if (there) text = std::move(value);
+    }
+    void operator()(std::optional<std::int64_t>& number) {
+        std::int64_t value = 0;
+        (*this)(value);
+        if (value >= 0) number = value;
+    }
+    void operator()(std::optional<std::error_code>& error) {
+        std::int64_t value = 0;
+        (*this)(value);
+        if (value != 0) error = std::error_code(static_cast<int>(value), std::generic_category());
+    }
+    void operator()(ReportApart::Request::Kind& kind) {
+        std::int64_t value = 0;
+        (*this)(value);
+        taken = taken && (value == static_cast<char>(ReportApart::Request::Kind::FOLDER) ||
+                          value == static_cast<char>(ReportApart::Request::Kind::PROMPT));
+        if (taken) kind = static_cast<ReportApart::Request::Kind>(value);
+    }
+    void operator()(std::optional<formats::DocumentFormat>& format) {
+        std::int64_t value = 0;
+        (*this)(value);
+        if (value >= 0 && value < static_cast<std::int64_t>(formats::kDocumentFormats.size()))
+            format = formats::kDocumentFormats[static_cast<std::size_t>(value)];
+    }
+    // handed down: at kChildFolder
+    void folder(int& descriptor) {
+        bool handed = false;
+        (*this)(handed);
+        descriptor = handed ? kChildFolder : -1;
+    }
+};
+
+// The bytes of a frame's fields (`fields(put, value)`), and the value of a frame's bytes: none where
+// they are not such a frame.
+template <class Value, class Fields>
+std::string bytesOf(const Value& value, Fields fields) {
+    Put put;
+    fields(put, value);
+    return std::move(put.bytes);
 }
 
-bool takeTexts(std::string_view& from, std::vector<std::string>& texts) {
-    std::int64_t count = 0;
-    if (!platform::takeNumber(from, count) || count < 0) return false;
-    texts.clear();
-    for (std::int64_t i = 0; i < count; ++i)
-        if (!platform::takeText(from, texts.emplace_back())) return false;
-    return true;
-}
-
-bool takeFlag(std::string_view& from, bool& flag) {
-    std::int64_t number = 0;
-    if (!platform::takeNumber(from, number)) return false;
-    flag = number != 0;
-    return true;
-}
-
-bool takePath(std::string_view& from, fs::path& path) {
-    std::string text;
-    if (!platform::takeText(from, text)) return false;
-    path = fs::path(std::move(text));
-    return true;
-}
-
-void putLimit(std::string& into, const std::optional<std::int64_t>& limit) {
-    platform::putNumber(into, limit.value_or(-1));
-}
-
-bool takeLimit(std::string_view& from, std::optional<std::int64_t>& limit) {
-    std::int64_t number = 0;
-    if (!platform::takeNumber(from, number)) return false;
-    if (number >= 0) limit = number;
-    return true;
+template <class Value, class Fields>
+std::optional<Value> valueOf(std::string_view bytes, Fields fields) {
+    Take take{bytes};
+    Value value{};
+    fields(take, value);
+    if (!take.taken) return std::nullopt;
+    return value;
 }
 
 // What the server of a report is told as it starts.
@@ -115,87 +178,45 @@ struct SetUp {
     bool ignoringChildren = false;
 };
 
-std::string encoded(const SetUp& s) {
-    std::string bytes;
-    platform::putNumber(bytes, s.format ? static_cast<std::int64_t>(*s.format) : -1);
-    platform::putNumber(bytes, s.debugLogs);
-    platform::putNumber(bytes, s.ignoringInterrupts);
-    platform::putNumber(bytes, s.ignoringChildren);
-    return bytes;
-}
+constexpr auto setUpFields = [](auto& f, auto& s) {
+    f(s.format);
+    f(s.debugLogs);
+    f(s.ignoringInterrupts);
+    f(s.ignoringChildren);
+};
 
-std::optional<SetUp> decodedSetUp(std::string_view from) {
-    SetUp s;
-    std::int64_t format = 0;
-    if (!platform::takeNumber(from, format) || !takeFlag(from, s.debugLogs) || !takeFlag(from, s.ignoringInterrupts) ||
-        !takeFlag(from, s.ignoringChildren))
-        return std::nullopt;
-    if (format >= 0 && format < static_cast<std::int64_t>(formats::kDocumentFormats.size()))
-        s.format = formats::kDocumentFormats[static_cast<std::size_t>(format)];
-    return s;
-}
+// A report's request as its process takes it: with what it may take of a limit of processor time.
+struct Task {
+    ReportApart::Request request;
+    platform::CpuLimits cpuLeft;
+};
 
-std::string encoded(const ReportApart::Request& r, const platform::CpuLimits& cpuLeft) {
-    std::string bytes;
-    platform::putNumber(bytes, static_cast<std::int64_t>(r.kind));
-    platform::putText(bytes, r.input.native());
-    platform::putText(bytes, r.inputText);
-    platform::putText(bytes, r.outputText);
-    platform::putText(bytes, r.folderPath.native());
-    platform::putText(bytes, r.protocolPath.native());
-    platform::putText(bytes, r.name.native());
-    platform::putNumber(bytes, r.folder >= 0);
-    platform::putNumber(bytes, r.findsFolderAgain);
-    platform::putNumber(bytes, r.output.has_value());
-    platform::putText(bytes, r.output.value_or(std::string()));
-    platform::putNumber(bytes, r.ids.report);
-    platform::putNumber(bytes, r.ids.paymentRecord);
-    putTexts(bytes, r.clearedFolders);
-    putLimit(bytes, cpuLeft.soft);
-    putLimit(bytes, cpuLeft.hard);
-    return bytes;
-}
+constexpr auto taskFields = [](auto& f, auto& t) {
+    auto& r = t.request;
+    f(r.kind);
+    f(r.input);
+    f(r.inputText);
+    f(r.outputText);
+    f(r.folderPath);
+    f(r.name);
+    f.folder(r.heldFolder);
+    f(r.findsFolderAgain);
+    f(r.output);
+    f(r.ids.report);
+    f(r.ids.paymentRecord);
+    f(r.clearedFolders);
+    f(t.cpuLeft.soft);
+    f(t.cpuLeft.hard);
+};
 
-// The request of the frame's bytes, the folder handed down where it was; none where they are no request.
-std::optional<ReportApart::Request> decoded(std::string_view from, platform::CpuLimits& cpuLeft) {
-    ReportApart::Request r;
-    std::int64_t kind = 0;
-    bool folder = false, output = false;
-    std::string outputText;
-    if (!platform::takeNumber(from, kind) || !takePath(from, r.input) || !platform::takeText(from, r.inputText) ||
-        !platform::takeText(from, r.outputText) || !takePath(from, r.folderPath) || !takePath(from, r.protocolPath) ||
-        !takePath(from, r.name) || !takeFlag(from, folder) || !takeFlag(from, r.findsFolderAgain) ||
-        !takeFlag(from, output) || !platform::takeText(from, outputText) || !platform::takeNumber(from, r.ids.report) ||
-        !platform::takeNumber(from, r.ids.paymentRecord) || !takeTexts(from, r.clearedFolders) ||
-        !takeLimit(from, cpuLeft.soft) || !takeLimit(from, cpuLeft.hard))
-        return std::nullopt;
-    if (kind != static_cast<char>(ReportApart::Request::Kind::FOLDER) &&
-        kind != static_cast<char>(ReportApart::Request::Kind::PROMPT))
-        return std::nullopt;
-    r.kind = static_cast<ReportApart::Request::Kind>(kind);
-    if (folder) r.folder = kChildFolder;
-    if (output) r.output = std::move(outputText);
-    return r;
-}
-
-void putOutcome(std::string& bytes, const ReportApart::Outcome& o) {
-    platform::putNumber(bytes, o.written);
-    platform::putNumber(bytes, o.writeError ? platform::errnoOf(*o.writeError) : 0);
-    platform::putNumber(bytes, o.ids.report);
-    platform::putNumber(bytes, o.ids.paymentRecord);
-    putTexts(bytes, o.clearedFolders);
-    platform::putNumber(bytes, o.folderFoundAgain);
-}
-
-bool takeOutcome(std::string_view& from, ReportApart::Outcome& o) {
-    std::int64_t error = 0;
-    if (!takeFlag(from, o.written) || !platform::takeNumber(from, error) || !platform::takeNumber(from, o.ids.report) ||
-        !platform::takeNumber(from, o.ids.paymentRecord) || !takeTexts(from, o.clearedFolders) ||
-        !takeFlag(from, o.folderFoundAgain))
-        return false;
-    if (error != 0) o.writeError = std::error_code(static_cast<int>(error), std::generic_category());
-    return true;
-}
+constexpr auto outcomeFields = [](auto& f, auto& o) {
+    f(o.written);
+    f(o.writeError);
+    f(o.ids.report);
+    f(o.ids.paymentRecord);
+    f(o.clearedFolders);
+    f(o.folderFoundAgain);
+};
 
 // The file a report's write made, as its process told it, with what the report's end would have told
 // by then: where the file is in place once the process has ended without telling its end, the
@@ -208,15 +229,40 @@ struct FileMade {
     ReportApart::Outcome outcome;
 };
 
+constexpr auto fileMadeFields = [](auto& f, auto& m) {
+    f(m.name);
+    f(m.temporary);
+    f(m.identity.device);
+    f(m.identity.index);
+    f(m.outputText);
+    outcomeFields(f, m.outcome);
+};
+
+// How the process of a report ended, as its server tells it, with the server's own processor time.
+struct TaskEnded {
+    std::int64_t exitCode = -1;
+    std::int64_t signal = 0;
+    std::int64_t cpu = 0;
+    std::int64_t serverCpu = 0;
+};
+
+constexpr auto taskEndedFields = [](auto& f, auto& e) {
+    f(e.exitCode);
+    f(e.signal);
+    f(e.cpu);
+    f(e.serverCpu);
+};
+
 // The child's lines, handed to the run once its report begins: what its start says, the run has said.
 class ChannelRelay final : public log::LineRelay {
 public:
     void open() noexcept { open_.store(true); }
     void write(std::string_view consoleLine, std::string_view fileLine) noexcept override {
         if (!open_.load()) return;
+        // the console's line after its length (as putNumber writes one), then the file's: taking no memory
         char size[8];
         for (int i = 0; i < 8; ++i) size[i] = static_cast<char>((consoleLine.size() >> (8 * i)) & 0xFF);
-        platform::sendFrame(kChildChannel, kLine, {std::string_view(size, 8), consoleLine, fileLine});
+        platform::sendFrame(kChildChannel, frames::kLine, {std::string_view(size, 8), consoleLine, fileLine});
     }
 
 private:
@@ -235,36 +281,31 @@ void tellTheFileMade(int folder, const fs::path& name, const fs::path& temporary
                      const platform::FileIdentity& identity) noexcept {
     try {
         const ReportApart::Request& r = *taskFacts.request;
-        ReportApart::Outcome o;
+        FileMade made{.name = name,
+                      .temporary = temporary,
+                      .identity = identity,
+                      .outputText = r.kind == ReportApart::Request::Kind::FOLDER ? r.outputText : taskFacts.outputText};
+        ReportApart::Outcome& o = made.outcome;
         o.written = true;
         o.ids = taskFacts.useCase->idsMark();
         const auto& cleared = taskFacts.useCase->outputWriter().clearedFolders();
         o.clearedFolders.assign(cleared.begin(), cleared.end());
-        o.folderFoundAgain = r.folder >= 0 && folder != kChildFolder;
-        std::string bytes;
-        platform::putText(bytes, name.native());
-        platform::putText(bytes, temporary.native());
-        platform::putNumber(bytes, static_cast<std::int64_t>(identity.device));
-        platform::putNumber(bytes, static_cast<std::int64_t>(identity.index));
-        platform::putText(bytes, r.kind == ReportApart::Request::Kind::FOLDER ? r.outputText : taskFacts.outputText);
-        putOutcome(bytes, o);
+        o.folderFoundAgain = r.heldFolder >= 0 && folder != kChildFolder;
+        const std::string bytes = bytesOf(made, fileMadeFields);
         const int descriptors[] = {folder};
-        platform::sendFrame(kChildChannel, kFileMade, {bytes}, descriptors);
+        platform::sendFrame(kChildChannel, frames::kFileMade, {bytes}, descriptors);
     } catch (...) {
         // untold: a process that ends before its end is told has no protocol said for it
     }
 }
 
-std::optional<FileMade> decodedFileMade(std::string_view from, std::vector<int>& descriptors) {
-    FileMade made;
-    std::int64_t device = 0, index = 0;
-    if (descriptors.size() != 1 || !takePath(from, made.name) || !takePath(from, made.temporary) ||
-        !platform::takeNumber(from, device) || !platform::takeNumber(from, index) ||
-        !platform::takeText(from, made.outputText) || !takeOutcome(from, made.outcome))
-        return std::nullopt;
-    made.identity = {static_cast<std::uint64_t>(device), static_cast<std::uint64_t>(index)};
-    made.folder = descriptors[0];
-    descriptors.clear();
+std::optional<FileMade> fileMadeOf(std::string_view bytes, std::vector<int>& descriptors) {
+    if (descriptors.size() != 1) return std::nullopt;
+    std::optional<FileMade> made = valueOf<FileMade>(bytes, fileMadeFields);
+    if (made) {
+        made->folder = descriptors[0];
+        descriptors.clear();
+    }
     return made;
 }
 
@@ -282,10 +323,10 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
             // the folder the run holds; one it holds not all of (folders still to make) found by its path
             using platform::OutputPlace;
             place = std::make_shared<OutputPlace>(
-                r.folder >= 0 ? OutputPlace::inHeldFolder(kChildFolder, r.folderPath, r.name, r.findsFolderAgain)
-                              : OutputPlace::of(r.folderPath, OutputPlace::AtEnd::FOLLOW).asFolder().file(r.name));
+                r.heldFolder >= 0 ? OutputPlace::inHeldFolder(kChildFolder, r.folderPath, r.name, r.findsFolderAgain)
+                                  : OutputPlace::of(r.folderPath, OutputPlace::AtEnd::FOLLOW).asFolder().file(r.name));
             request.emplace(CheckRequest{.input = r.input,
-                                         .output = r.protocolPath,
+                                         .output = place->path(),
                                          .outputNamed = false,
                                          .inputText = r.inputText,
                                          .outputText = r.outputText,
@@ -312,7 +353,7 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
     if (!outcome.written) outcome.writeError = protocolWriteError(failure);
     outcome.ids = useCase.idsMark();
     outcome.clearedFolders.assign(writer.clearedFolders().begin(), writer.clearedFolders().end());
-    outcome.folderFoundAgain = place && r.folder >= 0 && place->heldFolder() != kChildFolder;
+    outcome.folderFoundAgain = place && r.heldFolder >= 0 && place->heldFolder() != kChildFolder;
     return exitCode;
 }
 
@@ -404,9 +445,9 @@ Server* serverFor(std::size_t kind) {
                             .ignoringInterrupts = platform::handedIgnoring(SIGINT),
                             .ignoringChildren = platform::handedIgnoring(SIGCHLD)};
                 if (kind < formats::kDocumentFormats.size()) setUp.format = formats::kDocumentFormats[kind];
-                const std::string frame = encoded(setUp);
+                const std::string frame = bytesOf(setUp, setUpFields);
                 servers[kind].emplace(Server{.process = std::move(process), .channel = channel.kept});
-                if (!platform::sendFrame(channel.kept, kSetUp, {frame})) {
+                if (!platform::sendFrame(channel.kept, frames::kSetUp, {frame})) {
                     drop(servers[kind]);
                     return nullptr;
                 }
@@ -463,10 +504,10 @@ void removeWhatItLeft(const FileMade& made) {
     platform::retitleTheLastArgument(kServerRole, kReportRole);
     if (!platform::endWithTheParent(server)) platform::endProcess(2);
     try {
-        platform::CpuLimits left;
-        const std::optional<ReportApart::Request> request = decoded(bytes, left);
-        if (!request) throw std::runtime_error("нет задания процесса проверки отчёта");
-        platform::limitCpuTo(left);
+        const std::optional<Task> task = valueOf<Task>(bytes, taskFields);
+        if (!task) throw std::runtime_error("нет задания процесса проверки отчёта");
+        const ReportApart::Request& request = task->request;
+        platform::limitCpuTo(task->cpuLeft);
         // the interrupt's thread first, as a run's; without one the interrupt ends the process as the
         // system does, and the run clears what it leaves
         try {
@@ -481,22 +522,21 @@ void removeWhatItLeft(const FileMade& made) {
         }
         application.startDeferredThreads();
         taskFacts.useCase = &application.useCase();
-        taskFacts.request = &*request;
+        taskFacts.request = &request;
         platform::tellFilesMadeTo(tellTheFileMade);
         relay.open();
         ReportApart::Outcome outcome;
-        const int exitCode = checkOfTheChild(*request, application.useCase(), outcome);
+        const int exitCode = checkOfTheChild(request, application.useCase(), outcome);
         if (const auto backend = log::currentBackend()) backend->sayLinesLost();
-        std::string end;
-        putOutcome(end, outcome);
-        platform::sendFrame(kChildChannel, kEnd, {end});
+        const std::string end = bytesOf(outcome, outcomeFields);
+        platform::sendFrame(kChildChannel, frames::kEnd, {end});
         platform::endProcess(exitCode);
     } catch (const std::bad_alloc&) {
         platform::endAStartWithoutMemory();
     } catch (const std::exception& e) {
         try {
             const std::string reason = log::describeReasons(e);
-            platform::sendFrame(kChildChannel, kStartFailed, {reason});
+            platform::sendFrame(kChildChannel, frames::kStartFailed, {reason});
         } catch (const std::bad_alloc&) {
             platform::endAStartWithoutMemory();
         }
@@ -543,7 +583,7 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
         debugLogsOfTheRun = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
     const platform::CpuLimits left = cpuLeft();
-    const std::string frame = encoded(request, left);
+    const std::string frame = bytesOf(Task{.request = request, .cpuLeft = left}, taskFields);
     const std::size_t kind = serverKindOf(request.input);
     Server* server = nullptr;
     platform::Channel channel;
@@ -564,29 +604,28 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
             break;
         }
         server->used = ++requestsMade;
-        const int descriptors[] = {channel.given, request.folder};
+        const int descriptors[] = {channel.given, request.heldFolder};
         platform::childUnderWayStarts();
-        const bool sent = platform::sendFrame(server->channel, kRequest, {frame},
-                                              std::span<const int>(descriptors, request.folder >= 0 ? 2 : 1));
+        const bool sent = platform::sendFrame(server->channel, frames::kRequest, {frame},
+                                              std::span<const int>(descriptors, request.heldFolder >= 0 ? 2 : 1));
         channel.closeGiven();
         const auto answer = sent ? platform::receiveFrame(server->channel, bytes) : std::nullopt;
-        if (answer == kStarted) {
-            std::string_view from(bytes);
-            std::int64_t id = 0;
-            if (platform::takeNumber(from, id) && id > 0) task = static_cast<long>(id);
+        if (answer == frames::kStarted) {
+            const auto id = valueOf<std::int64_t>(bytes, [](auto& f, auto& number) { f(number); });
+            if (id && *id > 0) task = static_cast<long>(*id);
             platform::childUnderWayIs(task);
             break;
         }
         platform::childUnderWayEnded();
         channel.close();
-        if (answer == platform::kStartWithoutMemory) {
+        if (answer == frames::kStartWithoutMemory) {
             // the server's start found too little: the report's, as it would alone
             drop(servers[kind]);
             outcome.noMemory = true;
             return outcome;
         }
         // the system gives no process for it (a limit of processes, no memory for one)
-        if (answer == kNotForked) break;
+        if (answer == frames::kNotForked) break;
         drop(servers[kind]);
         if (fresh) break;
     }
@@ -601,28 +640,33 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         const auto backend = log::currentBackend();
         while (const auto kind = platform::receiveFrame(channel.kept, bytes, &descriptors)) {
             std::string_view from(bytes);
-            if (*kind == kLine && from.size() >= 8) {
-                std::uint64_t size = 0;
-                for (int i = 0; i < 8; ++i) size |= std::uint64_t{static_cast<unsigned char>(from[i])} << (8 * i);
-                if (size > from.size() - 8) continue;
-                try {
-                    if (backend) backend->writeLines(from.substr(8, size), from.substr(8 + size));
-                } catch (const std::bad_alloc&) {
+            if (*kind == frames::kLine) {
+                std::int64_t size = 0;
+                if (!platform::takeNumber(from, size) || size < 0 || static_cast<std::uint64_t>(size) > from.size()) {
+                    // a line that found no memory here
                     log::noteLinesLost();
+                } else {
+                    try {
+                        if (backend)
+                            backend->writeLines(from.substr(0, static_cast<std::size_t>(size)),
+                                                from.substr(static_cast<std::size_t>(size)));
+                    } catch (const std::bad_alloc&) {
+                        log::noteLinesLost();
+                    }
                 }
-            } else if (*kind == kLine) {
-                // a line that found no memory here
-                log::noteLinesLost();
-            } else if (*kind == kFileMade && !made) {
+            } else if (*kind == frames::kFileMade && !made) {
                 try {
-                    made = decodedFileMade(from, descriptors);
+                    made = fileMadeOf(from, descriptors);
                 } catch (const std::bad_alloc&) {
                 }
-            } else if (*kind == kEnd) {
-                outcome.ended = takeOutcome(from, outcome);
-            } else if (*kind == platform::kStartWithoutMemory) {
+            } else if (*kind == frames::kEnd) {
+                if (auto told = valueOf<ReportApart::Outcome>(from, outcomeFields)) {
+                    outcome = std::move(*told);
+                    outcome.ended = true;
+                }
+            } else if (*kind == frames::kStartWithoutMemory) {
                 outcome.noMemory = true;
-            } else if (*kind == kStartFailed) {
+            } else if (*kind == frames::kStartFailed) {
                 outcome.reason.assign(from);
             }
             for (const int descriptor : descriptors) ::close(descriptor);
@@ -634,14 +678,12 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     platform::ChildEnd end;
     {
         const auto answer = platform::receiveFrame(server->channel, bytes);
-        std::string_view from(bytes);
-        std::int64_t code = -1, signal = 0, taskCpu = 0, ownCpu = 0;
-        if (answer == kEnded && platform::takeNumber(from, code) && platform::takeNumber(from, signal) &&
-            platform::takeNumber(from, taskCpu) && platform::takeNumber(from, ownCpu)) {
-            if (code >= 0) end.exitCode = static_cast<int>(code);
-            end.signal = static_cast<int>(signal);
-            server->tasksCpu += taskCpu;
-            server->ownCpu = ownCpu;
+        const auto ended = answer == frames::kEnded ? valueOf<TaskEnded>(bytes, taskEndedFields) : std::nullopt;
+        if (ended) {
+            if (ended->exitCode >= 0) end.exitCode = static_cast<int>(ended->exitCode);
+            end.signal = static_cast<int>(ended->signal);
+            server->tasksCpu += ended->cpu;
+            server->ownCpu = ended->serverCpu;
         } else {
             // the server ended: the report's process with it
             drop(servers[kind]);
@@ -678,7 +720,7 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
     try {
         std::string bytes;
         std::optional<SetUp> setUp;
-        if (platform::receiveFrame(kChildChannel, bytes) == kSetUp) setUp = decodedSetUp(bytes);
+        if (platform::receiveFrame(kChildChannel, bytes) == frames::kSetUp) setUp = valueOf<SetUp>(bytes, setUpFields);
         if (!setUp) throw std::runtime_error("нет задания процесса проверки отчётов");
         refuseAStartWithoutItsThreads(std::nullopt, noRunThread);
         const auto relay = std::make_shared<ChannelRelay>();
@@ -698,7 +740,7 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
                 for (const int descriptor : descriptors) ::close(descriptor);
                 descriptors.clear();
             };
-            if (*kind != kRequest || descriptors.empty()) {
+            if (*kind != frames::kRequest || descriptors.empty()) {
                 closeThem();
                 continue;
             }
@@ -707,23 +749,22 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
                 task = platform::forkATask();
             } catch (const std::system_error& e) {
                 closeThem();
-                std::string error;
-                platform::putNumber(error, platform::errnoOf(e.code()));
-                if (!platform::sendFrame(kChildChannel, kNotForked, {error})) break;
+                const std::string error =
+                    bytesOf(std::int64_t{platform::errnoOf(e.code())}, [](auto& f, auto& number) { f(number); });
+                if (!platform::sendFrame(kChildChannel, frames::kNotForked, {error})) break;
                 continue;
             }
             if (task == 0) runTask(application, *relay, *setUp, self, bytes, descriptors);
             closeThem();
-            std::string started;
-            platform::putNumber(started, task);
-            platform::sendFrame(kChildChannel, kStarted, {started});
+            const std::string started = bytesOf(std::int64_t{task}, [](auto& f, auto& number) { f(number); });
+            platform::sendFrame(kChildChannel, frames::kStarted, {started});
             const platform::ChildEnd end = platform::waitForChild(task);
-            std::string ended;
-            platform::putNumber(ended, end.exitCode.value_or(-1));
-            platform::putNumber(ended, end.signal);
-            platform::putNumber(ended, end.cpuNanos);
-            platform::putNumber(ended, platform::ownCpuNanos());
-            if (!platform::sendFrame(kChildChannel, kEnded, {ended})) break;
+            const std::string ended = bytesOf(TaskEnded{.exitCode = end.exitCode.value_or(-1),
+                                                        .signal = end.signal,
+                                                        .cpu = end.cpuNanos,
+                                                        .serverCpu = platform::ownCpuNanos()},
+                                              taskEndedFields);
+            if (!platform::sendFrame(kChildChannel, frames::kEnded, {ended})) break;
         }
         platform::endProcess(0);
     } catch (const std::bad_alloc&) {
@@ -731,7 +772,7 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
     } catch (const std::exception& e) {
         try {
             const std::string reason = log::describeReasons(e);
-            platform::sendFrame(kChildChannel, kStartFailed, {reason});
+            platform::sendFrame(kChildChannel, frames::kStartFailed, {reason});
         } catch (const std::bad_alloc&) {
             platform::endAStartWithoutMemory();
         }
@@ -752,11 +793,18 @@ void ReportApart::serve(const std::optional<std::error_code>&) { platform::endPr
 
 #endif
 
-void ReportApart::sayNotEnded(const Outcome& outcome, std::string_view inputText, const std::filesystem::path& input) {
+bool ReportApart::carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::vector<std::string>& clearedFolders,
+                          std::string_view inputText, const std::filesystem::path& input) {
+    if (outcome.ended) {
+        useCase.rewindIds(outcome.ids);
+        clearedFolders = std::move(outcome.clearedFolders);
+        return true;
+    }
     if (outcome.noMemory)
         sayFileFailed(std::bad_alloc(), inputText, input);
     else
         sayFileFailed(std::runtime_error(outcome.reason), inputText, input);
+    return false;
 }
 
 }  // namespace mirt::app

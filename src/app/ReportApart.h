@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirtCheckUseCase.h"
 #include "report/ReportIds.h"
 
 #include <filesystem>
@@ -35,10 +36,11 @@ public:
         Kind kind = Kind::PROMPT;
         std::filesystem::path input;
         // of a folder run: the report's texts as lines show them, and its protocol's place, the file
-        // `name` in the folder held (a descriptor) whose path is `folderPath`
+        // `name` in the folder at `folderPath`: the run's descriptor of that folder where it holds it,
+        // which the report's process has at kChildFolder
         std::string inputText, outputText;
-        std::filesystem::path folderPath, protocolPath, name;
-        int folder = -1;
+        std::filesystem::path folderPath, name;
+        int heldFolder = -1;
         bool findsFolderAgain = true;
         // at the prompt: the output path typed, none where none was
         std::optional<std::string> output;
@@ -71,9 +73,11 @@ public:
     // protocol was in place wrote it: said saved here. A limit of processor time that the run has used
     // up ends the run as the system would.
     static Outcome check(const Request& request);
-    // Says, as the report's failure, why its process told no end (want of memory, or the reason);
-    // `inputText` as sayFileFailed takes it.
-    static void sayNotEnded(const Outcome& outcome, std::string_view inputText, const std::filesystem::path& input);
+    // The run goes on from a report's outcome: where its process told its end, from the ids and the
+    // folders cleared after it; else the report's failure said (want of memory, or the reason;
+    // `inputText` as sayFileFailed takes it), and false.
+    static bool carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::vector<std::string>& clearedFolders,
+                        std::string_view inputText, const std::filesystem::path& input);
 
     // The run a server's arguments name, where the process was handed a channel.
     static std::optional<long> parentOf(const std::vector<std::string>& arguments);

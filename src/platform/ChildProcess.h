@@ -62,12 +62,29 @@ private:
 void noteWhatWasHanded() noexcept;
 bool handedIgnoring(int signal) noexcept;
 
+// The kinds of the frames between a run, its servers and the processes of its reports. From the run to
+// a server: its set-up, and a report's request (with the descriptors of the report's channel and
+// folder). From a server: the process of a report started, or none forked, and its end. From the
+// process of a report: its lines, the file its write made (with the folder's descriptor), its end.
+// From either: a start that failed, or found no memory.
+namespace frames {
+inline constexpr char kSetUp = 'U';
+inline constexpr char kRequest = 'R';
+inline constexpr char kStarted = 'P';
+inline constexpr char kNotForked = 'F';
+inline constexpr char kEnded = 'Z';
+inline constexpr char kLine = 'L';
+inline constexpr char kFileMade = 'T';
+inline constexpr char kEnd = 'E';
+inline constexpr char kStartFailed = 'S';
+inline constexpr char kStartWithoutMemory = 'M';
+}  // namespace frames
+
 // Marks the process a child, first thing in its main: a second interrupt does not end it at once
 // (its parent passes on the one it had, and the terminal gives both), and a start without memory is
 // told to the parent (a frame of kind kStartWithoutMemory) rather than said.
 void beginAsAChild() noexcept;
 bool isAChild() noexcept;
-inline constexpr char kStartWithoutMemory = 'M';
 
 // Whether the process was handed a channel (a socket at kChildChannel), as a child is.
 bool channelHandedDown() noexcept;

@@ -428,7 +428,7 @@ void endAStartWithoutMemory() {
     ::ExitProcess(2);
 #else
     if (isAChild()) {
-        sendFrame(kChildChannel, kStartWithoutMemory, {});
+        sendFrame(kChildChannel, frames::kStartWithoutMemory, {});
         ::_exit(2);
     }
     static constexpr char kLine[] = "Ошибка запуска приложения: недостаточно памяти\n";

@@ -45,7 +45,8 @@ using mirt::testing::writeFile;
 // A limit no check here comes near, which makes the run check its reports apart.
 const std::vector<std::string> kGenerousLimit{"prlimit", "--data=4294967296", "--"};
 
-// Text with what differs from run to run masked: times and dates, process ids, durations and GUIDs.
+// Text with what differs from run to run masked: times and dates, process ids, durations, GUIDs and
+// the numbers of kept threads.
 std::string masked(std::string text) {
     static const std::regex patterns[] = {
         std::regex(R"(\d{4}-\d\d-\d\d[T ]\d\d:\d\d:\d\d(\.\d+)?([+-]\d\d:\d\d)?)"),
@@ -54,6 +55,9 @@ std::string masked(std::string text) {
         std::regex(R"(процесс \d+)"),
         std::regex(R"(Ms=\d+)"),
         std::regex(R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})"),
+        // the kept thread a task of the debug logs' lines ran on, which a process of one report numbers
+        // from its first
+        std::regex(R"(\[thread-\d+\])"),
     };
     for (const auto& pattern : patterns) text = std::regex_replace(text, pattern, "#");
     return text;
