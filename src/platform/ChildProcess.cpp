@@ -39,7 +39,13 @@ constexpr std::uint32_t kLongestFrame = std::uint32_t{64} << 20;
 
 }  // namespace
 
-void beginAsAChild() noexcept { child.store(true); }
+void beginAsAChild() noexcept {
+    child.store(true);
+#ifdef __linux__
+    // started as /proc/self/exe, which a process list would show
+    ::prctl(PR_SET_NAME, "mirt-checker");
+#endif
+}
 
 bool isAChild() noexcept { return child.load(std::memory_order_relaxed); }
 
