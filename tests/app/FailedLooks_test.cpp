@@ -127,6 +127,7 @@ struct Outcome {
     std::map<std::string, std::string> before, after;
     long looks = 0;
     long renames = 0;                // calls that put a file at a name
+    std::vector<long> plainRenames;  // of them, those of a plain rename (rename, renameat)
     long reads = 0;                  // reads of a regular file by the C library's streams
     std::vector<std::string> saved;  // the protocols said saved, below the tree
     // where the shim's change was made: the files placed before it (-1 where the process ended before
@@ -172,6 +173,10 @@ Outcome runIn(const fs::path& w, const fs::path& spare, const Shape& shape, cons
         }
     const std::string puts = slurp(noted / "puts");
     outcome.renames = std::count(puts.begin(), puts.end(), '\n');
+    for (std::size_t at = 0; at < puts.size(); at = puts.find('\n', at) + 1) {
+        const std::string line = puts.substr(at, puts.find('\n', at) - at);
+        if (line.ends_with(" rename") || line.ends_with(" renameat")) outcome.plainRenames.push_back(std::stol(line));
+    }
     const std::string reads = slurp(noted / "reads");
     outcome.reads = std::count(reads.begin(), reads.end(), '\n');
     for (std::size_t at = 0; (at = outcome.console.find(kSaved, at)) != std::string::npos;) {
@@ -353,11 +358,11 @@ TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolElsewhere) {
 struct Renames {
     const char* name;
     std::vector<std::string> settings;
-    bool renamesToo;  // the change is tried at the calls that put a file at a name too
+    bool renamesToo;  // the change is tried at its plain renames too
 };
 
 // (where the file system has no exchange, what is looked at at the name is renamed onto, a moment
-// later: a change between the two is not tried)
+// later: a change between the two is not tried, at a plain rename)
 const Renames kRenames[] = {
     {"every rename", {}, true},
     {"no exchange", {"MIRT_SHIM_NO_EXCHANGE=1"}, false},
@@ -385,15 +390,19 @@ TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
             SCOPED_TRACE(change);
             for (const char* point : {"MIRT_SHIM_AT_LOOK=", "MIRT_SHIM_AT_RENAME=", "MIRT_SHIM_AT_READ="}) {
                 const std::string_view which(point);
-                if (which == "MIRT_SHIM_AT_RENAME=" && !renames.renamesToo) continue;
                 const long moments = which == "MIRT_SHIM_AT_LOOK="     ? plain.looks
                                      : which == "MIRT_SHIM_AT_RENAME=" ? plain.renames
                                                                        : plain.reads;
+                const auto inTheWindow = [&](long k) {
+                    return which == "MIRT_SHIM_AT_RENAME=" && !renames.renamesToo &&
+                           std::find(plain.plainRenames.begin(), plain.plainRenames.end(), k) !=
+                               plain.plainRenames.end();
+                };
                 sweep(
                     shape, moments + 1,
                     [&](long k) {
                         auto settings = renames.settings;
-                        settings.push_back(point + std::to_string(k) + ":" + change + at);
+                        if (!inTheWindow(k)) settings.push_back(point + std::to_string(k) + ":" + change + at);
                         return settings;
                     },
                     [&](const Outcome& run) {

@@ -33,7 +33,8 @@
 //                                SIGINT comes as the n-th exchange of a temporary file for what is at its
 //                                name begins, which waits until the thread the interrupt wakes looks at a
 //                                temporary file or waits for a lock; that look waits for the exchange's
-//                                end;
+//                                end, and the exchange's caller goes on once that thread has removed a
+//                                temporary file's name or waits for a lock;
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
 //   MIRT_SHIM_FAIL_ALLOCATION=<k>
@@ -73,7 +74,8 @@
 //   MIRT_SHIM_AT_RENAME=<k>:<action>
 //                                the same as the k-th call that puts a file at a name begins (rename,
 //                                renameat, renameat2, linkat);
-//   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each;
+//   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each: "<k> <call>" (of
+//                                renameat2 with RENAME_EXCHANGE "renameat2 exchange");
 //   MIRT_SHIM_FAIL_PUTS=<k>:<errno>
 //                                those calls fail with that errno from the k-th on;
 //   MIRT_SHIM_FAIL_UNLINK=<errno>
@@ -81,7 +83,7 @@
 //   MIRT_SHIM_AT_READ=<k>:<action>
 //                                the same as the k-th read of a regular file by the C library's streams
 //                                (fread) ends;
-//   MIRT_SHIM_READS=<file>       each such read is added to the file, a line each;
+//   MIRT_SHIM_READS=<file>       each such read is added to the file, a line each: its file's path;
 //   MIRT_SHIM_ACTED=<file>       made where the action succeeded, holding how many temporary files had
 //                                been renamed into place before it (empty where the process ended on
 //                                another thread before that was written: a look of a read started
@@ -412,7 +414,7 @@ bool lookFails(const char* call, const char* path) {
 std::atomic<long> renames{0};
 
 // Answers whether the call fails (MIRT_SHIM_FAIL_PUTS), errno set.
-bool putFails() {
+bool putFails(const char* call) {
     static const ActAt acting = actAt("MIRT_SHIM_AT_RENAME");
     static const auto failing = [] {
         std::pair<long, int> from{0, 0};
@@ -429,7 +431,7 @@ bool putFails() {
         static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
         if (const int fd = open(noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
             char line[32];
-            const int n = std::snprintf(line, sizeof line, "%ld\n", k);
+            const int n = std::snprintf(line, sizeof line, "%ld %s\n", k, call);
             if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
             ::close(fd);
         }
@@ -457,9 +459,14 @@ void readEnds(std::FILE* stream) {
         static const auto open = next<Open>("open");
         static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
         if (const int fd = open(noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
-            char line[32];
-            const int n = std::snprintf(line, sizeof line, "%ld\n", k);
-            if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
+            // its line: "<k> <the file's path>"
+            char link[32], path[4096] = {};
+            std::snprintf(link, sizeof link, "/proc/self/fd/%d", ::fileno(stream));
+            static const auto readlink = next<ssize_t (*)(const char*, char*, std::size_t)>("readlink");
+            const ssize_t length = readlink(link, path, sizeof path - 1);
+            char line[4200];
+            const int n = std::snprintf(line, sizeof line, "%ld %s\n", k, length > 0 ? path : "");
+            if (n > 0) (void)realWrite(fd, line, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1));
             ::close(fd);
         }
     }
@@ -632,10 +639,10 @@ void interruptUntilReached() {
 // An exchange is not counted among the renames of temporary files into place: it is the second step
 // of one, or its step back.
 template <class Real>
-int renameOf(const char* from, Real real, bool exchange = false) {
+int renameOf(const char* what, const char* from, Real real, bool exchange = false) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
-    const bool failedPut = putFails();
+    const bool failedPut = putFails(what);
     const bool placing = std::string_view(from).ends_with(".mirt-tmp");
     const bool temporary = placing && !exchange;
     const long call = temporary ? ++calls : 0;
@@ -650,7 +657,11 @@ int renameOf(const char* from, Real real, bool exchange = false) {
         while (!interruptCame) ::usleep(1000);
     }
     const int result = failedPut ? -1 : real();
-    if (interrupting) exchangeMade = true;
+    if (interrupting) {
+        // on once the interrupt has removed a temporary file's name, or waits for a lock
+        exchangeMade = true;
+        while (!temporariesReached) ::usleep(1000);
+    }
     if (placing && result == 0) ++placed;
     // a file is in place once renamed there, or once what an exchange took out of its place is gone
     if (temporary && result == 0) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
@@ -664,12 +675,12 @@ int renameOf(const char* from, Real real, bool exchange = false) {
 
 int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return renameOf(from, [&] { return real(from, to); });
+    return renameOf("rename", from, [&] { return real(from, to); });
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
-    return renameOf(from, [&] { return real(fromFolder, from, toFolder, to); });
+    return renameOf("renameat", from, [&] { return real(fromFolder, from, toFolder, to); });
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
@@ -677,7 +688,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     const bool refused = flags != 0 && (!setting("MIRT_SHIM_NO_RENAME_FLAGS").empty() ||
                                         ((flags & RENAME_EXCHANGE) && !setting("MIRT_SHIM_NO_EXCHANGE").empty()));
     return renameOf(
-        from,
+        flags & RENAME_EXCHANGE ? "renameat2 exchange" : "renameat2", from,
         [&] {
             if (!refused) return real(fromFolder, from, toFolder, to, flags);
             errno = EINVAL;
@@ -688,7 +699,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
     static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    if (putFails()) return -1;
+    if (putFails("linkat")) return -1;
     if (!setting("MIRT_SHIM_NO_LINKS").empty()) {
         errno = EPERM;
         return -1;
