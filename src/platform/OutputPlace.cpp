@@ -353,22 +353,28 @@ std::optional<bool> resolvesItsOwnLinks(int folder) {
 }
 
 // The descriptor of this process that `name` of the folder names, where the folder is the process's
-// own folder of descriptors (/proc/self/fd, and so /dev/fd); else -1.
-int ownDescriptor(int folder, const std::string& name) {
+// own folder of descriptors (/proc/self/fd, and so /dev/fd); else -1. None where a look fails (errno
+// says why).
+std::optional<int> ownDescriptor(int folder, const std::string& name) {
     if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos ||
         (name.size() > 1 && name.front() == '0'))
         return -1;
     struct stat here, own;
-    if (::fstat(folder, &here) != 0) return -1;
+    if (::fstat(folder, &here) != 0) return std::nullopt;
     bool ofThisProcess = false;
-    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"})
-        ofThisProcess = ofThisProcess || (::stat(descriptors, &own) == 0 && identityOf(own) == identityOf(here));
+    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        if (::stat(descriptors, &own) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            continue;
+        }
+        ofThisProcess = ofThisProcess || identityOf(own) == identityOf(here);
+    }
     if (!ofThisProcess) return -1;
     const int fd = std::stoi(name);
     struct stat named;
     // the descriptor open now, as the link leads to it
-    if (::fstat(fd, &own) != 0 || ::fstatat(folder, name.c_str(), &named, 0) != 0) return -1;
-    return identityOf(own) == identityOf(named) ? fd : -1;
+    if (::fstatat(folder, name.c_str(), &named, 0) != 0) return std::nullopt;
+    return ::fstat(fd, &own) == 0 && identityOf(own) == identityOf(named) ? fd : -1;
 }
 
 // Whether the process's descriptor `fd` is its standard input: descriptor 0, or the pipe it reads, which
@@ -480,7 +486,9 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
                 walk.followed = true;
                 if (!S_ISDIR(st.st_mode)) {
                     walk.direct = true;
-                    walk.descriptor = ownDescriptor(walk.folder->fd, part);
+                    const auto own = ownDescriptor(walk.folder->fd, part);
+                    if (!own) return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
+                    walk.descriptor = *own;
                     return walk;
                 }
                 const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -242,6 +242,12 @@ std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plai
     // (standard output is a file of the tree's folder, passed over by treeOf)
     if (plain.console.find(kStarted) != std::string::npos && run.console.find(kStarted) == std::string::npos)
         faults += " standard output replaced: its first lines are gone;";
+    // a protocol written into standard output comes whole before the line that says it
+    if (const std::size_t said = run.console.find(kSaved + "/dev/stdout"); said != std::string::npos) {
+        const std::size_t start = run.console.find("\n<ЭДКДЛ "), end = run.console.find("</ЭДКДЛ>\n");
+        if (start == std::string::npos || end == std::string::npos || end < start || said < end)
+            faults += " the protocol in standard output is not whole;";
+    }
     const bool wrote = run.console.find("УПП сохранен") != std::string::npos;
     if (!wrote && run.after != run.before) {
         faults += " writes no protocol, yet the tree changed:";
