@@ -30,9 +30,10 @@ private:
 // report stays), so a failed write never leaves a truncated protocol nor replaces a report; a folder
 // removed during the write is made again and the write tried once more. A device or a pipe the user
 // named is written to directly. The first write into a folder removes the temporary files that
-// interrupted writes left there, but one that holds a report. One writer serves a run, from one thread
-// at a time. A want of memory throws std::bad_alloc; every other failure OutputWriteError, its cause
-// nested.
+// interrupted writes left there; one that may hold a report goes back to its name or is said. What a
+// write leaves aside (an earlier file it could not remove) is said as a warning. One writer serves a
+// run, from one thread at a time. A want of memory throws std::bad_alloc; every other failure
+// OutputWriteError, its cause nested.
 class FileOutputWriter final {
 public:
     void write(const platform::OutputPlace& place, std::string_view bytes, const platform::RegularTaken& regular = {});

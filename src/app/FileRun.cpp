@@ -42,6 +42,10 @@ void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
     platform::OutputPlace& place = *request.place;
     place.mayReplace(std::nullopt);
+    // a protocol written into the run's own input would be read as its next lines
+    if (place.isStandardInput())
+        throw std::runtime_error("Путь УПП указывает на стандартный ввод программы, УПП не будет в него записан: " +
+                                 request.outputText);
     const auto there = place.look();
     // a look of the checks that could not tell refuses the path; where no file can be written there, the
     // write says so

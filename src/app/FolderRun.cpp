@@ -5,13 +5,12 @@
 #include "app/FileOutputWriter.h"
 #include "app/PathText.h"
 #include "app/ReportApart.h"
+#include "app/ReportAtThePath.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
 #include "platform/TriedTwice.h"
-#include "protocol/ProtocolMarshaller.h"
 #include "values/CaseFolding.h"
 #include "values/Utf16.h"
-#include "xml/RootElement.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,10 +39,7 @@ constexpr std::uintmax_t kAheadAtMost = 8 << 20;
 bool holdsProtocol(const platform::OutputPlace& place) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> open(place.openToRead(nullptr, nullptr, AtLink::FOLLOW),
                                                                std::fclose);
-    if (!open) return false;
-    const auto look = ::mirt::xml::lookForRoot(open.get());
-    return look.root && !look.pastDocumentType &&
-           protocol::isProtocolRoot(look.root->localName, look.root->namespaceUri);
+    return open && holdsAProtocol(open.get());
 }
 
 // The identity of what is at the place itself: none where nothing is there, or a link, or where the

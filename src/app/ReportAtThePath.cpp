@@ -2,6 +2,7 @@
 
 #include "formats/DocumentFormat.h"
 #include "platform/FailureReason.h"
+#include "protocol/ProtocolMarshaller.h"
 #include "xml/RootElement.h"
 
 #include <new>
@@ -30,6 +31,12 @@ bool holdsNoReport(std::FILE* file) {
     } catch (const std::runtime_error&) {
         return false;
     }
+}
+
+bool holdsAProtocol(std::FILE* file) {
+    const auto look = ::mirt::xml::lookForRoot(file);
+    return look.root && !look.pastDocumentType &&
+           protocol::isProtocolRoot(look.root->localName, look.root->namespaceUri);
 }
 
 }  // namespace mirt::app

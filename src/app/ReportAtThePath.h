@@ -17,4 +17,8 @@ void refuseAReportIn(std::FILE* file, const std::error_code& unopened, const std
 // Whether a file holds no report and cannot hold one, as refuseAReportIn takes it.
 bool holdsNoReport(std::FILE* file);
 
+// Whether a file holds a protocol: its root element and namespace are those of one, as a parse of it
+// reads it (none past a document type).
+bool holdsAProtocol(std::FILE* file);
+
 }  // namespace mirt::app

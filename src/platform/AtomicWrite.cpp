@@ -19,8 +19,11 @@
 #ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #endif
 
@@ -49,17 +52,51 @@ std::size_t namePartLength(const fs::path::string_type& name) {
 #endif
 }
 
+// A name cut to its first part is told by this after its counter.
+constexpr char kCut = '~';
+
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     const fs::path::string_type targetName = target.filename().native();
+    const std::size_t part = namePartLength(targetName);
     std::string tail(1, '.');
     tail.append(std::to_string(processId())).append(1, '-').append(std::to_string(++counter));
+    if (part < targetName.size()) tail.push_back(kCut);
     tail.append(kTemporarySuffix);
     fs::path::string_type name(1, '.');
-    name += targetName.substr(0, namePartLength(targetName));
+    name += targetName.substr(0, part);
     name += fs::path(tail).native();
     return joinPath(target.parent_path(), fs::path(std::move(name)));
 }
+
+#ifndef _WIN32
+// What a temporary's name tells of its write: the name it was made for (empty where only its first
+// part is told) and the writer's process.
+struct TemporaryOf {
+    std::string target;
+    long process = 0;
+};
+
+std::optional<TemporaryOf> temporaryOf(std::string_view name) {
+    if (!name.ends_with(kTemporarySuffix) || !name.starts_with('.')) return std::nullopt;
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot < 2) return std::nullopt;
+    std::string_view tail = name.substr(dot + 1);
+    const bool cut = tail.ends_with(kCut);
+    if (cut) tail.remove_suffix(1);
+    const std::size_t dash = tail.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1)))
+        return std::nullopt;
+    TemporaryOf of{.process = std::stol(std::string(tail.substr(0, dash)))};
+    if (!cut) of.target = std::string(name.substr(1, dot - 1));
+    return of;
+}
+#endif
 
 // A named temporary file of a write in progress in this process; on Windows with the handle the
 // write holds open, or none once it is closed.
@@ -69,6 +106,7 @@ struct Temporary {
     HANDLE handle = INVALID_HANDLE_VALUE;
 #else
     int folder = AT_FDCWD;  // `path` is of this folder, which the write holds open while it is here
+    int fd = -1;            // the write's file, open while it is here
 #endif
     WritesSaid* saying = nullptr;  // whose lines it owes once it may be in place
 };
@@ -332,36 +370,31 @@ std::int64_t nanosOf(const struct timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// A file of the folder written at least `age` ago.
-bool writtenAtLeastAgo(int folder, const char* name, std::chrono::seconds age) {
-    struct stat st;
+// Whether a time of the file system's clock is at least `age` ago.
+bool atLeastAgo(const struct timespec& t, std::chrono::seconds age) {
     struct timespec now;
-    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
-        return false;
-    return nanosOf(now) - nanosOf(st.st_mtim) >= static_cast<std::int64_t>(age.count()) * 1'000'000'000;
+    return ::clock_gettime(CLOCK_REALTIME, &now) == 0 &&
+           nanosOf(now) - nanosOf(t) >= static_cast<std::int64_t>(age.count()) * 1'000'000'000;
 }
 
-// A live writer holds the lock until its file is renamed into place.
-bool removeAbandoned(int folder, const char* name, const std::function<bool(std::FILE*)>& mayGo) {
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        ::close(fd);
-        return false;
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
-    struct stat st;
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && mayGo(file) &&
-           ::unlinkat(folder, name, 0) == 0;
+// Whether the process file system names this process's descriptors, through which a file made without
+// a name gets one: without it (a chroot, a sandbox with /proc hidden) every temporary file is named
+// from the start.
+bool namesThroughProc() {
+    static const bool names = [] {
+        struct statfs st;
+        return ::statfs("/proc/self/fd", &st) == 0 && st.f_type == PROC_SUPER_MAGIC;
+    }();
+    return names;
 }
 
-// A file to write in `folder`: without a name where the file system allows it (O_TMPFILE), else
-// at `temporary`; `named` says which. Fails where neither can be made.
+// A file to write in `folder`: without a name where the file system allows it (O_TMPFILE) and /proc
+// can name it later, else at `temporary`; `named` says which. Fails where neither can be made.
 int openTemporary(int folder, const fs::path& temporary, ::mode_t mode, bool& named) {
     named = false;
 #ifdef O_TMPFILE
-    if (const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
+    if (namesThroughProc())
+        if (const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); fd >= 0) return fd;
 #endif
     const auto lock = lockUnlessAbandoned();
     temporaries.push_back({temporary, folder});
@@ -371,6 +404,7 @@ int openTemporary(int folder, const fs::path& temporary, ::mode_t mode, bool& na
         temporaries.pop_back();
         throwSystemError(error, "cannot create " + utf8Path(temporary));
     }
+    temporaries.back().fd = fd;
     named = true;
     return fd;
 }
@@ -378,7 +412,7 @@ int openTemporary(int folder, const fs::path& temporary, ::mode_t mode, bool& na
 // Gives the unnamed file `fd` the name `temporary` in `folder`; answers 0 or the errno of the failure.
 int nameTemporary(int fd, int folder, const fs::path& temporary) {
     const auto lock = lockUnlessAbandoned();
-    temporaries.push_back({temporary, folder});
+    temporaries.push_back({temporary, folder, fd});
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     const int error = errno;
@@ -386,8 +420,12 @@ int nameTemporary(int fd, int folder, const fs::path& temporary) {
     return error;
 }
 
-// Whether the file system has no such rename (renameat2's flags, a hard link).
-bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EPERM; }
+// Whether the file system has no such rename (renameat2's flags): EPERM is a refusal (a sticky
+// folder's), not an answer that it has none.
+bool noSuchRename(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
+
+// Whether the file system has no hard links (EPERM, as FAT answers a link).
+bool noLinks(int error) { return noSuchRename(error) || error == EPERM || error == EMLINK; }
 
 // What tells one state of a file from another: the file, what it holds and when it last changed.
 struct Seen {
@@ -400,28 +438,50 @@ struct Seen {
 
 Seen seenOf(const struct stat& st) { return {identityOf(st), st.st_size, nanosOf(st.st_mtim), nanosOf(st.st_ctim)}; }
 
-// What is at `at` in the folder, not followed, taken as `taken` says: answers its state as it was
-// taken where it may go; throws the refusal where it may not (`taken.regular`'s own, or EEXIST, also
-// where it changed as it was read).
-Seen takeAsTheChecks(int folder, const char* at, const TakenAtTheName& taken) {
+// Whether a file exchanged out of its name is in the state it was judged in: the same file, of the
+// same size and last write (an exchange changes the time of its last change).
+bool asJudged(const struct stat& st, const Seen& judged) {
+    return identityOf(st) == judged.identity && st.st_size == judged.size && nanosOf(st.st_mtim) == judged.written;
+}
+
+// What the judge of a name found: nothing there, what changed as it was judged, or what may go in the
+// state it was judged in.
+struct Judged {
+    enum { FREE, CHANGED, MAY_GO } what = FREE;
+    Seen seen{};
+};
+
+// What is at `at` in the folder, not followed, taken as `taken` says, before anything moves: answers
+// its state where it may go; throws the refusal where it may not (`taken.regular`'s own, EEXIST or
+// EISDIR). A regular file is judged by what it holds, read from the file the look found; the state
+// answered is the file's after the read, which must be the look's.
+Judged takeAsTheChecks(int folder, const char* at, const TakenAtTheName& taken) {
     struct stat st;
-    if (::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) != 0) throwSystemError(errno, "cannot look at the name");
-    // a regular file is taken by what it holds now, the one the checks took too
+    if (::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return {};
+        throwSystemError(errno, "cannot look at the name");
+    }
     if (!S_ISREG(st.st_mode) || !taken.regular) {
         if (identityOf(st) == taken.replaces || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && taken.others))
-            return seenOf(st);
+            return {Judged::MAY_GO, seenOf(st)};
         throwSystemError(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, "another file at the name");
     }
     const int fd = ::openat(folder, at, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat opened;
-    if (fd >= 0 && (::fstat(fd, &opened) != 0 || seenOf(opened) != seenOf(st) || !S_ISREG(opened.st_mode))) {
-        // another file, or another state, since the look
-        ::close(fd);
-        throwSystemError(EEXIST, "another file at the name");
-    }
     if (fd < 0) {
+        // another file since the look
+        if (errno == ENOENT || errno == ELOOP || errno == ENXIO) return {Judged::CHANGED};
         taken.regular(nullptr, std::error_code(errno, std::generic_category()));
-        return seenOf(st);
+        return {Judged::MAY_GO, seenOf(st)};
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throwSystemError(error, "cannot look at the file at the name");
+    }
+    if (seenOf(opened) != seenOf(st)) {
+        ::close(fd);
+        return {Judged::CHANGED};
     }
     std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
@@ -430,8 +490,10 @@ Seen takeAsTheChecks(int folder, const char* at, const TakenAtTheName& taken) {
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
     taken.regular(file, {});
-    if (::fstat(fd, &opened) != 0 || seenOf(opened) != seenOf(st)) throwSystemError(EEXIST, "the file changed");
-    return seenOf(st);
+    if (::fstat(fd, &opened) != 0) throwSystemError(errno, "cannot look at the file at the name");
+    // what was read is what the look found
+    if (seenOf(opened) != seenOf(st)) return {Judged::CHANGED};
+    return {Judged::MAY_GO, seenOf(opened)};
 }
 
 // Whether what is at `at` in the folder is still in the state `seen`.
@@ -447,71 +509,161 @@ bool isTheFile(int folder, const char* at, int fd) {
            identityOf(there) == identityOf(own);
 }
 
+// Puts what an exchange took out of the name `to` back there from `temporary`, by the same exchange,
+// so that the temporary's name holds the write's own file (`fd`) again; where the exchange fails, by
+// a plain rename over the write's file. Where neither can be done, or another file has come out, the
+// temporary's name holds what is not the write's: it is dropped from the temporaries, so that nothing
+// removes it, and LeftAsideError says where it lies and why. Under the lock of the temporary files.
+void putBack(int folder, int fd, const fs::path& temporary, const char* to) {
+    const char* from = temporary.c_str();
+    int error = 0;
+    if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
+        if (isTheFile(folder, from, fd)) return;
+    } else {
+        error = errno;
+        if (isTheFile(folder, to, fd) && ::renameat(folder, from, folder, to) == 0) return;
+    }
+    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
+    throw LeftAsideError({temporary, error ? std::error_code(error, std::generic_category()) : std::error_code()},
+                         "cannot put back what came out of the name");
+}
+
 // Puts the complete file `temporary` (open as `fd`) of the folder at `name`. A free name is taken by a
-// rename that does not replace; what is there is exchanged for the file, so that it is out of the
-// name at once, then looked at (takeAsTheChecks) at the temporary's name, under the lock of the
-// temporary files (an interrupt does not remove it meanwhile): removed where it may go, else put back
-// by the same exchange and the refusal thrown. Where the file system has no exchange: a look at the
-// name, looked at once more, then a plain rename; where it has no rename that does not replace, a
-// link, then a last look and a plain rename. Throws where the file is not put in place; where the
-// temporary's name then holds what is not the write's file (a put-back that could be no exchange),
-// it is dropped from the temporaries, so that nothing removes what is there.
-void putInPlace(int folder, int fd, const fs::path& temporary, const fs::path& name, const TakenAtTheName& taken) {
+// rename that does not replace. What is there is judged first (takeAsTheChecks), then exchanged for
+// the file and looked at once at the temporary's name, under the lock of the temporary files (an
+// interrupt removes no name meanwhile): removed where it is as judged; else put back at once by the
+// same exchange (putBack) and judged afresh. Where the file system has no exchange, what was judged is
+// looked at once more and renamed onto. Where it has no rename that does not replace, a hard link takes
+// a free name; where it has no links either, a free name is looked at last and renamed onto. Answers
+// what was judged and could not be removed from the temporary's name, where it stays (no longer the
+// write's temporary); throws where the file is not put in place.
+std::optional<LeftAside> putInPlace(int folder, int fd, const fs::path& temporary, const fs::path& name,
+                                    const TakenAtTheName& taken) {
     const char* from = temporary.c_str();
     const char* to = name.c_str();
-    bool noRenameThatKeeps = false;
-    // a name found free and taken meanwhile, then free again, is tried again
+    bool noRenameThatKeeps = false, noExchange = false;
+    // a name that is freed, taken or changed as it is judged is tried again
     for (int tries = 0; tries < 8; ++tries) {
         if (!noRenameThatKeeps) {
-            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return;
-            if (errno != EEXIST && !unsupported(errno)) throwSystemError(errno, "cannot rename");
+            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return std::nullopt;
+            if (errno != EEXIST && !noSuchRename(errno)) throwSystemError(errno, "cannot rename");
             noRenameThatKeeps = errno != EEXIST;
         }
         if (noRenameThatKeeps) {
             // a link does not replace either
             if (::linkat(folder, from, folder, to, 0) == 0) {
                 ::unlinkat(folder, from, 0);
-                return;
+                return std::nullopt;
             }
-            if (errno != EEXIST && !unsupported(errno) && errno != EMLINK) throwSystemError(errno, "cannot link");
+            if (errno != EEXIST && !noLinks(errno)) throwSystemError(errno, "cannot link");
             if (errno != EEXIST) {
-                // neither: the name looked at once more, then renamed onto
+                // neither: the name looked at last, then renamed onto
                 struct stat st;
                 if (::fstatat(folder, to, &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno != ENOENT) throwSystemError(errno, "cannot look at the name");
                     if (::renameat(folder, from, folder, to) != 0) throwSystemError(errno, "cannot rename");
-                    return;
+                    return std::nullopt;
                 }
             }
         }
-        {
+        const Judged judged = takeAsTheChecks(folder, to, taken);
+        if (judged.what != Judged::MAY_GO) continue;
+        if (!noExchange) {
             const auto lock = lockUnlessAbandoned();
             if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
-                try {
-                    takeAsTheChecks(folder, from, taken);
-                } catch (...) {
-                    // put back; where that fails, a plain rename puts it back over the file
-                    if ((::renameat2(folder, from, folder, to, RENAME_EXCHANGE) != 0 &&
-                         ::renameat(folder, from, folder, to) != 0) ||
-                        !isTheFile(folder, from, fd)) {
-                        // what is at the temporary's name is not the write's own: left as it is
-                        std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
-                    }
-                    throw;
+                // out of its name for this one look
+                struct stat out;
+                if (::fstatat(folder, from, &out, AT_SYMLINK_NOFOLLOW) != 0) {
+                    // removed by another (a sweep of leftovers): the file is in place
+                    if (errno == ENOENT) return std::nullopt;
+                    const int error = errno;
+                    putBack(folder, fd, temporary, to);
+                    throwSystemError(error, "cannot look at what came out of the name");
                 }
-                ::unlinkat(folder, from, 0);
-                return;
+                if (!asJudged(out, judged.seen)) {
+                    putBack(folder, fd, temporary, to);
+                    continue;
+                }
+                if (::unlinkat(folder, from, 0) == 0) return std::nullopt;
+                // the file in place all the same; what it replaced stays, no longer the write's temporary
+                const int error = errno;
+                std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
+                return LeftAside{temporary, std::error_code(error, std::generic_category())};
             }
             if (errno == ENOENT) continue;  // gone meanwhile
-            if (!unsupported(errno)) throwSystemError(errno, "cannot exchange");
+            if (!noSuchRename(errno)) throwSystemError(errno, "cannot exchange");
+            noExchange = true;
         }
-        // no exchange here: what is there looked at, looked at once more as it was, then renamed onto
-        const Seen seen = takeAsTheChecks(folder, to, taken);
-        if (!stillAsSeen(folder, to, seen)) continue;
+        // no exchange here: what was judged looked at once more as it was judged, then renamed onto
+        if (!stillAsSeen(folder, to, judged.seen)) continue;
         if (::renameat(folder, from, folder, to) != 0) throwSystemError(errno, "cannot rename");
-        return;
+        return std::nullopt;
     }
     throwSystemError(EEXIST, "the name changes as it is taken");
+}
+
+// Whether the writer of a temporary may still be at work on it: its process is this one or lives,
+// and the temporary came to its name less than a minute ago (a process of that number since is
+// another).
+bool writerMayBeAlive(long process, const struct stat& st) {
+    if (process == processId()) return true;
+    if (process <= 0 || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)) return false;
+    return !atLeastAgo(st.st_ctim, std::chrono::seconds(60));
+}
+
+// Puts what may be a report, at the temporary `temporary` (open as `fd`), back at the name `target` it
+// was put out of: where that is free, or holds a file `givesWay` lets go that no live writer holds
+// (locked), as a write puts its file in place. Answers whether it is back.
+bool putBackAt(int folder, int fd, const std::string& temporary, const std::string& target,
+               const std::function<bool(std::FILE*)>& givesWay) {
+    const TakenAtTheName taken{.regular = [&](std::FILE* file, const std::error_code&) {
+        if (!file || ::flock(::fileno(file), LOCK_EX | LOCK_NB) != 0 || !givesWay(file))
+            throwSystemError(EEXIST, "another file at the name");
+    }};
+    try {
+        putInPlace(folder, fd, temporary, target, taken);
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Takes the leftover `name` of the folder as removeStaleTemporariesAt says, into `swept`.
+void takeLeftover(int folder, const std::string& name, std::chrono::seconds minimumAge, const LeftoversTaken& taken,
+                  Leftovers& swept) {
+    struct stat st;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    const bool old = atLeastAgo(st.st_mtim, minimumAge);
+    // a link, a pipe or a socket is no report, and no writer's: one a write put out of its name
+    if (S_ISLNK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        if (old && ::unlinkat(folder, name.c_str(), 0) == 0) ++swept.removed;
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) return;
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw std::bad_alloc();
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closed(file, std::fclose);
+    // a live writer holds the lock until its file is in place
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return;
+    if (taken.mayGo(file)) {
+        if (old && ::unlinkat(folder, name.c_str(), 0) == 0) ++swept.removed;
+        return;
+    }
+    // what may be a report, put out of its name by a write that ended before it put it back
+    const auto of = temporaryOf(name);
+    if (of && writerMayBeAlive(of->process, st)) return;
+    const std::string target = of ? of->target : std::string();
+    if (!target.empty() && putBackAt(folder, fd, name, target, taken.givesWay))
+        swept.putBack.emplace_back(name, target);
+    else
+        swept.kept.emplace_back(name, target);
 }
 
 }  // namespace
@@ -537,7 +689,8 @@ std::atomic<FileMade> fileMadeTold{nullptr};
 
 void tellFilesMadeTo(FileMade told) noexcept { fileMadeTold.store(told); }
 
-void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes, const TakenAtTheName& taken) {
+std::optional<LeftAside> writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes,
+                                               const TakenAtTheName& taken) {
     const fs::path temporary = temporaryName(name);
     bool named = false;
     const int fd = openTemporary(folder, temporary, 0666, named);
@@ -577,8 +730,9 @@ void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view by
         const auto lock = lockUnlessAbandoned();
         owePlacing(temporary);
     }
+    std::optional<LeftAside> left;
     try {
-        putInPlace(folder, fd, temporary, name, taken);
+        left = putInPlace(folder, fd, temporary, name, taken);
     } catch (...) {
         if (folderFd >= 0) ::close(folderFd);
         removeTemporary();
@@ -589,10 +743,10 @@ void writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view by
     ::close(fd);
     // in place, but not yet for good: said as a failed write
     if (const int error = flushedFolder()) throwSystemError(error, "cannot flush the folder of " + utf8Path(name));
+    return left;
 }
 
-std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge,
-                                     const std::function<bool(std::FILE*)>& mayGo) {
+Leftovers removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge, const LeftoversTaken& taken) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) throwSystemError(errno, "cannot list the folder");
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listed), ::closedir);
@@ -604,34 +758,34 @@ std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge
     std::vector<std::string> stale;
     while (const dirent* found = ::readdir(dir.get()))
         if (isAtomicWriteTemporary(found->d_name)) stale.emplace_back(found->d_name);
-    std::size_t removed = 0;
-    for (const auto& name : stale)
-        if (writtenAtLeastAgo(folder, name.c_str(), minimumAge) && removeAbandoned(folder, name.c_str(), mayGo))
-            ++removed;
-    return removed;
+    Leftovers swept;
+    for (const auto& name : stale) takeLeftover(folder, name, minimumAge, taken, swept);
+    return swept;
 }
 
 void abandonAtomicWrites() {
     const std::lock_guard lock(temporariesLock);
     abandoned = true;
-    for (const auto& t : temporaries) removedOnAbandon(t, ::unlinkat(t.folder, t.path.c_str(), 0) == 0);
+    // a name that holds another file than the write's (put there since) is left as it is
+    for (const auto& t : temporaries)
+        removedOnAbandon(t, isTheFile(t.folder, t.path.c_str(), t.fd) && ::unlinkat(t.folder, t.path.c_str(), 0) == 0);
 }
 
 #endif
 
 #ifdef _WIN32
-std::size_t removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge,
-                                   const std::function<bool(std::FILE*)>& mayGo) {
-    std::size_t removed = 0;
+Leftovers removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minimumAge, const LeftoversTaken& taken) {
+    Leftovers swept;
     try {
         for (const auto& [file, kind] :
              listFolder(folder, [](const fs::path& name) { return isAtomicWriteTemporary(utf8Path(name)); }))
-            if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) && removeAbandoned(file, mayGo))
-                ++removed;
+            if (kind == TargetKind::REGULAR && writtenAtLeastAgo(file, minimumAge) &&
+                removeAbandoned(file, taken.mayGo))
+                ++swept.removed;
     } catch (const fs::filesystem_error& e) {
         throw std::system_error(e.code(), e.what());
     }
-    return removed;
+    return swept;
 }
 #endif
 

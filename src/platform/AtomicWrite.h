@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace mirt::platform {
 
@@ -26,23 +29,45 @@ struct TakenAtTheName {
     bool others = false;
 };
 
+// A file a write put out of its name and left at a temporary's name of the folder, `at`, and why
+// it stays there (the system's error; none where another file was put at the name meanwhile).
+struct LeftAside {
+    std::filesystem::path at;
+    std::error_code why;
+};
+
+// A write that failed and left what it put out of its name at a temporary's name (LeftAside).
+class LeftAsideError : public std::system_error {
+public:
+    LeftAsideError(LeftAside left, const std::string& what)
+        : std::system_error(left.why ? left.why : std::make_error_code(std::errc::file_exists), what),
+          left_(std::move(left)) {}
+    const LeftAside& left() const noexcept { return left_; }
+
+private:
+    LeftAside left_;
+};
+
 // Puts a file of `bytes` at a name so that it is never seen half written: the bytes go to a temporary
 // file in the folder, are flushed to disk and put in place, and the folder is flushed after (on
 // Windows the move is written through), so that the file stays in place after a power loss once
 // this returns; a flush that fails fails the write, the file in place. A free name is taken by a
-// rename that does not replace; what is there is taken as `taken` says, by an exchange that puts it
-// out of the name unseen until it is looked at (where the file system has none, by a look and a
-// plain rename). On Linux the temporary file has no name until it is complete; else it is named
-// ".<name>.<process>-<n>.mirt-tmp" (of a long name only its first part, so that the target's may be
-// as long as a name can be) and locked (or held open without delete sharing) while written. Throws
-// std::system_error (EEXIST where what is at the name may not go), std::bad_alloc for a want of
-// memory, or what `taken.regular` throws.
+// rename that does not replace; what is there is judged as `taken` says first, then exchanged for the
+// file and looked at once out of its name: removed where it is as judged, else put back at once by
+// the same exchange (where the file system has none, looked at once more and renamed onto). On Linux
+// the temporary file has no name until it is complete (where /proc lets it be named then); else it is
+// named ".<name>.<process>-<n>.mirt-tmp" (of a long name only its first part and "~" after <n>, so
+// that the target's may be as long as a name can be) and locked (or held open without delete sharing)
+// while written. Answers what the write left aside: the earlier file, where it could not be removed
+// from the temporary's name (the file is in place all the same). Throws std::system_error (EEXIST
+// where what is at the name may not go; LeftAsideError where what came out of the name could not be
+// put back), std::bad_alloc for a want of memory, or what `taken.regular` throws.
 #ifdef _WIN32
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, const TakenAtTheName& taken);
 #else
 // (in the open folder `folder`, a descriptor: O_PATH will do)
-void writeFileAtomicallyAt(int folder, const std::filesystem::path& name, std::string_view bytes,
-                           const TakenAtTheName& taken);
+std::optional<LeftAside> writeFileAtomicallyAt(int folder, const std::filesystem::path& name, std::string_view bytes,
+                                               const TakenAtTheName& taken);
 #endif
 
 #ifndef _WIN32
@@ -58,16 +83,32 @@ void tellFilesMadeTo(FileMade told) noexcept;
 // Whether a file name is that of a temporary file of writeFileAtomically.
 bool isAtomicWriteTemporary(std::string_view fileName);
 
-// Removes the temporary files of the writes in the folder (regular files only, links not followed)
-// whose writer is gone (no longer locked or open), that were last written at least `minimumAge` ago
-// and that `mayGo` lets go (a file a write put out of its name and was ended before it put it back is
-// the user's); answers how many. Throws std::system_error where the folder cannot be listed.
+// How the leftovers of the writes in a folder are taken: a file at a temporary's name goes where
+// `mayGo` lets it go (it holds no report); one that may be a report, put out of its name by a write
+// that ended before it put it back, goes back to that name where it is free or holds a file that
+// `givesWay` lets go (a protocol, which no live writer holds).
+struct LeftoversTaken {
+    std::function<bool(std::FILE*)> mayGo;
+    std::function<bool(std::FILE*)> givesWay;
+};
+
+// What the leftovers of a folder came to: the temporaries removed; those put back at their names, and
+// those that stay (a report, or what may be one), each by its name in the folder and the name it was
+// put out of (empty where its name does not tell it).
+struct Leftovers {
+    std::size_t removed = 0;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path> > putBack, kept;
+};
+
+// Takes the temporary files of the writes in the folder (regular files, and links, pipes and sockets
+// at such names; links not followed) whose writer is gone (no longer locked or open) as `taken` says:
+// one removed once it was last written at least `minimumAge` ago, one that may be a report put back,
+// or kept where it cannot be. Throws std::system_error where the folder cannot be listed.
 #ifdef _WIN32
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge,
-                                   const std::function<bool(std::FILE*)>& mayGo);
+Leftovers removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge,
+                                 const LeftoversTaken& taken);
 #else
-std::size_t removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge,
-                                     const std::function<bool(std::FILE*)>& mayGo);
+Leftovers removeStaleTemporariesAt(int folder, std::chrono::seconds minimumAge, const LeftoversTaken& taken);
 #endif
 
 // Ends the writes of writeFileAtomically in this process for good, for a process about to end (a

@@ -249,7 +249,7 @@ bool OutputPlace::foundAgainIfRemoved() const {
     return true;
 }
 
-void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
+std::optional<LeftAside> OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
     if (failure_) throw *failure_;
     // the folder's lock while its folders are made: the looks of the places beside go on as it is written
     std::size_t before = 0;
@@ -273,7 +273,7 @@ void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) con
                 case TargetKind::OTHER:
                     // a device or a pipe is written to, never replaced by a file
                     writeFileDirectly(target, bytes);
-                    return;
+                    return std::nullopt;
                 default:
                     break;
             }
@@ -282,6 +282,7 @@ void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) con
         }
         writeFileAtomically(target, bytes,
                             {.replaces = replaces_, .regular = regular, .others = atEnd_ == AtEnd::KEEP});
+        return std::nullopt;
     } catch (...) {
         const std::lock_guard lock(folder_->lock);
         removeFoldersOf(*folder_, before);
@@ -295,13 +296,13 @@ void OutputPlace::probeWrite() const {
     probeFolderWrite(folder_->path);
 }
 
-std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const {
+Leftovers OutputPlace::removeStaleTemporaries(const LeftoversTaken& taken) const {
     fs::path folder;
     {
         const std::lock_guard lock(folder_->lock);
         folder = folder_->path;
     }
-    return platform::removeStaleTemporaries(folder, std::chrono::seconds(60), mayGo);
+    return platform::removeStaleTemporaries(folder, std::chrono::seconds(60), taken);
 }
 
 int OutputPlace::heldFolder() const noexcept { return -1; }
@@ -344,10 +345,45 @@ Held hold(int fd) {
 }
 
 // Whether the folder is of the process file system, whose links the system resolves itself: the text of
-// /proc/self/fd/1 ("pipe:[…]", say) names no path.
-bool resolvesItsOwnLinks(int folder) {
+// /proc/self/fd/1 ("pipe:[…]", say) names no path. None where the look fails (errno says why).
+std::optional<bool> resolvesItsOwnLinks(int folder) {
     struct statfs st;
-    return ::fstatfs(folder, &st) == 0 && st.f_type == PROC_SUPER_MAGIC;
+    if (::fstatfs(folder, &st) != 0) return std::nullopt;
+    return st.f_type == PROC_SUPER_MAGIC;
+}
+
+// The descriptor of this process that `name` of the folder names, where the folder is the process's
+// own folder of descriptors (/proc/self/fd, and so /dev/fd); else -1. None where a look fails (errno
+// says why).
+std::optional<int> ownDescriptor(int folder, const std::string& name) {
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos ||
+        (name.size() > 1 && name.front() == '0'))
+        return -1;
+    struct stat here, own;
+    if (::fstat(folder, &here) != 0) return std::nullopt;
+    bool ofThisProcess = false;
+    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        if (::stat(descriptors, &own) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            continue;
+        }
+        ofThisProcess = ofThisProcess || identityOf(own) == identityOf(here);
+    }
+    if (!ofThisProcess) return -1;
+    const int fd = std::stoi(name);
+    struct stat named;
+    // the descriptor open now, as the link leads to it
+    if (::fstatat(folder, name.c_str(), &named, 0) != 0) return std::nullopt;
+    return ::fstat(fd, &own) == 0 && identityOf(own) == identityOf(named) ? fd : -1;
+}
+
+// Whether the process's descriptor `fd` is its standard input: descriptor 0, or the pipe it reads, which
+// a write would feed its own input.
+bool isTheInput(int fd) {
+    if (fd == STDIN_FILENO) return true;
+    struct stat st, input;
+    return ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode) && ::fstat(STDIN_FILENO, &input) == 0 &&
+           identityOf(st) == identityOf(input);
 }
 
 // Where a walk of a path ends.
@@ -360,6 +396,7 @@ struct Walk {
     bool cut = false;            // a missing folder and the ".." out of it taken out of `kept`
     bool followed = false;       // a link at the end followed: the folder is not the path's
     bool direct = false;         // the end a link the system resolves itself, opened as it opens it
+    int descriptor = -1;         // of them, one of this process's descriptors, written through itself
 };
 
 constexpr int kMostLinks = 40;  // followed in a row at the end, as the system follows them
@@ -440,13 +477,18 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
                 return walk;
             }
             if (!S_ISLNK(st.st_mode)) return walk;
-            if (resolvesItsOwnLinks(walk.folder->fd)) {
+            const auto ownLinks = resolvesItsOwnLinks(walk.folder->fd);
+            if (!ownLinks) return stop(lookFailed(errno), restFrom);
+            if (*ownLinks) {
                 // what the system opens there: a folder is the folder, anything else is written into
                 if (::fstatat(walk.folder->fd, part.c_str(), &st, 0) != 0)
                     return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
                 walk.followed = true;
                 if (!S_ISDIR(st.st_mode)) {
                     walk.direct = true;
+                    const auto own = ownDescriptor(walk.folder->fd, part);
+                    if (!own) return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
+                    walk.descriptor = *own;
                     return walk;
                 }
                 const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -467,6 +509,7 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             walk.name = std::move(followed.name);
             walk.followed = true;
             walk.direct = followed.direct;
+            walk.descriptor = followed.descriptor;
             walk.failure = std::move(followed.failure);
             return walk;
         }
@@ -594,6 +637,8 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
     }
     place.name_ = fs::path(walk.name);
     place.direct_ = walk.direct;
+    place.descriptor_ = walk.descriptor;
+    place.intoInput_ = walk.descriptor >= 0 && isTheInput(walk.descriptor);
     place.folder_ = std::make_shared<Folder>();
     place.folder_->path = place.name_.empty() ? folderText(place.path_) : folderText(place.path_.parent_path());
     // a folder found through a link at the end is not found again by its path
@@ -663,8 +708,9 @@ std::optional<PlaceEntry> OutputPlace::look() {
         }
         return PlaceEntry{.kind = FileKind::DIRECTORY, .identity = identityOf(st), .names = st.st_nlink};
     }
-    // a link the system resolves itself is what it opens
-    if (::fstatat(here->fd, name_.c_str(), &st, direct_ ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+    // a link the system resolves itself is what it opens; a descriptor of this process what it writes into
+    if ((descriptor_ >= 0 ? ::fstat(descriptor_, &st)
+                          : ::fstatat(here->fd, name_.c_str(), &st, direct_ ? 0 : AT_SYMLINK_NOFOLLOW)) != 0) {
         if (errno == ENOENT) return PlaceEntry{};
         keepFailure(lookFailed(errno));
         return std::nullopt;
@@ -777,6 +823,39 @@ bool OutputPlace::foundAgainIfRemoved() const {
 }
 
 namespace {
+// Writes the bytes through the process's own descriptor `fd`, at its offset, so that what the process
+// writes there before and after follows them in a file as in a pipe: standard output's or error's
+// stream flushed first and held meanwhile. A regular file that takes a part of them only is cut back
+// to where they began, where nothing else has been written since.
+void writeThrough(int fd, std::string_view bytes) {
+    std::FILE* const stream = fd == STDOUT_FILENO ? stdout : fd == STDERR_FILENO ? stderr : nullptr;
+    if (stream) {
+        ::flockfile(stream);
+        std::fflush(stream);
+    }
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    off_t from = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        from = flags >= 0 && (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (error && from >= 0 && done > 0 && ::fstat(fd, &st) == 0 && st.st_size == from + static_cast<off_t>(done) &&
+        ::ftruncate(fd, from) == 0 && !(flags & O_APPEND))
+        ::lseek(fd, from, SEEK_SET);
+    if (stream) ::funlockfile(stream);
+    if (error) throwSystemError(error, "cannot write through descriptor " + std::to_string(fd));
+}
+
 // Writes the bytes into what the system opens at `name` of the folder (a link followed where
 // `follows`): a device or a pipe as it is, a regular file behind a link of the process file system at
 // its end; a folder, or a regular file where none was named so, is left as it is (EISDIR, EEXIST).
@@ -798,7 +877,7 @@ void writeInto(int folder, const fs::path& name, std::string_view bytes, bool fo
 }
 }  // namespace
 
-void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
+std::optional<LeftAside> OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
     if (failure_) throw *failure_;
     // a folder is no file to write
     if (name_.empty()) throwSystemError(EISDIR, "cannot write " + utf8Path(path_));
@@ -818,9 +897,13 @@ void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) con
     }
     try {
         const int here = folder->fd;
+        if (descriptor_ >= 0) {
+            writeThrough(descriptor_, bytes);
+            return std::nullopt;
+        }
         if (direct_) {
             writeInto(here, name_, bytes, true);
-            return;
+            return std::nullopt;
         }
         struct stat st;
         if (::fstatat(here, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -828,15 +911,15 @@ void OutputPlace::write(std::string_view bytes, const RegularTaken& regular) con
             // a device or a pipe the user named is written to, never replaced by a file
             if (atEnd_ == AtEnd::FOLLOW && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
                 writeInto(here, name_, bytes, false);
-                return;
+                return std::nullopt;
             }
         } else if (errno != ENOENT) {
             throwSystemError(errno, "cannot look at " + utf8Path(path_));
         }
         // what a place the program made has at its end goes, but a report; at a place the user named, a
         // regular file alone
-        writeFileAtomicallyAt(here, name_, bytes,
-                              {.replaces = replaces_, .regular = regular, .others = atEnd_ == AtEnd::KEEP});
+        return writeFileAtomicallyAt(here, name_, bytes,
+                                     {.replaces = replaces_, .regular = regular, .others = atEnd_ == AtEnd::KEEP});
     } catch (...) {
         const std::lock_guard lock(folder_->lock);
         folder_->removeDownTo(before);
@@ -855,14 +938,14 @@ void OutputPlace::probeWrite() const {
     probeFolderWriteAt(here->fd);
 }
 
-std::size_t OutputPlace::removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const {
+Leftovers OutputPlace::removeStaleTemporaries(const LeftoversTaken& taken) const {
     Held here;
     {
         const std::lock_guard lock(folder_->lock);
-        if (folder_->failure || !folder_->complete()) return 0;
+        if (folder_->failure || !folder_->complete()) return {};
         here = folder_->here();
     }
-    return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60), mayGo);
+    return removeStaleTemporariesAt(here->fd, std::chrono::seconds(60), taken);
 }
 
 int OutputPlace::heldFolder() const noexcept {

@@ -86,6 +86,9 @@ public:
     // A look at the end, afresh: none where it could not tell (the failure kept). A link at the end of
     // the process file system (/proc/self/fd/1, and so /dev/stdout) is what the system opens there.
     std::optional<PlaceEntry> look();
+    // Whether the end names the process's own standard input (/dev/stdin; the pipe it reads, by
+    // another of its descriptors), which no write may feed.
+    bool isStandardInput() const noexcept { return intoInput_; }
     // The first look of the place that failed, none while every look answered.
     const std::optional<PathLookFailure>& failure() const noexcept { return failure_; }
     // Keeps a failure that another look of the checks met: the place is not written.
@@ -124,15 +127,19 @@ public:
     // the name then goes as the checks take it: the file mayReplace took; a regular file that `regular`
     // lets go (another run's protocol); at a place the program made, a link, a pipe or a device. A device
     // or a pipe at a place the user named is written into, and so is what the system opens at a link
-    // of the process file system there (a pipe, a terminal, a file). A write that fails writes nothing
-    // and takes away again the folders it made. Throws PathLookFailure (failure()), std::system_error
-    // (EEXIST where what is at the name may not go) or what `regular` throws.
-    void write(std::string_view bytes, const RegularTaken& regular = {}) const;
+    // of the process file system there (a pipe, a terminal, a file), or where it names a descriptor
+    // of this process (/dev/stdout, /proc/self/fd/N), through that descriptor itself. A write that
+    // fails writes nothing and takes away again the folders it made. Answers what it left aside (the
+    // earlier file at a temporary's name, a name of the place's folder, as LeftAsideError's is). Throws PathLookFailure
+    // (failure()), std::system_error (EEXIST where what is at the name may not go; LeftAsideError) or
+    // what `regular` throws.
+    std::optional<LeftAside> write(std::string_view bytes, const RegularTaken& regular = {}) const;
     // Writes a file of one byte in the folder and removes it again (probeFolderWrite).
     void probeWrite() const;
-    // Removes the leftovers of interrupted writes in the folder that `mayGo` lets go
-    // (removeStaleTemporaries). Throws std::system_error where the folder cannot be listed.
-    std::size_t removeStaleTemporaries(const std::function<bool(std::FILE*)>& mayGo) const;
+    // Takes the leftovers of interrupted writes in the folder as `taken` says (removeStaleTemporaries):
+    // the names in what it answers are of the folder. Throws std::system_error where the folder cannot be
+    // listed.
+    Leftovers removeStaleTemporaries(const LeftoversTaken& taken) const;
     // The folder's path, to tell one folder from another.
     const std::filesystem::path& folderPath() const noexcept;
 
@@ -156,6 +163,8 @@ private:
     AtEnd atEnd_ = AtEnd::KEEP;
     std::filesystem::path path_;
     bool direct_ = false;  // the end a link the system resolves itself: written into as it opens it
+    int descriptor_ = -1;  // of them, a descriptor of this process: written through itself
+    bool intoInput_ = false;
     std::optional<PathLookFailure> failure_;
     std::optional<FileIdentity> replaces_;
 };

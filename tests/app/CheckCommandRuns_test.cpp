@@ -1692,27 +1692,170 @@ TEST(CheckCommandInteractive, Scripts) {
 namespace {
 
 #ifndef _WIN32
+// The text with each run of digits and small hexadecimal letters as one '#': times, durations,
+// process numbers and GUIDs, which differ from run to run.
+std::string masked(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const bool varies = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        if (!varies)
+            out += c;
+        else if (out.empty() || out.back() != '#')
+            out += '#';
+    }
+    return out;
+}
+
 // A protocol named as standard output through a link the system resolves itself (/dev/stdout, the
-// process's own descriptors) goes where standard output goes: into a pipe that reads it on, or after
-// what the run said into a file standard output was sent to.
-TEST(CheckCommandRuns, AProtocolNamedAsStandardOutputGoesWhereItGoes) {
+// process's own descriptors) is written through standard output itself: through a pipe, into a file
+// the shell made for it (">", whose offset the console's lines share) or appends to (">>"), it comes
+// whole between the lines said before and after it, as a run that writes its protocol into a file says
+// them and writes it.
+TEST(CheckCommandRuns, AProtocolNamedAsStandardOutputGoesThroughIt) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    TempDir twin("standard-output");
+    writeFile(twin / "r.xml", sample);
+    const auto written =
+        mirt::testing::runChecker(twin.path(), {"-i", "r.xml", "-o", "p.xml"},
+                                  {"MIRT_LOG_DIR=" + (twin / "logs").string()}, "", mirt::testing::kHangSeconds);
+    ASSERT_EQ(written.exitCode, 0) << written.out;
+    const std::string protocol = slurp(twin / "p.xml");
+    const struct {
+        const char* name;
+        const char* redirect;  // of the checker's standard output, by bash; none: into a file (runChecker's)
+        std::string before;    // in out.txt before the run
+    } cases[] = {
+        {"into a file", "", ""},
+        {"through a pipe", " | cat", ""},
+        {"appended to a file", " >> out.txt", "earlier lines\n"},
+    };
     for (const char* output : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
-        for (const bool piped : {true, false}) {
-            SCOPED_TRACE(std::string(output) + (piped ? " through a pipe" : " into a file"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(output) + " " + c.name);
             TempDir dir("standard-output");
-            writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+            writeFile(dir / "r.xml", sample);
+            if (!c.before.empty()) writeFile(dir / "out.txt", c.before);
             // (bash, whose pipefail gives the checker's exit code)
             const std::vector<std::string> launcher =
-                piped ? std::vector<std::string>{"bash", "-c", "set -o pipefail; \"$0\" \"$@\" | cat"}
-                      : std::vector<std::string>{};
+                *c.redirect
+                    ? std::vector<std::string>{"bash", "-c", std::string("set -o pipefail; \"$0\" \"$@\"") + c.redirect}
+                    : std::vector<std::string>{};
             const auto r = mirt::testing::runChecker(dir.path(), {"-i", "r.xml", "-o", output},
                                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
                                                      mirt::testing::kHangSeconds, launcher);
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-            EXPECT_NE(r.out.find("<РезультатПроверки>Документ принят</РезультатПроверки>"), std::string::npos) << r.out;
-            EXPECT_NE(r.out.find("УПП сохранен в файл: " + std::string(output)), std::string::npos) << r.out;
-            EXPECT_EQ(mirt::testing::namesIn(dir.path()), (std::vector<std::string>{"logs", "r.xml"}));
+            const std::string out = c.before.empty() ? r.out : slurp(dir / "out.txt");
+            ASSERT_TRUE(out.starts_with(c.before)) << out;
+            const std::string end = "</ЭДКДЛ>\n";
+            const std::size_t from = out.find(protocol.substr(0, 40)), to = out.find(end);
+            ASSERT_NE(from, std::string::npos) << "no protocol";
+            ASSERT_NE(to, std::string::npos) << "no protocol's end";
+            EXPECT_TRUE(masked(out.substr(from, to + end.size() - from)) == masked(protocol))
+                << "not the whole protocol";
+            const std::string lines = out.substr(c.before.size(), from - c.before.size()) + out.substr(to + end.size());
+            const std::string said =
+                mirt::testing::replaceAll(mirt::testing::replaceAll(written.out, (twin / "p.xml").string(), output),
+                                          twin.path().string(), dir.path().string());
+            EXPECT_EQ(masked(lines), masked(said)) << "the lines before and after the protocol:\n" << out;
+            std::vector<std::string> names{"logs", "r.xml"};
+            if (!c.before.empty()) names.insert(names.begin() + 1, "out.txt");
+            EXPECT_EQ(mirt::testing::namesIn(dir.path()), names);
         }
+}
+
+// What standard output or a descriptor of the run leads to is taken as the checks take a file there:
+// a report behind it (">> report.xml") is refused and gets no protocol; the run's own standard input
+// (/dev/stdin, its descriptor 0, the pipe it reads by another descriptor) is refused too, which a
+// protocol written into would feed, at the prompt, whose next line it would be read as.
+TEST(CheckCommandRuns, AProtocolNamedAsADescriptorOfTheRunIsRefusedWhereTheChecksRefuseIt) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    const std::string report = slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
+    const std::string intoInput = "Путь УПП указывает на стандартный ввод программы, УПП не будет в него записан: ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+        const char* shell;  // how bash starts the checker
+        std::string refusal;
+    } cases[] = {
+        {"standard output appended to a report",
+         {"-i", "r.xml", "-o", "/dev/stdout"},
+         "",
+         "\"$0\" \"$@\" >> report.xml",
+         "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: /dev/stdout"},
+        {"a descriptor of the run appended to a report",
+         {"-i", "r.xml", "-o", "/proc/self/fd/7"},
+         "",
+         "\"$0\" \"$@\" 7>> report.xml > report.out",
+         "Путь УПП указывает на отчёт ЕФС-1, он не будет перезаписан: /proc/self/fd/7"},
+        {"/dev/stdin typed at a prompt reading a pipe",
+         {"--interactive"},
+         "r.xml\n/dev/stdin\nexit\n",
+         "cat | \"$0\" \"$@\"",
+         intoInput + "/dev/stdin"},
+        {"descriptor 0 typed at a prompt reading a file",
+         {"--interactive"},
+         "r.xml\n/dev/fd/0\nexit\n",
+         "\"$0\" \"$@\"",
+         intoInput + "/dev/fd/0"},
+        {"another descriptor of the pipe the run reads",
+         {"-i", "r.xml", "-o", "/proc/self/fd/5"},
+         "",
+         "cat | \"$0\" \"$@\" 5<&0",
+         intoInput + "/proc/self/fd/5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("standard-output-refused");
+        writeFile(dir / "r.xml", sample);
+        writeFile(dir / "report.xml", report);
+        const auto r = mirt::testing::runChecker(dir.path(), c.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                                 c.typed, mirt::testing::kHangSeconds, {"bash", "-c", c.shell});
+        const std::string after = slurp(dir / "report.xml");
+        ASSERT_TRUE(after.starts_with(report)) << "the report changed";
+        const std::string said = r.out + slurp(dir / "report.out") + after.substr(report.size());
+        EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+        if (c.typed.empty()) {
+            EXPECT_EQ(r.exitCode, 2);
+        }
+        EXPECT_EQ(said.find("<ЭДКДЛ"), std::string::npos) << "a protocol written";
+    }
+}
+
+// Where the system shows no /proc (a sandbox that hides it, a chroot without it) a run writes its
+// protocols as with it, its temporary files named from the start: a single run over an earlier
+// protocol, a folder run and the prompt.
+TEST(CheckCommandRuns, WithoutProcEveryRunWritesItsProtocols) {
+    const std::vector<std::string> hidden{"bwrap", "--dev-bind", "/", "/", "--tmpfs", "/proc"};
+    if (std::system("bwrap --dev-bind / / --tmpfs /proc true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no bwrap here that can hide /proc (bubblewrap, with user namespaces)";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+        std::vector<std::string> written;  // of the folder out
+    } cases[] = {
+        {"a single run", {"-i", "in/a.xml", "-o", "out/p.xml"}, "", {"p.xml"}},
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, "", {"p.xml", "УПП_a.xml", "УПП_b.xml"}},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/p.xml\nin/b.xml\nout/q.xml\nexit\n", {"p.xml", "q.xml"}},
+    };
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("no-proc");
+        writeFile(dir / "in/a.xml", sample);
+        writeFile(dir / "in/b.xml", sample);
+        writeFile(dir / "out/p.xml", "<?xml version=\"1.0\"?>\n<earlier/>\n");
+        const auto r = mirt::testing::runChecker(dir.path(), c.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                                 c.typed, mirt::testing::kHangSeconds, hidden);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(mirt::testing::namesIn(dir / "out"), c.written) << r.out;
+        for (const auto& name : c.written) {
+            if (name != "p.xml" || c.args.front() != "--indir") {
+                EXPECT_NE(slurp(dir / "out" / name).find("Документ принят"), std::string::npos) << name;
+            }
+        }
+    }
 }
 
 // The folders a place holds open go with it: at the prompt, report after report, under a limit of

@@ -22,6 +22,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <atomic>
 #include <functional>
 #include <cstring>
@@ -67,27 +69,42 @@ struct Shape {
     std::string typed = "";
     // the link the changes of the tree take away ("L") or put in ("M")
     const char* link = "L";
+    // the protocol's name in the tree, where the run writes none (a report there); empty: none can be
+    std::string at = "";
 };
 
 const Shape kShapes[] = {
-    {"the named file a report", {"-i", "valid.xml", "-o", "p.xml"}},
-    {"the named file a report, spelt with .", {"-i", "valid.xml", "-o", "./p.xml"}},
-    {"the named file a report, through a folder the write makes", {"-i", "valid.xml", "-o", "new/../p.xml"}},
-    {"through a link to a folder elsewhere, a report there", {"-i", "valid.xml", "-o", "L/../r.xml"}},
+    {"the named file a report", {"-i", "valid.xml", "-o", "p.xml"}, "", "L", "p.xml"},
+    {"the named file a report, spelt with .", {"-i", "valid.xml", "-o", "./p.xml"}, "", "L", "p.xml"},
+    {"the named file a report, through a folder the write makes",
+     {"-i", "valid.xml", "-o", "new/../p.xml"},
+     "",
+     "L",
+     "p.xml"},
+    {"through a link to a folder elsewhere, a report there",
+     {"-i", "valid.xml", "-o", "L/../r.xml"},
+     "",
+     "L",
+     "elsewhere/r.xml"},
     {"through a link to a folder elsewhere, free there", {"-i", "valid.xml", "-o", "L/../p.xml"}},
     {"through a missing folder where a link is put in", {"-i", "valid.xml", "-o", "M/../r.xml"}, "", "M"},
-    {"the named folder, the protocol's name a report", {"-i", "valid.xml", "-o", "./"}},
-    {"beside the input, the protocol's name a report", {"-i", "valid.xml"}},
-    {"typed at the prompt, a report", {"--interactive"}, "valid.xml\np.xml\nexit\n"},
+    {"the named folder, the protocol's name a report", {"-i", "valid.xml", "-o", "./"}, "", "L", "УПП_valid.xml"},
+    {"beside the input, the protocol's name a report", {"-i", "valid.xml"}, "", "L", "УПП_valid.xml"},
+    {"typed at the prompt, a report", {"--interactive"}, "valid.xml\np.xml\nexit\n", "L", "p.xml"},
     {"typed at the prompt, free", {"--interactive"}, "valid.xml\nnew/x/../t.xml\nexit\n"},
     {"through folders the write makes, one left by ..", {"-i", "valid.xml", "-o", "made/x/../p.xml"}},
     {"in a folder the write makes", {"-i", "valid.xml", "-o", "made/p.xml"}},
     {"a folder run into folders it makes", {"--indir", "in", "--outdir", "made/x/../out"}},
     {"a folder run, a report at a protocol's name", {"--indir", "in", "--outdir", "out"}},
-    {"a name too long in a folder the write makes", {"-i", "valid.xml", "-o", "new/" + std::string(260, 'n') + ".xml"}},
+    {"a name too long in a folder the write makes",
+     {"-i", "valid.xml", "-o", "new/" + std::string(260, 'n') + ".xml"},
+     "",
+     "L",
+     "new/" + std::string(260, 'n') + ".xml"},
     {"an earlier protocol named", {"-i", "valid.xml", "-o", "prev.xml"}},
     {"an empty file named", {"-i", "valid.xml", "-o", "empty.xml"}},
     {"beside the input, free", {"-i", "in/r2.xml"}},
+    {"standard output named", {"-i", "valid.xml", "-o", "/dev/stdout"}},
 };
 
 void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
@@ -110,39 +127,35 @@ struct Outcome {
     std::map<std::string, std::string> before, after;
     long looks = 0;
     long renames = 0;                // calls that put a file at a name
+    std::vector<long> plainRenames;  // of them, those of a plain rename (rename, renameat)
+    long reads = 0;                  // reads of a regular file by the C library's streams
     std::vector<std::string> saved;  // the protocols said saved, below the tree
     // where the shim's change was made: the files placed before it (-1 where the process ended before
     // the shim noted them)
     std::optional<long> acted;
-    std::string failedLookAt;        // the path of the look the shim failed
+    std::string failedLookAt;  // the path of the look the shim failed
 };
 
 const std::string kSaved = "УПП сохранен в файл: ";
+const std::string kStarted = "Запуск приложения mirt-checker";
 
-// The shape run in a tree of its own, with the shim's settings ({w} the tree, {spare} a report outside
-// it), the tree changed by `first` before it runs.
-Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
-                 const std::function<void(const fs::path&)>& first = {}) {
-    TempDir dir("looks"), noted("looks-noted");
-    const fs::path w = fs::canonical(dir.path());
-    plant(w);
-    if (first) first(w);
-    const fs::path spare = noted / "spare.xml";
-    writeFile(spare, slurp(mirt::testing::sourceDir() / "samples" / "errors.xml"));
+// The shape run in the tree `w` with the shim's settings ({w} the tree, {spare} the report `spare`
+// outside it).
+Outcome runIn(const fs::path& w, const fs::path& spare, const Shape& shape, const std::vector<std::string>& settings) {
+    TempDir noted("looks-noted");
     Outcome outcome;
     outcome.before = treeOf(w);
-    std::vector<std::string> env{"MIRT_LOG_DIR=" + (w / "logs").string(), mirt::testing::holdingShimPreload(),
-                                 "MIRT_SHIM_LOOKS=" + (noted / "looks").string(),
-                                 "MIRT_SHIM_PUTS=" + (noted / "puts").string(),
-                                 "MIRT_SHIM_ACTED=" + (noted / "acted").string()};
+    std::vector<std::string> env{
+        "MIRT_LOG_DIR=" + (w / "logs").string(),         mirt::testing::holdingShimPreload(),
+        "MIRT_SHIM_LOOKS=" + (noted / "looks").string(), "MIRT_SHIM_PUTS=" + (noted / "puts").string(),
+        "MIRT_SHIM_READS=" + (noted / "reads").string(), "MIRT_SHIM_ACTED=" + (noted / "acted").string()};
     for (const auto& setting : settings) {
         std::string s = setting;
         for (const auto& [name, value] : {std::pair{"{w}", w.string()}, std::pair{"{spare}", spare.string()}})
             for (std::size_t at; (at = s.find(name)) != std::string::npos;) s.replace(at, std::strlen(name), value);
         env.push_back(s);
     }
-    const auto r =
-        mirt::testing::runChecker(w, shape.args, env, shape.typed, mirt::testing::kHangSeconds);
+    const auto r = mirt::testing::runChecker(w, shape.args, env, shape.typed, mirt::testing::kHangSeconds);
     outcome.exitCode = r.exitCode;
     outcome.console = r.out + r.err;
     outcome.after = treeOf(w);
@@ -160,6 +173,12 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
         }
     const std::string puts = slurp(noted / "puts");
     outcome.renames = std::count(puts.begin(), puts.end(), '\n');
+    for (std::size_t at = 0; at < puts.size(); at = puts.find('\n', at) + 1) {
+        const std::string line = puts.substr(at, puts.find('\n', at) - at);
+        if (line.ends_with(" rename") || line.ends_with(" renameat")) outcome.plainRenames.push_back(std::stol(line));
+    }
+    const std::string reads = slurp(noted / "reads");
+    outcome.reads = std::count(reads.begin(), reads.end(), '\n');
     for (std::size_t at = 0; (at = outcome.console.find(kSaved, at)) != std::string::npos;) {
         at += kSaved.size();
         const std::string path = outcome.console.substr(at, outcome.console.find('\n', at) - at);
@@ -174,6 +193,25 @@ Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
         outcome.acted = placed.empty() ? -1 : std::stol(placed);
     }
     return outcome;
+}
+
+// The planted tree and a report outside it, to put into it.
+struct Tree {
+    TempDir dir{"looks"}, outside{"looks-spare"};
+    fs::path w = fs::canonical(dir.path());
+    fs::path spare = outside / "spare.xml";
+    Tree() {
+        plant(w);
+        writeFile(spare, slurp(mirt::testing::sourceDir() / "samples" / "errors.xml"));
+    }
+};
+
+// The shape run in a tree of its own (runIn), the tree changed by `first` before it runs.
+Outcome runShape(const Shape& shape, const std::vector<std::string>& settings,
+                 const std::function<void(const fs::path&)>& first = {}) {
+    Tree tree;
+    if (first) first(tree.w);
+    return runIn(tree.w, tree.spare, shape, settings);
 }
 
 // A report replaced, or an exit code other than 0 and 2: what no run may do, whatever changes as it runs.
@@ -197,6 +235,19 @@ std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plai
         if (run.console.find(english) != std::string::npos) faults += std::string(" says \"") + english + "\";";
     const std::size_t memory = countOf(run.console, "недостаточно памяти");
     if (memory > 1) faults += " says a want of memory " + std::to_string(memory) + " times;";
+    // a look that failed is said as one
+    if (error != 0 && run.console.find("файл уже существует") != std::string::npos &&
+        plain.console.find("файл уже существует") == std::string::npos)
+        faults += " says a failed look as a file there;";
+    // (standard output is a file of the tree's folder, passed over by treeOf)
+    if (plain.console.find(kStarted) != std::string::npos && run.console.find(kStarted) == std::string::npos)
+        faults += " standard output replaced: its first lines are gone;";
+    // a protocol written into standard output comes whole before the line that says it
+    if (const std::size_t said = run.console.find(kSaved + "/dev/stdout"); said != std::string::npos) {
+        const std::size_t start = run.console.find("\n<ЭДКДЛ "), end = run.console.find("</ЭДКДЛ>\n");
+        if (start == std::string::npos || end == std::string::npos || end < start || said < end)
+            faults += " the protocol in standard output is not whole;";
+    }
     const bool wrote = run.console.find("УПП сохранен") != std::string::npos;
     if (!wrote && run.after != run.before) {
         faults += " writes no protocol, yet the tree changed:";
@@ -228,24 +279,31 @@ class FailedLooks : public ::testing::TestWithParam<Shape> {};
 
 // Runs `count` runs of the shape side by side, the k-th with the settings `settingsOf(k)`, and says
 // each whose outcome is faulty.
-void sweep(const Shape& shape, long count, const std::function<std::vector<std::string>(long)>& settingsOf,
-           const std::function<std::string(const Outcome&)>& faultsOfRun) {
+// Runs `trial(k)` for k from 1 to `count`, as many at once as the cores this test may run on, and says
+// each that answers faults.
+void inParallel(long count, const std::function<std::string(long)>& trial) {
     std::atomic<long> next{1};
     std::mutex said;
     std::vector<std::thread> workers;
-    // as many at once as the cores this test may run on
     const std::size_t cores = std::max<std::size_t>(2, mirt::testing::allowedCores().size());
     for (std::size_t i = 0; i < cores; ++i)
         workers.emplace_back([&] {
-            for (long k; (k = next++) <= count;) {
-                const Outcome run = runShape(shape, settingsOf(k));
-                if (const std::string faults = faultsOfRun(run); !faults.empty()) {
+            for (long k; (k = next++) <= count;)
+                if (const std::string faults = trial(k); !faults.empty()) {
                     const std::lock_guard lock(said);
-                    ADD_FAILURE() << "look " << k << ":" << faults << "\n" << run.console;
+                    ADD_FAILURE() << "at " << k << ":" << faults;
                 }
-            }
         });
     for (auto& worker : workers) worker.join();
+}
+
+void sweep(const Shape& shape, long count, const std::function<std::vector<std::string>(long)>& settingsOf,
+           const std::function<std::string(const Outcome&)>& faultsOfRun) {
+    inParallel(count, [&](long k) {
+        const Outcome run = runShape(shape, settingsOf(k));
+        const std::string faults = faultsOfRun(run);
+        return faults.empty() ? faults : faults + "\n" + run.console;
+    });
 }
 
 TEST_P(FailedLooks, AFailedLookNeverReplacesAReportAndIsSaid) {
@@ -306,11 +364,11 @@ TEST_P(FailedLooks, ALinkChangedAtAnyLookNeverLeadsAProtocolElsewhere) {
 struct Renames {
     const char* name;
     std::vector<std::string> settings;
-    bool renamesToo;  // the change is tried at the calls that put a file at a name too
+    bool renamesToo;  // the change is tried at its plain renames too
 };
 
 // (where the file system has no exchange, what is looked at at the name is renamed onto, a moment
-// later: a change between the two is not tried)
+// later: a change between the two is not tried, at a plain rename)
 const Renames kRenames[] = {
     {"every rename", {}, true},
     {"no exchange", {"MIRT_SHIM_NO_EXCHANGE=1"}, false},
@@ -319,29 +377,38 @@ const Renames kRenames[] = {
 };
 
 // A report put at the protocol's name (moved there, over what is there), or written into the file
-// there, as any look or any call that puts a file at a name begins: the report stays there whole, the
-// run says no protocol saved there that it is not, and no temporary file is left.
+// there, as any look, any call that puts a file at a name or any read of a file ends or begins: the
+// report stays there whole, the run says no protocol saved there that it is not, and no temporary file
+// is left. A shape whose run writes no protocol (a report at the name) is tried at its own moments.
 TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
     const Shape& shape = GetParam();
     for (const auto& renames : kRenames) {
         SCOPED_TRACE(renames.name);
         const Outcome plain = runShape(shape, renames.settings);
         ASSERT_TRUE(plain.exitCode == 0 || plain.exitCode == 2) << plain.console;
-        if (plain.saved.empty()) return;  // no protocol to put a report in the place of
-        const std::string at = plain.saved.front();
+        const std::string at = plain.saved.empty() ? shape.at : plain.saved.front();
+        if (at.empty()) GTEST_SKIP() << "the protocol goes to standard output, which has no name in the tree";
+        if (!plain.saved.empty() && !shape.at.empty()) ADD_FAILURE() << "a protocol written where a report is";
         const std::string report = "file " + slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
         for (const std::string change : {"rename:{spare}:{w}/", "fill:{spare}:{w}/"}) {
             // a report is written into a file that is there before the protocol
             if (change.starts_with("fill") && !plain.before.contains(at)) continue;
             SCOPED_TRACE(change);
-            for (const char* point : {"MIRT_SHIM_AT_LOOK=", "MIRT_SHIM_AT_RENAME="}) {
-                const bool looks = std::string_view(point) == "MIRT_SHIM_AT_LOOK=";
-                if (!looks && !renames.renamesToo) continue;
+            for (const char* point : {"MIRT_SHIM_AT_LOOK=", "MIRT_SHIM_AT_RENAME=", "MIRT_SHIM_AT_READ="}) {
+                const std::string_view which(point);
+                const long moments = which == "MIRT_SHIM_AT_LOOK="     ? plain.looks
+                                     : which == "MIRT_SHIM_AT_RENAME=" ? plain.renames
+                                                                       : plain.reads;
+                const auto inTheWindow = [&](long k) {
+                    return which == "MIRT_SHIM_AT_RENAME=" && !renames.renamesToo &&
+                           std::find(plain.plainRenames.begin(), plain.plainRenames.end(), k) !=
+                               plain.plainRenames.end();
+                };
                 sweep(
-                    shape, (looks ? plain.looks : plain.renames) + 1,
+                    shape, moments + 1,
                     [&](long k) {
                         auto settings = renames.settings;
-                        settings.push_back(point + std::to_string(k) + ":" + change + at);
+                        if (!inTheWindow(k)) settings.push_back(point + std::to_string(k) + ":" + change + at);
                         return settings;
                     },
                     [&](const Outcome& run) {
@@ -361,6 +428,113 @@ TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedLooks, ::testing::ValuesIn(kShapes));
+
+// What comes out of the protocol's name as the protocol goes in: the earlier protocol at prev.xml, or a
+// report renamed over it as any call that puts a file at a name begins.
+const Shape kEarlier{"an earlier protocol named", {"-i", "valid.xml", "-o", "prev.xml"}};
+
+std::string temporariesLeft(const std::map<std::string, std::string>& tree) {
+    std::string left;
+    for (const auto& [name, _] : tree)
+        if (name.ends_with(".mirt-tmp")) left += " a temporary left: " + name + ";";
+    return left;
+}
+
+// An interrupt as the exchange begins, whose removal of the temporary files comes between the write's
+// looks: what came out is not removed with them, the report stays at its name and no temporary is left.
+TEST(WhatComesOutOfTheName, AnInterruptAsItIsTakenOutRemovesItNot) {
+    const Outcome plain = runShape(kEarlier, {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.console;
+    const std::string report = "file " + slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
+    sweep(
+        kEarlier, plain.renames,
+        [](long k) {
+            return std::vector<std::string>{
+                "MIRT_SHIM_INTERRUPT=exchange:1",
+                "MIRT_SHIM_AT_RENAME=" + std::to_string(k) + ":rename:{spare}:{w}/prev.xml"};
+        },
+        [&](const Outcome& run) {
+            std::string faults = temporariesLeft(run.after);
+            if (run.exitCode != 130 && run.exitCode != 2) faults += " exit code " + std::to_string(run.exitCode) + ";";
+            if (run.acted && (!run.after.contains("prev.xml") || run.after.at("prev.xml") != report))
+                faults += " the report put at prev.xml is gone;";
+            return faults;
+        });
+}
+
+// A write that leaves what came out of the name aside (its put-back failing, every call that puts a file
+// at a name failing from then on; or the write killed at any look, a report renamed over the name as
+// any of its calls that put a file at a name begins) leaves it whole, says where it lies where it lives
+// to say it, and the next run into the folder puts it back there. The report is two minutes old, as old
+// as a leftover a sweep removes.
+TEST(WhatComesOutOfTheName, WhatAWriteLeavesAsideTheNextRunPutsBack) {
+    const Outcome plain = runShape(kEarlier, {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.console;
+    const std::string report = "file " + slurp(mirt::testing::sourceDir() / "samples" / "errors.xml");
+    const long puts = plain.renames, looks = plain.looks;
+    // (k - 1) / looks: the call at which the report is put there; (k - 1) % looks + 1: the look of the kill,
+    // or none past the looks, where the put-back fails instead
+    inParallel(puts * (looks + 1), [&](long k) {
+        const long put = (k - 1) / (looks + 1) + 1, look = (k - 1) % (looks + 1) + 1;
+        Tree tree;
+        fs::last_write_time(tree.spare, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        std::vector<std::string> settings{"MIRT_SHIM_AT_RENAME=" + std::to_string(put) +
+                                          ":rename:{spare}:{w}/prev.xml"};
+        settings.push_back(look <= looks ? "MIRT_SHIM_AT_LOOK=" + std::to_string(look) + ":kill"
+                                         : "MIRT_SHIM_FAIL_PUTS=" + std::to_string(put + 1) + ":5");
+        const Outcome first = runIn(tree.w, tree.spare, kEarlier, settings);
+        std::string faults;
+        // (killed, as the shell says it)
+        const bool killed = look <= looks && first.exitCode == 128 + SIGKILL;
+        if (first.exitCode != 0 && first.exitCode != 2 && !killed)
+            faults += " exit code " + std::to_string(first.exitCode) + ";";
+        bool leftAside = false;
+        for (const auto& [name, what] : first.after)
+            if (name.ends_with(".mirt-tmp") && what == report) {
+                leftAside = true;
+                if (!killed &&
+                    first.console.find("оставлен под именем: " + (tree.w / name).string()) == std::string::npos)
+                    faults += " the report left at " + name + " unsaid;";
+            }
+        // the next run into the folder
+        const auto next =
+            mirt::testing::runChecker(tree.w, {"-i", "valid.xml", "-o", "next.xml"},
+                                      {"MIRT_LOG_DIR=" + (tree.w / "logs").string()}, "", mirt::testing::kHangSeconds);
+        const auto after = treeOf(tree.w);
+        // a killed write's own file goes once a minute old
+        if (!killed) faults += temporariesLeft(after);
+        if (first.acted && (!after.contains("prev.xml") || after.at("prev.xml") != report))
+            faults += " the report put at prev.xml is not back there;";
+        if (leftAside && next.out.find("возвращён на место: " + (tree.w / "prev.xml").string()) == std::string::npos)
+            faults += " the next run says not that it put the report back;";
+        if (faults.empty()) return faults;
+        return faults + "\n" + first.console + "\n-- the next run:\n" + next.out;
+    });
+}
+
+// An earlier file that cannot be removed from the temporary's name once the protocol is in its place is
+// said and left there; the next run into the folder removes it, once a minute old.
+TEST(WhatComesOutOfTheName, AnEarlierFileThatCannotBeRemovedIsSaidAndTheNextRunRemovesIt) {
+    Tree tree;
+    fs::last_write_time(tree.w / "prev.xml", fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const Outcome first = runIn(tree.w, tree.spare, kEarlier, {"MIRT_SHIM_FAIL_UNLINK=5"});
+    EXPECT_EQ(first.exitCode, 0) << first.console;
+    EXPECT_NE(first.console.find("Прежний файл на пути УПП не удалось удалить (ошибка ввода-вывода), он оставлен "
+                                 "под именем: " +
+                                 (tree.w / ".prev.xml.").string()),
+              std::string::npos)
+        << first.console;
+    EXPECT_EQ(first.saved, std::vector<std::string>{"prev.xml"});
+    EXPECT_NE(temporariesLeft(first.after), "");
+    for (const auto& [name, what] : first.after) {
+        if (name.ends_with(".mirt-tmp")) {
+            EXPECT_EQ(what, first.before.at("prev.xml"));
+        }
+    }
+    mirt::testing::runChecker(tree.w, {"-i", "valid.xml", "-o", "next.xml"},
+                              {"MIRT_LOG_DIR=" + (tree.w / "logs").string()}, "", mirt::testing::kHangSeconds);
+    EXPECT_EQ(temporariesLeft(treeOf(tree.w)), "");
+}
 
 // A folder another program makes where the run would make one, as any look of the run begins, is that
 // program's: the run that then fails (a protocol name too long) leaves it, as it takes away the
@@ -388,9 +562,9 @@ TEST(FoldersMade, AFolderRunWhoseEveryReportFailsLeavesNone) {
     TempDir dir("made-all-failed");
     writeFile(dir / "in" / (std::string(250, 'r') + ".xml"),
               slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
-    const auto r = mirt::testing::runChecker(dir.path(), {"--indir", "in", "--outdir", "made/out"},
-                                             {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                             mirt::testing::kHangSeconds);
+    const auto r =
+        mirt::testing::runChecker(dir.path(), {"--indir", "in", "--outdir", "made/out"},
+                                  {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", mirt::testing::kHangSeconds);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.out.find("с ошибками: 1"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(dir / "made")) << r.out;

@@ -251,8 +251,10 @@ TEST(FileOutputWriter, AKilledWriteLeavesNothingTheNextWriteKeeps) {
     ASSERT_TRUE(writing.lock(std::chrono::seconds(1)));
     const int folder = ::open(dir.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
-    EXPECT_GE(
-        mirt::platform::removeStaleTemporariesAt(folder, std::chrono::seconds(0), [](std::FILE*) { return true; }), 1u);
+    EXPECT_GE(mirt::platform::removeStaleTemporariesAt(folder, std::chrono::seconds(0),
+                                                       {.mayGo = [](std::FILE*) { return true; }})
+                  .removed,
+              1u);
     ::close(folder);
     writing.unlock();
     std::vector<std::string> left;

@@ -32,6 +32,7 @@
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -391,9 +392,108 @@ TEST(AtomicWrite, LeftoversOfEveryFormGo) {
     }
     mirt::testing::writeFile(dir / "УПП_x.xml", "<УПП/>");
     EXPECT_EQ(mirt::platform::OutputPlace::of(dir.path(), mirt::platform::OutputPlace::AtEnd::FOLLOW)
-                  .removeStaleTemporaries([](std::FILE*) { return true; }),
+                  .removeStaleTemporaries({.mayGo = [](std::FILE*) { return true; }})
+                  .removed,
               2u);
     EXPECT_EQ(mirt::testing::namesIn(dir.path()), std::vector<std::string>{"УПП_x.xml"});
+}
+
+// A leftover that may be a report (a write put it out of its name and ended before it put it back) goes
+// back to the name its temporary's name tells, where that is free or holds a protocol no live writer
+// holds; else it stays, said. What holds no report goes once a minute old; a link there too. A leftover
+// of a writer that may still be at work (this process) is left to it.
+TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
+    const std::string dead = "999999";
+    const struct {
+        const char* name;
+        std::string temporary;
+        const char* holds;               // the temporary: a report, a protocol, or a link (->)
+        const char* atName;              // what is at p.xml: none, a report, a protocol, a protocol a writer holds
+        std::vector<std::string> after;  // the folder's names after, "p.xml=<what it holds>"
+        const char* said;                // "back", "kept" (with the name, or "kept?" without), or none
+    } cases[] = {
+        {"a report, its name free",
+         ".p.xml." + dead + "-1.mirt-tmp",
+         "<report/>",
+         nullptr,
+         {"p.xml=<report/>"},
+         "back"},
+        {"a report, its name a protocol",
+         ".p.xml." + dead + "-1.mirt-tmp",
+         "<report/>",
+         "<protocol/>",
+         {"p.xml=<report/>"},
+         "back"},
+        {"a report, its name another report",
+         ".p.xml." + dead + "-1.mirt-tmp",
+         "<report/>",
+         "<report2/>",
+         {".p.xml." + dead + "-1.mirt-tmp", "p.xml=<report2/>"},
+         "kept"},
+        {"a report, its name a protocol a live writer holds",
+         ".p.xml." + dead + "-1.mirt-tmp",
+         "<report/>",
+         "held <protocol/>",
+         {".p.xml." + dead + "-1.mirt-tmp", "p.xml=<protocol/>"},
+         "kept"},
+        {"a report, of a name told in part only",
+         ".p.xml." + dead + "-1~.mirt-tmp",
+         "<report/>",
+         nullptr,
+         {".p.xml." + dead + "-1~.mirt-tmp"},
+         "kept?"},
+        {"a report of a writer still at work",
+         ".p.xml." + std::to_string(::getpid()) + "-1.mirt-tmp",
+         "<report/>",
+         nullptr,
+         {".p.xml." + std::to_string(::getpid()) + "-1.mirt-tmp"},
+         nullptr},
+        {"a protocol, its name free", ".p.xml." + dead + "-1.mirt-tmp", "<protocol/>", nullptr, {}, nullptr},
+        {"a link", ".p.xml." + dead + "-1.mirt-tmp", "->", nullptr, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("leftover-report");
+        const fs::path temporary = dir / c.temporary;
+        if (std::string(c.holds) == "->") {
+            fs::create_symlink("p.xml", temporary);
+            const struct timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, temporary.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+        } else {
+            mirt::testing::writeFile(temporary, c.holds);
+            fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        }
+        const std::string atName = c.atName ? c.atName : "";
+        const bool held = atName.starts_with("held ");
+        if (c.atName) mirt::testing::writeFile(dir / "p.xml", held ? atName.substr(5) : atName);
+        const int writer = held ? ::open((dir / "p.xml").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (held) {
+            ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+        }
+        const auto starts = [](std::FILE* file, const char* with) {
+            char start[16] = {};
+            return std::fread(start, 1, sizeof start - 1, file) > 0 && std::string(start).starts_with(with);
+        };
+        const auto swept =
+            mirt::platform::OutputPlace::of(dir.path(), mirt::platform::OutputPlace::AtEnd::FOLLOW)
+                .removeStaleTemporaries({.mayGo = [&](std::FILE* f) { return !starts(f, "<report"); },
+                                         .givesWay = [&](std::FILE* f) { return starts(f, "<protocol"); }});
+        if (writer >= 0) ::close(writer);
+        std::vector<std::string> after;
+        for (const auto& name : mirt::testing::namesIn(dir.path()))
+            after.push_back(name == "p.xml" ? "p.xml=" + mirt::testing::slurp(dir / name) : name);
+        EXPECT_EQ(after, c.after);
+        const std::string said = !swept.putBack.empty()              ? "back"
+                                 : swept.kept.empty()                ? ""
+                                 : swept.kept.front().second.empty() ? "kept?"
+                                                                     : "kept";
+        EXPECT_EQ(said, c.said ? c.said : "");
+        if (said == "back") {
+            EXPECT_EQ(swept.putBack.front(), std::pair(fs::path(c.temporary), fs::path("p.xml")));
+        } else if (said.starts_with("kept")) {
+            EXPECT_EQ(swept.kept.front().first, fs::path(c.temporary));
+        }
+    }
 }
 #endif
 

@@ -28,7 +28,15 @@
 //                                SIGINT comes at the n-th fsync, which goes on once a thread is held;
 //   MIRT_SHIM_INTERRUPT=rename:<n>
 //                                SIGINT comes once the n-th temporary file is renamed into place, whose
-//                                writer goes on once a temporary file's name is removed after it;
+//                                writer goes on once the interrupt has come to the temporary files: a
+//                                temporary file's name removed after it, or looked at by the thread the
+//                                interrupt wakes and found gone, or that thread waiting for a lock;
+//   MIRT_SHIM_INTERRUPT=exchange:<n>
+//                                SIGINT comes as the n-th exchange of a temporary file for what is at its
+//                                name begins, which waits until the thread the interrupt wakes looks at a
+//                                temporary file or waits for a lock; that look waits for the exchange's
+//                                end, and the exchange's caller goes on once that thread has removed a
+//                                temporary file's name or waits for a lock;
 //   MIRT_SHIM_THREADS=<n>        at most n threads of the program run beside its first: pthread_create
 //                                fails with EAGAIN beyond them, as under a limit of processes;
 //   MIRT_SHIM_PROCESSES=<n>      at most n processes are started (fork and posix_spawn), the others
@@ -58,7 +66,8 @@
 //                                the k-th look at a path fails with that errno (a number: 12 ENOMEM, 5
 //                                EIO, 13 EACCES), once: a call of the stat family on a path (stat,
 //                                lstat, fstatat, statx and their kin), access and faccessat, readlink
-//                                and readlinkat, realpath, getcwd, and an open of a path with O_PATH;
+//                                and readlinkat, realpath, getcwd, an open of a path with O_PATH, and
+//                                fstatfs (a look at the file system a folder held open is on);
 //   MIRT_SHIM_LOOKS=<file>       each such look is added to the file, a line each: its call and path;
 //   MIRT_SHIM_AT_LOOK=<k>:<action>
 //                                as the k-th look begins, the tree changes: unlink:<path> removes the
@@ -66,11 +75,20 @@
 //                                link put in), rename:<from>:<to> renames a file there (a file put at
 //                                the name, or swapped for the one there), fill:<from>:<to> writes the
 //                                bytes of a file into the one at <to> in place, mkdir:<path> makes a
-//                                folder;
+//                                folder, kill ends the process at once (SIGKILL);
 //   MIRT_SHIM_AT_RENAME=<k>:<action>
 //                                the same as the k-th call that puts a file at a name begins (rename,
 //                                renameat, renameat2, linkat);
-//   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each;
+//   MIRT_SHIM_PUTS=<file>        each such call is added to the file, a line each: "<k> <call>" (of
+//                                renameat2 with RENAME_EXCHANGE "renameat2 exchange");
+//   MIRT_SHIM_FAIL_PUTS=<k>:<errno>
+//                                those calls fail with that errno from the k-th on;
+//   MIRT_SHIM_FAIL_UNLINK=<errno>
+//                                a removal of a temporary file's name (unlink, unlinkat) fails so;
+//   MIRT_SHIM_AT_READ=<k>:<action>
+//                                the same as the k-th read of a regular file by the C library's streams
+//                                (fread) ends;
+//   MIRT_SHIM_READS=<file>       each such read is added to the file, a line each: its file's path;
 //   MIRT_SHIM_ACTED=<file>       made where the action succeeded, holding how many temporary files had
 //                                been renamed into place before it (empty where the process ended on
 //                                another thread before that was written: a look of a read started
@@ -97,6 +115,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,6 +148,32 @@ std::string_view setting(const char* name) {
 }
 
 std::atomic<bool> someoneHeld{false};
+
+// An interrupt raised at a rename or an exchange of a temporary file (MIRT_SHIM_INTERRUPT), and whether
+// it has since come to the temporary files; the thread the interrupt woke.
+std::atomic<bool> interruptedAtRename{false};
+std::atomic<bool> temporariesReached{false};
+thread_local bool wokenByTheInterrupt = false;
+// SIGINT raised as an exchange begins: whether the thread it woke has come to the temporary files
+// (looked at one, or waits for a lock), and the exchange made since
+std::atomic<bool> interruptAtExchange{false};
+std::atomic<bool> interruptCame{false};
+std::atomic<bool> exchangeMade{false};
+
+bool isTemporary(const char* path) { return path && std::string_view(path).ends_with(".mirt-tmp"); }
+
+// A look by the thread the interrupt woke at a temporary file: found gone, the interrupt has come to it;
+// found, while an exchange waits for it, it waits for the exchange's end.
+void lookedAt(const char* path, int result) {
+    if (!wokenByTheInterrupt || !isTemporary(path)) return;
+    const int saved = errno;
+    if (result != 0 && errno == ENOENT && interruptedAtRename) temporariesReached = true;
+    if (result == 0 && interruptAtExchange) {
+        interruptCame = true;
+        while (!exchangeMade) ::usleep(1000);
+    }
+    errno = saved;
+}
 
 void hold() {
     if (const auto marker = std::string(setting("MIRT_SHIM_HELD")); !marker.empty()) {
@@ -232,7 +277,7 @@ void noteCall(std::string_view call) {
 // What the tree is changed by at a point of the run (MIRT_SHIM_AT_LOOK, MIRT_SHIM_AT_RENAME): parsed
 // from "<what>:<argument>[:<argument>]" into buffers of its own; nothing here allocates.
 struct Action {
-    enum Kind { NONE, UNLINK, SYMLINK, RENAME, FILL, MKDIR } kind = NONE;
+    enum Kind { NONE, UNLINK, SYMLINK, RENAME, FILL, MKDIR, KILL } kind = NONE;
     char first[4096] = {};
     char second[4096] = {};
 };
@@ -250,6 +295,7 @@ void parseAction(std::string_view text, Action& action) {
     argument("unlink:", Action::UNLINK, false) || argument("symlink:", Action::SYMLINK, true) ||
         argument("rename:", Action::RENAME, true) || argument("fill:", Action::FILL, true) ||
         argument("mkdir:", Action::MKDIR, false);
+    if (text == "kill") action.kind = Action::KILL;
 }
 
 // The files put into place so far: renames of a temporary file that succeeded.
@@ -290,6 +336,9 @@ void act(const Action& action) {
         }
         case Action::MKDIR:
             done = ::mkdir(action.first, 0777) == 0;
+            break;
+        case Action::KILL:
+            ::raise(SIGKILL);
             break;
         case Action::NONE:
             break;
@@ -370,24 +419,69 @@ bool lookFails(const char* call, const char* path) {
     return true;
 }
 
-// The calls that put a file at a name (the rename family and linkat): counted, and acted at as
-// MIRT_SHIM_AT_RENAME says, as the k-th begins.
+// The calls that put a file at a name (the rename family and linkat): counted, acted at as
+// MIRT_SHIM_AT_RENAME says, as the k-th begins, and failed as MIRT_SHIM_FAIL_PUTS says.
 std::atomic<long> renames{0};
 
-void renameBegins() {
+// Answers whether the call fails (MIRT_SHIM_FAIL_PUTS), errno set.
+bool putFails(const char* call) {
     static const ActAt acting = actAt("MIRT_SHIM_AT_RENAME");
+    static const auto failing = [] {
+        std::pair<long, int> from{0, 0};
+        if (const char* fail = std::getenv("MIRT_SHIM_FAIL_PUTS")) {
+            char* end = nullptr;
+            from.first = std::strtol(fail, &end, 10);
+            if (end && *end == ':') from.second = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+        }
+        return from;
+    }();
     const long k = ++renames;
     if (const char* noted = std::getenv("MIRT_SHIM_PUTS")) {
         static const auto open = next<Open>("open");
         static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
         if (const int fd = open(noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
             char line[32];
-            const int n = std::snprintf(line, sizeof line, "%ld\n", k);
+            const int n = std::snprintf(line, sizeof line, "%ld %s\n", k, call);
             if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
             ::close(fd);
         }
     }
     if (k == acting.at) act(acting.action);
+    if (failing.first == 0 || k < failing.first) return false;
+    errno = failing.second;
+    return true;
+}
+
+// The reads of a regular file by the streams: counted, noted and acted at as MIRT_SHIM_READS and
+// MIRT_SHIM_AT_READ say, as each ends.
+std::atomic<long> reads{0};
+
+void readEnds(std::FILE* stream) {
+    const int saved = errno;
+    struct stat st;
+    if (stream == stdin || ::fstat(::fileno(stream), &st) != 0 || !S_ISREG(st.st_mode)) {
+        errno = saved;
+        return;
+    }
+    static const ActAt acting = actAt("MIRT_SHIM_AT_READ");
+    const long k = ++reads;
+    if (const char* noted = std::getenv("MIRT_SHIM_READS")) {
+        static const auto open = next<Open>("open");
+        static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+        if (const int fd = open(noted, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); fd >= 0) {
+            // its line: "<k> <the file's path>"
+            char link[32], path[4096] = {};
+            std::snprintf(link, sizeof link, "/proc/self/fd/%d", ::fileno(stream));
+            static const auto readlink = next<ssize_t (*)(const char*, char*, std::size_t)>("readlink");
+            const ssize_t length = readlink(link, path, sizeof path - 1);
+            char line[4200];
+            const int n = std::snprintf(line, sizeof line, "%ld %s\n", k, length > 0 ? path : "");
+            if (n > 0) (void)realWrite(fd, line, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1));
+            ::close(fd);
+        }
+    }
+    if (k == acting.at) act(acting.action);
+    errno = saved;
 }
 
 }  // namespace
@@ -413,12 +507,20 @@ int lstat64(const char* path, struct stat64* st) {
 int fstatat(int folder, const char* path, struct stat* st, int flags) {
     static const auto real = next<int (*)(int, const char*, struct stat*, int)>("fstatat");
     if (!((flags & AT_EMPTY_PATH) && !*path) && lookFails("fstatat", path)) return -1;
-    return real(folder, path, st, flags);
+    const int result = real(folder, path, st, flags);
+    lookedAt(path, result);
+    return result;
 }
 int fstatat64(int folder, const char* path, struct stat64* st, int flags) {
     static const auto real = next<int (*)(int, const char*, struct stat64*, int)>("fstatat64");
     if (!((flags & AT_EMPTY_PATH) && !*path) && lookFails("fstatat64", path)) return -1;
-    return real(folder, path, st, flags);
+    const int result = real(folder, path, st, flags);
+    lookedAt(path, result);
+    return result;
+}
+int fstatfs(int folder, struct statfs* st) { MIRT_LOOK("fstatfs", "", int (*)(int, struct statfs*), folder, st); }
+int fstatfs64(int folder, struct statfs64* st) {
+    MIRT_LOOK("fstatfs64", "", int (*)(int, struct statfs64*), folder, st);
 }
 int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* st) {
     static const auto real = next<int (*)(int, const char*, int, unsigned int, struct statx*)>("statx");
@@ -535,35 +637,50 @@ int fsync(int fd) {
 
 extern "C++" {
 namespace {
-std::atomic<bool> interruptedAtRename{false};
 // a temporary file exchanged for what was at its name, not yet exchanged back
 std::atomic<bool> exchanged{false};
-std::atomic<bool> temporaryRemoved{false};
+
+// SIGINT raised, the caller held until the interrupt has come to the temporary files.
+void interruptUntilReached() {
+    interruptedAtRename = true;
+    ::raise(SIGINT);
+    while (!temporariesReached) ::usleep(1000);
+}
 
 // A rename of a temporary file into place (rename, renameat, renameat2): held, noted and counted as
 // the settings say, the rename made by `real`.
 // An exchange is not counted among the renames of temporary files into place: it is the second step
 // of one, or its step back.
 template <class Real>
-int renameOf(const char* from, Real real, bool exchange = false) {
+int renameOf(const char* what, const char* from, Real real, bool exchange = false) {
     static std::atomic<long> calls{0};
     static const long held = std::atol(std::string(setting("MIRT_SHIM_HOLD_RENAME")).c_str());
-    renameBegins();
+    const bool failedPut = putFails(what);
     const bool placing = std::string_view(from).ends_with(".mirt-tmp");
     const bool temporary = placing && !exchange;
     const long call = temporary ? ++calls : 0;
     if (temporary && call == held) hold();
     if (temporary) noteCall("rename");
-    const int result = real();
+    static std::atomic<long> exchanges{0};
+    const auto n = interruptAt("exchange");
+    const bool interrupting = n && placing && exchange && ++exchanges == std::atol(std::string(*n).c_str());
+    if (interrupting) {
+        interruptAtExchange = true;
+        ::raise(SIGINT);
+        while (!interruptCame) ::usleep(1000);
+    }
+    const int result = failedPut ? -1 : real();
+    if (interrupting) {
+        // on once the interrupt has removed a temporary file's name, or waits for a lock
+        exchangeMade = true;
+        while (!temporariesReached) ::usleep(1000);
+    }
     if (placing && result == 0) ++placed;
     // a file is in place once renamed there, or once what an exchange took out of its place is gone
     if (temporary && result == 0) writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
     if (placing && exchange && result == 0) exchanged = !exchanged;
-    if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str())) {
-        interruptedAtRename = true;
-        ::raise(SIGINT);
-        while (!temporaryRemoved) ::usleep(1000);
-    }
+    if (const auto n = interruptAt("rename"); n && temporary && call == std::atol(std::string(*n).c_str()))
+        interruptUntilReached();
     return result;
 }
 }  // namespace
@@ -571,12 +688,12 @@ int renameOf(const char* from, Real real, bool exchange = false) {
 
 int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return renameOf(from, [&] { return real(from, to); });
+    return renameOf("rename", from, [&] { return real(from, to); });
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
-    return renameOf(from, [&] { return real(fromFolder, from, toFolder, to); });
+    return renameOf("renameat", from, [&] { return real(fromFolder, from, toFolder, to); });
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
@@ -584,7 +701,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     const bool refused = flags != 0 && (!setting("MIRT_SHIM_NO_RENAME_FLAGS").empty() ||
                                         ((flags & RENAME_EXCHANGE) && !setting("MIRT_SHIM_NO_EXCHANGE").empty()));
     return renameOf(
-        from,
+        flags & RENAME_EXCHANGE ? "renameat2 exchange" : "renameat2", from,
         [&] {
             if (!refused) return real(fromFolder, from, toFolder, to, flags);
             errno = EINVAL;
@@ -595,7 +712,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
     static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    renameBegins();
+    if (putFails("linkat")) return -1;
     if (!setting("MIRT_SHIM_NO_LINKS").empty()) {
         errno = EPERM;
         return -1;
@@ -605,27 +722,62 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
     return result;
 }
 
+// Whether a removal of a temporary file's name fails (MIRT_SHIM_FAIL_UNLINK), errno set.
+bool unlinkFails(const char* path) {
+    static const int error = std::atoi(std::string(setting("MIRT_SHIM_FAIL_UNLINK")).c_str());
+    if (error == 0 || !isTemporary(path)) return false;
+    errno = error;
+    return true;
+}
+
 int unlink(const char* path) {
     static const auto real = next<int (*)(const char*)>("unlink");
-    const int result = real(path);
-    if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
+    const int result = unlinkFails(path) ? -1 : real(path);
+    if (interruptedAtRename && isTemporary(path)) temporariesReached = true;
     return result;
 }
 
 int unlinkat(int folder, const char* path, int flags) {
     static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
-    const int result = real(folder, path, flags);
+    const int result = unlinkFails(path) ? -1 : real(folder, path, flags);
     if (result == 0 && std::string_view(path).ends_with(".mirt-tmp") && exchanged.exchange(false))
         writeAllocations(std::getenv("MIRT_SHIM_COUNT_AT_RENAMES"), true);
-    if (interruptedAtRename && std::string_view(path).ends_with(".mirt-tmp")) temporaryRemoved = true;
+    if (interruptedAtRename && isTemporary(path)) temporariesReached = true;
     return result;
 }
 
 int sem_wait(sem_t* semaphore) {
     static const auto real = next<int (*)(sem_t*)>("sem_wait");
     const int result = real(semaphore);
+    if (result == 0) wokenByTheInterrupt = true;
     if (result == 0 && !setting("MIRT_SHIM_HOLD_INTERRUPT").empty()) hold();
     return result;
+}
+
+// the thread the interrupt woke, come to a lock another holds (the temporary files'), has reached them
+int __pthread_mutex_lock(pthread_mutex_t* mutex);
+int pthread_mutex_lock(pthread_mutex_t* mutex) {
+    if (wokenByTheInterrupt && (interruptedAtRename || interruptAtExchange)) {
+        if (::pthread_mutex_trylock(mutex) == 0) return 0;
+        temporariesReached = true;
+        interruptCame = true;
+    }
+    return __pthread_mutex_lock(mutex);
+}
+
+std::size_t fread(void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
+    static const auto real = next<std::size_t (*)(void*, std::size_t, std::size_t, std::FILE*)>("fread");
+    const std::size_t n = real(bytes, size, count, stream);
+    readEnds(stream);
+    return n;
+}
+
+std::size_t __fread_chk(void* bytes, std::size_t room, std::size_t size, std::size_t count, std::FILE* stream) {
+    using Checked = std::size_t (*)(void*, std::size_t, std::size_t, std::size_t, std::FILE*);
+    static const auto real = next<Checked>("__fread_chk");
+    const std::size_t n = real(bytes, room, size, count, stream);
+    readEnds(stream);
+    return n;
 }
 
 std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
