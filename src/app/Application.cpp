@@ -9,7 +9,6 @@
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
 #include "values/KeyedHash.h"
-#include "formats/FormatTable.h"
 #include "xml/XercesRuntime.h"
 
 #include <functional>
@@ -174,9 +173,6 @@ void Application::prepareFor(std::optional<formats::DocumentFormat> format) {
         ::mirt::xml::startXerces();
         if (!format) return;
         if (const auto* set = efs1ValidationServices_.find(*format)) set->ready();
-        const std::string_view version = formats::formatRow(*format).formatVersion;
-        efs1RuleAssembly_->prepareFor(::mirt::rules::Efs1Common::FORMATS_2026.contains(version));
-        protocolGeneration_.uppProcessService().prepareFor(version);
     } catch (...) {
         // the report's own start of them fails or passes as it would alone
     }

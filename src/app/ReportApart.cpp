@@ -508,6 +508,10 @@ void removeWhatItLeft(const FileMade& made) {
         if (!task) throw std::runtime_error("нет задания процесса проверки отчёта");
         const ReportApart::Request& request = task->request;
         platform::limitCpuTo(task->cpuLeft);
+        // its room kept before any thread is had, as a run of that report alone keeps it
+        std::error_code sizeUnknown;
+        if (const auto size = fs::file_size(request.input, sizeUnknown); !sizeUnknown)
+            platform::reserveForAReport(size);
         // the interrupt's thread first, as a run's; without one the interrupt ends the process as the
         // system does, and the run clears what it leaves
         try {

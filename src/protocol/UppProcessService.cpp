@@ -39,11 +39,6 @@ std::string UppProcessService::generateUpp(report::Report* report,
                        fileName);
 }
 
-void UppProcessService::prepareFor(std::string_view formatVersion) const {
-    (void)emptyCheckByTypeService_.getAllGroupsByDocumentType(values::DocumentType::EFS1, {}, std::int64_t{1},
-                                                              std::string(formatVersion));
-}
-
 std::string UppProcessService::generateUpp(report::records::Efs1Dto& header, std::int32_t personCount,
                                            std::optional<std::vector<ValidationGroupDto>> givenGroups,
                                            const std::string& fileName) const {

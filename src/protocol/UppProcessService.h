@@ -45,10 +45,6 @@ public:
                             std::optional<std::vector<engine::results::ValidationGroupDto>> groups,
                             const std::string& fileName) const;
 
-    // Makes what the first protocol of a report of that format text would make and keep (its check
-    // list), for a process that forks for its reports.
-    void prepareFor(std::string_view formatVersion) const;
-
     // Highest result code of the checks that found errors; 0 when none did.
     static std::int32_t getMaxResultCode(const std::vector<engine::results::ValidationGroupDto>& groups);
     // The protocol status (a UppStatus value) for a highest result code.

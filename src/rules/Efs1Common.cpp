@@ -59,17 +59,6 @@ void Efs1Common::initializeFactories() {
     factories_ = std::make_unique<Factories>(descriptions_);
 }
 
-void Efs1Common::prepareFor(bool format2026) {
-    // the catalogue's descriptions and, of the 2026 formats, the reference codes: the factories go
-    // with each report
-    initializeFactories();
-    factories_.reset();
-    if (dictionaries_ && format2026) {
-        if (!ensiCodeCache_) ensiCodeCache_ = std::make_unique<ensi::EnsiCodeCache>(*dictionaries_);
-        (void)ensiCodeCache_->current();
-    }
-}
-
 // ---- report level
 
 void Efs1Common::checkEnded() noexcept {

@@ -76,7 +76,6 @@ public:
         framework::Efs1Document& document, const std::vector<framework::PersonInfoEfsPtr>& persons) override;
     void initRemainingValidatorsForAllPersons(framework::Efs1Document& document) override;
     void checkEnded() noexcept override;
-    void prepareFor(bool format2026) override;
 
     bool existUik104() const { return existUik104_.load(); }
     bool isValidEfsDnp_1_5() const { return isValidEfsDnp_1_5_.load(); }

@@ -57,9 +57,6 @@ public:
     virtual void initRemainingValidatorsForAllPersons(Efs1Document& document) = 0;
     // The report's rules have run, or will not: what the assembly kept of it goes.
     virtual void checkEnded() noexcept {}
-    // Makes what the first report of a format (one of 2026 or not) would make and keep, for a process
-    // that forks for its reports.
-    virtual void prepareFor(bool format2026) { (void)format2026; }
 };
 
 struct Efs1DocumentFields {
