@@ -7,6 +7,8 @@
 #                           leave root's files in the clone, at once in one line that names the user
 #                           to run it as (and, with "asks", says that the script asks for sudo itself
 #                           where it needs it); root's own runs go on
+#   given_cpus              the processors the script may run on (its affinity, as taskset gives
+#                           it), blank-separated in order: the cores a script pins its runs to
 # $script_name is the name the script's messages begin with: its path in the clone (the folder the
 # script has gone to), scripts/ left out (setup, build-xerces, bench/run, fuzz/run).
 
@@ -30,3 +32,24 @@ not_through_sudo() {
 
 positive_count MIRT_JOBS
 jobs=${MIRT_JOBS:-$(nproc)}
+
+given_cpus() {
+  local list part from to cpus=()
+  if ! list=$(taskset -pc $$ 2>/dev/null); then
+    seq -s ' ' 0 $(($(nproc) - 1))
+    return
+  fi
+  list=${list##*: }
+  local IFS=,
+  for part in $list; do
+    if [[ $part == *-* ]]; then
+      from=${part%-*}
+      to=${part#*-}
+      for ((; from <= to; from++)); do cpus+=("$from"); done
+    else
+      cpus+=("$part")
+    fi
+  done
+  IFS=' '
+  echo "${cpus[*]}"
+}

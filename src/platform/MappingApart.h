@@ -14,6 +14,16 @@ namespace mirt::platform {
 inline constexpr std::uintptr_t kApartFrom = std::uintptr_t{64} << 40;
 inline constexpr std::uintptr_t kApartReach = std::uintptr_t{20} << 40;
 
+// Whether `p` lies in the band: of a mapping apart, on Linux; elsewhere nothing is.
+inline bool inTheBand(const void* p) noexcept {
+#ifdef __linux__
+    return reinterpret_cast<std::uintptr_t>(p) - kApartFrom < kApartReach;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
 // `bytes` (whole pages) mapped apart, read and write, or nullptr: no memory, or no free place in
 // the band (the caller takes its memory where it would without).
 char* mapApart(std::size_t bytes) noexcept;

@@ -1,6 +1,7 @@
 #include "platform/MemoryDocumentFile.h"
 
 #include "platform/MappingApart.h"
+#include "platform/OverflowHeap.h"
 #include "platform/Process.h"
 
 #include <cstdint>
@@ -103,6 +104,7 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     if ((mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
                 : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
         return;
+    if (mapped) letTheHeapGrow();
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;

@@ -3,8 +3,10 @@
 // where it finds no memory and never sees a new-handler; these throw std::bad_alloc there, after
 // the new-handler where one is set, as the standard's operator new does (before main, where nothing
 // would take the failure, the start ends saying it had no memory). On Linux mimalloc also
-// serves malloc, so that what C code allocates comes from the same heaps.
+// serves malloc, so that what C code allocates comes from the same heaps. Under a limit of memory a
+// block mimalloc has no room for is had from OverflowHeap.h before the new-handler is called.
 #ifdef MIRT_MIMALLOC_NEW_DELETE
+#include "platform/OverflowHeap.h"
 #include "platform/Process.h"
 
 #include <mimalloc.h>
@@ -14,6 +16,14 @@
 #include <new>
 
 namespace {
+
+// mimalloc's block, let to ask the system for a segment; kept from it again where it has none.
+void* grown(std::size_t size, std::size_t alignment) {
+    mirt::platform::letTheHeapGrow();
+    void* p = mi_malloc_aligned(size, alignment);
+    if (!p) mi_option_enable(mi_option_limit_os_alloc);
+    return p;
+}
 
 // The memory, or nullptr once the new-handler (where one is set) has found none.
 template <class... Alignment>
@@ -25,6 +35,9 @@ void* tried(std::size_t size, Alignment... alignment) {
         else
             p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment)...);
         if (p) return p;
+        const std::size_t aligned =
+            std::max<std::size_t>({__STDCPP_DEFAULT_NEW_ALIGNMENT__, static_cast<std::size_t>(alignment)...});
+        if ((p = mirt::platform::overflowAllocate(size, aligned, grown))) return p;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) return nullptr;
         handler();
@@ -48,7 +61,13 @@ void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     }
 }
 
-void release(void* p) noexcept { mi_free(p); }
+// Frees a block of either.
+void release(void* p) noexcept {
+    if (mirt::platform::inOverflow(p))
+        mirt::platform::overflowFree(p);
+    else
+        mi_free(p);
+}
 
 }  // namespace
 

@@ -1,0 +1,110 @@
+#include "platform/OverflowHeap.h"
+
+#include "platform/Process.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+#include <mimalloc.h>
+#endif
+
+namespace mirt::platform {
+
+std::atomic<bool> overflowServed{false};
+
+void letTheHeapGrow() noexcept {
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+    mi_option_disable(mi_option_limit_os_alloc);
+#endif
+}
+
+#ifdef __linux__
+
+namespace {
+
+// At the start of each mapping, which lies on a MiB of the band: so a block's mapping is the MiB it
+// lies in. Under the lock.
+struct Mapping {
+    std::size_t mapped;  // its bytes
+    std::size_t used;    // its bytes given out, from its start
+    std::size_t live;    // its blocks not freed
+};
+
+constexpr std::uintptr_t kMappingAlignment = std::uintptr_t{1} << 20;
+constexpr std::size_t kSharedBytes = std::size_t{256} << 10;
+
+std::mutex lock;
+Mapping* shared = nullptr;  // the mapping blocks that fit go to
+
+std::size_t roundedUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// The block at the end of `m`'s bytes used, where it fits.
+void* placedIn(Mapping* m, std::size_t size, std::size_t alignment) {
+    const std::size_t at = roundedUp(m->used, alignment);
+    if (at > m->mapped || m->mapped - at < size) return nullptr;
+    m->used = at + size;
+    ++m->live;
+    overflowServed.store(true, std::memory_order_release);
+    return reinterpret_cast<char*>(m) + at;
+}
+
+Mapping* mapped(std::size_t bytes) {
+    char* room = mapApart(bytes);
+    if (!room) return nullptr;
+    auto* m = reinterpret_cast<Mapping*>(room);
+    *m = {.mapped = bytes, .used = sizeof(Mapping), .live = 0};
+    return m;
+}
+
+}  // namespace
+
+// Whether the process runs under a limit of memory: asked once, where the heap first has no room (a
+// process's limits are set as it begins).
+bool limited() noexcept {
+    static const bool underALimit = underAMemoryLimit();
+    return underALimit;
+}
+
+void* overflowAllocate(std::size_t size, std::size_t alignment, void* (*retry)(std::size_t, std::size_t)) noexcept {
+    // not before main: a start whose heap has no segment at all (whose C library then has no memory
+    // even for an exception) ends there, saying so
+    if (alignment >= kMappingAlignment || size > (std::size_t{1} << 40) || !mainBegun() || !limited()) return nullptr;
+    alignment = alignment < alignof(std::max_align_t) ? alignof(std::max_align_t) : alignment;
+    const std::lock_guard guard(lock);
+    if (shared)
+        if (void* p = placedIn(shared, size, alignment)) return p;
+    if (void* p = retry(size, alignment)) return p;
+    const std::size_t own = roundedUp(roundedUp(sizeof(Mapping), alignment) + size, pageBytes());
+    if (own > kSharedBytes / 2) {
+        Mapping* m = mapped(own);
+        return m ? placedIn(m, size, alignment) : nullptr;
+    }
+    Mapping* m = mapped(kSharedBytes);
+    if (!m) return nullptr;
+    shared = m;
+    return placedIn(m, size, alignment);
+}
+
+void overflowFree(void* p) noexcept {
+    auto* m = reinterpret_cast<Mapping*>(reinterpret_cast<std::uintptr_t>(p) & ~(kMappingAlignment - 1));
+    const std::lock_guard guard(lock);
+    if (--m->live != 0) return;
+    if (m == shared) shared = nullptr;
+    if (::munmap(m, m->mapped) == 0) letTheHeapGrow();
+}
+
+#else
+
+void* overflowAllocate(std::size_t, std::size_t, void* (*)(std::size_t, std::size_t)) noexcept { return nullptr; }
+
+void overflowFree(void*) noexcept {}
+
+#endif
+
+}  // namespace mirt::platform
