@@ -7,6 +7,7 @@
 #include "app/ReportApart.h"
 #include "app/ReportAtThePath.h"
 #include "platform/AtomicWrite.h"
+#include "platform/ChildProcess.h"
 #include "platform/FailureReason.h"
 #include "platform/TriedTwice.h"
 #include "values/CaseFolding.h"
@@ -33,6 +34,9 @@ const log::Logger kLog{"mirt.cli.command.CheckCommand"};
 // and one of the protocols that are written so: a report and a protocol no larger than this, so that
 // what is in flight stays small beside what one report takes.
 constexpr std::uintmax_t kAheadAtMost = 8 << 20;
+// The descriptors a report read ahead and a protocol written meanwhile take at once beside the run's
+// own: with fewer (ulimit -n), each report waits for the protocol before it.
+constexpr long kDescriptorsAhead = 16;
 
 // Whether the file at the place (a link there followed) holds a protocol: its root element and
 // namespace are those of one, as a parse of it reads it (none past a document type).
@@ -207,7 +211,8 @@ bool FolderRun::goesAhead(std::size_t at) const noexcept {
     const CheckRequest& report = reports_[at];
     std::error_code sized;
     try {
-        return !linked_[at] && !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
+        return platform::descriptorLimit() >= kDescriptorsAhead && !linked_[at] &&
+               !isOneOf(writing_->replaced, inputIds_[at]) && !writing_->replacedHasOtherNames &&
                !alikeButForCase(*report.output, *reports_[writing_->at].output) &&
                fs::file_size(*report.input, sized) <= kAheadAtMost && !sized;
     } catch (const std::exception&) {
