@@ -37,12 +37,16 @@ struct Mapping {
 };
 
 constexpr std::uintptr_t kMappingAlignment = std::uintptr_t{1} << 20;
-constexpr std::size_t kSharedBytes = std::size_t{256} << 10;
 
 std::mutex lock;
 Mapping* shared = nullptr;  // the mapping blocks that fit go to
 
 std::size_t roundedUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// Where a block of `size` at `alignment` would end in `m`.
+std::size_t endIn(const Mapping* m, std::size_t size, std::size_t alignment) {
+    return roundedUp(m->used, alignment) + size;
+}
 
 // The block at the end of `m`'s bytes used, where it fits.
 void* placedIn(Mapping* m, std::size_t size, std::size_t alignment) {
@@ -52,6 +56,14 @@ void* placedIn(Mapping* m, std::size_t size, std::size_t alignment) {
     ++m->live;
     overflowServed.store(true, std::memory_order_release);
     return reinterpret_cast<char*>(m) + at;
+}
+
+// `m` grown in place to `bytes` (whole pages, within the MiB it lies in, which no other mapping
+// takes): so the mappings hold what their blocks take, to a page.
+bool grown(Mapping* m, std::size_t bytes) {
+    if (bytes > kMappingAlignment || ::mremap(m, m->mapped, bytes, 0) == MAP_FAILED) return false;
+    m->mapped = bytes;
+    return true;
 }
 
 Mapping* mapped(std::size_t bytes) {
@@ -77,17 +89,17 @@ void* overflowAllocate(std::size_t size, std::size_t alignment, void* (*retry)(s
     if (alignment >= kMappingAlignment || size > (std::size_t{1} << 40) || !mainBegun() || !limited()) return nullptr;
     alignment = alignment < alignof(std::max_align_t) ? alignof(std::max_align_t) : alignment;
     const std::lock_guard guard(lock);
-    if (shared)
+    if (shared) {
         if (void* p = placedIn(shared, size, alignment)) return p;
-    if (void* p = retry(size, alignment)) return p;
-    const std::size_t own = roundedUp(roundedUp(sizeof(Mapping), alignment) + size, pageBytes());
-    if (own > kSharedBytes / 2) {
-        Mapping* m = mapped(own);
-        return m ? placedIn(m, size, alignment) : nullptr;
+        if (grown(shared, roundedUp(endIn(shared, size, alignment), pageBytes())))
+            return placedIn(shared, size, alignment);
     }
-    Mapping* m = mapped(kSharedBytes);
+    if (void* p = retry(size, alignment)) return p;
+    // a mapping as large as its first block needs, which the blocks after it grow; one too large to
+    // share is the block's own
+    Mapping* m = mapped(roundedUp(roundedUp(sizeof(Mapping), alignment) + size, pageBytes()));
     if (!m) return nullptr;
-    shared = m;
+    if (m->mapped <= kMappingAlignment / 2) shared = m;
     return placedIn(m, size, alignment);
 }
 

@@ -9,8 +9,9 @@ namespace mirt::platform {
 
 // Under a limit of memory, the blocks of operator new that mimalloc has no room for: where its heap
 // would need another segment (32 MiB at once) and the limit has not that room, a block is served
-// from small mappings apart instead (MappingApart.h): 256 KiB shared by the blocks that fit, or a
-// mapping of the block's own, each unmapped as its last block goes. So a check that needs a little
+// from small mappings apart instead (MappingApart.h): one shared by the blocks that fit, grown in
+// place a page at a time to a MiB, or a mapping of the block's own, each unmapped as its last block
+// goes. So a check that needs a little
 // more than its segments hold takes that little of the limit, not a segment: what is left beside a
 // report's segments by what came before it (a report's lasting data, the pages it left part full)
 // no longer decides whether the next one passes. While they are in use mimalloc is kept from the

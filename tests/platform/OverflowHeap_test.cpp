@@ -79,16 +79,18 @@ TEST(OverflowHeap, BlocksApartEachMappingGivenBackWithItsLastBlock) {
     std::sort(blocks.begin(), blocks.end());
     for (std::size_t i = 1; i < blocks.size(); ++i)
         ASSERT_LE(blocks[i - 1].first + blocks[i - 1].second, blocks[i].first) << "blocks that overlap";
-    // some 0.9 MiB of small blocks in mappings of 256 KiB, the large ones in their own: the heap asked
-    // before each new mapping, not before each block
+    // some 2.9 MiB of small blocks in shared mappings grown a page at a time to a MiB each, the large
+    // ones in their own: the heap asked before each new mapping, not before each block nor as a
+    // mapping grows
     EXPECT_GT(retries, 4);
-    EXPECT_LT(retries, 20);
-    EXPECT_GT(dataHeld(), before + (std::uint64_t{7} << 20));
+    EXPECT_LT(retries, 10);
+    EXPECT_GT(dataHeld(), before + (std::uint64_t{8} << 20));
+    EXPECT_LT(dataHeld(), before + (std::uint64_t{10} << 20)) << "more held than the blocks take";
 
     int heapsOwn = 0;
     heapBlock = &heapsOwn;
     const int asking = retries;
-    EXPECT_EQ(overflowAllocate(300000, 16, askedAgain), &heapsOwn) << "the heap's block, where it has one again";
+    EXPECT_EQ(overflowAllocate(600000, 16, askedAgain), &heapsOwn) << "the heap's block, where it has one again";
     EXPECT_EQ(retries, asking + 1);
 
     // the large blocks' mappings (each its bytes and a page) go at once; the shared ones as their last
