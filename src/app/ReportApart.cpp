@@ -495,6 +495,18 @@ void removeWhatItLeft(const FileMade& made) {
     ::unlinkat(made.folder, made.temporary.c_str(), 0);
 }
 
+// A start of a server or of a report's process that failed, told to the run: its reason, or that it
+// found no memory (which ends the process).
+void tellTheStartFailed(const std::exception& e) noexcept {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) platform::endAStartWithoutMemory();
+    try {
+        const std::string reason = log::describeReasons(e);
+        platform::sendFrame(kChildChannel, frames::kStartFailed, {reason});
+    } catch (const std::bad_alloc&) {
+        platform::endAStartWithoutMemory();
+    }
+}
+
 // The process of a report, forked by its server: its descriptors and signals as the run's, its
 // threads started as a run's start takes them, its report checked, its end told; the process ends there.
 [[noreturn]] void runTask(Application& application, ChannelRelay& relay, const SetUp& setUp, long server,
@@ -535,15 +547,8 @@ void removeWhatItLeft(const FileMade& made) {
         const std::string end = bytesOf(outcome, outcomeFields);
         platform::sendFrame(kChildChannel, frames::kEnd, {end});
         platform::endProcess(exitCode);
-    } catch (const std::bad_alloc&) {
-        platform::endAStartWithoutMemory();
     } catch (const std::exception& e) {
-        try {
-            const std::string reason = log::describeReasons(e);
-            platform::sendFrame(kChildChannel, frames::kStartFailed, {reason});
-        } catch (const std::bad_alloc&) {
-            platform::endAStartWithoutMemory();
-        }
+        tellTheStartFailed(e);
     }
     platform::endProcess(2);
 }
@@ -771,15 +776,8 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
             if (!platform::sendFrame(kChildChannel, frames::kEnded, {ended})) break;
         }
         platform::endProcess(0);
-    } catch (const std::bad_alloc&) {
-        platform::endAStartWithoutMemory();
     } catch (const std::exception& e) {
-        try {
-            const std::string reason = log::describeReasons(e);
-            platform::sendFrame(kChildChannel, frames::kStartFailed, {reason});
-        } catch (const std::bad_alloc&) {
-            platform::endAStartWithoutMemory();
-        }
+        tellTheStartFailed(e);
     }
     platform::endProcess(2);
 }

@@ -211,6 +211,20 @@ using mirt::testing::namesIn;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The sample in the folder `in` under each of `names`, and an empty folder `out`.
+void laySample(const TempDir& dir, std::initializer_list<const char*> names = {"a.xml"}) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+    for (const char* name : names) writeFile(dir / "in" / name, sample);
+    fs::create_directories(dir / "out");
+}
+
+// The process of the report the checker is held in, once it is held there: none where it never is.
+pid_t heldReport(HeldChecker& checker, const TempDir& dir) {
+    if (!checker.waitUntil([&] { return fs::exists(dir / "held"); })) return 0;
+    const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+    return reports.size() == 1 ? reports[0] : 0;
+}
+
 // A report's process ended while it writes its protocol, held there: a protocol in place before its end
 // is the report's, said saved and counted; one not in place fails the report, and what the write left
 // under a temporary name goes. In a folder run and at the prompt, each with a report after it.
@@ -239,24 +253,20 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
         {"the prompt", {"--interactive"}, "in/a.xml\nout/\nin/b.xml\nout/\nexit\n"},
     };
-    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
     for (const auto& mode : modes)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(mode.name) + ": " + c.name);
             TempDir dir("report-process-ended");
-            writeFile(dir / "in/a.xml", sample);
-            writeFile(dir / "in/b.xml", sample);
-            fs::create_directories(dir / "out");
+            laySample(dir, {"a.xml", "b.xml"});
             std::vector<std::string> env = c.env;
             env.push_back("MIRT_SHIM_HELD=held");
             HeldChecker checker(dir.path(), mode.args, env, false, true, [&] {
                 if (c.childrenIgnored) ::signal(SIGCHLD, SIG_IGN);
             });
             checker.type(mode.typed);
-            ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-            const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
-            ASSERT_EQ(reports.size(), 1u);
-            ::kill(reports[0], c.signal);
+            const pid_t report = heldReport(checker, dir);
+            ASSERT_NE(report, 0) << checker.out();
+            ::kill(report, c.signal);
             const int exitCode = checker.exitCode();
             const std::string out = checker.out();
             const std::string saved = "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string();
@@ -314,8 +324,7 @@ TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.name);
         TempDir dir("report-process-handed");
-        writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
-        fs::create_directories(dir / "out");
+        laySample(dir);
         const std::string marker = (dir / "marker").string();
         writeFile(marker, "");
         HeldChecker checker(dir.path(), mode.args,
@@ -332,10 +341,8 @@ TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
                                 ::dup2(fd, 9);
                             });
         checker.type(mode.typed);
-        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-        const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
-        ASSERT_EQ(reports.size(), 1u);
-        const pid_t report = reports[0];
+        const pid_t report = heldReport(checker, dir);
+        ASSERT_NE(report, 0) << checker.out();
         EXPECT_EQ(limitsOf(report), limitsOf(checker.pid()));
         EXPECT_TRUE(inMask(report, "SigBlk", SIGINT));
         EXPECT_TRUE(inMask(report, "SigIgn", SIGCHLD));
@@ -359,15 +366,13 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "stopped" : "running");
         TempDir dir("report-process-interrupted");
-        writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
-        fs::create_directories(dir / "out");
+        laySample(dir);
         HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
                             {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"}, false, true);
-        ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-        const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
-        ASSERT_EQ(reports.size(), 1u);
+        const pid_t report = heldReport(checker, dir);
+        ASSERT_NE(report, 0) << checker.out();
         EXPECT_EQ(namesIn(dir / "out").size(), 1u) << "no temporary file in the write";
-        if (stopped) ::kill(reports[0], SIGSTOP);
+        if (stopped) ::kill(report, SIGSTOP);
         checker.interrupt();
         EXPECT_EQ(checker.exitCode(), 130) << checker.out();
         EXPECT_TRUE(namesIn(dir / "out").empty());
@@ -379,18 +384,16 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
 // nothing after.
 TEST(ReportsApart, AReportsProcessEndsWithTheRun) {
     TempDir dir("report-process-orphaned");
-    writeFile(dir / "in/a.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
-    fs::create_directories(dir / "out");
+    laySample(dir);
     HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
                         {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"}, false, true);
-    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-    const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
-    ASSERT_EQ(reports.size(), 1u);
+    const pid_t report = heldReport(checker, dir);
+    ASSERT_NE(report, 0) << checker.out();
     ::kill(checker.pid(), SIGKILL);
     EXPECT_EQ(checker.exitCode(), -1);
     // ended, reaped or not by whoever inherits it
     const auto runs = [&] {
-        const std::string status = slurp("/proc/" + std::to_string(reports[0]) + "/status");
+        const std::string status = slurp("/proc/" + std::to_string(report) + "/status");
         return !status.empty() && status.find("State:\tZ") == std::string::npos;
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds);
@@ -409,9 +412,7 @@ TEST(ReportsApart, AFolderRunWritesIntoTheFolderItHoldsAndClearsItOnce) {
     for (const bool apart : {false, true}) {
         SCOPED_TRACE(apart ? "apart" : "in the run's process");
         TempDir dir("report-processes-folder");
-        const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
-        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, sample);
-        fs::create_directories(dir / "out");
+        laySample(dir, {"a.xml", "b.xml", "c.xml"});
         fs::create_directories(dir / "elsewhere");
         HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
                             {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"},
