@@ -365,15 +365,18 @@ struct Renames {
     const char* name;
     std::vector<std::string> settings;
     bool renamesToo;  // the change is tried at its plain renames too
+    bool besideToo;   // in a folder run, at its looks and reads too
 };
 
 // (where the file system has no exchange, what is looked at at the name is renamed onto, a moment
-// later: a change between the two is not tried, at a plain rename)
+// later: a change between the two is not tried, at a plain rename; where it has no rename that does not
+// replace nor links, each write is such a look and rename, and a folder run reads its next report
+// beside it, whose looks and reads may come between the two: a folder run is tried at its puts alone)
 const Renames kRenames[] = {
-    {"every rename", {}, true},
-    {"no exchange", {"MIRT_SHIM_NO_EXCHANGE=1"}, false},
-    {"no rename that does not replace", {"MIRT_SHIM_NO_RENAME_FLAGS=1"}, false},
-    {"neither, nor links", {"MIRT_SHIM_NO_RENAME_FLAGS=1", "MIRT_SHIM_NO_LINKS=1"}, false},
+    {"every rename", {}, true, true},
+    {"no exchange", {"MIRT_SHIM_NO_EXCHANGE=1"}, false, true},
+    {"no rename that does not replace", {"MIRT_SHIM_NO_RENAME_FLAGS=1"}, false, true},
+    {"neither, nor links", {"MIRT_SHIM_NO_RENAME_FLAGS=1", "MIRT_SHIM_NO_LINKS=1"}, false, false},
 };
 
 // A report put at the protocol's name (moved there, over what is there), or written into the file
@@ -396,6 +399,9 @@ TEST_P(FailedLooks, AReportPutAtTheNameAtAnyMomentStays) {
             SCOPED_TRACE(change);
             for (const char* point : {"MIRT_SHIM_AT_LOOK=", "MIRT_SHIM_AT_RENAME=", "MIRT_SHIM_AT_READ="}) {
                 const std::string_view which(point);
+                if (which != "MIRT_SHIM_AT_RENAME=" && !renames.besideToo &&
+                    std::find(shape.args.begin(), shape.args.end(), "--indir") != shape.args.end())
+                    continue;
                 const long moments = which == "MIRT_SHIM_AT_LOOK="     ? plain.looks
                                      : which == "MIRT_SHIM_AT_RENAME=" ? plain.renames
                                                                        : plain.reads;

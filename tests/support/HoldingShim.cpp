@@ -90,9 +90,9 @@
 //                                (fread) ends;
 //   MIRT_SHIM_READS=<file>       each such read is added to the file, a line each: its file's path;
 //   MIRT_SHIM_ACTED=<file>       made where the action succeeded, holding how many temporary files had
-//                                been renamed into place before it (empty where the process ended on
-//                                another thread before that was written: a look of a read started
-//                                beside is cut off where the run ends without its result);
+//                                been renamed into place before it (empty where a signal ended the
+//                                process before that was written; an end by exit waits for an action
+//                                under way, as for another process's change of the tree);
 //   MIRT_SHIM_NO_RENAME_FLAGS=1  renameat2 with flags fails (EINVAL), as on a file system without a
 //                                rename that does not replace or exchanges;
 //   MIRT_SHIM_NO_EXCHANGE=1      renameat2's exchange alone fails so;
@@ -301,10 +301,23 @@ void parseAction(std::string_view text, Action& action) {
 // The files put into place so far: renames of a temporary file that succeeded.
 std::atomic<long> placed{0};
 
+// The actions under way: the process ends only once they are done, as another process's change of the
+// tree is not cut short by the checker's end.
+std::atomic<int> actionsUnderWay{0};
+thread_local bool actingHere = false;
+
+void awaitTheActions() {
+    for (int waited = 0; !actingHere && actionsUnderWay.load() > 0 && waited < 10000; ++waited) ::usleep(1000);
+}
+
+__attribute__((destructor)) void awaitTheActionsAtTheEnd() { awaitTheActions(); }
+
 // Acts, errno kept; where the action succeeded, the file of MIRT_SHIM_ACTED is made holding the count
 // of files placed before it.
 void act(const Action& action) {
     const int saved = errno;
+    ++actionsUnderWay;
+    actingHere = true;
     bool done = false;
     switch (action.kind) {
         case Action::UNLINK: {
@@ -353,6 +366,8 @@ void act(const Action& action) {
             ::close(fd);
         }
     }
+    actingHere = false;
+    --actionsUnderWay;
     errno = saved;
 }
 
@@ -755,14 +770,15 @@ int sem_wait(sem_t* semaphore) {
 }
 
 // the thread the interrupt woke, come to a lock another holds (the temporary files'), has reached them
-int __pthread_mutex_lock(pthread_mutex_t* mutex);
 int pthread_mutex_lock(pthread_mutex_t* mutex) {
+    // the next one, not the C library's own name for it: a sanitizer's runtime stands between
+    static const auto real = next<int (*)(pthread_mutex_t*)>("pthread_mutex_lock");
     if (wokenByTheInterrupt && (interruptedAtRename || interruptAtExchange)) {
         if (::pthread_mutex_trylock(mutex) == 0) return 0;
         temporariesReached = true;
         interruptCame = true;
     }
-    return __pthread_mutex_lock(mutex);
+    return real(mutex);
 }
 
 std::size_t fread(void* bytes, std::size_t size, std::size_t count, std::FILE* stream) {
@@ -1000,6 +1016,7 @@ void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
 }
 
 [[noreturn]] void _Exit(int status) {
+    awaitTheActions();
     sayAllocations();
     static const auto real = next<void (*)(int)>("_Exit");
     real(status);
@@ -1007,6 +1024,7 @@ void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
 }
 
 [[noreturn]] void _exit(int status) {
+    awaitTheActions();
     sayAllocations();
     static const auto real = next<void (*)(int)>("_exit");
     real(status);
@@ -1014,6 +1032,7 @@ void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
 }
 
 [[noreturn]] void exit(int status) {
+    awaitTheActions();
     sayAllocations();
     static const auto real = next<void (*)(int)>("exit");
     real(status);
