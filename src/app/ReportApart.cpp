@@ -253,6 +253,9 @@ constexpr auto taskEndedFields = [](auto& f, auto& e) {
     f(e.serverCpu);
 };
 
+// A frame of one number: a process's id, an errno.
+constexpr auto numberFields = [](auto& f, auto& number) { f(number); };
+
 // The child's lines, handed to the run once its report begins: what its start says, the run has said.
 class ChannelRelay final : public log::LineRelay {
 public:
@@ -470,14 +473,18 @@ Server* serverFor(std::size_t kind) {
     return nullptr;
 }
 
+// Whether `name` of its folder holds the file the write of a report's process made.
+bool holdsTheFileMade(const FileMade& made, const fs::path& name) {
+    struct stat st;
+    return !name.empty() && ::fstatat(made.folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           platform::FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} ==
+               made.identity;
+}
+
 // Whether the file the write of a report's process made is in place at its name: then the protocol
 // is written, and the folder flushed, as the write would have flushed it.
 bool inPlace(const FileMade& made) {
-    struct stat st;
-    if (::fstatat(made.folder, made.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        platform::FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} !=
-            made.identity)
-        return false;
+    if (!holdsTheFileMade(made, made.name)) return false;
     if (const int folder = ::openat(made.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -487,12 +494,7 @@ bool inPlace(const FileMade& made) {
 
 // The file a report's process made and left at its temporary name, removed.
 void removeWhatItLeft(const FileMade& made) {
-    struct stat st;
-    if (made.temporary.empty() || ::fstatat(made.folder, made.temporary.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        platform::FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} !=
-            made.identity)
-        return;
-    ::unlinkat(made.folder, made.temporary.c_str(), 0);
+    if (holdsTheFileMade(made, made.temporary)) ::unlinkat(made.folder, made.temporary.c_str(), 0);
 }
 
 // A start of a server or of a report's process that failed, told to the run: its reason, or that it
@@ -620,7 +622,7 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         channel.closeGiven();
         const auto answer = sent ? platform::receiveFrame(server->channel, bytes) : std::nullopt;
         if (answer == frames::kStarted) {
-            const auto id = valueOf<std::int64_t>(bytes, [](auto& f, auto& number) { f(number); });
+            const auto id = valueOf<std::int64_t>(bytes, numberFields);
             if (id && *id > 0) task = static_cast<long>(*id);
             platform::childUnderWayIs(task);
             break;
@@ -759,13 +761,13 @@ void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
             } catch (const std::system_error& e) {
                 closeThem();
                 const std::string error =
-                    bytesOf(std::int64_t{platform::errnoOf(e.code())}, [](auto& f, auto& number) { f(number); });
+                    bytesOf(std::int64_t{platform::errnoOf(e.code())}, numberFields);
                 if (!platform::sendFrame(kChildChannel, frames::kNotForked, {error})) break;
                 continue;
             }
             if (task == 0) runTask(application, *relay, *setUp, self, bytes, descriptors);
             closeThem();
-            const std::string started = bytesOf(std::int64_t{task}, [](auto& f, auto& number) { f(number); });
+            const std::string started = bytesOf(std::int64_t{task}, numberFields);
             platform::sendFrame(kChildChannel, frames::kStarted, {started});
             const platform::ChildEnd end = platform::waitForChild(task);
             const std::string ended = bytesOf(TaskEnded{.exitCode = end.exitCode.value_or(-1),

@@ -128,11 +128,16 @@ std::unique_lock<std::mutex> lockUnlessAbandoned() {
     return lock;
 }
 
+// The temporary at `path` no longer the write's, so that nothing removes it; under the lock.
+void dropTemporary(const fs::path& path) {
+    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == path; });
+}
+
 // A write placed forgets its file at once; one that failed, once the writes are abandoned, waits
 // for the end of the process rather than saying a failure the interrupt made.
 void forgetTemporary(const fs::path& path, bool placed) {
     std::unique_lock lock = placed ? std::unique_lock(temporariesLock) : lockUnlessAbandoned();
-    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == path; });
+    dropTemporary(path);
 }
 
 thread_local WritesSaid* sayingHere = nullptr;
@@ -523,7 +528,7 @@ void putBack(int folder, int fd, const fs::path& temporary, const char* to) {
         error = errno;
         if (isTheFile(folder, to, fd) && ::renameat(folder, from, folder, to) == 0) return;
     }
-    std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
+    dropTemporary(temporary);
     throw LeftAsideError({temporary, error ? std::error_code(error, std::generic_category()) : std::error_code()},
                          "cannot put back what came out of the name");
 }
@@ -587,7 +592,7 @@ std::optional<LeftAside> putInPlace(int folder, int fd, const fs::path& temporar
                 if (::unlinkat(folder, from, 0) == 0) return std::nullopt;
                 // the file in place all the same; what it replaced stays, no longer the write's temporary
                 const int error = errno;
-                std::erase_if(temporaries, [&](const Temporary& t) { return t.path == temporary; });
+                dropTemporary(temporary);
                 return LeftAside{temporary, std::error_code(error, std::generic_category())};
             }
             if (errno == ENOENT) continue;  // gone meanwhile

@@ -36,6 +36,8 @@ std::atomic<bool> child{false};
 
 // Frames longer than this are none of the program's: the channel is taken as ended.
 constexpr std::uint32_t kLongestFrame = std::uint32_t{64} << 20;
+// The descriptors a frame carries at most.
+constexpr std::size_t kMostDescriptors = 4;
 
 }  // namespace
 
@@ -359,7 +361,6 @@ bool sendFrame(int fd, char kind, std::initializer_list<std::string_view> parts,
                std::span<const int> descriptors) noexcept {
     std::size_t size = 0;
     for (const std::string_view part : parts) size += part.size();
-    constexpr std::size_t kMostDescriptors = 4;
     if (size > kLongestFrame || parts.size() > 8 || descriptors.size() > kMostDescriptors) return false;
     char header[5] = {kind};
     for (int i = 0; i < 4; ++i) header[1 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
@@ -412,7 +413,7 @@ std::optional<char> receiveFrame(int fd, std::string& bytes, std::vector<int>* d
     char header[5];
     // the header's first byte with what came with it
     {
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostDescriptors)];
         iovec piece{header, 1};
         msghdr message{};
         message.msg_iov = &piece;

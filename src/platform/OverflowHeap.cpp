@@ -74,14 +74,14 @@ Mapping* mapped(std::size_t bytes) {
     return m;
 }
 
-}  // namespace
-
 // Whether the process runs under a limit of memory: asked once, where the heap first has no room (a
 // process's limits are set as it begins).
 bool limited() noexcept {
     static const bool underALimit = underAMemoryLimit();
     return underALimit;
 }
+
+}  // namespace
 
 void* overflowAllocate(std::size_t size, std::size_t alignment, void* (*retry)(std::size_t, std::size_t)) noexcept {
     // not before main: a start whose heap has no segment at all (whose C library then has no memory

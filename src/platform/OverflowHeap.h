@@ -11,16 +11,12 @@ namespace mirt::platform {
 // would need another segment (32 MiB at once) and the limit has not that room, a block is served
 // from small mappings apart instead (MappingApart.h): one shared by the blocks that fit, grown in
 // place a page at a time to a MiB, or a mapping of the block's own, each unmapped as its last block
-// goes. So a check that needs a little
-// more than its segments hold takes that little of the limit, not a segment: what is left beside a
-// report's segments by what came before it (a report's lasting data, the pages it left part full)
-// no longer decides whether the next one passes. While they are in use mimalloc is kept from the
-// system (its option limit_os_alloc, MimallocNewDelete.cpp), so that each block does not ask the
-// system for a segment in vain; it asks again before each new mapping of these and wherever room
-// goes back (letTheHeapGrow: a mapping apart unmapped). So a check needs of a limit what it holds,
-// not the next 32 MiB that its heap's last segment would take: the floor of a report follows what it
-// needs, not the steps of its heap (which a few bytes more of a path's length could cross). Linux
-// only, and under a limit only.
+// goes. So a check that needs a little more than its segments hold takes that little of the limit,
+// not a segment: the floor of a report follows what it holds, not the steps of its heap (which a few
+// bytes more of a path's length could cross). While they are in use mimalloc is kept from the system
+// (its option limit_os_alloc, MimallocNewDelete.cpp), so that each block does not ask the system for
+// a segment in vain; it asks again before each new mapping of these and wherever room goes back
+// (letTheHeapGrow: a mapping apart unmapped). Linux only, and under a limit only.
 
 // A block of `size` bytes at `alignment` (a power of two below 1 MiB), or nullptr: no limit, or no
 // room. Before a new mapping `retry` is asked for the block (mimalloc, let to ask the system again),

@@ -275,7 +275,9 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             const std::vector<std::string> protocols =
                 c.written ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"} : std::vector<std::string>{"УПП_b.xml"};
             EXPECT_EQ(namesIn(dir / "out"), protocols);
-            if (c.written) EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
+            if (c.written) {
+                EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
+            }
             if (mode.typed.empty()) {
                 EXPECT_EQ(exitCode, c.written ? 0 : 2) << out;
                 EXPECT_TRUE(contains(
