@@ -341,7 +341,7 @@ int CheckCommand::call() {
     }
     if (const int code = validateInputOptions(); code != 0) return code;
     if (kind == Kind::FOLDER) return runBatch(*options_.inputDirectory);
-    return runSingle(*options_.input, options_.output);
+    return runChecked(*options_.input, options_.output);
 }
 
 int CheckCommand::validateInputOptions() {
@@ -432,9 +432,21 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
     return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
 }
 
+int CheckCommand::runChecked(const fs::path& input, const std::optional<std::string>& output) {
+    if (!ReportApart::wanted()) return runSingle(input, output);
+    if (!ReportApart::plainlyTooLittleRoomFor(input)) {
+        ReportApart::Attempt attempt(useCase_);
+        std::exception_ptr failure;
+        const int exitCode = runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); }, &failure);
+        if (attempt.ended(failure)) return exitCode;
+    }
+    return runApart(input, output);
+}
+
 int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
+    const auto& cleared = useCase_.outputWriter().clearedFolders();
     ReportApart::Request request{
-        .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = clearedFolders_};
+        .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = {cleared.begin(), cleared.end()}};
     ReportApart::Outcome outcome = ReportApart::check(request);
     // no process for it: checked here
     if (!outcome.given) return runSingle(input, output);
@@ -444,7 +456,7 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
         if (!outcome.ended) shown = absoluteText(input);
     } catch (const std::bad_alloc&) {
     }
-    return ReportApart::carryOn(outcome, useCase_, clearedFolders_, shown, input) && outcome.written ? 0 : 2;
+    return ReportApart::carryOn(outcome, useCase_, shown, input) && outcome.written ? 0 : 2;
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory) {
@@ -464,7 +476,7 @@ int CheckCommand::runInteractive() {
                 return 0;
             }
             const std::optional<std::string> output = readOptionalPath("Введите путь к выходному файлу или папке.");
-            const int exitCode = ReportApart::wanted() ? runApart(*inputFile, output) : runSingle(*inputFile, output);
+            const int exitCode = runChecked(*inputFile, output);
             if (exitCode != 0)
                 kLog.warn("Приложение продолжает работу и ожидает следующий файл.");
             else

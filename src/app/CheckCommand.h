@@ -91,7 +91,11 @@ private:
     int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
     int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
-    // runSingle in a process of its own (ReportApart).
+    // runSingle, or under a limit where a report may be checked apart (ReportApart) its attempt here
+    // first, its lines held, and the report checked apart where it wanted memory here (at once, where
+    // the room left is plainly too little for it).
+    int runChecked(const std::filesystem::path& input, const std::optional<std::string>& output);
+    // runSingle in a process of its own; here, where the system gives none.
     int runApart(const std::filesystem::path& input, const std::optional<std::string>& output);
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);
@@ -103,8 +107,6 @@ private:
     std::optional<platform::OutputPlace> outputFolder_;
     // the prompt's wants of memory since it last read a line: the second ends it
     int wantsOfMemory_ = 0;
-    // the folders whose leftovers the prompt's checks apart have removed
-    std::vector<std::string> clearedFolders_;
 };
 
 }  // namespace mirt::app

@@ -7,6 +7,7 @@
 #include "app/PathText.h"
 #include "app/ReportAtThePath.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -73,6 +74,7 @@ void refuseAReportAt(const CheckRequest& request) {
 }
 
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const fs::path& input) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) log::HeldLines::wantedMemory();
     kLog.error(failure, "Ошибка обработки файла: {}", inputText.empty() ? pathAsGiven(input) : inputText);
 }
 
@@ -100,9 +102,16 @@ FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const 
     return run;
 }
 
+namespace {
+std::atomic<void (*)() noexcept> savedTold{nullptr};
+}  // namespace
+
 void saySaved(const std::string& outputText) {
     kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", outputText);
+    if (const auto told = savedTold.load()) told();
 }
+
+void tellSavedTo(void (*told)() noexcept) noexcept { savedTold.store(told); }
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
     try {

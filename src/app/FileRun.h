@@ -36,15 +36,18 @@ struct FileRun {
 void refuseAReportAt(const CheckRequest& request);
 
 // Says that the report's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the
-// input's absolute path as lines show it, or empty where it was not made (the path as given then).
+// input's absolute path as lines show it, or empty where it was not made (the path as given then). A
+// want of memory so said drops the lines held at an interrupt (log::HeldLines::wantedMemory).
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const std::filesystem::path& input);
 void sayFileFailed(const std::exception& failure, const CheckRequest& request);
 
 // The run of a report up to its output: its start said, its protocol path refused where `refuse`
 // throws (said as its failure), its check begun.
 FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
-// A protocol in place said ("Обработка завершена успешно. УПП сохранен в файл: …").
+// A protocol in place said ("Обработка завершена успешно. УПП сохранен в файл: …"), and told where
+// tellSavedTo asked for it (a process that checks a report for another tells it that).
 void saySaved(const std::string& outputText);
+void tellSavedTo(void (*told)() noexcept) noexcept;
 // The start of a report's run said ("Запуск offline-обработки EFS-1: …").
 void sayFileStarted(const CheckRequest& request);
 // startFile once its start is said.

@@ -341,6 +341,26 @@ int FolderRun::checkAll() {
     return failed_ == 0 ? 0 : 2;
 }
 
+std::optional<int> FolderRun::runUnderALimit(std::size_t at) {
+    const CheckRequest& report = reports_[at];
+    if (!ReportApart::plainlyTooLittleRoomFor(*report.input)) {
+        // taken before the check, so that remembering the protocol once it is in place takes no memory
+        std::optional<Written::node_type> entry = entryOf(at);
+        std::exception_ptr failure;
+        {
+            ReportApart::Attempt attempt(useCase_);
+            FileRun run = startFile(useCase_, report, [&] { refuseProtocolOf(at); });
+            const bool written = endFile(useCase_, run, &failure) == 0;
+            if (attempt.ended(failure)) {
+                if (!written) return failedOne(at, protocolWriteError(failure));
+                writtenOne(at, entry);
+                return std::nullopt;
+            }
+        }
+    }
+    return runApart(at);
+}
+
 std::optional<int> FolderRun::runApart(std::size_t at) {
     const CheckRequest& report = reports_[at];
     sayFileStarted(report);
@@ -354,6 +374,7 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
     }
     // taken before the check, so that remembering the protocol once it is in place takes no memory
     std::optional<Written::node_type> entry = entryOf(at);
+    const auto& cleared = useCase_.outputWriter().clearedFolders();
     const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
                                        .input = *report.input,
                                        .inputText = report.inputText,
@@ -363,15 +384,14 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
                                        .heldFolder = report.place->heldFolder(),
                                        .findsFolderAgain = report.place->findsFolderAgain(),
                                        .ids = useCase_.idsMark(),
-                                       .clearedFolders = clearedFolders_};
+                                       .clearedFolders = {cleared.begin(), cleared.end()}};
     ReportApart::Outcome outcome = ReportApart::check(request);
     if (!outcome.given) {
         // no process for it: checked here
         FileRun run = beginFile(useCase_, report, [&] { refuseAReportAt(report); });
         return end(at, run, std::move(entry));
     }
-    if (!ReportApart::carryOn(outcome, useCase_, clearedFolders_, report.inputText, *report.input))
-        return failedOne(at, std::nullopt);
+    if (!ReportApart::carryOn(outcome, useCase_, report.inputText, *report.input)) return failedOne(at, std::nullopt);
     // removed while the report's protocol was written: found again there, and here too
     if (outcome.folderFoundAgain) target_.foundAgainIfRemoved();
     if (!outcome.written) return failedOne(at, outcome.writeError);
@@ -380,7 +400,7 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
 }
 
 std::optional<int> FolderRun::runOne(std::size_t at) {
-    if (apart_) return runApart(at);
+    if (apart_) return runUnderALimit(at);
     const CheckRequest& report = reports_[at];
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)

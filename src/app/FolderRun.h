@@ -91,8 +91,12 @@ private:
     // A report that failed, its failure said (`writeError`: the system's error of the protocol write
     // that failed it): counted, and a folder that takes no protocol said.
     std::optional<int> failedOne(std::size_t at, std::optional<std::error_code> writeError);
+    // Under a limit where a report may be checked apart: the report at `at` checked here first, its
+    // lines held, and apart where it wanted memory here (or at once, where the room left is plainly
+    // too little for it).
+    std::optional<int> runUnderALimit(std::size_t at);
     // The report at `at` checked in a process of its own (ReportApart): the run's checks of its
-    // protocol path here, the rest there.
+    // protocol path here, the rest there; where the system gives no process, here.
     std::optional<int> runApart(std::size_t at);
     // The checks of the protocol path of the report at `at` that take the run's state: throws where
     // the protocol would replace a report of the run or another protocol of the run.
@@ -119,10 +123,8 @@ private:
     std::size_t reportsListed_ = 0;
     std::size_t succeeded_ = 0;
     std::size_t failed_ = 0;
-    // each report checked in a process of its own
+    // a report may be checked apart
     bool apart_ = false;
-    // the folders whose leftovers the processes of the reports removed
-    std::vector<std::string> clearedFolders_;
 };
 
 }  // namespace mirt::app

@@ -57,21 +57,26 @@ void sayTheStartFailed(const std::exception& failure, const std::optional<app::E
 }  // namespace
 
 void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
-    // a server of the reports of a run: it goes as the run goes, takes no thread, and the interrupt the
-    // terminal gives the run's processes is for its reports' processes alone
+    // a process that checks a report for a run: it goes as the run goes
     const std::optional<long> parent = ReportApart::parentOf(arguments);
     if (parent) {
         platform::beginAsAChild();
         if (!platform::endWithTheParent(*parent)) platform::endProcess(2);
-#ifndef _WIN32
-        ::signal(SIGINT, SIG_IGN);
-#endif
     }
     // first, so that an interrupt at any time ends the run as one: before logging is set up its line
     // goes to standard error; only protocols written whole stay
     bool interruptible = false;
     std::optional<std::error_code> noThread;
-    if (!parent) try {
+    try {
+        if (parent)
+            // its run says the interrupt once this process has ended
+            interruptible = platform::onInterrupt(
+                [] {
+                    platform::abandonAtomicWrites();
+                    platform::awaitWritesSaid(std::chrono::seconds(5));
+                },
+                kInterrupted);
+        else
             interruptible = platform::onInterrupt(
                 [] {
                     platform::abandonAtomicWrites();
@@ -79,21 +84,25 @@ void MirtCheckerApplication::main(const std::vector<std::string>& arguments) {
                     platform::awaitWritesSaid(std::chrono::seconds(5));
                     // the run says the interrupt, once its report's process has ended and its lines are said
                     platform::endTheChildUnderWay(std::chrono::seconds(10));
-                    // the lines a folder run holds are those of a check that will not end: they stay unsaid
+                    // the lines held of a check in the run's own process, as a run without the hold would
+                    // have said them by now; those of a check ahead, which will not end, stay unsaid
+                    log::HeldLines::sayAtAnInterrupt();
                     const log::LinesThrough through;
                     kLog.warn("Работа приложения прервана (Ctrl+C).");
                 },
                 kInterrupted);
-        } catch (const std::system_error& e) {
-            noThread = e.code();
-        } catch (const std::bad_alloc&) {
-            platform::endAStartWithoutMemory();
-        }
+    } catch (const std::system_error& e) {
+        // a report's process goes on without: the interrupt ends it as the system does, and the run
+        // clears what it leaves
+        if (!parent) noThread = e.code();
+    } catch (const std::bad_alloc&) {
+        platform::endAStartWithoutMemory();
+    }
     // The run here, where the stack limit lets the main thread have what the program gives a thread;
     // else on a thread of the program's, or, where none can be had, nowhere, saying why.
     std::optional<std::error_code> noRunThread;
     const auto run = [&] {
-        if (parent) ReportApart::serve(noRunThread);
+        if (parent) ReportApart::checkTheReportAsked(noRunThread);
         runTheApplication(arguments, interruptible, noThread, noRunThread);
     };
     if (platform::mainThreadStackLimit() >= platform::kThreadStackBytes) {
@@ -122,7 +131,7 @@ void MirtCheckerApplication::runTheApplication(const std::vector<std::string>& a
         // a process that cannot start its first thread does not run; where a later one cannot be had,
         // its work is done on the thread that wanted it
         refuseAStartWithoutItsThreads(noThread, noRunThread);
-        // under a limit of memory, each report of a folder run and of the prompt in a process of its own
+        // under a limit of memory, a report that wants memory here is checked in a process of its own
         ReportApart::enable();
         // the arguments parsed once, for the start and the command
         app::ParsedArguments parsed = app::CheckCommand::parseArguments(bootstrap->arguments);

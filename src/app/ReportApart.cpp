@@ -6,14 +6,12 @@
 #include "app/Application.h"
 #include "app/CheckCommand.h"
 #include "app/FileRun.h"
-#include "formats/DocumentFormat.h"
 #include "platform/AtomicWrite.h"
 #include "platform/ChildProcess.h"
 #include "platform/FailureReason.h"
+#include "platform/File.h"
 #include "platform/Process.h"
-#include "xml/RootElement.h"
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -40,15 +38,15 @@ using platform::kChildFolder;
 
 namespace {
 
+const log::Logger kLog{"mirt.app.service.UppOutputService"};
+
 constexpr std::string_view kChildArgument = "--report-apart-of=";
+// The last argument of the process of a report, as a process list shows it.
+constexpr std::string_view kReportRole = "report";
 // A report's process has its channel and folder at 3 and 4, and its report, its protocol's file and
 // the looks of its write beside them: with fewer descriptors, a report is checked in the run's own
 // process, as without a limit.
 constexpr long kDescriptorsOfAReport = 16;
-// The last argument of a server, and of a process it forked for a report: the same length, so that
-// a process list tells them apart.
-constexpr std::string_view kServerRole = "server";
-constexpr std::string_view kReportRole = "report";
 
 std::atomic<bool> enabled{false};
 
@@ -80,10 +78,7 @@ struct Put {
         (*this)(std::int64_t{error ? platform::errnoOf(*error) : 0});
     }
     void operator()(const ReportApart::Request::Kind& kind) { (*this)(static_cast<std::int64_t>(kind)); }
-    void operator()(const std::optional<formats::DocumentFormat>& format) {
-        (*this)(format ? static_cast<std::int64_t>(*format) : std::int64_t{-1});
-    }
-    // a folder of the run's, handed down with the frame
+    // a folder of the run's, handed down at kChildFolder
     void folder(int descriptor) { (*this)(descriptor >= 0); }
 };
 
@@ -138,13 +133,6 @@ struct Take {
                           value == static_cast<char>(ReportApart::Request::Kind::PROMPT));
         if (taken) kind = static_cast<ReportApart::Request::Kind>(value);
     }
-    void operator()(std::optional<formats::DocumentFormat>& format) {
-        std::int64_t value = 0;
-        (*this)(value);
-        if (value >= 0 && value < static_cast<std::int64_t>(formats::kDocumentFormats.size()))
-            format = formats::kDocumentFormats[static_cast<std::size_t>(value)];
-    }
-    // handed down: at kChildFolder
     void folder(int& descriptor) {
         bool handed = false;
         (*this)(handed);
@@ -170,25 +158,13 @@ std::optional<Value> valueOf(std::string_view bytes, Fields fields) {
     return value;
 }
 
-// What the server of a report is told as it starts.
-struct SetUp {
-    std::optional<formats::DocumentFormat> format;
-    bool debugLogs = false;
-    bool ignoringInterrupts = false;
-    bool ignoringChildren = false;
-};
-
-constexpr auto setUpFields = [](auto& f, auto& s) {
-    f(s.format);
-    f(s.debugLogs);
-    f(s.ignoringInterrupts);
-    f(s.ignoringChildren);
-};
-
-// A report's request as its process takes it: with what it may take of a limit of processor time.
+// A report's request as its process takes it: with what it may take of a limit of processor time,
+// the run's logs, and the signals the run was handed ignoring.
 struct Task {
     ReportApart::Request request;
     platform::CpuLimits cpuLeft;
+    bool debugLogs = false;
+    bool ignoringChildren = false;
 };
 
 constexpr auto taskFields = [](auto& f, auto& t) {
@@ -207,6 +183,8 @@ constexpr auto taskFields = [](auto& f, auto& t) {
     f(r.clearedFolders);
     f(t.cpuLeft.soft);
     f(t.cpuLeft.hard);
+    f(t.debugLogs);
+    f(t.ignoringChildren);
 };
 
 constexpr auto outcomeFields = [](auto& f, auto& o) {
@@ -225,7 +203,8 @@ struct FileMade {
     int folder = -1;
     fs::path name, temporary;
     platform::FileIdentity identity{};
-    std::string outputText;
+    // the protocol's path and the temporary's, as lines show them
+    std::string outputText, temporaryText;
     ReportApart::Outcome outcome;
 };
 
@@ -235,26 +214,9 @@ constexpr auto fileMadeFields = [](auto& f, auto& m) {
     f(m.identity.device);
     f(m.identity.index);
     f(m.outputText);
+    f(m.temporaryText);
     outcomeFields(f, m.outcome);
 };
-
-// How the process of a report ended, as its server tells it, with the server's own processor time.
-struct TaskEnded {
-    std::int64_t exitCode = -1;
-    std::int64_t signal = 0;
-    std::int64_t cpu = 0;
-    std::int64_t serverCpu = 0;
-};
-
-constexpr auto taskEndedFields = [](auto& f, auto& e) {
-    f(e.exitCode);
-    f(e.signal);
-    f(e.cpu);
-    f(e.serverCpu);
-};
-
-// A frame of one number: a process's id, an errno.
-constexpr auto numberFields = [](auto& f, auto& number) { f(number); };
 
 // The child's lines, handed to the run once its report begins: what its start says, the run has said.
 class ChannelRelay final : public log::LineRelay {
@@ -276,7 +238,9 @@ private:
 struct TaskFacts {
     MirtCheckUseCase* useCase = nullptr;
     const ReportApart::Request* request = nullptr;
+    // the protocol's path as lines show it, and its folder's
     std::string outputText;
+    fs::path folderPath;
 };
 TaskFacts taskFacts;
 
@@ -284,10 +248,13 @@ void tellTheFileMade(int folder, const fs::path& name, const fs::path& temporary
                      const platform::FileIdentity& identity) noexcept {
     try {
         const ReportApart::Request& r = *taskFacts.request;
+        const fs::path& folderPath = r.kind == ReportApart::Request::Kind::FOLDER ? r.folderPath : taskFacts.folderPath;
         FileMade made{.name = name,
                       .temporary = temporary,
                       .identity = identity,
-                      .outputText = r.kind == ReportApart::Request::Kind::FOLDER ? r.outputText : taskFacts.outputText};
+                      .outputText = r.kind == ReportApart::Request::Kind::FOLDER ? r.outputText : taskFacts.outputText,
+                      .temporaryText = platform::shownPath(platform::absolutePath(
+                          folderPath == "." ? temporary : platform::joinPath(folderPath, temporary)))};
         ReportApart::Outcome& o = made.outcome;
         o.written = true;
         o.ids = taskFacts.useCase->idsMark();
@@ -301,6 +268,8 @@ void tellTheFileMade(int folder, const fs::path& name, const fs::path& temporary
         // untold: a process that ends before its end is told has no protocol said for it
     }
 }
+
+void tellTheSavedLineSaid() noexcept { platform::sendFrame(kChildChannel, frames::kSaid, {}); }
 
 std::optional<FileMade> fileMadeOf(std::string_view bytes, std::vector<int>& descriptors) {
     if (descriptors.size() != 1) return std::nullopt;
@@ -348,6 +317,7 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
             [](const CheckRequest& made) {
                 try {
                     taskFacts.outputText = made.outputText;
+                    taskFacts.folderPath = made.place->folderPath();
                 } catch (const std::bad_alloc&) {
                 }
             });
@@ -375,102 +345,18 @@ std::string endWithoutAWord(const platform::ChildEnd& end) {
     return "процесс проверки отчёта потерян";
 }
 
-// The servers of the run, one for the reports of each format and one for the rest, started as they are
-// first wanted; and the processor time that they and the processes of the reports have taken.
-struct Server {
-    platform::ChildProcess process;
-    int channel = -1;
-    std::int64_t ownCpu = 0;    // as it last told
-    std::int64_t tasksCpu = 0;  // of the processes of its reports
-    std::uint64_t used = 0;     // when last given a report
-};
-
-constexpr std::size_t kServerKinds = formats::kDocumentFormats.size() + 1;
-std::array<std::optional<Server>, kServerKinds> servers;
-std::uint64_t requestsMade = 0;
-std::int64_t cpuOfTheEnded = 0;
-bool debugLogsOfTheRun = false;
-
-// The servers' slot of a report: its format's, as its root tells (a file that cannot tell, the last).
-std::size_t serverKindOf(const fs::path& input) {
-    try {
-        if (const auto root = xml::readRootElement(input))
-            if (const auto format = formats::formatOfRoot(root->localName, root->namespaceUri))
-                return static_cast<std::size_t>(*format);
-    } catch (const std::bad_alloc&) {
-    }
-    return kServerKinds - 1;
-}
-
-void drop(std::optional<Server>& server) {
-    if (!server) return;
-    ::close(server->channel);
-    // (it has no report under way)
-    server->process.kill();
-    const platform::ChildEnd end = server->process.wait();
-    cpuOfTheEnded += std::max(end.cpuNanos - server->tasksCpu, server->ownCpu) + server->tasksCpu;
-    server.reset();
-}
-
-std::int64_t cpuOfTheRun() {
-    std::int64_t used = platform::ownCpuNanos() + cpuOfTheEnded;
-    for (const auto& server : servers)
-        if (server) used += server->ownCpu + server->tasksCpu;
-    return used;
-}
-
-// What the processes of the run may still take of a limit of processor time, the run ended as the
-// system would where none is left.
+// What the processes of the run may still take of a limit of processor time (the run's own and that
+// of the processes it has waited for counted), the run ended as the system would where none is left.
 platform::CpuLimits cpuLeft() {
     const platform::CpuLimits limits = platform::cpuLimits();
     if (!limits.soft && !limits.hard) return {};
-    const std::int64_t used = cpuOfTheRun();
+    const std::int64_t used = platform::ownCpuNanos() + platform::childrenCpuNanos();
     if (limits.hard && used >= *limits.hard) platform::endAtTheCpuLimit(true);
     if (limits.soft && used >= *limits.soft) platform::endAtTheCpuLimit(false);
     platform::CpuLimits left;
     if (limits.soft && used < *limits.soft) left.soft = *limits.soft - used;
     if (limits.hard) left.hard = *limits.hard - used;
     return left;
-}
-
-// A server started for the reports of `kind`, told its set-up; none where the system gives none.
-Server* serverFor(std::size_t kind) {
-    if (servers[kind]) return &*servers[kind];
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            platform::Channel channel = platform::Channel::make();
-            try {
-                platform::ChildProcess process = platform::ChildProcess::start(
-                    {std::string(kChildArgument) + std::to_string(platform::processId()), std::string(kServerRole)},
-                    channel.given);
-                channel.closeGiven();
-                SetUp setUp{.debugLogs = debugLogsOfTheRun,
-                            .ignoringInterrupts = platform::handedIgnoring(SIGINT),
-                            .ignoringChildren = platform::handedIgnoring(SIGCHLD)};
-                if (kind < formats::kDocumentFormats.size()) setUp.format = formats::kDocumentFormats[kind];
-                const std::string frame = bytesOf(setUp, setUpFields);
-                servers[kind].emplace(Server{.process = std::move(process), .channel = channel.kept});
-                if (!platform::sendFrame(channel.kept, frames::kSetUp, {frame})) {
-                    drop(servers[kind]);
-                    return nullptr;
-                }
-                return &*servers[kind];
-            } catch (...) {
-                channel.close();
-                throw;
-            }
-        } catch (const std::system_error& e) {
-            // out of descriptors: the server least lately given a report makes room
-            const bool descriptors =
-                e.code() == std::errc::too_many_files_open || e.code() == std::errc::too_many_files_open_in_system;
-            std::optional<Server>* oldest = nullptr;
-            for (auto& server : servers)
-                if (server && (!oldest || server->used < (*oldest)->used)) oldest = &server;
-            if (!descriptors || !oldest) return nullptr;
-            drop(*oldest);
-        }
-    }
-    return nullptr;
 }
 
 // Whether `name` of its folder holds the file the write of a report's process made.
@@ -492,13 +378,19 @@ bool inPlace(const FileMade& made) {
     return true;
 }
 
+// Whether anything is at the temporary name of the file made.
+bool somethingAtTheTemporary(const FileMade& made) {
+    struct stat st;
+    return !made.temporary.empty() && ::fstatat(made.folder, made.temporary.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // The file a report's process made and left at its temporary name, removed.
 void removeWhatItLeft(const FileMade& made) {
     if (holdsTheFileMade(made, made.temporary)) ::unlinkat(made.folder, made.temporary.c_str(), 0);
 }
 
-// A start of a server or of a report's process that failed, told to the run: its reason, or that it
-// found no memory (which ends the process).
+// A start of a report's process that failed, told to the run: its reason, or that it found no memory
+// (which ends the process).
 void tellTheStartFailed(const std::exception& e) noexcept {
     if (dynamic_cast<const std::bad_alloc*>(&e)) platform::endAStartWithoutMemory();
     try {
@@ -509,55 +401,46 @@ void tellTheStartFailed(const std::exception& e) noexcept {
     }
 }
 
-// The process of a report, forked by its server: its descriptors and signals as the run's, its
-// threads started as a run's start takes them, its report checked, its end told; the process ends there.
-[[noreturn]] void runTask(Application& application, ChannelRelay& relay, const SetUp& setUp, long server,
-                          const std::string& bytes, const std::vector<int>& descriptors) {
-    platform::becomeATask(descriptors[0], descriptors.size() > 1 ? descriptors[1] : -1, setUp.ignoringInterrupts,
-                          setUp.ignoringChildren);
-    platform::retitleTheLastArgument(kServerRole, kReportRole);
-    if (!platform::endWithTheParent(server)) platform::endProcess(2);
-    try {
-        const std::optional<Task> task = valueOf<Task>(bytes, taskFields);
-        if (!task) throw std::runtime_error("нет задания процесса проверки отчёта");
-        const ReportApart::Request& request = task->request;
-        platform::limitCpuTo(task->cpuLeft);
-        // its room kept before any thread is had, as a run of that report alone keeps it
-        std::error_code sizeUnknown;
-        if (const auto size = fs::file_size(request.input, sizeUnknown); !sizeUnknown)
-            platform::reserveForAReport(size);
-        // the interrupt's thread first, as a run's; without one the interrupt ends the process as the
-        // system does, and the run clears what it leaves
-        try {
-            platform::onInterrupt(
-                [] {
-                    platform::abandonAtomicWrites();
-                    // a protocol in place has its lines, as a run without the interrupt would say them
-                    platform::awaitWritesSaid(std::chrono::seconds(5));
-                },
-                130);
-        } catch (const std::system_error&) {
-        }
-        application.startDeferredThreads();
-        taskFacts.useCase = &application.useCase();
-        taskFacts.request = &request;
-        platform::tellFilesMadeTo(tellTheFileMade);
-        relay.open();
-        ReportApart::Outcome outcome;
-        const int exitCode = checkOfTheChild(request, application.useCase(), outcome);
-        if (const auto backend = log::currentBackend()) backend->sayLinesLost();
-        const std::string end = bytesOf(outcome, outcomeFields);
-        platform::sendFrame(kChildChannel, frames::kEnd, {end});
-        platform::endProcess(exitCode);
-    } catch (const std::exception& e) {
-        tellTheStartFailed(e);
-    }
-    platform::endProcess(2);
-}
-
 #endif
 
 }  // namespace
+
+ReportApart::Attempt::Attempt(MirtCheckUseCase& useCase) : useCase_(useCase), ids_(useCase.idsMark()) {
+    held_.emplace(log::HeldLines::AtAnInterrupt::SAID);
+}
+
+bool ReportApart::Attempt::ended(const std::exception_ptr& failure) {
+    if (wantedMemory(failure)) {
+        held_.reset();
+        useCase_.rewindIds(ids_);
+        return false;
+    }
+    held_->release();
+    return true;
+}
+
+bool ReportApart::wantedMemory(std::exception_ptr failure) {
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (const std::exception& e) {
+            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+            failure = nested ? nested->nested_ptr() : nullptr;
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool ReportApart::plainlyTooLittleRoomFor(const fs::path& input) {
+    std::error_code sizeUnknown;
+    const std::uintmax_t size = fs::file_size(input, sizeUnknown);
+    // a check holds some two to three times its report's bytes at its peak, whatever its heap
+    return !sizeUnknown && platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5);
+}
 
 void ReportApart::enable() noexcept { enabled.store(true); }
 
@@ -566,8 +449,8 @@ bool ReportApart::wanted() {
 }
 
 std::optional<long> ReportApart::parentOf(const std::vector<std::string>& arguments) {
-    // a user's arguments of that form, without the channel a server is handed, are no server's
-    if (arguments.size() != 2 || !arguments[0].starts_with(kChildArgument) || arguments[1] != kServerRole ||
+    // a user's arguments of that form, without the channel a process of a report is handed, are none
+    if (arguments.size() != 2 || !arguments[0].starts_with(kChildArgument) || arguments[1] != kReportRole ||
         !platform::channelHandedDown())
         return std::nullopt;
     try {
@@ -591,64 +474,35 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         outcome.given = false;
         return outcome;
     }
+    Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoring(SIGCHLD)};
     if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
-        debugLogsOfTheRun = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
-    const platform::CpuLimits left = cpuLeft();
-    const std::string frame = bytesOf(Task{.request = request, .cpuLeft = left}, taskFields);
-    const std::size_t kind = serverKindOf(request.input);
-    Server* server = nullptr;
+        task.debugLogs = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
+    const std::string frame = bytesOf(task, taskFields);
     platform::Channel channel;
     struct Closed {
         platform::Channel& channel;
         ~Closed() { channel.close(); }
     } closed{channel};
-    std::string bytes;
-    long task = 0;
-    // a server that ended since its last report is started again, once
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const bool fresh = !servers[kind];
-        server = serverFor(kind);
-        if (!server) break;
-        try {
-            channel = platform::Channel::make();
-        } catch (const std::system_error&) {
-            break;
-        }
-        server->used = ++requestsMade;
-        const int descriptors[] = {channel.given, request.heldFolder};
-        platform::childUnderWayStarts();
-        const bool sent = platform::sendFrame(server->channel, frames::kRequest, {frame},
-                                              std::span<const int>(descriptors, request.heldFolder >= 0 ? 2 : 1));
-        channel.closeGiven();
-        const auto answer = sent ? platform::receiveFrame(server->channel, bytes) : std::nullopt;
-        if (answer == frames::kStarted) {
-            const auto id = valueOf<std::int64_t>(bytes, numberFields);
-            if (id && *id > 0) task = static_cast<long>(*id);
-            platform::childUnderWayIs(task);
-            break;
-        }
-        platform::childUnderWayEnded();
-        channel.close();
-        if (answer == frames::kStartWithoutMemory) {
-            // the server's start found too little: the report's, as it would alone
-            drop(servers[kind]);
-            outcome.noMemory = true;
-            return outcome;
-        }
-        // the system gives no process for it (a limit of processes, no memory for one)
-        if (answer == frames::kNotForked) break;
-        drop(servers[kind]);
-        if (fresh) break;
-    }
-    if (task == 0) {
-        // no process for it: checked in the run's own
+    std::optional<platform::ChildProcess> child;
+    try {
+        channel = platform::Channel::make();
+        child.emplace(platform::ChildProcess::start(
+            {std::string(kChildArgument) + std::to_string(platform::processId()), std::string(kReportRole)},
+            channel.given, request.heldFolder, {std::string(platform::kHeapOfAReportApart) + "=1"}));
+    } catch (const std::system_error&) {
+        // the system gives no process for it (a limit of processes or descriptors, no /proc, no memory)
         outcome.given = false;
         return outcome;
     }
+    platform::childUnderWayIs(child->id());
+    channel.closeGiven();
+    platform::sendFrame(channel.kept, frames::kRequest, {frame});
     std::optional<FileMade> made;
+    bool said = false;
     std::vector<int> descriptors;
     {
         const auto backend = log::currentBackend();
+        std::string bytes;
         while (const auto kind = platform::receiveFrame(channel.kept, bytes, &descriptors)) {
             std::string_view from(bytes);
             if (*kind == frames::kLine) {
@@ -670,6 +524,8 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
                     made = fileMadeOf(from, descriptors);
                 } catch (const std::bad_alloc&) {
                 }
+            } else if (*kind == frames::kSaid) {
+                said = true;
             } else if (*kind == frames::kEnd) {
                 if (auto told = valueOf<ReportApart::Outcome>(from, outcomeFields)) {
                     outcome = std::move(*told);
@@ -685,21 +541,8 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         }
     }
     channel.close();
+    const platform::ChildEnd end = child->wait();
     platform::childUnderWayEnded();
-    platform::ChildEnd end;
-    {
-        const auto answer = platform::receiveFrame(server->channel, bytes);
-        const auto ended = answer == frames::kEnded ? valueOf<TaskEnded>(bytes, taskEndedFields) : std::nullopt;
-        if (ended) {
-            if (ended->exitCode >= 0) end.exitCode = static_cast<int>(ended->exitCode);
-            end.signal = static_cast<int>(ended->signal);
-            server->tasksCpu += ended->cpu;
-            server->ownCpu = ended->serverCpu;
-        } else {
-            // the server ended: the report's process with it
-            drop(servers[kind]);
-        }
-    }
     struct MadeClosed {
         std::optional<FileMade>& made;
         ~MadeClosed() {
@@ -709,75 +552,60 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     // the interrupt ended the child: its thread ends the run, saying so
     if (platform::interruptCame()) platform::endProcess(2);
     if (end.signal == SIGKILL || end.signal == SIGXCPU) (void)cpuLeft();
-    if (!outcome.ended && !outcome.noMemory && outcome.reason.empty() && made) {
+    const bool untold = !outcome.ended && !outcome.noMemory && outcome.reason.empty();
+    if (untold && made) {
         // ended after its protocol was in place: written all the same; else what it left goes
         if (inPlace(*made)) {
             outcome = made->outcome;
             outcome.ended = true;
-            saySaved(made->outputText);
+            if (!said) saySaved(made->outputText);
+            // what its write took out of the name lies at the temporary's, for the next write into the
+            // folder to take
+            if (somethingAtTheTemporary(*made))
+                kLog.warn("Прежний файл на пути УПП не удалось удалить ({}), он оставлен под именем: {}",
+                          endWithoutAWord(end), made->temporaryText);
             return outcome;
         }
         removeWhatItLeft(*made);
     } else if (made && !outcome.written) {
         removeWhatItLeft(*made);
     }
-    if (!outcome.ended && !outcome.noMemory && outcome.reason.empty()) outcome.reason = endWithoutAWord(end);
+    if (untold) outcome.reason = endWithoutAWord(end);
     return outcome;
 }
 
-void ReportApart::serve(const std::optional<std::error_code>& noRunThread) {
+void ReportApart::checkTheReportAsked(const std::optional<std::error_code>& noRunThread) {
     // the thread the lines name "main", wherever it runs
     (void)log::threadName();
     try {
         std::string bytes;
-        std::optional<SetUp> setUp;
-        if (platform::receiveFrame(kChildChannel, bytes) == frames::kSetUp) setUp = valueOf<SetUp>(bytes, setUpFields);
-        if (!setUp) throw std::runtime_error("нет задания процесса проверки отчётов");
+        std::optional<Task> task;
+        if (platform::receiveFrame(kChildChannel, bytes) == frames::kRequest) task = valueOf<Task>(bytes, taskFields);
+        if (!task) throw std::runtime_error("нет задания процесса проверки отчёта");
+        const Request& request = task->request;
+        if (task->ignoringChildren) ::signal(SIGCHLD, SIG_IGN);
+        platform::limitCpuTo(task->cpuLeft);
         refuseAStartWithoutItsThreads(std::nullopt, noRunThread);
         const auto relay = std::make_shared<ChannelRelay>();
         Application application({.arguments = {},
-                                 .debugLogs = setUp->debugLogs,
+                                 .debugLogs = task->debugLogs,
                                  .environment = processEnvironment(),
                                  .startupListener = [](std::vector<std::string>, MirtCheckUseCase&) -> ReadySignal {
                                      return [] { return std::optional<int>(); };
                                  },
-                                 .relay = relay,
-                                 .deferThreads = true});
-        application.prepareFor(setUp->format);
-        const long self = platform::processId();
-        std::vector<int> descriptors;
-        while (const auto kind = platform::receiveFrame(kChildChannel, bytes, &descriptors)) {
-            const auto closeThem = [&] {
-                for (const int descriptor : descriptors) ::close(descriptor);
-                descriptors.clear();
-            };
-            if (*kind != frames::kRequest || descriptors.empty()) {
-                closeThem();
-                continue;
-            }
-            long task = 0;
-            try {
-                task = platform::forkATask();
-            } catch (const std::system_error& e) {
-                closeThem();
-                const std::string error =
-                    bytesOf(std::int64_t{platform::errnoOf(e.code())}, numberFields);
-                if (!platform::sendFrame(kChildChannel, frames::kNotForked, {error})) break;
-                continue;
-            }
-            if (task == 0) runTask(application, *relay, *setUp, self, bytes, descriptors);
-            closeThem();
-            const std::string started = bytesOf(std::int64_t{task}, numberFields);
-            platform::sendFrame(kChildChannel, frames::kStarted, {started});
-            const platform::ChildEnd end = platform::waitForChild(task);
-            const std::string ended = bytesOf(TaskEnded{.exitCode = end.exitCode.value_or(-1),
-                                                        .signal = end.signal,
-                                                        .cpu = end.cpuNanos,
-                                                        .serverCpu = platform::ownCpuNanos()},
-                                              taskEndedFields);
-            if (!platform::sendFrame(kChildChannel, frames::kEnded, {ended})) break;
-        }
-        platform::endProcess(0);
+                                 .readAhead = request.input,
+                                 .relay = relay});
+        taskFacts.useCase = &application.useCase();
+        taskFacts.request = &request;
+        platform::tellFilesMadeTo(tellTheFileMade);
+        tellSavedTo(tellTheSavedLineSaid);
+        relay->open();
+        Outcome outcome;
+        const int exitCode = checkOfTheChild(request, application.useCase(), outcome);
+        if (const auto backend = log::currentBackend()) backend->sayLinesLost();
+        const std::string end = bytesOf(outcome, outcomeFields);
+        platform::sendFrame(kChildChannel, frames::kEnd, {end});
+        platform::endProcess(exitCode);
     } catch (const std::exception& e) {
         tellTheStartFailed(e);
     }
@@ -793,15 +621,15 @@ ReportApart::Outcome ReportApart::check(const Request&) {
     return outcome;
 }
 
-void ReportApart::serve(const std::optional<std::error_code>&) { platform::endProcess(2); }
+void ReportApart::checkTheReportAsked(const std::optional<std::error_code>&) { platform::endProcess(2); }
 
 #endif
 
-bool ReportApart::carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::vector<std::string>& clearedFolders,
-                          std::string_view inputText, const std::filesystem::path& input) {
+bool ReportApart::carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::string_view inputText,
+                          const std::filesystem::path& input) {
     if (outcome.ended) {
         useCase.rewindIds(outcome.ids);
-        clearedFolders = std::move(outcome.clearedFolders);
+        useCase.outputWriter().takeAsCleared(outcome.clearedFolders);
         return true;
     }
     if (outcome.noMemory)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/MirtCheckUseCase.h"
+#include "log/Logger.h"
 #include "report/ReportIds.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,23 +14,48 @@
 
 namespace mirt::app {
 
-// Under a limit of memory, on Linux, the program checks each report of a folder run and of the
-// prompt in a process of its own, forked for that one report from a server: the program started
-// again once for the reports of a format, with the limits, the working folder, the environment, the
-// standard streams and the signal mask of the run, which has made the start (the components, Xerces,
-// the format's schema set), checked nothing and takes no thread. A report so begins from the state a
-// run of its own has after its start, whatever came before it, at the cost of a fork. The run says
-// what it says of the report in process: the report's process makes its lines as the run would and
-// hands them over, and the run writes them to its console and its log; the server says none of its
-// start. The run's own checks of a folder run's protocol paths stay with it; the protocol goes into the
+// Under a limit of memory, on Linux, a report is checked first in the run's own process, as without a
+// limit, its lines held (Attempt); one that wants memory there is checked again in a process of its
+// own: the program started again (/proc/self/exe) for that one report, with the limits, the working
+// folder, the environment, the standard streams and the signal mask of the run, whose heap is the C
+// library's (it grows by pages, where mimalloc's takes 32 MiB at once), and whose verdict is the
+// report's. So a report that passes costs what it costs without a limit, and one that wants memory
+// in the run's process has the room it has alone, whatever came before it. The report's process makes
+// its lines as the run would and hands them over, and the run writes them to its console and its log;
+// the run's own checks of a folder run's protocol paths stay with it, and the protocol goes into the
 // folder the run holds, which the report's process is handed. A report for which the system gives no
-// process (none started, no descriptor, no /proc) is checked in the run's own process.
+// process (none started, too few descriptors, no /proc) is checked in the run's own process again.
 class ReportApart {
 public:
     // From now on reports are checked apart where wanted(): called by the program's main alone.
     static void enable() noexcept;
-    // Whether they are: enabled, on Linux, under a limit of memory.
+    // Whether they may be: enabled, on Linux, under a limit of memory.
     static bool wanted();
+
+    // The check of a report in the run's own process where it may be checked apart: its lines held,
+    // said once it ends without wanting memory; else they go, and so do its ids (what comes after it
+    // numbers as if it had not run), and the report is to be checked apart. An interrupt meanwhile says
+    // them, as they would have been said by then, unless the check wanted memory.
+    class Attempt {
+    public:
+        explicit Attempt(MirtCheckUseCase& useCase);
+        Attempt(const Attempt&) = delete;
+        Attempt& operator=(const Attempt&) = delete;
+        // Its lines said, where it did not end for want of memory (`failure` none, or no such want);
+        // false where it did.
+        bool ended(const std::exception_ptr& failure);
+
+    private:
+        MirtCheckUseCase& useCase_;
+        report::ReportIds::Mark ids_;
+        std::optional<log::HeldLines> held_;
+    };
+
+    // Whether a failure is a want of memory, or holds one.
+    static bool wantedMemory(std::exception_ptr failure);
+    // Whether what the run's own process has left of a limit is plainly too little for the report at
+    // `input` (less than two and a half times its bytes): it goes apart at once, with no attempt.
+    static bool plainlyTooLittleRoomFor(const std::filesystem::path& input);
 
     // What the check of one report is given.
     struct Request {
@@ -42,7 +69,7 @@ public:
         std::filesystem::path folderPath, name;
         int heldFolder = -1;
         bool findsFolderAgain = true;
-        // at the prompt: the output path typed, none where none was
+        // at the prompt and alone: the output path given, none where none was
         std::optional<std::string> output;
         // the ids the report's numbers follow
         report::ReportIds::Mark ids{};
@@ -70,20 +97,20 @@ public:
 
     // Checks the report in a process of its own and says its lines as they come; an interrupt
     // meanwhile ends that process and the run (this never returns then). A process that ended once its
-    // protocol was in place wrote it: said saved here. A limit of processor time that the run has used
-    // up ends the run as the system would.
+    // protocol was in place wrote it: said saved here, where it had not said so. A limit of processor
+    // time that the run has used up ends the run as the system would.
     static Outcome check(const Request& request);
     // The run goes on from a report's outcome: where its process told its end, from the ids and the
-    // folders cleared after it; else the report's failure said (want of memory, or the reason;
+    // folders cleared after it (taken as cleared by the run's writer); else the report's failure said (want of memory, or the reason;
     // `inputText` as sayFileFailed takes it), and false.
-    static bool carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::vector<std::string>& clearedFolders,
-                        std::string_view inputText, const std::filesystem::path& input);
+    static bool carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::string_view inputText,
+                        const std::filesystem::path& input);
 
-    // The run a server's arguments name, where the process was handed a channel.
+    // The run whose report a process checks, as its arguments name it, where it was handed a channel.
     static std::optional<long> parentOf(const std::vector<std::string>& arguments);
-    // The server's run: its start (none of it said), then a process forked for each request, its end
-    // told, until the run's channel ends. It takes no thread: `noRunThread` as for the program's run.
-    [[noreturn]] static void serve(const std::optional<std::error_code>& noRunThread);
+    // The check of the report the run's channel asks for, in a process of its own: its start (none of
+    // it said), the check, its end told. `noRunThread` as for the program's run.
+    [[noreturn]] static void checkTheReportAsked(const std::optional<std::error_code>& noRunThread);
 };
 
 }  // namespace mirt::app

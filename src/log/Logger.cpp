@@ -121,6 +121,7 @@ struct Held {
 };
 std::vector<Held> heldLines;
 std::size_t heldLost = 0;  // lines of the hold that found no memory to be held
+bool heldSaidAtAnInterrupt = false;  // of the hold under way
 thread_local int linesThrough = 0;
 
 // The time of the latest line written, in ticks of the system clock.
@@ -134,26 +135,9 @@ void noteWritten(std::chrono::system_clock::time_point time) {
     }
 }
 
-}  // namespace
-
-HeldLines::HeldLines() {
-    const std::lock_guard lock(holdLock);
-    if (holding.load()) throw std::logic_error("HeldLines: a hold is under way");
-    holding.store(true);
-}
-
-HeldLines::~HeldLines() {
-    std::vector<Held> dropped;
-    const std::lock_guard lock(holdLock);
-    if (!holding.load()) return;
-    dropped.swap(heldLines);
-    heldLost = 0;
-    holding.store(false);
-}
-
-void HeldLines::release() {
+// The lines of the hold under way written, the hold ended; under the lock.
+void writeHeld() {
     // written while the lock is held: a line logged meanwhile waits, then goes after them
-    const std::lock_guard lock(holdLock);
     if (!holding.load()) return;
     noteLinesLost(std::exchange(heldLost, 0));
     for (const auto& line : heldLines) {
@@ -168,6 +152,44 @@ void HeldLines::release() {
     }
     heldLines.clear();
     holding.store(false);
+}
+
+}  // namespace
+
+HeldLines::HeldLines(AtAnInterrupt atAnInterrupt) {
+    const std::lock_guard lock(holdLock);
+    if (holding.load()) throw std::logic_error("HeldLines: a hold is under way");
+    heldSaidAtAnInterrupt = atAnInterrupt == AtAnInterrupt::SAID;
+    holding.store(true);
+}
+
+HeldLines::~HeldLines() {
+    std::vector<Held> dropped;
+    const std::lock_guard lock(holdLock);
+    if (!holding.load()) return;
+    dropped.swap(heldLines);
+    heldLost = 0;
+    holding.store(false);
+}
+
+void HeldLines::release() {
+    const std::lock_guard lock(holdLock);
+    writeHeld();
+}
+
+void HeldLines::wantedMemory() noexcept {
+    const std::lock_guard lock(holdLock);
+    heldSaidAtAnInterrupt = false;
+}
+
+void HeldLines::sayAtAnInterrupt() noexcept {
+    const std::lock_guard lock(holdLock);
+    if (!heldSaidAtAnInterrupt) return;
+    try {
+        writeHeld();
+    } catch (...) {
+        // the interrupt's own line comes all the same
+    }
 }
 
 LinesThrough::LinesThrough() { ++linesThrough; }

@@ -161,12 +161,21 @@ private:
 // before it, so that the times of the log never go back.
 class HeldLines {
 public:
-    HeldLines();
+    // What an interrupt does with them: drops them (those of a check ahead, which will not end), or
+    // says them (those of a check whose lines would be said by then without the hold), unless the
+    // check wanted memory meanwhile.
+    enum class AtAnInterrupt { DROPPED, SAID };
+    explicit HeldLines(AtAnInterrupt atAnInterrupt = AtAnInterrupt::DROPPED);
     ~HeldLines();
     HeldLines(const HeldLines&) = delete;
     HeldLines& operator=(const HeldLines&) = delete;
 
     void release();
+
+    // The hold under way is dropped at an interrupt: its check wanted memory.
+    static void wantedMemory() noexcept;
+    // Of the interrupt's handler: the hold under way said where it is said at an interrupt.
+    static void sayAtAnInterrupt() noexcept;
 };
 
 // While one lives, the lines its thread logs are written at once, whatever is held.

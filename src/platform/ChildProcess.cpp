@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/auxv.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -83,7 +84,7 @@ bool takeText(std::string_view& from, std::string& text) {
 
 namespace {
 
-// The child whose task is under way: none (0), started but not yet known (-1), or its id.
+// The child whose report is under way: none (0), or its id.
 std::atomic<long> underWay{0};
 
 // What the process was handed as it began.
@@ -112,11 +113,6 @@ bool readAll(int fd, char* into, std::size_t size) {
 bool ignored(int signal) {
     struct sigaction now {};
     return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
-}
-
-void closeFrom(int fd) noexcept {
-    if (::close_range(static_cast<unsigned>(fd), ~0U, 0) == 0) return;
-    ::closefrom(fd);
 }
 
 std::int64_t nanosOf(const timeval& t) {
@@ -151,7 +147,11 @@ bool handedIgnoring(int signal) noexcept {
     return false;
 }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel) {
+ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel, int folder,
+                                 std::initializer_list<std::string_view> marks) {
+    // started by the system's loader as its program, this process's /proc/self/exe is the loader,
+    // which takes no arguments of the program's
+    if (::getauxval(AT_BASE) == 0) failed(ENOTSUP);
     // the run waits for its children whatever its caller did with SIGCHLD
     if (ignored(SIGCHLD)) ::signal(SIGCHLD, SIG_DFL);
     std::vector<char*> argv;
@@ -160,6 +160,18 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
     argv.push_back(name);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> marked;
+    std::vector<char*> envp;
+    for (const std::string_view mark : marks) marked.emplace_back(mark);
+    for (char** at = environ; *at; ++at) {
+        const std::string_view entry(*at);
+        bool replaced = false;
+        for (const std::string& mark : marked)
+            replaced = replaced || entry.substr(0, entry.find('=') + 1) == mark.substr(0, mark.find('=') + 1);
+        if (!replaced) envp.push_back(*at);
+    }
+    for (std::string& mark : marked) envp.push_back(mark.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     int error = ::posix_spawn_file_actions_init(&actions);
@@ -176,13 +188,18 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
             sigemptyset(&mask);
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGCHLD);
+        // the channel by way of a descriptor past both, so that neither is put over the other
         // (a descriptor put onto itself loses its close-on-exec flag)
-        error = ::posix_spawn_file_actions_adddup2(&actions, channel, kChildChannel);
-        if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, kChildChannel + 1);
+        const int aside = std::max({channel, folder, kChildFolder}) + 1;
+        error = ::posix_spawn_file_actions_adddup2(&actions, channel, aside);
+        if (error == 0 && folder >= 0) error = ::posix_spawn_file_actions_adddup2(&actions, folder, kChildFolder);
+        if (error == 0) error = ::posix_spawn_file_actions_adddup2(&actions, aside, kChildChannel);
+        if (error == 0)
+            error = ::posix_spawn_file_actions_addclosefrom_np(&actions, folder >= 0 ? kChildFolder + 1 : kChildFolder);
         if (error == 0) error = ::posix_spawnattr_setsigmask(&attributes, &mask);
         if (error == 0) error = ::posix_spawnattr_setsigdefault(&attributes, &defaults);
         if (error == 0) error = ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        if (error == 0) error = ::posix_spawn(&id, "/proc/self/exe", &actions, &attributes, argv.data(), environ);
+        if (error == 0) error = ::posix_spawn(&id, "/proc/self/exe", &actions, &attributes, argv.data(), envp.data());
         ::posix_spawnattr_destroy(&attributes);
         ::posix_spawn_file_actions_destroy(&actions);
     }
@@ -217,14 +234,10 @@ void ChildProcess::kill() noexcept {
 
 ChildEnd ChildProcess::wait() {
     waited_ = true;
-    return waitForChild(id_);
-}
-
-ChildEnd waitForChild(long id) {
     int status = 0;
     struct rusage usage {};
     pid_t ended = 0;
-    while ((ended = ::wait4(static_cast<pid_t>(id), &status, 0, &usage)) < 0 && errno == EINTR) {
+    while ((ended = ::wait4(static_cast<pid_t>(id_), &status, 0, &usage)) < 0 && errno == EINTR) {
     }
     if (ended < 0) return {};
     ChildEnd end{.cpuNanos = nanosOf(usage.ru_utime) + nanosOf(usage.ru_stime)};
@@ -246,21 +259,6 @@ bool endWithTheParent(long parent) {
     return static_cast<long>(::getppid()) == parent;
 }
 
-long forkATask() {
-    const pid_t id = ::fork();
-    if (id < 0) failed(errno);
-    return static_cast<long>(id);
-}
-
-void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoringChildren) noexcept {
-    if (folder == kChildChannel) folder = ::fcntl(folder, F_DUPFD, kChildFolder + 1);
-    if (channel != kChildChannel) ::dup2(channel, kChildChannel);
-    if (folder >= 0 && folder != kChildFolder) ::dup2(folder, kChildFolder);
-    closeFrom(folder >= 0 ? kChildFolder + 1 : kChildFolder);
-    ::signal(SIGINT, ignoringInterrupts ? SIG_IGN : SIG_DFL);
-    ::signal(SIGCHLD, ignoringChildren ? SIG_IGN : SIG_DFL);
-}
-
 long descriptorLimit() noexcept {
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
@@ -272,6 +270,12 @@ long descriptorLimit() noexcept {
 std::int64_t ownCpuNanos() noexcept {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return nanosOf(usage.ru_utime) + nanosOf(usage.ru_stime);
+}
+
+std::int64_t childrenCpuNanos() noexcept {
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_CHILDREN, &usage) != 0) return 0;
     return nanosOf(usage.ru_utime) + nanosOf(usage.ru_stime);
 }
 
@@ -310,20 +314,13 @@ void endAtTheCpuLimit(bool hard) noexcept {
     ::raise(SIGXCPU);
 }
 
-void childUnderWayStarts() noexcept { underWay.store(-1); }
-
 void childUnderWayIs(long id) noexcept { underWay.store(id); }
 
 void childUnderWayEnded() noexcept { underWay.store(0); }
 
 void endTheChildUnderWay(std::chrono::milliseconds atMost) noexcept {
     const auto until = std::chrono::steady_clock::now() + atMost;
-    long id = underWay.load();
-    // a child just started is known in a moment
-    while (id < 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        id = underWay.load();
-    }
+    const long id = underWay.load();
     if (id <= 0) return;
     ::kill(static_cast<pid_t>(id), SIGINT);
     // one stopped takes the interrupt once it goes on
@@ -467,7 +464,7 @@ void noteWhatWasHanded() noexcept {}
 
 bool handedIgnoring(int) noexcept { return false; }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>&, int) {
+ChildProcess ChildProcess::start(const std::vector<std::string>&, int, int, std::initializer_list<std::string_view>) {
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
@@ -491,23 +488,17 @@ bool channelHandedDown() noexcept { return false; }
 
 bool endWithTheParent(long) { return false; }
 
-long forkATask() { throw std::system_error(std::make_error_code(std::errc::function_not_supported)); }
-
-ChildEnd waitForChild(long) { return {}; }
-
-void becomeATask(int, int, bool, bool) noexcept {}
-
 long descriptorLimit() noexcept { return 1L << 30; }
 
 std::int64_t ownCpuNanos() noexcept { return 0; }
+
+std::int64_t childrenCpuNanos() noexcept { return 0; }
 
 CpuLimits cpuLimits() noexcept { return {}; }
 
 void limitCpuTo(const CpuLimits&) noexcept {}
 
 void endAtTheCpuLimit(bool) noexcept {}
-
-void childUnderWayStarts() noexcept {}
 
 void childUnderWayIs(long) noexcept {}
 

@@ -11,13 +11,11 @@
 
 namespace mirt::platform {
 
-// This program started again to serve a run, in a process of its own: its working folder, environment,
-// standard streams, limits and signal mask those the run was handed, and a channel to the run (a
-// stream socket) that carries frames each way. Such a server forks a process for each task it is
-// given, which begins from the state the server has made. Linux only (supported()).
+// This program started again to check a report for the run, in a process of its own: its working
+// folder, environment, standard streams, limits and signal mask those the run was handed, and a channel
+// to the run (a stream socket) that carries frames each way. Linux only (supported()).
 
-// The descriptors a server and the process of a task have them at: the channel and, where one is
-// handed down, a folder held open.
+// The descriptors a child has them at: the channel and, where one is handed down, a folder held open.
 inline constexpr int kChildChannel = 3;
 inline constexpr int kChildFolder = 4;
 
@@ -30,14 +28,17 @@ struct ChildEnd {
 
 class ChildProcess {
 public:
-    // Whether a task may be given to a child here.
+    // Whether a report may be given to a child here.
     static bool supported();
 
     // Starts the program (/proc/self/exe) with `arguments` (after its name), `channel` its
-    // kChildChannel and no other descriptor beyond the standard streams; its signal mask the one the
+    // kChildChannel, `folder` (where it is not -1) its kChildFolder and no other descriptor beyond the
+    // standard streams; its environment the process's with `marks` set; its signal mask the one the
     // run was handed, SIGCHLD at its default. Throws std::system_error where the system starts none
-    // (std::errc::not_enough_memory where memory is wanting).
-    static ChildProcess start(const std::vector<std::string>& arguments, int channel);
+    // (std::errc::not_enough_memory where memory is wanting; std::errc::function_not_supported where
+    // the process runs as the system's loader started it, whose /proc/self/exe is the loader).
+    static ChildProcess start(const std::vector<std::string>& arguments, int channel, int folder,
+                              std::initializer_list<std::string_view> marks);
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;
@@ -62,19 +63,14 @@ private:
 void noteWhatWasHanded() noexcept;
 bool handedIgnoring(int signal) noexcept;
 
-// The kinds of the frames between a run, its servers and the processes of its reports. From the run to
-// a server: its set-up, and a report's request (with the descriptors of the report's channel and
-// folder). From a server: the process of a report started, or none forked, and its end. From the
-// process of a report: its lines, the file its write made (with the folder's descriptor), its end.
-// From either: a start that failed, or found no memory.
+// The kinds of the frames between a run and the process of a report. From the run: the report's
+// request. From the process: its lines, the file its write made (with the folder's descriptor), that
+// its protocol's saved line is said, its end; or a start that failed, or found no memory.
 namespace frames {
-inline constexpr char kSetUp = 'U';
 inline constexpr char kRequest = 'R';
-inline constexpr char kStarted = 'P';
-inline constexpr char kNotForked = 'F';
-inline constexpr char kEnded = 'Z';
 inline constexpr char kLine = 'L';
 inline constexpr char kFileMade = 'T';
+inline constexpr char kSaid = 'D';
 inline constexpr char kEnd = 'E';
 inline constexpr char kStartFailed = 'S';
 inline constexpr char kStartWithoutMemory = 'M';
@@ -93,22 +89,12 @@ bool channelHandedDown() noexcept;
 // it is no longer `parent` (gone already).
 bool endWithTheParent(long parent);
 
-// In a server: a process for one task, as fork gives it (0 in it, its id here). Throws
-// std::system_error where the system gives none.
-long forkATask();
-// Waits for the end of the child `id`.
-ChildEnd waitForChild(long id);
-
-// In the process of a task, first thing: `channel` becomes its kChildChannel and `folder` (where it
-// is not -1) its kChildFolder, every other descriptor beyond the standard streams closed; SIGINT and
-// SIGCHLD as the run was handed them (`ignoring` each).
-void becomeATask(int channel, int folder, bool ignoringInterrupts, bool ignoringChildren) noexcept;
-
 // The descriptors a process may open (RLIMIT_NOFILE, `ulimit -n`): the lowest it may not have.
 long descriptorLimit() noexcept;
 
-// The processor time of this process so far.
+// The processor time of this process so far, and of its children it has waited for.
 std::int64_t ownCpuNanos() noexcept;
+std::int64_t childrenCpuNanos() noexcept;
 
 // The limit of processor time (RLIMIT_CPU: `ulimit -t`), soft and hard, in nanoseconds; none where
 // unlimited.
@@ -117,8 +103,8 @@ struct CpuLimits {
 };
 CpuLimits cpuLimits() noexcept;
 
-// In the process of a task: ends it as the system would end a process at the limits once it has
-// taken `left` of processor time (it starts at none).
+// In a child: ends it as the system would end a process at the limits once it has taken `left` of
+// processor time.
 void limitCpuTo(const CpuLimits& left) noexcept;
 
 // Ends the process as the system ends one that reached its limit of processor time: by SIGKILL at
@@ -126,8 +112,7 @@ void limitCpuTo(const CpuLimits& left) noexcept;
 // would go on to the hard limit).
 void endAtTheCpuLimit(bool hard) noexcept;
 
-// The child whose task is under way, for the interrupt: started (its id not yet known) or known.
-void childUnderWayStarts() noexcept;
+// The child whose report is under way, for the interrupt.
 void childUnderWayIs(long id) noexcept;
 void childUnderWayEnded() noexcept;
 

@@ -1,7 +1,6 @@
 #include "platform/MemoryDocumentFile.h"
 
 #include "platform/MappingApart.h"
-#include "platform/OverflowHeap.h"
 #include "platform/Process.h"
 
 #include <cstdint>
@@ -104,7 +103,6 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     if ((mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
                 : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
         return;
-    if (mapped) letTheHeapGrow();
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;

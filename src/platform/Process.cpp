@@ -137,8 +137,6 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 
 long processId() { return ::_getpid(); }
 
-bool retitleTheLastArgument(std::string_view, std::string_view) noexcept { return false; }
-
 bool underAMemoryLimit() { return false; }
 
 std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t) { return std::nullopt; }
@@ -148,6 +146,8 @@ std::optional<MemoryLimit> limitWithoutRoomForAThread() { return std::nullopt; }
 bool roomForAnotherThread() { return true; }
 
 bool roomToSpare(std::uint64_t) { return true; }
+
+bool limitLeavesLessThan(std::uint64_t) { return false; }
 
 void reserveForAReport(std::uint64_t) {}
 
@@ -187,23 +187,8 @@ bool onInterrupt(std::function<void()> interrupted, int exitCode) {
 
 #else
 
-namespace {
-char** givenArguments = nullptr;
-int givenCount = 0;
-}  // namespace
-
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
-    givenArguments = argv;
-    givenCount = argc;
     return std::vector<std::string>(argv + 1, argv + argc);
-}
-
-bool retitleTheLastArgument(std::string_view from, std::string_view to) noexcept {
-    if (givenCount < 2 || from.size() != to.size()) return false;
-    char* last = givenArguments[givenCount - 1];
-    if (std::string_view(last) != from) return false;
-    std::memcpy(last, to.data(), to.size());
-    return true;
 }
 
 std::optional<std::string> environmentVariable(std::string_view name) {
@@ -216,8 +201,8 @@ void useBinaryStandardStreams() {}
 
 void outliveTheConsole() {
     std::signal(SIGPIPE, SIG_IGN);
-    // a write past the file-size limit (ulimit -f) fails with EFBIG; a program this one started
-    // would inherit the disposition, but it starts none
+    // a write past the file-size limit (ulimit -f) fails with EFBIG; the program is the one process
+    // it starts, which takes them so itself
     std::signal(SIGXFSZ, SIG_IGN);
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -279,9 +264,11 @@ long processId() { return static_cast<long>(::getpid()); }
 namespace {
 
 // What a thread that allocates reserves of the address space and of the data limit alike: its
-// stack and mimalloc's segment of its heap (32 MiB), which it keeps while it is kept; with its
-// guard and the mappings of its own.
-constexpr std::uint64_t kReservedByAThread = (std::uint64_t{33} << 20) + kThreadStackBytes;
+// stack and, from mimalloc, the segment of its heap (32 MiB), which it keeps while it is kept; with
+// its guard and the mappings of its own.
+std::uint64_t reservedByAThread() {
+    return (std::uint64_t(heapGrowsByPages() ? 1 : 33) << 20) + kThreadStackBytes;
+}
 
 // What a check of a report needs beyond what the process reserves as it begins: this and so many
 // times the report's bytes.
@@ -384,9 +371,16 @@ std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes) {
     return limit->limit;
 }
 
-std::optional<MemoryLimit> limitWithoutRoomForAThread() { return limitWithoutRoomFor(kReservedByAThread); }
+std::optional<MemoryLimit> limitWithoutRoomForAThread() { return limitWithoutRoomFor(reservedByAThread()); }
 
 bool roomToSpare(std::uint64_t bytes) { return !limitWithoutRoomFor(bytes); }
+
+bool limitLeavesLessThan(std::uint64_t bytes) {
+    const LimitsInUse limits = limitsInUse();
+    for (int i = 0; i < limits.count; ++i)
+        if (limits.at[i].used >= limits.at[i].bytes || limits.at[i].bytes - limits.at[i].used < bytes) return true;
+    return false;
+}
 
 bool roomForAnotherThread() { return !limitWithoutRoomForAThread(); }
 
@@ -400,7 +394,7 @@ void reserveForAReport(std::uint64_t bytes) {
 unsigned availableCores() {
     const unsigned cores = affinityCores();
     const auto limit = tightestLimit();
-    return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / kReservedByAThread))
+    return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / reservedByAThread()))
                  : cores;
 }
 
@@ -408,6 +402,10 @@ unsigned availableCores() {
 
 void beginMain() {
     noteWhatWasHanded();
+#ifndef _WIN32
+    // the heap is chosen: the environment is then the run's, as the run was handed it
+    ::unsetenv(kHeapOfAReportApart);
+#endif
     mainHasBegun.store(true, std::memory_order_relaxed);
 }
 

@@ -14,10 +14,6 @@ namespace mirt::platform {
 // the system as UTF-16 (argv holds them in the ANSI code page, which loses characters).
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
-// Writes `to` over the process's last argument where it is `from` (of the same length), as a process
-// list shows it: the role of a process that changed it since it began. False where it is not.
-bool retitleTheLastArgument(std::string_view from, std::string_view to) noexcept;
-
 // An environment variable as UTF-8 (read as UTF-16 on Windows); absent when it is not set.
 std::optional<std::string> environmentVariable(std::string_view name);
 
@@ -80,12 +76,20 @@ enum class MemoryLimit { ADDRESS_SPACE, DATA };
 // Whether the process runs under a limit of its memory, of either kind.
 bool underAMemoryLimit();
 
+// The environment variable that marks a process checking one report apart under a limit of memory
+// (the run's ReportApart sets it): its blocks come from the C library's allocator (NewDelete.cpp).
+inline constexpr char kHeapOfAReportApart[] = "MIRT_REPORT_APART";
+// Whether the blocks of new come from the C library's allocator with one arena, whose heap grows by
+// pages and which a thread takes no segment of its own of; else from mimalloc's segments.
+bool heapGrowsByPages() noexcept;
+
 // The limit that leaves no room for `bytes` more once the room the reports under way may still need
 // (reserveForAReport) is kept: of the limits set, the one with the least room; nothing where they fit.
 std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes);
 
-// The limit that leaves no room for another thread: its stack and mimalloc's segment of its heap
-// (some 33 MiB, taken at its first allocation), with the room of the reports under way to spare; so
+// The limit that leaves no room for another thread: its stack and, where mimalloc serves new, the
+// segment of its heap (some 33 MiB, taken at its first allocation), with the room of the reports
+// under way to spare; so
 // that a run with more room than another takes more threads only where they leave the check what it
 // needs, and a run that passes at a limit passes at every higher one. Nothing without a limit.
 std::optional<MemoryLimit> limitWithoutRoomForAThread();
@@ -100,6 +104,10 @@ std::string noRoomForAThread(MemoryLimit limit);
 // Whether `bytes` more fit with the room for the reports under way to spare, as for a thread: a
 // reservation a run may do without (room for what may come) is made only so.
 bool roomToSpare(std::uint64_t bytes);
+
+// Whether a limit leaves the process less than `bytes` of room, with none kept for the reports under
+// way (or cannot tell what it leaves).
+bool limitLeavesLessThan(std::uint64_t bytes);
 
 // Notes a report of `bytes` begun or to come: the room kept for the check under a limit of memory
 // grows to what a check of the largest such report needs beyond what the process reserves at its

@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -103,23 +104,23 @@ TEST(Interrupt, ARunCutShortSaysSoKeepsWholeProtocolsAndEndsWith130) {
     }
 }
 
-// Under a limit of memory each report is checked in a process of its own: an interrupt while one's
-// protocol is written ends that process with the run, the protocol unwritten and no process of the run
-// left, the interrupt said once.
+// Under a limit of memory a report the run's own process wants memory for is checked in a process of
+// its own: an interrupt while its protocol is written ends that process with the run, the protocol
+// unwritten and no process of the run left, the interrupt said once.
 TEST(Interrupt, ARunUnderALimitCutShortEndsTheProcessOfItsReportWithIt) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers' shadow memory is more than any limit of data lets a run have";
 #else
     TempDir dir("interrupt-apart");
-    writeReports(dir, 3);
-    // each report's process holds its protocol's write
-    Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"},
+    for (int i = 0; i < 3; ++i)
+        mirt::testing::writeFile(dir / "in" / ("r" + std::to_string(i) + ".xml"), mirt::testing::aReportCheckedApart());
+    // the first report's process holds its protocol's write
+    Checker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                    {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", mirt::testing::kRunWantsMemoryForLargeReports},
                     false, true);
     ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
-    const auto running = [&](std::string_view role) {
-        return mirt::testing::processesOfTheRun(checker.pid(), role).size();
-    };
-    EXPECT_EQ(running("report"), 1u) << "no report's process of the run";
+    const auto running = [&] { return mirt::testing::processesOfTheRun(checker.pid()).size(); };
+    EXPECT_EQ(running(), 1u) << "no report's process of the run";
     checker.interrupt();
     EXPECT_EQ(checker.exitCode(), 130);
     const std::string out = checker.out(), log = checker.log();
@@ -127,7 +128,49 @@ TEST(Interrupt, ARunUnderALimitCutShortEndsTheProcessOfItsReportWithIt) {
     EXPECT_TRUE(contains(out, kInterrupted)) << out;
     EXPECT_EQ(log.find(kInterrupted), log.rfind(kInterrupted));
     EXPECT_TRUE(namesIn(dir / "out").empty());
-    EXPECT_EQ(running("report") + running("server"), 0u) << "a process of the run left running";
+    EXPECT_EQ(running(), 0u) << "a process of the run left running";
+#endif
+}
+
+// Under a limit of memory a report is checked in the run's own process with its lines held until its
+// end: an interrupt meanwhile says them, as they would have been said by then without the limit. The
+// console once times and process ids are masked, with and without the limit, the third protocol's
+// write held.
+TEST(Interrupt, ARunUnderALimitCutShortSaysWhatItSaysWithout) {
+#if defined(MIRT_TEST_SANITIZED)
+    GTEST_SKIP() << "the sanitizers' shadow memory is more than any limit of data lets a run have";
+#else
+    const auto masked = [](std::string text) {
+        for (const char* pattern : {R"(\d\d:\d\d:\d\d)", R"(mirt-\d+)", R"(процесс \d+)", R"(Ms=\d+)"})
+            text = std::regex_replace(text, std::regex(pattern), "#");
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+    } modes[] = {
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"the prompt", {"--interactive"}, "in/r0.xml\nout/\nin/r1.xml\nout/\nin/r2.xml\nout/\nexit\n"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        std::string said[2];
+        TempDir dir("interrupt-held");
+        for (const bool limited : {false, true}) {
+            for (const char* made : {"in", "out", "logs", "held"}) fs::remove_all(dir / made);
+            writeReports(dir, 4);
+            fs::create_directories(dir / "out");
+            Checker checker(dir.path(), mode.args, {"MIRT_SHIM_HOLD_FSYNC=3", "MIRT_SHIM_HELD=held"}, false, limited);
+            checker.type(mode.typed);
+            ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+            checker.interrupt();
+            EXPECT_EQ(checker.exitCode(), 130);
+            said[limited] = masked(checker.out());
+        }
+        EXPECT_TRUE(contains(said[0], "Запуск offline-обработки EFS-1: ")) << said[0];
+        EXPECT_EQ(said[1], said[0]);
+    }
 #endif
 }
 

@@ -69,9 +69,9 @@ std::string generated(std::size_t persons, std::uint64_t seed = 1) {
 // made; a folder run goes on with the next report, which fits. The limits stand far from what the
 // rows need either way: 1 GiB holds the start and the check of the sample on any number of cores
 // (some 90 MiB here, 15 cores) and not a report of 8 GiB (a hole in the file: no room on the
-// disk); 120 MiB holds the start (90 MiB with the sample's check) and not the check
-// of 10,000 persons (from 143 MiB on, on one core or on fifteen with the threads a limit lets a run
-// take), which runs out wherever it does.
+// disk); 120 MiB holds the start (90 MiB with the sample's check) and not the check of 20,000
+// persons, in the run's own process or in one of its own (from some 160 MiB on, on one core or on
+// fifteen with the threads a limit lets a run take), which runs out wherever it does.
 TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
@@ -80,10 +80,11 @@ TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
         const char* name;
         const char* limit;
         bool folderRun;
-        bool generated;  // a report of 10,000 persons; else of 8 GiB
+        bool generated;  // a report of 20,000 persons; else of 8 GiB
     } cases[] = {
         {"a report whose bytes do not fit", "--as=1073741824", false, false},
         {"a report whose check does not fit", "--as=125829120", false, true},
+        {"a folder run, a report whose check does not fit before one that does", "--as=125829120", true, true},
         {"a folder run, a report whose bytes do not fit before one that does", "--as=1073741824", true, false},
     };
     for (const auto& c : cases) {
@@ -92,7 +93,7 @@ TEST(MachineLimits, ACheckWithoutTheMemoryItNeedsFailsSayingSo) {
         const fs::path report = dir / "in/a.xml";
         fs::create_directories(dir / "out");
         if (c.generated) {
-            writeFile(report, generated(10000));
+            writeFile(report, generated(20000));
         } else {
             writeFile(report, "");
             fs::resize_file(report, std::uintmax_t{8} << 30);

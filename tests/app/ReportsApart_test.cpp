@@ -1,10 +1,14 @@
-// Under a limit of memory a folder run and the prompt check each report in a process of its own, and
-// say what they say without one, where the reports are checked in the run's process: the same console,
-// log file, protocols and exit code, once times, process ids and durations are masked. A report whose
-// process ends without telling its end (killed) fails, said once by the run, and the run goes on.
+// Under a limit of memory a folder run and the prompt check each report in the run's own process
+// first, its lines held, and one that wants memory there again in a process of its own: they say what
+// they say without a limit, the same console, log file, protocols and exit code, once times, process
+// ids and durations are masked. A report whose process ends without telling its end fails, said once by
+// the run, and the run goes on; one whose protocol was in place by then is the report's.
+// The tests' shim has the run's own process want memory for a report of some 2 MB
+// (kRunWantsMemoryForLargeReports), which a report's process apart has.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/Cores.h"
 #include "support/HeldChecker.h"
 #include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
@@ -33,17 +37,30 @@
 
 namespace {
 
-#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
+#if defined(__linux__) && !defined(MIRT_TEST_SANITIZED) && defined(MIRT_HOLDING_SHIM)
 
 namespace fs = std::filesystem;
+using mirt::testing::aReportCheckedApart;
 using mirt::testing::fromCp1251;
+using mirt::testing::HeldChecker;
+using mirt::testing::kRunWantsMemoryForLargeReports;
+using mirt::testing::namesIn;
 using mirt::testing::runChecker;
 using mirt::testing::slurp;
+using mirt::testing::slurpOfAProcess;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
-// A limit no check here comes near, which makes the run check its reports apart.
+// A limit no check here comes near.
 const std::vector<std::string> kGenerousLimit{"prlimit", "--data=4294967296", "--"};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
 
 // Text with what differs from run to run masked: times and dates, process ids, durations, GUIDs and
 // the numbers of kept threads.
@@ -63,6 +80,19 @@ std::string masked(std::string text) {
     return text;
 }
 
+// The first line where two texts differ, in each.
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream a(expected), b(actual);
+    std::string x, y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB) return "(none)";
+        if (!moreA || !moreB || x != y)
+            return "line " + std::to_string(line) + ":\n  expected: " + (moreA ? x : "(end)") +
+                   "\n  actual:   " + (moreB ? y : "(end)");
+    }
+}
+
 // What a run leaves: its console, its log, each file of the folder `out` and its exit code.
 std::map<std::string, std::string> whatItLeaves(const TempDir& dir, const mirt::testing::ProcessResult& r) {
     std::map<std::string, std::string> left{{"exit code", std::to_string(r.exitCode)},
@@ -77,156 +107,107 @@ std::map<std::string, std::string> whatItLeaves(const TempDir& dir, const mirt::
 
 // The folder the runs start from: reports that pass, one that fails its reading (its protocol says
 // so), one whose protocol path is a folder (no protocol can be written there), one whose protocol
-// path holds a report (refused in the report's process) and one whose protocol path leads to another
-// report of the run (refused by the run).
-void lay(const TempDir& dir) {
+// path holds a report (refused in the report's check) and one whose protocol path leads to another
+// report of the run (refused by the run); each large enough to want memory in the run under the shim.
+void lay(const TempDir& dir, const std::string& report) {
     fs::remove_all(dir / "in");
     fs::remove_all(dir / "out");
     fs::remove_all(dir / "logs");
-    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
-    writeFile(dir / "in/a.xml", sample);
-    writeFile(dir / "in/b.xml", slurp(mirt::testing::sourceDir() / "samples/rejected-not-well-formed.xml"));
-    writeFile(dir / "in/c.xml", sample);
-    writeFile(dir / "in/d.xml", sample);
-    writeFile(dir / "in/e.xml", sample);
-    writeFile(dir / "in/f.xml", sample);
+    writeFile(dir / "in/a.xml", report);
+    writeFile(dir / "in/b.xml", report + "<");
+    writeFile(dir / "in/c.xml", report);
+    writeFile(dir / "in/d.xml", report);
+    writeFile(dir / "in/e.xml", report);
+    writeFile(dir / "in/f.xml", report);
     fs::create_directories(dir / "out/УПП_c.xml");
-    writeFile(dir / "out/УПП_d.xml", sample);
+    writeFile(dir / "out/УПП_d.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
     fs::create_symlink(dir / "in/a.xml", dir / "out/УПП_e.xml");
 }
 
-// How a run checks its reports apart: under the limit, or with no process of its own to be had for
-// some of them (each of those checked in the run's process then), all said alike.
-struct Apart {
-    const char* name;
-    std::vector<std::string> launcher;
-    std::vector<std::string> env;
-};
-
-std::vector<Apart> waysApart() {
-    std::vector<Apart> ways{
-        {"apart", kGenerousLimit, {}},
-        // too few descriptors for a report's process beside the run's
-        {"with twelve descriptors", {"prlimit", "--nofile=12", "--data=4294967296", "--"}, {}},
-    };
-#ifdef MIRT_HOLDING_SHIM
-    const std::string shim = mirt::testing::holdingShimPreload();
-    // no server of the reports can be started, or it can fork the process of one report alone
-    ways.push_back({"no process to be had", kGenerousLimit, {shim, "MIRT_SHIM_PROCESSES=0"}});
-    ways.push_back({"one process forked", kGenerousLimit, {shim, "MIRT_SHIM_PROCESSES=1"}});
-#endif
-    return ways;
-}
-
-TEST(ReportsApart, AFolderRunAndThePromptSayApartWhatTheySayInTheRunsProcess) {
+// Each way a run checks its reports under a limit says what a run without the limit says: without the
+// shim's want of memory (`wanting` false), or with it, where the run has no process apart to be had and
+// its own process fails those reports as it does without the limit. On one core.
+TEST(ReportsApart, AFolderRunAndThePromptSayUnderALimitWhatTheySayWithout) {
+    // where the lines of the rules' batches come in the order a run's one thread checks them
+    const mirt::testing::OnOneCore oneCore(true);
     TempDir dir("reports-apart");
+    const std::string report = aReportCheckedApart();
+    const std::string shim = mirt::testing::holdingShimPreload();
     const struct {
         const char* name;
         std::vector<std::string> args;
         std::string typed;
-        const char* exitCode;
-    } cases[] = {
-        {"a folder run", {"--indir", "in", "--outdir", "out"}, "", "2"},
-        {"a folder run with the debug logs", {"--debug-logs", "--indir", "in", "--outdir", "out"}, "", "2"},
+    } modes[] = {
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"a folder run with the debug logs", {"--debug-logs", "--indir", "in", "--outdir", "out"}, ""},
         {"the prompt",
          {"--interactive"},
          "in/a.xml\nout/p-a.xml\nin/b.xml\nout/\nin/missing.xml\nin/c.xml\nout/УПП_c.xml\nin/d.xml\nout/\n"
-         "in/f.xml\n\nexit\n",
-         "0"},
+         "in/f.xml\n\nexit\n"},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> launcher;
+        std::vector<std::string> env;
+        bool wanting;  // the run's own process wants memory for the reports, with or without the limit
+    } ways[] = {
+        {"in the run's own process", kGenerousLimit, {shim}, false},
+        {"apart", kGenerousLimit, {shim, kRunWantsMemoryForLargeReports}, false},
+        {"with no process to be had",
+         kGenerousLimit,
+         {shim, kRunWantsMemoryForLargeReports, "MIRT_SHIM_PROCESSES=0"},
+         true},
+        // too few descriptors for a report's process beside the run's
+        {"with twelve descriptors",
+         {"prlimit", "--nofile=12", "--data=4294967296", "--"},
+         {shim, kRunWantsMemoryForLargeReports},
+         true},
     };
     const auto run = [&](const std::vector<std::string>& args, const std::string& typed, std::vector<std::string> env,
                          const std::vector<std::string>& launcher) {
-        lay(dir);
+        lay(dir, report);
         env.push_back("MIRT_LOG_DIR=" + (dir / "logs").string());
         return whatItLeaves(dir, runChecker(dir.path(), args, env, typed, 0, launcher));
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto inProcess = run(c.args, c.typed, {}, {});
-        EXPECT_EQ(inProcess.at("exit code"), c.exitCode);
-        EXPECT_NE(inProcess.at("console").find("Путь УПП указывает на отчёт ЕФС-1"), std::string::npos)
-            << inProcess.at("console");
-        for (const Apart& way : waysApart()) {
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        const std::map<std::string, std::string> without[] = {
+            run(mode.args, mode.typed, {}, {}),
+            run(mode.args, mode.typed, {shim, kRunWantsMemoryForLargeReports}, {}),
+        };
+        EXPECT_TRUE(contains(without[0].at("console"), "Путь УПП указывает на отчёт ЕФС-1")) << without[0].at("console");
+        EXPECT_FALSE(contains(without[0].at("console"), "недостаточно памяти")) << without[0].at("console");
+        EXPECT_TRUE(contains(without[1].at("console"), "недостаточно памяти")) << without[1].at("console");
+        for (const auto& way : ways) {
             SCOPED_TRACE(way.name);
-            auto apart = run(c.args, c.typed, way.env, way.launcher);
-            for (const auto& [what, text] : inProcess)
-                EXPECT_TRUE(apart[what] == text) << what << " differs:\n" << apart[what].substr(0, 4000);
-            EXPECT_EQ(apart.size(), inProcess.size());
+            const auto& expected = without[way.wanting ? 1 : 0];
+            auto under = run(mode.args, mode.typed, way.env, way.launcher);
+            for (const auto& [what, text] : expected)
+                EXPECT_TRUE(under[what] == text) << what << " differs:\n" << firstDifference(text, under[what]);
+            EXPECT_EQ(under.size(), expected.size());
         }
     }
 }
 
-// The pid of a process of the checker `parent` started for a report, once there is one: none where
-// none comes in time.
-pid_t reportProcessOf(pid_t parent, std::chrono::steady_clock::time_point until) {
-    while (std::chrono::steady_clock::now() < until) {
-        if (const auto found = mirt::testing::processesOfTheRun(parent, "report"); !found.empty()) return found[0];
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return 0;
-}
-
-TEST(ReportsApart, AReportWhoseProcessEndsUnsaidFailsSaidOnceAndTheRunGoesOn) {
-    TempDir dir("report-process-killed");
-    tools::genreport::Options o;
-    o.persons = 8000;
-    o.nsBase = MIRT_NS_BASE;
-    writeFile(dir / "in/a.xml", tools::genreport::generate(o));
-    writeFile(dir / "in/b.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
-    fs::create_directories(dir / "out");
-    const std::string log = (dir / "logs").string(), said = (dir / "said.txt").string();
-    const pid_t checker = ::fork();
-    if (checker == 0) {
-        ::dup2(::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-        ::setenv("MIRT_LOG_DIR", log.c_str(), 1);
-        const std::string in = (dir / "in").string(), out = (dir / "out").string();
-        ::execlp("prlimit", "prlimit", "--data=4294967296", "--", MIRT_CHECKER_BINARY, "--indir", in.c_str(),
-                 "--outdir", out.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_GT(checker, 0);
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(mirt::testing::timeBound(60)));
-    // prlimit runs the checker in its own process
-    const pid_t child = reportProcessOf(checker, until);
-    if (child) ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(checker, &status, 0);
-    ASSERT_NE(child, 0) << "no process of a report seen";
-    const std::string text = slurp(said);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << text;
-    const std::string failure = "ERROR - Ошибка обработки файла: " + (dir / "in/a.xml").string() +
-                                ": процесс проверки отчёта завершён сигналом 9 (SIGKILL)\n";
-    EXPECT_NE(text.find(failure), std::string::npos) << text;
-    EXPECT_EQ(text.find("Ошибка обработки файла"), text.rfind("Ошибка обработки файла")) << text;
-    EXPECT_NE(text.find("Batch-обработка завершена. Всего: 2, успешно: 1, с ошибками: 1"), std::string::npos) << text;
-    EXPECT_EQ(mirt::testing::namesIn(dir / "out"), std::vector<std::string>{"УПП_b.xml"});
-}
-
-#ifdef MIRT_HOLDING_SHIM
-
-using mirt::testing::HeldChecker;
-using mirt::testing::namesIn;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The sample in the folder `in` under each of `names`, and an empty folder `out`.
-void laySample(const TempDir& dir, std::initializer_list<const char*> names = {"a.xml"}) {
+// The folder `in` with a report checked apart at a.xml and the sample at each of `others`, and an
+// empty folder `out`.
+void layReports(const TempDir& dir, std::initializer_list<const char*> others = {}) {
+    writeFile(dir / "in/a.xml", aReportCheckedApart());
     const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
-    for (const char* name : names) writeFile(dir / "in" / name, sample);
+    for (const char* name : others) writeFile(dir / "in" / name, sample);
     fs::create_directories(dir / "out");
 }
 
 // The process of the report the checker is held in, once it is held there: none where it never is.
 pid_t heldReport(HeldChecker& checker, const TempDir& dir) {
     if (!checker.waitUntil([&] { return fs::exists(dir / "held"); })) return 0;
-    const auto reports = mirt::testing::processesOfTheRun(checker.pid(), "report");
+    const auto reports = mirt::testing::processesOfTheRun(checker.pid());
     return reports.size() == 1 ? reports[0] : 0;
 }
 
 // A report's process ended while it writes its protocol, held there: a protocol in place before its end
-// is the report's, said saved and counted; one not in place fails the report, and what the write left
+// is the report's, said saved once and counted; one not in place fails the report, said once, whatever
+// file is at its name (an earlier protocol there is no protocol of this report), and what the write left
 // under a temporary name goes. In a folder run and at the prompt, each with a report after it.
 TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
     const struct {
@@ -234,12 +215,21 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         std::vector<std::string> env;
         int signal;
         bool written;
+        bool earlier = false;  // an earlier protocol at the name
         bool childrenIgnored = false;
     } cases[] = {
         {"killed once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true},
         {"ended by SIGTERM once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGTERM, true},
+        {"killed once its protocol is in place, over an earlier one", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true,
+         true},
+        {"killed once it has said its protocol saved, before its end", {"MIRT_SHIM_HOLD_FRAME=E"}, SIGKILL, true},
         {"killed as its unnamed protocol is written", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false},
-        {"killed, the run's caller ignoring SIGCHLD", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false, true},
+        {"killed as its unnamed protocol is written, an earlier one at its name",
+         {"MIRT_SHIM_HOLD_FSYNC=1"},
+         SIGKILL,
+         false,
+         true},
+        {"killed, the run's caller ignoring SIGCHLD", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false, false, true},
         {"killed as its protocol is written under a temporary name",
          {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"},
          SIGKILL,
@@ -253,13 +243,16 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
         {"the prompt", {"--interactive"}, "in/a.xml\nout/\nin/b.xml\nout/\nexit\n"},
     };
+    const std::string earlier = "<earlier/>\n";
     for (const auto& mode : modes)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(mode.name) + ": " + c.name);
             TempDir dir("report-process-ended");
-            laySample(dir, {"a.xml", "b.xml"});
+            layReports(dir, {"b.xml"});
+            if (c.earlier) writeFile(dir / "out/УПП_a.xml", earlier);
             std::vector<std::string> env = c.env;
             env.push_back("MIRT_SHIM_HELD=held");
+            env.push_back(kRunWantsMemoryForLargeReports);
             HeldChecker checker(dir.path(), mode.args, env, false, true, [&] {
                 if (c.childrenIgnored) ::signal(SIGCHLD, SIG_IGN);
             });
@@ -270,13 +263,15 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             const int exitCode = checker.exitCode();
             const std::string out = checker.out();
             const std::string saved = "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string();
-            EXPECT_EQ(contains(out, saved), c.written) << out;
-            EXPECT_EQ(out.find(saved), out.rfind(saved)) << out;
-            const std::vector<std::string> protocols =
-                c.written ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"} : std::vector<std::string>{"УПП_b.xml"};
-            EXPECT_EQ(namesIn(dir / "out"), protocols);
+            EXPECT_EQ(countOf(out, saved), c.written ? 1u : 0u) << out;
+            const std::vector<std::string> names = c.written || c.earlier
+                                                       ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"}
+                                                       : std::vector<std::string>{"УПП_b.xml"};
+            EXPECT_EQ(namesIn(dir / "out"), names);
             if (c.written) {
                 EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
+            } else if (c.earlier) {
+                EXPECT_EQ(slurp(dir / "out/УПП_a.xml"), earlier);
             }
             if (mode.typed.empty()) {
                 EXPECT_EQ(exitCode, c.written ? 0 : 2) << out;
@@ -286,34 +281,49 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             } else {
                 EXPECT_EQ(exitCode, 0) << out;
             }
-            EXPECT_EQ(contains(out, "Ошибка обработки файла: " + (dir / "in/a.xml").string() +
-                                        ": процесс проверки отчёта завершён сигналом"),
-                      !c.written)
+            EXPECT_EQ(countOf(out, "Ошибка обработки файла: " + (dir / "in/a.xml").string() +
+                                       ": процесс проверки отчёта завершён сигналом"),
+                      c.written ? 0u : 1u)
                 << out;
+            EXPECT_EQ(countOf(out, "Ошибка обработки файла"), c.written ? 0u : 1u) << out;
         }
 }
 
 // The lines of /proc/PID/limits but that of processor time, which a run hands down as what is left of it.
 std::string limitsOf(pid_t pid) {
     std::string kept;
-    std::istringstream lines(slurp("/proc/" + std::to_string(pid) + "/limits"));
+    std::istringstream lines(slurpOfAProcess("/proc/" + std::to_string(pid) + "/limits"));
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with("Max cpu time")) kept += line + "\n";
     return kept;
 }
 
+// The soft and hard limits of processor time of /proc/PID/limits, as it writes them.
+std::string cpuLimitOf(pid_t pid) {
+    std::istringstream lines(slurpOfAProcess("/proc/" + std::to_string(pid) + "/limits"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Max cpu time")) {
+            std::istringstream fields(line.substr(std::string_view("Max cpu time").size()));
+            std::string soft, hard;
+            fields >> soft >> hard;
+            return soft + " " + hard;
+        }
+    return {};
+}
+
 // Whether `signal` is in the mask of /proc/PID/status's line `field` (SigBlk, SigIgn).
 bool inMask(pid_t pid, const std::string& field, int signal) {
-    const std::string status = slurp("/proc/" + std::to_string(pid) + "/status");
+    const std::string status = slurpOfAProcess("/proc/" + std::to_string(pid) + "/status");
     const std::size_t at = status.find(field + ":");
     return at != std::string::npos &&
            (std::stoull(status.substr(at + field.size() + 1), nullptr, 16) >> (signal - 1) & 1) != 0;
 }
 
-// A report's process has what the run was handed: its limits (none raised), its signal mask (a
-// blocked SIGINT stays blocked, so the terminal's Ctrl+C fails no report), the signals it ignores,
-// and no descriptor of the run's beyond its channel and folder. At the prompt, whose reports have no
-// folder handed down, and in a folder run.
+// A report's process has what the run was handed: its limits (none raised; of processor time what is
+// left, in whole seconds up), its signal mask (a blocked SIGINT stays blocked, so the terminal's Ctrl+C
+// fails no report), the signals it ignores, and no descriptor of the run's beyond its channel and
+// folder. At the prompt, whose reports have no folder handed down, and in a folder run. The caller has
+// taken 1.2 s of a limit of 3 s of processor time: the report's process may take the 2 left, rounded up.
 TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
     const struct {
         const char* name;
@@ -326,31 +336,41 @@ TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.name);
         TempDir dir("report-process-handed");
-        laySample(dir);
+        layReports(dir);
         const std::string marker = (dir / "marker").string();
         writeFile(marker, "");
-        HeldChecker checker(dir.path(), mode.args,
-                            {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"}, false, true,
-                            [&] {
-                                sigset_t blocked;
-                                sigemptyset(&blocked);
-                                sigaddset(&blocked, SIGINT);
-                                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
-                                ::signal(SIGCHLD, SIG_IGN);
-                                // a descriptor the caller leaves open, at the folder's place and past it
-                                const int fd = ::open(marker.c_str(), O_RDONLY);
-                                ::dup2(fd, 4);
-                                ::dup2(fd, 9);
-                            });
+        HeldChecker checker(
+            dir.path(), mode.args,
+            {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release", kRunWantsMemoryForLargeReports},
+            false, true, [&] {
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, SIGINT);
+                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+                ::signal(SIGCHLD, SIG_IGN);
+                // a descriptor the caller leaves open, at the folder's place and past it
+                const int fd = ::open(marker.c_str(), O_RDONLY);
+                ::dup2(fd, 4);
+                ::dup2(fd, 9);
+                const struct rlimit seconds { 3, 3 };
+                ::setrlimit(RLIMIT_CPU, &seconds);
+                timespec used{};
+                for (volatile long spun = 0; ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
+                                             used.tv_sec * 1'000'000'000L + used.tv_nsec < 1'200'000'000L;)
+                    spun = spun + 1;
+            });
         checker.type(mode.typed);
         const pid_t report = heldReport(checker, dir);
         ASSERT_NE(report, 0) << checker.out();
         EXPECT_EQ(limitsOf(report), limitsOf(checker.pid()));
+        EXPECT_EQ(cpuLimitOf(report), "2 2");
         EXPECT_TRUE(inMask(report, "SigBlk", SIGINT));
         EXPECT_TRUE(inMask(report, "SigIgn", SIGCHLD));
-        for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(report) + "/fd")) {
+        std::error_code listed;
+        for (fs::directory_iterator entry("/proc/" + std::to_string(report) + "/fd", listed), end;
+             !listed && entry != end; entry.increment(listed)) {
             std::error_code unread;
-            EXPECT_NE(fs::read_symlink(entry.path(), unread).string(), marker) << entry.path();
+            EXPECT_NE(fs::read_symlink(entry->path(), unread).string(), marker) << entry->path();
         }
         // the terminal's Ctrl+C, which the caller blocked
         ::kill(report, SIGINT);
@@ -368,9 +388,11 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "stopped" : "running");
         TempDir dir("report-process-interrupted");
-        laySample(dir);
-        HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
-                            {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held"}, false, true);
+        layReports(dir);
+        HeldChecker checker(
+            dir.path(), {"--indir", "in", "--outdir", "out"},
+            {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", kRunWantsMemoryForLargeReports},
+            false, true);
         const pid_t report = heldReport(checker, dir);
         ASSERT_NE(report, 0) << checker.out();
         EXPECT_EQ(namesIn(dir / "out").size(), 1u) << "no temporary file in the write";
@@ -378,7 +400,7 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
         checker.interrupt();
         EXPECT_EQ(checker.exitCode(), 130) << checker.out();
         EXPECT_TRUE(namesIn(dir / "out").empty());
-        EXPECT_TRUE(mirt::testing::processesOfTheRun(checker.pid(), "report").empty());
+        EXPECT_TRUE(mirt::testing::processesOfTheRun(checker.pid()).empty());
     }
 }
 
@@ -386,16 +408,18 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
 // nothing after.
 TEST(ReportsApart, AReportsProcessEndsWithTheRun) {
     TempDir dir("report-process-orphaned");
-    laySample(dir);
-    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
-                        {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"}, false, true);
+    layReports(dir);
+    HeldChecker checker(
+        dir.path(), {"--indir", "in", "--outdir", "out"},
+        {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release", kRunWantsMemoryForLargeReports},
+        false, true);
     const pid_t report = heldReport(checker, dir);
     ASSERT_NE(report, 0) << checker.out();
     ::kill(checker.pid(), SIGKILL);
     EXPECT_EQ(checker.exitCode(), -1);
-    // ended, reaped or not by whoever inherits it
+    // ended, reaped or not by whoever inherits it: a process gone meanwhile has no status to read
     const auto runs = [&] {
-        const std::string status = slurp("/proc/" + std::to_string(report) + "/status");
+        const std::string status = slurpOfAProcess("/proc/" + std::to_string(report) + "/status");
         return !status.empty() && status.find("State:\tZ") == std::string::npos;
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(mirt::testing::kHangSeconds);
@@ -414,12 +438,14 @@ TEST(ReportsApart, AFolderRunWritesIntoTheFolderItHoldsAndClearsItOnce) {
     for (const bool apart : {false, true}) {
         SCOPED_TRACE(apart ? "apart" : "in the run's process");
         TempDir dir("report-processes-folder");
-        laySample(dir, {"a.xml", "b.xml", "c.xml"});
+        for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, aReportCheckedApart());
+        fs::create_directories(dir / "out");
         fs::create_directories(dir / "elsewhere");
-        HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
-                            {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"},
-                            false, apart);
+        std::vector<std::string> env{"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"};
+        if (apart) env.push_back(kRunWantsMemoryForLargeReports);
+        HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, env, false, true);
         ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+        EXPECT_EQ(mirt::testing::processesOfTheRun(checker.pid()).size(), apart ? 1u : 0u);
         fs::rename(dir / "out", dir / "moved");
         fs::create_directory_symlink("elsewhere", dir / "out");
         const fs::path left = dir / "moved/.УПП_z.xml.1-1.mirt-tmp";
@@ -445,19 +471,35 @@ TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunWithItsReports) {
     o.nsBase = MIRT_NS_BASE;
     writeFile(dir / "in/report.xml", tools::genreport::generate(o));
     fs::create_directories(dir / "out");
-    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {}, false, true, [] {
-        const struct rlimit second { 1, 1 };
-        ::setrlimit(RLIMIT_CPU, &second);
-        timespec used{};
-        for (volatile long spun = 0;
-             ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 && used.tv_nsec < 950'000'000 && used.tv_sec == 0;)
-            spun = spun + 1;
-    });
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {kRunWantsMemoryForLargeReports}, false,
+                        true, [] {
+                            const struct rlimit second { 1, 1 };
+                            ::setrlimit(RLIMIT_CPU, &second);
+                            timespec used{};
+                            for (volatile long spun = 0; ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
+                                                         used.tv_nsec < 950'000'000 && used.tv_sec == 0;)
+                                spun = spun + 1;
+                        });
     EXPECT_EQ(checker.exitCode(), -1) << checker.out();
     EXPECT_TRUE(namesIn(dir / "out").empty());
 }
 
-#endif
+// Where the system gives a report no process apart (here none of 40 in turn), each is checked in the
+// run's own process again, each said alike: a failed start leaves no descriptor behind for the next,
+// under a limit of 64 of them.
+TEST(ReportsApart, ReportsGivenNoProcessAreCheckedHereEachAlike) {
+    TempDir dir("report-processes-refused");
+    const std::string report = aReportCheckedApart();
+    for (int i = 0; i < 40; ++i) writeFile(dir / "in" / ("r" + std::to_string(100 + i) + ".xml"), report);
+    fs::create_directories(dir / "out");
+    const auto r = runChecker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                              {"MIRT_LOG_DIR=" + (dir / "logs").string(), mirt::testing::holdingShimPreload(),
+                               kRunWantsMemoryForLargeReports, "MIRT_SHIM_PROCESSES=0"},
+                              "", 0, {"prlimit", "--nofile=64", "--data=4294967296", "--"});
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_EQ(countOf(r.out, ": недостаточно памяти"), 40u) << r.out;
+    EXPECT_TRUE(contains(r.out, "Всего: 40, успешно: 0, с ошибками: 40")) << r.out;
+}
 
 #endif
 

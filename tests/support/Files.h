@@ -20,6 +20,16 @@ inline std::string slurp(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What a file of /proc about a process holds, or nothing where that process has ended meanwhile
+// (its files then fail to read, ESRCH): a process that ends while a test looks at it is gone.
+inline std::string slurpOfAProcess(const std::filesystem::path& p) {
+    try {
+        return slurp(p);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // The text with every `from` in it made `to`.
 inline std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))

@@ -101,7 +101,7 @@ public:
 
     // Whether the checker ignores SIGINT, as the system says of it.
     bool ignoresTheInterrupt() const {
-        const std::string status = mirt::testing::slurp("/proc/" + std::to_string(pid_) + "/status");
+        const std::string status = mirt::testing::slurpOfAProcess("/proc/" + std::to_string(pid_) + "/status");
         const std::size_t at = status.find("SigIgn:");
         return at != std::string::npos && (std::stoull(status.substr(at + 7), nullptr, 16) >> (SIGINT - 1) & 1) != 0;
     }
@@ -133,7 +133,7 @@ public:
 
 private:
     bool waitsIn(const std::string& call) const {
-        return mirt::testing::slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(call);
+        return mirt::testing::slurpOfAProcess("/proc/" + std::to_string(pid_) + "/syscall").starts_with(call);
     }
     bool hasEnded() {
         if (!ended_ && pid_ > 0) ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;

@@ -18,6 +18,8 @@
 //   MIRT_SHIM_HOLD_RENAME=<n>    the n-th rename of a temporary file (a protocol's, named, into place)
 //                                is held;
 //   MIRT_SHIM_HOLD_LOG=<bytes>   a write into mirt-checker.log of a line holding <bytes> is held;
+//   MIRT_SHIM_HOLD_FRAME=<kind>  a process of a report apart is held as it sends its run a frame of that
+//                                kind (its first byte, sendmsg: E its end);
 //   MIRT_SHIM_HOLD_INTERRUPT=1   the thread that an interrupt wakes (its sem_wait returns) is held;
 //   MIRT_SHIM_INTERRUPT=handler  SIGINT comes as the program sets its handler of it, whose thread is
 //                                then held;
@@ -49,6 +51,11 @@
 //                                calloc, realloc and the aligned ones, which C code and libstdc++'s own
 //                                calls take (a file opened, a folder listed, an exception thrown);
 //   MIRT_SHIM_FAIL_PERSIST=1     with it, every allocation from the k-th on fails: memory gone for good;
+//   MIRT_SHIM_RUN_FAILS_FROM=<bytes>
+//                                in a process that checks no report apart (whose environment does not
+//                                mark it MIRT_REPORT_APART as it starts), every allocation of at least
+//                                <bytes> fails: a run whose own process has too little room for a report
+//                                that large, which a report's process apart has;
 //   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
@@ -114,6 +121,7 @@
 #include <semaphore.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -240,9 +248,17 @@ std::atomic<long> failedAllocation = [] {
 
 const bool failPersists = [] { return std::getenv("MIRT_SHIM_FAIL_PERSIST") != nullptr; }();
 
-bool failsNow() {
+// none where 0
+const std::size_t runFailsFrom = [] {
+    const char* bytes = std::getenv("MIRT_SHIM_RUN_FAILS_FROM");
+    return bytes && !std::getenv("MIRT_REPORT_APART") ? static_cast<std::size_t>(std::strtoull(bytes, nullptr, 10))
+                                                      : std::size_t{0};
+}();
+
+bool failsNow(std::size_t size) {
     const long k = ++allocations;
     const long failed = failedAllocation.load(std::memory_order_relaxed);
+    if (runFailsFrom != 0 && size >= runFailsFrom) return true;
     return failPersists ? failed > 0 && k >= failed : k == failed;
 }
 
@@ -818,6 +834,15 @@ ssize_t write(int fd, const void* bytes, std::size_t count) {
     return real(fd, bytes, count);
 }
 
+ssize_t sendmsg(int fd, const struct msghdr* message, int flags) {
+    if (const auto kind = setting("MIRT_SHIM_HOLD_FRAME");
+        kind.size() == 1 && message->msg_iovlen > 0 && message->msg_iov[0].iov_len > 0 &&
+        *static_cast<const char*>(message->msg_iov[0].iov_base) == kind[0])
+        hold();
+    static const auto real = next<ssize_t (*)(int, const struct msghdr*, int)>("sendmsg");
+    return real(fd, message, flags);
+}
+
 namespace {
 std::atomic<long> runningThreads{0};
 
@@ -937,7 +962,7 @@ extern "C" {
 void* malloc(std::size_t size) {
     MIRT_SHIM_NEXT("malloc", void* (*)(std::size_t));
     if (!real) return fromLookupBuffer(size);
-    if (failsNow()) {
+    if (failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -947,7 +972,7 @@ void* malloc(std::size_t size) {
 void* calloc(std::size_t count, std::size_t size) {
     MIRT_SHIM_NEXT("calloc", void* (*)(std::size_t, std::size_t));
     if (!real) return size != 0 && count > SIZE_MAX / size ? nullptr : fromLookupBuffer(count * size);
-    if (failsNow()) {
+    if (failsNow(size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -963,7 +988,7 @@ void* realloc(void* p, std::size_t size) {
     }
     MIRT_SHIM_NEXT("realloc", void* (*)(void*, std::size_t));
     if (!real) return nullptr;
-    if (size != 0 && failsNow()) {
+    if (size != 0 && failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -978,13 +1003,13 @@ void free(void* p) {
 
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
     MIRT_SHIM_NEXT("posix_memalign", int (*)(void**, std::size_t, std::size_t));
-    if (!real || failsNow()) return ENOMEM;
+    if (!real || failsNow(size)) return ENOMEM;
     return real(out, alignment, size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
     MIRT_SHIM_NEXT("aligned_alloc", void* (*)(std::size_t, std::size_t));
-    if (!real || failsNow()) {
+    if (!real || failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -993,7 +1018,7 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
 
 void* memalign(std::size_t alignment, std::size_t size) {
     MIRT_SHIM_NEXT("memalign", void* (*)(std::size_t, std::size_t));
-    if (!real || failsNow()) {
+    if (!real || failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -1005,13 +1030,13 @@ extern "C" {
 
 void* mi_malloc(std::size_t size) {
     static const auto real = next<void* (*)(std::size_t)>("mi_malloc");
-    if (failsNow()) return nullptr;
+    if (failsNow(size)) return nullptr;
     return real(size);
 }
 
 void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
     static const auto real = next<void* (*)(std::size_t, std::size_t)>("mi_malloc_aligned");
-    if (failsNow()) return nullptr;
+    if (failsNow(size)) return nullptr;
     return real(size, alignment);
 }
 

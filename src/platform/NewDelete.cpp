@@ -1,14 +1,68 @@
-// new and delete of the program served by mimalloc, on every thread. mimalloc's own operator new,
-// built as C (Debian's shared library, the static one of the Windows build), aborts the process
-// where it finds no memory and never sees a new-handler; these throw std::bad_alloc there, after
-// the new-handler where one is set, as the standard's operator new does (before main, where nothing
-// would take the failure, the start ends saying it had no memory). On Linux mimalloc also
-// serves malloc, so that what C code allocates comes from the same heaps. Under a limit of memory a
-// block mimalloc has no room for is had from OverflowHeap.h before the new-handler is called.
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-#include "platform/OverflowHeap.h"
+// new and delete of the program, on every thread, served by mimalloc; but in a process that checks one
+// report apart under a limit of memory (ReportApart.h), whose environment marks it so, by the C
+// library's allocator with one arena, chosen as the first block is asked for: its heap grows by pages
+// where mimalloc's takes segments of 32 MiB at once, so that such a report needs of the limit what it
+// holds and more of the limit never fails where less passed. mimalloc's own operator new, built as C
+// (Debian's shared library, the static one of the Windows build), aborts the process where it finds
+// no memory and never sees a new-handler; these throw std::bad_alloc there, after the new-handler where
+// one is set, as the standard's operator new does (before main, where nothing would take the failure,
+// the start ends saying it had no memory). On Linux malloc is the C library's (CMakeLists.txt links
+// it first); under a limit it keeps one arena, whose heap a thread takes no room of its own for.
 #include "platform/Process.h"
 
+#include <cstdlib>
+
+#ifdef __linux__
+#include <malloc.h>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// 0 until chosen, then 1 for mimalloc and 2 for the C library's.
+int chosenHeap = 0;
+
+bool underALimit() noexcept {
+#ifdef __linux__
+    struct rlimit limit {};
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA})
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+#endif
+    return false;
+}
+
+// Chosen once, by the first block, before main and any thread.
+int heap() noexcept {
+    if (chosenHeap == 0) {
+        const bool limited = underALimit();
+#ifdef __linux__
+        // an arena of a thread's own reserves 64 MiB of the address space at once
+        if (limited) ::mallopt(M_ARENA_MAX, 1);
+#endif
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+        chosenHeap = limited && std::getenv(mirt::platform::kHeapOfAReportApart) ? 2 : 1;
+#else
+        chosenHeap = 2;
+#endif
+    }
+    return chosenHeap;
+}
+
+}  // namespace
+
+namespace mirt::platform {
+
+bool heapGrowsByPages() noexcept {
+#ifdef MIRT_MIMALLOC_NEW_DELETE
+    return heap() == 2;
+#else
+    return false;
+#endif
+}
+
+}  // namespace mirt::platform
+
+#ifdef MIRT_MIMALLOC_NEW_DELETE
 #include <mimalloc.h>
 
 #include <algorithm>
@@ -17,27 +71,19 @@
 
 namespace {
 
-// mimalloc's block, let to ask the system for a segment; kept from it again where it has none.
-void* grown(std::size_t size, std::size_t alignment) {
-    mirt::platform::letTheHeapGrow();
-    void* p = mi_malloc_aligned(size, alignment);
-    if (!p) mi_option_enable(mi_option_limit_os_alloc);
-    return p;
+void* block(std::size_t size) noexcept { return heap() == 1 ? mi_malloc(size) : std::malloc(size); }
+
+void* block(std::size_t size, std::size_t alignment) noexcept {
+    if (heap() == 1) return mi_malloc_aligned(size, alignment);
+    void* p = nullptr;
+    return ::posix_memalign(&p, std::max(alignment, sizeof(void*)), size) == 0 ? p : nullptr;
 }
 
 // The memory, or nullptr once the new-handler (where one is set) has found none.
 template <class... Alignment>
 void* tried(std::size_t size, Alignment... alignment) {
     for (;;) {
-        void* p = nullptr;
-        if constexpr (sizeof...(Alignment) == 0)
-            p = mi_malloc(size);
-        else
-            p = mi_malloc_aligned(size, static_cast<std::size_t>(alignment)...);
-        if (p) return p;
-        const std::size_t aligned =
-            std::max<std::size_t>({__STDCPP_DEFAULT_NEW_ALIGNMENT__, static_cast<std::size_t>(alignment)...});
-        if ((p = mirt::platform::overflowAllocate(size, aligned, grown))) return p;
+        if (void* p = block(size, static_cast<std::size_t>(alignment)...)) return p;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) return nullptr;
         handler();
@@ -61,12 +107,11 @@ void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     }
 }
 
-// Frees a block of either.
 void release(void* p) noexcept {
-    if (mirt::platform::inOverflow(p))
-        mirt::platform::overflowFree(p);
-    else
+    if (heap() == 1)
         mi_free(p);
+    else
+        std::free(p);
 }
 
 }  // namespace
