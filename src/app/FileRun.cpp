@@ -113,9 +113,10 @@ void saySaved(const std::string& outputText) {
 
 void tellSavedTo(void (*told)() noexcept) noexcept { savedTold.store(told); }
 
-void writeAside(MirtCheckUseCase& useCase, FileRun& run) {
+void writeAside(MirtCheckUseCase& useCase, FileRun& run, log::HeldLines* lines) {
     try {
-        useCase.writeAside(*run.check, [&outputText = run.request.outputText] { saySaved(outputText); });
+        useCase.writeAside(
+            *run.check, [&outputText = run.request.outputText] { saySaved(outputText); }, lines);
         run.aside = true;
     } catch (const std::bad_alloc& e) {
         // no memory to set the write on its way: the protocol went with it, and the report fails

@@ -57,8 +57,9 @@ FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const 
 std::optional<std::error_code> protocolWriteError(std::exception_ptr failure);
 
 // Writes the protocol file of a report's run aside (MirtCheckUseCase::writeAside), the run's end said
-// there as the file is in place; where memory runs out for it, the report fails there.
-void writeAside(MirtCheckUseCase& useCase, FileRun& run);
+// there as the file is in place (into `lines`, where given); where memory runs out for it, the report
+// fails there.
+void writeAside(MirtCheckUseCase& useCase, FileRun& run, log::HeldLines* lines = nullptr);
 
 // The end of a report's run: its protocol out and its check ended. The failure that failed it goes
 // to `failure` when given.

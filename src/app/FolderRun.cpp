@@ -226,7 +226,11 @@ FolderRun::Written::node_type FolderRun::entryOf(std::size_t at) {
     return taken.extract(taken.begin());
 }
 
-std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry) {
+std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry,
+                                  std::unique_ptr<ReportApart::Attempt> attempt) {
+    // its lines into its own hold, whatever report is checked ahead of it meanwhile
+    std::optional<log::HeldLines::Taken> taken;
+    if (attempt) taken.emplace(attempt->lines());
     // the protocol's entry among those the run wrote is taken before the report ends, so that
     // remembering the protocol once it is in place takes no memory
     if (run.check && !entry && !run.aside) try {
@@ -237,11 +241,28 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
             run.failure = std::current_exception();
         }
     std::exception_ptr failure;
-    if (endFile(useCase_, run, &failure) == 0) {
-        writtenOne(at, entry);
-        return std::nullopt;
+    const bool written = endFile(useCase_, run, &failure) == 0;
+    if (attempt && ReportApart::wantedMemory(failure)) {
+        // checked again apart, the ids of a report checked ahead meanwhile kept
+        taken.reset();
+        const auto after = useCase_.idsMark();
+        attempt->ended(failure);
+        attempt.reset();
+        const log::LinesThrough through;
+        const auto stop = runApart(at);
+        const auto now = useCase_.idsMark();
+        useCase_.rewindIds(
+            {std::max(after.report, now.report), std::max(after.paymentRecord, now.paymentRecord)});
+        return stop;
     }
-    return failedOne(at, protocolWriteError(failure));
+    std::optional<int> stop;
+    if (written)
+        writtenOne(at, entry);
+    else
+        stop = failedOne(at, protocolWriteError(failure));
+    taken.reset();
+    if (attempt) attempt->ended(nullptr);
+    return stop;
 }
 
 void FolderRun::writtenOne(std::size_t at, std::optional<Written::node_type>& entry) {
@@ -268,7 +289,7 @@ std::optional<int> FolderRun::failedOne(std::size_t at, std::optional<std::error
 std::optional<int> FolderRun::endWriting() {
     Writing ending = std::move(*writing_);
     writing_.reset();
-    return end(ending.at, ending.run, std::move(ending.entry));
+    return end(ending.at, ending.run, std::move(ending.entry), std::move(ending.attempt));
 }
 
 // Memory that ran out for the run's own work on a report, before the report's end was said: the
@@ -341,26 +362,6 @@ int FolderRun::checkAll() {
     return failed_ == 0 ? 0 : 2;
 }
 
-std::optional<int> FolderRun::runUnderALimit(std::size_t at) {
-    const CheckRequest& report = reports_[at];
-    if (!ReportApart::plainlyTooLittleRoomFor(*report.input)) {
-        // taken before the check, so that remembering the protocol once it is in place takes no memory
-        std::optional<Written::node_type> entry = entryOf(at);
-        std::exception_ptr failure;
-        {
-            ReportApart::Attempt attempt(useCase_);
-            FileRun run = startFile(useCase_, report, [&] { refuseProtocolOf(at); });
-            const bool written = endFile(useCase_, run, &failure) == 0;
-            if (attempt.ended(failure)) {
-                if (!written) return failedOne(at, protocolWriteError(failure));
-                writtenOne(at, entry);
-                return std::nullopt;
-            }
-        }
-    }
-    return runApart(at);
-}
-
 std::optional<int> FolderRun::runApart(std::size_t at) {
     const CheckRequest& report = reports_[at];
     sayFileStarted(report);
@@ -400,18 +401,22 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
 }
 
 std::optional<int> FolderRun::runOne(std::size_t at) {
-    if (apart_) return runUnderALimit(at);
     const CheckRequest& report = reports_[at];
+    if (apart_ && ReportApart::plainlyTooLittleRoomFor(*report.input)) {
+        if (writing_)
+            if (const auto stop = endWriting()) return stop;
+        return runApart(at);
+    }
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)
         if (const auto stop = endWriting()) return stop;
     // While the protocol before is written, the report runs up to its own output with its lines
-    // held; they go out once the one before has ended, as they would have after it. Where that end
-    // changed what the report's protocol file is (it is the one just written), the report is run
+    // held; they go out once the one before has ended, as they would have after it, and under a limit
+    // once it has ended itself (an attempt: apart where it wanted memory). Where the end of the one
+    // before changed what the report's protocol file is (it is the one just written), the report is run
     // again from its start, its held lines and ids given back.
-    std::optional<log::HeldLines> held;
-    if (ahead) held.emplace();
-    const auto ids = useCase_.idsMark();
+    std::unique_ptr<ReportApart::Attempt> attempt;
+    if (ahead || apart_) attempt = std::make_unique<ReportApart::Attempt>(useCase_, ahead);
     std::optional<OutputOutcome> seen;
     const auto refuse = [&] { notedRefusalOf(at, seen); };
     std::optional<FileRun> run(startFile(useCase_, report, refuse));
@@ -419,7 +424,9 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         {
             // the time the report waits for the one before is none of its own
             const auto waitFrom = std::chrono::steady_clock::now();
-            const log::LinesThrough through;
+            // (under a limit the one before says its lines into its own hold)
+            std::optional<log::LinesThrough> through;
+            if (!apart_) through.emplace();
             if (const auto stop = endWriting()) return stop;
             if (run->check) run->check->leaveOut(std::chrono::steady_clock::now() - waitFrom);
         }
@@ -430,11 +437,16 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         }
         if (seen && seen != now) {
             run.reset();
-            held.reset();
+            const auto ids = attempt->ids();
+            attempt.reset();
             useCase_.rewindIds(ids);
+            if (apart_) attempt = std::make_unique<ReportApart::Attempt>(useCase_);
             run.emplace(startFile(useCase_, report, refuse));
+        } else if (apart_) {
+            attempt->lines().sayAtAnInterrupt(true);
         } else {
-            held->release();
+            attempt->lines().release();
+            attempt.reset();
         }
     }
     if (run->check && run->check->protocolSize() <= kAheadAtMost) {
@@ -453,12 +465,13 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
             // taken last: none where anything ran out
         }
         if (entry) {
-            writeAside(useCase_, *run);
-            writing_.emplace(Writing{at, std::move(*run), std::move(replaced), otherNames, std::move(*entry)});
+            writeAside(useCase_, *run, attempt ? &attempt->lines() : nullptr);
+            writing_.emplace(
+                Writing{at, std::move(*run), std::move(replaced), otherNames, std::move(*entry), std::move(attempt)});
             return std::nullopt;
         }
     }
-    return end(at, *run);
+    return end(at, *run, std::nullopt, std::move(attempt));
 }
 
 }  // namespace mirt::app

@@ -2,6 +2,7 @@
 
 #include "app/FileRun.h"
 #include "app/MirtCheckUseCase.h"
+#include "app/ReportApart.h"
 #include "platform/File.h"
 #include "platform/OutputPlace.h"
 
@@ -9,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -53,6 +55,8 @@ private:
         Identities replaced;
         bool replacedHasOtherNames;
         Written::node_type entry;  // of written_, for its protocol
+        // under a limit: its check in the run's process, whose lines are held to its end
+        std::unique_ptr<ReportApart::Attempt> attempt;
     };
 
     // The key a file is kept by; none for one on a file system that numbers no files (index 0),
@@ -79,22 +83,23 @@ private:
     void notedRefusalOf(std::size_t at, std::optional<OutputOutcome>& outcome) const;
     // Whether the report at `at` may be checked while the protocol being written is.
     bool goesAhead(std::size_t at) const noexcept;
-    // The report at `at`, checked or written aside; the exit code where the run stops there.
+    // The report at `at`, checked or written aside; the exit code where the run stops there. Under a
+    // limit where a report may be checked apart, it is checked here first, its lines held to its end,
+    // and apart where it wanted memory here (or at once, where the room left is plainly too little).
     std::optional<int> runOne(std::size_t at);
     // An entry of written_ for the report at `at`, to be filed once its protocol is in place.
     static Written::node_type entryOf(std::size_t at);
     // The end of a report's run: counted, its protocol filed in `entry` (taken here where none is
-    // given), and a folder that takes no protocol said; the exit code where the run stops there.
-    std::optional<int> end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry = std::nullopt);
+    // given), and a folder that takes no protocol said; the exit code where the run stops there. Under a
+    // limit, the `attempt` its check is: its lines said, or, where it wanted memory, the report checked
+    // apart.
+    std::optional<int> end(std::size_t at, FileRun& run, std::optional<Written::node_type> entry = std::nullopt,
+                           std::unique_ptr<ReportApart::Attempt> attempt = nullptr);
     // The protocol of the report at `at` in place: counted, filed in `entry` by the identity at its path.
     void writtenOne(std::size_t at, std::optional<Written::node_type>& entry);
     // A report that failed, its failure said (`writeError`: the system's error of the protocol write
     // that failed it): counted, and a folder that takes no protocol said.
     std::optional<int> failedOne(std::size_t at, std::optional<std::error_code> writeError);
-    // Under a limit where a report may be checked apart: the report at `at` checked here first, its
-    // lines held, and apart where it wanted memory here (or at once, where the room left is plainly
-    // too little for it).
-    std::optional<int> runUnderALimit(std::size_t at);
     // The report at `at` checked in a process of its own (ReportApart): the run's checks of its
     // protocol path here, the rest there; where the system gives no process, here.
     std::optional<int> runApart(std::size_t at);

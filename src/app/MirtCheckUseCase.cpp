@@ -202,17 +202,20 @@ std::function<void()> MirtCheckUseCase::fileWrite(Begun& check) {
             regular] { writer.write(place, bytes, regular); };
 }
 
-void MirtCheckUseCase::writeAside(Begun& check, std::function<void()> written) {
+void MirtCheckUseCase::writeAside(Begun& check, std::function<void()> written, log::HeldLines* lines) {
     if (!check.context_.request().output || check.writing_.valid())
         throw std::logic_error("no protocol file to write aside");
     // the check's durations end where its protocol is in place, whatever the next check does
     auto task = [write = fileWrite(check), context = check.context_, end = check.end_,
                  startedAt = check.outputStartedAt_, written = std::move(written),
-                 caller = std::string(log::threadName())] {
+                 caller = std::string(log::threadName()), lines] {
         const platform::WritesSaid saying;
+        std::optional<log::HeldLines::Taken> taken;
+        if (lines) taken.emplace(*lines);
         write();
-        // said at once, as the caller would have said it
-        const log::LinesThrough through;
+        // said at once, as the caller would have said it, or where its lines are held
+        std::optional<log::LinesThrough> through;
+        if (!lines) through.emplace();
         const log::ThreadNameAs named(caller);
         sayWritten(context, end, startedAt);
         sayCleanUp(context);

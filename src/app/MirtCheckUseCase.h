@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/Logger.h"
 #include "report/Report.h"
 #include "report/ReportIds.h"
 #include "reading/Efs1ProcessService.h"
@@ -97,8 +98,8 @@ public:
     Begun begin(const CheckRequest& request);
     // Writes the protocol file of a check begun with an output path on a kept thread (here, where
     // none can be had), and says the check's end as soon as the file is in place, its lines written
-    // at once whatever is held, `written` last.
-    void writeAside(Begun& check, std::function<void()> written = {});
+    // at once whatever is held (into `lines`, where given), `written` last.
+    void writeAside(Begun& check, std::function<void()> written = {}, log::HeldLines* lines = nullptr);
     // The output of a check begun (written here, or awaited where it was written aside) and the
     // check's end, failing as check does.
     CheckResult finish(Begun&& check);

@@ -405,8 +405,8 @@ void tellTheStartFailed(const std::exception& e) noexcept {
 
 }  // namespace
 
-ReportApart::Attempt::Attempt(MirtCheckUseCase& useCase) : useCase_(useCase), ids_(useCase.idsMark()) {
-    held_.emplace(log::HeldLines::AtAnInterrupt::SAID);
+ReportApart::Attempt::Attempt(MirtCheckUseCase& useCase, bool ahead) : useCase_(useCase), ids_(useCase.idsMark()) {
+    held_.emplace(ahead ? log::HeldLines::AtAnInterrupt::DROPPED : log::HeldLines::AtAnInterrupt::SAID);
 }
 
 bool ReportApart::Attempt::ended(const std::exception_ptr& failure) {

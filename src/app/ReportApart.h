@@ -35,15 +35,18 @@ public:
     // The check of a report in the run's own process where it may be checked apart: its lines held,
     // said once it ends without wanting memory; else they go, and so do its ids (what comes after it
     // numbers as if it had not run), and the report is to be checked apart. An interrupt meanwhile says
-    // them, as they would have been said by then, unless the check wanted memory.
+    // them, as they would have been said by then, unless the check wanted memory (or, begun `ahead` of
+    // another's end, until it is told otherwise: lines().sayAtAnInterrupt).
     class Attempt {
     public:
-        explicit Attempt(MirtCheckUseCase& useCase);
+        explicit Attempt(MirtCheckUseCase& useCase, bool ahead = false);
         Attempt(const Attempt&) = delete;
         Attempt& operator=(const Attempt&) = delete;
         // Its lines said, where it did not end for want of memory (`failure` none, or no such want);
         // false where it did.
         bool ended(const std::exception_ptr& failure);
+        log::HeldLines& lines() { return *held_; }
+        const report::ReportIds::Mark& ids() const { return ids_; }
 
     private:
         MirtCheckUseCase& useCase_;

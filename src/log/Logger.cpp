@@ -112,17 +112,27 @@ bool Logger::isEnabled(Level level) const {
 
 namespace {
 
-// The lines of the hold under way; `holding` is read first, without the lock.
-std::atomic<bool> holding{false};
-std::mutex holdLock;
+// The holds under way, in the order they began, and their lines; `holding` is read first, without the
+// lock.
 struct Held {
     std::chrono::system_clock::time_point time;
     std::function<void(std::chrono::system_clock::time_point)> write;
 };
-std::vector<Held> heldLines;
-std::size_t heldLost = 0;  // lines of the hold that found no memory to be held
-bool heldSaidAtAnInterrupt = false;  // of the hold under way
+}  // namespace
+
+struct HeldLines::Hold {
+    std::vector<Held> lines;
+    std::size_t lost = 0;  // lines that found no memory to be held
+    bool saidAtAnInterrupt = false;
+};
+
+namespace {
+std::atomic<bool> holding{false};
+std::mutex holdLock;
+std::vector<HeldLines::Hold*> holds;
 thread_local int linesThrough = 0;
+// the hold this thread's lines go to, where it took one (HeldLines::Taken)
+thread_local HeldLines::Hold* takenHold = nullptr;
 
 // The time of the latest line written, in ticks of the system clock.
 std::atomic<std::chrono::system_clock::rep> latestWritten{
@@ -135,12 +145,19 @@ void noteWritten(std::chrono::system_clock::time_point time) {
     }
 }
 
-// The lines of the hold under way written, the hold ended; under the lock.
-void writeHeld() {
+// The hold a line of this thread goes to: the one it took while that is under way, else the latest;
+// none where it lets its lines through or none is under way. Under the lock.
+HeldLines::Hold* holdOfThisThread() {
+    if (linesThrough != 0 || holds.empty()) return nullptr;
+    if (takenHold && std::find(holds.begin(), holds.end(), takenHold) != holds.end()) return takenHold;
+    return holds.back();
+}
+
+// The hold's lines written, the hold ended; under the lock.
+void writeHeld(HeldLines::Hold& hold) {
     // written while the lock is held: a line logged meanwhile waits, then goes after them
-    if (!holding.load()) return;
-    noteLinesLost(std::exchange(heldLost, 0));
-    for (const auto& line : heldLines) {
+    noteLinesLost(std::exchange(hold.lost, 0));
+    for (const auto& line : hold.lines) {
         const auto time = std::max(line.time, std::chrono::system_clock::time_point(std::chrono::system_clock::duration(
                                                   latestWritten.load(std::memory_order_relaxed))));
         try {
@@ -150,46 +167,64 @@ void writeHeld() {
         }
         noteWritten(time);
     }
-    heldLines.clear();
-    holding.store(false);
+    hold.lines.clear();
+}
+
+// The hold no longer under way; under the lock.
+void endHold(HeldLines::Hold* hold) {
+    holds.erase(std::remove(holds.begin(), holds.end(), hold), holds.end());
+    holding.store(!holds.empty());
 }
 
 }  // namespace
 
-HeldLines::HeldLines(AtAnInterrupt atAnInterrupt) {
+HeldLines::HeldLines(AtAnInterrupt atAnInterrupt) : hold_(std::make_unique<Hold>()) {
+    hold_->saidAtAnInterrupt = atAnInterrupt == AtAnInterrupt::SAID;
+    hold_->lines.reserve(16);
     const std::lock_guard lock(holdLock);
-    if (holding.load()) throw std::logic_error("HeldLines: a hold is under way");
-    heldSaidAtAnInterrupt = atAnInterrupt == AtAnInterrupt::SAID;
+    holds.push_back(hold_.get());
     holding.store(true);
 }
 
 HeldLines::~HeldLines() {
     std::vector<Held> dropped;
     const std::lock_guard lock(holdLock);
-    if (!holding.load()) return;
-    dropped.swap(heldLines);
-    heldLost = 0;
-    holding.store(false);
+    dropped.swap(hold_->lines);
+    endHold(hold_.get());
 }
 
 void HeldLines::release() {
     const std::lock_guard lock(holdLock);
-    writeHeld();
+    if (std::find(holds.begin(), holds.end(), hold_.get()) == holds.end()) return;
+    writeHeld(*hold_);
+    endHold(hold_.get());
 }
+
+void HeldLines::sayAtAnInterrupt(bool said) noexcept {
+    const std::lock_guard lock(holdLock);
+    hold_->saidAtAnInterrupt = said;
+}
+
+HeldLines::Taken::Taken(HeldLines& held) : previous_(std::exchange(takenHold, held.hold_.get())) {}
+
+HeldLines::Taken::~Taken() { takenHold = previous_; }
 
 void HeldLines::wantedMemory() noexcept {
     const std::lock_guard lock(holdLock);
-    heldSaidAtAnInterrupt = false;
+    if (Hold* hold = holdOfThisThread()) hold->saidAtAnInterrupt = false;
 }
 
 void HeldLines::sayAtAnInterrupt() noexcept {
     const std::lock_guard lock(holdLock);
-    if (!heldSaidAtAnInterrupt) return;
-    try {
-        writeHeld();
-    } catch (...) {
-        // the interrupt's own line comes all the same
+    for (Hold* hold : holds) {
+        try {
+            if (hold->saidAtAnInterrupt) writeHeld(*hold);
+        } catch (...) {
+            // the interrupt's own line comes all the same
+        }
     }
+    holds.clear();
+    holding.store(false);
 }
 
 LinesThrough::LinesThrough() { ++linesThrough; }
@@ -204,14 +239,14 @@ void Logger::log(Level level, std::string_view message, const std::exception* ca
         try {
             Held line{event.time, [backend, write = backend->held(event)](auto time) { write(time); }};
             const std::lock_guard lock(holdLock);
-            if (holding.load()) {
-                heldLines.push_back(std::move(line));
+            if (HeldLines::Hold* hold = holdOfThisThread()) {
+                hold->lines.push_back(std::move(line));
                 return;
             }
         } catch (const std::bad_alloc&) {
             const std::lock_guard lock(holdLock);
-            if (holding.load()) {
-                ++heldLost;
+            if (HeldLines::Hold* hold = holdOfThisThread()) {
+                ++hold->lost;
                 return;
             }
         }

@@ -154,28 +154,50 @@ private:
     std::string name_;
 };
 
-// While one lives, the lines logged on any thread (but one that lets its lines through) are
-// made at once, as they would be written then, and kept instead of written: release() writes
-// them in the order they came and ends the hold; a hold that ends otherwise drops them. One hold
-// at a time. A line released carries the later of its own time and that of the line written
-// before it, so that the times of the log never go back.
+// While one lives, the lines logged on any thread (but one that lets its lines through, or took an
+// earlier hold) are made at once, as they would be written then, and kept instead of written: release()
+// writes them in the order they came and ends the hold; a hold that ends otherwise drops them. Several
+// may be under way, one after another: a line goes to the latest, unless its thread took another
+// (Taken). A line released carries the later of its own time and that of the line written before it, so
+// that the times of the log never go back.
 class HeldLines {
 public:
     // What an interrupt does with them: drops them (those of a check ahead, which will not end), or
     // says them (those of a check whose lines would be said by then without the hold), unless the
     // check wanted memory meanwhile.
     enum class AtAnInterrupt { DROPPED, SAID };
+    // the lines of one, and what an interrupt does with them
+    struct Hold;
+
     explicit HeldLines(AtAnInterrupt atAnInterrupt = AtAnInterrupt::DROPPED);
     ~HeldLines();
     HeldLines(const HeldLines&) = delete;
     HeldLines& operator=(const HeldLines&) = delete;
 
     void release();
+    // From now on said at an interrupt, or dropped there.
+    void sayAtAnInterrupt(bool said) noexcept;
 
-    // The hold under way is dropped at an interrupt: its check wanted memory.
+    // While one lives, the lines its thread logs go to the hold it took, whatever holds came after.
+    class Taken {
+    public:
+        explicit Taken(HeldLines& held);
+        ~Taken();
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+
+    private:
+        Hold* previous_;
+    };
+
+    // The hold this thread's lines go to is dropped at an interrupt: its check wanted memory.
     static void wantedMemory() noexcept;
-    // Of the interrupt's handler: the hold under way said where it is said at an interrupt.
+    // Of the interrupt's handler: each hold under way said, in turn, where it is said at an interrupt,
+    // the others dropped.
     static void sayAtAnInterrupt() noexcept;
+
+private:
+    std::unique_ptr<Hold> hold_;
 };
 
 // While one lives, the lines its thread logs are written at once, whatever is held.
