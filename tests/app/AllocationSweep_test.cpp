@@ -42,6 +42,7 @@
 #if defined(MIRT_HOLDING_SHIM) && !defined(MIRT_TEST_SANITIZED)
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +97,9 @@ struct Sweep {
     int depth = 0;
     // that folder named through one that is not there ("new/../"), which the write makes
     bool throughAMissingFolder = false;
+    // under a limit of data no check comes near: a report whose check in the run's process wanted
+    // memory is checked apart, where nothing fails
+    bool limited = false;
 };
 
 const Sweep kSweeps[] = {
@@ -138,6 +142,18 @@ const Sweep kSweeps[] = {
      .folderRun = false,
      .depth = 2,
      .throughAMissingFolder = true},
+    {.name = "folder run of three samples under a limit",
+     .formats = {"2026-01-01", "2026-01-01", "2026-01-01"},
+     .folderRun = true,
+     .samples = {"valid.xml", "warnings.xml", "errors.xml"},
+     .depth = 2,
+     .limited = true},
+    {.name = "two reports typed at the prompt under a limit",
+     .formats = {"2026-01-01", "2023-04-03"},
+     .folderRun = false,
+     .typed = true,
+     .depth = 3,
+     .limited = true},
     {.name = "report of 10,000 persons",
      .formats = {"2026-01-01"},
      .folderRun = false,
@@ -272,6 +288,8 @@ public:
                 CPU_SET(cpu, &one);
                 ::sched_setaffinity(0, sizeof one, &one);
             }
+            const struct rlimit data { rlim_t{4} << 30, RLIM_INFINITY };
+            if (sweep.limited && ::setrlimit(RLIMIT_DATA, &data) != 0) ::_exit(125);
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int none = ::open(typed.c_str(), O_RDONLY);
             if (fd < 0 || none < 0 || ::dup2(none, 0) < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 ||

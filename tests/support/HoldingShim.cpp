@@ -45,7 +45,9 @@
 //                                refused with EAGAIN, as under a limit of processes: counted in each
 //                                process;
 //   MIRT_SHIM_FAIL_ALLOCATION=<k>
-//                                the k-th allocation of the process fails, once: of mimalloc's mi_malloc
+//                                the k-th allocation of the process fails, once (of the run's: a
+//                                process of a report apart, marked MIRT_REPORT_APART, neither fails nor
+//                                counts allocations): of mimalloc's mi_malloc
 //                                and mi_malloc_aligned, which the program's operator new calls (and so
 //                                every operator new of its libraries), and of the C library's malloc,
 //                                calloc, realloc and the aligned ones, which C code and libstdc++'s own
@@ -240,10 +242,12 @@ bool isLog(int fd) {
 
 namespace {
 std::atomic<long> allocations{0};
+// a process of a report apart, which its run started: the allocations failed and counted are the run's
+const bool aReportApart = std::getenv("MIRT_REPORT_APART") != nullptr;
 // read before the first allocation: nothing here may allocate
 std::atomic<long> failedAllocation = [] {
     const char* k = std::getenv("MIRT_SHIM_FAIL_ALLOCATION");
-    return k ? std::strtol(k, nullptr, 10) : 0;
+    return k && !aReportApart ? std::strtol(k, nullptr, 10) : 0;
 }();
 
 const bool failPersists = [] { return std::getenv("MIRT_SHIM_FAIL_PERSIST") != nullptr; }();
@@ -264,7 +268,7 @@ bool failsNow(std::size_t size) {
 
 // The allocations counted so far, written into the file (its end, where `appended`).
 void writeAllocations(const char* file, bool appended) {
-    if (!file) return;
+    if (!file || aReportApart) return;
     static const auto open = next<Open>("open");
     const int fd = open(file, O_WRONLY | O_CREAT | O_CLOEXEC | (appended ? O_APPEND : O_TRUNC), 0644);
     if (fd < 0) return;
