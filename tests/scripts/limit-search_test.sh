@@ -2,7 +2,8 @@
 # bench/limit-search over two small reports, into a folder whose name has a blank and Cyrillic letters:
 # the floor it finds for each alone is the report's own (a run of it passes there and fails a MiB
 # below), and the pair in each order, in a folder run and at the prompt, passes at each MiB tried from
-# the higher floor, as its table says.
+# the higher floor, as its table says; a scan about the sample's floor finds it in each mode, with no
+# hole above it.
 #   limit-search_test.sh SOURCE_DIR WORK_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -36,4 +37,14 @@ done < "$out/floors.tsv"
 [ "$(wc -l < "$out/runs.tsv")" -eq 4 ] || fail "not four runs: $(cat "$out/runs.tsv")"
 awk -F'\t' '$6 != "" { exit 1 }' "$out/runs.tsv" || fail "a pair failed: $(cat "$out/runs.tsv")"
 [ "$(grep -c '| none |$' "$out/table.md")" -eq 4 ] || fail "the table: $(cat "$out/table.md")"
+# a scan of each alone about its floor: the lowest pass is the floor, in each mode, and nothing above
+# it fails
+scanned="$work/скан границ"
+"$source_dir/bench/limit-search" --checker "$build/mirt-checker" --gen "$build/gen-report" \
+  --report "$source_dir/samples/valid.xml" --scan 2 --limits as --cores 1 -j 2 "$scanned" > "$work/said" 2>&1 ||
+  fail "the scan failed: $(cat "$work/said")"
+floor=$(cut -f4 "$scanned/floors.tsv")
+[ "$(wc -l < "$scanned/scans.tsv")" -eq 3 ] || fail "not three scans: $(cat "$scanned/scans.tsv")"
+awk -F'\t' -v floor="$floor" '$5 != floor || $6 != "" { exit 1 }' "$scanned/scans.tsv" ||
+  fail "a scan not from the floor, $floor MiB, or with a hole: $(cat "$scanned/scans.tsv")"
 echo "limit-search_test: passed"
