@@ -71,6 +71,12 @@ bool heapGrowsByPages() noexcept {
 
 namespace {
 
+#ifdef _WIN32
+// (Windows has no such limits: mimalloc alone)
+void* block(std::size_t size) noexcept { return mi_malloc(size); }
+void* block(std::size_t size, std::size_t alignment) noexcept { return mi_malloc_aligned(size, alignment); }
+void release(void* p) noexcept { mi_free(p); }
+#else
 void* block(std::size_t size) noexcept { return heap() == 1 ? mi_malloc(size) : std::malloc(size); }
 
 void* block(std::size_t size, std::size_t alignment) noexcept {
@@ -78,6 +84,14 @@ void* block(std::size_t size, std::size_t alignment) noexcept {
     void* p = nullptr;
     return ::posix_memalign(&p, std::max(alignment, sizeof(void*)), size) == 0 ? p : nullptr;
 }
+
+void release(void* p) noexcept {
+    if (heap() == 1)
+        mi_free(p);
+    else
+        std::free(p);
+}
+#endif
 
 // The memory, or nullptr once the new-handler (where one is set) has found none.
 template <class... Alignment>
@@ -105,13 +119,6 @@ void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
     } catch (...) {
         return nullptr;
     }
-}
-
-void release(void* p) noexcept {
-    if (heap() == 1)
-        mi_free(p);
-    else
-        std::free(p);
 }
 
 }  // namespace
