@@ -357,7 +357,9 @@ int CheckCommand::validateInputOptions() {
         }
         return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
     }
-    if (outputFolder_ && !outputFolder_->isFolder()) {
+    // the program's own descriptor is said where the run tries the folder
+    if (outputFolder_ && !outputFolder_->isFolder() &&
+        outputFolder_->descriptorRefusal() != OutputPlace::DescriptorRefusal::PROGRAMS_OWN) {
         // a look that cannot tell is said where the run tries the folder
         const auto there = outputFolder_->look();
         if (there && there->kind != platform::FileKind::MISSING)
@@ -433,6 +435,18 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
 }
 
 int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
+    // a descriptor of the run's beyond its standard streams is not the report's process's: the run
+    // writes through the caller's, and refuses what it refuses, itself
+    try {
+        if (output) {
+            const auto place = resolveOutputPath(input, output).place;
+            const auto descriptor = place->callersDescriptor();
+            if ((descriptor && *descriptor > 2) || place->descriptorRefusal() != OutputPlace::DescriptorRefusal::NONE)
+                return runSingle(input, output);
+        }
+    } catch (const std::bad_alloc&) {
+        // the report's process finds its path itself
+    }
     ReportApart::Request request{
         .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = clearedFolders_};
     ReportApart::Outcome outcome = ReportApart::check(request);

@@ -35,6 +35,11 @@ struct FileRun {
 // itself is left to the check, which refuses it with its own reason.
 void refuseAReportAt(const CheckRequest& request);
 
+// Why no protocol goes where the place is, in the program's words after "путь", where its path takes
+// a descriptor no protocol may go through (OutputPlace::descriptorRefusal): none where it may; `named`
+// where the user named the file itself.
+std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool named);
+
 // Says that the report's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the
 // input's absolute path as lines show it, or empty where it was not made (the path as given then).
 void sayFileFailed(const std::exception& failure, std::string_view inputText, const std::filesystem::path& input);

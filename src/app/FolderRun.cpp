@@ -57,6 +57,7 @@ std::optional<platform::FileIdentity> ownIdentityAt(platform::OutputPlace& place
 // Why no protocol can be written into the folder, made where it is missing, found by writing a file
 // there, in the program's words; absent when one can.
 std::optional<std::runtime_error> writeRefusal(const platform::OutputPlace& folder) {
+    if (const auto refusal = noProtocolThrough(folder, false)) return std::runtime_error("путь " + *refusal);
     try {
         // (a run that stops leaves no folder it made: FolderRun::run)
         folder.makeFolders();

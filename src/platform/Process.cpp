@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/ChildProcess.h"
+#include "platform/HandedDescriptors.h"
 #include "platform/Thread.h"
 
 #include <algorithm>
@@ -407,6 +408,7 @@ unsigned availableCores() {
 #endif
 
 void beginMain() {
+    noteHandedDescriptors();
     noteWhatWasHanded();
     mainHasBegun.store(true, std::memory_order_relaxed);
 }

@@ -33,7 +33,8 @@ void useBinaryStandardStreams();
 // thing in main, before any thread. Nothing to do on Windows, where such a write only fails.
 void outliveTheConsole();
 
-// Marks that main has begun: called first thing there.
+// Marks that main has begun, and notes what the caller handed the process (its descriptors, its
+// signal mask): called first thing there.
 void beginMain();
 // Whether main has begun.
 bool mainBegun();
