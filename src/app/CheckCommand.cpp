@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "platform/FailureReason.h"
 #include "platform/FolderListing.h"
+#include "platform/HandedDescriptors.h"
 #include "platform/Process.h"
 #include "values/Utf16.h"
 #include "values/AsciiCase.h"
@@ -516,6 +517,13 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         if (!isValidPathText(line))
             throw std::invalid_argument("Некорректный путь к файлу: " + values::escapeControlCharacters(line));
         const fs::path path = pathFromText(line);
+        // the lines typed are no report
+        if (platform::isTheStandardInput(path)) {
+            kLog.warn("Входной файл указывает на стандартный ввод программы, из которого она читает введённые "
+                      "строки, он не будет проверен: {}",
+                      absoluteText(path));
+            continue;
+        }
         std::error_code looked;
         if (platform::fileKind(path, looked) != TargetKind::REGULAR) {
             // a look that could not tell is no answer that nothing is there

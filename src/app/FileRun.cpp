@@ -38,7 +38,7 @@ void refuseAReportInThePlace(platform::OutputPlace& place, const std::string& te
 }
 }  // namespace
 
-std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool) {
+std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool named) {
     using Refusal = platform::OutputPlace::DescriptorRefusal;
     switch (place.descriptorRefusal()) {
         case Refusal::STANDARD_INPUT:
@@ -51,6 +51,8 @@ std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place,
         case Refusal::NONE:
             break;
     }
+    if (named) return std::nullopt;
+    if (const char* system = place.systemFolder()) return std::string("ведёт в системную папку ") + system;
     return std::nullopt;
 }
 

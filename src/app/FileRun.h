@@ -36,8 +36,8 @@ struct FileRun {
 void refuseAReportAt(const CheckRequest& request);
 
 // Why no protocol goes where the place is, in the program's words after "путь", where its path takes
-// a descriptor no protocol may go through (OutputPlace::descriptorRefusal): none where it may; `named`
-// where the user named the file itself.
+// a descriptor no protocol may go through (OutputPlace::descriptorRefusal), or a name the program
+// made leads into a folder of the system's ("/dev", "/proc"): none where it may.
 std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool named);
 
 // Says that the report's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the

@@ -322,6 +322,8 @@ OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept {
 
 std::optional<int> OutputPlace::callersDescriptor() const noexcept { return std::nullopt; }
 
+const char* OutputPlace::systemFolder() const { return nullptr; }
+
 #else
 
 namespace {
@@ -604,6 +606,7 @@ struct OutputPlace::Folder {
     std::vector<Made> made;            // those of them made, in turn
     std::optional<PathLookFailure> failure;
     bool findsAgain = true;  // by its path, once removed
+    std::optional<const char*> system;  // the folder of the system's it is in, once looked at
 
     // The folder the place's name is in, where every folder on the way is there.
     const Held& here() const { return made.empty() ? base : made.back().folder; }
@@ -614,6 +617,7 @@ struct OutputPlace::Folder {
         missing = std::move(walk.missing);
         made.clear();
         failure = std::move(walk.failure);
+        system.reset();
     }
 
     // Makes the missing folders in turn; throws std::system_error where one fails.
@@ -1037,6 +1041,26 @@ OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept {
 std::optional<int> OutputPlace::callersDescriptor() const noexcept {
     if (taken_ < 0 || descriptorRefusal() != DescriptorRefusal::NONE) return std::nullopt;
     return taken_;
+}
+
+const char* OutputPlace::systemFolder() const {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure || !folder_->base) return nullptr;
+    if (folder_->system) return *folder_->system;
+    // the folders the write makes are in the last one there
+    const int here = folder_->here()->fd;
+    const char* system = nullptr;
+    struct statfs kind;
+    struct stat st, devices, root;
+    if (::fstatfs(here, &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC)
+        system = "/proc";
+    // /dev itself, or a folder of its file system where that is one of its own
+    else if (::fstat(here, &st) == 0 && ::stat("/dev", &devices) == 0 &&
+             (identityOf(st) == identityOf(devices) ||
+              (st.st_dev == devices.st_dev && ::stat("/", &root) == 0 && root.st_dev != devices.st_dev)))
+        system = "/dev";
+    folder_->system = system;
+    return system;
 }
 
 OutputPlace OutputPlace::inHeldFolder(int folder, const fs::path& folderPath, const fs::path& name, bool findsAgain) {

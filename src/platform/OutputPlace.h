@@ -102,6 +102,9 @@ public:
     // whose place `path` it was (callersDescriptor()): written through it, as that run would. Linux
     // only.
     static OutputPlace ofHandedDescriptor(int fd, const std::filesystem::path& path);
+    // The folder of the system's that the place's folder is, or is in, where so: "/dev" (its devices'
+    // file system) or "/proc" (the process file system), into which no protocol is derived.
+    const char* systemFolder() const;
     // The first look of the place that failed, none while every look answered.
     const std::optional<PathLookFailure>& failure() const noexcept { return failure_; }
     // Keeps a failure that another look of the checks met: the place is not written.

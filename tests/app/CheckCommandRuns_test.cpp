@@ -1822,6 +1822,97 @@ TEST(CheckCommandRuns, AProtocolNamedAsADescriptorOfTheRunIsRefusedWhereTheCheck
     }
 }
 
+// The run's own standard input is no report at the prompt, by any name (/dev/stdin, its descriptor,
+// the file it reads by its own path): refused, its lines left to the prompt. A name the program makes
+// for a protocol (beside the input, in a folder named) never lies in /dev or /proc: refused, nothing
+// made there.
+TEST(CheckCommandRuns, StandardInputIsNoReportAndNoProtocolIsMadeInTheSystemsFolders) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    const std::string asInput = "Входной файл указывает на стандартный ввод программы, из которого она читает "
+                                "введённые строки, он не будет проверен: ";
+    const std::string intoTheSystems = "Путь УПП ведёт в системную папку ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;  // standard input: the lines typed, or the report
+        const char* shell;  // how bash starts the checker
+        std::string said;
+        fs::path made;  // what a protocol written would have made
+    } cases[] = {
+        {"/dev/stdin typed at a prompt reading a pipe",
+         {"--interactive"},
+         "/dev/stdin\nexit\n",
+         "cat | \"$0\" \"$@\"",
+         asInput + "/dev/stdin",
+         {}},
+        {"descriptor 0 typed at a prompt reading a file",
+         {"--interactive"},
+         "/dev/fd/0\nexit\n",
+         "\"$0\" \"$@\"",
+         asInput + "/dev/fd/0",
+         {}},
+        {"the file the prompt reads typed by its path",
+         {"--interactive"},
+         ".stdin\nexit\n",
+         "\"$0\" \"$@\"",
+         asInput + "{w}/.stdin",
+         {}},
+        {"the report on standard input named by -i, its protocol beside it",
+         {"-i", "/dev/stdin"},
+         sample,
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/dev, УПП не будет записан: /dev/УПП_stdin",
+         "/dev/УПП_stdin"},
+        {"the report on standard input named by its descriptor",
+         {"-i", "/proc/self/fd/0"},
+         sample,
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/proc, УПП не будет записан: /proc/self/fd/УПП_0",
+         {}},
+        {"/dev named as the protocol's folder",
+         {"-i", "r.xml", "-o", "/dev/"},
+         "",
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/dev, УПП не будет записан: /dev/УПП_r.xml",
+         "/dev/УПП_r.xml"},
+        {"/proc/self typed as the protocol's folder",
+         {"--interactive"},
+         "r.xml\n/proc/self\nexit\n",
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/proc, УПП не будет записан: /proc/self/УПП_r.xml",
+         {}},
+        {"a folder run into /dev",
+         {"--indir", "in", "--outdir", "/dev"},
+         "",
+         "\"$0\" \"$@\"",
+         "Папка для сохранения УПП недоступна для записи: /dev: путь ведёт в системную папку /dev",
+         "/dev/УПП_r.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("standard-input");
+        writeFile(dir / "r.xml", sample);
+        writeFile(dir / "in/r.xml", sample);
+        const auto r = mirt::testing::runChecker(dir.path(), c.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                                 c.typed, mirt::testing::kHangSeconds, {"bash", "-c", c.shell});
+        const std::string said = mirt::testing::replaceAll(c.said, "{w}", dir.path().string());
+        EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, c.args.front() == "--interactive" ? 0 : 2) << r.out;
+        // the lines after it are the prompt's
+        if (c.args.front() == "--interactive") {
+            EXPECT_NE(r.out.find("Работа приложения завершена."), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("Файл не найден"), std::string::npos) << r.out;
+        }
+        EXPECT_EQ(r.out.find("УПП сохранен"), std::string::npos) << r.out;
+        // (as root a slip would make it: taken away again)
+        if (!c.made.empty() && fs::exists(c.made)) {
+            ADD_FAILURE() << c.made << " made";
+            fs::remove(c.made);
+        }
+        EXPECT_EQ(mirt::testing::namesIn(dir.path()), (std::vector<std::string>{"in", "logs", "r.xml"}));
+    }
+}
+
 // Where the system shows no /proc (a sandbox that hides it, a chroot without it) a run writes its
 // protocols as with it, its temporary files named from the start: a single run over an earlier
 // protocol, a folder run and the prompt.
