@@ -120,6 +120,8 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(platform::OutputPlace& place) const
     const auto id = ownIdentityAt(place);
     const auto key = keyOf(id);
     if (!key) return false;
+    for (const std::size_t written : unremembered_)
+        if (ownIdentityAt(*reports_[written].place) == id) return true;
     const auto found = written_.find(*key);
     if (found == written_.end()) return false;
     return ownIdentityAt(*reports_[found->second].place) == id;
@@ -146,6 +148,7 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
     reports_.reserve(files.size());
     inputIds_.reserve(files.size());
     linked_.reserve(files.size());
+    unremembered_.reserve(files.size());
     for (std::size_t at = reports_.size(); at < files.size(); ++at) {
         const bool linked = platform::hasOtherNames(files[at]);
         const auto id = platform::fileIdentity(files[at]);
@@ -247,7 +250,14 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
 
 void FolderRun::writtenOne(std::size_t at, std::optional<Written::node_type>& entry) {
     ++succeeded_;
-    const auto key = keyOf(ownIdentityAt(*reports_[at].place));
+    std::optional<Key> key;
+    try {
+        key = platform::triedTwice([&] { return keyOf(ownIdentityAt(*reports_[at].place)); });
+    } catch (const std::bad_alloc&) {
+        // the report is written: what its protocol is is the run's to find later
+        unremembered_.push_back(at);
+        return;
+    }
     if (!key || !entry) return;
     entry->key() = *key;
     const auto kept = written_.insert(std::move(*entry));

@@ -466,11 +466,7 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
     };
     if (absolute || !from) {
         const int fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            walk.failure.emplace(lookFailed(errno));
-            walk.kept = text;
-            return walk;
-        }
+        if (fd < 0) return stop(lookFailed(errno), 0);
         walk.folder = hold(fd);
     } else {
         walk.folder = std::move(from);

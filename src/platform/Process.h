@@ -95,7 +95,8 @@ std::optional<MemoryLimit> limitWithoutRoomForAThread();
 bool roomForAnotherThread();
 
 // Why a thread that `limit` leaves no room for is not started, in the language of the program's
-// messages: the limit's doing, not the system's refusal.
+// messages: the limit's doing, not the system's refusal; or, where what the process takes of it could
+// not be read (no /proc), that look's.
 std::string noRoomForAThread(MemoryLimit limit);
 
 // Whether `bytes` more fit with the room for the reports under way to spare, as for a thread: a

@@ -1949,6 +1949,37 @@ TEST(CheckCommandRuns, WithoutProcEveryRunWritesItsProtocols) {
     }
 }
 
+// Without /proc a run under a limit of memory cannot see what it takes of it: it says that, as the
+// reason it starts no thread for the cache's refresh, never that the limit leaves no room, and checks.
+TEST(CheckCommandRuns, WithoutProcARunUnderALimitSaysItCannotSeeItsMemory) {
+    if (std::system("bwrap --dev-bind / / --tmpfs /proc true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no bwrap here that can hide /proc (bubblewrap, with user namespaces)";
+    const struct {
+        const char* limit;
+        const char* said;
+    } cases[] = {
+        {"--as=4294967296", "под пределом адресного пространства процесса (ulimit -v) не удаётся узнать, сколько "
+                            "памяти процесс уже занял: /proc/self/statm не читается"},
+        {"--data=4294967296", "под пределом памяти данных процесса (ulimit -d) не удаётся узнать, сколько памяти "
+                              "процесс уже занял: /proc/self/statm не читается"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        TempDir dir("no-proc-limit");
+        writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+        const auto r = mirt::testing::runChecker(
+            dir.path(), {"-i", "r.xml", "-o", "p.xml"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
+            mirt::testing::kHangSeconds,
+            {"bwrap", "--dev-bind", "/", "/", "--tmpfs", "/proc", "prlimit", c.limit, "--"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(std::string("Плановое обновление кэша не будет выполняться: ") + c.said),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("не оставляет места"), std::string::npos) << r.out;
+        EXPECT_TRUE(fs::exists(dir / "p.xml"));
+    }
+}
+
 // The folders a place holds open go with it: at the prompt, report after report, under a limit of
 // open files far below the number of reports.
 TEST(CheckCommandInteractive, ReportAfterReportUnderALimitOfOpenFiles) {
