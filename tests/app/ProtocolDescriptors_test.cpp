@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -234,6 +236,45 @@ TEST_P(ProtocolDescriptors, ACallersIsWrittenThroughTheProgramsOwnRefused) {
         EXPECT_EQ(mirt::testing::namesIn(dir / "in"), std::vector<std::string>{"r.xml"});
         EXPECT_EQ(mirt::testing::namesIn(dir / "handed"),
                   d.outcome == Outcome::INTO ? std::vector<std::string>{"УПП_r.xml"} : std::vector<std::string>{});
+    }
+}
+
+// A caller's 5>>file gets the same protocols and the run says the same lines, by -o and at the prompt
+// (two reports), under a limit as without one.
+TEST(ProtocolDescriptorsAlike, ACallersFileUnderALimitAsWithoutOne) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+    } modes[] = {
+        {"-o", {"-i", "in/r.xml", "-o", "/dev/fd/5"}, ""},
+        {"the prompt", {"--interactive"}, "in/r.xml\n/dev/fd/5\nin/r.xml\n/proc/self/fd/5\nexit\n"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        std::optional<std::pair<std::string, std::string>> without;
+        for (const char* limit : {"", "--as=4294967296", "--data=4294967296"}) {
+            SCOPED_TRACE(limit);
+            TempDir dir("descriptor-alike");
+            writeFile(dir / "in/r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+            const Descriptor five{"5", "/dev/fd/5", 5, ">>", Outcome::WRITTEN};
+            const auto r = mirt::testing::runChecker(
+                dir.path(), mode.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, mode.typed,
+                mirt::testing::kHangSeconds,
+                {"bash", "-c", launcherOf(five, {"", Mode::SINGLE, limit})});
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+            const auto inTheTree = [&](const std::string& text) {
+                return masked(mirt::testing::replaceAll(text, dir.path().string(), "{dir}"));
+            };
+            const std::pair said{inTheTree(r.out), inTheTree(slurp(dir / "target.txt"))};
+            EXPECT_EQ(countOf(said.second, kEnd), mode.typed.empty() ? 1u : 2u);
+            if (!without) {
+                without = said;
+            } else {
+                EXPECT_EQ(said.first, without->first);
+                EXPECT_EQ(said.second, without->second);
+            }
+        }
     }
 }
 
