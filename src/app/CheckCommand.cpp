@@ -340,9 +340,8 @@ int CheckCommand::call() {
         // as the write will have it, so that every look at it finds what the write finds; memory its
         // looks want is the folder's failure, as where the run tries it
         try {
-            platform::triedTwice([&] {
-                outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW));
-            });
+            platform::triedTwice(
+                [&] { outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW)); });
         } catch (const std::bad_alloc& e) {
             kLog.error(e, "Папка для сохранения УПП недоступна для записи: {}", pathAsGiven(*options_.outputDirectory));
             return 2;
@@ -545,9 +544,10 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         const fs::path path = pathFromText(line);
         // the lines typed are no report
         if (platform::isTheStandardInput(path)) {
-            kLog.warn("Входной файл указывает на стандартный ввод программы, из которого она читает введённые "
-                      "строки, он не будет проверен: {}",
-                      absoluteText(path));
+            kLog.warn(
+                "Входной файл указывает на стандартный ввод программы, из которого она читает введённые "
+                "строки, он не будет проверен: {}",
+                absoluteText(path));
             continue;
         }
         std::error_code looked;

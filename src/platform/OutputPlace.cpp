@@ -1045,16 +1045,16 @@ const char* OutputPlace::systemFolder() const {
     if (folder_->system) return *folder_->system;
     // the folders the write makes are in the last one there
     const int here = folder_->here()->fd;
-    const char* system = nullptr;
     struct statfs kind;
     struct stat st, devices, root;
-    if (::fstatfs(here, &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC)
-        system = "/proc";
     // /dev itself, or a folder of its file system where that is one of its own
-    else if (::fstat(here, &st) == 0 && ::stat("/dev", &devices) == 0 &&
-             (identityOf(st) == identityOf(devices) ||
-              (st.st_dev == devices.st_dev && ::stat("/", &root) == 0 && root.st_dev != devices.st_dev)))
-        system = "/dev";
+    const bool ofTheDevices =
+        ::fstat(here, &st) == 0 && ::stat("/dev", &devices) == 0 &&
+        (identityOf(st) == identityOf(devices) ||
+         (st.st_dev == devices.st_dev && ::stat("/", &root) == 0 && root.st_dev != devices.st_dev));
+    const char* system = ::fstatfs(here, &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC ? "/proc"
+                         : ofTheDevices                                                 ? "/dev"
+                                                                                        : nullptr;
     folder_->system = system;
     return system;
 }

@@ -1828,8 +1828,9 @@ TEST(CheckCommandRuns, AProtocolNamedAsADescriptorOfTheRunIsRefusedWhereTheCheck
 // made there.
 TEST(CheckCommandRuns, StandardInputIsNoReportAndNoProtocolIsMadeInTheSystemsFolders) {
     const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
-    const std::string asInput = "Входной файл указывает на стандартный ввод программы, из которого она читает "
-                                "введённые строки, он не будет проверен: ";
+    const std::string asInput =
+        "Входной файл указывает на стандартный ввод программы, из которого она читает "
+        "введённые строки, он не будет проверен: ";
     const std::string intoTheSystems = "Путь УПП ведёт в системную папку ";
     const struct {
         const char* name;
@@ -1958,19 +1959,21 @@ TEST(CheckCommandRuns, WithoutProcARunUnderALimitSaysItCannotSeeItsMemory) {
         const char* limit;
         const char* said;
     } cases[] = {
-        {"--as=4294967296", "под пределом адресного пространства процесса (ulimit -v) не удаётся узнать, сколько "
-                            "памяти процесс уже занял: /proc/self/statm не читается"},
-        {"--data=4294967296", "под пределом памяти данных процесса (ulimit -d) не удаётся узнать, сколько памяти "
-                              "процесс уже занял: /proc/self/statm не читается"},
+        {"--as=4294967296",
+         "под пределом адресного пространства процесса (ulimit -v) не удаётся узнать, сколько "
+         "памяти процесс уже занял: /proc/self/statm не читается"},
+        {"--data=4294967296",
+         "под пределом памяти данных процесса (ulimit -d) не удаётся узнать, сколько памяти "
+         "процесс уже занял: /proc/self/statm не читается"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         TempDir dir("no-proc-limit");
         writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
-        const auto r = mirt::testing::runChecker(
-            dir.path(), {"-i", "r.xml", "-o", "p.xml"}, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-            mirt::testing::kHangSeconds,
-            {"bwrap", "--dev-bind", "/", "/", "--tmpfs", "/proc", "prlimit", c.limit, "--"});
+        const auto r =
+            mirt::testing::runChecker(dir.path(), {"-i", "r.xml", "-o", "p.xml"},
+                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", mirt::testing::kHangSeconds,
+                                      {"bwrap", "--dev-bind", "/", "/", "--tmpfs", "/proc", "prlimit", c.limit, "--"});
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         EXPECT_NE(r.out.find(std::string("Плановое обновление кэша не будет выполняться: ") + c.said),
                   std::string::npos)

@@ -242,9 +242,9 @@ std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plai
     // a look at a path typed that fails says that path, not one the program makes from it
     if (run.console.find("/dev/stdout/") != std::string::npos) faults += " names a path below /dev/stdout;";
     // a folder run counts each report said saved as written
-    if (const std::size_t sum = run.console.find("успешно: "); sum != std::string::npos &&
-                                                               std::stoul(run.console.substr(sum + std::string_view("успешно: ").size())) !=
-                                                                   countOf(run.console, kSaved))
+    if (const std::size_t sum = run.console.find("успешно: ");
+        sum != std::string::npos &&
+        std::stoul(run.console.substr(sum + std::string_view("успешно: ").size())) != countOf(run.console, kSaved))
         faults += " counts other than the protocols said saved;";
     // a look that failed is said as one
     if (error != 0 && run.console.find("файл уже существует") != std::string::npos &&

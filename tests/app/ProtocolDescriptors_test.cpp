@@ -116,9 +116,9 @@ const std::string& protocolOfTheSample() {
     static const std::string protocol = [] {
         TempDir dir("descriptor-protocol");
         writeFile(dir / "in/r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
-        const auto r = mirt::testing::runChecker(dir.path(), {"-i", "in/r.xml", "-o", "p.xml"},
-                                                 {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "",
-                                                 mirt::testing::kHangSeconds);
+        const auto r =
+            mirt::testing::runChecker(dir.path(), {"-i", "in/r.xml", "-o", "p.xml"},
+                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", mirt::testing::kHangSeconds);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         return slurp(dir / "p.xml");
     }();
@@ -128,12 +128,13 @@ const std::string& protocolOfTheSample() {
 // How bash starts the checker with the descriptor handed (and no other beyond the standard streams)
 // and the limit set; its exit code the checker's.
 std::string launcherOf(const Descriptor& d, const Shape& run) {
-    const std::string checker = std::string(*run.limit ? "prlimit " + std::string(run.limit) + " -- " : "") +
-                                "\"$0\" \"$@\"";
+    const std::string checker =
+        std::string(*run.limit ? "prlimit " + std::string(run.limit) + " -- " : "") + "\"$0\" \"$@\"";
     const std::string fd = std::to_string(d.fd);
     const std::string handed = d.handed;
     // what the test's runner left open is no descriptor of the row's
-    std::string line = "set -o pipefail; for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt 2 ] && eval \"exec $n>&-\"; done; ";
+    std::string line =
+        "set -o pipefail; for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt 2 ] && eval \"exec $n>&-\"; done; ";
     if (handed == "|")
         line += d.fd == 1 ? checker + " | cat > target.txt"
                           : "{ " + checker + " " + fd + ">&1 1>&3 3>&- | cat > target.txt; } 3>&1";
@@ -180,13 +181,12 @@ TEST_P(ProtocolDescriptors, ACallersIsWrittenThroughTheProgramsOwnRefused) {
         const auto r = mirt::testing::runChecker(dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, typed,
                                                  mirt::testing::kHangSeconds, {"bash", "-c", launcherOf(d, run)});
         // the log's lines with their causes after them, as the console says them
-        const std::string log = mirt::testing::replaceAll(fromCp1251(slurp(dir / "logs/mirt-checker.log")),
-                                                          "\nstd::runtime_error: ", ": ");
+        const std::string log =
+            mirt::testing::replaceAll(fromCp1251(slurp(dir / "logs/mirt-checker.log")), "\nstd::runtime_error: ", ": ");
         const std::string target = fs::exists(dir / "target.txt") ? slurp(dir / "target.txt") : "";
         const std::string path = d.path;
         // a folder run takes the path for its folder: a descriptor of no folder is none
-        const bool noFolder =
-            run.mode == Mode::FOLDER && d.outcome != Outcome::OWN && d.outcome != Outcome::INTO;
+        const bool noFolder = run.mode == Mode::FOLDER && d.outcome != Outcome::OWN && d.outcome != Outcome::INTO;
         std::string said;
         bool written = false;
         if (noFolder) {
@@ -209,7 +209,7 @@ TEST_P(ProtocolDescriptors, ACallersIsWrittenThroughTheProgramsOwnRefused) {
             EXPECT_EQ(r.exitCode, written ? 0 : 2) << log;
         }
         // the protocol, whole and once, where it is written, and nowhere else
-        const std::string at = d.outcome == Outcome::INTO ? slurp(dir / "handed/УПП_r.xml")
+        const std::string at = d.outcome == Outcome::INTO                 ? slurp(dir / "handed/УПП_r.xml")
                                : d.outcome == Outcome::WRITTEN && written ? target
                                                                           : "";
         if (!at.empty() || (written && d.outcome != Outcome::DISCARDED)) {
@@ -258,10 +258,9 @@ TEST(ProtocolDescriptorsAlike, ACallersFileUnderALimitAsWithoutOne) {
             TempDir dir("descriptor-alike");
             writeFile(dir / "in/r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
             const Descriptor five{"5", "/dev/fd/5", 5, ">>", Outcome::WRITTEN};
-            const auto r = mirt::testing::runChecker(
-                dir.path(), mode.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, mode.typed,
-                mirt::testing::kHangSeconds,
-                {"bash", "-c", launcherOf(five, {"", Mode::SINGLE, limit})});
+            const auto r = mirt::testing::runChecker(dir.path(), mode.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                                     mode.typed, mirt::testing::kHangSeconds,
+                                                     {"bash", "-c", launcherOf(five, {"", Mode::SINGLE, limit})});
             EXPECT_EQ(r.exitCode, 0) << r.out;
             const auto inTheTree = [&](const std::string& text) {
                 return masked(mirt::testing::replaceAll(text, dir.path().string(), "{dir}"));

@@ -470,8 +470,7 @@ TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
             ASSERT_EQ(::utimensat(AT_FDCWD, temporary.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
         } else {
             mirt::testing::writeFile(temporary, c.holds);
-            if (!c.justLeft)
-                fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+            if (!c.justLeft) fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::minutes(2));
         }
         const std::string atName = c.atName ? c.atName : "";
         const bool held = atName.starts_with("held ");
